@@ -1,0 +1,40 @@
+#pragma once
+// Conversions of texts and reals to the runtime's number types.
+//
+// The locale conversion (CDbl of a text) reads a whole text under the user's
+// separators (locale()): blanks around it, a sign, grouping separators in the
+// whole part (ignored), the decimal separator, an exponent with E or D, or a
+// "&H"/"&O" whole number. Anything else is a type mismatch (error 13); a value
+// beyond the Double range is an overflow (error 6).
+#include <QString>
+
+#include <cstdint>
+
+namespace runtime {
+
+double CDbl(const QString &text);
+
+// Single precision; a value beyond the Single range is error 6.
+float CSng(double value);
+float CSng(const QString &text);
+
+// Whole numbers: to the nearest, a half to the even neighbour (2.5 gives 2,
+// 3.5 gives 4); error 6 when the rounded value lies outside the type.
+std::int16_t CInt(double value);
+std::int16_t CInt(const QString &text);
+std::int32_t CLng(double value);
+std::int32_t CLng(const QString &text);
+
+// The leading value: locale-blind, "." the only decimal separator; blanks,
+// tabs and line feeds are skipped wherever they stand; reads a sign, digits,
+// a fraction and an exponent (E or D), or a "&H"/"&O" whole number, up to the
+// first character that cannot continue it; 0 when the text starts with no
+// number. Hexadecimal and octal values that fit 16 or 32 bits read as that
+// signed type ("&HFFFF" is -1), as on the platform.
+double Val(const QString &text);
+
+// Int rounds down, Fix towards zero.
+double Int(double value);
+double Fix(double value);
+
+} // namespace runtime

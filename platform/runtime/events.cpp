@@ -1,0 +1,56 @@
+#include "platform/runtime/events.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <chrono>
+#include <thread>
+
+namespace runtime {
+
+namespace {
+
+double dayNumber(const QDate &date)
+{
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+}
+
+} // namespace
+
+int DoEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return 0;
+}
+
+std::int32_t GetTickCount()
+{
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
+}
+
+void Sleep(std::int32_t milliseconds)
+{
+    if (milliseconds > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+float Timer()
+{
+    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+}
+
+double Now()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return dayNumber(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+double Date()
+{
+    return dayNumber(QDate::currentDate());
+}
+
+} // namespace runtime
