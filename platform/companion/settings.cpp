@@ -1,0 +1,177 @@
+#include "platform/companion/settings.h"
+
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/vberror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace companion {
+
+namespace {
+
+// One line per key: "<key>=<value>,<text>", the text with backslash, line
+// feed and carriage return escaped as \\, \n and \r, in UTF-8.
+using KeyTable = std::map<int, KeyEntry>;
+
+QString escaped(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::optional<QString> unescaped(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return std::nullopt;
+        if (text[i] == u'\\')
+            out += u'\\';
+        else if (text[i] == u'n')
+            out += u'\n';
+        else if (text[i] == u'r')
+            out += u'\r';
+        else
+            return std::nullopt;
+    }
+    return out;
+}
+
+bool parseLine(const QString &line, KeyTable &keys)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    const qsizetype comma = line.indexOf(u',', equals + 1);
+    if (equals <= 0 || comma < 0)
+        return false;
+    bool keyOk = false;
+    bool valueOk = false;
+    const int key = line.left(equals).toInt(&keyOk);
+    const int value = line.mid(equals + 1, comma - equals - 1).toInt(&valueOk);
+    const std::optional<QString> text = unescaped(line.mid(comma + 1));
+    if (!keyOk || key < 0 || !valueOk || value < INT16_MIN || value > INT16_MAX || !text)
+        return false;
+    keys[key] = {static_cast<std::int16_t>(value), *text};
+    return true;
+}
+
+// A file that does not parse as a whole counts as no file: every key empty.
+KeyTable loadKeys()
+{
+    QFile file(settingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString content = decoder.decode(file.readAll());
+    if (decoder.hasError())
+        return {};
+    KeyTable keys;
+    for (const QString &line : content.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!parseLine(line, keys))
+            return {};
+    }
+    return keys;
+}
+
+bool saveKeys(const KeyTable &keys)
+{
+    const QString path = settingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString content;
+    for (const auto &[key, entry] : keys)
+        content += QStringLiteral("%1=%2,%3\n").arg(key).arg(entry.value).arg(escaped(entry.text));
+    file.write(content.toUtf8());
+    return file.commit();
+}
+
+void checkKey(int key)
+{
+    if (key < 0)
+        runtime::raise(runtime::err::InvalidCall);
+}
+
+QString unpackedCodes(const std::int16_t *codes)
+{
+    const int length = std::clamp<int>(codes[0], 0, MaxKeyText);
+    QString text;
+    for (int i = 1; i <= length; ++i) {
+        if (codes[i] != 0)
+            text += runtime::cp1252::decodeByte(static_cast<unsigned char>(codes[i]));
+    }
+    return text;
+}
+
+void packCodes(const QString &text, std::int16_t *codes)
+{
+    std::fill(codes, codes + PackedTextSize, std::int16_t(0));
+    codes[0] = static_cast<std::int16_t>(text.size());
+    for (int i = 0; i < std::min<qsizetype>(text.size(), MaxKeyText); ++i)
+        codes[i + 1] = runtime::cp1252::encodeChar(text[i]);
+}
+
+} // namespace
+
+QString settingsPath()
+{
+    const QByteArray configured = qgetenv("QUOREL_SETTINGS");
+    if (!configured.isEmpty())
+        return QString::fromLocal8Bit(configured);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/quorel/settings");
+}
+
+KeyEntry readKey(int key)
+{
+    checkKey(key);
+    const KeyTable keys = loadKeys();
+    const auto found = keys.find(key);
+    return found == keys.end() ? KeyEntry{} : found->second;
+}
+
+bool writeKey(int key, std::int16_t value, const QString &text)
+{
+    checkKey(key);
+    KeyTable keys = loadKeys();
+    keys[key] = {value, text.left(MaxKeyText)};
+    return saveKeys(keys);
+}
+
+std::int16_t readkey(std::int16_t, std::int16_t key, std::int16_t &value, std::int16_t *codes)
+{
+    const KeyEntry entry = readKey(key);
+    value = entry.value;
+    packCodes(entry.text, codes);
+    return 1;
+}
+
+std::int16_t writekey(std::int16_t, std::int16_t key, std::int16_t value, const std::int16_t *codes)
+{
+    return writeKey(key, value, unpackedCodes(codes)) ? 1 : 0;
+}
+
+} // namespace companion

@@ -1,0 +1,61 @@
+#pragma once
+// Little-endian packed values in byte buffers: the layout of the platform's
+// records (Integer 16 bits, Long 32 bits, Single, Double, fixed-length strings
+// of Windows-1252 bytes). Record codecs write and read fields one after the
+// other through these, never by copying a struct.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+
+namespace files {
+
+// Appends packed values to a byte array.
+class ByteWriter {
+public:
+    explicit ByteWriter(QByteArray &out) : out_(out) {}
+
+    ByteWriter &i16(std::int16_t value);
+    ByteWriter &i32(std::int32_t value);
+    ByteWriter &f32(float value);
+    ByteWriter &f64(double value);
+    // Exactly length bytes: the Windows-1252 bytes of text, cut when longer,
+    // padded with pad when shorter (a fixed-length string assigned a shorter
+    // text holds trailing spaces).
+    ByteWriter &fixedString(const QString &text, int length, char pad = ' ');
+    ByteWriter &bytes(QByteArrayView data);
+
+private:
+    void putUnsigned(std::uint64_t value, int size);
+
+    QByteArray &out_;
+};
+
+// Reads packed values one after the other from a byte buffer. Reading beyond
+// the end of the buffer raises error 9: a codec that asks for more bytes than
+// its record holds is a fault, not data.
+class ByteReader {
+public:
+    explicit ByteReader(QByteArrayView data, qsizetype offset = 0) : data_(data), pos_(offset) {}
+
+    std::int16_t i16();
+    std::int32_t i32();
+    float f32();
+    double f64();
+    // The length bytes as text, padding included (callers trim as they need).
+    QString fixedString(int length);
+    QByteArray bytes(int length);
+
+    qsizetype position() const { return pos_; }
+    void seek(qsizetype offset) { pos_ = offset; }
+
+private:
+    std::uint64_t takeUnsigned(int size);
+    void require(qsizetype size) const;
+
+    QByteArrayView data_;
+    qsizetype pos_;
+};
+
+} // namespace files

@@ -1,0 +1,51 @@
+#pragma once
+// The runtime's file-system statements over mapped Windows paths: Kill,
+// FileCopy, Name, MkDir, RmDir, Dir, FileLen, FileDateTime, GetAttr and
+// SetAttr. Failures raise the platform's run-time errors (53 missing file,
+// 76 missing folder, 58 target exists, 75 access refused, 70 file in use).
+#include <QDateTime>
+#include <QString>
+
+namespace files {
+
+// File attributes as GetAttr answers and Dir selects them.
+inline constexpr int vbNormal = 0;
+inline constexpr int vbReadOnly = 1;
+inline constexpr int vbHidden = 2;
+inline constexpr int vbSystem = 4;
+inline constexpr int vbVolume = 8;
+inline constexpr int vbDirectory = 16;
+
+// Deletes a file, or every file that the name pattern ("*", "?") matches in
+// its folder; 53 when nothing matches.
+void Kill(const QString &pathOrPattern);
+void FileCopy(const QString &source, const QString &destination);
+// Name old As new.
+void Name(const QString &oldPath, const QString &newPath);
+void MkDir(const QString &path);
+void RmDir(const QString &path);
+
+// Dir(pattern, attributes) starts a listing and answers its first name;
+// Dir() answers the next one, "" once the list is done. Names match the
+// pattern's last component ignoring case; folders are listed only with
+// vbDirectory, names starting with a dot only with vbHidden. A folder that
+// does not exist lists nothing. Dir() with no listing started is error 5.
+QString Dir(const QString &pattern, int attributes = vbNormal);
+QString Dir();
+
+qint64 FileLen(const QString &path);
+QDateTime FileDateTime(const QString &path);
+// vbDirectory for a folder, vbReadOnly when the owner may not write.
+int GetAttr(const QString &path);
+// Only vbReadOnly has an effect: it takes the write permission away, its
+// absence gives the owner's write permission back.
+void SetAttr(const QString &path, int attributes);
+
+// True when a file or folder exists at the path.
+bool exists(const QString &path);
+
+// The runtime's name matching: "*" any run of characters, "?" one
+// character, letter case ignored; "*.*" matches every name.
+bool matchesPattern(const QString &name, const QString &pattern);
+
+} // namespace files
