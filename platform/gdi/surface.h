@@ -1,0 +1,73 @@
+// A drawing surface of a form or picture box: the drawing state and members
+// of Canvas on a backing image of the control's client size in pixels.
+//
+// The widget that shows it:
+// - calls resize() when its client area changes size, paints image() in its
+//   paint event, and schedules update() from the `changed` callback;
+// - calls exposed() when it is shown again after being hidden: with
+//   AutoRedraw off the drawing counts as lost (the image is cleared to
+//   BackColor) and exposed() returns true: the owner then raises its Paint
+//   event so that the program redraws. With AutoRedraw on the image is kept
+//   and exposed() returns false.
+#pragma once
+
+#include "platform/gdi/canvas.h"
+
+#include <QImage>
+
+#include <functional>
+
+namespace gdi {
+
+using HWND = long;
+
+class Surface : public Canvas {
+public:
+    explicit Surface(int widthPx = 0, int heightPx = 0);
+    ~Surface() override;
+
+    // Keeps the existing content top-left; the new area is BackColor.
+    void resize(int widthPx, int heightPx);
+    const QImage &image() const { return image_; }
+    std::function<void()> changed;
+    bool exposed();
+
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    // Asks the widget to repaint now from the backing image.
+    void Refresh();
+
+    // The Picture property: shown under the drawing, kept by Cls.
+    const Picture &picture() const { return picture_; }
+    void setPicture(const Picture &picture);
+    // The Image property: what has been drawn, as a picture (SavePicture of
+    // it writes a BMP file).
+    Picture Image() const { return Picture(image_); }
+
+    // A window handle for GetDC; the widget may hand out the same value as
+    // its hWnd.
+    HWND hWnd();
+
+    void setBackColor(long color) override;
+
+    double dpiX() const override;
+    double dpiY() const override;
+    QSize sizePixels() const override { return image_.size(); }
+    long deviceCaps(int index) const override;
+    QPaintDevice *metricsDevice() const override;
+    QPainter *beginPaint() override;
+    void endPaint(QPainter *painter) override;
+    QImage *pixels() override { return image_.isNull() ? nullptr : &image_; }
+    void drawn() override;
+
+protected:
+    void clearTarget() override;
+
+private:
+    QImage image_;
+    Picture picture_;
+    bool autoRedraw_ = false;
+    HWND hwnd_ = 0;
+};
+
+} // namespace gdi

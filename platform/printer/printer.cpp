@@ -1,0 +1,343 @@
+#include "platform/printer/printer.h"
+
+#include "platform/gdi/dc.h"
+#include "platform/runtime/vberror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace printer {
+
+namespace {
+
+// Print resolution of every device: the resolution of the common laser
+// printers, so page sizes in pixels are the same on every machine.
+constexpr int printerDpi = 600;
+constexpr int printerErrorNumber = 482;
+
+PrinterInfo pdfPrinterInfo()
+{
+    return {pdfPrinterName(), QStringLiteral("winspool"), QStringLiteral("FILE:")};
+}
+
+PrinterInfo infoOf(const QPrinterInfo &printer)
+{
+    return {printer.printerName(), QStringLiteral("winspool"), QStringLiteral("CUPS:")};
+}
+
+QPageSize::PageSizeId pageSizeOf(int paperSize)
+{
+    switch (paperSize) {
+    case vbPRPSLetter: return QPageSize::Letter;
+    case vbPRPSLegal: return QPageSize::Legal;
+    case vbPRPSExecutive: return QPageSize::Executive;
+    case vbPRPSA3: return QPageSize::A3;
+    case vbPRPSA4: return QPageSize::A4;
+    case vbPRPSA5: return QPageSize::A5;
+    case vbPRPSB5: return QPageSize::B5;
+    default: return QPageSize::Custom;
+    }
+}
+
+QString defaultPdfOutput()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(QStringLiteral("quorel.pdf"));
+}
+
+PrinterObject *printerOf(gdi::HDC hdc)
+{
+    return dynamic_cast<PrinterObject *>(gdi::canvasOf(hdc));
+}
+
+// CreateIC and CreateDC for a printer of the collection.
+[[maybe_unused]] const bool factoryInstalled = [] {
+    gdi::setDeviceContextFactory([](const QString &, const QString &device, const QString &output,
+                                    bool informationOnly) -> std::unique_ptr<gdi::Canvas> {
+        for (const PrinterInfo &info : Printers()) {
+            if (info.DeviceName.compare(device, Qt::CaseInsensitive) != 0)
+                continue;
+            auto context = std::make_unique<PrinterObject>(info.DeviceName, informationOnly);
+            if (!output.isEmpty())
+                context->setPrintToFile(output);
+            return context;
+        }
+        return nullptr;
+    });
+    return true;
+}();
+
+} // namespace
+
+QString pdfPrinterName()
+{
+    return QStringLiteral("Quorel PDF");
+}
+
+std::vector<PrinterInfo> Printers()
+{
+    std::vector<PrinterInfo> printers;
+    for (const QPrinterInfo &printer : QPrinterInfo::availablePrinters())
+        printers.push_back(infoOf(printer));
+    printers.push_back(pdfPrinterInfo());
+    return printers;
+}
+
+PrinterInfo defaultPrinter()
+{
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    return system.isNull() ? pdfPrinterInfo() : infoOf(system);
+}
+
+PrinterObject::PrinterObject() : PrinterObject(defaultPrinter().DeviceName) {}
+
+PrinterObject::PrinterObject(const QString &deviceName, bool informationOnly)
+    : informationOnly_(informationOnly), pdfOutput_(defaultPdfOutput())
+{
+    selectDevice(deviceName);
+}
+
+PrinterObject::~PrinterObject()
+{
+    if (painter_)
+        painter_->end();
+}
+
+void PrinterObject::selectDevice(const QString &deviceName)
+{
+    if (painter_)
+        runtime::raise(396);
+    for (const PrinterInfo &info : Printers()) {
+        if (info.DeviceName.compare(deviceName, Qt::CaseInsensitive) == 0) {
+            info_ = info;
+            makeDevice();
+            return;
+        }
+    }
+    runtime::raise(484);
+}
+
+void PrinterObject::makeDevice()
+{
+    device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (info_.DeviceName == pdfPrinterName())
+        device_->setOutputFormat(QPrinter::PdfFormat);
+    else
+        device_->setPrinterName(info_.DeviceName);
+    device_->setResolution(printerDpi);
+    device_->setCopyCount(copies_);
+    device_->setDocName(QStringLiteral("Quorel"));
+    applyPageLayout();
+}
+
+void PrinterObject::applyPageLayout()
+{
+    device_->setPageSize(QPageSize(pageSizeOf(paperSize_)));
+    device_->setPageOrientation(orientation_ == vbPRORLandscape ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
+    updateStandardScale();
+}
+
+int PrinterObject::Orientation() const
+{
+    return orientation_;
+}
+
+void PrinterObject::setOrientation(int orientation)
+{
+    if (orientation != vbPRORPortrait && orientation != vbPRORLandscape)
+        runtime::raise(380);
+    orientation_ = orientation;
+    applyPageLayout();
+}
+
+int PrinterObject::Copies() const
+{
+    return copies_;
+}
+
+void PrinterObject::setCopies(int copies)
+{
+    if (copies < 1)
+        runtime::raise(380);
+    copies_ = copies;
+    device_->setCopyCount(copies);
+}
+
+void PrinterObject::setPaperSize(int paperSize)
+{
+    if (pageSizeOf(paperSize) == QPageSize::Custom)
+        runtime::raise(380);
+    paperSize_ = paperSize;
+    applyPageLayout();
+}
+
+double PrinterObject::Width() const
+{
+    return device_->pageLayout().fullRect(QPageLayout::Millimeter).width() / 25.4 * 1440.0;
+}
+
+double PrinterObject::Height() const
+{
+    return device_->pageLayout().fullRect(QPageLayout::Millimeter).height() / 25.4 * 1440.0;
+}
+
+QPainter *PrinterObject::beginPaint()
+{
+    if (informationOnly_)
+        return nullptr;
+    if (painter_)
+        return painter_.get();
+    documentFile_.clear();
+    if (!printToFile_.isEmpty())
+        documentFile_ = printToFile_;
+    else if (info_.DeviceName == pdfPrinterName())
+        documentFile_ = pdfOutput_;
+    if (!documentFile_.isEmpty()) {
+        // A ".prn" name has no ".pdf" suffix: the format is set before the name.
+        device_->setOutputFormat(QPrinter::PdfFormat);
+        device_->setOutputFileName(documentFile_);
+    }
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device_.get())) {
+        painter_.reset();
+        runtime::raise(printerErrorNumber);
+    }
+    page_ = 1;
+    return painter_.get();
+}
+
+void PrinterObject::endPaint(QPainter *) {}
+
+void PrinterObject::NewPage()
+{
+    record(QStringLiteral("NewPage"));
+    if (!beginPaint())
+        return;
+    device_->newPage();
+    ++page_;
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+void PrinterObject::EndDoc()
+{
+    record(QStringLiteral("EndDoc"));
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+    page_ = 1;
+    printToFile_.clear();
+    setCurrentX(0);
+    setCurrentY(0);
+    makeDevice();
+}
+
+void PrinterObject::KillDoc()
+{
+    record(QStringLiteral("KillDoc"));
+    if (painter_) {
+        device_->abort();
+        painter_->end();
+        painter_.reset();
+        if (!documentFile_.isEmpty())
+            QFile::remove(documentFile_);
+    }
+    page_ = 1;
+    printToFile_.clear();
+    makeDevice();
+}
+
+double PrinterObject::dpiX() const
+{
+    return device_->resolution();
+}
+
+double PrinterObject::dpiY() const
+{
+    return device_->resolution();
+}
+
+QSize PrinterObject::sizePixels() const
+{
+    return device_->pageRect(QPrinter::DevicePixel).size().toSize();
+}
+
+long PrinterObject::deviceCaps(int index) const
+{
+    const QRectF page = device_->pageRect(QPrinter::DevicePixel);
+    const QRectF paper = device_->paperRect(QPrinter::DevicePixel);
+    switch (index) {
+    case gdi::BITSPIXEL: return 24;
+    case gdi::RASTERCAPS:
+        return gdi::RC_BITBLT | gdi::RC_BANDING | gdi::RC_SCALING | gdi::RC_BITMAP64
+               | gdi::RC_GDI20_OUTPUT | gdi::RC_DI_BITMAP | gdi::RC_DIBTODEV | gdi::RC_BIGFONT
+               | gdi::RC_STRETCHBLT | gdi::RC_STRETCHDIB;
+    case gdi::PHYSICALWIDTH: return std::lround(paper.width());
+    case gdi::PHYSICALHEIGHT: return std::lround(paper.height());
+    case gdi::PHYSICALOFFSETX: return std::lround(page.left() - paper.left());
+    case gdi::PHYSICALOFFSETY: return std::lround(page.top() - paper.top());
+    case gdi::ASPECTX: case gdi::ASPECTY: return printerDpi;
+    case gdi::ASPECTXY: return std::lround(printerDpi * std::sqrt(2.0));
+    default: return standardCaps(index, sizePixels(), gdi::DT_RASPRINTER);
+    }
+}
+
+QPaintDevice *PrinterObject::metricsDevice() const
+{
+    return device_.get();
+}
+
+PrinterObject &Printer()
+{
+    static PrinterObject instance;
+    return instance;
+}
+
+long StartDoc(gdi::HDC hdc, const DOCINFO &info)
+{
+    PrinterObject *printer = printerOf(hdc);
+    if (!printer || printer->documentOpen())
+        return -1;
+    if (!info.lpszOutput.isEmpty())
+        printer->setPrintToFile(info.lpszOutput);
+    try {
+        return printer->beginPaint() ? 1 : -1;
+    } catch (const runtime::vberror &) {
+        return -1;
+    }
+}
+
+long EndDoc(gdi::HDC hdc)
+{
+    PrinterObject *printer = printerOf(hdc);
+    if (!printer)
+        return -1;
+    printer->EndDoc();
+    return 1;
+}
+
+long Escape(gdi::HDC hdc, long escape, const QByteArray &input)
+{
+    PrinterObject *printer = printerOf(hdc);
+    if (!printer || escape != GETSETPRINTORIENT)
+        return 0;
+    const long previous = printer->Orientation();
+    if (input.size() >= 4) {
+        const auto byte = [&](int i) { return long((unsigned char)input[i]); };
+        const long wanted = byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24);
+        if (wanted == vbPRORPortrait || wanted == vbPRORLandscape)
+            printer->setOrientation(int(wanted));
+    }
+    return previous;
+}
+
+} // namespace printer

@@ -1,0 +1,132 @@
+// The printer object and the printer collection, on Qt PrintSupport.
+//
+// A PrinterObject draws with the members of gdi::Canvas onto the pages of a
+// QPrinter: the first drawing call starts the document, NewPage starts the
+// next page, EndDoc sends the document, KillDoc abandons it.
+//
+// The collection lists the printers CUPS knows and, last, a built-in PDF
+// printer ("Quorel PDF") writing to a file whose name is settable; on a
+// machine without printers it is the only member and the default printer.
+//
+// Print to file (the ".prn" file of the print dialog, StartDoc with an output
+// path): the raw output of our driver goes to the file, which for every
+// printer is the PDF data Qt produces.
+#pragma once
+
+#include "platform/gdi/canvas.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPrinter;
+
+namespace printer {
+
+// One member of the Printers collection.
+struct PrinterInfo {
+    QString DeviceName;
+    QString DriverName;
+    QString Port;
+};
+
+// The device name of the built-in PDF printer.
+QString pdfPrinterName();
+std::vector<PrinterInfo> Printers();
+PrinterInfo defaultPrinter();
+
+// Orientation and PaperSize values.
+enum { vbPRORPortrait = 1, vbPRORLandscape = 2 };
+enum {
+    vbPRPSLetter = 1, vbPRPSLegal = 5, vbPRPSExecutive = 7, vbPRPSA3 = 8,
+    vbPRPSA4 = 9, vbPRPSA5 = 11, vbPRPSB5 = 13
+};
+
+class PrinterObject : public gdi::Canvas {
+public:
+    // The default printer; `informationOnly` makes an information context
+    // that answers questions but draws nothing.
+    PrinterObject();
+    explicit PrinterObject(const QString &deviceName, bool informationOnly = false);
+    ~PrinterObject() override;
+
+    // Set Printer = Printers(i): the device by its name. Error 484 for a
+    // name the collection does not hold; error 396 while a document is open.
+    void selectDevice(const QString &deviceName);
+    QString DeviceName() const { return info_.DeviceName; }
+    QString DriverName() const { return info_.DriverName; }
+    QString Port() const { return info_.Port; }
+
+    int Orientation() const;
+    void setOrientation(int orientation);
+    int Copies() const;
+    void setCopies(int copies);
+    int PaperSize() const { return paperSize_; }
+    void setPaperSize(int paperSize);
+    // The paper's size in twips.
+    double Width() const;
+    double Height() const;
+    int Page() const { return page_; }
+
+    void NewPage();
+    void EndDoc();
+    void KillDoc();
+
+    // The PDF printer's output file.
+    QString outputFileName() const { return pdfOutput_; }
+    void setOutputFileName(const QString &fileName) { pdfOutput_ = fileName; }
+    // Sends the next document to `fileName` (the raw PDF data) in place of
+    // the device; cleared by EndDoc and KillDoc.
+    void setPrintToFile(const QString &fileName) { printToFile_ = fileName; }
+    bool documentOpen() const { return painter_ != nullptr; }
+
+    double dpiX() const override;
+    double dpiY() const override;
+    QSize sizePixels() const override;
+    long deviceCaps(int index) const override;
+    QPaintDevice *metricsDevice() const override;
+    QPainter *beginPaint() override;
+    void endPaint(QPainter *painter) override;
+
+protected:
+    // A page cannot be erased: Cls on a printer only moves CurrentX/CurrentY.
+    void clearTarget() override {}
+
+private:
+    void makeDevice();
+    void applyPageLayout();
+
+    PrinterInfo info_;
+    bool informationOnly_ = false;
+    std::unique_ptr<QPrinter> device_;
+    std::unique_ptr<QPainter> painter_;
+    int paperSize_ = vbPRPSA4;
+    int orientation_ = vbPRORPortrait;
+    int copies_ = 1;
+    int page_ = 1;
+    QString pdfOutput_;
+    QString printToFile_;
+    QString documentFile_;  // where the open document goes, for KillDoc
+};
+
+// The platform's Printer object (the default printer until selectDevice).
+PrinterObject &Printer();
+
+// --- GDI calls on a printer's device context -----------------------------------
+struct DOCINFO {
+    QString lpszDocName;
+    QString lpszOutput;  // empty: the device
+};
+// Starts a document on the printer of `hdc`, to lpszOutput when given.
+// Answers a positive job number, or 0 (SP_ERROR is -1 on a failed start).
+long StartDoc(gdi::HDC hdc, const DOCINFO &info);
+long EndDoc(gdi::HDC hdc);
+
+enum { GETSETPRINTORIENT = 30 };
+// Escape GETSETPRINTORIENT: `input` holds the 20-byte block whose first
+// little-endian Long is the orientation to set (0 only asks); answers the
+// orientation before the call, 1 portrait or 2 landscape. Other escapes: 0.
+long Escape(gdi::HDC hdc, long escape, const QByteArray &input);
+
+} // namespace printer

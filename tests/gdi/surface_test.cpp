@@ -1,0 +1,371 @@
+#include "platform/gdi/dc.h"
+#include "platform/gdi/surface.h"
+#include "platform/runtime/vberror.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr long white = 0xFFFFFF;
+constexpr long black = 0x000000;
+constexpr long red = 0x0000FF;
+constexpr long green = 0x00FF00;
+constexpr long blue = 0xFF0000;
+constexpr long yellow = 0x00FFFF;
+constexpr long magenta = 0xFF00FF;
+
+// A white surface counting in pixels, so that expected pixels read plainly.
+struct PixelSurface : gdi::Surface {
+    PixelSurface(int width = 200, int height = 150) : gdi::Surface(width, height)
+    {
+        setBackColor(white);
+        setScaleMode(gdi::vbPixels);
+    }
+};
+
+long pixelAt(const QImage &image, int x, int y)
+{
+    return gdi::fromPixel(image.pixel(x, y));
+}
+
+int countPixels(const QImage &image, const QRect &area, long color)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += pixelAt(image, x, y) == color;
+    return count;
+}
+
+TEST(Surface, DrawingSavedAsPngHasTheColoursAtTheirPixels)
+{
+    PixelSurface surface;
+    surface.Line(10, 10, 100, 10, red);
+    surface.Line(20, 30, 60, 60, blue, gdi::Box::B);
+    surface.Line(70, 30, 90, 50, green, gdi::Box::BF);
+    surface.Circle(150, 40, 20, magenta);
+    surface.setFillStyle(gdi::vbFSSolid);
+    surface.setFillColor(yellow);
+    const QPointF triangle[] = {{10, 80}, {60, 80}, {35, 130}};
+    surface.Polygon(triangle, 3);
+    surface.setCurrentX(120);
+    surface.setCurrentY(100);
+    surface.Print(QStringLiteral("WWW"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("drawing.png"));
+    ASSERT_TRUE(surface.image().save(file));
+    const QImage saved(file);
+    ASSERT_EQ(saved.size(), QSize(200, 150));
+
+    struct Case { const char *what; int x, y; long color; };
+    const Case cases[] = {
+        {"line middle", 50, 10, red},
+        {"line start", 10, 10, red},
+        {"under the line", 50, 11, white},
+        {"box left edge", 20, 45, blue},
+        {"box right edge", 60, 45, blue},
+        {"box bottom edge", 40, 60, blue},
+        {"transparent box inside", 40, 45, white},
+        {"filled box inside", 80, 40, green},
+        {"filled box far corner", 90, 50, green},
+        {"past the filled box", 91, 51, white},
+        {"circle right", 170, 40, magenta},
+        {"circle top", 150, 20, magenta},
+        {"circle centre", 150, 40, white},
+        {"polygon inside", 35, 100, yellow},
+        {"polygon top edge", 35, 80, black},
+        {"outside polygon", 10, 120, white},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pixelAt(saved, c.x, c.y), c.color);
+    }
+    const int textHeight = int(surface.TextHeight(QStringLiteral("W")));
+    const int textWidth = int(surface.TextWidth(QStringLiteral("WWW")));
+    EXPECT_GT(countPixels(saved, QRect(120, 100, textWidth, textHeight), black), 10);
+    EXPECT_EQ(countPixels(saved, QRect(120 + textWidth + 1, 100, 10, textHeight), black), 0);
+}
+
+TEST(Surface, LengthsConvertBetweenScaleModesBothWays)
+{
+    gdi::Surface surface(1024, 768);
+    struct Case { const char *what; double value; int from, to; double expected; };
+    const Case cases[] = {
+        {"twips to pixels", 15, gdi::vbTwips, gdi::vbPixels, 1},
+        {"pixels to twips", 1, gdi::vbPixels, gdi::vbTwips, 15},
+        {"inch to twips", 1, gdi::vbInches, gdi::vbTwips, 1440},
+        {"points to twips", 1, gdi::vbPoints, gdi::vbTwips, 20},
+        {"centimetres to millimetres", 2.54, gdi::vbCentimeters, gdi::vbMillimeters, 25.4},
+        {"HiMetric to twips", 2540, gdi::vbHimetric, gdi::vbTwips, 1440},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(surface.ScaleX(c.value, c.from, c.to), c.expected, 1e-9);
+        EXPECT_NEAR(surface.ScaleY(c.value, c.from, c.to), c.expected, 1e-9);
+    }
+    EXPECT_EQ(surface.ScaleMode(), gdi::vbTwips);
+    EXPECT_DOUBLE_EQ(surface.ScaleWidth(), 1024 * 15);
+    EXPECT_DOUBLE_EQ(surface.ScaleHeight(), 768 * 15);
+    // The platform's default: from HiMetric to the current mode (twips).
+    EXPECT_NEAR(surface.ScaleX(2540), 1440, 1e-9);
+    EXPECT_NEAR(surface.ScaleY(1), 1440.0 / 2540, 1e-9);
+
+    surface.setScaleMode(gdi::vbCharacters);
+    EXPECT_NEAR(surface.ScaleX(120, gdi::vbTwips), 1, 1e-9);
+    EXPECT_NEAR(surface.ScaleY(240, gdi::vbTwips), 1, 1e-9);
+}
+
+TEST(Surface, UserScaleMapsPointsOntoPixelsAndBack)
+{
+    PixelSurface surface(200, 100);
+    surface.Scale(0, 100, 200, 0);  // y counts upwards
+    EXPECT_EQ(surface.ScaleMode(), gdi::vbUser);
+    EXPECT_DOUBLE_EQ(surface.ScaleHeight(), -100);
+    surface.PSet(50, 75, red);
+    EXPECT_EQ(pixelAt(surface.image(), 50, 25), red);
+    EXPECT_EQ(surface.Point(50, 75), red);
+    EXPECT_EQ(surface.Point(51, 75), white);
+    EXPECT_EQ(surface.Point(-10, 50), -1);
+    EXPECT_EQ(surface.Point(50, 150), -1);
+    EXPECT_NEAR(surface.ScaleX(10, gdi::vbUser, gdi::vbPixels), 10, 1e-9);
+    EXPECT_NEAR(surface.ScaleY(10, gdi::vbUser, gdi::vbPixels), -10, 1e-9);
+
+    // The user scale stretches with the surface.
+    surface.resize(400, 200);
+    EXPECT_DOUBLE_EQ(surface.ScaleWidth(), 200);
+    EXPECT_EQ(surface.image().size(), QSize(400, 200));
+    EXPECT_EQ(pixelAt(surface.image(), 50, 25), red);
+    EXPECT_EQ(pixelAt(surface.image(), 300, 150), white);
+    surface.PSet(100, 50, blue);
+    EXPECT_EQ(pixelAt(surface.image(), 200, 100), blue);
+}
+
+TEST(Surface, StepPointsAreRelativeAndTheLastPointIsCurrent)
+{
+    PixelSurface surface;
+    surface.setCurrentX(10);
+    surface.setCurrentY(20);
+    surface.Line({5, 5, true}, {30, 0, true}, red);  // (15,25)-(45,25)
+    EXPECT_EQ(pixelAt(surface.image(), 15, 25), red);
+    EXPECT_EQ(pixelAt(surface.image(), 44, 25), red);
+    EXPECT_DOUBLE_EQ(surface.CurrentX(), 45);
+    EXPECT_DOUBLE_EQ(surface.CurrentY(), 25);
+    surface.LineTo({45, 60}, blue);
+    EXPECT_EQ(pixelAt(surface.image(), 45, 40), blue);
+    EXPECT_DOUBLE_EQ(surface.CurrentY(), 60);
+}
+
+TEST(Surface, XorRubberBandDrawnTwiceLeavesThePicture)
+{
+    PixelSurface surface;
+    surface.Line(0, 0, 199, 149, red);
+    surface.Circle(100, 75, 40, blue);
+    surface.Line(30, 30, 80, 80, green, gdi::Box::BF);
+    const QImage before = surface.image().copy();
+
+    for (int mode : {gdi::vbXorPen, gdi::vbInvert, gdi::vbNotXorPen}) {
+        SCOPED_TRACE(mode);
+        surface.setDrawMode(mode);
+        surface.Line(20, 20, 120, 100, 0x808080, gdi::Box::B);
+        EXPECT_NE(surface.image(), before);
+        surface.Line(20, 20, 120, 100, 0x808080, gdi::Box::B);
+        EXPECT_EQ(surface.image(), before);
+    }
+    // The XOR pen combines the colours bit by bit.
+    surface.setDrawMode(gdi::vbXorPen);
+    surface.Line(30, 40, 90, 40, 0x00FFFF);
+    EXPECT_EQ(pixelAt(surface.image(), 50, 40), 0x00FF00 ^ 0x00FFFF);
+    EXPECT_EQ(pixelAt(surface.image(), 85, 40), 0xFFFFFF ^ 0x00FFFF);
+}
+
+TEST(Surface, RasterOperationsFollowTheirTruthTables)
+{
+    const unsigned int p = 0xFF00F0F0u, d = 0xFF0FF00Fu, s = 0xFF3C3C3Cu;
+    const auto rgb = [](unsigned int v) { return v & 0xFFFFFFu; };
+    struct Case { int mode; unsigned int expected; };
+    const Case binary[] = {
+        {gdi::vbBlackness, 0}, {gdi::vbWhiteness, 0xFFFFFF}, {gdi::vbCopyPen, rgb(p)},
+        {gdi::vbNotCopyPen, rgb(~p)}, {gdi::vbXorPen, rgb(p ^ d)}, {gdi::vbInvert, rgb(~d)},
+        {gdi::vbMergePen, rgb(p | d)}, {gdi::vbMaskPen, rgb(p & d)}, {gdi::vbNop, rgb(d)},
+        {gdi::vbMaskPenNot, rgb(p & ~d)}, {gdi::vbMergeNotPen, rgb(~p | d)},
+    };
+    for (const Case &c : binary) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(rgb(gdi::Canvas::rop2(c.mode, p, d)), c.expected);
+    }
+    struct Ternary { long rop; unsigned int expected; };
+    const Ternary ternary[] = {
+        {gdi::vbSrcCopy, rgb(s)}, {gdi::vbSrcInvert, rgb(s ^ d)}, {gdi::vbSrcAnd, rgb(s & d)},
+        {gdi::vbSrcPaint, rgb(s | d)}, {gdi::vbNotSrcCopy, rgb(~s)}, {gdi::vbDstInvert, rgb(~d)},
+        {gdi::vbSrcErase, rgb(s & ~d)}, {gdi::vbPatCopy, rgb(p)}, {gdi::vbMergeCopy, rgb(p & s)},
+    };
+    for (const Ternary &c : ternary) {
+        SCOPED_TRACE(c.rop);
+        EXPECT_EQ(rgb(gdi::Canvas::rop3(c.rop, p, s, d)), c.expected);
+    }
+}
+
+TEST(Surface, PrintAdvancesLinesAndKeepsThePrintedTexts)
+{
+    PixelSurface surface;
+    const double lineHeight = surface.TextHeight(QStringLiteral("A"));
+    ASSERT_GT(lineHeight, 5);
+    surface.Print(QStringLiteral("abc"), gdi::PrintEnd::Semicolon);
+    EXPECT_DOUBLE_EQ(surface.CurrentX(), surface.TextWidth(QStringLiteral("abc")));
+    EXPECT_DOUBLE_EQ(surface.CurrentY(), 0);
+    surface.Print(QStringLiteral("def"));
+    EXPECT_DOUBLE_EQ(surface.CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(surface.CurrentY(), lineHeight);
+    surface.Print(QStringLiteral("one\r\ntwo"));
+    EXPECT_DOUBLE_EQ(surface.CurrentY(), 3 * lineHeight);
+    surface.Print(QStringLiteral("x"), gdi::PrintEnd::Comma);
+    const double zone = surface.CurrentX();
+    EXPECT_GT(zone, surface.TextWidth(QStringLiteral("x")));
+    surface.Print(QStringLiteral("y"), gdi::PrintEnd::Comma);
+    EXPECT_NEAR(surface.CurrentX(), 2 * zone, 1e-9);
+    EXPECT_EQ(surface.printedTexts(),
+              (QStringList{QStringLiteral("abcdef"), QStringLiteral("one"), QStringLiteral("two"),
+                           QStringLiteral("x             y             ")}));
+
+    surface.Cls();
+    EXPECT_TRUE(surface.printedTexts().isEmpty());
+    EXPECT_DOUBLE_EQ(surface.CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(surface.CurrentY(), 0);
+    EXPECT_EQ(countPixels(surface.image(), surface.image().rect(), white), 200 * 150);
+}
+
+TEST(Surface, OpaqueTextPaintsItsBackground)
+{
+    PixelSurface surface;
+    surface.Line(0, 0, 199, 149, red, gdi::Box::BF);
+    surface.setBackColor(green);  // erases the drawing
+    EXPECT_EQ(pixelAt(surface.image(), 100, 100), green);
+    surface.Line(0, 0, 199, 149, red, gdi::Box::BF);
+    surface.setFontTransparent(false);
+    surface.setCurrentX(0);
+    surface.setCurrentY(0);
+    surface.Print(QStringLiteral("i"));
+    EXPECT_EQ(pixelAt(surface.image(), 0, 0), green);
+}
+
+TEST(Surface, ExposedClearsUnlessAutoRedraw)
+{
+    PixelSurface surface;
+    int changes = 0;
+    surface.changed = [&] { ++changes; };
+    surface.PSet(5, 5, red);
+    EXPECT_EQ(changes, 1);
+    surface.setAutoRedraw(true);
+    EXPECT_FALSE(surface.exposed());
+    EXPECT_EQ(surface.Point(5, 5), red);
+    surface.setAutoRedraw(false);
+    EXPECT_TRUE(surface.exposed());
+    EXPECT_EQ(surface.Point(5, 5), white);
+}
+
+TEST(Surface, RecorderListsTheCalls)
+{
+    PixelSurface surface;
+    std::vector<QString> calls;
+    surface.setRecorder(&calls);
+    surface.Cls();
+    surface.Line(10, 10, 100, 100, red);
+    surface.Line(1, 2, 3, 4, std::nullopt, gdi::Box::BF);
+    surface.PSet(7, 8, blue);
+    surface.Circle(50, 50, 10, green, 0.5, -1.5);
+    surface.Print(QStringLiteral("hello"), gdi::PrintEnd::Semicolon);
+    const QPointF run[] = {{0, 0}, {1, 1}, {2, 0}};
+    surface.Polyline(run, 3, red);
+    surface.setRecorder(nullptr);
+    surface.PSet(1, 1);
+    EXPECT_EQ(calls, (std::vector<QString>{
+                         QStringLiteral("Cls"), QStringLiteral("Line 10,10,100,100,255"),
+                         QStringLiteral("Line 1,2,3,4,0,BF"), QStringLiteral("PSet 7,8,16711680"),
+                         QStringLiteral("Circle 50,50,10,65280,0.5,-1.5,"),
+                         QStringLiteral("Print hello;"), QStringLiteral("Polyline 3,255")}));
+}
+
+TEST(Surface, ArcsPiesAndAspect)
+{
+    PixelSurface surface;
+    // An upper half arc: the top is drawn, the bottom is not.
+    surface.Circle(50, 50, 30, red, 0.0, M_PI);
+    EXPECT_EQ(surface.Point(50, 20), red);
+    EXPECT_EQ(surface.Point(50, 80), white);
+    // A pie from 0 to a quarter turn draws both radii.
+    surface.Circle(150, 50, 30, blue, -1e-9, -M_PI / 2);
+    EXPECT_EQ(surface.Point(165, 50), blue);
+    EXPECT_EQ(surface.Point(150, 35), blue);
+    // A flat ellipse: the horizontal radius is given, the vertical one halved.
+    surface.Circle(100, 120, 40, green, std::nullopt, std::nullopt, 0.5);
+    EXPECT_EQ(surface.Point(140, 120), green);
+    EXPECT_EQ(surface.Point(100, 100), green);
+    EXPECT_EQ(surface.Point(100, 80), white);
+}
+
+TEST(Surface, PaintPictureCopiesAndSavePictureWritesBmp)
+{
+    PixelSurface source(20, 10);
+    source.Line(0, 0, 9, 9, red, gdi::Box::BF);
+    source.Line(10, 0, 19, 9, blue, gdi::Box::BF);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture.gif"));
+    gdi::SavePicture(source.Image(), file);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.read(2), QByteArray("BM"));
+    const gdi::Picture picture = gdi::LoadPicture(file);
+    ASSERT_EQ(picture.image().size(), QSize(20, 10));
+    EXPECT_NEAR(picture.Width(), 20 * 2540.0 / 96, 1);
+
+    PixelSurface target;
+    target.PaintPicture(picture, 100, 50);
+    EXPECT_EQ(target.Point(105, 55), red);
+    EXPECT_EQ(target.Point(115, 55), blue);
+    EXPECT_EQ(target.Point(121, 55), white);
+    // Stretched to twice the size, from the blue half only.
+    target.PaintPicture(picture, 0, 0, 40, 40, 10, 0, 10, 10);
+    EXPECT_EQ(target.Point(39, 39), blue);
+    // XOR of the source over itself: black.
+    target.PaintPicture(picture, 100, 50, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                        std::nullopt, std::nullopt, gdi::vbSrcInvert);
+    EXPECT_EQ(target.Point(105, 55), black);
+
+    try {
+        gdi::LoadPicture(dir.filePath(QStringLiteral("missing.bmp")));
+        FAIL() << "no error for a missing file";
+    } catch (const runtime::vberror &error) {
+        EXPECT_EQ(error.number(), 53);
+    }
+}
+
+TEST(Surface, ColoursKeepRedInTheLowByte)
+{
+    EXPECT_EQ(gdi::RGB(255, 0, 0), 0x0000FF);
+    EXPECT_EQ(gdi::RGB(1, 2, 3), 0x030201);
+    EXPECT_EQ(gdi::QBColor(12), 0x0000FF);
+    EXPECT_EQ(gdi::QBColor(10), 0x00FF00);
+    EXPECT_EQ(gdi::QBColor(1), 0x800000);
+    EXPECT_EQ(gdi::toQColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(gdi::fromQColor(QColor(0, 0, 255)), 0xFF0000);
+    EXPECT_THROW(gdi::QBColor(16), runtime::vberror);
+}
+
+TEST(Surface, HatchedFillLeavesGapsTransparent)
+{
+    PixelSurface surface;
+    surface.setFillStyle(gdi::vbHorizontalLine);
+    surface.setFillColor(red);
+    surface.Line(10, 10, 60, 60, black, gdi::Box::B);
+    const QRect inside(11, 11, 49, 49);
+    const int hatched = countPixels(surface.image(), inside, red);
+    EXPECT_GT(hatched, 0);
+    EXPECT_EQ(hatched + countPixels(surface.image(), inside, white), 49 * 49);
+}
+
+} // namespace

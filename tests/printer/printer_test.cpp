@@ -1,0 +1,134 @@
+#include "platform/gdi/dc.h"
+#include "platform/printer/printer.h"
+#include "platform/runtime/vberror.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// The page count pdfinfo reads from a PDF file, -1 when it cannot read it.
+int pdfPages(const QString &file)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return -1;
+    for (const QByteArray &line : pdfinfo.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+class PdfPrinter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+        pdf.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+    }
+
+    QTemporaryDir dir;
+    printer::PrinterObject pdf{printer::pdfPrinterName()};
+};
+
+TEST_F(PdfPrinter, PrintedPageIsOnePdfPage)
+{
+    pdf.Print(QStringLiteral("Quorel"));
+    pdf.Line(1440, 1440, 4320, 2880, 0x0000FF, gdi::Box::B);
+    pdf.Circle(3000, 5000, 700);
+    EXPECT_TRUE(pdf.documentOpen());
+    pdf.EndDoc();
+    EXPECT_FALSE(pdf.documentOpen());
+    EXPECT_EQ(pdfPages(pdf.outputFileName()), 1);
+}
+
+TEST_F(PdfPrinter, NewPageStartsTheNextPage)
+{
+    pdf.Print(QStringLiteral("one"));
+    EXPECT_EQ(pdf.Page(), 1);
+    pdf.NewPage();
+    EXPECT_EQ(pdf.Page(), 2);
+    EXPECT_DOUBLE_EQ(pdf.CurrentY(), 0);
+    pdf.Print(QStringLiteral("two"));
+    pdf.EndDoc();
+    EXPECT_EQ(pdfPages(pdf.outputFileName()), 2);
+}
+
+TEST_F(PdfPrinter, PrintToFileWritesTheRawOutput)
+{
+    const QString prn = dir.filePath(QStringLiteral("fig.prn0"));
+    pdf.setPrintToFile(prn);
+    pdf.Print(QStringLiteral("to file"));
+    pdf.EndDoc();
+    QFile file(prn);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
+    EXPECT_EQ(pdfPages(prn), 1);
+    EXPECT_FALSE(QFile::exists(pdf.outputFileName()));
+}
+
+TEST_F(PdfPrinter, KillDocLeavesNoDocument)
+{
+    pdf.Print(QStringLiteral("abandoned"));
+    pdf.KillDoc();
+    EXPECT_FALSE(pdf.documentOpen());
+    EXPECT_FALSE(QFile::exists(pdf.outputFileName()));
+}
+
+TEST_F(PdfPrinter, StartDocThroughTheDeviceContext)
+{
+    const QString prn = dir.filePath(QStringLiteral("doc.prn"));
+    const gdi::HDC hdc = pdf.hDC();
+    ASSERT_GT(printer::StartDoc(hdc, {QStringLiteral("Vemo-quorel_to_printer0"), prn}), 0);
+    pdf.Print(QStringLiteral("x"));
+    EXPECT_EQ(printer::EndDoc(hdc), 1);
+    EXPECT_EQ(pdfPages(prn), 1);
+}
+
+TEST(Printer, CollectionEndsWithThePdfPrinter)
+{
+    const std::vector<printer::PrinterInfo> printers = printer::Printers();
+    ASSERT_FALSE(printers.empty());
+    EXPECT_EQ(printers.back().DeviceName, printer::pdfPrinterName());
+    bool defaultListed = false;
+    for (const printer::PrinterInfo &info : printers)
+        defaultListed |= info.DeviceName == printer::defaultPrinter().DeviceName;
+    EXPECT_TRUE(defaultListed);
+    EXPECT_EQ(printer::Printer().DeviceName(), printer::defaultPrinter().DeviceName);
+}
+
+TEST(Printer, PageSetupChangesTheScaleAndCapabilities)
+{
+    printer::PrinterObject pdf(printer::pdfPrinterName());
+    pdf.setPaperSize(printer::vbPRPSA4);
+    EXPECT_NEAR(pdf.Width(), 210 / 25.4 * 1440, 2);
+    EXPECT_NEAR(pdf.Height(), 297 / 25.4 * 1440, 2);
+    const double portraitWidth = pdf.ScaleWidth();
+    EXPECT_LT(portraitWidth, pdf.Width());
+    pdf.setOrientation(printer::vbPRORLandscape);
+    EXPECT_GT(pdf.ScaleWidth(), portraitWidth);
+    EXPECT_NEAR(pdf.Width(), 297 / 25.4 * 1440, 2);
+    EXPECT_THROW(pdf.setOrientation(3), runtime::vberror);
+
+    const QByteArray query(20, '\0');
+    EXPECT_EQ(printer::Escape(pdf.hDC(), printer::GETSETPRINTORIENT, query), 2);
+
+    const gdi::HDC ic = gdi::CreateIC(QStringLiteral("winspool"), printer::pdfPrinterName(), QString());
+    ASSERT_NE(ic, 0);
+    EXPECT_EQ(gdi::GetDeviceCaps(ic, gdi::LOGPIXELSX), 600);
+    EXPECT_EQ(gdi::GetDeviceCaps(ic, gdi::TECHNOLOGY), gdi::DT_RASPRINTER);
+    const long width = gdi::GetDeviceCaps(ic, gdi::HORZRES);
+    EXPECT_GT(width, 4000);
+    EXPECT_GE(gdi::GetDeviceCaps(ic, gdi::PHYSICALWIDTH),
+              width + gdi::GetDeviceCaps(ic, gdi::PHYSICALOFFSETX));
+    EXPECT_EQ(gdi::DeleteDC(ic), 1);
+    EXPECT_EQ(gdi::CreateIC(QStringLiteral("winspool"), QStringLiteral("no such printer"), QString()), 0);
+}
+
+} // namespace
