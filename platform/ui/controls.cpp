@@ -1,0 +1,1092 @@
+#include "platform/ui/controls.h"
+
+#include "platform/gdi/color.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/dispatch.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/script.h"
+#include "platform/ui/textpos.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Calls back on the mouse events of a widget that has no click signal.
+class MouseWatcher : public QObject {
+public:
+    using Callback = std::function<void(QMouseEvent *)>;
+    MouseWatcher(QWidget *widget, Callback callback) : QObject(widget), callback_(std::move(callback))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonDblClick:
+            callback_(static_cast<QMouseEvent *>(event));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    Callback callback_;
+};
+
+int vbButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+int vbButtons(Qt::MouseButtons buttons)
+{
+    return ((buttons & Qt::LeftButton) ? vbLeftButton : 0)
+           | ((buttons & Qt::RightButton) ? vbRightButton : 0)
+           | ((buttons & Qt::MiddleButton) ? vbMiddleButton : 0);
+}
+
+// Mouse events of a control in twips, its own coordinates (image controls).
+void fireMouse(QMouseEvent *event, const MouseEvent &down, const MouseEvent &move,
+               const MouseEvent &up)
+{
+    const double x = pixelsToTwipsX(event->position().x());
+    const double y = pixelsToTwipsY(event->position().y());
+    const int shift = shiftOf(event->modifiers());
+    if (event->type() == QEvent::MouseButtonPress)
+        fire(down, vbButton(event->button()), shift, x, y);
+    else if (event->type() == QEvent::MouseMove)
+        fire(move, vbButtons(event->buttons()), shift, x, y);
+    else if (event->type() == QEvent::MouseButtonRelease)
+        fire(up, vbButton(event->button()), shift, x, y);
+}
+
+bool clickEnds(QMouseEvent *event, QWidget *widget)
+{
+    return event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton
+           && widget->rect().contains(event->position().toPoint());
+}
+
+Qt::Alignment qtAlignment(int alignment)
+{
+    switch (alignment) {
+    case vbRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case vbCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+// --- CommandButton ------------------------------------------------------------
+
+CommandButton::CommandButton(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::CommandButton, name, container)
+{
+    auto *button = new QPushButton;
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, [this] { fire(Click); });
+    new MouseWatcher(button, [this](QMouseEvent *event) {
+        fireMouse(event, MouseDown, MouseEvent(), MouseUp);
+    });
+    attach(button);
+}
+
+QString CommandButton::Caption() const { return static_cast<QPushButton *>(widget())->text(); }
+void CommandButton::setCaption(const QString &caption) { static_cast<QPushButton *>(widget())->setText(caption); }
+
+void CommandButton::setValue(bool on)
+{
+    if (on)
+        click();
+}
+
+void CommandButton::click()
+{
+    if (Enabled())
+        fire(Click);
+}
+
+void CommandButton::captureDesign()
+{
+    Control::captureDesign();
+    designCaption_ = Caption();
+}
+
+void CommandButton::restoreDesign()
+{
+    Control::restoreDesign();
+    setCaption(designCaption_);
+}
+
+// --- TextBox ------------------------------------------------------------------
+
+TextBox::TextBox(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::TextBox, name, container)
+{
+    build();
+}
+
+// A single-line box is a line edit, a multi-line one a plain-text edit; the
+// widget is made again when MultiLine changes at design time.
+void TextBox::build()
+{
+    const QString text = widget() ? Text() : QString();
+    const double left = widget() ? Left() : 0, top = widget() ? Top() : 0;
+    const double width = widget() ? Width() : 0, height = widget() ? Height() : 0;
+    const bool hadWidget = widget() != nullptr;
+    delete widget();
+    QWidget *edit = nullptr;
+    if (multiLine_) {
+        auto *plain = new QPlainTextEdit;
+        plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [this] { fire(Change); });
+        edit = plain;
+    } else {
+        auto *line = new QLineEdit;
+        QObject::connect(line, &QLineEdit::textChanged, line, [this] { fire(Change); });
+        edit = line;
+    }
+    new MouseWatcher(edit, [this, edit](QMouseEvent *event) {
+        if (clickEnds(event, edit))
+            fire(Click);
+    });
+    attach(edit);
+    if (hadWidget) {
+        Move(left, top, width, height);
+        setText(text);
+        setLocked(locked_);
+        setMaxLength(maxLength_);
+        setAlignment(alignment_);
+        setPasswordChar(passwordChar_);
+    }
+}
+
+void TextBox::setMultiLine(bool on)
+{
+    if (on == multiLine_)
+        return;
+    multiLine_ = on;
+    build();
+}
+
+QString TextBox::Text() const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        return line->text();
+    return toPlatformText(static_cast<QPlainTextEdit *>(widget())->toPlainText());
+}
+
+void TextBox::setText(const QString &text)
+{
+    if (text == Text())
+        return;
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit *>(widget())->setPlainText(toWidgetText(text));
+}
+
+int TextBox::SelStart() const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    const QTextCursor cursor = static_cast<QPlainTextEdit *>(widget())->textCursor();
+    return toPlatformPosition(static_cast<QPlainTextEdit *>(widget())->toPlainText(),
+                              cursor.selectionStart());
+}
+
+void TextBox::setSelStart(int start)
+{
+    const int length = std::max(0, int(Text().size()));
+    start = std::clamp(start, 0, length);
+    if (auto *line = qobject_cast<QLineEdit *>(widget())) {
+        line->setCursorPosition(start);
+        return;
+    }
+    auto *plain = static_cast<QPlainTextEdit *>(widget());
+    QTextCursor cursor = plain->textCursor();
+    cursor.setPosition(toWidgetPosition(Text(), start));
+    plain->setTextCursor(cursor);
+}
+
+int TextBox::SelLength() const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        return int(line->selectedText().size());
+    return int(SelText().size());
+}
+
+void TextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    length = std::clamp(length, 0, int(Text().size()) - start);
+    if (auto *line = qobject_cast<QLineEdit *>(widget())) {
+        line->setSelection(start, length);
+        return;
+    }
+    auto *plain = static_cast<QPlainTextEdit *>(widget());
+    QTextCursor cursor = plain->textCursor();
+    const QString text = Text();
+    cursor.setPosition(toWidgetPosition(text, start));
+    cursor.setPosition(toWidgetPosition(text, start + length), QTextCursor::KeepAnchor);
+    plain->setTextCursor(cursor);
+}
+
+QString TextBox::SelText() const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        return line->selectedText();
+    QString selected = static_cast<QPlainTextEdit *>(widget())->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return toPlatformText(selected);
+}
+
+void TextBox::setSelText(const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        line->insert(text);
+    else
+        static_cast<QPlainTextEdit *>(widget())->insertPlainText(toWidgetText(text));
+}
+
+void TextBox::setLocked(bool on)
+{
+    locked_ = on;
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        line->setReadOnly(on);
+    else
+        static_cast<QPlainTextEdit *>(widget())->setReadOnly(on);
+}
+
+void TextBox::setMaxLength(int length)
+{
+    maxLength_ = length;
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        line->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TextBox::setPasswordChar(const QString &ch)
+{
+    passwordChar_ = ch.left(1);
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        line->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TextBox::setAlignment(int alignment)
+{
+    alignment_ = alignment;
+    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+        line->setAlignment(qtAlignment(alignment));
+}
+
+void TextBox::captureDesign()
+{
+    Control::captureDesign();
+    designText_ = Text();
+}
+
+void TextBox::restoreDesign()
+{
+    Control::restoreDesign();
+    setText(designText_);
+}
+
+// --- Label --------------------------------------------------------------------
+
+Label::Label(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::Label, name, container)
+{
+    auto *label = new QLabel;
+    label->setAutoFillBackground(true);
+    new MouseWatcher(label, [this, label](QMouseEvent *event) {
+        if (clickEnds(event, label))
+            fire(Click);
+    });
+    attach(label);
+}
+
+QString Label::Caption() const { return static_cast<QLabel *>(widget())->text(); }
+
+void Label::setCaption(const QString &caption)
+{
+    static_cast<QLabel *>(widget())->setText(caption);
+    if (autoSize_)
+        fitToCaption();
+}
+
+void Label::setAlignment(int alignment)
+{
+    alignment_ = alignment;
+    static_cast<QLabel *>(widget())->setAlignment((qtAlignment(alignment) & ~Qt::AlignVCenter)
+                                                  | Qt::AlignTop);
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    const QSize size = widget()->sizeHint();
+    setWidth(pixelsToTwipsX(size.width()));
+    setHeight(pixelsToTwipsY(size.height()));
+}
+
+bool Label::WordWrap() const { return static_cast<QLabel *>(widget())->wordWrap(); }
+void Label::setWordWrap(bool on) { static_cast<QLabel *>(widget())->setWordWrap(on); }
+
+void Label::setBackStyle(int style)
+{
+    backStyle_ = style;
+    widget()->setAutoFillBackground(style != 0);
+}
+
+void Label::click()
+{
+    if (Enabled())
+        fire(Click);
+}
+
+void Label::captureDesign()
+{
+    Control::captureDesign();
+    designCaption_ = Caption();
+}
+
+void Label::restoreDesign()
+{
+    Control::restoreDesign();
+    setCaption(designCaption_);
+}
+
+// --- PictureBox ---------------------------------------------------------------
+
+namespace {
+
+// Shows a picture box's backing image inside its border.
+class PictureWidget : public QFrame {
+public:
+    explicit PictureWidget(PictureBox *box) : box_(box)
+    {
+        setMouseTracking(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.drawImage(contentsRect().topLeft(), box_->image());
+        }
+        QFrame::paintEvent(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override { deliver(QEvent::MouseButtonPress, event); }
+    void mouseMoveEvent(QMouseEvent *event) override { deliver(QEvent::MouseMove, event); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        deliver(QEvent::MouseButtonRelease, event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *) override { fire(box_->DblClick); }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QFrame::resizeEvent(event);
+        box_->gdi::Surface::resize(contentsRect().width(), contentsRect().height());
+    }
+
+private:
+    void deliver(QEvent::Type type, QMouseEvent *event)
+    {
+        const int button = type == QEvent::MouseMove ? vbButtons(event->buttons())
+                                                     : vbButton(event->button());
+        box_->mouseAt(type, button, shiftOf(event->modifiers()),
+                      event->position() - QPointF(contentsRect().topLeft()));
+    }
+    PictureBox *box_;
+};
+
+} // namespace
+
+PictureBox::PictureBox(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::PictureBox, name, container)
+{
+    auto *widget = new PictureWidget(this);
+    changed = [widget] { widget->update(); };
+    attach(widget);
+}
+
+PictureBox::~PictureBox()
+{
+    changed = nullptr;
+}
+
+void PictureBox::geometryChanged()
+{
+    const int border = borderStyle_ ? 2 : 0;
+    gdi::Surface::resize(std::max(0, widget()->width() - border),
+                         std::max(0, widget()->height() - border));
+}
+
+void PictureBox::setVisible(bool on)
+{
+    const bool wasHidden = !Visible();
+    Control::setVisible(on);
+    if (on && wasHidden && exposed())
+        firePaint();
+}
+
+void PictureBox::setBackColor(long color)
+{
+    gdi::Surface::setBackColor(color);
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    static_cast<QFrame *>(widget())->setFrameStyle(style ? QFrame::Box | QFrame::Plain
+                                                         : QFrame::NoFrame);
+    geometryChanged();
+}
+
+void PictureBox::setPicture(const gdi::Picture &picture)
+{
+    if (autoSize_ && !picture.isNull()) {
+        const int border = borderStyle_ ? 2 : 0;
+        setWidth(pixelsToTwipsX(picture.image().width() + border));
+        setHeight(pixelsToTwipsY(picture.image().height() + border));
+    }
+    gdi::Surface::setPicture(picture);
+}
+
+void PictureBox::Refresh()
+{
+    widget()->repaint();
+    if (!AutoRedraw())
+        firePaint();
+}
+
+void PictureBox::click()
+{
+    if (Enabled())
+        fire(Click);
+}
+
+void PictureBox::firePaint()
+{
+    fire(Paint);
+}
+
+void PictureBox::mouseAt(int type, int button, int shift, QPointF pixels)
+{
+    const QPointF at = fromPixels(pixels);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        fire(MouseDown, button, shift, at.x(), at.y());
+        break;
+    case QEvent::MouseMove:
+        fire(MouseMove, button, shift, at.x(), at.y());
+        break;
+    case QEvent::MouseButtonRelease:
+        fire(MouseUp, button, shift, at.x(), at.y());
+        if (button == vbLeftButton)
+            fire(Click);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Image --------------------------------------------------------------------
+
+Image::Image(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::Image, name, container)
+{
+    auto *label = new QLabel;
+    new MouseWatcher(label, [this, label](QMouseEvent *event) {
+        fireMouse(event, MouseDown, MouseMove, MouseUp);
+        if (clickEnds(event, label))
+            fire(Click);
+    });
+    attach(label);
+}
+
+void Image::setPicture(const gdi::Picture &picture)
+{
+    picture_ = picture;
+    if (!stretch_ && !picture.isNull()) {
+        Control::setWidth(pixelsToTwipsX(picture.image().width()));
+        Control::setHeight(pixelsToTwipsY(picture.image().height()));
+    }
+    show();
+}
+
+void Image::setStretch(bool on)
+{
+    stretch_ = on;
+    show();
+}
+
+void Image::setWidth(double twips)
+{
+    Control::setWidth(twips);
+    show();
+}
+
+void Image::setHeight(double twips)
+{
+    Control::setHeight(twips);
+    show();
+}
+
+void Image::show()
+{
+    auto *label = static_cast<QLabel *>(widget());
+    label->setScaledContents(stretch_);
+    label->setPixmap(picture_.isNull() ? QPixmap() : QPixmap::fromImage(picture_.image()));
+}
+
+void Image::click()
+{
+    if (Enabled())
+        fire(Click);
+}
+
+void Image::restoreDesign()
+{
+    Control::restoreDesign();
+    picture_ = gdi::Picture();
+    show();
+}
+
+// --- Frame --------------------------------------------------------------------
+
+Frame::Frame(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::Frame, name, container)
+{
+    attach(new QGroupBox);
+}
+
+QString Frame::Caption() const { return static_cast<QGroupBox *>(widget())->title(); }
+void Frame::setCaption(const QString &caption) { static_cast<QGroupBox *>(widget())->setTitle(caption); }
+
+void Frame::captureDesign()
+{
+    Control::captureDesign();
+    designCaption_ = Caption();
+}
+
+void Frame::restoreDesign()
+{
+    Control::restoreDesign();
+    setCaption(designCaption_);
+}
+
+// --- CheckBox -----------------------------------------------------------------
+
+CheckBox::CheckBox(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::CheckBox, name, container)
+{
+    auto *box = new QCheckBox;
+    box->setTristate(true);
+    // Qt has already changed the box when it reports the click; the click of
+    // the user is then the same as setting the next value from code.
+    QObject::connect(box, &QCheckBox::clicked, box, [this] {
+        show();
+        click();
+    });
+    attach(box);
+}
+
+QString CheckBox::Caption() const { return static_cast<QCheckBox *>(widget())->text(); }
+void CheckBox::setCaption(const QString &caption) { static_cast<QCheckBox *>(widget())->setText(caption); }
+
+void CheckBox::setValue(int value)
+{
+    if (value < vbUnchecked || value > vbGrayed)
+        runtime::raise(380);
+    if (value == value_)
+        return;
+    value_ = value;
+    show();
+    fire(Click);
+}
+
+void CheckBox::click()
+{
+    if (Enabled())
+        setValue(value_ == vbUnchecked ? vbChecked : vbUnchecked);
+}
+
+void CheckBox::show()
+{
+    static_cast<QCheckBox *>(widget())->setCheckState(
+        value_ == vbChecked ? Qt::Checked : value_ == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::captureDesign()
+{
+    Control::captureDesign();
+    designValue_ = value_;
+    designCaption_ = Caption();
+}
+
+void CheckBox::restoreDesign()
+{
+    Control::restoreDesign();
+    value_ = designValue_;
+    show();
+    setCaption(designCaption_);
+}
+
+// --- OptionButton -------------------------------------------------------------
+
+OptionButton::OptionButton(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::OptionButton, name, container)
+{
+    auto *button = new QRadioButton;
+    button->setAutoExclusive(false);
+    QObject::connect(button, &QRadioButton::clicked, button, [this] {
+        show();
+        click();
+    });
+    attach(button);
+}
+
+QString OptionButton::Caption() const { return static_cast<QRadioButton *>(widget())->text(); }
+void OptionButton::setCaption(const QString &caption) { static_cast<QRadioButton *>(widget())->setText(caption); }
+
+void OptionButton::setValue(bool on)
+{
+    if (on == value_)
+        return;
+    value_ = on;
+    show();
+    if (!on)
+        return;
+    for (Control *control : Parent()->Controls()) {
+        auto *other = dynamic_cast<OptionButton *>(control);
+        if (other && other != this && other->Container() == Container() && other->value_) {
+            other->value_ = false;
+            other->show();
+        }
+    }
+    fire(Click);
+}
+
+void OptionButton::click()
+{
+    if (Enabled())
+        setValue(true);
+}
+
+void OptionButton::show()
+{
+    static_cast<QRadioButton *>(widget())->setChecked(value_);
+}
+
+void OptionButton::captureDesign()
+{
+    Control::captureDesign();
+    designValue_ = value_;
+    designCaption_ = Caption();
+}
+
+void OptionButton::restoreDesign()
+{
+    Control::restoreDesign();
+    value_ = designValue_;
+    show();
+    setCaption(designCaption_);
+}
+
+// --- Menu ---------------------------------------------------------------------
+
+Menu::Menu(Form *form, const QString &name, Menu *parent)
+    : Control(form, Kind::Menu, name, nullptr), parent_(parent)
+{
+    setGeometryless(false);
+    action_ = new QAction(form);
+    action_->setObjectName(name);
+    QObject::connect(action_, &QAction::triggered, action_, [this] { fire(Click); });
+    if (parent)
+        parent->submenu()->addAction(action_);
+    else
+        form->menuBar()->addAction(action_);
+    form->relayout();
+}
+
+Menu::~Menu()
+{
+    delete submenu_;
+    delete action_;
+}
+
+QMenu *Menu::submenu()
+{
+    if (!submenu_) {
+        submenu_ = new QMenu(Parent());
+        // A menu that opens raises its own Click first, so that the program
+        // can set up the items before they show.
+        QObject::connect(submenu_, &QMenu::aboutToShow, submenu_, [this] { fire(Click); });
+        action_->setMenu(submenu_);
+    }
+    return submenu_;
+}
+
+QString Menu::Caption() const { return action_->text(); }
+
+void Menu::setCaption(const QString &caption)
+{
+    action_->setSeparator(caption == QLatin1String("-"));
+    action_->setText(caption);
+}
+
+bool Menu::Visible() const { return action_->isVisible(); }
+
+void Menu::setVisible(bool on)
+{
+    action_->setVisible(on);
+    if (!parent_)
+        Parent()->relayout();
+}
+
+bool Menu::Enabled() const { return action_->isEnabled(); }
+void Menu::setEnabled(bool on) { action_->setEnabled(on); }
+bool Menu::Checked() const { return action_->isChecked(); }
+
+void Menu::setChecked(bool on)
+{
+    action_->setCheckable(true);
+    action_->setChecked(on);
+}
+
+void Menu::click()
+{
+    if (Enabled() && Visible())
+        fire(Click);
+}
+
+void Menu::captureDesign()
+{
+    designCaption_ = Caption();
+    designChecked_ = Checked();
+    Control::captureDesign();
+}
+
+void Menu::restoreDesign()
+{
+    setCaption(designCaption_);
+    if (action_->isCheckable())
+        action_->setChecked(designChecked_);
+    Control::restoreDesign();
+}
+
+// --- Timer --------------------------------------------------------------------
+
+Timer::Timer(Form *form, const QString &name) : Control(form, Kind::Timer, name, nullptr)
+{
+    setGeometryless(true);
+    timer_ = new QTimer;
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fire(Tick); });
+}
+
+Timer::~Timer()
+{
+    delete timer_;
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    if (milliseconds < 0 || milliseconds > 65535)
+        runtime::raise(380);
+    interval_ = milliseconds;
+    restart();
+}
+
+void Timer::setEnabled(bool on)
+{
+    enabled_ = on;
+    restart();
+}
+
+// A timer counts from the moment it is enabled or given a new interval, and
+// only while its form is loaded.
+void Timer::restart()
+{
+    timer_->stop();
+    if (enabled_ && interval_ > 0 && Parent() && Parent()->Loaded()) {
+        timer_->setInterval(Script::instance().timerInterval(interval_));
+        timer_->start();
+    }
+}
+
+void Timer::loadStateChanged()
+{
+    restart();
+}
+
+void Timer::captureDesign()
+{
+    Control::captureDesign();
+    designInterval_ = interval_;
+    designEnabled_ = enabled_;
+}
+
+void Timer::restoreDesign()
+{
+    interval_ = designInterval_;
+    enabled_ = designEnabled_;
+    Control::restoreDesign();
+    restart();
+}
+
+// --- HScrollBar and Slider ----------------------------------------------------
+
+namespace {
+
+QAbstractSlider *sliderOf(const Control *control)
+{
+    return static_cast<QAbstractSlider *>(control->widget());
+}
+
+} // namespace
+
+ScrollControl::ScrollControl(Form *form, Kind kind, const QString &name, Control *container)
+    : Control(form, kind, name, container)
+{
+    QAbstractSlider *slider = kind == Kind::Slider ? static_cast<QAbstractSlider *>(new QSlider(Qt::Horizontal))
+                                                   : new QScrollBar(Qt::Horizontal);
+    QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [this] { fire(Change); });
+    QObject::connect(slider, &QAbstractSlider::sliderMoved, slider, [this] { fire(Scroll); });
+    attach(slider);
+}
+
+int ScrollControl::Min() const { return sliderOf(this)->minimum(); }
+int ScrollControl::Max() const { return sliderOf(this)->maximum(); }
+int ScrollControl::Value() const { return sliderOf(this)->value(); }
+int ScrollControl::SmallChange() const { return sliderOf(this)->singleStep(); }
+int ScrollControl::LargeChange() const { return sliderOf(this)->pageStep(); }
+void ScrollControl::setMin(int value) { sliderOf(this)->setMinimum(value); }
+void ScrollControl::setMax(int value) { sliderOf(this)->setMaximum(value); }
+void ScrollControl::setSmallChange(int value) { sliderOf(this)->setSingleStep(value); }
+void ScrollControl::setLargeChange(int value) { sliderOf(this)->setPageStep(value); }
+
+void ScrollControl::setValue(int value)
+{
+    if (value < Min() || value > Max())
+        runtime::raise(380);
+    sliderOf(this)->setValue(value);
+}
+
+void ScrollControl::captureDesign()
+{
+    Control::captureDesign();
+    designMin_ = Min();
+    designMax_ = Max();
+    designValue_ = Value();
+}
+
+void ScrollControl::restoreDesign()
+{
+    Control::restoreDesign();
+    QSignalBlocker quiet(sliderOf(this));
+    setMin(designMin_);
+    setMax(designMax_);
+    sliderOf(this)->setValue(designValue_);
+}
+
+HScrollBar::HScrollBar(Form *form, const QString &name, Control *container)
+    : ScrollControl(form, Kind::HScrollBar, name, container)
+{
+    setMax(32767);
+    setLargeChange(1);
+}
+
+Slider::Slider(Form *form, const QString &name, Control *container)
+    : ScrollControl(form, Kind::Slider, name, container)
+{
+    setMax(10);
+    setLargeChange(5);
+}
+
+// --- RichTextBox --------------------------------------------------------------
+
+namespace {
+
+QTextEdit *editOf(const Control *control)
+{
+    return static_cast<QTextEdit *>(control->widget());
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(Form *form, const QString &name, Control *container)
+    : Control(form, Kind::RichTextBox, name, container)
+{
+    auto *edit = new QTextEdit;
+    edit->setAcceptRichText(false);
+    QObject::connect(edit, &QTextEdit::textChanged, edit, [this] { fire(Change); });
+    attach(edit);
+}
+
+QString RichTextBox::Text() const
+{
+    return toPlatformText(editOf(this)->toPlainText());
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    editOf(this)->setPlainText(toWidgetText(text));
+}
+
+int RichTextBox::SelStart() const
+{
+    return toPlatformPosition(editOf(this)->toPlainText(),
+                              editOf(this)->textCursor().selectionStart());
+}
+
+void RichTextBox::setSelStart(int start)
+{
+    QTextCursor cursor = editOf(this)->textCursor();
+    const QString text = Text();
+    cursor.setPosition(toWidgetPosition(text, std::clamp(start, 0, int(text.size()))));
+    editOf(this)->setTextCursor(cursor);
+}
+
+int RichTextBox::SelLength() const
+{
+    return int(SelText().size());
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    const QString text = Text();
+    const int start = SelStart();
+    length = std::clamp(length, 0, int(text.size()) - start);
+    QTextCursor cursor = editOf(this)->textCursor();
+    cursor.setPosition(toWidgetPosition(text, start));
+    cursor.setPosition(toWidgetPosition(text, start + length), QTextCursor::KeepAnchor);
+    editOf(this)->setTextCursor(cursor);
+}
+
+QString RichTextBox::SelText() const
+{
+    QString selected = editOf(this)->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return toPlatformText(selected);
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    editOf(this)->textCursor().insertText(toWidgetText(text));
+}
+
+namespace {
+
+// The format of the selection's first character (the character after the
+// cursor when nothing is selected).
+QTextCharFormat selectionFormat(const QTextEdit *edit)
+{
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    return cursor.charFormat();
+}
+
+} // namespace
+
+long RichTextBox::SelColor() const
+{
+    const QTextCharFormat format = selectionFormat(editOf(this));
+    if (!format.hasProperty(QTextFormat::ForegroundBrush))
+        return gdi::fromQColor(editOf(this)->palette().color(QPalette::Text));
+    return gdi::fromQColor(format.foreground().color());
+}
+
+void RichTextBox::setSelColor(long color)
+{
+    QTextCharFormat format;
+    format.setForeground(gdi::toQColor(color));
+    QTextCursor cursor = editOf(this)->textCursor();
+    cursor.mergeCharFormat(format);
+    editOf(this)->mergeCurrentCharFormat(format);
+}
+
+bool RichTextBox::SelBold() const
+{
+    return selectionFormat(editOf(this)).fontWeight() >= QFont::Bold;
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    QTextCursor cursor = editOf(this)->textCursor();
+    cursor.mergeCharFormat(format);
+    editOf(this)->mergeCurrentCharFormat(format);
+}
+
+bool RichTextBox::Locked() const { return editOf(this)->isReadOnly(); }
+void RichTextBox::setLocked(bool on) { editOf(this)->setReadOnly(on); }
+
+long RichTextBox::BackColor() const
+{
+    return gdi::fromQColor(editOf(this)->palette().color(QPalette::Base));
+}
+
+void RichTextBox::setBackColor(long color)
+{
+    QPalette palette = editOf(this)->palette();
+    palette.setColor(QPalette::Base, gdi::toQColor(color));
+    editOf(this)->setPalette(palette);
+}
+
+void RichTextBox::captureDesign()
+{
+    Control::captureDesign();
+    designText_ = Text();
+}
+
+void RichTextBox::restoreDesign()
+{
+    Control::restoreDesign();
+    setText(designText_);
+}
+
+} // namespace ui

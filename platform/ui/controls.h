@@ -1,0 +1,624 @@
+// The standard controls, with the members and events the system's forms use.
+// Each takes its form, its name and, when it sits in a frame or picture box,
+// that container; the form then sets its design properties in its
+// constructor (`Texte2.Move(1560, 840, 7750, 375);`).
+#pragma once
+
+#include "platform/gdi/surface.h"
+#include "platform/ui/control.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace ui {
+
+class Form;
+
+using ClickEvent = std::function<void()>;
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form *form, const QString &name, Control *container = nullptr);
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    // Enter on the form clicks the Default button, Escape the Cancel button.
+    bool Default() const { return default_; }
+    void setDefault(bool on) { default_ = on; }
+    bool Cancel() const { return cancel_; }
+    void setCancel(bool on) { cancel_ = on; }
+    // Setting Value to true clicks the button.
+    void setValue(bool on);
+    void click() override;
+    ClickEvent Click;
+    MouseEvent MouseDown, MouseUp;
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
+    QString designCaption_;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form *form, const QString &name, Control *container = nullptr);
+    QString Text() const;
+    // Raises Change when the text differs.
+    void setText(const QString &text);
+    // SelStart counts from 0; SelLength in characters.
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString &text);
+    // A design property: set it before the form is loaded. Multi-line text
+    // ends its lines with CR LF, as the platform does.
+    bool MultiLine() const { return multiLine_; }
+    void setMultiLine(bool on);
+    bool Locked() const { return locked_; }
+    void setLocked(bool on);
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    QString PasswordChar() const { return passwordChar_; }
+    void setPasswordChar(const QString &ch);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    std::function<void()> Change;
+    ClickEvent Click;
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    void build();
+    bool multiLine_ = false;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    int alignment_ = 0;
+    QString passwordChar_;
+    QString designText_;
+};
+
+class Label : public Control {
+public:
+    Label(Form *form, const QString &name, Control *container = nullptr);
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    // AutoSize fits the label to its caption.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    bool WordWrap() const;
+    void setWordWrap(bool on);
+    // 0 transparent, 1 opaque.
+    int BackStyle() const { return backStyle_; }
+    void setBackStyle(int style);
+    void click() override;
+    ClickEvent Click;
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    void fitToCaption();
+    int alignment_ = 0;
+    bool autoSize_ = false;
+    int backStyle_ = 1;
+    QString designCaption_;
+};
+
+// A picture box: a control that is a drawing surface (Print, Line, Circle,
+// Cls, PaintPicture, AutoRedraw, Picture, Scale...). Mouse events give the
+// position in the surface's scale.
+class PictureBox : public Control, public gdi::Surface {
+public:
+    PictureBox(Form *form, const QString &name, Control *container = nullptr);
+    ~PictureBox() override;
+
+    void setVisible(bool on) override;
+    long BackColor() const override { return gdi::Surface::BackColor(); }
+    void setBackColor(long color) override;
+    long ForeColor() const override { return gdi::Surface::ForeColor(); }
+    void setForeColor(long color) override { gdi::Surface::setForeColor(color); }
+    QString FontName() const override { return gdi::Surface::FontName(); }
+    void setFontName(const QString &name) override { gdi::Surface::setFontName(name); }
+    double FontSize() const override { return gdi::Surface::FontSize(); }
+    void setFontSize(double points) override { gdi::Surface::setFontSize(points); }
+    bool FontBold() const override { return gdi::Surface::FontBold(); }
+    void setFontBold(bool on) override { gdi::Surface::setFontBold(on); }
+    bool FontItalic() const override { return gdi::Surface::FontItalic(); }
+    void setFontItalic(bool on) override { gdi::Surface::setFontItalic(on); }
+    bool FontUnderline() const override { return gdi::Surface::FontUnderline(); }
+    void setFontUnderline(bool on) override { gdi::Surface::setFontUnderline(on); }
+    // 0 none, 1 fixed single.
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    // Loads a picture and, with AutoSize, fits the box to it.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on) { autoSize_ = on; }
+    void setPicture(const gdi::Picture &picture);
+    // Repaints from the backing image; with AutoRedraw off Paint runs.
+    void Refresh();
+
+    void click() override;
+    ClickEvent Click;
+    ClickEvent DblClick;
+    std::function<void()> Paint;
+    MouseEvent MouseDown, MouseMove, MouseUp;
+
+    // Delivers a mouse event in pixels of the box, as the widget and the
+    // script driver do.
+    void mouseAt(int type, int button, int shift, QPointF pixels);
+    void firePaint();
+
+protected:
+    void geometryChanged() override;
+
+private:
+    int borderStyle_ = 1;
+    bool autoSize_ = false;
+};
+
+// An image control: shows a picture, stretched to its size when Stretch is on,
+// else sized to the picture.
+class Image : public Control {
+public:
+    Image(Form *form, const QString &name, Control *container = nullptr);
+    const gdi::Picture &Picture() const { return picture_; }
+    void setPicture(const gdi::Picture &picture);
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool on);
+    void setWidth(double twips) override;
+    void setHeight(double twips) override;
+    void click() override;
+    ClickEvent Click;
+    MouseEvent MouseDown, MouseMove, MouseUp;
+
+protected:
+    void restoreDesign() override;
+
+private:
+    void show();
+    gdi::Picture picture_;
+    bool stretch_ = false;
+};
+
+// A frame: a captioned box that holds other controls.
+class Frame : public Control {
+public:
+    Frame(Form *form, const QString &name, Control *container = nullptr);
+    QString Caption() const;
+    void setCaption(const QString &caption);
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    QString designCaption_;
+};
+
+enum CheckValues { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
+
+// Setting Value from code raises Click exactly as a click of the user does.
+class CheckBox : public Control {
+public:
+    CheckBox(Form *form, const QString &name, Control *container = nullptr);
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    int Value() const { return value_; }
+    void setValue(int value);
+    void click() override;
+    ClickEvent Click;
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    void show();
+    int value_ = vbUnchecked;
+    int designValue_ = vbUnchecked;
+    QString designCaption_;
+};
+
+// Option buttons in one container are exclusive: selecting one clears the
+// others. Setting Value to true from code raises Click as a user's click does.
+class OptionButton : public Control {
+public:
+    OptionButton(Form *form, const QString &name, Control *container = nullptr);
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    bool Value() const { return value_; }
+    void setValue(bool on);
+    void click() override;
+    ClickEvent Click;
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    void show();
+    bool value_ = false;
+    bool designValue_ = false;
+    QString designCaption_;
+};
+
+// The list members shared by list boxes, combo boxes and the file-system
+// lists. Indexes count from 0; ListIndex -1 is no selection.
+class ListControl : public Control {
+public:
+    ListControl(Form *form, Kind kind, const QString &name, Control *container);
+    // Inserts at index, or at the end (or in order when Sorted) with -1.
+    void AddItem(const QString &item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    void setList(int index, const QString &item);
+    int ListCount() const { return int(items_.size()); }
+    int ListIndex() const { return listIndex_; }
+    // Selecting another item raises Click, as a click of the user does.
+    void setListIndex(int index);
+    long ItemData(int index) const;
+    void setItemData(int index, long value);
+    // The index of the item added last.
+    int NewIndex() const { return newIndex_; }
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool on);
+    ClickEvent Click;
+    ClickEvent DblClick;
+
+protected:
+    struct Item {
+        QString text;
+        long data = 0;
+        bool selected = false;
+    };
+    const std::vector<Item> &items() const { return items_; }
+    std::vector<Item> &items() { return items_; }
+    void setItems(const QStringList &texts);
+    // Shows the items and the selection in the widget.
+    virtual void showItems() = 0;
+    virtual void showSelection() = 0;
+    // What a change of ListIndex raises besides keeping it.
+    virtual void selectionChanged();
+    void captureDesign() override;
+    void restoreDesign() override;
+    bool showing_ = false;
+
+private:
+    void checkIndex(int index) const;
+    std::vector<Item> items_;
+    std::vector<Item> designItems_;
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+    bool sorted_ = false;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form *form, const QString &name, Control *container = nullptr);
+    // The text of the selected item, "" when none.
+    QString Text() const;
+    bool Selected(int index) const;
+    void setSelected(int index, bool on);
+    // 0 single selection, 1 simple, 2 extended.
+    int MultiSelect() const { return multiSelect_; }
+    void setMultiSelect(int mode);
+    int TopIndex() const;
+    void setTopIndex(int index);
+
+protected:
+    void showItems() override;
+    void showSelection() override;
+
+private:
+    int multiSelect_ = 0;
+};
+
+enum ComboStyles { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 2 };
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form *form, const QString &name, Control *container = nullptr);
+    // The edit text; for a drop-down list, the selected item's text, and
+    // setting it selects the item of that text (error 383 when none has it).
+    QString Text() const;
+    void setText(const QString &text);
+    int Style() const { return style_; }
+    void setStyle(int style);
+    std::function<void()> Change;
+
+protected:
+    void showItems() override;
+    void showSelection() override;
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    int style_ = vbComboDropdown;
+    QString designText_;
+};
+
+// The drive list: the letters that have a folder under the drive root of
+// mapped paths ("c:" at least). Drive is "c:"; setting it raises Change.
+class DriveListBox : public ListControl {
+public:
+    DriveListBox(Form *form, const QString &name, Control *container = nullptr);
+    QString Drive() const;
+    void setDrive(const QString &drive);
+    void Refresh();
+    std::function<void()> Change;
+
+protected:
+    void showItems() override;
+    void showSelection() override;
+    void selectionChanged() override;
+};
+
+// The folder list: the sub-folders of Path, a Windows path kept as text
+// ("c:\temp"); setting Path raises Change.
+class DirListBox : public ListControl {
+public:
+    DirListBox(Form *form, const QString &name, Control *container = nullptr);
+    QString Path() const { return path_; }
+    void setPath(const QString &path);
+    void Refresh();
+    std::function<void()> Change;
+
+protected:
+    void showItems() override;
+    void showSelection() override;
+    void selectionChanged() override;
+
+private:
+    QString path_;
+};
+
+// The file list: the files of Path that match Pattern ("*.xy;*.tms").
+// FileName is the selected file's name.
+class FileListBox : public ListControl {
+public:
+    FileListBox(Form *form, const QString &name, Control *container = nullptr);
+    QString Path() const { return path_; }
+    void setPath(const QString &path);
+    QString Pattern() const { return pattern_; }
+    void setPattern(const QString &pattern);
+    QString FileName() const;
+    void setFileName(const QString &name);
+    void Refresh();
+    std::function<void()> PathChange;
+    std::function<void()> PatternChange;
+
+protected:
+    void showItems() override;
+    void showSelection() override;
+
+private:
+    QString path_;
+    QString pattern_ = QStringLiteral("*.*");
+};
+
+// A menu item. A top-level item (parent nullptr) goes on the form's menu bar;
+// an item that gets items of its own opens a submenu. The caption marks its
+// access key with "&"; "-" is a separator.
+class Menu : public Control {
+public:
+    Menu(Form *form, const QString &name, Menu *parent = nullptr);
+    ~Menu() override;
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    bool Visible() const override;
+    void setVisible(bool on) override;
+    bool Enabled() const override;
+    void setEnabled(bool on) override;
+    bool Checked() const;
+    void setChecked(bool on);
+    Menu *parentMenu() const { return parent_; }
+    // Runs the item as the user's choice of it does (nothing when disabled
+    // or when it opens a submenu).
+    void click() override;
+    ClickEvent Click;
+    QAction *action() const { return action_; }
+    // The submenu this item opens, for a popup of it.
+    QMenu *submenu();
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    Menu *parent_;
+    QAction *action_;
+    QMenu *submenu_ = nullptr;
+    QString designCaption_;
+    bool designChecked_ = false;
+};
+
+// A timer: raises its Timer event (the member Tick) every Interval milliseconds while Enabled and Interval
+// is not 0. Under a script its intervals run a hundred times faster.
+class Timer : public Control {
+public:
+    Timer(Form *form, const QString &name);
+    ~Timer() override;
+    int Interval() const { return interval_; }
+    void setInterval(int milliseconds);
+    bool Enabled() const override { return enabled_; }
+    void setEnabled(bool on) override;
+    std::function<void()> Tick;
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+    void loadStateChanged() override;
+
+private:
+    void restart();
+    QTimer *timer_;
+    int interval_ = 0;
+    bool enabled_ = true;
+    int designInterval_ = 0;
+    bool designEnabled_ = true;
+};
+
+// A horizontal scroll bar or slider: Value between Min and Max; a change of
+// Value raises Change, a drag raises Scroll.
+class ScrollControl : public Control {
+public:
+    ScrollControl(Form *form, Kind kind, const QString &name, Control *container);
+    int Min() const;
+    void setMin(int value);
+    int Max() const;
+    void setMax(int value);
+    int Value() const;
+    // Error 380 outside Min..Max.
+    void setValue(int value);
+    int SmallChange() const;
+    void setSmallChange(int value);
+    int LargeChange() const;
+    void setLargeChange(int value);
+    std::function<void()> Change;
+    std::function<void()> Scroll;
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    int designMin_ = 0, designMax_ = 0, designValue_ = 0;
+};
+
+class HScrollBar : public ScrollControl {
+public:
+    HScrollBar(Form *form, const QString &name, Control *container = nullptr);
+};
+
+class Slider : public ScrollControl {
+public:
+    Slider(Form *form, const QString &name, Control *container = nullptr);
+};
+
+// A rich text box: text with coloured and bold stretches set through the
+// selection (SelStart, SelLength, then SelColor or SelBold).
+class RichTextBox : public Control {
+public:
+    RichTextBox(Form *form, const QString &name, Control *container = nullptr);
+    QString Text() const;
+    // Plain text: the colours and weights start over.
+    void setText(const QString &text);
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString &text);
+    long SelColor() const;
+    void setSelColor(long color);
+    bool SelBold() const;
+    void setSelBold(bool on);
+    bool Locked() const;
+    void setLocked(bool on);
+    long BackColor() const override;
+    void setBackColor(long color) override;
+    std::function<void()> Change;
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    QString designText_;
+};
+
+// An image list: the pictures a toolbar shows, by 1-based index or by key.
+class ImageList : public Control {
+public:
+    ImageList(Form *form, const QString &name);
+    void Add(const gdi::Picture &picture, const QString &key = QString());
+    int Count() const { return int(images_.size()); }
+    // Error 35600 ("Index out of bounds") for an index or key not in the list.
+    const gdi::Picture &ListImage(int index) const;
+    const gdi::Picture &ListImage(const QString &key) const;
+    int indexOfKey(const QString &key) const;
+
+private:
+    struct Entry {
+        gdi::Picture picture;
+        QString key;
+    };
+    std::vector<Entry> images_;
+};
+
+class Toolbar;
+
+// One button of a toolbar.
+class ToolbarButton {
+public:
+    QString Key() const { return key_; }
+    QString Tag() const { return tag_; }
+    void setTag(const QString &tag) { tag_ = tag; }
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    QString ToolTipText() const;
+    void setToolTipText(const QString &text);
+    // The 1-based index of the button's picture in the toolbar's image list.
+    int Image() const { return image_; }
+    void setImage(int index);
+    bool Visible() const;
+    void setVisible(bool on);
+    bool Enabled() const;
+    void setEnabled(bool on);
+    // Its 1-based place on the toolbar.
+    int Index() const { return index_; }
+
+private:
+    friend class Toolbar;
+    Toolbar *toolbar_ = nullptr;
+    QAction *action_ = nullptr;
+    QString key_;
+    QString tag_;
+    int image_ = 0;
+    int index_ = 0;
+};
+
+// A toolbar at the top of its form, as wide as the form; its buttons show the
+// pictures of its image list and raise ButtonClick.
+class Toolbar : public Control {
+public:
+    Toolbar(Form *form, const QString &name);
+    ~Toolbar() override;
+    void setImageList(ImageList *images);
+    ImageList *imageList() const { return images_; }
+    ToolbarButton &AddButton(const QString &key = QString(), const QString &caption = QString(),
+                             int image = 0);
+    int ButtonCount() const { return int(buttons_.size()); }
+    // 1-based, as the platform counts them; error 35600 outside the range.
+    ToolbarButton &Buttons(int index);
+    // The button whose key is key; error 35601 ("Element not found") when none.
+    ToolbarButton &Buttons(const QString &key);
+    // Clicks a button as the user does (nothing when it is disabled).
+    void clickButton(ToolbarButton &button);
+    std::function<void(ToolbarButton &button)> ButtonClick;
+
+private:
+    friend class ToolbarButton;
+    void showPicture(ToolbarButton &button);
+    ImageList *images_ = nullptr;
+    std::vector<std::unique_ptr<ToolbarButton>> buttons_;
+};
+
+} // namespace ui

@@ -1,0 +1,318 @@
+#include "platform/ui/dialogs.h"
+
+#include "platform/files/paths.h"
+#include "platform/gdi/color.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/script.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ui {
+
+namespace {
+
+struct Answer {
+    const char *word;
+    int code;
+    QMessageBox::StandardButton button;
+};
+
+constexpr Answer answers[] = {
+    {"ok", vbOK, QMessageBox::Ok},          {"cancel", vbCancel, QMessageBox::Cancel},
+    {"abort", vbAbort, QMessageBox::Abort}, {"retry", vbRetry, QMessageBox::Retry},
+    {"ignore", vbIgnore, QMessageBox::Ignore}, {"yes", vbYes, QMessageBox::Yes},
+    {"no", vbNo, QMessageBox::No},
+};
+
+// The answers of each button set, in the order the buttons stand.
+std::vector<int> buttonSet(int style)
+{
+    switch (style & 7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+const Answer &answerOf(int code)
+{
+    for (const Answer &answer : answers) {
+        if (answer.code == code)
+            return answer;
+    }
+    return answers[0];
+}
+
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+int scriptedMsgBox(const QString &prompt, int style, const QString &title)
+{
+    const QString what = QStringLiteral("the message box \"%1\": \"%2\"").arg(title, prompt);
+    const std::optional<QString> reply = Script::instance().answerFor(QStringLiteral("box"), what);
+    if (!reply)
+        return vbCancel;
+    for (int code : buttonSet(style)) {
+        if (reply->compare(QLatin1String(answerOf(code).word), Qt::CaseInsensitive) == 0)
+            return code;
+    }
+    Script::instance().failure(QStringLiteral("%1 has no button '%2'").arg(what, *reply));
+    return vbCancel;
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int MsgBox(const QString &prompt, int style, const QString &title)
+{
+    if (Script::instance().active())
+        return scriptedMsgBox(prompt, style, title);
+    QMessageBox box(iconOf(style), titleOr(title), prompt);
+    const std::vector<int> codes = buttonSet(style);
+    for (int code : codes)
+        box.addButton(answerOf(code).button);
+    const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    if (defaultIndex < codes.size())
+        box.setDefaultButton(answerOf(codes[defaultIndex]).button);
+    box.exec();
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    for (const Answer &answer : answers) {
+        if (answer.button == pressed)
+            return answer.code;
+    }
+    // The close box counts as Cancel where there is one, else as the only button.
+    return codes.size() == 1 ? codes.front() : vbCancel;
+}
+
+QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    if (Script::instance().active()) {
+        const std::optional<QString> reply = Script::instance().answerFor(
+            QStringLiteral("input"), QStringLiteral("the input box \"%1\": \"%2\"").arg(title, prompt));
+        if (!reply || *reply == QLatin1String("cancel"))
+            return QString();
+        return *reply;
+    }
+    QInputDialog dialog;
+    dialog.setOption(QInputDialog::UsePlainTextEditForTextInput, false);
+    dialog.setWindowTitle(titleOr(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+// --- CommonDialog -------------------------------------------------------------
+
+CommonDialog::CommonDialog(Form *form, const QString &name)
+    : Control(form, Kind::CommonDialog, name, nullptr)
+{
+    setGeometryless(true);
+}
+
+namespace {
+
+// "Text (*.txt)|*.txt|All|*.*" as Qt's name filters.
+QStringList nameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+    }
+    return filters;
+}
+
+} // namespace
+
+bool CommonDialog::scripted(const QString &what, QString *answer)
+{
+    const std::optional<QString> reply = Script::instance().answerFor(
+        QStringLiteral("dialog"),
+        QStringLiteral("the %1 dialog \"%2\" of %3").arg(what, DialogTitle, Name()));
+    if (!reply || *reply == QLatin1String("cancel"))
+        return false;
+    *answer = *reply;
+    return true;
+}
+
+void CommonDialog::cancelled()
+{
+    if (CancelError)
+        runtime::raise(runtime::err::CommonDialogCancel);
+}
+
+void CommonDialog::acceptPath(const QString &path)
+{
+    FileName = path;
+    FileTitle = QFileInfo(path).fileName();
+}
+
+void CommonDialog::showFile(bool save)
+{
+    if (Script::instance().active()) {
+        QString path;
+        if (!scripted(save ? QStringLiteral("save") : QStringLiteral("open"), &path)) {
+            cancelled();
+            return;
+        }
+        acceptPath(path);
+        return;
+    }
+    QFileDialog dialog(nullptr, DialogTitle);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !(Flags & cdlOFNFileMustExist) ? QFileDialog::AnyFile
+                                                               : QFileDialog::ExistingFile);
+    if (save && !(Flags & cdlOFNOverwritePrompt))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = nameFilters(Filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(std::max(0, FilterIndex - 1)));
+    }
+    if (!InitDir.isEmpty())
+        dialog.setDirectory(files::mapPath(InitDir));
+    if (!FileName.isEmpty())
+        dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        cancelled();
+        return;
+    }
+    FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    acceptPath(dialog.selectedFiles().constFirst());
+}
+
+void CommonDialog::ShowOpen() { showFile(false); }
+void CommonDialog::ShowSave() { showFile(true); }
+
+void CommonDialog::ShowPrinter()
+{
+    if (Script::instance().active()) {
+        QString answer;
+        if (!scripted(QStringLiteral("print"), &answer))
+            cancelled();
+        return;
+    }
+    QPrinter printer;
+    printer.setCopyCount(Copies);
+    QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted) {
+        cancelled();
+        return;
+    }
+    Copies = printer.copyCount();
+    Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void CommonDialog::ShowFont()
+{
+    if (Script::instance().active()) {
+        QString answer;
+        if (!scripted(QStringLiteral("font"), &answer))
+            cancelled();
+        return;
+    }
+    QFont initial(FontName);
+    if (FontSize > 0)
+        initial.setPointSizeF(FontSize);
+    initial.setBold(FontBold);
+    initial.setItalic(FontItalic);
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, nullptr, DialogTitle,
+                                            QFontDialog::DontUseNativeDialog);
+    if (!ok) {
+        cancelled();
+        return;
+    }
+    FontName = font.family();
+    FontSize = font.pointSizeF();
+    FontBold = font.bold();
+    FontItalic = font.italic();
+    FontUnderline = font.underline();
+    FontStrikethru = font.strikeOut();
+}
+
+// Under a script, "dialog N" answers the colour N (a decimal RGB value).
+void CommonDialog::ShowColor()
+{
+    if (Script::instance().active()) {
+        QString answer;
+        if (!scripted(QStringLiteral("colour"), &answer)) {
+            cancelled();
+            return;
+        }
+        bool ok = false;
+        const long color = answer.toLong(&ok);
+        if (ok)
+            Color = color;
+        return;
+    }
+    const QColor chosen = QColorDialog::getColor(gdi::toQColor(Color), nullptr, DialogTitle,
+                                                 QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) {
+        cancelled();
+        return;
+    }
+    Color = gdi::fromQColor(chosen);
+}
+
+// --- Clipboard ----------------------------------------------------------------
+
+QString Clipboard::GetText()
+{
+    return QApplication::clipboard()->text();
+}
+
+void Clipboard::SetText(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+gdi::Picture Clipboard::GetData()
+{
+    return gdi::Picture(QApplication::clipboard()->image());
+}
+
+void Clipboard::SetData(const gdi::Picture &picture)
+{
+    QApplication::clipboard()->setImage(picture.image());
+}
+
+void Clipboard::Clear()
+{
+    QApplication::clipboard()->clear();
+}
+
+} // namespace ui

@@ -1,0 +1,666 @@
+#include "platform/ui/form.h"
+
+#include "platform/runtime/cp1252.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dispatch.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/script.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QEventLoop>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+std::vector<Form *> &formRegistry()
+{
+    static std::vector<Form *> forms;
+    return forms;
+}
+
+// The form whose Form_Activate ran last: activation by Show and by the
+// window system must not run it twice.
+Form *lastActivated = nullptr;
+
+int buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+int buttonsOf(Qt::MouseButtons buttons)
+{
+    int mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= vbLeftButton;
+    if (buttons & Qt::RightButton)
+        mask |= vbRightButton;
+    if (buttons & Qt::MiddleButton)
+        mask |= vbMiddleButton;
+    return mask;
+}
+
+} // namespace
+
+// The form's client area: shows the backing image of the form's surface
+// under the controls and takes the mouse events of the form.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(Form *form) : QWidget(form), form_(form)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, form_->image());
+    }
+    void mousePressEvent(QMouseEvent *event) override { form_->mouseOnClient(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { form_->mouseOnClient(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { form_->mouseOnClient(event); }
+
+private:
+    Form *form_;
+};
+
+std::vector<Form *> allForms()
+{
+    return formRegistry();
+}
+
+Form::Form(const QString &name)
+{
+    setObjectName(name);
+    setWindowTitle(name);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    client_ = new ClientArea(this);
+    changed = [this] { client_->update(); };
+    formRegistry().push_back(this);
+    // The platform's default size of a new form.
+    width_ = 4800;
+    height_ = 3600;
+    applyOuterSize();
+}
+
+Form::~Form()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+    if (lastActivated == this)
+        lastActivated = nullptr;
+    auto &forms = formRegistry();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    for (Control *control : controls_)
+        control->form_ = nullptr;
+}
+
+void Form::addControl(Control *control)
+{
+    controls_.push_back(control);
+}
+
+void Form::removeControl(Control *control)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+Control *Form::control(const QString &name, int index) const
+{
+    for (Control *control : controls_) {
+        if (control->Name().compare(name, Qt::CaseInsensitive) == 0 && control->Index() == index)
+            return control;
+    }
+    return nullptr;
+}
+
+Control *Form::ActiveControl() const
+{
+    return controlOf(focusWidget());
+}
+
+Control *Form::controlOf(QObject *widget) const
+{
+    for (QObject *object = widget; object && object != this; object = object->parent()) {
+        for (Control *control : controls_) {
+            if (control->widget() == object)
+                return control;
+        }
+    }
+    return nullptr;
+}
+
+// --- lifecycle ----------------------------------------------------------------
+
+void Form::Load()
+{
+    if (loaded_)
+        return;
+    if (!designCaptured_) {
+        for (Control *control : controls_)
+            control->captureDesign();
+        designCaptured_ = true;
+    }
+    loaded_ = true;
+    for (Control *control : controls_)
+        control->loadStateChanged();
+    dispatchEvent([this] { Form_Load(); });
+}
+
+bool Form::Unload()
+{
+    return unloadWith(vbFormCode);
+}
+
+bool Form::unloadWith(int unloadMode)
+{
+    if (!loaded_ || unloading_)
+        return true;
+    int cancel = 0;
+    dispatchEvent([&] { Form_QueryUnload(cancel, unloadMode); });
+    if (cancel)
+        return false;
+    dispatchEvent([&] { Form_Unload(cancel); });
+    if (cancel)
+        return false;
+    finishUnload();
+    return true;
+}
+
+void Form::finishUnload()
+{
+    unloading_ = true;
+    QWidget::setVisible(false);
+    loaded_ = false;
+    for (auto &reset : unloadResets_)
+        reset();
+    for (Control *control : controls_) {
+        control->restoreDesign();
+        control->loadStateChanged();
+    }
+    setPicture(gdi::Picture());
+    Cls();
+    unloading_ = false;
+}
+
+void Form::Show(int modal, QWidget *owner)
+{
+    if (!loaded_) {
+        Load();
+        // A Form_Load that unloads its own form: "Object was unloaded".
+        if (!loaded_)
+            runtime::raise(364);
+    }
+    const bool wasVisible = isVisible();
+    if (modal && wasVisible)
+        runtime::raise(400);
+    if (modal)
+        setWindowModality(Qt::ApplicationModal);
+    QWidget::setVisible(true);
+    if (owner && owner->window()->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    // The offscreen platform has no stacking order to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
+    if (!wasVisible)
+        exposeSurfaces();
+    if (lastActivated != this) {
+        lastActivated = this;
+        dispatchEvent([this] { Form_Activate(); });
+    }
+    if (!modal)
+        return;
+    if (!isVisible())
+        return;
+    if (!Script::instance().modalShowing(Name(), Caption())) {
+        Hide();
+        return;
+    }
+    QEventLoop loop;
+    QEventLoop *outer = modalLoop_;
+    modalLoop_ = &loop;
+    loop.exec();
+    modalLoop_ = outer;
+    if (!isVisible())
+        setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide()
+{
+    QWidget::setVisible(false);
+}
+
+void Form::setVisible(bool on)
+{
+    if (on)
+        Show(vbModeless);
+    else
+        Hide();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window is hidden by the window system, not by the program:
+    // a modal show goes on waiting.
+    if (!event->spontaneous() && modalLoop_)
+        modalLoop_->quit();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (unloading_ || !loaded_ || unloadWith(vbFormControlMenu))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_
+        && lastActivated != this) {
+        lastActivated = this;
+        dispatchEvent([this] { Form_Activate(); });
+    }
+}
+
+// --- geometry -----------------------------------------------------------------
+
+double Form::Left() const { return pixelsToTwipsX(frameGeometry().x()); }
+double Form::Top() const { return pixelsToTwipsY(frameGeometry().y()); }
+
+double Form::Width() const
+{
+    const_cast<Form *>(this)->syncSizeFromWindow();
+    return width_;
+}
+
+double Form::Height() const
+{
+    const_cast<Form *>(this)->syncSizeFromWindow();
+    return height_;
+}
+
+void Form::setLeft(double twips)
+{
+    move(twipsToPixelsX(twips), frameGeometry().y());
+}
+
+void Form::setTop(double twips)
+{
+    move(frameGeometry().x(), twipsToPixelsY(twips));
+}
+
+void Form::setWidth(double twips)
+{
+    if (twips < 0)
+        runtime::raise(380);
+    width_ = twips;
+    applyOuterSize();
+}
+
+void Form::setHeight(double twips)
+{
+    if (twips < 0)
+        runtime::raise(380);
+    height_ = twips;
+    applyOuterSize();
+}
+
+void Form::Move(double left, double top)
+{
+    move(twipsToPixelsX(left), twipsToPixelsY(top));
+}
+
+void Form::Move(double left, double top, double width, double height)
+{
+    Move(left, top);
+    width_ = width;
+    height_ = height;
+    applyOuterSize();
+}
+
+double Form::innerWidth() const { return pixelsToTwipsX(client_->width()); }
+double Form::innerHeight() const { return pixelsToTwipsY(client_->height()); }
+
+// The twips given are kept as set, so that reading a size back gives the value
+// written; the window itself takes whole pixels. A size the user made by
+// dragging the border replaces them.
+void Form::applyOuterSize()
+{
+    const int frameW = frameGeometry().width() - geometry().width();
+    const int frameH = frameGeometry().height() - geometry().height();
+    QWidget::resize(std::max(0, twipsToPixelsX(width_) - frameW),
+                    std::max(0, twipsToPixelsY(height_) - frameH));
+}
+
+void Form::syncSizeFromWindow()
+{
+    const QRect outer = frameGeometry();
+    if (outer.width() != twipsToPixelsX(width_))
+        width_ = pixelsToTwipsX(outer.width());
+    if (outer.height() != twipsToPixelsY(height_))
+        height_ = pixelsToTwipsY(outer.height());
+}
+
+void Form::relayout()
+{
+    int top = 0;
+    if (menuBar_) {
+        bool anyVisible = false;
+        for (QAction *action : menuBar_->actions())
+            anyVisible = anyVisible || action->isVisible();
+        menuBar_->setVisible(anyVisible);
+        if (anyVisible) {
+            top = menuBar_->sizeHint().height();
+            menuBar_->setGeometry(0, 0, width(), top);
+        }
+    }
+    client_->setGeometry(0, top, width(), std::max(0, height() - top));
+    gdi::Surface::resize(client_->width(), client_->height());
+    // A toolbar stands at the top of the client area, as wide as it.
+    for (Control *control : controls_) {
+        if (control->kind() == Kind::Toolbar) {
+            control->setLeft(0);
+            control->setTop(0);
+            control->setWidth(innerWidth());
+        }
+    }
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+    if (loaded_) {
+        dispatchEvent([this] { Form_Resize(); });
+        if (!AutoRedraw() && isVisible())
+            firePaint();
+    }
+}
+
+QMenuBar *Form::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        relayout();
+    }
+    return menuBar_;
+}
+
+// --- properties ---------------------------------------------------------------
+
+void Form::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (style) {
+    case vbBSNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case vbFixedSingle:
+    case vbFixedDialog:
+    case vbFixedToolWindow:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        if (style == vbFixedSingle)
+            flags |= Qt::WindowMinimizeButtonHint;
+        break;
+    default:
+        flags |= Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible)
+        QWidget::setVisible(true);
+}
+
+int Form::WindowState() const
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized)
+        return vbMinimized;
+    if (state & Qt::WindowMaximized)
+        return vbMaximized;
+    return vbNormal;
+}
+
+void Form::setWindowState(int state)
+{
+    switch (state) {
+    case vbMinimized: QWidget::setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: QWidget::setWindowState(Qt::WindowMaximized); break;
+    default: QWidget::setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void Form::setMousePointer(int pointer)
+{
+    mousePointer_ = pointer;
+    if (pointer == vbDefault)
+        unsetCursor();
+    else
+        setCursor(cursorFor(pointer));
+}
+
+void Form::setIcon(const gdi::Picture &icon)
+{
+    setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon.image())));
+}
+
+void Form::setBackColor(long color)
+{
+    gdi::Surface::setBackColor(color);
+    client_->update();
+}
+
+void Form::Refresh()
+{
+    client_->repaint();
+    if (!AutoRedraw() && loaded_)
+        firePaint();
+}
+
+// A window shown again has lost what was drawn on its surfaces unless
+// AutoRedraw kept it; the Paint events let the program draw it again.
+void Form::exposeSurfaces()
+{
+    if (exposed())
+        firePaint();
+    for (Control *control : controls_) {
+        auto *box = dynamic_cast<PictureBox *>(control);
+        if (box && box->Visible() && box->exposed())
+            box->firePaint();
+    }
+}
+
+void Form::firePaint()
+{
+    dispatchEvent([this] { Form_Paint(); });
+}
+
+void Form::addUnloadReset(std::function<void()> reset)
+{
+    unloadResets_.push_back(std::move(reset));
+}
+
+// --- mouse --------------------------------------------------------------------
+
+void Form::mouseOnClient(QMouseEvent *event)
+{
+    const QPointF at = fromPixels(event->position());
+    const int shift = shiftOf(event->modifiers());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        dispatchEvent([&] { Form_MouseDown(buttonOf(event->button()), shift, at.x(), at.y()); });
+        break;
+    case QEvent::MouseMove:
+        dispatchEvent([&] { Form_MouseMove(buttonsOf(event->buttons()), shift, at.x(), at.y()); });
+        break;
+    case QEvent::MouseButtonRelease:
+        dispatchEvent([&] { Form_MouseUp(buttonOf(event->button()), shift, at.x(), at.y()); });
+        if (client_->rect().contains(event->position().toPoint()))
+            dispatchEvent([this] { Form_Click(); });
+        break;
+    default:
+        break;
+    }
+}
+
+// --- keys ---------------------------------------------------------------------
+
+void Form::watchKeys(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!replayingKey_) {
+            Control *target = controlOf(watched);
+            if (target && handleKey(static_cast<QKeyEvent *>(event), target, watched))
+                return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        if (Control *target = controlOf(watched); target && target->widget() == watched)
+            fire(target->GotFocus);
+        break;
+    case QEvent::FocusOut:
+        if (Control *target = controlOf(watched); target && target->widget() == watched)
+            fire(target->LostFocus);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (!handleKey(event, nullptr, this))
+        QWidget::keyPressEvent(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!handleKey(event, nullptr, this))
+        QWidget::keyReleaseEvent(event);
+}
+
+namespace {
+
+bool isMultiLineText(Control *control)
+{
+    if (!control)
+        return false;
+    if (control->kind() == Kind::RichTextBox)
+        return true;
+    auto *text = dynamic_cast<TextBox *>(control);
+    return text && text->MultiLine();
+}
+
+// The enabled, visible button of the form whose Default (or Cancel) is on.
+CommandButton *specialButton(const std::vector<Control *> &controls, bool cancel)
+{
+    for (Control *control : controls) {
+        auto *button = dynamic_cast<CommandButton *>(control);
+        if (button && (cancel ? button->Cancel() : button->Default()) && button->Visible()
+            && button->Enabled())
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool Form::handleKey(QKeyEvent *event, Control *target, QObject *receiver)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    const int shift = shiftOf(event->modifiers());
+    int keyCode = keyCodeOf(event->key());
+
+    // Enter and Escape belong to the Default and Cancel buttons, except in a
+    // multi-line text, where Enter starts a new line.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if ((enter && !isMultiLineText(target)) || escape) {
+        if (CommandButton *button = specialButton(controls_, escape)) {
+            if (press && !event->isAutoRepeat())
+                button->click();
+            return true;
+        }
+    }
+
+    if (keyCode != 0) {
+        const KeyEvent *own = target ? (press ? &target->KeyDown : &target->KeyUp) : nullptr;
+        if (keyPreview_ || !target) {
+            dispatchEvent([&] {
+                if (press)
+                    Form_KeyDown(keyCode, shift);
+                else
+                    Form_KeyUp(keyCode, shift);
+            });
+            if (keyCode == 0)
+                return true;
+        }
+        if (own) {
+            fire(*own, keyCode, shift);
+            if (keyCode == 0)
+                return true;
+        }
+    }
+    if (!press || event->text().isEmpty())
+        return false;
+
+    const QChar typed = event->text().at(0);
+    int keyAscii = runtime::cp1252::encodeChar(typed);
+    const int original = keyAscii;
+    if (keyPreview_ || !target) {
+        dispatchEvent([&] { Form_KeyPress(keyAscii); });
+        if (keyAscii == 0)
+            return true;
+    }
+    if (target) {
+        fire(target->KeyPress, keyAscii);
+        if (keyAscii == 0)
+            return true;
+    }
+    if (keyAscii == original)
+        return false;
+    // A handler that changed KeyAscii types another character in its place.
+    const QString replaced(runtime::cp1252::decodeByte((unsigned char)keyAscii));
+    QKeyEvent substitute(QEvent::KeyPress, 0, event->modifiers(), replaced);
+    replayingKey_ = true;
+    QCoreApplication::sendEvent(receiver, &substitute);
+    replayingKey_ = false;
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,577 @@
+#include "platform/ui/controls.h"
+
+#include "platform/files/fs.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/dispatch.h"
+#include "platform/ui/form.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace ui {
+
+namespace {
+
+QListWidget *listOf(const Control *control)
+{
+    return static_cast<QListWidget *>(control->widget());
+}
+
+QComboBox *comboOf(const Control *control)
+{
+    return static_cast<QComboBox *>(control->widget());
+}
+
+} // namespace
+
+// --- ListControl --------------------------------------------------------------
+
+ListControl::ListControl(Form *form, Kind kind, const QString &name, Control *container)
+    : Control(form, kind, name, container)
+{
+}
+
+void ListControl::checkIndex(int index) const
+{
+    // "Invalid procedure call or argument", as the platform answers a list
+    // index outside the items.
+    if (index < 0 || index >= ListCount())
+        runtime::raise(5);
+}
+
+void ListControl::AddItem(const QString &item, int index)
+{
+    if (index > ListCount() || index < -1)
+        runtime::raise(5);
+    if (index == -1) {
+        index = ListCount();
+        if (sorted_) {
+            index = 0;
+            while (index < ListCount()
+                   && items_[index].text.compare(item, Qt::CaseInsensitive) <= 0)
+                ++index;
+        }
+    }
+    items_.insert(items_.begin() + index, Item{item});
+    newIndex_ = index;
+    if (listIndex_ >= index)
+        ++listIndex_;
+    showItems();
+    showSelection();
+}
+
+void ListControl::RemoveItem(int index)
+{
+    checkIndex(index);
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
+    showItems();
+    showSelection();
+}
+
+void ListControl::Clear()
+{
+    items_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    showItems();
+    showSelection();
+}
+
+QString ListControl::List(int index) const
+{
+    // Reading past the items gives an empty text, as on the platform.
+    if (index < 0 || index >= ListCount())
+        return QString();
+    return items_[index].text;
+}
+
+void ListControl::setList(int index, const QString &item)
+{
+    checkIndex(index);
+    items_[index].text = item;
+    showItems();
+    showSelection();
+}
+
+void ListControl::setListIndex(int index)
+{
+    if (index < -1 || index >= ListCount())
+        runtime::raise(380);
+    if (index == listIndex_)
+        return;
+    listIndex_ = index;
+    for (Item &item : items_)
+        item.selected = false;
+    if (index >= 0)
+        items_[index].selected = true;
+    showSelection();
+    selectionChanged();
+}
+
+void ListControl::selectionChanged()
+{
+    fire(Click);
+}
+
+long ListControl::ItemData(int index) const
+{
+    checkIndex(index);
+    return items_[index].data;
+}
+
+void ListControl::setItemData(int index, long value)
+{
+    checkIndex(index);
+    items_[index].data = value;
+}
+
+void ListControl::setSorted(bool on)
+{
+    sorted_ = on;
+}
+
+void ListControl::setItems(const QStringList &texts)
+{
+    items_.clear();
+    for (const QString &text : texts)
+        items_.push_back(Item{text});
+    listIndex_ = -1;
+    showItems();
+    showSelection();
+}
+
+void ListControl::captureDesign()
+{
+    Control::captureDesign();
+    designItems_ = items_;
+}
+
+void ListControl::restoreDesign()
+{
+    Control::restoreDesign();
+    items_ = designItems_;
+    listIndex_ = -1;
+    showItems();
+    showSelection();
+}
+
+// --- ListBox ------------------------------------------------------------------
+
+ListBox::ListBox(Form *form, const QString &name, Control *container)
+    : ListControl(form, Kind::ListBox, name, container)
+{
+    auto *list = new QListWidget;
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+        if (!showing_)
+            setListIndex(row);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this] { fire(DblClick); });
+    attach(list);
+}
+
+QString ListBox::Text() const
+{
+    return List(ListIndex());
+}
+
+bool ListBox::Selected(int index) const
+{
+    if (index < 0 || index >= ListCount())
+        runtime::raise(5);
+    return items()[index].selected;
+}
+
+void ListBox::setSelected(int index, bool on)
+{
+    if (index < 0 || index >= ListCount())
+        runtime::raise(5);
+    if (multiSelect_ == 0) {
+        if (on)
+            setListIndex(index);
+        return;
+    }
+    items()[index].selected = on;
+    showSelection();
+}
+
+void ListBox::setMultiSelect(int mode)
+{
+    multiSelect_ = mode;
+    listOf(this)->setSelectionMode(mode == 0   ? QAbstractItemView::SingleSelection
+                                   : mode == 1 ? QAbstractItemView::MultiSelection
+                                               : QAbstractItemView::ExtendedSelection);
+}
+
+int ListBox::TopIndex() const
+{
+    const QModelIndex top = listOf(this)->indexAt(QPoint(0, 0));
+    return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::setTopIndex(int index)
+{
+    if (QListWidgetItem *item = listOf(this)->item(index))
+        listOf(this)->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::showItems()
+{
+    showing_ = true;
+    QListWidget *list = listOf(this);
+    list->clear();
+    for (const Item &item : items())
+        list->addItem(item.text);
+    showing_ = false;
+}
+
+void ListBox::showSelection()
+{
+    showing_ = true;
+    QListWidget *list = listOf(this);
+    list->setCurrentRow(ListIndex());
+    for (int i = 0; i < ListCount(); ++i)
+        list->item(i)->setSelected(items()[i].selected);
+    showing_ = false;
+}
+
+// --- ComboBox -----------------------------------------------------------------
+
+ComboBox::ComboBox(Form *form, const QString &name, Control *container)
+    : ListControl(form, Kind::ComboBox, name, container)
+{
+    auto *combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int row) { setListIndex(row); });
+    QObject::connect(combo, &QComboBox::editTextChanged, combo, [this] {
+        if (!showing_)
+            fire(Change);
+    });
+    attach(combo);
+}
+
+QString ComboBox::Text() const
+{
+    if (style_ == vbComboDropdownList)
+        return List(ListIndex());
+    return comboOf(this)->currentText();
+}
+
+void ComboBox::setText(const QString &text)
+{
+    if (style_ != vbComboDropdownList) {
+        if (text != Text())
+            comboOf(this)->setEditText(text);
+        return;
+    }
+    for (int i = 0; i < ListCount(); ++i) {
+        if (List(i).compare(text, Qt::CaseInsensitive) == 0) {
+            setListIndex(i);
+            return;
+        }
+    }
+    // A drop-down list only takes the text of one of its items.
+    runtime::raise(383);
+}
+
+void ComboBox::setStyle(int style)
+{
+    style_ = style;
+    comboOf(this)->setEditable(style != vbComboDropdownList);
+    if (style != vbComboDropdownList) {
+        comboOf(this)->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(comboOf(this)->lineEdit(), &QLineEdit::textEdited, widget(),
+                         [this] { fire(Change); }, Qt::UniqueConnection);
+    }
+}
+
+void ComboBox::showItems()
+{
+    showing_ = true;
+    QComboBox *combo = comboOf(this);
+    const QString edit = combo->currentText();
+    combo->clear();
+    for (const Item &item : items())
+        combo->addItem(item.text);
+    combo->setCurrentIndex(-1);
+    if (style_ != vbComboDropdownList)
+        combo->setEditText(edit);
+    showing_ = false;
+}
+
+void ComboBox::showSelection()
+{
+    const QString before = Text();
+    showing_ = true;
+    comboOf(this)->setCurrentIndex(ListIndex());
+    showing_ = false;
+    // A choice in the list changes the edit text, which raises Change.
+    if (style_ != vbComboDropdownList && ListIndex() >= 0 && Text() != before)
+        fire(Change);
+}
+
+void ComboBox::captureDesign()
+{
+    ListControl::captureDesign();
+    designText_ = comboOf(this)->currentText();
+}
+
+void ComboBox::restoreDesign()
+{
+    ListControl::restoreDesign();
+    showing_ = true;
+    if (style_ != vbComboDropdownList)
+        comboOf(this)->setEditText(designText_);
+    showing_ = false;
+}
+
+// --- DriveListBox -------------------------------------------------------------
+
+namespace {
+
+// The drive letters that have a folder under the drive root, "c" at least.
+QStringList mappedDrives()
+{
+    QStringList drives{QStringLiteral("c:")};
+    const QDir root(files::driveRoot());
+    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString drive = name.toLower() + QLatin1Char(':');
+        if (name.size() == 1 && name[0].isLetter() && !drives.contains(drive))
+            drives.append(drive);
+    }
+    drives.sort();
+    return drives;
+}
+
+} // namespace
+
+DriveListBox::DriveListBox(Form *form, const QString &name, Control *container)
+    : ListControl(form, Kind::DriveListBox, name, container)
+{
+    auto *combo = new QComboBox;
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int row) { setListIndex(row); });
+    attach(combo);
+    Refresh();
+}
+
+QString DriveListBox::Drive() const
+{
+    return List(ListIndex());
+}
+
+void DriveListBox::setDrive(const QString &drive)
+{
+    const QString letter = drive.left(1).toLower() + QLatin1Char(':');
+    for (int i = 0; i < ListCount(); ++i) {
+        if (List(i) == letter) {
+            setListIndex(i);
+            return;
+        }
+    }
+    // "Device unavailable"
+    runtime::raise(68);
+}
+
+void DriveListBox::Refresh()
+{
+    const QString current = Drive();
+    setItems(mappedDrives());
+    const int index = int(mappedDrives().indexOf(current.isEmpty() ? QStringLiteral("c:") : current));
+    showing_ = true;
+    ListControl::setListIndex(std::max(index, 0));
+    showing_ = false;
+}
+
+void DriveListBox::selectionChanged()
+{
+    if (!showing_)
+        fire(Change);
+}
+
+void DriveListBox::showItems()
+{
+    QComboBox *combo = comboOf(this);
+    QSignalBlocker quiet(combo);
+    combo->clear();
+    for (const Item &item : items())
+        combo->addItem(item.text);
+}
+
+void DriveListBox::showSelection()
+{
+    QSignalBlocker quiet(comboOf(this));
+    comboOf(this)->setCurrentIndex(ListIndex());
+}
+
+// --- DirListBox and FileListBox -----------------------------------------------
+
+namespace {
+
+// A folder of a Windows path kept as text, joined the way the path is written.
+QString joinPath(const QString &folder, const QString &name)
+{
+    const QChar separator = folder.contains(QLatin1Char('/')) && !folder.contains(QLatin1Char('\\'))
+                                ? QLatin1Char('/')
+                                : QLatin1Char('\\');
+    if (folder.endsWith(separator))
+        return folder + name;
+    return folder + separator + name;
+}
+
+QStringList entriesOf(const QString &path, QDir::Filters filters)
+{
+    const QDir dir(files::mapPath(path));
+    return dir.entryList(filters | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+DirListBox::DirListBox(Form *form, const QString &name, Control *container)
+    : ListControl(form, Kind::DirListBox, name, container)
+{
+    auto *list = new QListWidget;
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+        if (!showing_)
+            setListIndex(row);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this](QListWidgetItem *item) {
+        setPath(item->text());
+    });
+    attach(list);
+}
+
+void DirListBox::setPath(const QString &path)
+{
+    if (!QDir(files::mapPath(path)).exists())
+        runtime::raise(76);
+    const bool changed = path != path_;
+    path_ = path;
+    Refresh();
+    if (changed)
+        fire(Change);
+}
+
+void DirListBox::Refresh()
+{
+    QStringList folders;
+    for (const QString &name : entriesOf(path_, QDir::Dirs))
+        folders.append(joinPath(path_, name));
+    setItems(folders);
+}
+
+void DirListBox::selectionChanged()
+{
+    fire(Click);
+}
+
+void DirListBox::showItems()
+{
+    showing_ = true;
+    listOf(this)->clear();
+    for (const Item &item : items())
+        listOf(this)->addItem(item.text);
+    showing_ = false;
+}
+
+void DirListBox::showSelection()
+{
+    showing_ = true;
+    listOf(this)->setCurrentRow(ListIndex());
+    showing_ = false;
+}
+
+FileListBox::FileListBox(Form *form, const QString &name, Control *container)
+    : ListControl(form, Kind::FileListBox, name, container)
+{
+    auto *list = new QListWidget;
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+        if (!showing_)
+            setListIndex(row);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this] { fire(DblClick); });
+    attach(list);
+}
+
+void FileListBox::setPath(const QString &path)
+{
+    if (!QDir(files::mapPath(path)).exists())
+        runtime::raise(76);
+    const bool changed = path != path_;
+    path_ = path;
+    Refresh();
+    if (changed)
+        fire(PathChange);
+}
+
+void FileListBox::setPattern(const QString &pattern)
+{
+    const bool changed = pattern != pattern_;
+    pattern_ = pattern;
+    Refresh();
+    if (changed)
+        fire(PatternChange);
+}
+
+QString FileListBox::FileName() const
+{
+    return List(ListIndex());
+}
+
+// A name with a wildcard sets the pattern, as on the platform; a plain name
+// selects that file.
+void FileListBox::setFileName(const QString &name)
+{
+    if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
+        setPattern(name);
+        return;
+    }
+    for (int i = 0; i < ListCount(); ++i) {
+        if (List(i).compare(name, Qt::CaseInsensitive) == 0) {
+            setListIndex(i);
+            return;
+        }
+    }
+    setListIndex(-1);
+}
+
+void FileListBox::Refresh()
+{
+    if (path_.isEmpty())
+        return;
+    const QStringList patterns = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QStringList matching;
+    for (const QString &name : entriesOf(path_, QDir::Files)) {
+        for (const QString &pattern : patterns) {
+            if (files::matchesPattern(name, pattern.trimmed())) {
+                matching.append(name);
+                break;
+            }
+        }
+    }
+    setItems(matching);
+}
+
+void FileListBox::showItems()
+{
+    showing_ = true;
+    listOf(this)->clear();
+    for (const Item &item : items())
+        listOf(this)->addItem(item.text);
+    showing_ = false;
+}
+
+void FileListBox::showSelection()
+{
+    showing_ = true;
+    listOf(this)->setCurrentRow(ListIndex());
+    showing_ = false;
+}
+
+} // namespace ui

@@ -1,0 +1,612 @@
+#include "platform/ui/script.h"
+
+#include "platform/runtime/vberror.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/textpos.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+// The pause between two actions: enough for the events an action posted.
+constexpr int StepMs = 5;
+
+const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
+                            QStringLiteral("type"), QStringLiteral("key"),
+                            QStringLiteral("choose"), QStringLiteral("mouse"),
+                            QStringLiteral("snap"), QStringLiteral("text")};
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// FORM[(N)][.CONTROL[(I)]]
+bool parseTarget(const QString &text, QString &form, int &formIndex, QString &control,
+                 int &controlIndex)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^([^\s.()]+)(?:\((\d+)\))?(?:\.([^\s.()]+)(?:\((\d+)\))?)?$)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    form = match.captured(1);
+    formIndex = match.captured(2).isEmpty() ? -1 : match.captured(2).toInt();
+    control = match.captured(3);
+    controlIndex = match.captured(4).isEmpty() ? -1 : match.captured(4).toInt();
+    return true;
+}
+
+Form *findForm(const QString &name, int index)
+{
+    Form *found = nullptr;
+    for (Form *form : allForms()) {
+        if (form->Name().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (index >= 0 && form->instanceIndex() != index)
+            continue;
+        if (!found || (form->isVisible() && !found->isVisible()))
+            found = form;
+    }
+    return found;
+}
+
+QString describe(const QString &form, int formIndex, const QString &control, int controlIndex)
+{
+    QString text = form;
+    if (formIndex >= 0)
+        text += QStringLiteral("(%1)").arg(formIndex);
+    if (!control.isEmpty()) {
+        text += QLatin1Char('.') + control;
+        if (controlIndex >= 0)
+            text += QStringLiteral("(%1)").arg(controlIndex);
+    }
+    return text;
+}
+
+struct KeyStroke {
+    int key = 0;
+    QString text;
+};
+
+std::optional<KeyStroke> keyStrokeOf(const QString &name)
+{
+    if (name.compare(QLatin1String("Enter"), Qt::CaseInsensitive) == 0)
+        return KeyStroke{Qt::Key_Return, QStringLiteral("\r")};
+    if (name.compare(QLatin1String("Escape"), Qt::CaseInsensitive) == 0)
+        return KeyStroke{Qt::Key_Escape, QStringLiteral("\x1b")};
+    if (name.compare(QLatin1String("Tab"), Qt::CaseInsensitive) == 0)
+        return KeyStroke{Qt::Key_Tab, QStringLiteral("\t")};
+    if (name.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0)
+        return KeyStroke{Qt::Key_Left, {}};
+    if (name.compare(QLatin1String("Right"), Qt::CaseInsensitive) == 0)
+        return KeyStroke{Qt::Key_Right, {}};
+    if (name.compare(QLatin1String("Up"), Qt::CaseInsensitive) == 0)
+        return KeyStroke{Qt::Key_Up, {}};
+    if (name.compare(QLatin1String("Down"), Qt::CaseInsensitive) == 0)
+        return KeyStroke{Qt::Key_Down, {}};
+    static const QRegularExpression function(QStringLiteral("^[Ff]([1-9]|1[0-2])$"));
+    if (const auto match = function.match(name); match.hasMatch())
+        return KeyStroke{Qt::Key_F1 + match.captured(1).toInt() - 1, {}};
+    if (name.size() == 1) {
+        const QChar c = name[0];
+        int key = 0;
+        if (c.isLetter() && c.unicode() < 128)
+            key = c.toUpper().unicode();
+        else if (c.unicode() < 128)
+            key = c.unicode();
+        return KeyStroke{key, name};
+    }
+    return std::nullopt;
+}
+
+bool writeText(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.toUtf8());
+    return file.commit();
+}
+
+} // namespace
+
+Script &Script::instance()
+{
+    static Script script;
+    return script;
+}
+
+Script::Script() = default;
+
+bool Script::active() const
+{
+    return programMode_ || everQueued_ || QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void Script::reset()
+{
+    actions_.clear();
+    failures_.clear();
+    mouseDown_ = false;
+    queuedLines_ = 0;
+    lastLine_ = 0;
+    waitLimitMs_ = 10000;
+}
+
+void Script::setFailureHook(std::function<void(const QString &)> hook)
+{
+    hook_ = std::move(hook);
+}
+
+void Script::registerVerb(const QString &verb)
+{
+    if (!answerVerbs_.contains(verb))
+        answerVerbs_.append(verb);
+}
+
+bool Script::isAnswerVerb(const QString &verb) const
+{
+    return answerVerbs_.contains(verb);
+}
+
+int Script::timerInterval(int milliseconds) const
+{
+    return active() ? std::max(1, milliseconds / 100) : milliseconds;
+}
+
+// --- queueing -----------------------------------------------------------------
+
+void Script::queue(const QString &line)
+{
+    add(++queuedLines_, line);
+}
+
+void Script::queueFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        fail(0, QStringLiteral("cannot read the script file %1").arg(path));
+        return;
+    }
+    QTextStream stream(&file);
+    int number = 0;
+    while (!stream.atEnd())
+        add(++number, stream.readLine());
+}
+
+void Script::add(int line, const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+        return;
+    Action action;
+    action.line = line;
+    action.source = trimmed;
+    if (!parse(action)) {
+        fail(line, QStringLiteral("cannot read the action '%1'").arg(trimmed));
+        return;
+    }
+    everQueued_ = true;
+    if (actions_.empty())
+        headSince_ = now();
+    actions_.push_back(action);
+    schedule(0);
+}
+
+bool Script::parse(Action &action)
+{
+    const QString source = action.source;
+    const int space = int(source.indexOf(QLatin1Char(' ')));
+    action.verb = space < 0 ? source : source.left(space);
+    const QString rest = space < 0 ? QString() : source.mid(space + 1).trimmed();
+    if (isAnswerVerb(action.verb)) {
+        action.rest = rest;
+        return !rest.isEmpty() || action.verb == QLatin1String("input");
+    }
+    if (action.verb == QLatin1String("sleep")) {
+        bool ok = false;
+        rest.toInt(&ok);
+        action.rest = rest;
+        return ok;
+    }
+    if (!formVerbs.contains(action.verb))
+        return false;
+    const int gap = int(rest.indexOf(QLatin1Char(' ')));
+    const QString target = gap < 0 ? rest : rest.left(gap);
+    action.rest = gap < 0 ? QString() : rest.mid(gap + 1);
+    if (!parseTarget(target, action.form, action.formIndex, action.control, action.controlIndex))
+        return false;
+    const QString &verb = action.verb;
+    const bool needsControl = verb == QLatin1String("click") || verb == QLatin1String("type")
+                              || verb == QLatin1String("choose");
+    if (needsControl && action.control.isEmpty())
+        return false;
+    if (verb == QLatin1String("wait") || verb == QLatin1String("click"))
+        return action.rest.isEmpty();
+    if (verb == QLatin1String("key")) {
+        action.rest = action.rest.trimmed();
+        return action.control.isEmpty() && keyStrokeOf(action.rest).has_value();
+    }
+    if (verb == QLatin1String("choose") || verb == QLatin1String("snap")
+        || verb == QLatin1String("text"))
+        return !action.rest.trimmed().isEmpty();
+    if (verb == QLatin1String("mouse")) {
+        const QStringList parts = action.rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool okX = false, okY = false;
+        return parts.size() == 3
+               && QStringList{QStringLiteral("down"), QStringLiteral("move"), QStringLiteral("up")}
+                      .contains(parts[0])
+               && (parts[1].toDouble(&okX), okX) && (parts[2].toDouble(&okY), okY);
+    }
+    return true;
+}
+
+void Script::run()
+{
+    programMode_ = true;
+    schedule(0);
+}
+
+bool Script::runFromEnvironment()
+{
+    const QString path = qEnvironmentVariable("QUOREL_SCRIPT");
+    if (path.isEmpty())
+        return false;
+    Script &script = instance();
+    script.programMode_ = true;
+    script.queueFile(path);
+    script.run();
+    return true;
+}
+
+bool Script::waitUntilDone(int timeoutMs)
+{
+    const int failuresBefore = int(failures_.size());
+    QElapsedTimer clock;
+    clock.start();
+    while (!actions_.empty() && failures_.size() == failuresBefore && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Let the effects of the last action run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return actions_.empty() && failures_.size() == failuresBefore;
+}
+
+// --- failures -----------------------------------------------------------------
+
+void Script::fail(int line, const QString &message)
+{
+    const QString text = QStringLiteral("script line %1: %2").arg(line).arg(message);
+    failures_.append(text);
+    actions_.clear();
+    if (hook_) {
+        hook_(text);
+    } else if (programMode_) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    } else {
+        qWarning("%s", qPrintable(text));
+    }
+    closeModals();
+}
+
+// Ends every modal wait, so that nothing hangs after a failure.
+void Script::closeModals()
+{
+    for (Form *form : allForms()) {
+        if (form->isModalShown())
+            form->Hide();
+    }
+}
+
+bool Script::modalShowing(const QString &name, const QString &caption)
+{
+    if (!active() || !actions_.empty())
+        return true;
+    fail(lastLine_, QStringLiteral("the form %1 \"%2\" was shown modally with no action queued")
+                        .arg(name, caption));
+    return false;
+}
+
+std::optional<QString> Script::answerFor(const QString &verb, const QString &what)
+{
+    if (actions_.empty()) {
+        fail(lastLine_, QStringLiteral("%1 was shown with no action queued").arg(what));
+        return std::nullopt;
+    }
+    const Action head = actions_.front();
+    if (head.verb != verb) {
+        fail(head.line, QStringLiteral("%1 was shown, but the next action is '%2'")
+                            .arg(what, head.source));
+        return std::nullopt;
+    }
+    actions_.pop_front();
+    lastLine_ = head.line;
+    headSince_ = now();
+    schedule(StepMs);
+    return head.rest;
+}
+
+// --- running ------------------------------------------------------------------
+
+void Script::schedule(int milliseconds)
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (!timer_) {
+        timer_ = new QTimer(QCoreApplication::instance());
+        timer_->setSingleShot(true);
+        QObject::connect(timer_, &QTimer::timeout, timer_, [this] { step(); });
+    }
+    if (!timer_->isActive() || timer_->remainingTime() > milliseconds)
+        timer_->start(milliseconds);
+}
+
+void Script::step()
+{
+    if (actions_.empty())
+        return;
+    const Action head = actions_.front();
+    const bool late = now() - headSince_ > waitLimitMs_;
+    if (isAnswerVerb(head.verb)) {
+        // Taken by the box or dialog it answers, when that shows.
+        if (late)
+            fail(head.line, QStringLiteral("no window took the answer '%1' in time")
+                                .arg(head.source));
+        else
+            schedule(StepMs);
+        return;
+    }
+    if (head.verb == QLatin1String("sleep")) {
+        actions_.pop_front();
+        lastLine_ = head.line;
+        headSince_ = now() + head.rest.toInt();
+        schedule(head.rest.toInt());
+        return;
+    }
+    Form *form = findForm(head.form, head.formIndex);
+    if (!form || !form->isVisible()) {
+        if (late)
+            fail(head.line, QStringLiteral("the form %1 was not shown within %2 seconds")
+                                .arg(describe(head.form, head.formIndex, {}, -1))
+                                .arg(waitLimitMs_ / 1000.0));
+        else
+            schedule(StepMs);
+        return;
+    }
+    actions_.pop_front();
+    lastLine_ = head.line;
+    headSince_ = now();
+    execute(head);
+    schedule(StepMs);
+}
+
+namespace {
+
+// The control an action names, a toolbar button as its toolbar with the
+// button's 1-based index or as the button's key.
+struct Target {
+    Control *control = nullptr;
+    Toolbar *toolbar = nullptr;
+    int button = 0;
+};
+
+Target findTarget(Form *form, const QString &name, int index)
+{
+    if (Control *control = form->control(name, index))
+        return {control};
+    if (index >= 0) {
+        if (auto *bar = dynamic_cast<Toolbar *>(form->control(name)))
+            return {nullptr, bar, index};
+    }
+    for (Control *control : form->Controls()) {
+        auto *bar = dynamic_cast<Toolbar *>(control);
+        if (!bar)
+            continue;
+        for (int i = 1; i <= bar->ButtonCount(); ++i) {
+            if (bar->Buttons(i).Key().compare(name, Qt::CaseInsensitive) == 0)
+                return {nullptr, bar, i};
+        }
+    }
+    return {};
+}
+
+// Runs an action's effect from the event loop rather than inside the
+// driver's step, so that a handler that opens a modal window leaves the
+// driver free to answer it.
+void deliver(Form *form, std::function<void()> effect)
+{
+    QPointer<Form> guard(form);
+    QTimer::singleShot(0, form, [guard, effect] {
+        if (guard)
+            effect();
+    });
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, bool held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = held ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+void Script::execute(const Action &action)
+{
+    Form *form = findForm(action.form, action.formIndex);
+    const QString where = describe(action.form, action.formIndex, action.control, action.controlIndex);
+    Target target;
+    if (!action.control.isEmpty()) {
+        target = findTarget(form, action.control, action.controlIndex);
+        if (!target.control && !target.toolbar) {
+            fail(action.line, QStringLiteral("no control %1").arg(where));
+            return;
+        }
+    }
+    const QString &verb = action.verb;
+
+    if (verb == QLatin1String("wait"))
+        return;
+
+    if (verb == QLatin1String("click")) {
+        if (target.toolbar) {
+            Toolbar *bar = target.toolbar;
+            if (target.button > bar->ButtonCount()) {
+                fail(action.line, QStringLiteral("no button %1 on %2").arg(target.button).arg(where));
+                return;
+            }
+            const int button = target.button;
+            deliver(form, [bar, button] { bar->clickButton(bar->Buttons(button)); });
+            return;
+        }
+        if (!target.control->Enabled() || !target.control->Visible()) {
+            fail(action.line, QStringLiteral("%1 is disabled or hidden").arg(where));
+            return;
+        }
+        Control *control = target.control;
+        deliver(form, [control] { control->click(); });
+        return;
+    }
+
+    if (verb == QLatin1String("type")) {
+        Control *control = target.control;
+        const QString text = action.rest;
+        if (!dynamic_cast<TextBox *>(control) && !dynamic_cast<ComboBox *>(control)
+            && !dynamic_cast<RichTextBox *>(control)) {
+            fail(action.line, QStringLiteral("%1 takes no text").arg(where));
+            return;
+        }
+        deliver(form, [control, text] {
+            if (control->widget())
+                control->widget()->setFocus(Qt::OtherFocusReason);
+            if (auto *box = dynamic_cast<TextBox *>(control))
+                box->setText(text);
+            else if (auto *combo = dynamic_cast<ComboBox *>(control))
+                combo->setText(text);
+            else if (auto *rich = dynamic_cast<RichTextBox *>(control))
+                rich->setText(text);
+        });
+        return;
+    }
+
+    if (verb == QLatin1String("key")) {
+        const KeyStroke stroke = *keyStrokeOf(action.rest);
+        deliver(form, [form, stroke] {
+            QWidget *receiver = form->focusWidget() ? form->focusWidget() : form;
+            QKeyEvent press(QEvent::KeyPress, stroke.key, Qt::NoModifier, stroke.text);
+            QCoreApplication::sendEvent(receiver, &press);
+            QKeyEvent release(QEvent::KeyRelease, stroke.key, Qt::NoModifier, stroke.text);
+            QCoreApplication::sendEvent(receiver, &release);
+        });
+        return;
+    }
+
+    if (verb == QLatin1String("choose")) {
+        auto *list = dynamic_cast<ListControl *>(target.control);
+        if (!list) {
+            fail(action.line, QStringLiteral("%1 is no list").arg(where));
+            return;
+        }
+        const QString item = action.rest;
+        int index = -1;
+        for (int i = 0; i < list->ListCount() && index < 0; ++i) {
+            if (list->List(i) == item)
+                index = i;
+        }
+        for (int i = 0; i < list->ListCount() && index < 0; ++i) {
+            if (list->List(i).compare(item, Qt::CaseInsensitive) == 0)
+                index = i;
+        }
+        if (index < 0) {
+            fail(action.line, QStringLiteral("%1 has no item '%2'").arg(where, item));
+            return;
+        }
+        deliver(form, [list, index] { list->setListIndex(index); });
+        return;
+    }
+
+    if (verb == QLatin1String("mouse")) {
+        const QStringList parts = action.rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QWidget *widget = form->clientArea();
+        QPointF offset;
+        if (target.control) {
+            if (target.control->kind() != Kind::PictureBox) {
+                fail(action.line, QStringLiteral("%1 is no picture box").arg(where));
+                return;
+            }
+            widget = target.control->widget();
+            offset = QPointF(static_cast<QFrame *>(widget)->contentsRect().topLeft());
+        }
+        const QPointF at = offset + QPointF(parts[1].toDouble() / Screen::TwipsPerPixelX(),
+                                            parts[2].toDouble() / Screen::TwipsPerPixelY());
+        const QEvent::Type type = parts[0] == QLatin1String("down") ? QEvent::MouseButtonPress
+                                  : parts[0] == QLatin1String("up") ? QEvent::MouseButtonRelease
+                                                                    : QEvent::MouseMove;
+        if (type == QEvent::MouseButtonPress)
+            mouseDown_ = true;
+        const bool held = mouseDown_ && type != QEvent::MouseButtonRelease;
+        if (type == QEvent::MouseButtonRelease)
+            mouseDown_ = false;
+        QPointer<QWidget> guard(widget);
+        deliver(form, [guard, type, at, held] {
+            if (guard)
+                sendMouse(guard, type, at, held);
+        });
+        return;
+    }
+
+    const QString file = action.rest.trimmed();
+    gdi::Surface *surface = form;
+    if (target.control) {
+        surface = dynamic_cast<PictureBox *>(target.control);
+        if (!surface) {
+            fail(action.line, QStringLiteral("%1 is no picture box").arg(where));
+            return;
+        }
+    }
+    if (verb == QLatin1String("snap")) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        const bool saved = target.control ? surface->image().save(file, "PNG")
+                                          : form->grab().save(file, "PNG");
+        if (!saved)
+            fail(action.line, QStringLiteral("cannot write %1").arg(file));
+        return;
+    }
+    if (verb == QLatin1String("text")) {
+        QString lines;
+        for (const QString &line : surface->printedTexts())
+            lines += line + QLatin1Char('\n');
+        if (!writeText(file, lines))
+            fail(action.line, QStringLiteral("cannot write %1").arg(file));
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,113 @@
+// The script driver: actions a person would take, queued by a test or read
+// from the file named by QUOREL_SCRIPT, run one at a time from a timer so
+// that they also run inside the modal waits that earlier actions started.
+// README.md ("Scripts") lists the action lines.
+//
+// A modal window with nothing queued to answer it fails the script at once,
+// so that a test never hangs: the failure is recorded (failures()), the
+// modal returns as cancelled, and in the program the process exits with
+// status 1 after "script line N: <message>" on stderr.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+namespace ui {
+
+class Form;
+
+class Script {
+public:
+    static Script &instance();
+
+    // Adds one action line; a line that does not parse fails at once.
+    void queue(const QString &line);
+    // Adds the lines of a text file, numbered as in the file.
+    void queueFile(const QString &path);
+    // The program's mode: failures end the process with status 1.
+    void run();
+    // Runs the script that QUOREL_SCRIPT names, in the program's mode;
+    // false when the variable is not set.
+    static bool runFromEnvironment();
+
+    // True while modal windows must be answered by the script: once anything
+    // was queued, in the program's mode, and always on the offscreen
+    // platform, where no person could answer.
+    bool active() const;
+    // Lets events run until every queued action has run (true), or until a
+    // failure or timeoutMs passed (false).
+    bool waitUntilDone(int timeoutMs = 10000);
+    bool idle() const { return actions_.empty(); }
+
+    const QStringList &failures() const { return failures_; }
+    // Empties the queue and the failures, as a test starts.
+    void reset();
+    // Called with each failure's message, after it was recorded.
+    void setFailureHook(std::function<void(const QString &message)> hook);
+
+    // --- for modal windows ---------------------------------------------------
+    // A form (or a higher layer's dialog that is driven through its
+    // controls) is being shown modally. False when the script fails it: the
+    // caller then returns at once, as cancelled.
+    bool modalShowing(const QString &name, const QString &caption);
+    // A modal box answered by one action line "VERB TEXT" (verbs "box",
+    // "input", "dialog", or one added with registerVerb). nullopt when the
+    // next action is not that verb: the script has failed and the caller
+    // returns as cancelled. what describes the window for the message.
+    std::optional<QString> answerFor(const QString &verb, const QString &what);
+    // Fails the script at the line that ran last (an answer that does not
+    // fit its window).
+    void failure(const QString &message) { fail(lastLine_, message); }
+    // Accepts "VERB TEXT" lines for a dialog of a higher layer.
+    void registerVerb(const QString &verb);
+
+    // How long an action waits for its form, or an answer for its window,
+    // before the script fails: 10 seconds unless a test shortens it.
+    void setWaitLimit(int milliseconds) { waitLimitMs_ = milliseconds; }
+
+    // Timer intervals under a script run a hundred times faster.
+    int timerInterval(int milliseconds) const;
+
+private:
+    struct Action {
+        int line = 0;
+        QString source;
+        QString verb;
+        QString form;
+        int formIndex = -1;
+        QString control;
+        int controlIndex = -1;
+        QString rest;
+    };
+
+    Script();
+    void add(int line, const QString &text);
+    bool parse(Action &action);
+    void schedule(int milliseconds);
+    void step();
+    void execute(const Action &action);
+    void fail(int line, const QString &message);
+    void closeModals();
+    bool isAnswerVerb(const QString &verb) const;
+
+    std::deque<Action> actions_;
+    QStringList failures_;
+    QStringList answerVerbs_{QStringLiteral("box"), QStringLiteral("input"), QStringLiteral("dialog")};
+    std::function<void(const QString &)> hook_;
+    QTimer *timer_ = nullptr;
+    qint64 headSince_ = 0;
+    qint64 waitLimitMs_ = 10000;
+    int queuedLines_ = 0;
+    int lastLine_ = 0;
+    bool everQueued_ = false;
+    bool programMode_ = false;
+    bool mouseDown_ = false;
+};
+
+} // namespace ui

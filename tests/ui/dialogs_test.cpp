@@ -1,0 +1,110 @@
+// The message box, input box and common dialog answered by the script.
+#include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::Script;
+
+class About : public ui::Form {
+public:
+    ui::CommonDialog CommonDialog1{this, QStringLiteral("CommonDialog1")};
+    About() : Form(QStringLiteral("Feuille6")) {}
+};
+
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Script::instance().reset(); }
+    void TearDown() override { Script::instance().reset(); }
+};
+
+TEST_F(DialogsTest, MessageBoxTakesTheQueuedAnswer)
+{
+    const struct {
+        int style;
+        const char *answer;
+        int code;
+    } rows[] = {{ui::vbYesNo | ui::vbQuestion, "yes", ui::vbYes},
+                {ui::vbYesNo, "no", ui::vbNo},
+                {ui::vbOKOnly, "ok", ui::vbOK},
+                {ui::vbAbortRetryIgnore, "retry", ui::vbRetry},
+                {ui::vbRetryCancel | ui::vbCritical, "cancel", ui::vbCancel}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.answer);
+        Script::instance().queue(QStringLiteral("box %1").arg(row.answer));
+        EXPECT_EQ(ui::MsgBox(QStringLiteral("Go on ?"), row.style, QStringLiteral("t")), row.code);
+    }
+    EXPECT_TRUE(Script::instance().failures().isEmpty());
+}
+
+TEST_F(DialogsTest, MessageBoxFailsWithoutAFittingAnswer)
+{
+    const char *rows[] = {nullptr, "box yes", "click Feuille2.mnuopen1"};
+    for (const char *queued : rows) {
+        SCOPED_TRACE(queued ? queued : "nothing queued");
+        Script::instance().reset();
+        if (queued)
+            Script::instance().queue(QString::fromLatin1(queued));
+        EXPECT_EQ(ui::MsgBox(QStringLiteral("Saved."), ui::vbOKOnly, QStringLiteral("title")), ui::vbCancel);
+        ASSERT_EQ(Script::instance().failures().size(), 1);
+        EXPECT_TRUE(Script::instance().failures().constFirst().contains(QStringLiteral("Saved.")));
+    }
+}
+
+TEST_F(DialogsTest, InputBoxTakesTheQueuedTextOrCancel)
+{
+    Script::instance().queue(QStringLiteral("input 12.5"));
+    Script::instance().queue(QStringLiteral("input cancel"));
+    EXPECT_EQ(ui::InputBox(QStringLiteral("Value ?")), QStringLiteral("12.5"));
+    EXPECT_EQ(ui::InputBox(QStringLiteral("Value ?"), QString(), QStringLiteral("3")), QString());
+    EXPECT_TRUE(Script::instance().failures().isEmpty());
+}
+
+TEST_F(DialogsTest, CommonDialogReturnsTheScriptedPath)
+{
+    About form;
+    form.CommonDialog1.Filter = QStringLiteral("Data (*.xy)|*.xy|All|*.*");
+    Script::instance().queue(QStringLiteral("dialog /tmp/data/demo1.xy"));
+    form.CommonDialog1.ShowOpen();
+    EXPECT_EQ(form.CommonDialog1.FileName, QStringLiteral("/tmp/data/demo1.xy"));
+    EXPECT_EQ(form.CommonDialog1.FileTitle, QStringLiteral("demo1.xy"));
+}
+
+TEST_F(DialogsTest, CancelledDialogRaises32755OnlyWithCancelError)
+{
+    for (bool cancelError : {true, false}) {
+        SCOPED_TRACE(cancelError ? "CancelError on" : "CancelError off");
+        About form;
+        form.CommonDialog1.FileName = QStringLiteral("before.xy");
+        form.CommonDialog1.CancelError = cancelError;
+        Script::instance().queue(QStringLiteral("dialog cancel"));
+        int raised = 0;
+        try {
+            form.CommonDialog1.ShowSave();
+        } catch (const runtime::vberror &error) {
+            raised = error.number();
+        }
+        EXPECT_EQ(raised, cancelError ? 32755 : 0);
+        EXPECT_EQ(form.CommonDialog1.FileName, QStringLiteral("before.xy"));
+    }
+}
+
+TEST_F(DialogsTest, BadActionLinesFailNamingTheLine)
+{
+    const char *rows[] = {"frobnicate Feuille2", "click Feuille2", "key Feuille2 NoSuchKey",
+                          "mouse Feuille2.Image1 drag 1 2", "sleep soon", "wait Feuille2 extra"};
+    for (const char *line : rows) {
+        SCOPED_TRACE(line);
+        Script::instance().reset();
+        Script::instance().queue(QString::fromLatin1(line));
+        ASSERT_EQ(Script::instance().failures().size(), 1);
+        EXPECT_TRUE(Script::instance().failures().constFirst().startsWith(QStringLiteral("script line ")));
+        EXPECT_TRUE(Script::instance().idle());
+    }
+}
+
+} // namespace

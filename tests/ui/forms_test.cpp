@@ -1,0 +1,306 @@
+// Forms and controls on the offscreen platform: modal shows answered by the
+// script, close refusal, click events raised from code, twips, AutoRedraw.
+#include "platform/ui/controlarray.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/dispatch.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/script.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+using ui::Script;
+
+// A question window in the manner of the system's prompt window: OK takes the
+// typed answer and unloads the form, which ends the modal show.
+class Question : public ui::Form {
+public:
+    ui::TextBox Texte2{this, QStringLiteral("Texte2")};
+    ui::CommandButton commande1{this, QStringLiteral("commande1")};
+    ui::CommandButton commande2{this, QStringLiteral("commande2")};
+    QString answer;
+    int loads = 0;
+
+    Question() : Form(QStringLiteral("Question"))
+    {
+        setCaption(QStringLiteral("Your answer"));
+        Texte2.Move(120, 120, 3000, 375);
+        commande1.setCaption(QStringLiteral("ok"));
+        commande1.setDefault(true);
+        commande1.Click = [this] {
+            answer = Texte2.Text();
+            Unload();
+        };
+        commande2.setCancel(true);
+        commande2.Click = [this] {
+            answer = QStringLiteral("annul");
+            Unload();
+        };
+    }
+
+protected:
+    void Form_Load() override { ++loads; }
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Script::instance().reset(); }
+    void TearDown() override { Script::instance().reset(); }
+};
+
+TEST_F(FormsTest, ModalQuestionIsAnsweredByQueuedActions)
+{
+    Question form;
+    Script::instance().queue(QStringLiteral("type Question.Texte2 forty-two"));
+    Script::instance().queue(QStringLiteral("click Question.commande1"));
+    form.Show(ui::vbModal);
+    EXPECT_EQ(form.answer, QStringLiteral("forty-two"));
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_TRUE(Script::instance().failures().isEmpty()) << Script::instance().failures().join('\n').toStdString();
+}
+
+TEST_F(FormsTest, EnterAndEscapeClickTheDefaultAndCancelButtons)
+{
+    const struct {
+        const char *key;
+        const char *answer;
+    } rows[] = {{"Enter", "typed"}, {"Escape", "annul"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.key);
+        Question form;
+        Script::instance().queue(QStringLiteral("type Question.Texte2 typed"));
+        Script::instance().queue(QStringLiteral("key Question %1").arg(row.key));
+        form.Show(ui::vbModal);
+        EXPECT_EQ(form.answer, QString::fromLatin1(row.answer));
+        EXPECT_TRUE(Script::instance().failures().isEmpty());
+    }
+}
+
+TEST_F(FormsTest, ModalShowWithNothingQueuedFailsAtOnceNamingTheForm)
+{
+    Question form;
+    form.Show(ui::vbModal);
+    ASSERT_EQ(Script::instance().failures().size(), 1);
+    const QString failure = Script::instance().failures().constFirst();
+    EXPECT_TRUE(failure.contains(QStringLiteral("Question"))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QStringLiteral("Your answer"))) << failure.toStdString();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(FormsTest, ActionOnAFormThatNeverShowsFailsAfterItsWait)
+{
+    Script::instance().setWaitLimit(200);
+    Script::instance().queue(QStringLiteral("click Nowhere.commande1"));
+    // The driver must give up on its own.
+    EXPECT_FALSE(Script::instance().waitUntilDone(5000));
+    ASSERT_EQ(Script::instance().failures().size(), 1);
+    EXPECT_TRUE(Script::instance().failures().constFirst().contains(QStringLiteral("Nowhere")));
+}
+
+class Guarded : public ui::Form {
+public:
+    std::vector<int> modes;
+    int refuse = -1;
+    Guarded() : Form(QStringLiteral("Guarded")) {}
+
+protected:
+    void Form_QueryUnload(int &cancel, int unloadMode) override
+    {
+        modes.push_back(unloadMode);
+        if (unloadMode == refuse)
+            cancel = 1;
+    }
+};
+
+TEST_F(FormsTest, QueryUnloadRefusesTheCloseBoxButNotTheProgram)
+{
+    Guarded form;
+    form.refuse = ui::vbFormControlMenu;
+    form.Show();
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_TRUE(form.Unload());
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(form.modes, (std::vector<int>{ui::vbFormControlMenu, ui::vbFormCode}));
+}
+
+TEST_F(FormsTest, ModalShowEndsWhenTheFormIsHidden)
+{
+    Question form;
+    form.commande1.Click = [&] { form.Hide(); };
+    Script::instance().queue(QStringLiteral("click Question.commande1"));
+    form.Show(ui::vbModal);
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(FormsTest, UnloadGivesTheControlsBackTheirDesignAndReloadRunsFormLoad)
+{
+    Question form;
+    form.Texte2.setText(QStringLiteral("design"));
+    form.Load();
+    form.Texte2.setText(QStringLiteral("changed"));
+    form.Texte2.setVisible(false);
+    form.Unload();
+    form.Load();
+    EXPECT_EQ(form.Texte2.Text(), QStringLiteral("design"));
+    EXPECT_TRUE(form.Texte2.Visible());
+    EXPECT_EQ(form.loads, 2);
+}
+
+class Options : public ui::Form {
+public:
+    ui::CheckBox Check1{this, QStringLiteral("Check1")};
+    ui::Frame Cadre1{this, QStringLiteral("Cadre1")};
+    ui::OptionButton Option1{this, QStringLiteral("Option1"), &Cadre1};
+    ui::OptionButton Option2{this, QStringLiteral("Option2"), &Cadre1};
+    ui::OptionButton Option3{this, QStringLiteral("Option3")};
+    ui::ListBox List1{this, QStringLiteral("List1")};
+    ui::Timer Timer1{this, QStringLiteral("Timer1")};
+    ui::Menu mnufile{this, QStringLiteral("mnufile")};
+    QStringList clicks;
+    Options() : Form(QStringLiteral("Options"))
+    {
+        Check1.Click = [this] { clicks << QStringLiteral("Check1=%1").arg(Check1.Value()); };
+        Option1.Click = [this] { clicks << QStringLiteral("Option1"); };
+        Option2.Click = [this] { clicks << QStringLiteral("Option2"); };
+        Option3.Click = [this] { clicks << QStringLiteral("Option3"); };
+        List1.Click = [this] { clicks << QStringLiteral("List1=%1").arg(List1.ListIndex()); };
+    }
+};
+
+TEST_F(FormsTest, SettingValuesFromCodeRaisesClickAsTheUserDoes)
+{
+    Options form;
+    form.Check1.setValue(ui::vbChecked);
+    form.Check1.setValue(ui::vbChecked);
+    form.Check1.setValue(ui::vbUnchecked);
+    form.Option3.setValue(true);
+    form.Option1.setValue(true);
+    form.Option2.setValue(true);
+    form.List1.AddItem(QStringLiteral("a"));
+    form.List1.AddItem(QStringLiteral("b"));
+    form.List1.setListIndex(1);
+    EXPECT_EQ(form.clicks, (QStringList{"Check1=1", "Check1=0", "Option3", "Option1", "Option2", "List1=1"}));
+    // Exclusive within a container only: Option3 stands on the form itself.
+    EXPECT_FALSE(form.Option1.Value());
+    EXPECT_TRUE(form.Option2.Value());
+    EXPECT_TRUE(form.Option3.Value());
+}
+
+TEST_F(FormsTest, ControlsWithoutASizeRaise438AndAreFoundByKind)
+{
+    Options form;
+    int frames = 0;
+    for (ui::Control *control : form.Controls()) {
+        if (control->kind() == ui::Kind::Frame)
+            ++frames;
+    }
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(form.Option1.Container(), &form.Cadre1);
+    try {
+        (void)form.Timer1.Width();
+        ADD_FAILURE() << "a timer has no Width";
+    } catch (const runtime::vberror &error) {
+        EXPECT_EQ(error.number(), 438);
+    }
+    EXPECT_THROW((void)form.mnufile.Left(), runtime::vberror);
+    EXPECT_NO_THROW((void)form.Timer1.Left());
+}
+
+TEST_F(FormsTest, TwipsConvertBothWays)
+{
+    Options form;
+    EXPECT_DOUBLE_EQ(ui::Screen::TwipsPerPixelX(), 15.0);
+    EXPECT_DOUBLE_EQ(ui::Screen::TwipsPerPixelY(), 15.0);
+    EXPECT_DOUBLE_EQ(ui::Screen::Width(), 1024 * 15.0);
+    form.List1.Move(1500, 750, 3000, 1500);
+    EXPECT_EQ(form.List1.widget()->geometry(), QRect(100, 50, 200, 100));
+    EXPECT_DOUBLE_EQ(form.List1.Left(), 1500);
+    form.setWidth(6000);
+    form.setHeight(4500);
+    EXPECT_DOUBLE_EQ(form.Width(), 6000);
+    EXPECT_EQ(form.frameGeometry().width(), 400);
+    EXPECT_DOUBLE_EQ(ui::pixelsToTwipsY(7), 105);
+}
+
+TEST_F(FormsTest, ControlArrayElementsAreFoundByIndexAndRuntimeOnesGoOnUnload)
+{
+    Options form;
+    ui::ControlArray<ui::CommandButton> buttons(&form, QStringLiteral("Command1"));
+    std::vector<int> clicked;
+    buttons.add(0).Move(0, 0, 900, 300);
+    buttons.bind([&](int index, ui::CommandButton &button) {
+        button.Click = [&clicked, index] { clicked.push_back(index); };
+    });
+    form.Load();
+    buttons.Load(3);
+    buttons(3).click();
+    buttons(0).click();
+    EXPECT_EQ(clicked, (std::vector<int>{3, 0}));
+    EXPECT_EQ(form.control(QStringLiteral("Command1"), 3), &buttons(3));
+    form.Unload();
+    EXPECT_FALSE(buttons.contains(3));
+    EXPECT_THROW(buttons(3), runtime::vberror);
+}
+
+class Drawing : public ui::Form {
+public:
+    ui::PictureBox Image1{this, QStringLiteral("Image1")};
+    int paints = 0;
+    Drawing() : Form(QStringLiteral("Drawing"))
+    {
+        Image1.Move(0, 0, 1500, 1500);
+        Image1.Paint = [this] { ++paints; };
+        Image1.setScaleMode(gdi::vbPixels);
+    }
+};
+
+TEST_F(FormsTest, AutoRedrawKeepsTheDrawingAcrossHideAndShow)
+{
+    for (bool autoRedraw : {true, false}) {
+        SCOPED_TRACE(autoRedraw ? "AutoRedraw on" : "AutoRedraw off");
+        Drawing form;
+        form.Image1.setAutoRedraw(autoRedraw);
+        form.Show();
+        form.paints = 0;
+        form.Image1.Line(0, 10, 50, 10, 0x0000FF);
+        ASSERT_EQ(form.Image1.Point(20, 10), 0x0000FF);
+        form.Hide();
+        form.Show();
+        EXPECT_EQ(form.Image1.Point(20, 10), autoRedraw ? 0x0000FF : form.Image1.BackColor());
+        EXPECT_EQ(form.paints, autoRedraw ? 0 : 1);
+    }
+}
+
+TEST_F(FormsTest, MouseEventsOfAPictureBoxComeInItsScale)
+{
+    Drawing form;
+    std::vector<double> seen;
+    form.Image1.MouseDown = [&](int button, int, double x, double y) {
+        seen = {double(button), x, y};
+    };
+    form.Show();
+    Script::instance().queue(QStringLiteral("mouse Drawing.Image1 down 300 150"));
+    ASSERT_TRUE(Script::instance().waitUntilDone());
+    EXPECT_EQ(seen, (std::vector<double>{1, 20, 10}));
+}
+
+TEST_F(FormsTest, EscapedErrorsOfHandlersGoToTheHook)
+{
+    std::vector<int> reported;
+    ui::setUnhandledError([&](const runtime::vberror &error) { reported.push_back(error.number()); });
+    Question form;
+    form.commande1.Click = [] { runtime::raise(runtime::err::DivisionByZero); };
+    form.commande1.click();
+    ui::setUnhandledError(nullptr);
+    EXPECT_EQ(reported, (std::vector<int>{11}));
+}
+
+} // namespace
