@@ -1,0 +1,35 @@
+#pragma once
+// Helpers shared by the drawing layer's own files.
+#include <QString>
+
+namespace gdi {
+class Surface;
+}
+namespace ui {
+class Form;
+class PictureBox;
+} // namespace ui
+
+namespace surfaces::internal {
+
+// The picture of a picture primitive after the check: nullptr when the
+// target was refused or nothing is bound.
+ui::PictureBox *picture(int code, int index);
+
+// The target of a form-or-picture primitive after its check (form codes 1 to
+// 10, 19, 59, 110 and 120; every other code a picture); nullptr when refused.
+struct Target {
+    gdi::Surface *surface = nullptr;
+    ui::Form *form = nullptr;
+    ui::PictureBox *picture = nullptr;
+};
+Target formOrPicture(int code, int index);
+bool isFormCode(int code);
+
+// "An invalid parameter..." (1162) and "An object invalid in this version..."
+// (1161) with the icon of style, title "information", no answer.
+void invalidparameter(int style);
+void invalidobject(int style);
+// "an error condition was met" (1501) in the critical box titled by message 98.
+void nopaper();
+} // namespace surfaces::internal

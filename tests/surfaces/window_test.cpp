@@ -1,0 +1,247 @@
+// The window side: surface checks and bindings, lines with their tracked
+// positions, the text console, forms by number and the fill-style map.
+#include "fixture.h"
+
+#include "platform/gdi/color.h"
+#include "platform/gdi/dc.h"
+
+using namespace surfaces;
+using surfacetest::Surfaces;
+
+namespace {
+
+constexpr long red = 0x0000FF;
+constexpr long white = 0xFFFFFF;
+
+long pixel(ui::PictureBox &picture, int x, int y)
+{
+    return gdi::fromPixel(picture.image().pixel(x, y));
+}
+
+} // namespace
+
+TEST_F(Surfaces, LineCasesDrawAndMoveTheTrackedPosition)
+{
+    struct Row {
+        const char *name;
+        float x1, y1, x2, y2;
+        int step1, step2;
+        const char *style;
+        QPoint on;    // a pixel the line covers (-1: nothing drawn)
+        QPoint off;   // a pixel it leaves white
+        float posx, posy;
+    };
+    const Row rows[] = {
+        {"absolute line", 20, 20, 60, 20, 0, 0, "", {40, 20}, {40, 30}, 60, 20},
+        {"absolute box", 20, 20, 60, 50, 0, 0, "B", {20, 35}, {40, 35}, 60, 50},
+        {"absolute filled box", 20, 20, 60, 50, 0, 0, "BF", {40, 35}, {70, 35}, 60, 50},
+        {"step from the current point, x1 y1 unused", 999, 999, 30, 0, 1, 0, "", {25, 10}, {25, 20}, 40, 10},
+        {"step size of a filled box", 20, 20, 10, 10, 0, 1, "BF", {25, 25}, {35, 35}, 30, 30},
+        {"both points relative", 5, 5, 10, 0, 1, 1, "", {20, 15}, {20, 25}, 25, 15},
+        {"unknown style draws nothing but moves", 20, 20, 60, 20, 0, 0, "X", {-1, -1}, {40, 20}, 60, 20},
+        {"unknown step flags do nothing", 20, 20, 60, 20, 2, 0, "", {-1, -1}, {40, 20}, 10, 10},
+    };
+    drz_scalemode(11, 0, gdi::vbPixels);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        drz_cls(11, 0);
+        drz_currentx(11, 0, 10, 0, 0);
+        drz_currenty(11, 0, 10, 0, 0);
+        drz_line(11, 0, row.x1, row.y1, row.x2, row.y2, row.step1, row.step2, red, QString::fromLatin1(row.style));
+        if (row.on.x() >= 0) {
+            EXPECT_EQ(pixel(main.Image1, row.on.x(), row.on.y()), red);
+        }
+        EXPECT_EQ(pixel(main.Image1, row.off.x(), row.off.y()), white);
+        EXPECT_FLOAT_EQ(drz_posx(11, 0), row.posx);
+        EXPECT_FLOAT_EQ(drz_posy(11, 0), row.posy);
+    }
+}
+
+TEST_F(Surfaces, PaperLineStepsFromAnOffsetFirstPointToAnAbsoluteEnd)
+{
+    // The same call: the window draws from its current point by (40, 30),
+    // the paper from its current point moved by (5, 5) to (40, 30).
+    drz_scalemode(11, 0, gdi::vbPixels);
+    drz.paperout = 2;
+    prz_scalemode(0, gdi::vbPixels);
+    drz_currentx(11, 0, 10, 0, 0);
+    drz_currenty(11, 0, 10, 0, 0);
+    prz_currentx(10, 0, 0);
+    prz_currenty(10, 0, 0);
+    prz_forecolor(red);
+
+    drz_line(11, 0, 5, 5, 40, 30, 1, 0, red, QString());
+    long color = -1;
+    prz_line(5, 5, 40, 30, 1, 0, color, QString(), QStringLiteral("axis"));
+
+    EXPECT_EQ(color, red) << "colour -1 is the paper's fore colour, handed back";
+    EXPECT_FLOAT_EQ(drz_posx(11, 0), 50);
+    EXPECT_FLOAT_EQ(drz_posy(11, 0), 40);
+    EXPECT_EQ(pixel(main.Image1, 10, 10), red);
+    EXPECT_EQ(pixel(main.Image1, 50, 40), red);
+    EXPECT_FLOAT_EQ(prz_getcurrentx(2), 40);
+    EXPECT_FLOAT_EQ(prz_getcurrenty(2), 30);
+    EXPECT_EQ(pixel(viewer.Image1, 15, 15), red);
+    EXPECT_EQ(pixel(viewer.Image1, 40, 30), red);
+    EXPECT_EQ(pixel(viewer.Image1, 10, 10), white);
+}
+
+TEST_F(Surfaces, PrintMovesTheTrackedPositionByModeAndOffsetKind)
+{
+    drz_scalemode(11, 0, gdi::vbPixels);
+    drz.margins[1][2] = 7;
+    drz.margins[2][2] = 11;
+    drz.margins[1][1] = 3;
+    const long hdc = drz_gethdc(11, 0);
+    auto extent = [hdc](const QString &text) {
+        gdi::SIZE size;
+        gdi::GetTextExtentPoint32(hdc, text, text.size(), &size);
+        return float(size.cx);
+    };
+    gdi::TEXTMETRIC metrics;
+    gdi::GetTextMetrics(hdc, &metrics);
+    const float lineHeight = float(metrics.tmAscent + metrics.tmDescent + metrics.tmExternalLeading);
+    ASSERT_GT(lineHeight, 0);
+
+    drz_cls(11, 0);
+    drz_print(11, 0, QStringLiteral("abc"), 1, 3);
+    EXPECT_FLOAT_EQ(drz_posx(11, 0), extent(QStringLiteral("   abc")));
+    EXPECT_FLOAT_EQ(drz_posy(11, 0), 0);
+
+    const float before = drz_posx(11, 0);
+    drz_print(11, 0, QStringLiteral("de"), 2, 0);
+    EXPECT_FLOAT_EQ(drz_posx(11, 0), before + extent(QStringLiteral("de\t")));
+
+    drz_print(11, 0, QString(), 0, 0);
+    EXPECT_FLOAT_EQ(drz_posx(11, 0), 0);
+    EXPECT_FLOAT_EQ(drz_posy(11, 0), lineHeight);
+
+    answer("ok");  // message 1162 for mode 5
+    drz_print(11, 0, QStringLiteral("never"), 5, 0);
+    EXPECT_FLOAT_EQ(drz_posy(11, 0), lineHeight);
+    EXPECT_FALSE(main.Image1.printedTexts().join(QString()).contains(QStringLiteral("never")));
+
+    struct Move {
+        const char *name;
+        int relative, kind;
+        bool message;
+        float x;
+    };
+    const Move moves[] = {
+        {"kind 0", 0, 0, false, 100},
+        {"kind 1 adds the y-label offset", 0, 1, false, 107},
+        {"kind 2 adds the x-label offset", 0, 2, false, 111},
+        {"paper kind 3 is refused, value kept", 0, 3, true, 100},
+        {"unknown kind moves to 0", 0, 9, true, 0},
+    };
+    for (const Move &m : moves) {
+        SCOPED_TRACE(m.name);
+        if (m.message)
+            answer("ok");
+        drz_currentx(11, 0, 100, m.relative, m.kind);
+        EXPECT_FLOAT_EQ(drz_posx(11, 0), m.x);
+        EXPECT_FLOAT_EQ(float(main.Image1.CurrentX()), m.x);
+    }
+    drz_currentx(11, 0, 100, 0, 1);
+    drz_currentx(11, 0, 100, 1, 1);
+    EXPECT_FLOAT_EQ(drz_posx(11, 0), 207) << "a relative move adds the value alone";
+    drz_currenty(11, 0, 50, 0, 1);
+    EXPECT_FLOAT_EQ(drz_posy(11, 0), 53);
+
+    // Centimetres have no text metrics: a print on the line does not move.
+    drz_scalemode(11, 0, gdi::vbCentimeters);
+    const float x = drz_posx(11, 0);
+    drz_print(11, 0, QStringLiteral("abc"), 1, 0);
+    EXPECT_FLOAT_EQ(drz_posx(11, 0), x);
+
+    // Plot window 4 keeps its own position.
+    drz_currentx(191, 4, 33, 0, 0);
+    EXPECT_FLOAT_EQ(drz_posx(191, 4), 33);
+    EXPECT_FLOAT_EQ(drz.wintextpos[4][1][1], 33);
+    EXPECT_NE(drz_posx(11, 0), 33);
+}
+
+TEST_F(Surfaces, BadSurfaceCodeAnsweredNoAbandonsTheOperation)
+{
+    struct Row {
+        const char *name;
+        const char *button;
+        bool drawnOnPrevious;
+        int rememberedCode;
+    };
+    const Row rows[] = {
+        {"No refuses the target", "no", false, 31},
+        {"Cancel refuses it as well", "cancel", false, 31},
+        {"Yes goes on with the picture bound before", "yes", true, 77},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        links::ops = {};
+        drz.dispsel = {};
+        drz_scalemode(31, 0, gdi::vbPixels);
+        drz_cls(31, 0);
+        answer("ok");        // the object-error warning
+        answer(row.button);  // message 1160
+        drz_line(77, 0, 10, 10, 50, 10, 0, 0, red, QString());
+        EXPECT_EQ(links::ops.cancelflag, QStringLiteral("O"));
+        EXPECT_EQ(links::ops.opcount, 1);
+        EXPECT_EQ(drz.dispsel.piccode, row.rememberedCode);
+        EXPECT_EQ(pixel(prompt.Image1, 30, 10), row.drawnOnPrevious ? red : white);
+        EXPECT_TRUE(ui::Script::instance().idle());
+    }
+}
+
+TEST_F(Surfaces, PlotWindowPicturesBindOncePerWindow)
+{
+    drz_scalemode(191, 3, gdi::vbPixels);
+    drz_scalemode(191, 3, gdi::vbPixels);
+    ASSERT_TRUE(windows.count(3));
+    EXPECT_EQ(made[3], 1);
+    EXPECT_EQ(windows[3]->loads, 1) << "the first binding loads the new window";
+    drz_forecolor(191, 3, red);
+    drz_forecolor(11, 0, 0x00FF00);
+    drz_forecolor(191, 5, 0xFF0000);
+    drz_pset(191, 3, 7, 7, 1, 1, red);
+    EXPECT_EQ(pixel(windows[3]->Image1, 7, 7), red);
+    EXPECT_EQ(windows[3]->Image1.ForeColor(), red);
+    EXPECT_EQ(windows[5]->Image1.ForeColor(), 0xFF0000);
+    EXPECT_EQ(made[3], 1);
+
+    // A window destroyed since is made again, not drawn through a stale pointer.
+    windows.erase(3);
+    drz_pset(191, 3, 7, 7, 1, 1, red);
+    ASSERT_TRUE(windows.count(3));
+    EXPECT_EQ(made[3], 2);
+}
+
+TEST_F(Surfaces, FormNumbersOfEveryCode)
+{
+    const int codes[][2] = {
+        {1, 1},   {11, 1},  {19, 1},   {191, 1},  {2, 2},     {3, 3},    {4, 4},    {5, 5},
+        {6, 6},   {7, 7},   {8, 8},    {9, 9},    {10, 10},   {12, 12},  {13, 13},  {31, 3},
+        {41, 4},  {42, 4},  {43, 4},   {51, 5},   {59, 5},    {61, 6},   {101, 10}, {102, 10},
+        {103, 10}, {110, 11}, {111, 11}, {120, 12}, {130, 13}, {591, 59}, {0, 0},    {25, 2},
+        {999, 100}, {1001, 100},
+    };
+    for (const auto &row : codes) {
+        SCOPED_TRACE(row[0]);
+        EXPECT_EQ(drz_formno(row[0]), row[1]);
+    }
+}
+
+TEST_F(Surfaces, FillStyleMapBothWays)
+{
+    const int pairs[][2] = {{0, -1}, {1, -2}, {2, 0}, {3, 1}, {4, 3}, {5, 2}, {6, 4}, {7, 5}};
+    for (const auto &pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        EXPECT_EQ(fillstylemap(pair[0], 0), pair[1]);
+        EXPECT_EQ(fillstylemap(pair[1], 1), pair[0]);
+    }
+    for (int outside : {-1, 8, 9}) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(fillstylemap(outside, 0), 0);
+    }
+    EXPECT_EQ(fillstylemap(-3, 1), 0);
+    EXPECT_EQ(fillstylemap(6, 1), 0);
+    EXPECT_EQ(fillstylemap(3, 2), 0);
+}
