@@ -11,21 +11,6 @@
 
 namespace surfaces {
 
-namespace {
-
-std::optional<gdi::Box> boxOf(const QString &style)
-{
-    if (style.isEmpty())
-        return gdi::Box::None;
-    if (style == u"B")
-        return gdi::Box::B;
-    if (style == u"BF")
-        return gdi::Box::BF;
-    return std::nullopt;
-}
-
-} // namespace
-
 void drz_line(int code, int index, float x1, float y1, float x2, float y2, int step1, int step2,
               long color, const QString &style)
 {
@@ -35,7 +20,7 @@ void drz_line(int code, int index, float x1, float y1, float x2, float y2, int s
     const bool knownCase = (step1 == 0 || step1 == 1) && (step2 == 0 || step2 == 1);
     if (!knownCase)
         return;
-    const std::optional<gdi::Box> box = boxOf(style);
+    const std::optional<gdi::Box> box = internal::boxOf(style);
     if (step1 == 0 && step2 == 0) {
         if (box)
             p->Line({x1, y1, false}, {x2, y2, false}, color, *box);

@@ -1,6 +1,10 @@
 #pragma once
 // Helpers shared by the drawing layer's own files.
+#include "platform/gdi/canvas.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace gdi {
 class Surface;
@@ -32,4 +36,8 @@ void invalidparameter(int style);
 void invalidobject(int style);
 // "an error condition was met" (1501) in the critical box titled by message 98.
 void nopaper();
+
+// The box kind of a line's style text: "" none, "B" box, "BF" filled box;
+// nothing for any other text.
+std::optional<gdi::Box> boxOf(const QString &style);
 } // namespace surfaces::internal

@@ -128,17 +128,6 @@ void movePaper(float value, int relative, int kind, bool across)
     });
 }
 
-std::optional<gdi::Box> boxOf(const QString &style)
-{
-    if (style.isEmpty())
-        return gdi::Box::None;
-    if (style == u"B")
-        return gdi::Box::B;
-    if (style == u"BF")
-        return gdi::Box::BF;
-    return std::nullopt;
-}
-
 } // namespace
 
 // --- setters ----------------------------------------------------------------------
@@ -344,7 +333,7 @@ void prz_line(float x1, float y1, float x2, float y2, int step1, int step2, long
               const QString &style, const QString &)
 {
     const bool knownCase = (step1 == 0 || step1 == 1) && (step2 == 0 || step2 == 1);
-    const std::optional<gdi::Box> box = boxOf(style);
+    const std::optional<gdi::Box> box = internal::boxOf(style);
     if (!knownCase || !box)
         return;
     const std::vector<gdi::Canvas *> targets = paperTargets();

@@ -66,6 +66,17 @@ bool isPictureCode(int code)
 
 namespace internal {
 
+std::optional<gdi::Box> boxOf(const QString &style)
+{
+    if (style.isEmpty())
+        return gdi::Box::None;
+    if (style == u"B")
+        return gdi::Box::B;
+    if (style == u"BF")
+        return gdi::Box::BF;
+    return std::nullopt;
+}
+
 ui::PictureBox *picture(int code, int index)
 {
     if (aselobj(code, index) == 2)
