@@ -1,5 +1,21 @@
 #pragma once
 // The data sets subsystem: the ".xy" data set and its statistics variants,
-// their records and where those records lie in the files.
+// their records and where those records lie in the files, the files by
+// number, record access, opening, saving and regrouping, backup copies.
+#include "dataset/backup.h"
+#include "dataset/dates.h"
+#include "dataset/filechoice.h"
+#include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/opening.h"
+#include "dataset/recordaccess.h"
 #include "dataset/records.h"
+#include "dataset/saving.h"
+#include "dataset/state.h"
+
+namespace dataset {
+
+// The state of the subsystem; ds = {} resets it.
+inline DataSetState ds;
+
+} // namespace dataset

@@ -17,3 +17,9 @@ QString msgtext(int number, int flag = 0);
 QString colourmark(const QString &text, long colour, int flag);
 
 } // namespace messages
+
+#include "messages/msgbox.h"
+#include "messages/prompt.h"
+#include "messages/inputbox.h"
+#include "messages/progress.h"
+#include "messages/result.h"

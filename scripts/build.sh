@@ -41,6 +41,15 @@ configure_and_build
 
 case "$mode" in
     run)
+        # Without arguments the program opens a per-user copy of the
+        # demonstration data set, so that the one in the repository is never
+        # rewritten.
+        if [ $# -lt 2 ]; then
+            demo="${XDG_DATA_HOME:-$HOME/.local/share}/quorel/demo"
+            mkdir -p "$demo"
+            [ -f "$demo/sine_cosine.xy" ] || cp "$here/data/demo/sine_cosine.xy" "$demo/"
+            exec "$build/app/quorel" "$demo/sine_cosine.xy"
+        fi
         exec "$build/app/quorel" "${@:2}"
         ;;
     test)

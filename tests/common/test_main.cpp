@@ -1,15 +1,27 @@
 // Shared main of every test executable: an offscreen Qt application on a
-// 1024 x 768 screen at 96 dpi with a pinned font, so window tests need no
-// display and text metrics do not drift from one machine to the next.
+// 1024 x 768 screen at 96 dpi (another size by QUOREL_TEST_SCREEN) with a
+// pinned font, so window tests need no display and text metrics do not drift
+// from one machine to the next.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
+
+// The screen's size in pixels: 1024 x 768, or QUOREL_TEST_SCREEN ("800x600")
+// for the tests that lay windows out on other screens.
+QSize testScreenSize()
+{
+    const QList<QByteArray> parts = qgetenv("QUOREL_TEST_SCREEN").split('x');
+    if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
+        return {parts[0].toInt(), parts[1].toInt()};
+    return {1024, 768};
+}
 
 void useOffscreenScreen(const QString &configDir)
 {
@@ -19,8 +31,12 @@ void useOffscreenScreen(const QString &configDir)
     const QString config = configDir + QStringLiteral("/screen.json");
     QFile file(config);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(R"({"screens":[{"name":"screen0","x":0,"y":0,"width":1024,"height":768,)"
-                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        const QSize size = testScreenSize();
+        file.write(QStringLiteral(R"({"screens":[{"name":"screen0","x":0,"y":0,"width":%1,"height":%2,)"
+                                  R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .toUtf8());
         file.close();
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());

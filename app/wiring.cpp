@@ -1,0 +1,119 @@
+#include "app/wiring.h"
+
+#include "dataset/dataset.h"
+#include "dataset/dates.h"
+#include "dataset/filechoice.h"
+#include "dataset/filetable.h"
+#include "dataset/opening.h"
+#include "dataset/saving.h"
+#include "drawings/numtexts.h"
+#include "messages/errors.h"
+#include "messages/links.h"
+#include "options/layout.h"
+#include "platform/files/fs.h"
+#include "platform/ui/dispatch.h"
+#include "shell/shell.h"
+#include "surfaces/registry.h"
+
+namespace app {
+
+namespace {
+
+void wiremessages()
+{
+    messages::setCloseAllFiles([] { dataset::closefile(0); });
+    messages::links.modword = []() -> QString & { return shell::shell.modword; };
+    messages::links.confirmclose = [](int n, int mode) {
+        return int(shell::confirmclose(shell::unloadkind(mode, n)));
+    };
+    messages::links.quitprogram = [](ui::Form &form) { shell::quitprogram(form); };
+    messages::links.markloaded = [](int n) { shell::markloaded(n, 0); };
+    messages::links.markunloading = [](int n) { shell::markunloading(n); };
+    messages::links.unloadform = [](int n) { shell::unloadform(n); };
+    messages::links.fitf3 = [](ui::Form &form) { options::fitf3(form); };
+    messages::links.mapf3ctls = [](ui::Form &form) { options::mapf3ctls(form); };
+    messages::links.f3visible = [](int code, bool visible) { options::f3visible(code, visible); };
+    messages::links.inifdim = [](int n) { options::inifdim(n); };
+    messages::links.colorform = [](ui::Form &form) { options::colorform(form); };
+    messages::links.f3v2 = [](int slot) -> std::int16_t & { return options::lay.f3v2[slot]; };
+    messages::links.scrwidth = [] { return int(options::lay.scrwidth); };
+    messages::links.scrheight = [] { return int(options::lay.scrheight); };
+    messages::links.slowcpu = [] { return shell::shell.slowcpu == 1; };
+}
+
+void wiredataset()
+{
+    using dataset::ds;
+    shell::links.datafile = [] { return ds.datafile; };
+    shell::links.readonly = [] { return int(ds.readonly); };
+    shell::links.namecmdlineset = [](const QString &path, const QString &name) {
+        ds.selname = name;
+        ds.setbase = name;
+        ds.settitle = name.left(name.size() - 3);
+        ds.datafile = path;
+    };
+    shell::links.clearset = [] {
+        ds.datafile.clear();
+        ds.setbase.clear();
+    };
+    shell::links.choosefile = [] { dataset::choosefile(); };
+    shell::setcommand(QStringLiteral("test"), [] { dataset::datecalc(); });
+    shell::links.openregroup = [] { dataset::openregroup(); };
+    shell::links.modified = [] { return ds.modified != 0; };
+    shell::links.dirtyflag = [](int member) { return ds.dirtyflags[member] != 0; };
+    shell::links.resetchoice = [] {
+        ds.selname = QStringLiteral("123456789");
+        ds.chosenfile.clear();
+    };
+    shell::links.savetuning = [] { dataset::savetuning(); };
+    shell::setcommand(QStringLiteral("sauvegarder"), [] { dataset::savecmd(); });
+    shell::links.finishdataset = [] {
+        if (ds.tagflag == QLatin1String("o")) {
+            if (!ds.datafile.isEmpty())
+                files::Kill(ds.datafile);
+            ds.tagflag.clear();
+        } else {
+            dataset::regroupement();
+        }
+    };
+}
+
+// The command rows whose routines are built.
+void wirecommands()
+{
+    shell::setcommand(QStringLiteral("sauvegarder"), [] { dataset::savecmd(); });
+    shell::setcommand(QStringLiteral("test"), [] { dataset::datecalc(); });
+}
+
+void wirelayout()
+{
+    shell::links.inifdim = [](int n) { options::inifdim(n); };
+    shell::links.fitform = [](ui::Form &form, int mode) { options::fitform(form, mode); };
+    shell::links.tagform = [](ui::Form &form, int n) { options::tagform(form, n); };
+    shell::links.colorform = [](ui::Form &form) { options::colorform(form); };
+}
+
+void wireforms()
+{
+    surfaces::registerForm(2, 0, &shell::mainwindow());
+    shell::links.formwindow = [](int n) -> ui::Form * {
+        if (n == 0)
+            return surfaces::previewform();
+        return surfaces::registeredForm(options::surfacecode(n));
+    };
+}
+
+} // namespace
+
+void wiresubsystems()
+{
+    ui::setUnhandledError([](const runtime::vberror &error) { messages::reportunhandled(error); });
+    shell::setfixdecsep([](const QString &text) { return drawings::fixdecsep(text); });
+    wiremessages();
+    wiredataset();
+    wirelayout();
+    wireforms();
+    wirecommands();
+}
+
+} // namespace app

@@ -1,0 +1,9 @@
+#pragma once
+// Start-up wiring: the hooks and command rows by which the earlier
+// subsystems reach the routines of the later ones. The program links every
+// subsystem, so this is the one place where they meet.
+namespace app {
+
+void wiresubsystems();
+
+} // namespace app

@@ -1,0 +1,794 @@
+#include "dataset/filechoice.h"
+
+#include "dataset/dataset.h"
+#include "messages/errors.h"
+#include "messages/messages.h"
+#include "messages/msgbox.h"
+#include "platform/files/filenum.h"
+#include "platform/files/fs.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/texts.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "shell/folders.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+
+#include <QFileInfo>
+
+
+namespace dataset {
+
+using messages::msgtext;
+
+namespace {
+
+const QString AllTxtXy = QStringLiteral(
+    "all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*.xy)|*.xy");
+const QString AllTxtXyLin = AllTxtXy + QStringLiteral("|data files (*.lin)|*.lin");
+const QString AllTxtXyTms = AllTxtXy + QStringLiteral("|data files (*.tms)|*.tms");
+const QString AllTxtXyTmsLin = AllTxtXyTms + QStringLiteral("|data files (*.lin)|*.lin");
+
+const QString NewFileTitle = QStringLiteral("New file.xy");
+
+bool is(const QString &word, const char *text) { return word == QLatin1String(text); }
+
+bool isListingOrPlot(const QString &word) { return is(word, "intero") || is(word, "entry"); }
+
+} // namespace
+
+// --- the tables of the module words -------------------------------------------
+
+ChooseRule chooseRule(const QString &modword, const QString &curmodule)
+{
+    ChooseRule rule;
+    if (is(modword, "statistic1")) {
+        rule.filter = AllTxtXyLin;
+        rule.filterindex = 4;
+        rule.accepted = {QStringLiteral(".LIN"), QStringLiteral(".XY")};
+        rule.question = 851;
+    } else if (is(modword, "statistic3")) {
+        rule.filter = AllTxtXyTms;
+        rule.filterindex = 4;
+        rule.accepted = {QStringLiteral(".TMS"), QStringLiteral(".XY")};
+        rule.question = 852;
+    } else if (is(modword, "intero") || modword == QStringLiteral("édition")) {
+        rule.filter = AllTxtXyTmsLin;
+        rule.filterindex = 3;
+        rule.accepted = {QStringLiteral(".TMS"), QStringLiteral(".XY"), QStringLiteral(".LIN")};
+        rule.question = 16;
+    } else {
+        rule.filter = AllTxtXy;
+        rule.filterindex = 3;
+        rule.accepted = {QStringLiteral(".XY")};
+        rule.question = 853;
+        if (is(modword, "soaphard")) {
+            rule.title = 1238;
+        } else if (is(modword, "soapcall")) {
+            if (!is(curmodule, "filexist")) {
+                rule.kind = DialogKind::Save;
+                rule.titleText = NewFileTitle;
+            }
+        } else if (is(modword, "grille")) {
+            rule.kind = DialogKind::AskGrid;
+        }
+    }
+    return rule;
+}
+
+OpenRule openRule(const QString &modword)
+{
+    OpenRule rule;
+    if (is(modword, "statistic1")) {
+        rule.filter = QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*.lin)|*.lin");
+        rule.filterindex = 3;
+        rule.accepted = {QStringLiteral(".LIN")};
+        rule.question = 851;
+    } else if (is(modword, "statistic3")) {
+        rule.filter = AllTxtXyTms;
+        rule.filterindex = 4;
+        rule.accepted = {QStringLiteral(".TMS"), QStringLiteral(".XY")};
+        rule.question = 852;
+    } else if (is(modword, "intero") || modword == QStringLiteral("édition")) {
+        rule.filter = AllTxtXyTmsLin;
+        rule.filterindex = 3;
+        rule.accepted = {QStringLiteral(".TMS"), QStringLiteral(".XY"), QStringLiteral(".LIN")};
+        rule.question = 16;
+    } else if (is(modword, "bmpbmc")) {
+        rule.filter = QStringLiteral("bitmap files (*.bmp)|*.bmp");
+        rule.accepted = {QStringLiteral(".BMP")};
+        rule.question = 16;
+        rule.outcome = OpenOutcome::KeepPath;
+    } else if (is(modword, "bmcbmp")) {
+        rule.filter = QStringLiteral("compressed bitmap files (*.bmc)|*.bmc");
+        rule.accepted = {QStringLiteral(".BMC")};
+        rule.question = 16;
+        rule.outcome = OpenOutcome::KeepPath;
+    } else if (is(modword, "soapcall")) {
+        rule.filter = QStringLiteral("all files (*.*)|*.*|parameter files(*.soa)|*.soa");
+        rule.filterindex = 2;
+        rule.accepted = {QStringLiteral(".SOA")};
+        rule.question = 16;
+        rule.outcome = OpenOutcome::SoapCallFile;
+    } else if (is(modword, "soaphard")) {
+        rule.filter = QStringLiteral("all files (*.*)|*.*|identification files(*.uid)|*.uid");
+        rule.filterindex = 2;
+        rule.title = 1237;
+        rule.accepted = {QStringLiteral(".UID")};
+        rule.question = 16;
+        rule.outcome = OpenOutcome::SoapParmFile;
+    } else if (is(modword, "paramfiles")) {
+        rule.filter = QStringLiteral("all files (*.*)|*.*|data files(*.xy)|*.xy");
+        rule.filterindex = 2;
+        rule.title = 1393;
+        rule.accepted = {QStringLiteral(".XY")};
+        rule.question = 853;
+    } else {
+        rule.filter = AllTxtXy;
+        rule.filterindex = 3;
+        rule.accepted = {QStringLiteral(".XY")};
+        rule.question = 853;
+    }
+    return rule;
+}
+
+QString unlockFilter()
+{
+    return QStringLiteral("data files (*.xy)|*.xy|data files (*.tms)|*.tms|data files (*.lin)|*.lin");
+}
+
+bool hasExtension(const QString &path, const QStringList &accepted)
+{
+    const QString upper = runtime::UCase(path);
+    for (const QString &extension : accepted) {
+        if (upper.endsWith(extension))
+            return true;
+    }
+    return false;
+}
+
+bool modifiesdata(const QString &modword)
+{
+    static const QStringList words = {
+        QStringLiteral("traitementmono"), QStringLiteral("traitementmulti"),
+        QStringLiteral("suppression"),    QStringLiteral("ajout"),
+        QStringLiteral("détection"),      QStringLiteral("grillesup"),
+        QStringLiteral("grill_addpnt"),   QStringLiteral("symxy"),
+        QStringLiteral("liaison"),        QStringLiteral("édition"),
+        QStringLiteral("grille"),         QStringLiteral("soapcall"),
+        QStringLiteral("soaphard"),
+    };
+    return words.contains(modword);
+}
+
+// --- stand-ins ---------------------------------------------------------------------
+// The shell's common dialog (filedialog, on the about window's Dialogue1)
+// is being built beside this file; this stand-in keeps its contract for the
+// file choosers. Replace its body by a call to the owner once that exists. Each keeps the routine's contract; replace
+// its body by a call to the owner once that exists.
+namespace pending {
+
+// The common file dialog: action 1 open, 2 save. The chosen path, empty
+// when none; Cancel raises error 32755 (the cancel failure is always on).
+class DialogHost : public ui::Form {
+public:
+    ui::CommonDialog CommonDialog1{this, QStringLiteral("CommonDialog1")};
+    DialogHost() : Form(QStringLiteral("Feuille6")) {}
+};
+
+QString filedialog(int action, const QString &title, const QString &filter, int filterindex,
+                   const QString &initdir)
+{
+    DialogHost host;
+    ui::CommonDialog &dialog = host.CommonDialog1;
+    dialog.CancelError = true;
+    dialog.DialogTitle = title;
+    dialog.Filter = filter;
+    dialog.FilterIndex = filterindex;
+    dialog.InitDir = initdir;
+    dialog.FileName.clear();
+    if (action == 2)
+        dialog.ShowSave();
+    else
+        dialog.ShowOpen();
+    return dialog.FileName;
+}
+
+} // namespace pending
+
+// --- small helpers -----------------------------------------------------------------
+
+namespace {
+
+bool yes(int answer) { return answer == ui::vbYes; }
+
+int ask(const QString &text, int style, const QString &title)
+{
+    return messages::msgbox(1, text, static_cast<std::int16_t>(style), title);
+}
+
+void notice(const QString &text, int style, const QString &title)
+{
+    messages::msgbox(0, text, static_cast<std::int16_t>(style), title);
+}
+
+void setcancelled() { messages::ops.cancelflag = QStringLiteral("O"); }
+
+// opcount + 1 and the cancel flag: the user abandoned the choice.
+void giveup()
+{
+    ++messages::ops.opcount;
+    setcancelled();
+}
+
+bool cancelled() { return messages::testflag(1) != 0; }
+
+// The last component of a path, whichever separator it uses.
+QString filename(const QString &path)
+{
+    const int cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(cut + 1);
+}
+
+// settitle without ".TMS", ".LIN" or ".XY" (compared ignoring case); false
+// when it had none of them.
+bool stripExtension(QString &title)
+{
+    const QString upper = runtime::UCase(title);
+    if (upper.endsWith(QLatin1String(".TMS")) || upper.endsWith(QLatin1String(".LIN"))) {
+        title.chop(4);
+        return true;
+    }
+    if (upper.endsWith(QLatin1String(".XY"))) {
+        title.chop(3);
+        return true;
+    }
+    return false;
+}
+
+QString dialogTitle(int message, const QString &text)
+{
+    return message ? msgtext(message) : text;
+}
+
+qint64 fileLength(const QString &path)
+{
+    try {
+        return files::FileLen(path);
+    } catch (const runtime::vberror &) {
+        return 0;
+    }
+}
+
+// The read-only state of the file: its read-only attribute, or no write
+// permission for this user (a file of another user).
+bool readonlyfile(const QString &path)
+{
+    if (!files::exists(path))
+        return false;
+    const int attributes = files::GetAttr(path);
+    if (attributes == files::vbReadOnly || attributes == files::vbReadOnly + 32)
+        return true;
+    return !QFileInfo(files::mapPath(path)).isWritable();
+}
+
+void savecurrent()
+{
+    for (int member : {2, 3, 4, 5}) {
+        if (ds.dirtyflags[member]) {
+            saveset();
+            return;
+        }
+    }
+    cleartag();
+}
+
+} // namespace
+
+// --- choosefile --------------------------------------------------------------------
+
+namespace {
+
+enum class Step { Start, Restart, Dialog, Chosen, Done };
+
+class FileChooser {
+public:
+    void run()
+    {
+        Step step = Step::Start;
+        while (step != Step::Done) {
+            try {
+                step = perform(step);
+            } catch (const runtime::vberror &fault) {
+                step = handle(fault);
+            }
+        }
+        // Whatever way the choice ended, no dialog is up any more.
+        ds.dlgbusy = QStringLiteral("n");
+    }
+
+private:
+    Step perform(Step step)
+    {
+        switch (step) {
+        case Step::Start: return start();
+        case Step::Restart: return restart();
+        case Step::Dialog: return dialog();
+        case Step::Chosen: return chosen();
+        case Step::Done: break;
+        }
+        return Step::Done;
+    }
+
+    Step handle(const runtime::vberror &fault)
+    {
+        if (fault.number() == 380 || fault.number() == runtime::err::CommonDialogCancel) {
+            // Only No shows the dialog again: a box closed any other way
+            // abandons, so that the choice always ends.
+            if (ask(msgtext(953), ui::vbYesNo | ui::vbQuestion, QStringLiteral("information")) != ui::vbNo)
+                return abandon();
+            ds.dlgbusy = QStringLiteral("o");
+            return Step::Dialog;
+        }
+        const QString text = fault.description() + msgtext(668) + QLatin1String(". ") + msgtext(196);
+        if (yes(ask(text, ui::vbYesNo | ui::vbQuestion, QStringLiteral("information"))))
+            return Step::Start;
+        return abandon();
+    }
+
+    Step abandon()
+    {
+        giveup();
+        ds.dlgbusy = QStringLiteral("n");
+        messages::abortop();
+        return Step::Done;
+    }
+
+    // Step 1: keep the data set in use?
+    Step start()
+    {
+        choice.keepfile.clear();
+        ds.updexisting.clear();
+        asksave();
+        if (choice.keepfile == QLatin1String("n/a"))
+            return Step::Done;
+        return Step::Restart;
+    }
+
+    // Step 2: from a clean state to the dialog.
+    Step restart()
+    {
+        closefile(0);
+        previous_ = ds.datafile;
+        ds.datafile.clear();
+        ds.dlgbusy = QStringLiteral("o");
+        initdir_ = shell::getworkdir(0);
+        if (is(shell::shell.modword, "center"))
+            choice.lastplotfile.clear();
+        rule_ = chooseRule(shell::shell.modword, curmodule());
+        if (rule_.kind == DialogKind::AskGrid) {
+            const bool existing =
+                yes(ask(msgtext(871), ui::vbYesNo | ui::vbQuestion, msgtext(573)));
+            ds.updexisting = existing ? QStringLiteral("o") : QStringLiteral("n");
+            saveDialog_ = !existing;
+        } else {
+            saveDialog_ = rule_.kind == DialogKind::Save;
+            if (is(shell::shell.modword, "soapcall"))
+                ds.updexisting = saveDialog_ ? QStringLiteral("n") : QStringLiteral("o");
+        }
+        return Step::Dialog;
+    }
+
+    // Step 3: the dialog; Cancel raises the cancel failure.
+    Step dialog()
+    {
+        const QString title = saveDialog_ ? NewFileTitle : dialogTitle(rule_.title, rule_.titleText);
+        path_ = pending::filedialog(saveDialog_ ? 2 : 1, title, rule_.filter, rule_.filterindex, initdir_);
+        return Step::Chosen;
+    }
+
+    // Steps 4 to 19.
+    Step chosen()
+    {
+        if (cancelled()) {
+            messages::abortop();
+            return Step::Done;
+        }
+        if (!previous_.isEmpty() && ds.generalbuf.tag == QLatin1String("*****")
+            && ds.inusedeclined != QLatin1String("o"))
+            cleartag();
+        ds.datafile = path_;
+        ds.settitle = filename(path_);
+        if (!hasExtension(ds.datafile, rule_.accepted)) {
+            if (yes(ask(msgtext(rule_.question), ui::vbYesNo | ui::vbQuestion, msgtext(37))))
+                return Step::Dialog;
+            giveup();
+            return Step::Done;
+        }
+        stripExtension(ds.settitle);
+        checknames();
+        if (choice.namecheck == QLatin1String("O"))
+            return Step::Restart;
+        ds.selname = filename(path_);
+        ds.chosenfile = path_;
+        ds.dlgbusy = QStringLiteral("n");
+        ds.setbase = ds.datafile;
+        // An open dialog names an existing file: a name typed there that
+        // does not exist is refused, never created.
+        if (!saveDialog_ && !files::exists(ds.datafile))
+            return invalidFile();
+        if (modifiesdata(shell::shell.modword) && readonlyfile(ds.datafile))
+            return refuseReadOnly();
+        return openChosen();
+    }
+
+    // Steps 11 to 14. Only the save dialog's new name is created here; an
+    // existing file is only measured, so that a read-only file reaches the
+    // opening, which offers read-only access.
+    Step openChosen()
+    {
+        if (!files::exists(ds.datafile)) {
+            if (openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 0) != OpenDone
+                || messages::testflag(4))
+                return Step::Done;
+            closefile(1);
+        }
+        if (files::FileLen(ds.datafile) <= 5) {
+            ds.emptyfile = QStringLiteral("o");
+            closefile(0);
+            if (!yes(ask(msgtext(423), ui::vbYesNo | ui::vbQuestion, msgtext(58)))) {
+                giveup();
+                return Step::Done;
+            }
+            if (is(shell::shell.modword, "entry") && choice.progentry)
+                choice.progentry(QString());
+        } else {
+            ds.inusedeclined = QStringLiteral("n");
+            closefile(0);
+            openregroup();
+        }
+        if (cancelled())
+            return Step::Done;
+        return afterOpening();
+    }
+
+    // Message 885: the module cannot work on a read-only data file.
+    Step refuseReadOnly()
+    {
+        closefile(0);
+        notice(msgtext(885), ui::vbCritical, msgtext(11));
+        choice.keepfile = QStringLiteral("n");
+        giveup();
+        return Step::Done;
+    }
+
+    // Steps 15 to 19: the opened set is checked, named and backed up.
+    Step afterOpening()
+    {
+        const QString &modword = shell::shell.modword;
+        if ((ds.altplace.endsWith(QLatin1String("dro")) || ds.altplace.startsWith(u'f'))
+            && !isListingOrPlot(modword)) {
+            notice(msgtext(884), ui::vbQuestion, QStringLiteral("information"));
+            choice.keepfile = QStringLiteral("n");
+            giveup();
+            return Step::Done;
+        }
+        // An empty file the user picked is refused, never deleted.
+        if (ds.datafile.isEmpty()
+            || (!is(modword, "grille") && !is(modword, "soapcall") && files::FileLen(ds.datafile) == 0))
+            return invalidFile();
+        if (ds.statkind != QLatin1String("deseas") && ds.statkind != QLatin1String("linrelat")) {
+            ds.setbase = runtime::Left(ds.datafile, runtime::Len(ds.datafile) - 3);
+            if (!ds.altplace.endsWith(QLatin1String("dro"))) {
+                ds.setname = ds.settitle;
+                ds.setfile2 = ds.setbase + QLatin1Char('2');
+                ds.setfile3 = ds.setbase + QLatin1Char('3');
+                ds.setfile4 = ds.setbase + QLatin1Char('4');
+                ds.setfile5 = ds.setbase + QLatin1Char('5');
+                ds.setfile7 = ds.setbase + QLatin1Char('7');
+            }
+            closefile(0);
+            if (ds.updexisting != QLatin1String("n") && fileLength(ds.setfile3) / generalrec::length > 1) {
+                notice(msgtext(36), ui::vbQuestion, msgtext(58));
+                return Step::Restart;
+            }
+        }
+        closefile(0);
+        shell::setworkdir(ds.datafile, 0);
+        checkreadonly(ds.datafile);
+        if (cancelled())
+            return Step::Done;
+        // Read-only access accepted during the opening.
+        if (modifiesdata(modword) && (readonlyfile(ds.datafile) || ds.sharemode == 1))
+            return refuseReadOnly();
+        backupdata();
+        if (ds.backupabort == QLatin1String("op1"))
+            giveup();
+        return Step::Done;
+    }
+
+    Step invalidFile()
+    {
+        closefile(0);
+        if (ask(msgtext(17), ui::vbOKCancel | ui::vbQuestion, msgtext(118)) == ui::vbOK)
+            return Step::Restart;
+        giveup();
+        return Step::Done;
+    }
+
+    static QString curmodule() { return choice.curmodule ? choice.curmodule() : QString(); }
+
+    ChooseRule rule_;
+    bool saveDialog_ = false;
+    QString previous_;
+    QString initdir_;
+    QString path_;
+};
+
+// "prunlock": the in-use marker of the chosen set; nothing is opened.
+void chooseunlock()
+{
+    ds.dlgbusy = QStringLiteral("o");
+    QString path;
+    try {
+        path = pending::filedialog(1, QString(), unlockFilter(), 1, shell::getworkdir(0));
+    } catch (const runtime::vberror &) {
+        ds.dlgbusy = QStringLiteral("n");
+        giveup();
+        return;
+    }
+    ds.dlgbusy = QStringLiteral("n");
+    QString name = filename(path);
+    stripExtension(name);
+    QString folder = shell::getfolder(path);
+    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
+        folder += QLatin1Char('\\');
+    ds.setfile0 = folder + name + QLatin1Char('0');
+}
+
+} // namespace
+
+void choosefile()
+{
+    if (is(shell::shell.modword, "prunlock")) {
+        chooseunlock();
+        return;
+    }
+    FileChooser().run();
+}
+
+// --- asksave -----------------------------------------------------------------------
+
+void asksave()
+{
+    if (ds.datafile.isEmpty())
+        return;
+    const QString &modword = shell::shell.modword;
+    if (modword == QStringLiteral("équation") || modword.contains(QLatin1String("progsuit"))) {
+        savecurrent();
+        return;
+    }
+    if (ds.altplace.endsWith(QLatin1String("dro")) && !isListingOrPlot(modword)) {
+        notice(msgtext(885), ui::vbCritical, msgtext(11));
+        return;
+    }
+    if (ds.inusedeclined == QLatin1String("o"))
+        return;
+    if (yes(ask(msgtext(755) + ds.datafile, ui::vbYesNo | ui::vbQuestion, msgtext(756)))) {
+        choice.keepfile = QStringLiteral("n/a");
+        if (is(modword, "grille") && ds.updexisting == QLatin1String("n"))
+            ds.updexisting = QStringLiteral("o");
+        return;
+    }
+    savecurrent();
+}
+
+// --- opendialog --------------------------------------------------------------------
+
+namespace {
+
+class OtherFileChooser {
+public:
+    explicit OtherFileChooser(QString &initdir) : initdir_(initdir) {}
+
+    void run()
+    {
+        ds.dlgbusy = QStringLiteral("o");
+        if (initdir_.isEmpty())
+            initdir_ = shell::getworkdir(0);
+        if (is(shell::shell.modword, "center"))
+            choice.lastplotfile.clear();
+        rule_ = openRule(shell::shell.modword);
+        bool again = true;
+        while (again) {
+            try {
+                again = chooseOnce();
+            } catch (const runtime::vberror &fault) {
+                again = retryAfter(fault);
+            }
+        }
+        ds.dlgbusy = QStringLiteral("n");
+    }
+
+private:
+    // One pass from the dialog; false when done.
+    bool chooseOnce()
+    {
+        ds.datafile = pending::filedialog(1, rule_.title ? msgtext(rule_.title) : QString(),
+                                          rule_.filter, rule_.filterindex, initdir_);
+        if (!hasExtension(ds.datafile, rule_.accepted)) {
+            if (yes(ask(msgtext(rule_.question), ui::vbYesNo | ui::vbQuestion, msgtext(37))))
+                return true;
+            giveup();
+            return false;
+        }
+        switch (rule_.outcome) {
+        case OpenOutcome::KeepPath:
+            ds.dlgbusy = QStringLiteral("n");
+            return false;
+        case OpenOutcome::SoapCallFile:
+            choice.soapcallfile = ds.datafile;
+            ds.datafile.clear();
+            ds.dlgbusy = QStringLiteral("n");
+            return false;
+        case OpenOutcome::SoapParmFile:
+            choice.soapparmfile = ds.datafile;
+            ds.datafile.clear();
+            ds.dlgbusy = QStringLiteral("n");
+            return false;
+        case OpenOutcome::DataFile:
+            break;
+        }
+        return openData();
+    }
+
+    bool openData()
+    {
+        ds.selname = filename(ds.datafile);
+        ds.chosenfile = ds.datafile;
+        ds.settitle = ds.selname;
+        if (!stripExtension(ds.settitle))
+            return true;
+        if (!files::exists(ds.datafile))
+            return refused();
+        ds.setbase = ds.datafile;
+        openregroup();
+        if (ds.openresult == QLatin1String("n"))
+            return refused();
+        if (cancelled())
+            return false;
+        ds.inusedeclined = QStringLiteral("n");
+        ds.dlgbusy = QStringLiteral("n");
+        shell::setworkdir(ds.datafile, 0);
+        return false;
+    }
+
+    // Message 17: OK chooses again; Cancel abandons. True to choose again.
+    bool refused()
+    {
+        if (ask(msgtext(17), ui::vbOKCancel | ui::vbQuestion, msgtext(37)) == ui::vbOK)
+            return true;
+        giveup();
+        return false;
+    }
+
+    bool retryAfter(const runtime::vberror &fault)
+    {
+        if (fault.number() == 380 || fault.number() == runtime::err::CommonDialogCancel) {
+            const QString text = fault.description() + QLatin1String(". ") + msgtext(196);
+            if (yes(ask(text, ui::vbYesNo | ui::vbQuestion, msgtext(98))))
+                return true;
+        }
+        ++messages::ops.opcount;
+        ds.dlgbusy = QStringLiteral("n");
+        setcancelled();
+        messages::abortop();
+        return false;
+    }
+
+    QString &initdir_;
+    OpenRule rule_;
+};
+
+} // namespace
+
+void opendialog(QString &initdir)
+{
+    OtherFileChooser(initdir).run();
+}
+
+// --- name checks -------------------------------------------------------------------
+
+void checkreadonly(const QString &path)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    bool readOnly = false;
+    scope.step([&] {
+        try {
+            readOnly = readonlyfile(path);
+        } catch (const runtime::vberror &fault) {
+            if (fault.number() != runtime::err::FileNotFound)
+                throw;
+        }
+    });
+    if (scope.abandoned())
+        return;
+    if (readOnly) {
+        ds.readonly = ds.sharemode == 1 ? 0 : 1;
+        ds.markon = 0;
+    } else {
+        ds.readonly = 0;
+        ds.markon = ds.markopt;
+    }
+}
+
+void checknames()
+{
+    choice.namecheck = QStringLiteral("n");
+    const QString name = is(shell::shell.modword, "fusion") ? choice.mergename : ds.settitle;
+    const QString last = runtime::Right(name, 1);
+    if (last.isEmpty() || !QStringLiteral("2345").contains(last))
+        return;
+    if (!yes(ask(msgtext(783), ui::vbYesNo | ui::vbExclamation, msgtext(37))))
+        choice.namecheck = QStringLiteral("O");
+}
+
+void fitnames()
+{
+    QString folder = shell::getfolder(ds.datafile);
+    if (folder.isEmpty())
+        folder = QStringLiteral(".\\");
+    choice.curfolder = folder;
+    choice.basename = is(shell::shell.modword, "fusion") ? choice.mergename : ds.settitle;
+}
+
+// --- entry helpers -----------------------------------------------------------------
+
+std::int16_t lettercode(const QString &text)
+{
+    if (text.isEmpty() || text == QLatin1String(" "))
+        return 0;
+    const QChar c = text.at(0);
+    if (c >= u'a' && c <= u'g')
+        return static_cast<std::int16_t>(c.unicode() - u'a' + 1);
+    choice.filtererr = 1;
+    return 0;
+}
+
+std::int16_t decsep(const QString &text)
+{
+    const QString probe = text.contains(u',') ? QStringLiteral("1780,89") : QStringLiteral("1780.89");
+    try {
+        const float value = runtime::CSng(probe);
+        return value > 1780 && value < 1781 ? 1 : 0;
+    } catch (const runtime::vberror &) {
+        return 0;
+    }
+}
+
+std::int16_t isinteger(QString &text)
+{
+    if (!shell::isnumtext(text))
+        return 0;
+    const double value = runtime::CDbl(text);
+    return value == double(runtime::CLng(value)) ? -1 : 0;
+}
+
+std::int16_t singleover(double v)
+{
+    constexpr double SingleLimit = 3.402823E38;
+    if (v < -SingleLimit)
+        return -1;
+    if (v > SingleLimit)
+        return 1;
+    return 0;
+}
+
+QString quote(const QString &text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+} // namespace dataset

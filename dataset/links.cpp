@@ -1,0 +1,60 @@
+// The data set routines' access to the error convention, the message box
+// and the shell's state.
+#include "dataset/links.h"
+
+#include "messages/errors.h"
+#include "messages/msgbox.h"
+#include "shell/feuille2.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+#include "shell/state.h"
+
+namespace dataset::link {
+
+namespace {
+
+// The operation shown in error texts of the rewrite.
+QString &currentModule()
+{
+    static QString name;
+    return name;
+}
+
+constexpr int mainWindowForm = 2;
+
+} // namespace
+
+bool cancelled() { return messages::ops.cancelflag == QLatin1String("O"); }
+void setcancel() { messages::setcancel(); }
+void markcancelled() { messages::ops.cancelflag = QStringLiteral("O"); }
+void countop() { ++messages::ops.opcount; }
+void abortop() { messages::abortop(); }
+void setfileerr() { messages::ops.fileerr = QStringLiteral("O"); }
+bool fileerr() { return messages::ops.fileerr == QLatin1String("O"); }
+
+int fileerror(int number, const QString &path, const QString &shownname)
+{
+    const bool quiet = messages::ops.quietfileerr == QLatin1String("1");
+    return messages::fileerror(runtime::vberror(number), path, shownname, quiet ? 1 : 0);
+}
+
+void seterrchoice(int choice) { messages::ops.errchoice = static_cast<std::int16_t>(choice); }
+void shutdown() { shell::shutdown(); }
+bool ending() { return messages::ops.endingflag == QLatin1String("o"); }
+QString modword() { return shell::shell.modword; }
+void setmodword(const QString &word) { shell::shell.modword = word; }
+void setcurmodule(const QString &name) { currentModule() = name; }
+
+int msgbox(int answer, const QString &text, int style, const QString &title)
+{
+    return messages::msgbox(static_cast<std::int16_t>(answer), text, static_cast<std::int16_t>(style),
+                            title);
+}
+
+void majsavemnu(int enable)
+{
+    if (shell::forms.loadedflag[mainWindowForm])
+        shell::mainwindow().majsavemnu(enable);
+}
+
+} // namespace dataset::link

@@ -1,0 +1,657 @@
+#include "dataset/opening.h"
+
+#include "dataset/dataset.h"
+#include "dataset/links.h"
+#include "messages/messages.h"
+#include "messages/variables.h"
+#include "platform/files/filenum.h"
+#include "platform/files/fs.h"
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/texts.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
+
+#include <cmath>
+
+namespace dataset {
+
+namespace {
+
+using runtime::vberror;
+namespace err = runtime::err;
+
+const QString info = QStringLiteral("information");
+constexpr int maxStatValues = 4094;
+constexpr int maxTunings = 20;
+
+// The members' base: beside the data file, or in the fallback folder.
+QString base()
+{
+    return ds.altplace == QLatin1String("dro") ? ds.altfolder + ds.settitle : ds.setbase;
+}
+
+void notice(int message, int icon, const QString &title)
+{
+    link::msgbox(0, messages::msgtext(message), icon, title);
+}
+
+bool askYes(const QString &text, int style, const QString &title)
+{
+    return link::msgbox(1, text, style, title) == ui::vbYes;
+}
+
+void cancelOperation()
+{
+    link::markcancelled();
+    link::countop();
+}
+
+void deleteQuietly(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    try {
+        if (files::exists(path))
+            files::Kill(path);
+    } catch (const vberror &) {
+    }
+}
+
+// A member's whole content, written afresh as its records one after the
+// other (a random file of fixed records holds nothing else).
+void writeMember(const QString &path, const QByteArray &content)
+{
+    deleteQuietly(path);
+    const int n = files::FreeFile();
+    files::Open(path, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::ReadWrite);
+    try {
+        if (!content.isEmpty())
+            files::Put(n, 1, content);
+        files::Close(n);
+    } catch (...) {
+        files::Close(n);
+        throw;
+    }
+}
+
+QByteArray mainBytes(qint64 position, qint64 length)
+{
+    if (length <= 0)
+        return {};
+    return files::Get(1, position, static_cast<int>(length));
+}
+
+std::int16_t int16At(qint64 position)
+{
+    return files::ByteReader(mainBytes(position, 2)).i16();
+}
+
+std::int32_t int32At(qint64 position)
+{
+    return files::ByteReader(mainBytes(position, 4)).i32();
+}
+
+bool isFallbackError(int number)
+{
+    static const int numbers[] = {53, 57, 61, 67, 68, 70, 71, err::PathFileAccess, err::PathNotFound};
+    return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
+}
+
+// The opening stopped on an error: the user is told and the set is not open.
+void failOpening(const vberror &e)
+{
+    switch (e.number()) {
+    case err::Overflow:
+        notice(883, ui::vbCritical, messages::msgtext(98));
+        break;
+    case err::SubscriptOutOfRange:
+    case err::BadFileNameOrNumber:
+        notice(1115, ui::vbCritical, messages::msgtext(98));
+        break;
+    default:
+        notice(36, ui::vbCritical, messages::msgtext(37));
+        break;
+    }
+    cancelOperation();
+    closefile(0);
+    ds.openresult = QStringLiteral("n");
+}
+
+// The members cannot live beside the data file: they go to the fallback
+// folder, named after the set's title.
+void moveToFallback(bool &marked)
+{
+    ds.altplace = QStringLiteral("dro");
+    try {
+        files::MkDir(QStringLiteral("c:\\tarvosk"));
+    } catch (const vberror &) {
+    }
+    ds.altfolder = QStringLiteral("c:\\tarvosk\\");
+    if (!marked && ds.markopt == 1 && ds.markon == 1)
+        marked = markinuse() == 1;
+}
+
+struct XyCounts {
+    qint64 np = 0;
+    qint64 nw = 0;
+    qint64 P = 0;
+};
+
+// Copies the 25 comment records; false when the file is too short for them
+// (the comments and tunings are then lost).
+bool copyComments(const XyCounts &c)
+{
+    const qint64 block = ds.commentreclen;
+    if (files::LOF(1) > c.P + block - 1) {
+        ds.setfile4 = memberPath(base(), 4);
+        writeMember(ds.setfile4, mainBytes(c.P, block));
+        return true;
+    }
+    notice(839, ui::vbQuestion, messages::msgtext(37));
+    return false;
+}
+
+void copyTuningRecords(const XyCounts &c)
+{
+    qint64 T = c.P + commentCount * ds.commentlen + 2;
+    ds.ntunings = 0;
+    const qint64 length = files::LOF(1);
+    const qint64 R = length - (T - 1);
+    if (R > 0 && R % tuningrec::length != 0)
+        notice(861, ui::vbInformation, messages::msgtext(37));
+    ds.setfile5 = memberPath(base(), 5);
+    QByteArray content;
+    int j = 0;
+    while (length > T && j < maxTunings) {
+        ++j;
+        const QByteArray record = mainBytes(T, tuningrec::length);
+        if (decode<tuningrec>(record).status != QLatin1String("*")) {
+            content.resize((j - 1) * tuningrec::length, '\0');
+            content.append(record);
+        }
+        T += tuningrec::length;
+    }
+    ds.ntunings = static_cast<std::int16_t>(j);
+    if (j > 0)
+        writeMember(ds.setfile5, content);
+}
+
+// The tuning area once found non-empty has its own handling: an overflow
+// stops the opening (but for the consistency check), any other error asks
+// whether to go on.
+bool copyTuningsHandled(const XyCounts &c)
+{
+    try {
+        copyTuningRecords(c);
+        return true;
+    } catch (const vberror &e) {
+        if (e.number() == err::Overflow) {
+            if (link::modword() == QStringLiteral("détection"))
+                return true;
+            notice(862, ui::vbCritical, messages::msgtext(58));
+            cancelOperation();
+            closefile(0);
+            return false;
+        }
+        const QString text = e.description() + QStringLiteral(" . ") + messages::msgtext(698);
+        if (askYes(text, ui::vbYesNo + ui::vbCritical, messages::msgtext(11)))
+            return true;
+        cancelOperation();
+        closefile(0);
+        return false;
+    }
+}
+
+void copyCurves()
+{
+    ds.setfile2 = memberPath(base(), 2);
+    writeMember(ds.setfile2, mainBytes(104, qint64(curverec::length) * ds.ncurves));
+}
+
+void copyGeneral()
+{
+    ds.setfile3 = memberPath(base(), 3);
+    writeMember(ds.setfile3, mainBytes(1, generalrec::length));
+}
+
+// The member steps from the comments on; once moved to the fallback folder
+// every later error is passed over.
+bool writeMembers(const XyCounts &c, bool &marked)
+{
+    bool passOver = false;
+    for (;;) {
+        try {
+            const bool comments = copyComments(c);
+            if (comments && !copyTuningsHandled(c))
+                return false;
+            if (!comments) {
+                ds.ntunings = 0;
+                ds.setfile5.clear();
+            }
+            break;
+        } catch (const vberror &e) {
+            if (passOver)
+                break;
+            if (!isFallbackError(e.number()))
+                throw;
+            moveToFallback(marked);
+            passOver = true;
+        }
+    }
+    for (void (*step)() : {copyCurves, copyGeneral, copyweights}) {
+        try {
+            step();
+        } catch (const vberror &e) {
+            if (!passOver && isFallbackError(e.number())) {
+                moveToFallback(marked);
+                passOver = true;
+                return writeMembers(c, marked);
+            }
+            if (!passOver)
+                throw;
+        }
+    }
+    return true;
+}
+
+void openXy()
+{
+    bool marked = false;
+    if (ds.markopt == 1 && ds.markon == 1) {
+        marked = markinuse() == 1;
+        if (!marked && link::cancelled()) {
+            link::abortop();
+            return;
+        }
+    }
+    ds.ncurves = int16At(6);
+    if (ds.ncurves < 0)
+        runtime::raise(err::Overflow);
+    ds.recpoints.redim(0, ds.ncurves);
+    ds.weightcount.redim(0, ds.ncurves);
+    ds.weightfirst.redim(0, ds.ncurves);
+    ds.nweights = 0;
+    ds.delweights = 0;
+    const QString letter(runtime::cp1252::decodeByte(static_cast<unsigned char>(mainBytes(97, 1).at(0))));
+    const bool extended = extendedComments(letter);
+    ds.extcomments = extended ? QStringLiteral("1") : QStringLiteral("0");
+    ds.commentlen = static_cast<std::int16_t>(commentLength(extended));
+    ds.commentreclen = static_cast<std::int16_t>(commentCount * ds.commentlen);
+    curvecounts(1);
+    XyCounts c;
+    c.np = ds.reccount;
+    c.nw = ds.nweights;
+    c.P = 110 + 62 * qint64(ds.ncurves) + 30 * c.np + 14 * c.nw;
+    if (!writeMembers(c, marked))
+        return;
+    // From here on the comment member is read record by record.
+    ds.commentreclen = ds.commentlen;
+    ds.callertag = QStringLiteral("openregroup");
+    checkset();
+    ds.callertag.clear();
+    closefile(1);
+    if (link::cancelled())
+        return;
+    ds.openresult = QStringLiteral("o");
+}
+
+// A variant's length disagrees with its counts: go on only when the user
+// says so.
+bool acceptLength(qint64 actual, qint64 expected)
+{
+    const QString text = messages::msgtext(877) + QString::number(actual - expected)
+        + QStringLiteral(" ") + messages::msgtext(755) + ds.datafile;
+    return askYes(text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(37));
+}
+
+// The path without the extension of its file name. The kind of a file is
+// told by its bytes, not by its extension, so the extension's length is not
+// known in advance; a file without one gets a base of its own, so that no
+// member is ever named as the data file itself.
+QString withoutExtension(const QString &path)
+{
+    const int separator = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > separator + 1)
+        return path.left(dot);
+    return path + QLatin1Char('~');
+}
+
+void takeVariantNames()
+{
+    if (!ds.chosenfile.isEmpty())
+        ds.datafile = ds.chosenfile;
+    const int dot = ds.selname.lastIndexOf(QLatin1Char('.'));
+    ds.settitle = dot > 0 ? ds.selname.left(dot) : ds.selname;
+    ds.setbase = withoutExtension(ds.datafile);
+}
+
+void openTms()
+{
+    takeVariantNames();
+    const QString B = ds.setbase;
+    deleteQuietly(B);
+    deleteQuietly(ds.setfile2);
+    ds.setfile2 = valueMemberPath(B, SetKind::tms);
+    const deasrec header = decode<deasrec>(mainBytes(1, deasrec::length));
+    if (header.periodicity != QLatin1String("M") && header.periodicity != QLatin1String("T")
+        && header.periodicity != QLatin1String("S")) {
+        notice(36, ui::vbCritical, messages::msgtext(37));
+        closefile(0);
+        ds.openresult = QStringLiteral("n");
+        return;
+    }
+    if (header.nperiods > maxStatValues) {
+        notice(862, ui::vbCritical, messages::msgtext(58));
+        cancelOperation();
+        closefile(0);
+        ds.openresult = QStringLiteral("n");
+        return;
+    }
+    writeMember(B, mainBytes(1, deasrec::length));
+    const qint64 n = std::max<qint64>(0, header.nperiods);
+    if (files::LOF(1) != tmsLength(n) && !acceptLength(files::LOF(1), tmsLength(n))) {
+        closefile(0);
+        ds.openresult = QStringLiteral("n");
+        return;
+    }
+    QByteArray values;
+    files::ByteWriter out(values);
+    for (qint64 i = 1; i <= n; ++i) {
+        deasvalrec rec = ds.deasvalbuf;
+        rec.value = files::ByteReader(mainBytes(tmsValuePos(i), 4)).f32();
+        write(out, rec);
+    }
+    writeMember(ds.setfile2, values);
+    ds.statkind = QStringLiteral("deseas");
+    closefile(0);
+    ds.openresult = QStringLiteral("o");
+}
+
+void openLin()
+{
+    takeVariantNames();
+    const QString B = ds.setbase;
+    deleteQuietly(B);
+    deleteQuietly(ds.setfile2);
+    ds.setfile2 = valueMemberPath(B, SetKind::lin);
+    const linrrec header = decode<linrrec>(mainBytes(1, linrrec::length));
+    writeMember(B, mainBytes(1, linrrec::length));
+    const qint64 count = linValueCount(std::max<qint64>(0, header.dimx), std::max<qint64>(0, header.dimy));
+    if (count > maxStatValues)
+        runtime::raise(err::Overflow);
+    const qint64 expected = linLength(std::max<qint64>(0, header.dimx), std::max<qint64>(0, header.dimy));
+    if (files::LOF(1) != expected && !acceptLength(files::LOF(1), expected)) {
+        closefile(0);
+        ds.openresult = QStringLiteral("n");
+        return;
+    }
+    writeMember(ds.setfile2, mainBytes(linValuePos(1), 8 * count));
+    ds.statkind = QStringLiteral("linrelat");
+    closefile(0);
+    ds.openresult = QStringLiteral("o");
+}
+
+// The main file could not be opened for writing: a read-only data file is
+// opened for reading only when the user agrees.
+bool openMainFile()
+{
+    try {
+        openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 0);
+        return true;
+    } catch (const vberror &e) {
+        if (e.number() != err::PathFileAccess && e.number() != err::PermissionDenied)
+            throw;
+    }
+    if (link::msgbox(1, messages::msgtext(902), ui::vbYesNoCancel + ui::vbCritical,
+                     messages::msgtext(37)) != ui::vbYes) {
+        cancelOperation();
+        ds.rodeclined = QStringLiteral("o");
+        closefile(0);
+        ds.setfile4.clear();
+        ds.setfile2.clear();
+        ds.setfile3.clear();
+        ds.setfile5.clear();
+        return false;
+    }
+    ds.sharemode = 1;
+    ds.markopt = 0;
+    openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 0);
+    return true;
+}
+
+void openKind()
+{
+    if (!openMainFile())
+        return;
+    if (files::LOF(1) == 0) {
+        cancelOperation();
+        closefile(1);
+        return;
+    }
+    const SetKind kind = setKind(mainBytes(1, std::min<qint64>(files::LOF(1), 13)));
+    switch (kind) {
+    case SetKind::tms:
+        return openTms();
+    case SetKind::lin:
+        return openLin();
+    case SetKind::xy:
+        ds.statkind.clear();
+        ds.setbase = withoutExtension(ds.datafile);
+        return openXy();
+    }
+}
+
+// The signed floor of a / b for b > 0.
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return static_cast<qint64>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+}
+
+bool gridAskedForNewFile()
+{
+    return ds.updexisting == QLatin1String("n") && link::modword() == QLatin1String("grille");
+}
+
+void refuseExistingData()
+{
+    notice(1126, ui::vbCritical, info);
+    link::countop();
+    ds.hasdata = QStringLiteral("o");
+    link::markcancelled();
+}
+
+std::int64_t pointsOfCurves()
+{
+    const bool wasOpen = ds.opentable[2] != 0;
+    if (!wasOpen)
+        openset(0, QStringLiteral("010000"), curverec::length);
+    std::int64_t s = 0;
+    for (int i = 1; i <= ds.ncurves; ++i) {
+        getrec(0, 2, 0, i, 2, QStringLiteral("r"));
+        s += ds.curvebuf.npoints;
+    }
+    if (!wasOpen)
+        closefile(2);
+    return s;
+}
+
+} // namespace
+
+void openregroup()
+{
+    ds.openresult.clear();
+    ds.altplace.clear();
+    ds.rodeclined.clear();
+    ds.inusedeclined.clear();
+    // Read-only access was accepted for one data set only.
+    ds.sharemode = -1;
+    ds.markopt = 1;
+    for (const QString &member : {ds.setfile0, ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5,
+                                  ds.setfile7})
+        deleteQuietly(member);
+    ds.merged.clear();
+    ds.reccount = 0;
+    ds.datafilename = ds.datafile.mid(ds.datafile.lastIndexOf(QLatin1Char('\\')) + 1);
+    if (ds.datafilename.contains(QLatin1Char('/')))
+        ds.datafilename = ds.datafilename.mid(ds.datafilename.lastIndexOf(QLatin1Char('/')) + 1);
+    try {
+        openKind();
+    } catch (const vberror &e) {
+        failOpening(e);
+    }
+}
+
+void checkset()
+{
+    const qint64 length = files::LOF(1);
+    const qint64 H = 111 + 62 * qint64(ds.ncurves) + 14 * qint64(ds.nweights)
+        + commentCount * qint64(ds.commentlen) + 46 * qint64(ds.ntunings);
+    const qint64 R = length - H;
+    if (R > 0 && R % pointrec::length == 0) {
+        ds.npointrecs = static_cast<std::int32_t>(R / pointrec::length);
+        if (gridAskedForNewFile())
+            refuseExistingData();
+        return;
+    }
+    const qint64 g = R > 0 ? R / pointrec::length
+                           : floorDiv(length - (103 + 62 * qint64(ds.ncurves)), pointrec::length);
+    if (g <= 0)
+        return;
+    const std::int64_t s = pointsOfCurves();
+    const bool asking = ds.callertag == QLatin1String("openregroup");
+    if (s > 0) {
+        if (g > s) {
+            if (asking && !askYes(messages::msgtext(977), ui::vbYesNo + ui::vbInformation, info)) {
+                cancelOperation();
+                return;
+            }
+            ds.npointrecs = static_cast<std::int32_t>(s);
+        } else if (g < s) {
+            if (asking && !askYes(messages::msgtext(976),
+                                  ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2, info)) {
+                cancelOperation();
+                return;
+            }
+            ds.npointrecs = static_cast<std::int32_t>(g);
+        } else {
+            ds.npointrecs = static_cast<std::int32_t>(g);
+            if (gridAskedForNewFile())
+                refuseExistingData();
+        }
+        return;
+    }
+    const bool grid = link::modword() == QLatin1String("grille");
+    if (mainBytes(1, 5) == "88888") {
+        if (grid) {
+            ds.emptyset = QStringLiteral("o");
+            return;
+        }
+        notice(1095, ui::vbCritical, info);
+        ds.tagflag = QStringLiteral("n");
+        cancelOperation();
+        return;
+    }
+    if (gridAskedForNewFile()) {
+        ds.emptyset = QStringLiteral("o");
+        return;
+    }
+    notice(1080, ui::vbCritical, info);
+    cancelOperation();
+}
+
+std::int32_t curvecounts(int mode)
+{
+    if (mode != 1 && mode != 2)
+        return 0;
+    bool redimmed = false;
+    for (;;) {
+        try {
+            std::int64_t total = 0;
+            for (int i = 1; i <= ds.ncurves; ++i) {
+                ds.weightfirst[i] = ds.nweights + 1;
+                std::int32_t points = 0;
+                std::int32_t weights = 0;
+                if (mode == 1) {
+                    points = int32At(104 + 62 * qint64(i - 1));
+                    weights = int32At(104 + 62 * qint64(i - 1) + 48);
+                    ds.recpoints[i] = points;
+                } else {
+                    getrec(0, 2, 0, i, 2, QStringLiteral("r"));
+                    points = ds.curvebuf.npoints;
+                    weights = ds.curvebuf.nweights;
+                    ds.storedpoints[i] = points;
+                }
+                total += points;
+                ds.weightcount[i] = weights;
+                ds.nweights += weights;
+            }
+            std::int32_t &sum = mode == 1 ? ds.reccount : ds.storedtotal;
+            sum = static_cast<std::int32_t>(sum + total);
+            ds.hasweights = ds.nweights > 0 ? QStringLiteral("O") : QStringLiteral("n");
+            return sum;
+        } catch (const vberror &e) {
+            if (e.number() != err::SubscriptOutOfRange || redimmed)
+                throw;
+            redimmed = true;
+            ds.weightfirst.redim(0, ds.ncurves);
+            ds.weightcount.redim(0, ds.ncurves);
+            if (mode == 1)
+                ds.recpoints.redim(0, ds.ncurves);
+            else
+                ds.storedpoints.redim(0, ds.ncurves);
+            ds.nweights = 0;
+        }
+    }
+}
+
+int markinuse()
+{
+    ds.setfile0 = memberPath(base(), 0);
+    const int n = files::FreeFile();
+    try {
+        const bool exists = files::exists(ds.setfile0);
+        files::Open(ds.setfile0, files::Mode::Binary, n, 0, files::Lock::Shared,
+                    files::Access::ReadWrite);
+        std::int16_t count = 0;
+        if (exists && files::LOF(n) >= inuserec::length)
+            count = files::ByteReader(files::Get(n, 6, 2)).i16();
+        if (count <= 0) {
+            ds.inusecount = 1;
+            files::Put(n, 1, encode(inuserec{QStringLiteral("*****"), 1}));
+        } else {
+            ds.inusecount = count;
+            ds.usercount = count;
+            messages::setVariableReader(messages::Variable::datafile, [] { return ds.datafile; });
+            messages::setVariableReader(messages::Variable::usercount,
+                                        [] { return QString::number(ds.usercount); });
+            if (!askYes(messages::msgtext(903), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
+                        messages::msgtext(11))) {
+                files::Close(n);
+                cancelOperation();
+                ds.inusedeclined = QStringLiteral("o");
+                ds.setfile0.clear();
+                return 0;
+            }
+            ds.inusecount = static_cast<std::int16_t>(count + 1);
+            QByteArray bytes;
+            files::ByteWriter(bytes).i16(ds.inusecount);
+            files::Put(n, 6, bytes);
+        }
+        ds.usercount = ds.inusecount;
+        files::Close(n);
+        return 1;
+    } catch (const vberror &) {
+        files::Close(n);
+        return 0;
+    }
+}
+
+void copyweights()
+{
+    ds.setfile7 = memberPath(base(), 7);
+    const qint64 from = 108 + 62 * qint64(ds.ncurves) + 30 * qint64(ds.reccount);
+    writeMember(ds.setfile7, mainBytes(from, qint64(weightrec::length) * ds.nweights));
+}
+
+} // namespace dataset

@@ -1,0 +1,55 @@
+#pragma once
+// Saving and regrouping a data set: saveset writes the members back into
+// the main file while the set stays open, regroupement does it when the set
+// is closed and deletes the members. Every rewrite of the main file builds
+// the complete new file beside it and puts it in its place only once it is
+// whole: a failed write leaves the old file and the members as they were.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace dataset {
+
+// The current fine tuning of graduation marks, as savetuning stores it:
+// margins[k][0] and [k][1] are margins(k + 1, 1) and margins(k + 1, 2).
+struct CurrentTuning {
+    std::array<std::array<float, 2>, 5> margins{};
+    double plotfontsize = 0;
+    std::int16_t scrwidth = 0;
+    QString paperorient;
+};
+
+// What the subsystem asks of later subsystems and of the file dialogs,
+// filled at start-up: the save dialog for a data set without a file name
+// (the chosen path, empty when cancelled; the common dialog with the ".xy"
+// filter unless replaced) and the current fine tuning (empty unless the
+// plot subsystems fill it).
+struct DataSetHooks {
+    std::function<QString()> choosesavefile;
+    std::function<CurrentTuning()> currenttuning;
+};
+DataSetHooks &hooks();
+
+// The save while working: when a member is marked changed, the main file is
+// rewritten from the members; the dirty flags are cleared and the set stays
+// open with all its files. A failed save keeps the modified state.
+void saveset();
+// The command "sauvegarder".
+void savecmd();
+// The closing rewrite: from the members when one changed (the members are
+// deleted once the new file is in place), else the in-use count is lowered
+// and the members are dropped unless another user remains.
+void regroupement();
+// Stores the changed fine tuning as a tuning record, when the user wants.
+void savetuning();
+// Deletes every member of the current set; failures are ignored.
+void killmembers();
+// Writes "C3", the weight records of member 7 in curve order and "D4" to
+// fileno (1 when 0), after moving file 1 to seekpos when above 0.
+void putweights(std::int32_t limit, std::int32_t seekpos, int fileno);
+// The live weight records of member 7 (opened as number 7 and left open).
+std::int32_t countweights();
+
+} // namespace dataset

@@ -1,0 +1,376 @@
+#include "messages/errors.h"
+
+#include "messages/messages.h"
+#include "messages/msgbox.h"
+#include "messages/msgstate.h"
+#include "platform/files/filenum.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "shell/state.h"
+
+#include <new>
+#include <vector>
+
+namespace messages {
+
+namespace {
+
+struct Hooks {
+    std::function<void()> closeall;
+    std::vector<std::function<void()>> resetSteps;
+    std::function<void()> shutdown;
+};
+
+Hooks &hooks()
+{
+    static Hooks instance;
+    return instance;
+}
+
+QString errorTitle()
+{
+    return msgtext(98);
+}
+
+// The standard answer codes of a box, turned into the choice of the file and
+// object decisions.
+std::int16_t choiceOf(int answer)
+{
+    switch (answer) {
+    case ui::vbOK:
+    case ui::vbRetry:
+        return ChoiceRetry;
+    case ui::vbCancel:
+    case ui::vbIgnore:
+        return ChoiceGoOn;
+    case ui::vbAbort:
+        return ChoiceUnrecoverable;
+    default:
+        return ChoiceFailed;
+    }
+}
+
+// The failure path of the file-error handler.
+void failstep(bool noCancel)
+{
+    if (!noCancel)
+        ops.cancelflag = QStringLiteral("O");
+    ops.fileerr = QStringLiteral("O");
+    abortop();
+}
+
+using Decide = std::function<std::int16_t(const runtime::vberror &)>;
+
+// quiet: the decisions show no box, so neither does the failure.
+StepResult guarded(const std::function<void()> &body, const Decide &decide, bool noCancel,
+                   bool quiet)
+{
+    for (int retries = 0;; ++retries) {
+        try {
+            body();
+            return StepResult::Done;
+        } catch (const runtime::vberror &error) {
+            ops.errchoice = decide(error);
+        }
+        if (ops.errchoice == ChoiceRetry && retries < MaxRetries)
+            continue;
+        if (ops.errchoice == ChoiceGoOn)
+            return StepResult::Skipped;
+        if (ops.errchoice == ChoiceUnrecoverable) {
+            ui::MsgBox(QStringLiteral("Unrecoverable Error"));
+            if (hooks().shutdown)
+                hooks().shutdown();
+        } else if (!quiet) {
+            ui::MsgBox(QStringLiteral("Unknown Error"));
+        }
+        failstep(noCancel);
+        return StepResult::Failed;
+    }
+}
+
+} // namespace
+
+void setCloseAllFiles(std::function<void()> closeall)
+{
+    hooks().closeall = std::move(closeall);
+}
+
+void closeallfiles()
+{
+    if (hooks().closeall)
+        hooks().closeall();
+    else
+        files::Reset();
+}
+
+void addResetStep(std::function<void()> step)
+{
+    hooks().resetSteps.push_back(std::move(step));
+}
+
+void clearResetSteps()
+{
+    hooks().resetSteps.clear();
+}
+
+void setShutdown(std::function<void()> shutdown)
+{
+    hooks().shutdown = std::move(shutdown);
+}
+
+void abortop()
+{
+    closeallfiles();
+    ++ops.opcount;
+    shell::shell.chain.clear();
+}
+
+void setcancel()
+{
+    ++ops.opcount;
+    ops.cancelflag = QStringLiteral("O");
+}
+
+void resetop()
+{
+    ui::Screen::setMousePointer(ui::vbDefault);
+    ops.cancelflag = QStringLiteral("N");
+    ops.fileerr.clear();
+    msg.hideprint.clear();
+    for (const auto &step : hooks().resetSteps)
+        step();
+}
+
+std::int16_t testflag(int code)
+{
+    const bool ending = ops.endingflag == QLatin1String("o");
+    const bool cancelled = ops.cancelflag == QLatin1String("O");
+    bool result = false;
+    switch (code) {
+    case 0:
+        result = ending;
+        break;
+    case 1:
+        result = cancelled;
+        break;
+    case 2:
+        result = ending || cancelled;
+        break;
+    case 3:
+        result = ops.inputclosed == QLatin1String("O");
+        break;
+    case 4:
+        result = ops.fileerr == QLatin1String("O");
+        break;
+    default:
+        break;
+    }
+    return result ? -1 : 0;
+}
+
+void errwhere()
+{
+    ops.errwheretext.clear();
+}
+
+void showerr(const runtime::vberror &error)
+{
+    errwhere();
+    msgbox(0, error.description() + ops.errwheretext, ui::vbInformation, errorTitle());
+}
+
+QString handlertext(HandlerForm form, const runtime::vberror &error)
+{
+    const QString head = error.description() + ops.errwheretext;
+    switch (form) {
+    case HandlerForm::Resume:
+        return head + QStringLiteral(". ") + msgtext(698);
+    case HandlerForm::Continue:
+        return head + QStringLiteral(" ; ") + msgtext(101);
+    case HandlerForm::Unexpected:
+        return head + QStringLiteral(". ") + msgtext(257);
+    case HandlerForm::Notice:
+        break;
+    }
+    return head;
+}
+
+bool ErrorScope::step(const std::function<void()> &body)
+{
+    if (abandoned_)
+        return false;
+    try {
+        body();
+        return true;
+    } catch (const runtime::vberror &error) {
+        handle(error);
+    } catch (const std::bad_alloc &) {
+        handle(runtime::vberror(runtime::err::OutOfMemory));
+    }
+    return false;
+}
+
+void ErrorScope::handle(const runtime::vberror &error)
+{
+    errwhere();
+    const QString text = handlertext(form_, error);
+    int answer = 0;
+    switch (form_) {
+    case HandlerForm::Resume:
+    case HandlerForm::Continue:
+        answer = msgbox(1, text, ui::vbYesNo + ui::vbCritical, errorTitle());
+        break;
+    case HandlerForm::Unexpected:
+        answer = msgbox(1, text, ui::vbYesNo + ui::vbQuestion, errorTitle());
+        break;
+    case HandlerForm::Notice:
+        msgbox(0, text, ui::vbCritical, errorTitle());
+        break;
+    }
+    if (answer == ui::vbYes)
+        return;
+    abandoned_ = true;
+    if (form_ == HandlerForm::Resume || form_ == HandlerForm::Unexpected)
+        ++ops.opcount;
+    ops.cancelflag = QStringLiteral("O");
+    if (form_ == HandlerForm::Unexpected)
+        ui::Screen::setMousePointer(ui::vbDefault);
+    abortop();
+}
+
+void reportunhandled(const runtime::vberror &error)
+{
+    ErrorScope scope(HandlerForm::Notice);
+    scope.step([&] { throw error; });
+}
+
+bool resumenext(const std::function<void()> &body)
+{
+    try {
+        body();
+        return true;
+    } catch (const runtime::vberror &) {
+        return false;
+    }
+}
+
+std::int16_t fileerror(const runtime::vberror &error, const QString &path, const QString &name,
+                       int quiet)
+{
+    errwhere();
+    const QString shown = name.isEmpty() ? path : name;
+    enum { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2 };
+    QString text;
+    int icon = ui::vbExclamation;
+    int buttons = OkCancel;
+    switch (error.number()) {
+    case 5:
+        text = QStringLiteral("Acces denied to Path : Anti-Virus software may cause this error.");
+        break;
+    case 52:
+    case 64:
+        text = QStringLiteral("That filename or file number is illegal : ") + shown;
+        break;
+    case 54:
+        text = QStringLiteral("Can't open your file for that type of access : ") + shown;
+        icon = 0;
+        buttons = OkOnly;
+        break;
+    case 55:
+        text = QStringLiteral("This file is already open : ") + shown;
+        break;
+    case 57:
+        text = QStringLiteral("Internal disk error.");
+        buttons = OkOnly;
+        break;
+    case 61:
+        text = QStringLiteral("Disk is full. Continue?");
+        buttons = AbortRetryIgnore;
+        break;
+    case 62:
+        text = QStringLiteral("This file has a nonstandard end-of-file marker, "
+                              "or an attempt was made to read beyond "
+                              "the end-of-file marker : ")
+               + shown;
+        buttons = AbortRetryIgnore;
+        break;
+    case 68:
+        text = QStringLiteral("That device appears unavailable.");
+        break;
+    case 70:
+        text = QStringLiteral("File access : Permission denied.");
+        break;
+    case 71:
+        text = QStringLiteral("Insert a disk in the drive and close the door.");
+        break;
+    case 75:
+        text = QStringLiteral("An error is in this path : ") + shown;
+        buttons = OkOnly;
+        break;
+    case 76:
+        text = QStringLiteral("That path doesn't exist : ") + shown;
+        break;
+    default:
+        return ChoiceUnknown;
+    }
+    if (quiet != 0)
+        return ChoiceRetry;
+    return choiceOf(msgbox(1, text, std::int16_t(icon + buttons), errorTitle()));
+}
+
+std::int16_t objerror(const runtime::vberror &error)
+{
+    errwhere();
+    QString text;
+    int buttons = ui::vbOKCancel;
+    switch (error.number()) {
+    case 0:
+        text = QStringLiteral("appel de fonction comporte un paramêtre plus attribué");
+        buttons = ui::vbOKOnly;
+        break;
+    case 20:
+        text = QStringLiteral("erreur interne de gestion erreur");
+        buttons = ui::vbOKOnly;
+        break;
+    case 91:
+        text = QStringLiteral("Undefined object.");
+        break;
+    case 380:
+        text = QStringLiteral("Incorrect property.");
+        break;
+    case 382:
+        text = QStringLiteral("Property unavailable in execution.");
+        break;
+    case 383:
+        text = QStringLiteral("Read only property.");
+        buttons = ui::vbOKOnly;
+        break;
+    case 424:
+        text = QStringLiteral("An object required");
+        buttons = ui::vbAbortRetryIgnore;
+        break;
+    case 438:
+        text = QStringLiteral("Unmanaged property.");
+        break;
+    default:
+        return ChoiceUnknown;
+    }
+    return choiceOf(ui::MsgBox(text, buttons + ui::vbExclamation, QStringLiteral("erreur objet")));
+}
+
+StepResult filestep(const QString &path, const QString &name, const std::function<void()> &body,
+                    bool noCancel)
+{
+    const bool quiet = ops.quietfileerr == QLatin1String("1");
+    const Decide decide = [&](const runtime::vberror &error) {
+        return fileerror(error, path, name, quiet ? 1 : 0);
+    };
+    return guarded(body, decide, noCancel, quiet);
+}
+
+StepResult objstep(const std::function<void()> &body)
+{
+    return guarded(body, [](const runtime::vberror &error) { return objerror(error); }, false, false);
+}
+
+} // namespace messages

@@ -1,0 +1,139 @@
+#include "messages/inputbox.h"
+
+#include "messages/errors.h"
+#include "messages/links.h"
+#include "platform/ui/screen.h"
+#include "shell/state.h"
+
+#include <cmath>
+
+namespace messages {
+
+QString yesno(const QString &text, const QString &mode)
+{
+    const QString c = text.left(1).toUpper();
+    const QString yes = shell::shell.langletter == QLatin1String("F") ? QStringLiteral("O")
+                                                                    : QStringLiteral("Y");
+    const bool no = c == QLatin1String("N") || c == QLatin1String("0");
+    const bool isyes = !c.isEmpty() && (c == yes || c == QLatin1String("1"));
+    QString other;
+    if (mode.isEmpty() || mode == QLatin1String("non"))
+        other = QStringLiteral("N");
+    else if (mode == QLatin1String("oui"))
+        other = QStringLiteral("O");
+    else if (mode == QLatin1String("undef"))
+        other = QStringLiteral("undef");
+    else
+        return QString();
+    if (no)
+        return QStringLiteral("N");
+    if (isyes)
+        return QStringLiteral("O");
+    return other;
+}
+
+feuille13 &feuille13::instance()
+{
+    static feuille13 *form = new feuille13;
+    return *form;
+}
+
+feuille13::feuille13() : Form(QStringLiteral("feuille13"))
+{
+    setBorderStyle(ui::vbFixedDialog);
+    setWidth(6030);
+    setHeight(3195);
+    setBackColor(0xFF0000);
+    Text1.setMultiLine(true);
+    Text1.Move(720, 240, 4575, 1095);
+    Text1.setBackColor(0x00FFFF);
+    Text2.Move(720, 1680, 4575, 495);
+    Text2.setBackColor(0x00FF00);
+    commande1.setCaption(QStringLiteral("OK"));
+    commande1.setDefault(true);
+    commande1.Move(1440, 2640, 1215, 375);
+    commande2.setCaption(QStringLiteral("Annuler"));
+    commande2.setCancel(true);
+    commande2.Move(4080, 2640, 1215, 375);
+    commande1.Click = [this] { commande1_Click(); };
+    commande2.Click = [this] { commande2_Click(); };
+}
+
+void feuille13::Form_Load()
+{
+    initf13();
+    f13_loaded = true;
+    if (links.markloaded)
+        links.markloaded(13);
+}
+
+void feuille13::initf13()
+{
+    ops.inputclosed.clear();
+    const double gap = commande2.Left() - (commande1.Left() + commande1.Width());
+    commande1.setLeft((Width() - (commande1.Width() + commande2.Width() + gap)) / 2);
+    commande2.setLeft(commande1.Left() + commande1.Width() + gap);
+    Text1.setText(msg.boxvals[1]);
+    Text2.setText(msg.boxvals[3]);
+    setCaption(QStringLiteral("Vemo-Quorel") + QStringLiteral("  ") + msg.boxvals[2]);
+    Text1.setLeft((Width() - Text1.Width()) / 2);
+    Text2.setLeft(Text1.Left());
+    const double left = msg.boxvals[4].toDouble();
+    const double top = msg.boxvals[5].toDouble();
+    if (left > 0 || top > 0)
+        Move(std::round(left), std::round(top));
+    else
+        Move((ui::Screen::Width() - Width()) / 2, (ui::Screen::Height() - Height()) / 2);
+}
+
+void feuille13::commande1_Click()
+{
+    msg.boxvals[3] = Text2.Text();
+    Hide();
+}
+
+void feuille13::commande2_Click()
+{
+    msg.boxvals[3].clear();
+    Hide();
+}
+
+void feuille13::Form_QueryUnload(int &cancel, int unloadMode)
+{
+    (void)cancel;
+    f13_unloadmode = unloadMode;
+    const int result = links.confirmclose ? links.confirmclose(13, unloadMode)
+                                          : (unloadMode == ui::vbFormControlMenu ? 1 : 0);
+    if (result == 1) {
+        ops.inputclosed = QStringLiteral("O");
+    } else if (result == 6) {
+        if (links.quitprogram)
+            links.quitprogram(*this);
+    } else if (result == 99) {
+        Hide();
+        Show(ui::vbModal);
+    }
+    f13_loaded = false;
+    if (links.markunloading)
+        links.markunloading(13);
+}
+
+QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,
+               float left, float top)
+{
+    msg.boxvals[1] = prompt;
+    msg.boxvals[2] = title;
+    msg.boxvals[3] = defaulttext;
+    msg.boxvals[4] = QString::number(double(left));
+    msg.boxvals[5] = QString::number(double(top));
+    feuille13 &box = feuille13::instance();
+    box.Load();
+    box.Show(ui::vbModal);
+    if (testflag(2))
+        return QString();
+    const QString reply = msg.boxvals[3];
+    box.Unload();
+    return reply;
+}
+
+} // namespace messages

@@ -1,0 +1,114 @@
+#include "messages/result.h"
+
+#include "messages/errors.h"
+#include "messages/messages.h"
+#include "messages/msgbox.h"
+#include "messages/progress.h"
+#include "platform/companion/messagebox.h"
+#include "platform/runtime/convert.h"
+
+namespace messages {
+
+namespace {
+
+QString &dlgresult(int item)
+{
+    static QString own[9];
+    if (resultlinks.dlgresult)
+        return resultlinks.dlgresult(item);
+    return own[item >= 0 && item < 9 ? item : 0];
+}
+
+bool istrue(const QString &text)
+{
+    const QString word = text.trimmed().toLower();
+    return word == QLatin1String("true") || word == QLatin1String("vrai");
+}
+
+// The default font after a dialog that gave no usable answer: the printer
+// and the dialog's stored results say arial 8; nothing else changes.
+void fallbackSize()
+{
+    dlgresult(6) = QStringLiteral("8");
+    if (resultlinks.setprnfontsize)
+        resultlinks.setprnfontsize(8);
+}
+
+void keepFont(const ResultFont &font)
+{
+    resfont.prnfontname = font.name;
+    resfont.prnfontsize = font.size;
+    resfont.prnfontbold = font.bold;
+    resfont.prnfontitalic = font.italic;
+    resfont.plotfont = font.name;
+    resfont.plotfontsize = font.size;
+    resfont.plotfontbold = font.bold;
+    resfont.plotfontitalic = font.italic;
+}
+
+} // namespace
+
+void resultsetup()
+{
+    if (resultlinks.preparesurface)
+        resultlinks.preparesurface();
+    resultfont(1, 1);
+    if (resultlinks.clearsurface)
+        resultlinks.clearsurface();
+}
+
+void resultfont(int mode, int ask)
+{
+    ResultFont font;
+    if (ask != 0 && resultlinks.hasuserfont && resultlinks.hasuserfont() && resultlinks.userfont) {
+        const ResultFont stored = resultlinks.userfont();
+        font.name = stored.name;
+        font.size = stored.size;
+    } else {
+        if (resultlinks.fontdialog)
+            resultlinks.fontdialog(QStringLiteral("arial"), 77827, 8, 7, 12);
+        if (dlgresult(5).isEmpty()) {
+            fallbackSize();
+            dlgresult(5) = QStringLiteral("arial");
+            if (resultlinks.setprnfontname)
+                resultlinks.setprnfontname(QStringLiteral("arial"));
+            return;
+        }
+        if (dlgresult(6) == QLatin1String("0")) {
+            fallbackSize();
+            return;
+        }
+        font.name = dlgresult(5);
+        font.size = runtime::CSng(dlgresult(6));
+        font.bold = istrue(dlgresult(7)) ? 1 : 0;
+        font.italic = istrue(dlgresult(8)) ? 1 : 0;
+    }
+
+    if (mode < 1 || mode > 5) {
+        msgbox(0, msgtext(98), 16, QStringLiteral("information"));
+        return;
+    }
+    if ((mode == 1 || mode == 3) && resultlinks.surfacefont)
+        resultlinks.surfacefont(font);
+    if (mode != 1 && resultlinks.applyfont)
+        resultlinks.applyfont(mode, font);
+    if (mode == 1 || mode == 3)
+        keepFont(font);
+}
+
+void resultclose()
+{
+    closeallfiles();
+    ++ops.opcount;
+    // A pending filter anomaly was shown in the warning box, or left the
+    // progress window up: both are closed, and the flag is cleared.
+    if (resultlinks.filtererr && resultlinks.filtererr() == 1) {
+        feuille11::instance().Unload();
+        companion::hidewarning();
+        resultlinks.filtererr() = 0;
+    }
+    if (resultlinks.showframe0)
+        resultlinks.showframe0();
+}
+
+} // namespace messages

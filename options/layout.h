@@ -1,0 +1,109 @@
+#pragma once
+// Form layout: every form is designed for a 1024 x 768 screen in twips and is
+// fitted to the working screen here. The reference size of each form, the
+// design geometry of its controls saved on its first layout, the re-layout
+// state shared by the forms the user may resize, and the prompt window's own
+// layout with its control table.
+//
+// The prompt window's code (messages) and the main window's (shell) are built
+// before this library: they reach fitf3, mapf3ctls, f3ctltab and fitform
+// through hooks of their own that app/ fills with these functions.
+#include "platform/runtime/array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ui {
+class Control;
+class Form;
+} // namespace ui
+
+namespace options {
+
+// Form numbers that carry a reference size or saved geometry.
+constexpr int lastform = 13;
+// The saved design geometry holds at most this many controls a form.
+constexpr int lastcontrol = 200;
+
+// Short-name codes of the prompt window's controls (row 2 of f3ctltab).
+enum F3Code {
+    f3richtxt = 0, f3img1 = 1, f3cde1 = 2, f3cde2, f3cde3, f3cde4, f3cde5, f3cde6,
+    f3text1m = 8, f3text1p = 9, f3check1 = 10, f3text2 = 11, f3nothg2 = 12
+};
+
+struct LayoutState {
+    // Slot 0 the reference size at 1024 x 768, slot 1 the size on the working
+    // screen: fdimx[n][slot], fdimy[n][slot], in twips.
+    runtime::Array<runtime::Array<float, 0, 1>, 0, lastform> fdimx;
+    runtime::Array<runtime::Array<float, 0, 1>, 0, lastform> fdimy;
+    // 0 the prompt window's size variant asked for (1 large), 1 the one applied.
+    runtime::Array<std::int16_t, 0, 1> f3v2;
+    // 0 a layout is due at the next repaint, 1 a repaint layout runs, 2 done.
+    std::int16_t layoutstate = 0;
+    // The screen size in pixels that forms are laid out for: the measured
+    // size is to be copied here at start, and the resolution dialog may
+    // replace it.
+    std::int16_t scrwidth = 1024;
+    std::int16_t scrheight = 768;
+    // Design geometry by form number and control index, kept for the run.
+    runtime::Array<runtime::Array<float, 0, lastcontrol>, 0, lastform> ctlwidths, ctlheights,
+        ctllefts, ctltops;
+    runtime::Array<std::int16_t, 0, lastform> ctlsaved;
+    // How many controls the form had when its geometry was saved: controls
+    // loaded later at run time have no design geometry to be given back.
+    runtime::Array<std::int16_t, 0, lastform> ctlcount;
+    // The prompt window's controls: f3ctltab[1][index] 1 laid out, 0 left
+    // alone; f3ctltab[2][code] the control index of a short-name code.
+    runtime::Array<runtime::DynArray<std::int16_t>, 0, 2> f3ctltab;
+};
+
+inline LayoutState lay;
+
+// --- the layout engine --------------------------------------------------------
+// Mode 0 at a form's initialisation, 1 from its Paint after a user resize
+// (any other non-zero mode as 1, leaving layoutstate alone).
+void fitform(ui::Form &form, int mode);
+// Gives the form its reference size and its controls their design geometry
+// (saved on the first call for the form number).
+void resetgeom(ui::Form &form, int n);
+
+// --- reference sizes and form utilities ----------------------------------------
+// Empties the size tables, sets keepform(n) to 0 and records form n's
+// reference size and its size scaled to the working screen.
+void inifdim(int n);
+// Records the present size of form n (2..12) in slot 1; the form is found by
+// its surface code, or given.
+void getformsize(int n);
+void getformsize(int n, const ui::Form &form);
+// The form number at the end of a form's name ("Feuille7" 7, "feuille12" 12).
+std::int16_t numsuffix(const QString &text);
+// The surface code of form number n: n, 110 for 11, 120 for 12.
+int surfacecode(int n);
+void tagform(ui::Form &form, int n);
+// The standard back colour 0x80C0FF (and the prompt window's check box).
+void colorform(ui::Form &form);
+constexpr long formbackcolor = 0x80C0FF;
+// Shows the options dialog (form 7): mode 1 modally; nothing while that form
+// does not exist.
+void showoptions(int mode);
+bool iscommondlg(const ui::Control *control);
+
+// --- the prompt window --------------------------------------------------------
+void fitf3(ui::Form &form);
+// Builds f3ctltab from the prompt window's controls, every one laid out.
+void mapf3ctls(ui::Form &form);
+QString f3shortname(const QString &name);
+// Keeps the control of a short-name code in the layout (visible) or leaves
+// it where it is and out of the window's size (hidden).
+void f3visible(int code, bool visible);
+// The control of a short-name code, nullptr when the table has none.
+ui::Control *f3control(ui::Form &form, int code);
+
+// --- control scaling: the property times factor (word names the caller) --------
+void scalectlwidth(ui::Control &control, float factor, const QString &word);
+void scalectlheight(ui::Control &control, float factor, const QString &word);
+void scalectltop(ui::Control &control, float factor, const QString &word);
+void scalectlleft(ui::Control &control, float factor, const QString &word);
+
+} // namespace options

@@ -1,0 +1,123 @@
+#include "platform/companion/bmc.h"
+
+#include "platform/files/paths.h"
+#include "platform/runtime/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace companion {
+
+namespace {
+
+constexpr int HeaderSize = 12;
+
+void putU32(QByteArray &out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t getU32(const QByteArray &bytes, int at)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= std::uint32_t(std::uint8_t(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+QString pathOfCodes(const std::int16_t *codes)
+{
+    QByteArray bytes;
+    for (int i = 1; i < 256; ++i) {
+        if (codes[i] != 0)
+            bytes.append(char(codes[i] & 0xFF));
+    }
+    return runtime::cp1252::decode(bytes).trimmed();
+}
+
+bool saveBytes(const QString &native, const QByteArray &bytes)
+{
+    QSaveFile file(native);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+} // namespace
+
+QByteArray encodeBmc(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray out("BMC1");
+    putU32(out, std::uint32_t(rgb.width()));
+    putU32(out, std::uint32_t(rgb.height()));
+    out.reserve(HeaderSize + 3 * rgb.width() * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y)
+        out.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), 3 * rgb.width());
+    return out;
+}
+
+std::optional<QImage> decodeBmc(const QByteArray &bytes)
+{
+    if (bytes.size() < HeaderSize || !bytes.startsWith("BMC1"))
+        return std::nullopt;
+    const std::uint32_t width = getU32(bytes, 4);
+    const std::uint32_t height = getU32(bytes, 8);
+    if (width < 1 || height < 1 || width > BmcMaxSide || height > BmcMaxSide)
+        return std::nullopt;
+    if (qint64(bytes.size()) != HeaderSize + 3 * qint64(width) * qint64(height))
+        return std::nullopt;
+    QImage image(int(width), int(height), QImage::Format_RGB888);
+    const char *row = bytes.constData() + HeaderSize;
+    for (int y = 0; y < int(height); ++y, row += 3 * width)
+        std::copy(row, row + 3 * width, reinterpret_cast<char *>(image.scanLine(y)));
+    return image;
+}
+
+bool writeBmcFile(const QString &path, const QImage &image)
+{
+    return !image.isNull() && saveBytes(files::mapPath(path), encodeBmc(image));
+}
+
+std::optional<QImage> readBmcFile(const QString &path)
+{
+    QFile file(files::mapPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decodeBmc(file.readAll());
+}
+
+QString withExtension(const QString &path, const QString &ext)
+{
+    const int slash = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    const int dot = path.lastIndexOf(u'.');
+    return (dot > slash ? path.left(dot) : path) + ext;
+}
+
+std::int16_t convert_from_bmp(const std::int16_t *codes, std::int16_t)
+{
+    const QString source = pathOfCodes(codes);
+    if (!source.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return 0;
+    QImage image;
+    if (!image.load(files::mapPath(source), "BMP"))
+        return 0;
+    return writeBmcFile(withExtension(source, QStringLiteral(".bmc")), image) ? 1 : 0;
+}
+
+std::int16_t convert_to_bmp(const std::int16_t *codes, std::int16_t, std::int16_t)
+{
+    const QString source = pathOfCodes(codes);
+    const std::optional<QImage> image = readBmcFile(source);
+    if (!image)
+        return 0;
+    QSaveFile file(files::mapPath(withExtension(source, QStringLiteral(".bmp"))));
+    if (!file.open(QIODevice::WriteOnly) || !image->save(&file, "BMP"))
+        return 0;
+    return file.commit() ? 1 : 0;
+}
+
+} // namespace companion

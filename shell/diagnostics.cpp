@@ -1,0 +1,179 @@
+#include "shell/diagnostics.h"
+
+#include "messages/errors.h"
+#include "messages/messages.h"
+#include "messages/msgbox.h"
+#include "platform/files/filenum.h"
+#include "platform/files/fs.h"
+#include "platform/ui/dialogs.h"
+#include "shell/state.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace shell {
+
+namespace {
+
+enum class Opening { New, Append, KeptOrNew, Separated };
+
+struct Channel {
+    const char *name;
+    const char *extension;
+    Opening opening;
+};
+
+// One row per channel, in channel order.
+const Channel channels[lastchannel + 1] = {
+    {"control", ".doc", Opening::New},
+    {"image1", ".doc", Opening::Append},
+    {"faba", ".txt", Opening::Append},
+    {"dbgmdl", ".doc", Opening::Append},
+    {"gradu", ".doc", Opening::KeptOrNew},
+    {"image2", ".doc", Opening::Append},
+    {"graphisme", ".doc", Opening::KeptOrNew},
+    {"curxy", ".doc", Opening::KeptOrNew},
+    {"paramfiles", ".txt", Opening::KeptOrNew},
+    {"balgappli", ".txt", Opening::KeptOrNew},
+    {"statistics", ".txt", Opening::Separated},
+    {"prngrf", ".txt", Opening::Separated},
+    {"prnclass", ".doc", Opening::KeptOrNew},
+    {"f1image", ".doc", Opening::KeptOrNew},
+    {"extenduser", ".doc", Opening::KeptOrNew},
+};
+
+int filenumber(int channel)
+{
+    return diag.diagtab[1][channel] != 0 ? diag.diagtab[1][channel] : 15 + channel;
+}
+
+QString defaultpath(int channel, const QString &name)
+{
+    const Channel &row = channels[channel];
+    QString file = QString::fromLatin1(row.name);
+    if (channel == 0 || channel == 7)
+        file += name;
+    else if (channel == 3)
+        file += QString::number(diag.dbgmdlno);
+    file += QString::fromLatin1(row.extension);
+    // The catalogue of data files writes beside the process, as it always did.
+    if (channel == 8)
+        return file;
+    return shell.tempdir + QStringLiteral("\\") + file;
+}
+
+// The run-time error box of the channels: Yes goes on, No abandons the
+// operation. The box's answer is the caller's only concern.
+void reporterror(const runtime::vberror &error)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Continue);
+    scope.step([&] { throw error; });
+}
+
+void writeline(int channel, const QString &text)
+{
+    files::Print(filenumber(channel), text);
+}
+
+} // namespace
+
+void initdiag()
+{
+    for (int c = 0; c <= lastchannel; ++c) {
+        diag.diagtab[1][c] = std::int16_t(15 + c);
+        diag.diagtab[2][c] = 0;
+        diag.diagtab[3][c] = 0;
+        diag.diagname[c].clear();
+    }
+}
+
+QString diagpath(std::int16_t channel, const QString &name)
+{
+    const Opening opening = channels[channel].opening;
+    const bool keeps = opening == Opening::KeptOrNew || opening == Opening::Separated;
+    if (keeps && !diag.diagname[channel].isEmpty())
+        return diag.diagname[channel];
+    return defaultpath(channel, name);
+}
+
+std::int16_t opendiag(std::int16_t channel, const QString &name)
+{
+    if (channel < 0 || channel > lastchannel)
+        return 0;
+    const int number = filenumber(channel);
+    files::Close(number);
+    diag.diagtab[2][channel] = 0;
+
+    const Opening opening = channels[channel].opening;
+    const bool kept = !diag.diagname[channel].isEmpty();
+    const QString path = diagpath(channel, name);
+    bool append = opening == Opening::Append || (opening == Opening::KeptOrNew && kept);
+    bool continued = false;
+    if (opening == Opening::Separated && files::exists(path)) {
+        append = true;
+        continued = true;
+    }
+    try {
+        files::Open(path, append ? files::Mode::Append : files::Mode::Output, number);
+    } catch (const runtime::vberror &error) {
+        // An open number is simply reused; a file that cannot be opened
+        // leaves the channel closed for writediag to count.
+        if (error.number() != 55)
+            return 0;
+    }
+    diag.diagtab[2][channel] = 1;
+    diag.diagname[channel] = path;
+    if (channel == 1)
+        diag.diagopen = 1;
+    if (channel == 2)
+        diag.fabafile = path;
+    try {
+        if (continued) {
+            writeline(channel, QString());
+            writeline(channel, QStringLiteral("#~").repeated(32));
+            writeline(channel, QStringLiteral("#~").repeated(32));
+            writeline(channel, QString());
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        const QLocale locale = QLocale::system();
+        writeline(channel, locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(",")
+                               + locale.toString(now.time(), QLocale::LongFormat));
+    } catch (const runtime::vberror &error) {
+        reporterror(error);
+    }
+    return 0;
+}
+
+void writediag(std::int16_t channel, const QString &text)
+{
+    if (channel < 0 || channel > lastchannel)
+        return;
+    if (!files::isOpen(filenumber(channel))) {
+        opendiag(channel, QString());
+        if (diag.diagtab[2][channel] != 1) {
+            if (diag.diagtab[3][channel] == 0)
+                messages::msgbox(0, messages::msgtext(1466) + QString::number(channel), ui::vbCritical,
+                                 messages::msgtext(98));
+            ++diag.diagtab[3][channel];
+            return;
+        }
+    }
+    try {
+        writeline(channel, text);
+    } catch (const runtime::vberror &error) {
+        reporterror(error);
+    }
+}
+
+void markdiagclosed()
+{
+    for (int c = 0; c <= lastchannel; ++c)
+        diag.diagtab[2][c] = 0;
+    diag.diagopen = 0;
+}
+
+void writelog(const QString &, const QString &)
+{
+}
+
+} // namespace shell

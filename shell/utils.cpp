@@ -1,0 +1,181 @@
+#include "shell/utils.h"
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screen.h"
+#include "shell/state.h"
+
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+std::function<QString(const QString &)> &fixdecsepHook()
+{
+    static std::function<QString(const QString &)> hook;
+    return hook;
+}
+
+// The locale conversion of the whole text succeeds.
+bool convertible(const QString &text)
+{
+    try {
+        runtime::CDbl(text);
+        return true;
+    } catch (const runtime::vberror &) {
+        return false;
+    }
+}
+
+// Trims blanks from both ends and one tab from each end, until the text
+// neither starts nor ends with a blank.
+QString trimblanks(QString text)
+{
+    do {
+        while (text.startsWith(u' '))
+            text.remove(0, 1);
+        while (text.endsWith(u' '))
+            text.chop(1);
+        if (text.startsWith(u'\t'))
+            text.remove(0, 1);
+        if (text.endsWith(u'\t'))
+            text.chop(1);
+    } while (text.startsWith(u' ') || text.endsWith(u' '));
+    return text;
+}
+
+} // namespace
+
+void setfixdecsep(std::function<QString(const QString &)> fixdecsep)
+{
+    fixdecsepHook() = std::move(fixdecsep);
+}
+
+std::int16_t isnumtext(QString &text)
+{
+    if (fixdecsepHook())
+        text = fixdecsepHook()(text);
+    return convertible(text) ? -1 : 0;
+}
+
+QString checknum(QString &text, std::int32_t min, std::int32_t max)
+{
+    if (isnumtext(text) == 0)
+        return QStringLiteral("nonum");
+    if (double(runtime::CSng(text)) != double(runtime::CLng(text)))
+        return QStringLiteral("noint");
+    const double value = runtime::Val(text);
+    if (value > max)
+        return QStringLiteral("tobig");
+    if (value >= min)
+        return QStringLiteral("ok");
+    return QStringLiteral("tosmal");
+}
+
+std::int16_t checksingle(double value)
+{
+    const double limit = double(3.402823e38f);
+    if (value > limit)
+        return 2;
+    if (value < -limit)
+        return -2;
+    const float rounded = float(value);
+    const float smallest = 1.401298e-45f;
+    if (value > 0 && rounded < smallest)
+        return 1;
+    if (value < 0 && rounded > -smallest)
+        return -1;
+    return 0;
+}
+
+std::int16_t istrue(const QString &text)
+{
+    const QString lower = text.toLower();
+    return lower == QLatin1String("vrai") || lower == QLatin1String("true") ? 1 : 0;
+}
+
+std::int16_t iseven(std::int16_t n)
+{
+    return n % 2 == 0 ? -1 : 0;
+}
+
+std::int16_t countchar(const QString &text, const QString &character)
+{
+    std::int16_t count = 0;
+    for (int i = 0; i < text.size(); ++i)
+        if (text.mid(i, 1) == character)
+            ++count;
+    return count;
+}
+
+std::int16_t isdaymonth(std::int16_t value, const QString &kind)
+{
+    if (kind == QLatin1String("d"))
+        return value >= 1 && value <= 31 ? 1 : 0;
+    if (kind == QLatin1String("m"))
+        return value >= 1 && value <= 12 ? 1 : 0;
+    return 0;
+}
+
+void placeform(ui::Form &form, std::int32_t width, std::int32_t height, int mode)
+{
+    const double screenWidth = ui::Screen::Width();
+    const double top = (ui::Screen::Height() - height) / 2;
+    switch (mode) {
+    case 0:
+        form.Move((screenWidth - width) / 2, top);
+        break;
+    case 1:
+        form.Move(1, top);
+        break;
+    case 2:
+        form.Move(screenWidth - width, top);
+        break;
+    default:
+        break;
+    }
+}
+
+void getscreenmetrics()
+{
+    shell.twipsy = runtime::CInt(ui::Screen::TwipsPerPixelY());
+    shell.twipsx = runtime::CInt(ui::Screen::TwipsPerPixelX());
+    shell.scrwidthf = float(ui::Screen::Width() / shell.twipsx);
+    shell.scrheightf = float(ui::Screen::Height() / shell.twipsy);
+    shell.scrwidth = runtime::CInt(double(shell.scrwidthf));
+    shell.scrheight = runtime::CInt(double(shell.scrheightf));
+}
+
+QString trimpairs(QString text, const QString &enclosing)
+{
+    for (;;) {
+        const QString before = text;
+        text = trimblanks(text);
+        // A lone enclosing character is no pair and stays.
+        for (const QChar c : enclosing) {
+            while (text.size() >= 2 && text.startsWith(c) && text.endsWith(c))
+                text = text.mid(1, text.size() - 2);
+        }
+        if (text == before)
+            return text;
+    }
+}
+
+std::int16_t sametext(const QString &a, const QString &b)
+{
+    return a.toUpper() == b.toUpper() ? 1 : 0;
+}
+
+QString fmtnum(double value, const QString &marker, const QString &pattern)
+{
+    if (marker == QLatin1String("n/a"))
+        return marker;
+    return runtime::Format(value, pattern);
+}
+
+void declinit() {}
+
+} // namespace shell

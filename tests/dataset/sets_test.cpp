@@ -1,0 +1,471 @@
+// Opening, saving and regrouping data sets made byte by byte in the tests,
+// with the questions answered through the script.
+#include "tests/dataset/handsets.h"
+
+#include "platform/files/filenum.h"
+#include "platform/files/fs.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace dataset;
+
+namespace {
+
+class Sets : public DataSetTest {
+protected:
+    QString make(const QString &name, const QByteArray &bytes)
+    {
+        const QString file = path(name);
+        writeAll(file, bytes);
+        choose(file);
+        return file;
+    }
+    QString member(int n) const { return path(QStringLiteral("set") + QString::number(n)); }
+    QStringList folderFiles() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(Sets, OpeningSplitsTheRecordsButThePointsIntoMembers)
+{
+    const QByteArray bytes = handSet({curve("one", 3, 2), curve("two", 7)}, {{1024, 10}, {800, 9}});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    EXPECT_EQ(ds.statkind, QString());
+    EXPECT_EQ(ds.setbase, path(QStringLiteral("set")));
+    EXPECT_EQ(ds.ncurves, 2);
+    EXPECT_EQ(ds.reccount, 10);
+    EXPECT_EQ(ds.nweights, 2);
+    EXPECT_EQ(ds.hasweights, QStringLiteral("O"));
+    EXPECT_EQ(ds.ntunings, 2);
+    EXPECT_EQ(ds.npointrecs, 10);
+    EXPECT_EQ(ds.weightfirst[2], 3);
+    const int P = 110 + 124 + 300 + 28;
+    EXPECT_EQ(readAll(member(2)), bytes.mid(103, 124));
+    EXPECT_EQ(readAll(member(3)), bytes.mid(0, 101));
+    EXPECT_EQ(readAll(member(7)), bytes.mid(107 + 124 + 300, 28));
+    EXPECT_EQ(readAll(member(4)), bytes.mid(P - 1, 2050));
+    EXPECT_EQ(readAll(member(5)), bytes.mid(P - 1 + 2050 + 2, 92));
+    EXPECT_EQ(readAll(member(0)), QByteArray("*****\x01\x00", 7));
+    EXPECT_EQ(readAll(file), bytes);
+    EXPECT_FALSE(files::isOpen(1));
+}
+
+TEST_F(Sets, KindIsToldByTheBytes)
+{
+    HandBytes tms;
+    tms.text("00000", 5).text("M", 1).i16(2).text("deas", 4).text(" ", 1).f32(1.5f).fill(4, '\0')
+        .f32(2.5f).fill(4, '\0');
+    HandBytes lin;
+    lin.text("00000", 5).i16(1).i16(1).text("linr", 4).text(" ", 1);
+    for (int v = 1; v <= 3; ++v)
+        lin.i32(v).fill(4, '\0');
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *statkind;
+        const char *header;
+        const char *values;
+        QByteArray expected;
+    } rows[] = {
+        {"season.xy", tms.data, "deseas", "season", "seasonW", tms.data.mid(13)},
+        {"crit.tms", lin.data, "linrelat", "crit", "critY", lin.data.mid(14)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ds = {};
+        const QString file = make(QString::fromLatin1(row.name), row.bytes);
+        openregroup();
+        EXPECT_EQ(ds.openresult, QStringLiteral("o"));
+        EXPECT_EQ(ds.statkind, QString::fromLatin1(row.statkind));
+        EXPECT_EQ(readAll(path(QString::fromLatin1(row.header))), row.bytes.left(row.bytes.indexOf(' ')));
+        EXPECT_EQ(readAll(path(QString::fromLatin1(row.values))), row.expected);
+        EXPECT_EQ(readAll(file), row.bytes);
+    }
+}
+
+TEST_F(Sets, LowerCasePeriodicityIsRefused)
+{
+    HandBytes tms;
+    tms.text("00000", 5).text("m", 1).i16(0).text("deas", 4).text(" ", 1);
+    make(QStringLiteral("s.tms"), tms.data);
+    answer(QStringLiteral("box ok"));
+    openregroup();
+    EXPECT_EQ(ds.openresult, QStringLiteral("n"));
+}
+
+TEST_F(Sets, EmptyFileIsRefusedSilently)
+{
+    make(QStringLiteral("set.xy"), {});
+    openregroup();
+    EXPECT_TRUE(ds.openresult.isEmpty());
+    EXPECT_TRUE(cancelled());
+}
+
+// A damaged file whose question is declined is not opened and not changed.
+TEST_F(Sets, DeclinedDamageQuestionLeavesTheFileUntouched)
+{
+    const QByteArray sound = handSet({curve("one", 4), curve("two", 4)});
+    const std::vector<HandTuning> many(25);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        std::vector<const char *> notices;
+    } rows[] = {
+        // 25 tunings, of which only 20 are read: more room than the curves
+        // claim (question 977)
+        {"too long", handSet({curve("one", 4), curve("two", 4)}, many), {}},
+        // two point records short: less room than the curves claim (question
+        // 976, after the notice of the lost comments)
+        {"too short", sound.left(sound.size() - 60) + QByteArray(7, 'y'), {"box ok"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const char *reply : {"box no", "box yes"}) {
+            ds = {};
+            messages::ops = {};
+            const QString file = make(QStringLiteral("set.xy"), row.bytes);
+            for (const char *notice : row.notices)
+                answer(QString::fromLatin1(notice));
+            answer(QString::fromLatin1(reply));
+            openregroup();
+            const bool accepted = QByteArray(reply) == "box yes";
+            EXPECT_EQ(ds.openresult == QStringLiteral("o"), accepted);
+            EXPECT_EQ(cancelled(), !accepted);
+            EXPECT_EQ(readAll(file), row.bytes);
+            regroupement();
+        }
+    }
+}
+
+TEST_F(Sets, RegroupWithoutChangeGivesBackTheSameBytes)
+{
+    const QByteArray bytes = handSet({curve("one", 3, 2), curve("two", 5, 1)}, {{1024, 10}});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    regroupement();
+    EXPECT_EQ(readAll(file), bytes);
+    EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("set.xy")});
+}
+
+TEST_F(Sets, FullRewriteGivesBackTheSameBytesApartFromTheTag)
+{
+    const QByteArray bytes = handSet({curve("one", 3, 2), curve("two", 5, 1)}, {{1024, 10}, {1280, 12}});
+    for (const char *flag : {"", "n"}) {
+        SCOPED_TRACE(flag);
+        ds = {};
+        const QString file = make(QStringLiteral("set.xy"), bytes);
+        openregroup();
+        ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+        ds.tagflag = QString::fromLatin1(flag);
+        setdirty(2, -1);
+        regroupement();
+        QByteArray expected = bytes;
+        expected.replace(0, 5, ds.tagflag.isEmpty() && *flag == 'n' ? "88888" : "00000");
+        EXPECT_EQ(readAll(file), expected);
+        EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("set.xy")});
+        EXPECT_EQ(ds.modified, 0);
+    }
+}
+
+TEST_F(Sets, TaggedCloseWithoutRewriteStampsTheTag)
+{
+    const QByteArray bytes = handSet({curve("one", 2)});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    ds.tagflag = QStringLiteral("n");
+    regroupement();
+    EXPECT_EQ(readAll(file), QByteArray("88888") + bytes.mid(5));
+    EXPECT_TRUE(ds.tagflag.isEmpty());
+}
+
+TEST_F(Sets, ChangedMembersAreWrittenBack)
+{
+    const QByteArray bytes = handSet({curve("one", 3), curve("two", 2)});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    HandBytes renamed;
+    renamed.i32(3).text("renamed", 40).f32(1).i32(0).i16(1).i32(0).text("    ", 4);
+    QFile m2(member(2));
+    ASSERT_TRUE(m2.open(QIODevice::ReadWrite));
+    m2.write(renamed.data);
+    m2.close();
+    setdirty(2, -1);
+    regroupement();
+    QByteArray expected = bytes;
+    expected.replace(103, 62, renamed.data);
+    EXPECT_EQ(readAll(file), expected);
+}
+
+// Writing the new main file fails half-way: the process may write files of
+// at most a few hundred bytes, a limit that holds even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(Sets, FailedRegroupKeepsTheFileAndTheMembers)
+{
+    const QByteArray bytes = handSet({curve("one", 30), curve("two", 20)});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    const QByteArray curves = readAll(member(2));
+    setdirty(2, -1);
+    answer(QStringLiteral("box ok"));
+    {
+        FileSizeLimit limit(1000);
+        regroupement();
+    }
+    EXPECT_EQ(readAll(file), bytes);
+    EXPECT_EQ(readAll(member(2)), curves);
+    for (int n : {0, 3, 4, 7})
+        EXPECT_TRUE(QFile::exists(member(n))) << n;
+    EXPECT_EQ(ds.dirtyflags[2], -1) << "the set still needs its save";
+    EXPECT_EQ(folderFiles().filter(QStringLiteral("trans")), QStringList{}) << "no temporary file left";
+    regroupement();
+    EXPECT_EQ(readAll(file), bytes);
+}
+
+TEST_F(Sets, FailedSaveKeepsTheModifiedState)
+{
+    const QByteArray bytes = handSet({curve("one", 40)});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    setdirty(3, -1);
+    answer(QStringLiteral("box ok"));
+    {
+        FileSizeLimit limit(1000);
+        saveset();
+    }
+    EXPECT_EQ(ds.modified, 1);
+    EXPECT_EQ(ds.dirtyflags[3], -1);
+    EXPECT_EQ(readAll(file), bytes);
+}
+
+TEST_F(Sets, SavesetRewritesAndLeavesTheSetOpen)
+{
+    const QByteArray bytes = handSet({curve("one", 4)});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    setdirty(3, -1);
+    saveset();
+    EXPECT_EQ(ds.modified, 0);
+    EXPECT_EQ(ds.dirtyflags[3], 0);
+    EXPECT_EQ(ds.tagflag, QStringLiteral("n"));
+    EXPECT_TRUE(files::isOpen(1));
+    EXPECT_TRUE(files::isOpen(2));
+    EXPECT_TRUE(files::isOpen(3));
+    closefile(0);
+    EXPECT_EQ(readAll(file), bytes);
+    EXPECT_TRUE(QFile::exists(member(2)));
+}
+
+TEST_F(Sets, SavedSetWithoutPointsIsNotMarkedForDeletion)
+{
+    const QByteArray bytes = handSet({curve("empty", 0)});
+    make(QStringLiteral("set.xy"), bytes);
+    // The opening refuses a set without points; the members are made by hand.
+    answer(QStringLiteral("box ok"));
+    openregroup();
+    messages::ops = {};
+    writeAll(member(2), bytes.mid(103, 62));
+    writeAll(member(3), bytes.mid(0, 101));
+    ds.setfile2 = member(2);
+    ds.setfile3 = member(3);
+    setdirty(2, -1);
+    saveset();
+    EXPECT_NE(ds.tagflag, QStringLiteral("o"));
+}
+
+TEST_F(Sets, ReadOnlyAccessHoldsForOneSetOnly)
+{
+    const QString ro = make(QStringLiteral("ro.xy"), handSet({curve("one", 2)}));
+    files::SetAttr(ro, files::vbReadOnly);
+    answer(QStringLiteral("box yes"));
+    openregroup();
+    EXPECT_EQ(ds.openresult, QStringLiteral("o"));
+    EXPECT_EQ(ds.sharemode, 1);
+    regroupement();
+    make(QStringLiteral("rw.xy"), handSet({curve("one", 2)}));
+    openregroup();
+    EXPECT_EQ(ds.openresult, QStringLiteral("o"));
+    EXPECT_EQ(ds.sharemode, -1);
+}
+
+TEST_F(Sets, InUseMarkerCountsUsersAndKeepsTheirMembers)
+{
+    const QString file = make(QStringLiteral("set.xy"), handSet({curve("one", 2)}));
+    writeAll(member(0), QByteArray("*****\x02\x00", 7));
+    answer(QStringLiteral("box yes"));
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    EXPECT_EQ(readAll(member(0)), QByteArray("*****\x03\x00", 7));
+    answer(QStringLiteral("box ok"));
+    regroupement();
+    EXPECT_EQ(readAll(member(0)), QByteArray("*****\x02\x00", 7));
+    EXPECT_TRUE(QFile::exists(member(2)));
+
+    ds = {};
+    messages::ops = {};
+    choose(file);
+    answer(QStringLiteral("box no"));
+    openregroup();
+    EXPECT_TRUE(cancelled());
+    EXPECT_NE(ds.openresult, QStringLiteral("o"));
+    EXPECT_EQ(ds.inusedeclined, QStringLiteral("o"));
+}
+
+class Backups : public Sets {
+protected:
+    void SetUp() override
+    {
+        Sets::SetUp();
+        make(QStringLiteral("mydata.xy"), handSet({curve("one", 2)}));
+        shell::shell.modword = QStringLiteral("symxy");
+    }
+};
+
+TEST_F(Backups, CopiesRollOverToTheNextPrefix)
+{
+    const QByteArray original = readAll(ds.datafile);
+    answer(QStringLiteral("box yes"));
+    backupdata();
+    const QString first = path(QStringLiteral("&#mydata"));
+    EXPECT_EQ(readAll(first), original);
+    EXPECT_TRUE(files::GetAttr(first) & files::vbReadOnly);
+    answer(QStringLiteral("box yes"));
+    answer(QStringLiteral("box ok"));
+    backupdata();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("A#mydata"))));
+    answer(QStringLiteral("box yes"));
+    answer(QStringLiteral("box ok"));
+    answer(QStringLiteral("box ok"));
+    backupdata();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("B#mydata"))));
+    EXPECT_TRUE(ds.backupabort.isEmpty());
+}
+
+TEST_F(Backups, WritableOlderCopyIsReplaced)
+{
+    const QString old = path(QStringLiteral("&#mydata"));
+    writeAll(old, "stale");
+    answer(QStringLiteral("box yes"));
+    backupdata();
+    EXPECT_EQ(readAll(old), readAll(ds.datafile));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("A#mydata"))));
+}
+
+TEST_F(Backups, TwoSetsOfOneFolderKeepApart)
+{
+    answer(QStringLiteral("box yes"));
+    backupdata();
+    make(QStringLiteral("yourdata.xy"), handSet({curve("other", 3)}));
+    answer(QStringLiteral("box yes"));
+    backupdata();
+    EXPECT_EQ(readAll(path(QStringLiteral("&#yourdata"))), readAll(ds.datafile));
+    EXPECT_NE(readAll(path(QStringLiteral("&#mydata"))), readAll(ds.datafile));
+}
+
+TEST_F(Backups, AnswersNoAndCancelAndOtherWords)
+{
+    answer(QStringLiteral("box no"));
+    backupdata();
+    EXPECT_TRUE(ds.backupabort.isEmpty());
+    answer(QStringLiteral("box cancel"));
+    backupdata();
+    EXPECT_EQ(ds.backupabort, QStringLiteral("op1"));
+    shell::shell.modword = QStringLiteral("center");
+    backupdata();
+    EXPECT_TRUE(ds.backupabort.isEmpty());
+    EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("mydata.xy")});
+}
+
+class Tunings : public Sets {
+protected:
+    void SetUp() override
+    {
+        Sets::SetUp();
+        ds.setbase = path(QStringLiteral("set"));
+        ds.tuningchanged = 1;
+        hooks().currenttuning = [] {
+            CurrentTuning t;
+            t.margins[0] = {1.5f, 2.5f};
+            t.margins[4] = {9.5f, 0};
+            t.plotfontsize = 10;
+            t.scrwidth = 1024;
+            t.paperorient = QStringLiteral("po");
+            return t;
+        };
+    }
+    void TearDown() override
+    {
+        hooks().currenttuning = [] { return CurrentTuning{}; };
+        Sets::TearDown();
+    }
+    static QByteArray stored(std::int16_t width, std::int16_t size, float syv)
+    {
+        HandBytes b;
+        b.i16(width).i16(size).text("po", 2).f32(syv).fill(32, '\0').text(" ", 1).text("   ", 3);
+        return b.data;
+    }
+};
+
+TEST_F(Tunings, SavedReplacedAndAppended)
+{
+    answer(QStringLiteral("box yes"));
+    savetuning();
+    const QByteArray first = readAll(member(5));
+    ASSERT_EQ(first.size(), 46);
+    EXPECT_EQ(first.mid(0, 4), QByteArray::fromHex("0004" "0a00"));
+    EXPECT_EQ(files::ByteReader(first.mid(6, 4)).f32(), 1.5f);
+    EXPECT_EQ(files::ByteReader(first.mid(38, 4)).f32(), 9.5f);
+    EXPECT_EQ(ds.dirtyflags[5], -1);
+    EXPECT_EQ(ds.tuningchanged, 0);
+
+    writeAll(member(5), stored(1024, 10, 7) + stored(1024, 10, 8));
+    ds.tuningchanged = 1;
+    answer(QStringLiteral("box yes"));
+    answer(QStringLiteral("box no"));
+    answer(QStringLiteral("box ok"));
+    answer(QStringLiteral("box yes"));
+    savetuning();
+    const QByteArray replaced = readAll(member(5));
+    ASSERT_EQ(replaced.size(), 92);
+    EXPECT_EQ(files::ByteReader(replaced.mid(6, 4)).f32(), 7.0f);
+    EXPECT_EQ(files::ByteReader(replaced.mid(46 + 6, 4)).f32(), 1.5f);
+
+    writeAll(member(5), stored(800, 10, 7));
+    ds.tuningchanged = 1;
+    answer(QStringLiteral("box yes"));
+    savetuning();
+    EXPECT_EQ(readAll(member(5)).size(), 92);
+}
+
+TEST_F(Tunings, DeclinedOrUnchangedSavesNothing)
+{
+    answer(QStringLiteral("box no"));
+    savetuning();
+    EXPECT_EQ(ds.tuningchanged, 0);
+    savetuning();
+    EXPECT_FALSE(QFile::exists(member(5)));
+}
+
+} // namespace

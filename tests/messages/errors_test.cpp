@@ -1,0 +1,181 @@
+// The error convention: the handler forms' boxes and their Yes and No, the
+// operation flags, and the file-error decision with its bounded retries.
+#include "messages/errors.h"
+
+#include "messages/messages.h"
+#include "platform/files/filenum.h"
+#include "platform/ui/script.h"
+#include "shell/state.h"
+#include "tests/common/testenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using messages::ops;
+using ui::Script;
+
+// An integer division as the runtime does it: error 11 for a zero divisor.
+int divide(int a, int b)
+{
+    if (b == 0)
+        runtime::raise(runtime::err::DivisionByZero);
+    return a / b;
+}
+
+class ErrorConvention : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Script::instance().reset();
+        ops = {};
+        shell::shell = {};
+        messages::setCloseAllFiles({});
+        messages::setShutdown({});
+    }
+    void TearDown() override
+    {
+        files::Reset();
+        Script::instance().reset();
+        messages::setShutdown({});
+    }
+    void expectScriptClean()
+    {
+        EXPECT_TRUE(Script::instance().failures().isEmpty())
+            << Script::instance().failures().join('\n').toStdString();
+    }
+    testenv::DriveRoot drives;
+};
+
+TEST_F(ErrorConvention, DivisionByZeroInTheResumeFormTellsTheErrorAndAsksToResume)
+{
+    const runtime::vberror error(runtime::err::DivisionByZero);
+    EXPECT_EQ(messages::handlertext(messages::HandlerForm::Resume, error),
+              QStringLiteral("Division by zero. Attempt to resume ?"));
+}
+
+TEST_F(ErrorConvention, YesGoesOnWithTheNextStepAndNoAbandonsTheRest)
+{
+    const struct {
+        const char *answer;
+        bool lastStepRuns;
+        const char *cancelflag;
+        int opcountRise;
+        bool fileStaysOpen;
+    } rows[] = {
+        {"yes", true, "N", 0, true},
+        {"no", false, "O", 2, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.answer);
+        ops = {};
+        shell::shell.chain = QStringLiteral("o");
+        files::Open(QStringLiteral("c:\\work.txt"), files::Mode::Output, 3);
+        Script::instance().queue(QStringLiteral("box %1").arg(QLatin1String(row.answer)));
+
+        int quotient = -1;
+        bool lastStep = false;
+        messages::ErrorScope scope(messages::HandlerForm::Resume);
+        scope.step([&] { quotient = divide(10, 0); });
+        scope.step([&] { lastStep = true; });
+
+        EXPECT_EQ(quotient, -1);
+        EXPECT_EQ(lastStep, row.lastStepRuns);
+        EXPECT_EQ(scope.abandoned(), !row.lastStepRuns);
+        EXPECT_EQ(ops.cancelflag, QLatin1String(row.cancelflag));
+        EXPECT_EQ(ops.opcount, row.opcountRise);
+        EXPECT_EQ(files::isOpen(3), row.fileStaysOpen);
+        EXPECT_EQ(shell::shell.chain.isEmpty(), !row.lastStepRuns);
+        expectScriptClean();
+        files::Reset();
+    }
+}
+
+TEST_F(ErrorConvention, TestflagCodesReadTheirFlagsExactly)
+{
+    ops.endingflag = QStringLiteral("o");
+    EXPECT_EQ(messages::testflag(0), -1);
+    EXPECT_EQ(messages::testflag(2), -1);  // ending, though not cancelled
+    EXPECT_EQ(messages::testflag(1), 0);
+    ops = {};
+    ops.cancelflag = QStringLiteral("o");  // lower case does not count
+    EXPECT_EQ(messages::testflag(1), 0);
+    ops.cancelflag = QStringLiteral("O");
+    ops.fileerr = QStringLiteral("O");
+    EXPECT_EQ(messages::testflag(1), -1);
+    EXPECT_EQ(messages::testflag(4), -1);
+    EXPECT_EQ(messages::testflag(3), 0);
+    messages::resetop();
+    EXPECT_EQ(ops.cancelflag, QStringLiteral("N"));
+    EXPECT_TRUE(ops.fileerr.isEmpty());
+}
+
+TEST_F(ErrorConvention, FileErrorAnswersBecomeRetryGoOnEndOrFailure)
+{
+    const struct {
+        int error;
+        const char *answer;
+        int choice;
+    } rows[] = {
+        {61, "retry", messages::ChoiceRetry},
+        {61, "ignore", messages::ChoiceGoOn},
+        {61, "abort", messages::ChoiceUnrecoverable},
+        {76, "ok", messages::ChoiceRetry},
+        {76, "cancel", messages::ChoiceGoOn},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(row.error).arg(QLatin1String(row.answer)).toStdString());
+        Script::instance().queue(QStringLiteral("box %1").arg(QLatin1String(row.answer)));
+        EXPECT_EQ(messages::fileerror(runtime::vberror(row.error), QStringLiteral("c:\\a.xy"), QString(), 0),
+                  row.choice);
+        expectScriptClean();
+    }
+    // No box for an error outside the table, nor in the quiet mode.
+    EXPECT_EQ(messages::fileerror(runtime::vberror(53), QStringLiteral("c:\\a.xy"), QString(), 0),
+              messages::ChoiceUnknown);
+    EXPECT_EQ(messages::fileerror(runtime::vberror(61), QStringLiteral("c:\\a.xy"), QString(), 1),
+              messages::ChoiceRetry);
+    expectScriptClean();
+}
+
+TEST_F(ErrorConvention, RetriesOfAFailingStatementAreBoundedAndThenFail)
+{
+    ops.quietfileerr = QStringLiteral("1");
+    int attempts = 0;
+    const messages::StepResult result = messages::filestep(QStringLiteral("c:\\a.xy"), QString(), [&] {
+        ++attempts;
+        runtime::raise(runtime::err::DeviceIO);
+    });
+    EXPECT_EQ(result, messages::StepResult::Failed);
+    EXPECT_EQ(attempts, messages::MaxRetries + 1);
+    EXPECT_EQ(ops.fileerr, QStringLiteral("O"));
+    EXPECT_EQ(ops.cancelflag, QStringLiteral("O"));
+    expectScriptClean();
+}
+
+TEST_F(ErrorConvention, TheUnrecoverableChoiceGoesThroughShutDown)
+{
+    int shutdowns = 0;
+    messages::setShutdown([&] { ++shutdowns; });
+    Script::instance().queue(QStringLiteral("box abort"));
+    Script::instance().queue(QStringLiteral("box ok"));  // "Unrecoverable Error"
+    const messages::StepResult result = messages::filestep(QStringLiteral("c:\\a.xy"), QString(), [] {
+        runtime::raise(runtime::err::DiskFull);
+    });
+    EXPECT_EQ(result, messages::StepResult::Failed);
+    EXPECT_EQ(shutdowns, 1);
+    expectScriptClean();
+}
+
+TEST_F(ErrorConvention, IgnoreGoesOnWithoutTheStatement)
+{
+    Script::instance().queue(QStringLiteral("box ignore"));
+    const messages::StepResult result = messages::filestep(QStringLiteral("c:\\a.xy"), QString(), [] {
+        runtime::raise(runtime::err::DiskFull);
+    });
+    EXPECT_EQ(result, messages::StepResult::Skipped);
+    EXPECT_TRUE(ops.fileerr.isEmpty());
+    expectScriptClean();
+}
+
+} // namespace

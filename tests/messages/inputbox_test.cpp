@@ -1,0 +1,128 @@
+// yesno in every mode and language; the input box answered with OK, Cancel
+// and its close box, and placed where askbox says.
+#include "windows_helpers.h"
+
+#include <QTimer>
+
+using messages::askbox;
+using messages::feuille13;
+using messages::ops;
+using messages::yesno;
+
+namespace {
+
+TEST(YesNo, EveryModeAndLanguage)
+{
+    const struct {
+        const char *lang;
+        const char *text;
+        const char *mode;
+        const char *result;
+    } rows[] = {
+        // empty answer: the mode's default
+        {"A", "", "", "N"}, {"A", "", "non", "N"}, {"A", "", "oui", "O"}, {"A", "", "undef", "undef"},
+        // "1" and "0" in every mode
+        {"A", "1", "", "O"}, {"A", "1", "non", "O"}, {"A", "1", "oui", "O"}, {"A", "1", "undef", "O"},
+        {"F", "0", "", "N"}, {"F", "0", "non", "N"}, {"F", "0", "oui", "N"}, {"F", "0", "undef", "N"},
+        // the yes letter by language
+        {"F", "Y", "", "N"}, {"F", "oui", "", "O"}, {"F", "Yes", "undef", "undef"},
+        {"A", "Y", "", "O"}, {"U", "yes", "non", "O"}, {"A", "O", "", "N"}, {"U", "Oui", "undef", "undef"},
+        // "oui": anything but N and 0 is yes, in either language
+        {"A", "O", "oui", "O"}, {"F", "Y", "oui", "O"}, {"A", "maybe", "oui", "O"},
+        {"A", "no", "oui", "N"}, {"F", "n", "undef", "N"},
+        // an unknown mode gives nothing
+        {"A", "Y", "yes", ""}, {"F", "N", "OUI", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 '%2' mode '%3'")
+                         .arg(QLatin1String(row.lang), QLatin1String(row.text), QLatin1String(row.mode))
+                         .toStdString());
+        shell::shell.langletter = QString::fromLatin1(row.lang);
+        EXPECT_EQ(yesno(QString::fromUtf8(row.text), QString::fromLatin1(row.mode)),
+                  QString::fromLatin1(row.result));
+    }
+    shell::shell = {};
+}
+
+class InputBoxTest : public WindowsTest {};
+
+TEST_F(InputBoxTest, OkGivesTheTypedTextOrTheUnchangedDefault)
+{
+    queue(QStringLiteral("type feuille13.Text2 12.5"));
+    queue(QStringLiteral("click feuille13.commande1"));
+    EXPECT_EQ(askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("1"), 0, 0),
+              QStringLiteral("12.5"));
+    EXPECT_FALSE(feuille13::instance().Loaded());
+
+    queue(QStringLiteral("click feuille13.commande1"));
+    EXPECT_EQ(askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("1"), 0, 0),
+              QStringLiteral("1"));
+}
+
+TEST_F(InputBoxTest, CancelGivesAnEmptyText)
+{
+    queue(QStringLiteral("click feuille13.commande2"));
+    EXPECT_EQ(askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("1"), 0, 0),
+              QString());
+    EXPECT_TRUE(ops.inputclosed.isEmpty());
+}
+
+TEST_F(InputBoxTest, PromptTitleAndPlaceAreShown)
+{
+    QString caption, prompt;
+    double left = -1, top = -1;
+    feuille13 &box = feuille13::instance();
+    // Unloading empties the boxes as well; only the shown state counts.
+    box.Text2.Change = [&] {
+        if (box.Text2.Text().isEmpty())
+            return;
+        caption = box.Caption();
+        prompt = box.Text1.Text();
+        left = box.Left();
+        top = box.Top();
+    };
+    queue(QStringLiteral("type feuille13.Text2 x"));
+    queue(QStringLiteral("click feuille13.commande1"));
+    askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QString(), 1500, 0);
+    box.Text2.Change = nullptr;
+    EXPECT_EQ(caption, QStringLiteral("Vemo-Quorel  entry"));
+    EXPECT_EQ(prompt, QStringLiteral("value ?"));
+    EXPECT_NEAR(left, 1500, 15);
+    EXPECT_NEAR(top, 0, 15);
+
+    box.Text2.Change = [&] {
+        if (!box.Text2.Text().isEmpty()) {
+            left = box.Left();
+            top = box.Top();
+        }
+    };
+    queue(QStringLiteral("type feuille13.Text2 x"));
+    queue(QStringLiteral("click feuille13.commande1"));
+    askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QString(), 0, 0);
+    box.Text2.Change = nullptr;
+    EXPECT_NEAR(left, (ui::Screen::Width() - box.Width()) / 2, 15);
+    EXPECT_NEAR(top, (ui::Screen::Height() - box.Height()) / 2, 15);
+}
+
+TEST_F(InputBoxTest, CloseBoxSetsInputClosedAndKeepsTheDefault)
+{
+    feuille13 &box = feuille13::instance();
+    // The close box is the window's own, not a control: a person's click on
+    // it is the window's close request once the box is up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (box.Visible())
+            box.close();
+    });
+    closer.start(5);
+    queue(QStringLiteral("wait feuille13"));
+    const QString reply =
+        askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("def"), 0, 0);
+    closer.stop();
+    EXPECT_EQ(reply, QStringLiteral("def"));
+    EXPECT_EQ(ops.inputclosed, QStringLiteral("O"));
+    EXPECT_EQ(messages::testflag(3), -1);
+    EXPECT_FALSE(box.Loaded());
+}
+
+} // namespace

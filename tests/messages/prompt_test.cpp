@@ -1,0 +1,292 @@
+// The prompt window driven through the script as a person would answer it:
+// answered, refused empty, cancelled, closed; the coloured hint in its
+// colour, on the pane and in a saved picture; the sizing by prompt length.
+#include "windows_helpers.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+using messages::Feuille3;
+using messages::msg;
+using messages::ops;
+
+namespace {
+
+class PromptTest : public WindowsTest {
+protected:
+    // The caller's side of a question, as every subsystem asks.
+    static void ask(const QString &text, const QString &needanswer = QStringLiteral("n"),
+                    const QString &defanswer = QString())
+    {
+        messages::closeask();
+        msg.prompt = messages::addprompt(1, text);
+        msg.needanswer = needanswer;
+        msg.defanswer = defanswer;
+        messages::showask();
+    }
+};
+
+TEST_F(PromptTest, TypedAnswerIsTaken)
+{
+    queue(QStringLiteral("type Feuille3.Texte2 42"));
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    ask(QStringLiteral("how many ?"));
+    EXPECT_EQ(msg.answer, QStringLiteral("42"));
+    EXPECT_EQ(ops.cancelflag, QStringLiteral("N"));
+    EXPECT_TRUE(msg.prompt.isEmpty());
+    EXPECT_TRUE(Feuille3::instance().Texte2.Text().isEmpty());
+}
+
+TEST_F(PromptTest, EmptyAnswerTakesTheDefaultUnlessAnAnswerIsNeeded)
+{
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    ask(QStringLiteral("which ?"), QStringLiteral("n"), QStringLiteral("7"));
+    EXPECT_EQ(msg.answer, QStringLiteral("7"));
+}
+
+TEST_F(PromptTest, EmptyAnswerIsRefusedWhenNeededAndAskedAgainWithTheNotice)
+{
+    QStringList shown;
+    Feuille3 &f = Feuille3::instance();
+    // Unloading empties the pane too; only the texts shown count.
+    f.RichText1p.Change = [&] {
+        if (!f.RichText1p.Text().isEmpty())
+            shown << f.RichText1p.Text();
+    };
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    queue(QStringLiteral("type Feuille3.Texte2 yes"));
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    ask(QStringLiteral("sure ?"), QStringLiteral("o"), QStringLiteral("never taken"));
+    f.RichText1p.Change = nullptr;
+    EXPECT_EQ(msg.answer, QStringLiteral("yes"));
+    const QString notice = messages::msgtext(743);
+    ASSERT_FALSE(notice.isEmpty());
+    // The last text shown holds the question and the notice twice.
+    ASSERT_FALSE(shown.isEmpty());
+    const QString last = shown.back();
+    EXPECT_TRUE(last.startsWith(QStringLiteral("sure ?")));
+    EXPECT_EQ(last.count(notice), 2);
+}
+
+TEST_F(PromptTest, CancelAnswersAnnulWithoutCancellingTheOperation)
+{
+    queue(QStringLiteral("type Feuille3.Texte2 something"));
+    queue(QStringLiteral("click Feuille3.commande2"));
+    ask(QStringLiteral("name ?"));
+    EXPECT_EQ(msg.answer, QStringLiteral("annul"));
+    EXPECT_EQ(ops.cancelflag, QStringLiteral("N"));
+}
+
+TEST_F(PromptTest, CloseConfirmedAbandonsTheOperation)
+{
+    bool abandoned = false;
+    messages::links.closeabandon = [&](bool confirmed) { abandoned = confirmed; };
+    queue(QStringLiteral("click Feuille3.Commande3"));
+    queue(QStringLiteral("box ok"));
+    ask(QStringLiteral("name ?"));
+    EXPECT_EQ(ops.cancelflag, QStringLiteral("O"));
+    EXPECT_EQ(ops.opcount, 1);
+    EXPECT_TRUE(abandoned);
+    EXPECT_FALSE(Feuille3::instance().Visible());
+}
+
+TEST_F(PromptTest, CloseNotConfirmedLeavesTheQuestionOpen)
+{
+    queue(QStringLiteral("click Feuille3.Commande3"));
+    queue(QStringLiteral("box cancel"));
+    queue(QStringLiteral("type Feuille3.Texte2 3"));
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    ask(QStringLiteral("name ?"));
+    EXPECT_EQ(ops.cancelflag, QStringLiteral("N"));
+    EXPECT_EQ(msg.answer, QStringLiteral("3"));
+}
+
+TEST_F(PromptTest, HideFlagsHideTheirControlsUntilChanged)
+{
+    msg.hideclose = QStringLiteral("N");
+    msg.hidecancel = QStringLiteral("N");
+    bool closeVisible = true;
+    bool cancelVisible = true;
+    Feuille3 &f = Feuille3::instance();
+    f.Texte2.Change = [&] {
+        if (f.Texte2.Text().isEmpty())
+            return;
+        closeVisible = f.Commande3.Visible();
+        cancelVisible = f.commande2.Visible();
+    };
+    queue(QStringLiteral("type Feuille3.Texte2 x"));
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    ask(QStringLiteral("q"));
+    f.Texte2.Change = nullptr;
+    EXPECT_FALSE(closeVisible);
+    EXPECT_FALSE(cancelVisible);
+    EXPECT_EQ(msg.hideclose, QStringLiteral("N"));
+}
+
+// --- the coloured hint -------------------------------------------------------------
+
+TEST_F(PromptTest, MarkedHintIsShownWithoutMarkupInItsColour)
+{
+    const struct {
+        const char *name;
+        long colour;
+    } rows[] = {{"no: red", 255}, {"yes: green", 65280}, {"value: blue", 16711680}};
+    Feuille3 &f = Feuille3::instance();
+    messages::closeask();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString hint = QStringLiteral("default");
+        f.rt_settext(QStringLiteral("answer ? ") + messages::colourmark(hint, row.colour, 1)
+                     + QStringLiteral(" then"));
+        EXPECT_EQ(f.RichText1p.Text(), QStringLiteral("answer ? default then"));
+        f.RichText1p.setSelStart(9);
+        f.RichText1p.setSelLength(int(hint.size()));
+        EXPECT_EQ(f.RichText1p.SelColor(), row.colour);
+        f.RichText1p.setSelStart(0);
+        f.RichText1p.setSelLength(6);
+        EXPECT_NE(f.RichText1p.SelColor(), row.colour);
+    }
+}
+
+TEST_F(PromptTest, PromptWithoutMarkupIsShownUnchanged)
+{
+    Feuille3 &f = Feuille3::instance();
+    messages::closeask();
+    const QString text = QStringLiteral("plain ") + QChar(179) + QStringLiteral(" lone mark");
+    f.rt_settext(text);
+    EXPECT_EQ(f.RichText1p.Text(), text);
+}
+
+TEST_F(PromptTest, ColourThatIsNoNumberIsATypeMismatch)
+{
+    Feuille3 &f = Feuille3::instance();
+    messages::closeask();
+    const QString text = QStringLiteral("a ") + QChar(179) + QStringLiteral("b") + QChar(180)
+                         + QStringLiteral("red") + QChar(180);
+    try {
+        f.rt_settext(text);
+        FAIL() << "no error";
+    } catch (const runtime::vberror &error) {
+        EXPECT_EQ(error.number(), 13);
+    }
+}
+
+// The window as a person sees it: the question with its green yes-default,
+// answered through the script, and the hint's pixels green in the picture.
+TEST_F(PromptTest, SavedPictureShowsTheHintInItsColour)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("feuille3.png"));
+    queue(QStringLiteral("snap Feuille3 %1").arg(file));
+    queue(QStringLiteral("type Feuille3.Texte2 O"));
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    messages::closeask();
+    msg.prompt = messages::addprompt(
+        1, QStringLiteral("Go on ? ") + messages::colourmark(QStringLiteral("(yes = enter)"), 65280, 1));
+    msg.needanswer = QStringLiteral("n");
+    messages::showask();
+    EXPECT_EQ(msg.answer, QStringLiteral("O"));
+
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    int green = 0;
+    int greenBelowPane = 0;
+    const int paneBottom = ui::twipsToPixelsY(735);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.green() > 150 && c.red() < 110 && c.blue() < 110) {
+                ++green;
+                if (y > paneBottom + 4)
+                    ++greenBelowPane;
+            }
+        }
+    }
+    EXPECT_GT(green, 20) << "no green hint drawn";
+    EXPECT_EQ(greenBelowPane, 0);
+}
+
+// --- sizing by the prompt's length ----------------------------------------------------
+
+TEST_F(PromptTest, WindowGrowsAndShrinksWithThePromptLength)
+{
+    const struct {
+        const char *name;
+        int length;
+        double height;  // change in designed window heights
+        double pane;    // change in designed pane heights
+        double tops;    // factor of the tops
+    } rows[] = {{"two lines grow", 124, 0.2, 0.4, 1.4}, {"half a line shrinks", 31, -0.05, -0.1, 0.9}};
+    messages::links.scrwidth = [] { return 640; };
+    messages::links.scrheight = [] { return 480; };
+    Feuille3 &f = Feuille3::instance();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        messages::closeask();
+        msg.f3prevlines = 1;
+        msg.prompt = QString(row.length, QLatin1Char('x'));
+        const double height = f.Height();
+        const double pane = f.RichText1p.Height();
+        const double top = f.Commande3.Top();
+        messages::redimf3();
+        EXPECT_NEAR(f.Height(), height + row.height * msg.f3geom[1], 15);
+        EXPECT_NEAR(f.RichText1p.Height(), pane + row.pane * msg.f3geom[0], 15);
+        EXPECT_NEAR(f.Commande3.Top(), top * row.tops, 15);
+        // A second sizing of the same window changes nothing.
+        const double sized = f.Height();
+        messages::redimf3();
+        EXPECT_NEAR(f.Height(), sized, 1);
+    }
+}
+
+TEST_F(PromptTest, LineWidthFollowsTheScreenWidth)
+{
+    const struct {
+        int pixels;
+        int width;
+    } rows[] = {{640, 62}, {800, 78}, {1024, 99}, {1152, 112}, {1280, 124}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.pixels);
+        messages::links.scrwidth = [&] { return row.pixels; };
+        EXPECT_EQ(messages::f3linewidth(), row.width);
+    }
+}
+
+TEST_F(PromptTest, UnmovedWindowStandsNearTheBottomOfTheScreen)
+{
+    messages::closeask();
+    Feuille3 &f = Feuille3::instance();
+    EXPECT_NEAR(f.Top(), ui::Screen::Height() - f.Height() - messages::scrheight(), 15);
+}
+
+TEST_F(PromptTest, RememberedPlaceAndWidthAreUsedByTheNextQuestion)
+{
+    msg.f3top = 300;
+    msg.f3left = 450;
+    msg.f3width = 12000;
+    for (size_t i = 0; i < 6; ++i)
+        msg.f3btnwidth[i] = 900;
+    double left = 0, top = 0, width = 0;
+    Feuille3 &f = Feuille3::instance();
+    f.Texte2.Change = [&] {
+        if (f.Texte2.Text().isEmpty())
+            return;
+        left = f.Left();
+        top = f.Top();
+        width = f.Width();
+    };
+    queue(QStringLiteral("type Feuille3.Texte2 x"));
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    messages::closeask();
+    msg.prompt = QStringLiteral("q");
+    messages::showask();
+    f.Texte2.Change = nullptr;
+    EXPECT_NEAR(left, 450, 15);
+    EXPECT_NEAR(top, 300, 15);
+    // Before its first showing a window does not know its frame, which can
+    // then add a few pixels to the outer width.
+    EXPECT_NEAR(width, 12000, 90);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The result font: the stored user font without a question, the font dialog
+// otherwise, and its fall-backs; the end of a result display.
+#include "windows_helpers.h"
+
+using messages::ResultFont;
+using messages::resultlinks;
+
+namespace {
+
+class ResultTest : public WindowsTest {
+protected:
+    void SetUp() override
+    {
+        WindowsTest::SetUp();
+        messages::resfont = {};
+        resultlinks.dlgresult = [this](int item) -> QString & { return dlg[size_t(item)]; };
+        resultlinks.fontdialog = [this](const QString &, long, int, int, int) {
+            ++dialogs;
+            for (size_t i = 5; i <= 8; ++i)
+                dlg[i] = answer[i - 5];
+        };
+        resultlinks.surfacefont = [this](const ResultFont &font) { applied = font; ++applies; };
+        resultlinks.setprnfontname = [this](const QString &name) { prnname = name; };
+        resultlinks.setprnfontsize = [this](float size) { prnsize = size; };
+    }
+    void storedFont()
+    {
+        resultlinks.hasuserfont = [] { return true; };
+        resultlinks.userfont = [] { return ResultFont{QStringLiteral("Courier New"), 10, 1, 1}; };
+    }
+
+    std::array<QString, 9> dlg;
+    std::array<QString, 4> answer{QStringLiteral("Times"), QStringLiteral("11"), QStringLiteral("True"),
+                                  QStringLiteral("false")};
+    int dialogs = 0;
+    int applies = 0;
+    ResultFont applied;
+    QString prnname;
+    float prnsize = 0;
+};
+
+TEST_F(ResultTest, StoredUserFontIsTakenPlainWithoutADialog)
+{
+    storedFont();
+    messages::resultfont(1, 1);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(applied.name, QStringLiteral("Courier New"));
+    EXPECT_EQ(applied.size, 10);
+    EXPECT_EQ(applied.bold, 0);
+    EXPECT_EQ(applied.italic, 0);
+    EXPECT_EQ(messages::resfont.plotfont, QStringLiteral("Courier New"));
+}
+
+TEST_F(ResultTest, AskZeroOpensTheDialogEvenWithAStoredFont)
+{
+    storedFont();
+    messages::resultfont(3, 0);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(applied.name, QStringLiteral("Times"));
+    EXPECT_EQ(applied.size, 11);
+    EXPECT_EQ(applied.bold, 1);
+    EXPECT_EQ(applied.italic, 0);
+    EXPECT_EQ(messages::resfont.prnfontsize, 11);
+}
+
+TEST_F(ResultTest, DialogWithoutAUsableAnswerOnlyResetsThePrinterFont)
+{
+    const struct {
+        const char *name;
+        const char *fontname;
+        const char *size;
+        const char *prnname;
+        const char *dlgname;
+    } rows[] = {{"empty name", "", "11", "arial", "arial"}, {"size zero", "Times", "0", "", "Times"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        answer[0] = QString::fromLatin1(row.fontname);
+        answer[1] = QString::fromLatin1(row.size);
+        prnname.clear();
+        prnsize = 0;
+        applies = 0;
+        messages::resultfont(1, 1);
+        EXPECT_EQ(applies, 0);
+        EXPECT_EQ(prnsize, 8);
+        EXPECT_EQ(prnname, QString::fromLatin1(row.prnname));
+        EXPECT_EQ(dlg[5], QString::fromLatin1(row.dlgname));
+        EXPECT_EQ(dlg[6], QStringLiteral("8"));
+        EXPECT_TRUE(messages::resfont.prnfontname.isEmpty());
+    }
+}
+
+TEST_F(ResultTest, CloseCountsTheOperationClosesFilesAndShowsFrameZero)
+{
+    int closed = 0, shown = 0;
+    messages::setCloseAllFiles([&] { ++closed; });
+    resultlinks.showframe0 = [&] { ++shown; };
+    messages::resultclose();
+    messages::setCloseAllFiles({});
+    EXPECT_EQ(messages::ops.opcount, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The settings keys as start-up reads them and shut-down writes them: the
+// language letter of key 2, the user font of key 8 in its forms, the options
+// of keys 3 to 5 (key 5 inverted), the picture extension of key 6, and the
+// language prompt.
+#include "shellfixture.h"
+
+#include "platform/companion/settings.h"
+
+namespace {
+
+using namespace shell;
+
+class SettingsKeys : public ShellFilesTest {};
+
+TEST_F(SettingsKeys, LanguageLetterFromKeyTwo)
+{
+    const struct {
+        const char *stored;
+        const char *letter;
+    } rows[] = {{"fra", "F"}, {"eng", "A"}, {"usa", "U"}, {"", "A"}, {"FRA", "A"},
+                {" fra", "A"}, {"fra ", "F"}, {"deu", "A"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        companion::writeKey(2, 0, QString::fromLatin1(row.stored));
+        shell::shell.langletter = QStringLiteral("?");
+        getlang();
+        EXPECT_EQ(shell::shell.langletter, QLatin1String(row.letter));
+        EXPECT_EQ(settings.defpicext, QLatin1String(".gif"));
+    }
+}
+
+TEST_F(SettingsKeys, LanguageRoundTripsThroughShutDownWrite)
+{
+    const struct {
+        const char *letter;
+        const char *stored;
+    } rows[] = {{"F", "fra"}, {"A", "eng"}, {"U", "usa"}, {"X", "undef"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.letter);
+        shell::shell.langletter = QString::fromLatin1(row.letter);
+        writelangkey();
+        EXPECT_EQ(companion::readKey(2).text, QLatin1String(row.stored));
+    }
+}
+
+TEST_F(SettingsKeys, FontKeyForms)
+{
+    const struct {
+        const char *stored;
+        const char *name;
+        float size;
+    } rows[] = {
+        {"Verdana-10-normal", "Verdana", 10},
+        {"Verdana-10", "Verdana", 10},
+        {"Verdana--10", "Verdana", 10},
+        {"Verdana-12-bold", "Verdana", 12},
+        {"Verdana-8", "Verdana", 8},
+        {"Verdana", "", 0},
+        {"Verdana-7-normal", "", 0},
+        {"Verdana-13-normal", "", 0},
+        {"Verdana-ten-normal", "", 0},
+        {"Sans-Serif-10-normal", "", 0},
+        {"", "", 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        companion::writeKey(8, 0, QString::fromLatin1(row.stored));
+        getfonts();
+        EXPECT_EQ(shell::shell.userfont, QLatin1String(row.name));
+        EXPECT_FLOAT_EQ(shell::shell.userfontsize, row.size);
+    }
+}
+
+TEST_F(SettingsKeys, FontKeyRoundTripAndUsability)
+{
+    shell::shell.userfont = QStringLiteral("Liberation Serif");
+    shell::shell.userfontsize = 11;
+    writefontkey();
+    EXPECT_EQ(companion::readKey(8).text, QLatin1String("Liberation Serif-11-normal"));
+    shell::shell = {};
+    getfonts();
+    EXPECT_EQ(shell::shell.userfont, QLatin1String("Liberation Serif"));
+    EXPECT_EQ(hasuserfont(), 1);
+
+    // The default font's own name (same case) is no user font; a capital A is.
+    shell::shell.userfont = QStringLiteral("arial");
+    EXPECT_EQ(hasuserfont(), 0);
+    shell::shell.userfont = QStringLiteral("Arial");
+    EXPECT_EQ(hasuserfont(), 1);
+    // A size of 7 from the dialog is written but refused at the next start.
+    shell::shell.userfontsize = 7;
+    EXPECT_EQ(hasuserfont(), 0);
+    writefontkey();
+    getfonts();
+    EXPECT_TRUE(shell::shell.userfont.isEmpty());
+}
+
+TEST_F(SettingsKeys, OptionKeysWithKeyFiveInverted)
+{
+    const struct {
+        const char *live;
+        const char *v3;
+        const char *v5;
+        std::int16_t stored3;
+        std::int16_t stored5;
+    } rows[] = {{"o", "o", "o", 1, 0}, {"n", "n", "n", 0, 1}, {"", "n", "n", 0, 1}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.live);
+        shell::shell.fracopt3 = shell::shell.fracopt4 = shell::shell.fracopt5 = QString::fromLatin1(row.live);
+        writeoptkeys();
+        EXPECT_EQ(companion::readKey(3).value, row.stored3);
+        EXPECT_EQ(companion::readKey(4).value, row.stored3);
+        EXPECT_EQ(companion::readKey(5).value, row.stored5);
+        readoptkeys();
+        EXPECT_EQ(settings.fracopt3key, QLatin1String(row.v3));
+        EXPECT_EQ(settings.fracopt4key, QLatin1String(row.v3));
+        EXPECT_EQ(settings.fracopt5key, QLatin1String(row.v5));
+    }
+    // Nothing stored: 3 and 4 read "n", 5 reads "o".
+    QFile::remove(companion::settingsPath());
+    readoptkeys();
+    EXPECT_EQ(settings.fracopt3key, QLatin1String("n"));
+    EXPECT_EQ(settings.fracopt5key, QLatin1String("o"));
+}
+
+TEST_F(SettingsKeys, PictureExtensionKeySix)
+{
+    companion::writeKey(6, 0, QStringLiteral("jpeg"));
+    readoptkeys();
+    getpicext();
+    EXPECT_EQ(settings.mdlext, QLatin1String(".jpe"));
+    companion::writeKey(6, 0, QString());
+    readoptkeys();
+    getpicext();
+    EXPECT_EQ(settings.mdlext, QLatin1String(".bmc"));
+}
+
+TEST_F(SettingsKeys, OptionIsCombinesLiveAndStored)
+{
+    EXPECT_EQ(optionis(QString(), QStringLiteral("o"), QStringLiteral("o")), 1);
+    EXPECT_EQ(optionis(QStringLiteral("n"), QStringLiteral("o"), QStringLiteral("o")), 0);
+    EXPECT_EQ(optionis(QString(), QStringLiteral("n"), QStringLiteral("o")), 0);
+    EXPECT_EQ(optionis(QStringLiteral("x"), QStringLiteral("o"), QStringLiteral("o")), 1);
+    queue(QStringLiteral("box ok"));
+    EXPECT_EQ(optionis(QStringLiteral("o"), QStringLiteral("o"), QStringLiteral("x")), -1);
+}
+
+TEST_F(SettingsKeys, LanguagePromptAnswers)
+{
+    // "u" from French: English letter A with the US variant, stored as "eng".
+    shell::shell.langletter = QStringLiteral("F");
+    queue(QStringLiteral("input u"));
+    chooselang();
+    EXPECT_EQ(shell::shell.langletter, QLatin1String("A"));
+    EXPECT_EQ(settings.engvariant, QLatin1String("U"));
+    writelangkey();
+    EXPECT_EQ(companion::readKey(2).text, QLatin1String("eng"));
+
+    // An answer that is no language letter is invalid: message 812, Yes asks again.
+    queue(QStringLiteral("input z"));
+    queue(QStringLiteral("box yes"));
+    queue(QStringLiteral("input f"));
+    chooselang();
+    EXPECT_EQ(shell::shell.langletter, QLatin1String("F"));
+
+    // Cancel changes nothing and counts the operation.
+    const auto before = messages::ops.opcount;
+    queue(QStringLiteral("input cancel"));
+    chooselang();
+    EXPECT_EQ(shell::shell.langletter, QLatin1String("F"));
+    EXPECT_EQ(messages::ops.opcount, before + 1);
+}
+
+TEST_F(SettingsKeys, LanguageButtonFollowsLetterAndVariant)
+{
+    std::map<int, bool> shown;
+    settingslinks.showtoolbtn = [&](int button, bool visible) { shown[button] = visible; };
+    const struct {
+        const char *letter;
+        const char *variant;
+        int visible;
+    } rows[] = {{"F", "", 13}, {"F", "A", 13}, {"F", "U", 12}, {"A", "U", 11}, {"A", "", 11}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.letter) + "/" + row.variant);
+        shown.clear();
+        shell::shell.langletter = QString::fromLatin1(row.letter);
+        settings.engvariant = QString::fromLatin1(row.variant);
+        showlangflag();
+        for (int button = 11; button <= 13; ++button)
+            EXPECT_EQ(shown[button], button == row.visible) << button;
+    }
+    shown.clear();
+    shell::shell.langletter = QStringLiteral("U");
+    showlangflag();
+    EXPECT_TRUE(shown.empty());
+}
+
+} // namespace

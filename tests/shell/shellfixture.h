@@ -1,0 +1,99 @@
+#pragma once
+// A fixture for the settings, folders, per-user files and diagnostics: a
+// temporary drive root and settings file, fresh shell, message and operation
+// state, and the script's failures checked at the end of every test.
+#include "messages/errors.h"
+#include "messages/msgstate.h"
+#include "platform/ui/script.h"
+#include "shell/diagnostics.h"
+#include "shell/folders.h"
+#include "shell/settingskeys.h"
+#include "shell/state.h"
+#include "shell/wrappers.h"
+#include "tests/common/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+class ShellFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousSettings_ = qgetenv("QUOREL_SETTINGS");
+        qputenv("QUOREL_SETTINGS", settingsDir_.filePath(QStringLiteral("settings")).toLocal8Bit());
+        reset();
+        shell::shell.tempdir = QStringLiteral("c:\\temp\\z312");
+        shell::shell.docsdir = shell::specialdir(5);
+        makeFolder(QStringLiteral("temp/z312"));
+        // A window the script cannot answer abandons the operation, so that a
+        // question asked again in a loop ends too.
+        ui::Script::instance().setFailureHook([](const QString &) { messages::ops.cancelflag = QStringLiteral("O"); });
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
+            << ui::Script::instance().failures().join(QLatin1Char('\n')).toStdString();
+        reset();
+        ui::Script::instance().setFailureHook({});
+        if (previousSettings_.isEmpty())
+            qunsetenv("QUOREL_SETTINGS");
+        else
+            qputenv("QUOREL_SETTINGS", previousSettings_);
+    }
+    static void reset()
+    {
+        ui::Script::instance().reset();
+        messages::msg = {};
+        messages::ops = {};
+        shell::shell = {};
+        shell::settings = {};
+        shell::settingslinks = {};
+        shell::folders = {};
+        shell::diag = {};
+        shell::buffers = {};
+        shell::setnetworkprobe(nullptr);
+    }
+    static void queue(const QString &line) { ui::Script::instance().queue(line); }
+    // Queue this where a notice box is expected: the box then fails the
+    // script with its text, which takeNotice returns (and forgets).
+    // The input box feuille13: OK with the text typed, or Cancel.
+    static void answerBox(const QString &text)
+    {
+        queue(QStringLiteral("type feuille13.Text2 ") + text);
+        queue(QStringLiteral("click feuille13.commande1"));
+    }
+    static void cancelBox() { queue(QStringLiteral("click feuille13.commande2")); }
+    static void queueNotice() { queue(QStringLiteral("sleep 1")); }
+    static QString takeNotice()
+    {
+        ui::Script &script = ui::Script::instance();
+        const QString text = script.failures().isEmpty() ? QString() : script.failures().last();
+        script.reset();
+        messages::ops.cancelflag = QStringLiteral("N");
+        return text;
+    }
+    // A native path under the drive root's drive c.
+    QString native(const QString &relative) const { return drives_.native(relative); }
+    void makeFolder(const QString &relative) const { QDir().mkpath(native(relative)); }
+    void writeFile(const QString &nativePath, const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(nativePath).path());
+        QFile file(nativePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString &nativePath)
+    {
+        QFile file(nativePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    testenv::DriveRoot drives_;
+    QTemporaryDir settingsDir_;
+
+private:
+    QByteArray previousSettings_;
+};

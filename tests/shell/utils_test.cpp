@@ -1,0 +1,101 @@
+// The numeric entry check and the number-text test under a point and a comma
+// locale, with the separator repair of fixdecsep.
+#include "shell/utils.h"
+
+#include "drawings/numtexts.h"
+#include "platform/runtime/locale.h"
+#include "platform/runtime/vberror.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EntryChecks : public ::testing::Test {
+protected:
+    void SetUp() override { shell::setfixdecsep(drawings::fixdecsep); }
+    void TearDown() override { shell::setfixdecsep({}); }
+};
+
+const runtime::Locale pointLocale{u'.', u','};
+const runtime::Locale commaLocale{u',', u' '};
+
+TEST_F(EntryChecks, ChecknumTestsNumberWholeNumberThenBounds)
+{
+    const struct {
+        runtime::Locale locale;
+        const char *text;
+        int min, max;
+        const char *result;
+        const char *repaired;
+    } rows[] = {
+        {pointLocale, "", 1, 12, "nonum", ""},
+        {pointLocale, "abc", 1, 12, "nonum", "abc"},
+        {pointLocale, "12", 1, 12, "ok", "12"},
+        {pointLocale, "1", 1, 12, "ok", "1"},
+        {pointLocale, "13", 1, 12, "tobig", "13"},
+        {pointLocale, "0", 1, 12, "tosmal", "0"},
+        {pointLocale, "3.0", 1, 12, "ok", "3.0"},
+        {pointLocale, "2.5", 1, 12, "noint", "2.5"},
+        // The comma is this locale's grouping: 25 converts, nothing is
+        // repaired, and the leading value 2 is in range.
+        {pointLocale, "2,5", 1, 12, "ok", "2,5"},
+        {pointLocale, "16777217", 0, 2147483647, "noint", "16777217"},
+        {pointLocale, "3", 5, 1, "tobig", "3"},
+        {pointLocale, "0", 5, 1, "tosmal", "0"},
+        {commaLocale, "2.5", 1, 12, "noint", "2,5"},
+        {commaLocale, "3,0", 1, 12, "ok", "3,0"},
+        {commaLocale, "7", 1, 12, "ok", "7"},
+        {commaLocale, "13", 1, 12, "tobig", "13"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 in [%2, %3], decimal %4")
+                         .arg(QLatin1String(row.text)).arg(row.min).arg(row.max).arg(row.locale.decimal)
+                         .toStdString());
+        runtime::ScopedLocale locale(row.locale);
+        QString text = QString::fromLatin1(row.text);
+        EXPECT_EQ(shell::checknum(text, row.min, row.max), QLatin1String(row.result));
+        EXPECT_EQ(text, QLatin1String(row.repaired));
+    }
+}
+
+TEST_F(EntryChecks, ChecknumOfANumberBeyondThirtyTwoBitsRaisesOverflow)
+{
+    runtime::ScopedLocale locale(pointLocale);
+    QString text = QStringLiteral("3000000000");
+    try {
+        shell::checknum(text, 0, 10);
+        ADD_FAILURE() << "no error";
+    } catch (const runtime::vberror &error) {
+        EXPECT_EQ(error.number(), runtime::err::Overflow);
+    }
+}
+
+TEST_F(EntryChecks, IsnumtextRepairsALoneSeparatorOfTheOtherLocale)
+{
+    const struct {
+        runtime::Locale locale;
+        const char *text;
+        int result;
+        const char *repaired;
+    } rows[] = {
+        {pointLocale, "1.5", -1, "1.5"},
+        {pointLocale, "1,5", -1, "1,5"},  // grouping: reads 15
+        {pointLocale, "-2e3", -1, "-2e3"},
+        {pointLocale, "1.234,5", 0, "1.234,5"},
+        {pointLocale, "word", 0, "word"},
+        {pointLocale, "", 0, ""},
+        {commaLocale, "1.5", -1, "1,5"},
+        {commaLocale, "1,5", -1, "1,5"},
+        {commaLocale, "1.234,5", 0, "1.234,5"},
+        {commaLocale, "x.y", 0, "x,y"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1, decimal %2").arg(QLatin1String(row.text)).arg(row.locale.decimal).toStdString());
+        runtime::ScopedLocale locale(row.locale);
+        QString text = QString::fromLatin1(row.text);
+        EXPECT_EQ(shell::isnumtext(text), row.result);
+        EXPECT_EQ(text, QLatin1String(row.repaired));
+    }
+}
+
+} // namespace
