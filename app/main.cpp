@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "shell/feuille6.h"
 #include "shell/shell.h"
 
 #include "platform/ui/script.h"
@@ -18,5 +19,6 @@ int main(int argc, char **argv)
     ui::Script::runFromEnvironment();
     shell::startup();
     shell::releasemainwindow();
+    shell::releaseaboutwindow();
     return 0;
 }

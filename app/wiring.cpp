@@ -12,8 +12,19 @@
 #include "options/layout.h"
 #include "platform/files/fs.h"
 #include "platform/ui/dispatch.h"
+#include "editing/checks.h"
+#include "shell/diagnostics.h"
+#include "shell/feuille6.h"
+#include "shell/folders.h"
+#include "shell/settingskeys.h"
 #include "shell/shell.h"
+#include "shell/shellcmds.h"
+#include "shell/userfiles.h"
+#include "shell/utils.h"
 #include "surfaces/registry.h"
+#include "surfaces/surfaces.h"
+
+#include <memory>
 
 namespace app {
 
@@ -21,7 +32,11 @@ namespace {
 
 void wiremessages()
 {
-    messages::setCloseAllFiles([] { dataset::closefile(0); });
+    // The close-all also marks the diagnostic channels closed.
+    messages::setCloseAllFiles([] {
+        dataset::closefile(0);
+        shell::markdiagclosed();
+    });
     messages::links.modword = []() -> QString & { return shell::shell.modword; };
     messages::links.confirmclose = [](int n, int mode) {
         return int(shell::confirmclose(shell::unloadkind(mode, n)));
@@ -57,7 +72,6 @@ void wiredataset()
         ds.setbase.clear();
     };
     shell::links.choosefile = [] { dataset::choosefile(); };
-    shell::setcommand(QStringLiteral("test"), [] { dataset::datecalc(); });
     shell::links.openregroup = [] { dataset::openregroup(); };
     shell::links.modified = [] { return ds.modified != 0; };
     shell::links.dirtyflag = [](int member) { return ds.dirtyflags[member] != 0; };
@@ -66,7 +80,6 @@ void wiredataset()
         ds.chosenfile.clear();
     };
     shell::links.savetuning = [] { dataset::savetuning(); };
-    shell::setcommand(QStringLiteral("sauvegarder"), [] { dataset::savecmd(); });
     shell::links.finishdataset = [] {
         if (ds.tagflag == QLatin1String("o")) {
             if (!ds.datafile.isEmpty())
@@ -87,7 +100,16 @@ void wirecommands()
 
 void wirelayout()
 {
-    shell::links.inifdim = [](int n) { options::inifdim(n); };
+    // The start-up sizing lays forms out for the measured screen; the
+    // resolution option may replace that size later.
+    shell::links.inifdim = [](int n) {
+        if (n == 0) {
+            shell::getscreenmetrics();
+            options::lay.scrwidth = shell::shell.scrwidth;
+            options::lay.scrheight = shell::shell.scrheight;
+        }
+        options::inifdim(n);
+    };
     shell::links.fitform = [](ui::Form &form, int mode) { options::fitform(form, mode); };
     shell::links.tagform = [](ui::Form &form, int n) { options::tagform(form, n); };
     shell::links.colorform = [](ui::Form &form) { options::colorform(form); };
@@ -95,12 +117,58 @@ void wirelayout()
 
 void wireforms()
 {
+    shell::links.makenest = [] { surfaces::drz.nest = std::make_unique<surfaces::nestimg>(); };
     surfaces::registerForm(2, 0, &shell::mainwindow());
     shell::links.formwindow = [](int n) -> ui::Form * {
         if (n == 0)
             return surfaces::previewform();
         return surfaces::registeredForm(options::surfacecode(n));
     };
+}
+
+// Settings, folders, the start-up checks of files, the diagnostic channels
+// and the shell's own commands.
+void wireshellparts()
+{
+    using namespace shell;
+    links.getuserdir = [] { return getuserdir(); };
+    links.getwindir = [] { return getwindir(); };
+    links.getfonts = [] { getfonts(); };
+    links.checkcompanions = [] { return int(checkcompanions()); };
+    links.maketempdirs = [](int mode) { maketempdirs(mode); };
+    links.initdiag = [] { initdiag(); };
+    links.extendtouser = [] { extendtouser(1, 1, 1); };
+    links.readoptkeys = [] { readoptkeys(); };
+    links.showlangflag = [] { showlangflag(); };
+    links.chooselang = [] { chooselang(); };
+    settingslinks.makegraphobjs = [] {
+        surfaces::drz.screenpen = {};
+        surfaces::drz.fillbrush = {};
+        surfaces::drz.paperpen = {};
+        surfaces::drz.paperbrush = {};
+    };
+    settingslinks.checkvalue = [](const QString &text, float min, float max) {
+        return editing::checkvalue(text, min, max);
+    };
+    settingslinks.showtoolbtn = [](int button, bool visible) {
+        ui::Toolbar &toolbar = mainwindow().maintoolbar;
+        if (button <= toolbar.ButtonCount())
+            toolbar.Buttons(button).setVisible(visible);
+    };
+    settingslinks.majtoolbar = [](const QString &word) {
+        if (links.majtoolbar)
+            links.majtoolbar(word);
+    };
+    using dataset::ds;
+    cmdlinks.datafile = [] { return ds.datafile; };
+    cmdlinks.setfile0 = [] { return ds.setfile0; };
+    cmdlinks.choosefile = [] { dataset::choosefile(); };
+    cmdlinks.opendialog = [](const QString &folder) {
+        QString initdir = folder;
+        dataset::opendialog(initdir);
+    };
+    surfaces::registerForm(6, 0, &aboutwindow());
+    registershellcommands();
 }
 
 } // namespace
@@ -114,6 +182,7 @@ void wiresubsystems()
     wirelayout();
     wireforms();
     wirecommands();
+    wireshellparts();
 }
 
 } // namespace app

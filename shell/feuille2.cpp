@@ -19,7 +19,6 @@
 #include "shell/utils.h"
 #include "shell/wrappers.h"
 
-#include <QStandardPaths>
 
 #include <cmath>
 

@@ -11,6 +11,8 @@
 #include "shell/state.h"
 #include "shell/utils.h"
 
+#include <QWindow>
+
 #include <cmath>
 #include <memory>
 
@@ -113,6 +115,11 @@ void showabout()
     shell.modword = QStringLiteral("àpropos");
     Feuille6 &window = aboutwindow();
     window.Load();
+    // A window shown for the first time gets its first layout pass from the
+    // Resize of its showing; one shown before keeps its size, and no Resize
+    // comes, so the pass runs here.
+    if (aboutpass == 0 && window.windowHandle())
+        window.mig_frm_resize();
     window.Show(ui::vbModal);
 }
 
@@ -226,7 +233,7 @@ void Feuille6::restoregeom()
 
 void Feuille6::mig_frm_resize()
 {
-    if (shell.modword != QLatin1String("àpropos"))
+    if (shell.modword != QStringLiteral("àpropos"))
         return;
     f6_resizing = true;
     try {

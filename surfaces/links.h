@@ -1,10 +1,6 @@
 #pragma once
-// The few services of neighbouring subsystems that the drawing layer calls
-// and that are not built yet: the system's message box, the object-error box
-// and the operation state of the error convention. Every call of the drawing
-// layer goes through these functions, so that switching to the real ones
-// (messages::msgbox, the shell's objerror, abortop and cancel flag) is a
-// change of this file and links.cpp only.
+// The services of the messages subsystem that the drawing layer calls, in
+// the forms its routines use them.
 #include "platform/runtime/vberror.h"
 
 #include <QString>
@@ -23,25 +19,13 @@ void plainbox(const QString &text);
 // which the callers take as "retry" (0).
 int objerror();
 
-// The operation state of the error convention, until the shell's lands.
-struct OperationState {
-    QString cancelflag;  // "O" when the operation was cancelled
-    int opcount = 0;
-};
-inline OperationState ops;
-
-// Ends the current operation: every file closed, the operation counted.
-void abortop();
-// Marks the operation cancelled ("O") and ends it.
+// Marks the operation cancelled ("O") and ends it: every file closed, the
+// operation counted.
 void cancelop();
 
-// The common error handler: the error text, ". " and message 698 in the
-// Yes/No box. Yes: true, go on with the next step. No: the operation is
-// cancelled and ended, false.
-bool resumeafter(const runtime::vberror &error);
-
-// Runs one step of a routine with the common error handler; false once the
-// user abandoned the routine (later steps must not run).
+// Runs one step of a routine with the common error handler (the error text,
+// ". " and message 698 in the Yes/No box); false once the user answered No
+// and the operation was abandoned (later steps must not run).
 bool step(const std::function<void()> &body);
 
 } // namespace surfaces::links

@@ -39,7 +39,7 @@ ProgramRun runProgram(const QTemporaryDir &folder, const QString &language)
     script.close();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // QT_QPA_PLATFORM is inherited: the test main's offscreen 1024 x 768 screen.
     environment.insert(QStringLiteral("QUOREL_SCRIPT"), script.fileName());
     environment.insert(QStringLiteral("QUOREL_SETTINGS"), settings);
     environment.insert(QStringLiteral("QUOREL_DRIVES"), folder.filePath(QStringLiteral("drives")));

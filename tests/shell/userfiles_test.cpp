@@ -5,6 +5,7 @@
 #include "shellfixture.h"
 
 #include "platform/files/filenum.h"
+#include "shell/shell.h"
 #include "shell/userfiles.h"
 
 namespace {
@@ -124,6 +125,26 @@ TEST_F(UserFiles, CutnulAndBoolword)
     EXPECT_EQ(cutnul(QStringLiteral("c:\\x")), QString());
     EXPECT_EQ(boolword(5), QLatin1String("true"));
     EXPECT_EQ(boolword(0), QLatin1String("false"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UserFiles, StartUpEndsWhenACompanionModuleIsMissing)
+{
+    QDir().mkpath(shared(QStringLiteral("modules")));
+    writeFile(shared(QStringLiteral("modules/korvin6a.dll")), "marker");
+    shell::links = {};
+    shell::links.checkcompanions = [] { return int(shell::checkcompanions()); };
+    bool extended = false;
+    shell::links.extendtouser = [&] { extended = true; };
+    queue(QStringLiteral("box ok"));  // wolpa6.dll; the main window never shows
+    shell::startup();
+    EXPECT_TRUE(ui::Script::instance().idle());
+    EXPECT_FALSE(extended);
+    EXPECT_EQ(shell::shell.cmdword, QLatin1String("progdied"));
+    shell::links = {};
 }
 
 } // namespace

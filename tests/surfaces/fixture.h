@@ -3,6 +3,7 @@
 // register themselves: the default plot window (codes 1 and 11), plot
 // windows made on demand (19 and 191 by index), the prompt window (31) and
 // the viewer whose picture is the preview picture (5, 51 and 591).
+#include "messages/errors.h"
 #include "surfaces/links.h"
 #include "surfaces/surfaces.h"
 
@@ -50,7 +51,7 @@ protected:
         surfaces::clearRegistry();
         surfaces::drz = {};
         surfaces::plotvars = {};
-        surfaces::links::ops = {};
+        messages::ops = {};
         surfaces::drz.nest = std::make_unique<surfaces::nestimg>();
         main.plotIndex = 0;
         surfaces::registerForm(1, 0, &main);

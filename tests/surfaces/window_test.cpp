@@ -176,15 +176,15 @@ TEST_F(Surfaces, BadSurfaceCodeAnsweredNoAbandonsTheOperation)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        links::ops = {};
+        messages::ops = {};
         drz.dispsel = {};
         drz_scalemode(31, 0, gdi::vbPixels);
         drz_cls(31, 0);
         answer("ok");        // the object-error warning
         answer(row.button);  // message 1160
         drz_line(77, 0, 10, 10, 50, 10, 0, 0, red, QString());
-        EXPECT_EQ(links::ops.cancelflag, QStringLiteral("O"));
-        EXPECT_EQ(links::ops.opcount, 1);
+        EXPECT_EQ(messages::ops.cancelflag, QStringLiteral("O"));
+        EXPECT_EQ(messages::ops.opcount, 1);
         EXPECT_EQ(drz.dispsel.piccode, row.rememberedCode);
         EXPECT_EQ(pixel(prompt.Image1, 30, 10), row.drawnOnPrevious ? red : white);
         EXPECT_TRUE(ui::Script::instance().idle());

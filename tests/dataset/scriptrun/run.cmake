@@ -1,0 +1,51 @@
+# The program run end to end on a copy of a demonstration data set: opened
+# through "progopen" with the open dialog answered by the script, then the
+# program quits. The data file must come back unchanged apart from its state
+# tag (bytes 1-5), and no working member may be left beside it.
+#
+#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P run.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+get_filename_component(title ${DEMO} NAME_WE)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+sleep 300
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}")
+endif()
+
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+string(SUBSTRING "${before}" 10 -1 before_rest)
+string(SUBSTRING "${after}" 10 -1 after_rest)
+if(NOT before_rest STREQUAL after_rest)
+  message(FATAL_ERROR "the data file changed beyond its state tag")
+endif()
+string(SUBSTRING "${after}" 0 10 tag)
+if(NOT tag STREQUAL "3030303030" AND NOT tag STREQUAL "3838383838")
+  message(FATAL_ERROR "state tag ${tag} is neither 00000 nor 88888")
+endif()
+foreach(digit 0 2 3 4 5 7)
+  if(EXISTS ${WORK}/${title}${digit})
+    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
+  endif()
+endforeach()
