@@ -10,6 +10,7 @@
 #include "messages/errors.h"
 #include "messages/links.h"
 #include "options/layout.h"
+#include "platform/companion/choices.h"
 #include "platform/files/fs.h"
 #include "platform/ui/dispatch.h"
 #include "editing/checks.h"
@@ -141,6 +142,9 @@ void wireshellparts()
     links.readoptkeys = [] { readoptkeys(); };
     links.showlangflag = [] { showlangflag(); };
     links.chooselang = [] { chooselang(); };
+    links.lboxl = [](int langcode, int mode) {
+        return int(companion::lboxl(std::int16_t(langcode), std::int16_t(mode)));
+    };
     settingslinks.makegraphobjs = [] {
         surfaces::drz.screenpen = {};
         surfaces::drz.fillbrush = {};

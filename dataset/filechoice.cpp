@@ -11,10 +11,10 @@
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/form.h"
 #include "shell/folders.h"
 #include "shell/state.h"
 #include "shell/utils.h"
+#include "shell/wrappers.h"
 
 #include <QFileInfo>
 
@@ -163,40 +163,24 @@ bool modifiesdata(const QString &modword)
     return words.contains(modword);
 }
 
-// --- stand-ins ---------------------------------------------------------------------
-// The shell's common dialog (filedialog, on the about window's Dialogue1)
-// is being built beside this file; this stand-in keeps its contract for the
-// file choosers. Replace its body by a call to the owner once that exists. Each keeps the routine's contract; replace
-// its body by a call to the owner once that exists.
-namespace pending {
+// --- the file dialog ---------------------------------------------------------------
 
-// The common file dialog: action 1 open, 2 save. The chosen path, empty
-// when none; Cancel raises error 32755 (the cancel failure is always on).
-class DialogHost : public ui::Form {
-public:
-    ui::CommonDialog CommonDialog1{this, QStringLiteral("CommonDialog1")};
-    DialogHost() : Form(QStringLiteral("Feuille6")) {}
-};
+namespace {
 
-QString filedialog(int action, const QString &title, const QString &filter, int filterindex,
-                   const QString &initdir)
+// The shell's open or save dialog (action 1 or 2) with Cancel raising the
+// cancel failure, which the choosers' handlers answer; no name is proposed.
+// The flags are given, so that those of an earlier dialog do not carry
+// over: the choosers check the chosen file themselves. The chosen path.
+QString showfiledialog(int action, const QString &title, const QString &filter, int filterindex,
+                       const QString &initdir)
 {
-    DialogHost host;
-    ui::CommonDialog &dialog = host.CommonDialog1;
-    dialog.CancelError = true;
-    dialog.DialogTitle = title;
-    dialog.Filter = filter;
-    dialog.FilterIndex = filterindex;
-    dialog.InitDir = initdir;
-    dialog.FileName.clear();
-    if (action == 2)
-        dialog.ShowSave();
-    else
-        dialog.ShowOpen();
-    return dialog.FileName;
+    shell::setcancelerr(6, 1, action == 2 ? QStringLiteral("save") : QStringLiteral("open"));
+    shell::filedialog(std::int16_t(action), ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer, title, QString(),
+                      filter, std::int16_t(filterindex), QString(), initdir);
+    return shell::wrappers.dlgresult[1];
 }
 
-} // namespace pending
+} // namespace
 
 // --- small helpers -----------------------------------------------------------------
 
@@ -385,7 +369,7 @@ private:
     Step dialog()
     {
         const QString title = saveDialog_ ? NewFileTitle : dialogTitle(rule_.title, rule_.titleText);
-        path_ = pending::filedialog(saveDialog_ ? 2 : 1, title, rule_.filter, rule_.filterindex, initdir_);
+        path_ = showfiledialog(saveDialog_ ? 2 : 1, title, rule_.filter, rule_.filterindex, initdir_);
         return Step::Chosen;
     }
 
@@ -533,7 +517,7 @@ void chooseunlock()
     ds.dlgbusy = QStringLiteral("o");
     QString path;
     try {
-        path = pending::filedialog(1, QString(), unlockFilter(), 1, shell::getworkdir(0));
+        path = showfiledialog(1, QString(), unlockFilter(), 1, shell::getworkdir(0));
     } catch (const runtime::vberror &) {
         ds.dlgbusy = QStringLiteral("n");
         giveup();
@@ -616,7 +600,7 @@ private:
     // One pass from the dialog; false when done.
     bool chooseOnce()
     {
-        ds.datafile = pending::filedialog(1, rule_.title ? msgtext(rule_.title) : QString(),
+        ds.datafile = showfiledialog(1, rule_.title ? msgtext(rule_.title) : QString(),
                                           rule_.filter, rule_.filterindex, initdir_);
         if (!hasExtension(ds.datafile, rule_.accepted)) {
             if (yes(ask(msgtext(rule_.question), ui::vbYesNo | ui::vbQuestion, msgtext(37))))

@@ -9,7 +9,9 @@
 #include <functional>
 
 namespace ui {
+class CommonDialog;
 class Form;
+class Timer;
 }
 
 namespace shell {
@@ -87,6 +89,14 @@ struct ShellLinks {
     std::function<void(const QString &word)> fitf2image;
     // The language prompt of the toolbar's language buttons.
     std::function<void()> chooselang;
+    // The timer Timer1 of form n (1 the plot window, 8 the grid window),
+    // nullptr when that window has none now.
+    std::function<ui::Timer *(int n)> timer1;
+
+    // --- printing --------------------------------------------------------------------
+    // The print-dialog object of the printing set-up, made on first use;
+    // nullptr while that subsystem is not there.
+    std::function<ui::CommonDialog *()> prndlg;
 };
 
 inline ShellLinks links;

@@ -1,9 +1,19 @@
 #include "shell/wrappers.h"
 
+#include "messages/errors.h"
+#include "messages/messages.h"
+#include "messages/msgbox.h"
+#include "platform/printer/printer.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "shell/feuille6.h"
+#include "shell/links.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -13,6 +23,40 @@ QString &title()
 {
     static QString text;
     return text;
+}
+
+// The common dialog sits on the about window, which is loaded (never shown)
+// before the dialog is touched, so that its load does not undo what a
+// wrapper set.
+ui::CommonDialog &commondialog()
+{
+    Feuille6 &about = aboutwindow();
+    about.Load();
+    return about.Dialogue1;
+}
+
+// The printing set-up makes the print-dialog object; without it the object
+// variable is not set, as on the platform.
+ui::CommonDialog &printdialog()
+{
+    ui::CommonDialog *dialog = links.prndlg ? links.prndlg() : nullptr;
+    if (!dialog)
+        runtime::raise(runtime::err::ObjectNotSet);
+    return *dialog;
+}
+
+bool isprint(const QString &kind)
+{
+    return kind == QLatin1String("print");
+}
+
+// The check value every caller passes to the dialog-setting wrappers.
+constexpr std::int16_t dialogcheck = 6;
+
+// The platform's text of a Boolean, which istrue reads back.
+QString booleantext(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 } // namespace
@@ -74,6 +118,186 @@ QString stdfixtext(const QString &text)
     return text;
 }
 
+// --- the printer object ------------------------------------------------------------
+
+void setprnfontname(const QString &name)
+{
+    printer::Printer().setFontName(name);
+}
+
+void setprnfontsize(float size)
+{
+    printer::Printer().setFontSize(size);
+}
+
+void setprnbold(std::int16_t flag)
+{
+    printer::Printer().setFontBold(flag != 0);
+}
+
+void setprnitalic(std::int16_t flag)
+{
+    printer::Printer().setFontItalic(flag != 0);
+}
+
+void prnprint(const QString &text, std::int16_t mode, std::int16_t blanks)
+{
+    const QString line = QString(std::max<int>(0, blanks), u' ') + text;
+    switch (mode) {
+    case 0: printer::Printer().Print(line, gdi::PrintEnd::NewLine); break;
+    case 1: printer::Printer().Print(line, gdi::PrintEnd::Semicolon); break;
+    case 2: printer::Printer().Print(line, gdi::PrintEnd::Comma); break;
+    default: break;
+    }
+}
+
+void prnnewpage()
+{
+    printer::Printer().NewPage();
+}
+
+void prnenddoc()
+{
+    printer::Printer().EndDoc();
+}
+
+void setprntrack(std::int16_t flag)
+{
+    printer::Printer().setTrackDefault(flag != 0);
+}
+
+void setprnquality(std::int16_t quality)
+{
+    const bool level = quality >= printer::vbPRPQHigh && quality <= printer::vbPRPQDraft;
+    const bool dpi = quality >= 1 && quality <= 999;
+    printer::Printer().setPrintQuality(level || dpi ? int(quality) : int(printer::vbPRPQMedium));
+}
+
+void setprnbin(std::int16_t bin)
+{
+    try {
+        printer::Printer().setPaperBin(bin >= 1 && bin <= 14 ? int(bin) : int(printer::vbPRBNAuto));
+    } catch (const runtime::vberror &) {
+        // A bin the printer refuses leaves the bin it had.
+    }
+}
+
+void setprnorient(std::int16_t orientation)
+{
+    const bool known = orientation == printer::vbPRORPortrait || orientation == printer::vbPRORLandscape;
+    printer::Printer().setOrientation(known ? int(orientation) : int(printer::vbPRORLandscape));
+}
+
+void setprnpaper(std::int16_t size)
+{
+    printer::Printer().setPaperSize(size);
+}
+
+QString getprnport()
+{
+    try {
+        return printer::Printer().Port();
+    } catch (const runtime::vberror &) {
+        return QString();
+    }
+}
+
+QString getprndriver()
+{
+    return printer::Printer().DriverName();
+}
+
+QString getprndevice()
+{
+    return printer::Printer().DeviceName();
+}
+
+// --- the common dialog and the print dialog -------------------------------------------
+
+void filedialog(std::int16_t action, std::int32_t flags, const QString &title, const QString &filename,
+                const QString &filter, std::int16_t filterindex, const QString &defaultext,
+                const QString &initdir)
+{
+    if (action != 1 && action != 2)
+        return;
+    ui::CommonDialog &dialog = commondialog();
+    dialog.DialogTitle = title;
+    dialog.FileName = filename;
+    dialog.Filter = filter;
+    if (filterindex != 0)
+        dialog.FilterIndex = filterindex;
+    dialog.DefaultExt = defaultext;
+    dialog.InitDir = initdir;
+    // Flags set earlier stay in force when none are given.
+    if (flags != 0)
+        dialog.Flags = flags;
+    if (action == 1)
+        dialog.ShowOpen();
+    else
+        dialog.ShowSave();
+    wrappers.dlgresult[1] = dialog.FileName;
+    wrappers.dlgresult[2] = dialog.FileTitle;
+}
+
+void fontdialog(std::int16_t action, const QString &name, std::int32_t flags, std::int16_t size,
+                std::int16_t smallest, std::int16_t largest)
+{
+    if (action != 4)
+        return;
+    ui::CommonDialog &dialog = commondialog();
+    dialog.FontName = name;
+    dialog.FontSize = size;
+    dialog.Min = smallest;
+    dialog.Max = largest;
+    if (flags != 0)
+        dialog.Flags = flags;
+    dialog.ShowFont();
+    wrappers.dlgresult[5] = dialog.FontName;
+    wrappers.dlgresult[6] = runtime::CStr(float(dialog.FontSize));
+    wrappers.dlgresult[7] = booleantext(dialog.FontBold);
+    wrappers.dlgresult[8] = booleantext(dialog.FontItalic);
+}
+
+void setdlgfile(const QString &name)
+{
+    commondialog().FileName = name;
+    wrappers.dlgresult[1] = name;
+}
+
+void setcancelerr(std::int16_t check, std::int16_t flag, const QString &kind)
+{
+    if (check != dialogcheck)
+        return;
+    ui::CommonDialog &dialog = isprint(kind) ? printdialog() : commondialog();
+    dialog.CancelError = flag != 0;
+}
+
+void setdlgflags(std::int16_t check, std::int32_t flags, const QString &kind)
+{
+    if (check == dialogcheck && isprint(kind))
+        printdialog().Flags = flags;
+}
+
+std::int32_t getdlgflags(std::int16_t check, std::int32_t mask, const QString &kind)
+{
+    if (check != dialogcheck || !isprint(kind))
+        return 0;
+    return std::int32_t(printdialog().Flags) & mask;
+}
+
+void setprndefault(std::int16_t check, std::int16_t flag)
+{
+    if (check != dialogcheck)
+        return;
+    try {
+        printdialog().PrinterDefault = flag != 0;
+    } catch (const runtime::vberror &) {
+        // Whether the choice becomes the default printer is only a wish.
+    }
+}
+
+// --- screen, clipboard, application, timers ---------------------------------------------
+
 void setmousepointer(std::int16_t shape)
 {
     ui::Screen::setMousePointer(shape);
@@ -97,6 +321,19 @@ void setapptitle(const QString &text)
 QString apptitle()
 {
     return title();
+}
+
+void stoptimer(std::int16_t form)
+{
+    if (form == 1 || form == 8) {
+        if (ui::Timer *timer = links.timer1 ? links.timer1(form) : nullptr)
+            timer->setInterval(0);
+        return;
+    }
+    const std::int16_t answer = messages::msgbox(1, messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
+                                                 QStringLiteral("information"));
+    if (answer != ui::vbYes)
+        messages::ops.cancelflag = QStringLiteral("O");
 }
 
 } // namespace shell

@@ -135,4 +135,43 @@ std::int16_t cboxc(std::int16_t langcode, std::int16_t)
     return 1;
 }
 
+StartChoiceWindow::StartChoiceWindow() : ui::Form(QStringLiteral("lboxl"))
+{
+    setWidth(5400);
+    setHeight(2400);
+    Label1.Move(240, 200, 4900, 600);
+    ui::CommandButton *buttons[] = {&commande1, &commande2, &commande3};
+    const std::int16_t choices[] = {1, 2, -1};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->Move(240 + i * 1680, 1100, 1500, 420);
+        const std::int16_t picked = choices[i];
+        buttons[i]->Click = [this, picked] {
+            choice = picked;
+            Hide();
+        };
+    }
+    commande2.setDefault(true);
+    setLanguage(false);
+}
+
+void StartChoiceWindow::setLanguage(bool french)
+{
+    setCaption(french ? QStringLiteral("Fichier de données") : QStringLiteral("Data file"));
+    Label1.setCaption(french ? QStringLiteral("Que voulez-vous faire du fichier de données ?")
+                             : QStringLiteral("What do you want to do with the data file?"));
+    commande1.setCaption(french ? QStringLiteral("&Tracer") : QStringLiteral("&Plot"));
+    commande2.setCaption(french ? QStringLiteral("&Ouvrir") : QStringLiteral("&Open"));
+    commande3.setCaption(french ? QStringLiteral("&Quitter") : QStringLiteral("&End"));
+}
+
+std::int16_t lboxl(std::int16_t langcode, std::int16_t)
+{
+    StartChoiceWindow window;
+    window.setLanguage(langcode == 'F');
+    window.Show(ui::vbModal);
+    const std::int16_t choice = window.choice;
+    window.Unload();
+    return choice;
+}
+
 } // namespace companion

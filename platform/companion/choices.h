@@ -46,4 +46,26 @@ private:
 // cboxc: shows the conversions window modally; answers 1.
 std::int16_t cboxc(std::int16_t langcode, std::int16_t mode);
 
+// The start-up choice for a data set named on the command line: plot it,
+// only open it, or end the program. A form, lboxl, driven through its
+// buttons under a script (commande1 plot, commande2 open, commande3 end).
+class StartChoiceWindow : public ui::Form {
+public:
+    StartChoiceWindow();
+
+    ui::Label Label1{this, QStringLiteral("Label1")};
+    ui::CommandButton commande1{this, QStringLiteral("commande1")};  // plot
+    ui::CommandButton commande2{this, QStringLiteral("commande2")};  // open only
+    ui::CommandButton commande3{this, QStringLiteral("commande3")};  // end
+
+    void setLanguage(bool french);
+    // 1 plot, 2 open only, -1 end; 2 until a button was pressed.
+    std::int16_t choice = 2;
+};
+
+// lboxl: shows the start-up choice modally; langcode 70 ("F") gives French
+// texts. -1 ends the program, 1 plots the data set, 2 only opens it (also
+// when the window is closed without a choice).
+std::int16_t lboxl(std::int16_t langcode, std::int16_t mode);
+
 } // namespace companion

@@ -179,6 +179,20 @@ void PrinterObject::setPaperSize(int paperSize)
     applyPageLayout();
 }
 
+void PrinterObject::setPrintQuality(int quality)
+{
+    if (quality == 0 || quality < vbPRPQHigh)
+        runtime::raise(380);
+    printQuality_ = quality;
+}
+
+void PrinterObject::setPaperBin(int bin)
+{
+    if (bin < 1 || bin > 15)
+        runtime::raise(380);
+    paperBin_ = bin;
+}
+
 double PrinterObject::Width() const
 {
     return device_->pageLayout().fullRect(QPageLayout::Millimeter).width() / 25.4 * 1440.0;

@@ -38,6 +38,8 @@ PrinterInfo defaultPrinter();
 
 // Orientation and PaperSize values.
 enum { vbPRORPortrait = 1, vbPRORLandscape = 2 };
+enum { vbPRPQDraft = -1, vbPRPQLow = -2, vbPRPQMedium = -3, vbPRPQHigh = -4 };
+enum { vbPRBNAuto = 7 };
 enum {
     vbPRPSLetter = 1, vbPRPSLegal = 5, vbPRPSExecutive = 7, vbPRPSA3 = 8,
     vbPRPSA4 = 9, vbPRPSA5 = 11, vbPRPSB5 = 13
@@ -64,6 +66,17 @@ public:
     void setCopies(int copies);
     int PaperSize() const { return paperSize_; }
     void setPaperSize(int paperSize);
+    // -1 to -4 (draft, low, medium, high) or a resolution in dots per inch.
+    // Our driver always renders at 600 dpi, so the value is only kept.
+    int PrintQuality() const { return printQuality_; }
+    void setPrintQuality(int quality);
+    // The Windows paper-bin code, 1 to 15 (7 automatic); kept for the
+    // caller, since CUPS chooses the tray by the job's options.
+    int PaperBin() const { return paperBin_; }
+    void setPaperBin(int bin);
+    // Whether the object follows later changes of the default printer.
+    bool TrackDefault() const { return trackDefault_; }
+    void setTrackDefault(bool on) { trackDefault_ = on; }
     // The paper's size in twips.
     double Width() const;
     double Height() const;
@@ -104,6 +117,9 @@ private:
     int paperSize_ = vbPRPSA4;
     int orientation_ = vbPRORPortrait;
     int copies_ = 1;
+    int printQuality_ = -4;
+    int paperBin_ = 7;
+    bool trackDefault_ = true;
     int page_ = 1;
     QString pdfOutput_;
     QString printToFile_;

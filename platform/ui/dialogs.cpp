@@ -175,7 +175,9 @@ void CommonDialog::cancelled()
 void CommonDialog::acceptPath(const QString &path)
 {
     FileName = path;
-    FileTitle = QFileInfo(path).fileName();
+    if (!DefaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        FileName += QLatin1Char('.') + DefaultExt;
+    FileTitle = QFileInfo(FileName).fileName();
 }
 
 void CommonDialog::showFile(bool save)

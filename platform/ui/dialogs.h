@@ -51,6 +51,8 @@ public:
     QString FileName;
     QString FileTitle;
     QString DialogTitle;
+    // Added to a chosen file name that has no extension ("xy", no dot).
+    QString DefaultExt;
     long Flags = 0;
     bool CancelError = false;
     long Color = 0;
