@@ -294,6 +294,10 @@ protected:
     // Shows the items and the selection in the widget.
     virtual void showItems() = 0;
     virtual void showSelection() = 0;
+    // The two for the lists shown in a plain list widget: every item's
+    // text, and the current row.
+    void showListItems();
+    void showListRow();
     // What a change of ListIndex raises besides keeping it.
     virtual void selectionChanged();
     void captureDesign() override;

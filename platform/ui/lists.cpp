@@ -221,7 +221,7 @@ void ListBox::setTopIndex(int index)
         listOf(this)->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
-void ListBox::showItems()
+void ListControl::showListItems()
 {
     showing_ = true;
     QListWidget *list = listOf(this);
@@ -229,6 +229,18 @@ void ListBox::showItems()
     for (const Item &item : items())
         list->addItem(item.text);
     showing_ = false;
+}
+
+void ListControl::showListRow()
+{
+    showing_ = true;
+    listOf(this)->setCurrentRow(ListIndex());
+    showing_ = false;
+}
+
+void ListBox::showItems()
+{
+    showListItems();
 }
 
 void ListBox::showSelection()
@@ -473,18 +485,12 @@ void DirListBox::selectionChanged()
 
 void DirListBox::showItems()
 {
-    showing_ = true;
-    listOf(this)->clear();
-    for (const Item &item : items())
-        listOf(this)->addItem(item.text);
-    showing_ = false;
+    showListItems();
 }
 
 void DirListBox::showSelection()
 {
-    showing_ = true;
-    listOf(this)->setCurrentRow(ListIndex());
-    showing_ = false;
+    showListRow();
 }
 
 FileListBox::FileListBox(Form *form, const QString &name, Control *container)
@@ -560,18 +566,12 @@ void FileListBox::Refresh()
 
 void FileListBox::showItems()
 {
-    showing_ = true;
-    listOf(this)->clear();
-    for (const Item &item : items())
-        listOf(this)->addItem(item.text);
-    showing_ = false;
+    showListItems();
 }
 
 void FileListBox::showSelection()
 {
-    showing_ = true;
-    listOf(this)->setCurrentRow(ListIndex());
-    showing_ = false;
+    showListRow();
 }
 
 } // namespace ui

@@ -12,6 +12,19 @@ QString dataPath(const QString &name)
     return base + QStringLiteral("/tests/data/") + name;
 }
 
+QProcessEnvironment programEnvironment(const QString &folder, const QString &script,
+                                       const QString &settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUOREL_SCRIPT"), script);
+    environment.insert(QStringLiteral("QUOREL_SETTINGS"), settings);
+    environment.insert(QStringLiteral("QUOREL_DRIVES"), folder + QStringLiteral("/drives"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    return environment;
+}
+
 DriveRoot::DriveRoot() : previous_(qgetenv("QUOREL_DRIVES"))
 {
     QDir(dir_.path()).mkpath(QStringLiteral("c"));

@@ -32,16 +32,9 @@ TEST(LanguageRun, FrenchToEnglishWithTheToolbarButton)
     qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
     companion::writeKey(2, 0, QStringLiteral("fra"));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QUOREL_SCRIPT"), testenv::dataPath(QStringLiteral("language_run.txt")));
-    environment.insert(QStringLiteral("QUOREL_SETTINGS"), settings);
-    environment.insert(QStringLiteral("QUOREL_DRIVES"), folder.filePath(QStringLiteral("drives")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(testenv::programEnvironment(
+        folder.path(), testenv::dataPath(QStringLiteral("language_run.txt")), settings));
     process.setWorkingDirectory(folder.path());
     process.start(QStringLiteral(QUOREL_PROGRAM), {});
     ASSERT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();

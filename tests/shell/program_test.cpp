@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include "tests/common/testenv.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -38,16 +40,8 @@ ProgramRun runProgram(const QTemporaryDir &folder, const QString &language)
                  "click Feuille2.mnuquit1\n");
     script.close();
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // QT_QPA_PLATFORM is inherited: the test main's offscreen 1024 x 768 screen.
-    environment.insert(QStringLiteral("QUOREL_SCRIPT"), script.fileName());
-    environment.insert(QStringLiteral("QUOREL_SETTINGS"), settings);
-    environment.insert(QStringLiteral("QUOREL_DRIVES"), folder.filePath(QStringLiteral("drives")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(testenv::programEnvironment(folder.path(), script.fileName(), settings));
     process.setWorkingDirectory(folder.path());
     process.start(QStringLiteral(QUOREL_PROGRAM), {});
     ProgramRun run;
