@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QListWidget;
 class QTimer;
 
 namespace ui {
@@ -294,8 +295,9 @@ protected:
     // Shows the items and the selection in the widget.
     virtual void showItems() = 0;
     virtual void showSelection() = 0;
-    // The two for the lists shown in a plain list widget: every item's
-    // text, and the current row.
+    // For the lists shown in a plain list widget: the widget, attached, whose
+    // row changes by the user set ListIndex; every item's text; the current row.
+    QListWidget *attachListWidget();
     void showListItems();
     void showListRow();
     // What a change of ListIndex raises besides keeping it.

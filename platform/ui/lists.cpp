@@ -167,13 +167,8 @@ void ListControl::restoreDesign()
 ListBox::ListBox(Form *form, const QString &name, Control *container)
     : ListControl(form, Kind::ListBox, name, container)
 {
-    auto *list = new QListWidget;
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (!showing_)
-            setListIndex(row);
-    });
+    QListWidget *list = attachListWidget();
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this] { fire(DblClick); });
-    attach(list);
 }
 
 QString ListBox::Text() const
@@ -219,6 +214,17 @@ void ListBox::setTopIndex(int index)
 {
     if (QListWidgetItem *item = listOf(this)->item(index))
         listOf(this)->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+QListWidget *ListControl::attachListWidget()
+{
+    auto *list = new QListWidget;
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+        if (!showing_)
+            setListIndex(row);
+    });
+    attach(list);
+    return list;
 }
 
 void ListControl::showListItems()
@@ -448,15 +454,10 @@ QStringList entriesOf(const QString &path, QDir::Filters filters)
 DirListBox::DirListBox(Form *form, const QString &name, Control *container)
     : ListControl(form, Kind::DirListBox, name, container)
 {
-    auto *list = new QListWidget;
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (!showing_)
-            setListIndex(row);
-    });
+    QListWidget *list = attachListWidget();
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this](QListWidgetItem *item) {
         setPath(item->text());
     });
-    attach(list);
 }
 
 void DirListBox::setPath(const QString &path)
@@ -496,13 +497,8 @@ void DirListBox::showSelection()
 FileListBox::FileListBox(Form *form, const QString &name, Control *container)
     : ListControl(form, Kind::FileListBox, name, container)
 {
-    auto *list = new QListWidget;
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (!showing_)
-            setListIndex(row);
-    });
+    QListWidget *list = attachListWidget();
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this] { fire(DblClick); });
-    attach(list);
 }
 
 void FileListBox::setPath(const QString &path)
