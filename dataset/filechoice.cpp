@@ -80,58 +80,41 @@ ChooseRule chooseRule(const QString &modword, const QString &curmodule)
 
 OpenRule openRule(const QString &modword)
 {
-    OpenRule rule;
-    if (is(modword, "statistic1")) {
-        rule.filter = QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*.lin)|*.lin");
-        rule.filterindex = 3;
-        rule.accepted = {QStringLiteral(".LIN")};
-        rule.question = 851;
-    } else if (is(modword, "statistic3")) {
-        rule.filter = AllTxtXyTms;
-        rule.filterindex = 4;
-        rule.accepted = {QStringLiteral(".TMS"), QStringLiteral(".XY")};
-        rule.question = 852;
-    } else if (is(modword, "intero") || modword == QStringLiteral("édition")) {
-        rule.filter = AllTxtXyTmsLin;
-        rule.filterindex = 3;
-        rule.accepted = {QStringLiteral(".TMS"), QStringLiteral(".XY"), QStringLiteral(".LIN")};
-        rule.question = 16;
-    } else if (is(modword, "bmpbmc")) {
-        rule.filter = QStringLiteral("bitmap files (*.bmp)|*.bmp");
-        rule.accepted = {QStringLiteral(".BMP")};
-        rule.question = 16;
-        rule.outcome = OpenOutcome::KeepPath;
-    } else if (is(modword, "bmcbmp")) {
-        rule.filter = QStringLiteral("compressed bitmap files (*.bmc)|*.bmc");
-        rule.accepted = {QStringLiteral(".BMC")};
-        rule.question = 16;
-        rule.outcome = OpenOutcome::KeepPath;
-    } else if (is(modword, "soapcall")) {
-        rule.filter = QStringLiteral("all files (*.*)|*.*|parameter files(*.soa)|*.soa");
-        rule.filterindex = 2;
-        rule.accepted = {QStringLiteral(".SOA")};
-        rule.question = 16;
-        rule.outcome = OpenOutcome::SoapCallFile;
-    } else if (is(modword, "soaphard")) {
-        rule.filter = QStringLiteral("all files (*.*)|*.*|identification files(*.uid)|*.uid");
-        rule.filterindex = 2;
-        rule.title = 1237;
-        rule.accepted = {QStringLiteral(".UID")};
-        rule.question = 16;
-        rule.outcome = OpenOutcome::SoapParmFile;
-    } else if (is(modword, "paramfiles")) {
-        rule.filter = QStringLiteral("all files (*.*)|*.*|data files(*.xy)|*.xy");
-        rule.filterindex = 2;
-        rule.title = 1393;
-        rule.accepted = {QStringLiteral(".XY")};
-        rule.question = 853;
-    } else {
-        rule.filter = AllTxtXy;
-        rule.filterindex = 3;
-        rule.accepted = {QStringLiteral(".XY")};
-        rule.question = 853;
+    struct Row {
+        QStringList words;
+        OpenRule rule;
+    };
+    const QStringList xy = {QStringLiteral(".XY")};
+    const QStringList tmsxylin = {QStringLiteral(".TMS"), QStringLiteral(".XY"), QStringLiteral(".LIN")};
+    const Row rows[] = {
+        {{QStringLiteral("statistic1")},
+         {QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*.lin)|*.lin"), 3, 0,
+          {QStringLiteral(".LIN")}, 851, OpenOutcome::DataFile}},
+        {{QStringLiteral("statistic3")},
+         {AllTxtXyTms, 4, 0, {QStringLiteral(".TMS"), QStringLiteral(".XY")}, 852, OpenOutcome::DataFile}},
+        {{QStringLiteral("intero"), QStringLiteral("édition")},
+         {AllTxtXyTmsLin, 3, 0, tmsxylin, 16, OpenOutcome::DataFile}},
+        {{QStringLiteral("bmpbmc")},
+         {QStringLiteral("bitmap files (*.bmp)|*.bmp"), 1, 0, {QStringLiteral(".BMP")}, 16,
+          OpenOutcome::KeepPath}},
+        {{QStringLiteral("bmcbmp")},
+         {QStringLiteral("compressed bitmap files (*.bmc)|*.bmc"), 1, 0, {QStringLiteral(".BMC")}, 16,
+          OpenOutcome::KeepPath}},
+        {{QStringLiteral("soapcall")},
+         {QStringLiteral("all files (*.*)|*.*|parameter files(*.soa)|*.soa"), 2, 0, {QStringLiteral(".SOA")},
+          16, OpenOutcome::SoapCallFile}},
+        {{QStringLiteral("soaphard")},
+         {QStringLiteral("all files (*.*)|*.*|identification files(*.uid)|*.uid"), 2, 1237,
+          {QStringLiteral(".UID")}, 16, OpenOutcome::SoapParmFile}},
+        {{QStringLiteral("paramfiles")},
+         {QStringLiteral("all files (*.*)|*.*|data files(*.xy)|*.xy"), 2, 1393, xy, 853,
+          OpenOutcome::DataFile}},
+    };
+    for (const Row &row : rows) {
+        if (row.words.contains(modword))
+            return row.rule;
     }
-    return rule;
+    return {AllTxtXy, 3, 0, xy, 853, OpenOutcome::DataFile};
 }
 
 QString unlockFilter()
