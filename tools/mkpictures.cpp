@@ -3,6 +3,8 @@
 // so a small encoder of our own is here.
 //
 //   quorel_mkpictures <folder>
+#include "platform/files/wholefile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
@@ -10,7 +12,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -156,15 +157,6 @@ QImage badge()
     return image;
 }
 
-bool save(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -178,8 +170,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    if (!save(folder + QStringLiteral("/inf3.gif"), encodeGif(background()))
-        || !save(folder + QStringLiteral("/inf2.gif"), encodeGif(badge()))) {
+    if (!files::writewholefile(folder + QStringLiteral("/inf3.gif"), encodeGif(background()))
+        || !files::writewholefile(folder + QStringLiteral("/inf2.gif"), encodeGif(badge()))) {
         std::fprintf(stderr, "%s: cannot write the pictures in %s\n", argv[0], argv[1]);
         return 1;
     }

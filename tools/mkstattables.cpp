@@ -5,9 +5,9 @@
 //
 //   quorel_mkstattables <folder> [rows] [fisher-denominators] [fisher-numerators]
 #include "platform/files/bytes.h"
+#include "platform/files/wholefile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -116,15 +116,6 @@ double fisher95(int n, int d)
     return quantile([n, d](double x) { return incbeta(n / 2.0, d / 2.0, n * x / (n * x + d)); }, 0.95);
 }
 
-bool save(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -149,8 +140,8 @@ int main(int argc, char **argv)
         for (int n = 1; n <= numerators; ++n)
             wf.i16(std::int16_t(d)).i16(std::int16_t(n)).f32(float(fisher95(n, d)));
     }
-    const bool ok = save(folder + QStringLiteral("/studnt95"), student) && save(folder + QStringLiteral("/ki295"), chi2)
-                    && save(folder + QStringLiteral("/fisher95"), fisher);
+    const bool ok = files::writewholefile(folder + QStringLiteral("/studnt95"), student) && files::writewholefile(folder + QStringLiteral("/ki295"), chi2)
+                    && files::writewholefile(folder + QStringLiteral("/fisher95"), fisher);
     if (!ok) {
         std::fprintf(stderr, "%s: cannot write the tables in %s\n", argv[0], argv[1]);
         return 1;

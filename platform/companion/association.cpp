@@ -1,9 +1,10 @@
 #include "platform/companion/association.h"
 
+#include "platform/files/wholefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace companion {
 
@@ -11,13 +12,7 @@ namespace {
 
 bool writeText(const QString &path, const QString &text)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return files::writewholefile(path, text.toUtf8());
 }
 
 QString mimePackage()

@@ -1,6 +1,7 @@
 #include "platform/companion/bmc.h"
 
 #include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"
 
 #include <QFile>
@@ -37,15 +38,6 @@ QString pathOfCodes(const std::int16_t *codes)
     return runtime::cp1252::decode(bytes).trimmed();
 }
 
-bool saveBytes(const QString &native, const QByteArray &bytes)
-{
-    QSaveFile file(native);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
-}
-
 } // namespace
 
 QByteArray encodeBmc(const QImage &image)
@@ -79,7 +71,7 @@ std::optional<QImage> decodeBmc(const QByteArray &bytes)
 
 bool writeBmcFile(const QString &path, const QImage &image)
 {
-    return !image.isNull() && saveBytes(files::mapPath(path), encodeBmc(image));
+    return !image.isNull() && files::writewholefile(files::mapPath(path), encodeBmc(image));
 }
 
 std::optional<QImage> readBmcFile(const QString &path)

@@ -1,12 +1,10 @@
 #include "platform/companion/settings.h"
 
+#include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -97,16 +95,10 @@ KeyTable loadKeys()
 
 bool saveKeys(const KeyTable &keys)
 {
-    const QString path = settingsPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QString content;
     for (const auto &[key, entry] : keys)
         content += QStringLiteral("%1=%2,%3\n").arg(key).arg(entry.value).arg(escaped(entry.text));
-    file.write(content.toUtf8());
-    return file.commit();
+    return files::writewholefile(settingsPath(), content.toUtf8());
 }
 
 void checkKey(int key)

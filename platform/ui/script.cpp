@@ -1,5 +1,6 @@
 #include "platform/ui/script.h"
 
+#include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -124,12 +124,7 @@ std::optional<KeyStroke> keyStrokeOf(const QString &name)
 
 bool writeText(const QString &path, const QString &text)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return files::writewholefile(path, text.toUtf8());
 }
 
 } // namespace

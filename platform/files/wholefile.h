@@ -1,0 +1,13 @@
+#pragma once
+// Whole-file rewrites of native paths: written to a temporary file and put in
+// place only when complete, so a failed write never destroys the original.
+#include <QByteArray>
+#include <QString>
+
+namespace files {
+
+// Writes bytes as the whole content of the file at nativePath, making its
+// folder when missing. False when the folder, the write or the commit failed.
+bool writewholefile(const QString &nativePath, const QByteArray &bytes);
+
+} // namespace files
