@@ -1,6 +1,7 @@
 #include "platform/calc/calc.h"
 
 #include "platform/runtime/vberror.h"
+#include "tests/common/testenv.h"
 
 #include <QStringList>
 
@@ -19,15 +20,6 @@ int monthLength(int32_t year, int month)
     return month == 2 && cc.isleapyear(year) == 1 ? 29 : lengths[month - 1];
 }
 
-int errorNumberOf(auto &&call)
-{
-    try {
-        call();
-    } catch (const runtime::vberror &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // Walks every day from 1 January of first to 31 December of last: the day
 // numbers rise by exactly one per day from firstNumber, and each one gives
@@ -97,9 +89,9 @@ TEST(DayNumbers, ExtremeDayNumbersGiveValidDates)
 
 TEST(DayNumbers, BadMonthAndOverflowAreRunTimeErrors)
 {
-    EXPECT_EQ(errorNumberOf([] { cc.daynumber(1, 13, 2000); }), runtime::err::InvalidCall);
-    EXPECT_EQ(errorNumberOf([] { cc.daynumber(1, 0, 2000); }), runtime::err::InvalidCall);
-    EXPECT_EQ(errorNumberOf([] { cc.daynumber(1, 1, 6000000); }), runtime::err::Overflow);
+    EXPECT_EQ(testenv::errorOf([] { cc.daynumber(1, 13, 2000); }), runtime::err::InvalidCall);
+    EXPECT_EQ(testenv::errorOf([] { cc.daynumber(1, 0, 2000); }), runtime::err::InvalidCall);
+    EXPECT_EQ(testenv::errorOf([] { cc.daynumber(1, 1, 6000000); }), runtime::err::Overflow);
 }
 
 TEST(LeapYears, EveryFourthYearWithoutCenturyRule)
@@ -200,7 +192,7 @@ TEST(CrossBase, PutsTheLastRowOnTheBaseLine)
         const float shift = cc.crossbase(c.plotbottom, c.rows, c.sizefactor);
         EXPECT_FLOAT_EQ((c.rows + shift) * 16 * c.sizefactor, c.plotbottom);
     }
-    EXPECT_EQ(errorNumberOf([] { cc.crossbase(400, 20, 0); }), runtime::err::DivisionByZero);
+    EXPECT_EQ(testenv::errorOf([] { cc.crossbase(400, 20, 0); }), runtime::err::DivisionByZero);
 }
 
 TEST(FractalIteration, KnownPoints)

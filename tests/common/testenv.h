@@ -1,10 +1,32 @@
 #pragma once
 // Shared helpers of the test executables.
+#include "platform/runtime/vberror.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <ostream>
+
+// Texts printed readably when an expectation fails.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace testenv {
+
+// Runs a call and gives the run-time error number it raised, 0 when none.
+template <typename Call>
+int errorOf(Call &&call)
+{
+    try {
+        call();
+    } catch (const runtime::vberror &e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // Path of a file under the source tree's tests/data folder.
 QString dataPath(const QString &name);

@@ -4,6 +4,7 @@
 // the error a call raised; texts and bytes printed readably on failure.
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
+#include "tests/common/testenv.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,26 +17,12 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 inline void PrintTo(const QByteArray &bytes, std::ostream *os)
 {
     *os << bytes.size() << " bytes: " << bytes.toHex(' ').toStdString();
 }
 
-template <typename Call>
-int errorOf(Call &&call)
-{
-    try {
-        call();
-    } catch (const runtime::vberror &e) {
-        return e.number();
-    }
-    return 0;
-}
+using testenv::errorOf;
 
 // A record's bytes, put field by field at their positions; done() fails when
 // a byte was never put, so that a field the offset table misses shows up.

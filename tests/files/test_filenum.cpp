@@ -40,15 +40,7 @@ protected:
     testenv::DriveRoot drives;
 };
 
-int errorOf(const std::function<void()> &statement)
-{
-    try {
-        statement();
-    } catch (const runtime::vberror &e) {
-        return e.number();
-    }
-    return 0;
-}
+using testenv::errorOf;
 
 // A 62-byte record of mixed fields, as the curve records of a data set are.
 struct SampleRecord {
