@@ -1,19 +1,27 @@
 #include "platform/companion/messagebox.h"
 
+#include "platform/companion/marks.h"
+
 #include "platform/gdi/color.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/ui/form.h"
 #include "platform/ui/script.h"
 
 #include <QApplication>
-#include <QDialog>
+#include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTimer>
+#include <QAbstractTextDocumentLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace companion {
@@ -102,57 +110,130 @@ std::int16_t scriptedAnswer(const MessageTexts &texts, const std::vector<std::in
     return 2;
 }
 
-// The dialog itself: icon and text above a row of buttons. Its width follows
-// the widest line the sender measured, within the screen's reach.
-std::int16_t showBox(std::int16_t langcode, const MessageTexts &texts, std::int16_t widest,
-                     const std::int16_t *boxstyle)
+// The box's window: icon and text above a row of buttons. It is a form, so
+// that a script can find it by its name (wait, snap) before answering it.
+class MessageWindow : public ui::Form {
+public:
+    MessageWindow(std::int16_t langcode, const MessageTexts &texts, const std::int16_t *boxstyle,
+                  const std::vector<std::int16_t> &codes)
+        : ui::Form(QStringLiteral("messagef")), codes_(codes)
+    {
+        setCaption(captionOf(texts));
+        if (boxstyle[3] == 'c')
+            setWindowFlag(Qt::WindowStaysOnTopHint);
+        pressed = codes.size() == 1 ? codes.front() : std::int16_t(2);
+        auto *content = new QWidget(clientArea());
+        content->setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(content);
+        layout->addLayout(textRow(content, texts.text, boxstyle[1]));
+        layout->addLayout(buttonRow(content, langcode, boxstyle[2]));
+        auto *outer = new QVBoxLayout(clientArea());
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(content);
+        content->adjustSize();
+        QWidget::resize(content->size());
+    }
+
+    std::int16_t pressed;
+
+protected:
+    // Enter presses the default button, Escape closes the box, as in a
+    // dialog.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && default_)
+            default_->click();
+        else if (event->key() == Qt::Key_Escape)
+            close();
+        else
+            ui::Form::keyPressEvent(event);
+    }
+
+private:
+    QHBoxLayout *textRow(QWidget *content, const QString &text, std::int16_t iconLetter)
+    {
+        auto *row = new QHBoxLayout;
+        bool hasIcon = false;
+        const QStyle::StandardPixmap icon = iconOf(iconLetter, &hasIcon);
+        if (hasIcon) {
+            auto *picture = new QLabel(content);
+            picture->setPixmap(style()->standardIcon(icon).pixmap(32, 32));
+            picture->setAlignment(Qt::AlignTop);
+            row->addWidget(picture);
+        }
+        // The marks become emphasis; the box measures the text as shown, so
+        // a long passage set on its own line is what makes the box wrap.
+        const ShownText shown = showmarks(text);
+        auto *label = new QLabel(richtext(shown), content);
+        label->setObjectName(QStringLiteral("text"));
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(measureshown(shown.text).widest > WrapColumns);
+        row->addWidget(label, 1);
+        return row;
+    }
+
+    QHBoxLayout *buttonRow(QWidget *content, std::int16_t langcode, std::int16_t defaultLetter)
+    {
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        const size_t defaultIndex = defaultLetter == 'c' ? 2 : defaultLetter == 'b' ? 1 : 0;
+        for (size_t i = 0; i < codes_.size(); ++i) {
+            const Button &button = buttonOf(codes_[i]);
+            auto *push = new QPushButton(
+                QString::fromUtf8(langcode == 'F' ? button.french : button.english), content);
+            push->setObjectName(QLatin1String(button.word));
+            if (i == defaultIndex || (defaultIndex >= codes_.size() && i == 0)) {
+                push->setDefault(true);
+                default_ = push;
+            }
+            const std::int16_t code = codes_[i];
+            QObject::connect(push, &QPushButton::clicked, this, [this, code] {
+                pressed = code;
+                Hide();
+            });
+            row->addWidget(push);
+        }
+        row->addStretch();
+        return row;
+    }
+
+    // Lines longer than this wrap; shorter texts keep their own line breaks.
+    static constexpr int WrapColumns = 90;
+
+    std::vector<std::int16_t> codes_;
+    QPushButton *default_ = nullptr;
+};
+
+// Runs the events of a moment, while a script acts on the shown box.
+void runEventsBriefly()
+{
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Shows the box and returns the pressed button. Under a script the answer
+// comes from the script's "box" line; actions queued before it that name the
+// box (wait, snap) run against the shown box first.
+std::int16_t showBox(std::int16_t langcode, const MessageTexts &texts, const std::int16_t *boxstyle)
 {
     const std::vector<std::int16_t> codes = buttonSet(boxstyle[0]);
-    if (ui::Script::instance().active())
+    ui::Script &script = ui::Script::instance();
+    if (script.active() && !script.nextActsOn(QStringLiteral("messagef")))
         return scriptedAnswer(texts, codes);
 
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setObjectName(QStringLiteral("messagef"));
-    dialog.setWindowTitle(captionOf(texts));
-    if (boxstyle[3] == 'c')
-        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *row = new QHBoxLayout;
-    bool hasIcon = false;
-    const QStyle::StandardPixmap icon = iconOf(boxstyle[1], &hasIcon);
-    if (hasIcon) {
-        auto *picture = new QLabel(&dialog);
-        picture->setPixmap(dialog.style()->standardIcon(icon).pixmap(32, 32));
-        picture->setAlignment(Qt::AlignTop);
-        row->addWidget(picture);
+    MessageWindow window(langcode, texts, boxstyle, codes);
+    if (!script.active()) {
+        window.Show(ui::vbModal, QApplication::activeWindow());
+        return window.pressed;
     }
-    auto *label = new QLabel(QString(texts.text).remove(QLatin1Char('\r')), &dialog);
-    label->setWordWrap(widest >= 1000 || widest > 90);
-    label->setTextFormat(Qt::PlainText);
-    row->addWidget(label, 1);
-    layout->addLayout(row);
-
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    std::int16_t pressed = codes.size() == 1 ? codes.front() : std::int16_t(2);
-    const size_t defaultIndex = boxstyle[2] == 'c' ? 2 : boxstyle[2] == 'b' ? 1 : 0;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const Button &button = buttonOf(codes[i]);
-        auto *push = new QPushButton(QString::fromUtf8(langcode == 'F' ? button.french : button.english),
-                                     &dialog);
-        push->setObjectName(QLatin1String(button.word));
-        push->setDefault(i == defaultIndex || (defaultIndex >= codes.size() && i == 0));
-        const std::int16_t code = codes[i];
-        QObject::connect(push, &QPushButton::clicked, &dialog, [&dialog, &pressed, code] {
-            pressed = code;
-            dialog.accept();
-        });
-        buttonRow->addWidget(push);
-    }
-    buttonRow->addStretch();
-    layout->addLayout(buttonRow);
-    dialog.exec();
-    return pressed;
+    window.Show(ui::vbModeless);
+    const qsizetype failures = script.failures().size();
+    while (script.nextActsOn(window.Name()) && script.failures().size() == failures)
+        runEventsBriefly();
+    if (script.failures().size() != failures)
+        return 2;
+    return scriptedAnswer(texts, codes);
 }
 
 // The warning window: its back colour can be keyed out, leaving the text.
@@ -173,8 +254,21 @@ protected:
         QPainter painter(this);
         if (colour_ != key_)
             painter.fillRect(rect(), gdi::toQColor(colour_));
-        painter.setPen(Qt::black);
-        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text_);
+        // The text centred both ways, with its marks shown as in the
+        // message box.
+        QTextDocument document;
+        QTextOption centred(Qt::AlignHCenter);
+        centred.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(centred);
+        document.setDefaultFont(font());
+        document.setHtml(richtext(showmarks(text_)));
+        const QRect inside = rect().adjusted(8, 8, -8, -8);
+        document.setTextWidth(inside.width());
+        const qreal top = inside.top() + std::max<qreal>(0, (inside.height() - document.size().height()) / 2);
+        painter.translate(inside.left(), top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
     }
 
 private:
@@ -200,8 +294,8 @@ std::int16_t messagef(std::int16_t langcode, std::int16_t textlength, std::int16
                       const std::int16_t *boxstyle, const std::int16_t *buffer)
 {
     (void)linecount;
-    return showBox(langcode, unpackmessage(buffer, textlength, prodlength, titlelength), widest,
-                   boxstyle);
+    (void)widest;
+    return showBox(langcode, unpackmessage(buffer, textlength, prodlength, titlelength), boxstyle);
 }
 
 std::int16_t messagep(std::int16_t langcode, std::int16_t textlength, std::int16_t prodlength,

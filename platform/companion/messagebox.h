@@ -5,9 +5,13 @@
 // lengths passed beside it. The style arrives as four letters (codes):
 // buttons, icon, default button, modality.
 //
+// The text's marks (see marks.h) are shown as emphasis, never as characters.
+//
 // Under a script (ui::Script active) the box takes its answer from the next
 // "box ANSWER" action (ok, cancel, abort, retry, ignore, yes, no); a missing
-// or unfitting answer fails the script and the box answers Cancel.
+// or unfitting answer fails the script and the box answers Cancel. Actions
+// queued before that answer that name the form "messagef" (wait, snap) run
+// against the box, shown as a person would see it.
 #include <QString>
 
 #include <cstdint>
@@ -25,7 +29,8 @@ inline constexpr int MessageTitleStart = 1030;
 // 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No; the close box counts as Cancel
 // where there is one, else as the only button). langcode is the language
 // letter's code: 70 ("F") gives French captions. widest and linecount are
-// the sender's measure of the text, used to size the box.
+// the sender's measure of the raw text; the box measures the text as it
+// shows it instead, since marks change both.
 std::int16_t messagef(std::int16_t langcode, std::int16_t textlength, std::int16_t prodlength,
                       std::int16_t titlelength, std::int16_t widest, std::int16_t linecount,
                       const std::int16_t *boxstyle, const std::int16_t *buffer);
@@ -56,6 +61,7 @@ MessageTexts unpackmessage(const std::int16_t *buffer, int textlength, int prodl
 // that setcolorkey can make transparent. The library has no catalogue of its
 // own, so the caller passes the text of message n beside its number. Returns
 // the window (its "handle"); it stays until hidewarning or the next zboxz.
+// Its text's marks are shown as in the message box.
 QWidget *zboxz(std::int16_t langcode, std::int16_t kind, std::int16_t n, long colour,
                const QString &text);
 // Makes every pixel of colour in the window transparent (alpha is not used

@@ -329,6 +329,15 @@ bool Script::modalShowing(const QString &name, const QString &caption)
     return false;
 }
 
+bool Script::nextActsOn(const QString &form) const
+{
+    if (actions_.empty())
+        return false;
+    const Action &head = actions_.front();
+    return !isAnswerVerb(head.verb) && head.verb != QLatin1String("sleep")
+           && head.form.compare(form, Qt::CaseInsensitive) == 0;
+}
+
 std::optional<QString> Script::answerFor(const QString &verb, const QString &what)
 {
     if (actions_.empty()) {

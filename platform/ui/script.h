@@ -61,6 +61,10 @@ public:
     // next action is not that verb: the script has failed and the caller
     // returns as cancelled. what describes the window for the message.
     std::optional<QString> answerFor(const QString &verb, const QString &what);
+    // True when the next action acts on the form of that name (wait, snap,
+    // ...). A box of a lower layer that is answered by an answer verb shows
+    // itself as such a form and lets these actions run before its answer.
+    bool nextActsOn(const QString &form) const;
     // Fails the script at the line that ran last (an answer that does not
     // fit its window).
     void failure(const QString &message) { fail(lastLine_, message); }
