@@ -149,7 +149,8 @@ void prefix1paper(char letter, bool right, bool threed, int recordingflag)
         paperaxis(shift + 1, B, W + shift);
         return;
     }
-    // The top ribbon of case a runs the plot's width, the others stop short.
+    // The top ribbon of case a spans the plot's width; the ribbons on the
+    // axis itself end at paperright, shortened by their slant in 3-D.
     if (letter == 'a' && right)
         depth(1, T, W);
     depth(shift + 1, B, P + shift);

@@ -337,8 +337,9 @@ TEST_F(AskSpeed, ClosingTheBoxGivesZero)
 {
     messages::feuille13 &box = messages::feuille13::instance();
     QTimer closer;
+    // A person closes the box once it is up: after the script saw it shown.
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (box.Visible())
+        if (box.Visible() && ui::Script::instance().idle())
             box.close();
     });
     closer.start(5);
