@@ -2,7 +2,6 @@
 // the speed benchmark with its prompt, and the angle functions.
 #include "plot/frame/frame.h"
 
-#include "dataset/state.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/messages.h"

@@ -5,7 +5,6 @@
 // ribbons.
 #include "plot/frame/frame.h"
 
-#include "dataset/state.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/messages.h"

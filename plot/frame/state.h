@@ -2,8 +2,8 @@
 // Shared state of the plot frame: the bounds, layout and label values of the
 // plot being built, the per-window copies the repaints read, the print and
 // preview requests of the pass and the run state of the drawing routines.
-// Header-only, needing only Qt Core, so that the drawing layer and the shell,
-// built before the plot frame, read it. One instance, plot::frame::pf; a
+// Header-only, needing only Qt Core, so that the drawing layer, built before
+// the plot frame, reads it. One instance, plot::frame::pf; a
 // test resets it with pf = {}.
 #include "platform/runtime/array.h"
 
