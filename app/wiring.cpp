@@ -11,6 +11,7 @@
 #include "messages/links.h"
 #include "options/layout.h"
 #include "platform/companion/choices.h"
+#include "plot/frame/frame.h"
 #include "platform/files/fs.h"
 #include "platform/ui/dispatch.h"
 #include "editing/checks.h"
@@ -175,6 +176,12 @@ void wireshellparts()
     registershellcommands();
 }
 
+// What the plot frame provides to the subsystems built before it.
+void wireplotframe()
+{
+    shell::links.speedtest = [] { return long(plot::frame::speedtest()); };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -187,6 +194,7 @@ void wiresubsystems()
     wireforms();
     wirecommands();
     wireshellparts();
+    wireplotframe();
 }
 
 } // namespace app

@@ -3,6 +3,8 @@
 #include "surfaces/internal.h"
 #include "surfaces/surfaces.h"
 
+#include "plot/curves/state.h"
+
 #include "platform/runtime/convert.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -154,7 +156,7 @@ void nestimg::cls_img(int dpj0, int dst0)
 
 void nestimg::distinctfont(const QString &stage)
 {
-    const int n = plotvars.curgraph;
+    const int n = plot::curves::cv.curgraph;
     if (stage == u"seeing") {
         savedfont_ = {drz_getfontname(191, n), drz_getfontsize(191, n), drz_getfontbold(191, n),
                       drz_getfontitalic(191, n)};

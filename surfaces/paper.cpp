@@ -6,6 +6,8 @@
 #include "surfaces/links.h"
 #include "surfaces/surfaces.h"
 
+#include "plot/frame/state.h"
+
 #include "platform/files/paths.h"
 #include "platform/gdi/dc.h"
 #include "platform/printer/printer.h"
@@ -408,9 +410,9 @@ int prz_fitfont(int code, float x, float left, const QString &text)
         // The room beside a y axis on the right (x range at or below 0), on
         // the left (at or above 0), or crossing 0.
         float room = 0;
-        if (plotvars.plotx2 <= 0)
+        if (plot::frame::pf.plotx2 <= 0)
             room = (plotvars.scrwidth - left + x) * f;
-        else if (plotvars.plotx1 >= 0)
+        else if (plot::frame::pf.plotx1 >= 0)
             room = (left - x) * f;
         else
             room = (plotvars.scrwidth - left + x) * f;
@@ -483,6 +485,11 @@ void setpaperbrush(int type, long first, long second, int mode)
     } else if (mode == -1) {
         drz.paperbrush.setbrush(drz.papercolors.keptbrush);
     }
+}
+
+int isrecording(int)
+{
+    return 0;
 }
 
 } // namespace surfaces

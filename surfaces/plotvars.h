@@ -2,6 +2,9 @@
 // Variables of the plot subsystems, the options and the shell that the
 // drawing layer reads. Those subsystems are built on top of this one, so
 // their variables that it reads are declared here and they write them here.
+// The plot frame, the in-memory curves, the pipeline and the plot options
+// keep theirs in their own header-only states (plot/frame/state.h,
+// plot/curves/state.h, plot/window/state.h, options/plotoptions.h).
 #include "platform/runtime/array.h"
 
 #include <QPoint>
@@ -15,13 +18,9 @@ struct PlotVars {
     // Plot window and pipeline.
     runtime::Array<QString, 0, 16> wininit;  // "o" once plot window n ran its initialisation
     int plotsurface = 0;                     // the surface code of the last target check
-    int curgraph = 1;                        // the graph being built, 1..16
-    QString variationopt;                    // "o": variations plotted, no closing points
     int blockdim = 0;
     int maxpoly = 32767;
-    int ncurves = 0;
     int maxcurves = 0;
-    runtime::DynArray<long> curvepoints;     // points per curve, 1-based
     // Plot content: the filled areas of the curves.
     runtime::DynArray<runtime::Array<long, 0, 16>> curvecolor;  // [curve][window]
     runtime::Array<int, 0, 16> wincurves;
@@ -31,13 +30,9 @@ struct PlotVars {
     runtime::DynArray<runtime::DynArray<QPoint>> prnpoly;
     long surfc1 = 0, surfc2 = 0;
     int curcurve = 0;
-    // Plot frame: the x bounds of the plot.
-    double plotx1 = 0, plotx2 = 0;
     // Options and layout.
     int scrwidth = 0;
     QString borderline;                      // "solid" when filled areas are outlined
-    int fillstyle = 0;                       // the fill pattern of the options list
-    runtime::Array<QString, 0, 16> plotcode;  // "S..." surface, "P..." polar
     // Grows the option tables before the options form (code 7) loads.
     std::function<void(int code)> growoptslots;
     // Shell.

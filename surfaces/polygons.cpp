@@ -3,6 +3,10 @@
 #include "surfaces/internal.h"
 #include "surfaces/surfaces.h"
 
+#include "options/plotoptions.h"
+#include "plot/curves/state.h"
+#include "plot/window/state.h"
+
 #include "platform/gdi/dc.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -24,9 +28,9 @@ std::vector<gdi::POINTAPI> &pointBuffer()
 // The closing vertices a curve's polygon adds to its points.
 int extraVertices(int n)
 {
-    const QString kind = plotvars.plotcode[n].left(1);
+    const QString kind = options::plotopts.plotcode[n].left(1);
     if (kind == u"S")
-        return plotvars.variationopt == u"o" ? 0 : 2;
+        return plot::window::pw.variationopt == u"o" ? 0 : 2;
     if (kind == u"P")
         return 1;
     return 0;
@@ -76,7 +80,7 @@ void getplotdc(int whichdc, int n)
             disable(options, "Check2");
             drz.nobackpic = QStringLiteral("o");
         }
-        const bool tooBig = plotvars.blockdim + 2 > plotvars.maxpoly && plotvars.ncurves > plotvars.maxcurves;
+        const bool tooBig = plotvars.blockdim + 2 > plotvars.maxpoly && plot::curves::cv.ncurves > plotvars.maxcurves;
         if (gdi::GetDeviceCaps(ic, gdi::POLYGONALCAPS) <= 0 || tooBig) {
             disable(options, "Option6");
             drz.nosurface = QStringLiteral("o");
@@ -87,7 +91,7 @@ void getplotdc(int whichdc, int n)
 
 int fillpolygons(int n, long hdc, long, long)
 {
-    const int brush = fillstylemap(plotvars.fillstyle, 0);
+    const int brush = fillstylemap(options::plotopts.fillstyle, 0);
     const int extra = extraVertices(n);
     for (plotvars.curcurve = 1; plotvars.curcurve <= plotvars.wincurves[n]; ++plotvars.curcurve) {
         const int c = plotvars.curcurve;
@@ -97,10 +101,10 @@ int fillpolygons(int n, long hdc, long, long)
             fill = drz.hatchcolor != 0 ? drz.hatchcolor : 13434879;
         // winfillstyle holds a brush code, as on paper; the picture takes its fill style.
         prochangecol(n, 0, QStringLiteral("drawf"), fillstylemap(plotvars.winfillstyle[n], 1), color, fill);
-        const long points = plotvars.curvepoints[c];
+        const long points = plot::curves::cv.curvepoints[c];
         if (points > maxFilledPoints)
             continue;
-        if (plotvars.borderline == u"solid" || plotvars.plotcode[n] == u"P")
+        if (plotvars.borderline == u"solid" || options::plotopts.plotcode[n] == u"P")
             setscreenpen(0, color, color, 1);
         loadVertices(plotvars.winpoly[n][c], points + extra);
         gdi::Polygon(hdc, pointBuffer().data(), long(pointBuffer().size()));
@@ -113,7 +117,7 @@ int fillpolygonsprn(int n, long hdc, long, long)
     const int extra = extraVertices(n);
     for (plotvars.curcurve = 1; plotvars.curcurve <= plotvars.wincurves[n]; ++plotvars.curcurve) {
         const int c = plotvars.curcurve;
-        const long points = plotvars.curvepoints[c];
+        const long points = plot::curves::cv.curvepoints[c];
         if (points > maxFilledPoints)
             continue;
         loadVertices(plotvars.prnpoly[c], points + extra);

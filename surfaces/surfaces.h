@@ -196,6 +196,9 @@ void prz_selprinter(const QString &name);
 void setpaperpen(int type, long first, long second, int mode);
 void setpaperbrush(int type, long first, long second, int mode);
 bool isomitted(float value);
+// Non-zero only while paper drawing records instead of drawing and the flag
+// is 0; nothing records in this system, so every pass gets 0.
+int isrecording(int flag);
 
 // --- plot device contexts, filled polygons, unit conversions --------------------
 void getplotdc(int whichdc, int n);

@@ -4,6 +4,10 @@
 // windows made on demand (19 and 191 by index), the prompt window (31) and
 // the viewer whose picture is the preview picture (5, 51 and 591).
 #include "messages/errors.h"
+#include "options/plotoptions.h"
+#include "plot/curves/state.h"
+#include "plot/frame/state.h"
+#include "plot/window/state.h"
 #include "surfaces/links.h"
 #include "surfaces/surfaces.h"
 
@@ -51,6 +55,10 @@ protected:
         surfaces::clearRegistry();
         surfaces::drz = {};
         surfaces::plotvars = {};
+        plot::curves::cv = {};
+        plot::frame::pf = {};
+        plot::window::pw = {};
+        options::plotopts = {};
         messages::ops = {};
         surfaces::drz.nest = std::make_unique<surfaces::nestimg>();
         main.plotIndex = 0;

@@ -44,13 +44,13 @@ runtime::DynArray<QPoint> star(int count, int cx, int cy)
 // One surface-plot curve of `points` points in window n, on window and paper.
 void oneCurve(int n, long points, long color)
 {
-    plotvars.plotcode[n] = QStringLiteral("S1");
-    plotvars.variationopt = QStringLiteral("o");  // no closing vertices
-    plotvars.fillstyle = 0;
+    options::plotopts.plotcode[n] = QStringLiteral("S1");
+    plot::window::pw.variationopt = QStringLiteral("o");  // no closing vertices
+    options::plotopts.fillstyle = 0;
     plotvars.winfillstyle[n] = -1;  // solid, as a brush code
     plotvars.wincurves[n] = 1;
-    plotvars.curvepoints.redim(1, 1);
-    plotvars.curvepoints[1] = points;
+    plot::curves::cv.curvepoints.redim(1, 1);
+    plot::curves::cv.curvepoints[1] = points;
     plotvars.curvecolor.redim(1, 1);
     plotvars.curvecolor[1][n] = color;
     plotvars.winpoly[n].redim(1, 1);
@@ -211,8 +211,8 @@ TEST_F(Surfaces, FitFontKeepsALabelThatFitsBesideAnAxisAtZero)
     // x bounds from exactly 0: the room is the left margin, not nothing.
     drz.paperout = 2;
     prz_fontsize(10);
-    plotvars.plotx1 = 0;
-    plotvars.plotx2 = 50;
+    plot::frame::pf.plotx1 = 0;
+    plot::frame::pf.plotx2 = 50;
     EXPECT_EQ(prz_fitfont(2, 0, 1000, QStringLiteral("12")), 10);
     EXPECT_EQ(prz_fitfont(2, 0, 1, QStringLiteral("123456")), 3);
     EXPECT_FLOAT_EQ(prz_getfontsize(2), 3);

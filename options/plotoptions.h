@@ -1,0 +1,34 @@
+#pragma once
+// The options of the next plot that the options dialog sets and the drawing
+// layer and the plot frame read. Header-only, since both are built before
+// the options; the dialog adds its other option variables here. A test
+// resets them with options::plotopts = {}.
+#include "platform/runtime/array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace options {
+
+struct PlotOptions {
+    // Plot-type flags, "O" chosen or "N".
+    QString scatterplot;
+    QString surfaceopt;
+    QString histoplot;
+    QString linehisto;
+    QString stackplot;
+    QString polarplot;
+    QString threedplot;
+    // Fill style 0..7 of surface and polar plots.
+    std::int16_t fillstyle = 0;
+    // Plot-type code of each plot window: its type letter ("0", "N", "S",
+    // "H", "P", "3", "L", "E"), then "B" with a background picture.
+    runtime::Array<QString, 0, 16> plotcode;
+    // "o" when the box "OH" (less horizontal overscan) is ticked.
+    QString overscanopt;
+};
+
+inline PlotOptions plotopts;
+
+} // namespace options

@@ -1,0 +1,90 @@
+#include "platform/companion/notices.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace companion {
+
+namespace {
+
+QPointer<QLabel> notice;
+QPointer<QLabel> selection;
+
+// A small frameless window that stays on top of the plot while the work
+// goes on; closing deletes it.
+QLabel *openwindow(QPointer<QLabel> &slot, const QString &name, const QString &text)
+{
+    if (slot)
+        slot->close();
+    auto *window = new QLabel(text);
+    window->setObjectName(name);
+    window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAlignment(Qt::AlignCenter);
+    window->setMargin(16);
+    slot = window;
+    window->show();
+    return window;
+}
+
+void closewindow(QPointer<QLabel> &slot)
+{
+    if (slot)
+        slot->close();
+    slot = nullptr;
+}
+
+// Handles are small numbers that stay non-zero while a window is open.
+std::int32_t handleof(const QPointer<QLabel> &slot)
+{
+    return slot ? 1 : 0;
+}
+
+} // namespace
+
+std::int32_t messagei(std::int16_t langcode, std::int16_t mode, std::int32_t curve,
+                      std::int32_t curves, std::int16_t &)
+{
+    if (mode != 1) {
+        closewindow(notice);
+        return 0;
+    }
+    const bool english = langcode == 65;
+    QString text = english ? QStringLiteral("Please wait: plotting in progress")
+                           : QStringLiteral("Patientez : tracé en cours");
+    if (curve > 0)
+        text += (english ? QStringLiteral("\ncurve %1 of %2") : QStringLiteral("\ncourbe %1 sur %2"))
+                    .arg(curve)
+                    .arg(curves);
+    openwindow(notice, QStringLiteral("messagei"), text);
+    return handleof(notice);
+}
+
+std::int32_t showsel(std::int16_t, std::int16_t langcode, std::int16_t scrwidth, std::int16_t mode,
+                     std::int16_t &)
+{
+    if (mode != 1) {
+        closewindow(selection);
+        return 0;
+    }
+    const bool french = langcode == 70;
+    QLabel *window = openwindow(selection, QStringLiteral("showsel"),
+                                french ? QStringLiteral("Choix de l'échelle des y")
+                                       : QStringLiteral("Choice of the y scale"));
+    // At the top right of the screen the window leaves the plot area free.
+    if (scrwidth > 0)
+        window->move(qMax(0, scrwidth - window->sizeHint().width() - 8), 8);
+    return handleof(selection);
+}
+
+QWidget *busynoticewindow()
+{
+    return notice;
+}
+
+QWidget *selectionwindow()
+{
+    return selection;
+}
+
+} // namespace companion

@@ -1,0 +1,31 @@
+#pragma once
+// The companion library's modeless windows of the plot frame: the
+// long-operation notice shown while a plot of many points is drawn, and the
+// selection window shown while the y scale asks for its kind of axis. Both
+// stay on screen without waiting for an answer, so a script needs no action
+// for them.
+#include <cstdint>
+
+class QWidget;
+
+namespace companion {
+
+// messagei: mode 1 opens the notice (langcode 65 English, any other code
+// French), naming curve of curves when curve is above 0, else the plot as a
+// whole; mode 0 closes it. work is the caller's work variable, left as it
+// is. Returns the notice's handle (non-zero) when opened, 0 when closed.
+std::int32_t messagei(std::int16_t langcode, std::int16_t mode, std::int32_t curve,
+                      std::int32_t curves, std::int16_t &work);
+
+// showsel: mode 1 opens the selection window (langcode the language letter's
+// character code, 70 "F" French), placed for a screen scrwidth pixels wide;
+// mode 0 closes it. kind and work are the caller's selection state, left as
+// they are. Returns the window's handle when opened, 0 when closed.
+std::int32_t showsel(std::int16_t kind, std::int16_t langcode, std::int16_t scrwidth,
+                     std::int16_t mode, std::int16_t &work);
+
+// The windows now shown, nullptr when closed.
+QWidget *busynoticewindow();
+QWidget *selectionwindow();
+
+} // namespace companion

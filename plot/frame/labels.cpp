@@ -1,0 +1,203 @@
+// The texts of the graduation labels on the window and on paper: numbers by
+// the significant-figures code of their axis, or the names of a named
+// variable; the small arithmetic of the codes, the x exponent and the point
+// limit of the paper polygon buffer.
+#include "plot/frame/frame.h"
+
+#include "plot/curves/state.h"
+#include "plot/window/state.h"
+#include "platform/calc/calc.h"
+#include "platform/runtime/format.h"
+#include "shell/settingskeys.h"
+#include "surfaces/surfaces.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plot::frame {
+
+namespace {
+
+// The fixed patterns of the codes 10a + b + 10 (a digits before the point,
+// b after it). The x patterns drop leading zeros; the y patterns pad them so
+// that the labels down the axis keep one width. Code 80 keeps a decimal on x.
+struct LabelPattern {
+    int code;
+    const char *x;
+    const char *y;
+};
+
+constexpr LabelPattern labelpatterns[] = {
+    {12, "0.00", "0.00"},
+    {13, "0.000", "0.000"},
+    {14, "0.0000", "0.0000"},
+    {15, "0.00000", "0.00000"},
+    {16, "0.000000", "0.000000"},
+    {17, "0.0000000", "0.0000000"},
+    {18, "0.0000000", "0.0000000"},
+    {19, "0.0000000", "0.0000000"},
+    {21, "0.0", "0.0"},
+    {22, "0.00", "0.00"},
+    {23, "0.000", "0.000"},
+    {24, "0.0000", "0.0000"},
+    {25, "0.00000", "0.00000"},
+    {26, "0.000000", "0.000000"},
+    {30, "#0", "00"},
+    {31, "#0.0", "00.0"},
+    {32, "#0.00", "00.00"},
+    {33, "#0.000", "00.000"},
+    {34, "#0.0000", "00.0000"},
+    {35, "#0.00000", "00.00000"},
+    {40, "##0", "000"},
+    {41, "##0.0", "000.0"},
+    {42, "##0.00", "000.00"},
+    {43, "##0.000", "000.000"},
+    {44, "##0.0000", "000.0000"},
+    {50, "###0", "0000"},
+    {51, "###0.0", "0000.0"},
+    {52, "###0.00", "0000.00"},
+    {53, "###0.000", "0000.000"},
+    {60, "####0", "00000"},
+    {61, "####0.0", "00000.0"},
+    {62, "####0.00", "00000.00"},
+    {70, "#####0", "000000"},
+    {71, "#####0.0", "000000.0"},
+    {80, "######0.0", "0000000"},
+};
+
+bool namedaxis(const char *axis)
+{
+    return pf.nonnum == u"O" && pf.nonnumaxis == QLatin1String(axis);
+}
+
+int paperoutput(int recordingflag)
+{
+    return setpaperout(surfaces::isrecording(recordingflag));
+}
+
+QString ytext()
+{
+    const double magnitude = std::fabs(pf.gradvalue);
+    if (pf.semilogmode == u"semilog")
+        return runtime::Format(magnitude, QStringLiteral("0.00e+000"));
+    return labeltext(pf.ydigits, 'y', magnitude).value_or(QString());
+}
+
+} // namespace
+
+std::optional<QString> labeltext(int code, char axis, double magnitude)
+{
+    if (code >= 2 && code <= 9)
+        return fmtgrad(std::min(code, 7), QString(QLatin1Char(axis)), magnitude);
+    for (const LabelPattern &p : labelpatterns) {
+        if (p.code == code)
+            return runtime::Format(magnitude, QLatin1String(axis == 'x' ? p.x : p.y));
+    }
+    return std::nullopt;
+}
+
+void ygradlabel(int window, int code, int windowflag, int recordingflag)
+{
+    (void)code;  // the y routines read ydigits themselves
+    if (namedaxis("Y")) {
+        if (windowflag == 1)
+            surfaces::drz_print(191, plot::curves::cv.curgraph, pf.namedlabel, 0, 0);
+        if (paperoutput(recordingflag) > 0)
+            surfaces::prz_print(pf.namedlabel, 0);
+        return;
+    }
+    if (windowflag == 1)
+        ylabel(window);
+    const int paper = paperoutput(recordingflag);
+    if (paper > 0) {
+        // The lowest 3 % of the page stays free of labels.
+        const float limit = 0.97f * surfaces::prz_getscaleheight(paper);
+        if (surfaces::prz_getcurrenty(paper) < limit)
+            ylabelp(recordingflag);
+    }
+}
+
+void ylabel(int window)
+{
+    if (pf.semilogmode != u"semilog" && !labeltext(pf.ydigits, 'y', 0))
+        return;
+    surfaces::drz_print(191, window, ytext(), 0, 0);
+}
+
+void ylabelp(int recordingflag)
+{
+    const QString text = ytext();
+    if (paperoutput(recordingflag) == 2 && pf.fontfitted == 0) {
+        // The first label of a preview pass sets the font for the rest of it.
+        const float x = surfaces::prz_getcurrentx(2);
+        surfaces::prz_fitfont(2, x, pf.paperleft, text);
+        pf.fontfitted = 1;
+    }
+    surfaces::prz_print(text, 0);
+}
+
+void xlabel(int window, int code, int labelnumber, float textrow)
+{
+    if (namedaxis("X")) {
+        const float cols = pf.plotcols, wincols = pf.wincols, names = pf.nonnumcount;
+        const bool crowded = 10 * pf.sizefactor * cols / wincols < names
+                             || (cols * 16 / wincols < names * pf.sizefactor && shell::settings.plotfontsize > 8);
+        const bool even = labelnumber % 2 == 0;
+        // Crowded names alternate below and above the row so that they do not overlap.
+        const float down = crowded ? (even ? 4.0f : -6.0f) : -3.0f;
+        surfaces::drz_currenty(191, window, textrow + down, 0, 0);
+        surfaces::drz_print(191, window, pf.namedlabel, 0, 0);
+        surfaces::drz_currenty(191, window, -down, 1, 0);
+        return;
+    }
+    if (const std::optional<QString> text = labeltext(code, 'x', std::fabs(pf.xgradval)))
+        surfaces::drz_print(191, window, *text, 0, 0);
+}
+
+void xlabelp(int code, int labelnumber, int recordingflag)
+{
+    if (paperoutput(recordingflag) <= 0)
+        return;
+    if (namedaxis("X")) {
+        const float cols = pf.plotcols, wincols = pf.wincols, names = pf.nonnumcount;
+        const bool crowded = cols * 16 / wincols < names
+                             || (pf.portrait == u"O" && cols * 14 / wincols < names)
+                             || (cols * 10 / wincols < names && shell::settings.prnfontsize > 10);
+        const bool even = labelnumber % 2 == 0;
+        const float down = crowded ? (even ? 4.0f : -6.0f) : -3.0f;
+        surfaces::prz_currenty(down, 1, 0);
+        surfaces::prz_print(pf.namedlabel, 0);
+        surfaces::prz_currenty(-down, 1, 0);
+        return;
+    }
+    if (const std::optional<QString> text = labeltext(code, 'x', std::fabs(pf.xgradval)))
+        surfaces::prz_print(*text, 0);
+}
+
+std::int16_t countdigits(std::int16_t code)
+{
+    calc::CalcComponent &calcobj = calc::calcobj();
+    return std::int16_t(calcobj.intdigits(code) + calcobj.decdigits(code));
+}
+
+std::int16_t figcount(std::int16_t code)
+{
+    const int units = code % 10;
+    return std::int16_t(units + (code - units) / 10 - 1);
+}
+
+void setxexponent(double value)
+{
+    const std::int16_t total = pf.xdigits <= 7 ? pf.xdigits : figcount(pf.xdigits);
+    pf.xexponent = calc::calcobj().calcxexponent(value, total, pf.plotx1);
+}
+
+std::int16_t pointlimit()
+{
+    // Variations double the point tables; the paper buffer stays within 10000.
+    const std::int32_t points = plot::curves::cv.maxpoints;
+    const std::int32_t wanted = plot::window::pw.variationopt == u"o" ? 2 * points : points;
+    return std::int16_t(std::min<std::int32_t>(wanted, 10000));
+}
+
+} // namespace plot::frame

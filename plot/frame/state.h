@@ -1,0 +1,146 @@
+#pragma once
+// Shared state of the plot frame: the bounds, layout and label values of the
+// plot being built, the per-window copies the repaints read, the print and
+// preview requests of the pass and the run state of the drawing routines.
+// Header-only, needing only Qt Core, so that the drawing layer, built before
+// the plot frame, reads it. One instance, plot::frame::pf; a
+// test resets it with pf = {}.
+#include "platform/runtime/array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace plot::frame {
+
+// State kept by the drawing routines for the whole program run; every field
+// is 0 or empty at start and written only by its own routine.
+struct runstaterec {
+    // The base colours in use (the curve style).
+    std::int16_t colorcount = 0;
+    std::int32_t lastcolor = 0;
+    // The last window and paper point of the curve point routines.
+    float lastwinx = 0, lastwiny = 0;
+    float lastprnx = 0, lastprny = 0;
+    // Counters of the curve titles and comment lines.
+    std::int16_t titlecount = 0, titlewin = 0;
+    std::int16_t ptitlecount = 0, ptitlewin = 0, ptitlecol = 0;
+    std::int16_t filtmarks = 0;
+    // The paper background conversion flag.
+    QString prnbackdone;
+    // The weight scan of pointweight for the curve being drawn.
+    std::int32_t weightcursor = 0;
+    float lastweight = 0;
+};
+
+// The first window 3-D axis of a driver pass.
+struct AxisLine {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+using WindowTable = runtime::Array<double, 0, 16>;
+
+struct FrameState {
+    // --- bounds and origins of the plot being built ---------------------------
+    float plotx1 = 0, plotx2 = 0;
+    float ploty1 = 0, ploty2 = 0;  // logarithms on a semilogarithmic axis
+    float xorigin = 0, yorigin = 0;
+    // -1 when a logarithm took the sign of the lower (upper) y bound.
+    std::int16_t y1neg = 0, y2neg = 0;
+    // "semilog" for a logarithmic y axis.
+    QString semilogmode;
+
+    // --- the plot area in window units and text cells -------------------------
+    float plotwidth = 0, plotheight = 0;
+    float plottop = 0, plotbottom = 0;
+    float paperleft = 0;
+    std::int16_t plotrows = 0, plotcols = 0;
+    std::int16_t wincols = 0;
+    std::int16_t freecols = 0;
+    float sizefactor = 1;
+    float colratio = 0;
+    // Bottom margin of the y scale kept for histogram bars.
+    std::int16_t margeyo = 0;
+
+    // --- per plot window 0..16 -------------------------------------------------
+    WindowTable winyscale{};
+    runtime::Array<float, 0, 16> winyorigin{};
+
+    // --- the named variable and the significant-figures codes -----------------
+    QString nonnum;      // "O" when the data set has a named variable
+    QString nonnumaxis;  // its axis, "X" or "Y"
+    std::int16_t nonnumcount = 0;
+    std::int16_t xdigits = 5, ydigits = 5;
+    std::int16_t xexponent = 0, yexponent = 0;
+
+    // --- the current graduation ---------------------------------------------------
+    double xgradval = 0;   // x value, already divided by 10 ^ xexponent
+    double gradvalue = 0;  // y value
+    QString namedlabel;    // the current named label, or ""
+    // Named labels by label number 0..25 and window, kept for when the
+    // comment member cannot be read.
+    runtime::Array<runtime::Array<QString, 0, 16>, 0, 25> labelcache;
+    QString labelerrshown;  // "o" once namedxlabel showed its notice
+    QString semilogone;     // "o" once a semilogarithmic value was set to 1
+    runtime::Array<QString, 0, 16> winsemilogone;
+    float yoriginval = 0;   // the y origin in graduation units
+    // Where the origin label was printed, on the window and on paper.
+    float originlabelx = 0, originlabely = 0;
+    float originlabelpx = 0, originlabelpy = 0;
+    float originlabelval = 0;
+    // 1 once a preview pass fitted the paper font to a y label.
+    std::int16_t fontfitted = 0;
+
+    // --- the pass: paper output, line widths, axes --------------------------------
+    QString printopt;     // "o" print, "O" print set by the preview
+    QString previewflag;  // "o" preview wanted, "of" the previewed plot is printed
+    float prnaxiswidth = 0;
+    std::int16_t prncurvewidth = 0;
+    float yrowfactor = 1;            // scale of the spacing of the y rows
+    std::int16_t yrowoffset = 0;     // row offset of the y graduations
+    std::int16_t ylabelrowshift = 0; // 1 for curves, 0 for a model picture
+    std::int32_t axiscolor = 0;      // the window axis lines of the pass
+    std::int16_t gridcols = 0;       // columns the horizontal lines span
+    float paperright = 0;            // right end of the x axis on paper
+    // The 3-D axes: the axis being drawn ("y", "y/x", "x"), the window axes
+    // of this pass, the paper axes since start and the paper ribbon colour.
+    QString axistag;
+    std::int16_t axis3dcount = 0;
+    std::int16_t paperaxis3dcount = 0;
+    AxisLine firstaxis3d;
+    std::int32_t ribboncolor = 0;
+    // Weighted follow-up passes still to run (2 before the first).
+    std::int16_t weightpasses = 0;
+    // The resume marker of a failed print question or set-up.
+    std::int32_t errpoint = 0;
+
+    // --- companion windows ----------------------------------------------------------
+    // The long-operation notice's handle and work variable.
+    std::int32_t busynotice = 0;
+    std::int16_t busyarea = 0;
+    // "o" while the selection window of the y scale is open; its state.
+    QString selopen;
+    std::int16_t selmode = 0;
+    std::int16_t selstate = 0;
+    std::int32_t selhandle = 0;
+
+    // --- the plot run and its windows -------------------------------------------------
+    QString curmodule;   // the plot mode of the driver ("prog1a" .. "prog4d")
+    QString viewmode;    // "pictur" while a stored graph is shown again, "previsu" in a preview
+    std::int16_t viewgraph = 0;
+    std::int16_t ngraphs = 0;
+    QString optshown;    // "o" once the options form was opened for this plot
+    QString plotseq;     // "o" while the end-of-plot step replays passes
+    std::int16_t msgdone = 0;
+    std::int16_t clickanswer = 0;
+    QString stagefr, stageen;
+    QString portrait;    // printer orientation word
+    // The speed figure of the benchmark, then the chosen speed factor.
+    std::int32_t speedcount = 0;
+
+    runstaterec runstate;
+};
+
+inline FrameState pf;
+
+} // namespace plot::frame

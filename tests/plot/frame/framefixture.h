@@ -1,0 +1,95 @@
+#pragma once
+// The drawing layer's test forms (tests/surfaces/fixture.h) with the plot
+// frame's state reset around each test, the call recorders of a plot window
+// picture and of the preview picture, and the check that every queued
+// script answer was used.
+#include "tests/surfaces/fixture.h"
+
+#include "dataset/dataset.h"
+#include "options/plotoptions.h"
+#include "plot/curves/state.h"
+#include "plot/frame/frame.h"
+#include "plot/window/state.h"
+#include "platform/companion/notices.h"
+#include "shell/settingskeys.h"
+#include "shell/state.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace frametest {
+
+using plot::frame::pf;
+
+inline void resetFrame()
+{
+    pf = {};
+    plot::curves::cv = {};
+    plot::window::pw = {};
+    options::plotopts = {};
+    dataset::ds = {};
+    shell::shell = {};
+    shell::settings = {};
+    messages::ops = {};
+    std::int16_t work = 0;
+    companion::messagei(0, 0, 0, 0, work);
+    companion::showsel(0, 0, 0, 0, work);
+}
+
+class Frame : public surfacetest::Surfaces {
+protected:
+    void SetUp() override
+    {
+        Surfaces::SetUp();
+        resetFrame();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(ui::Script::instance().idle()) << "a queued answer was never used";
+        stopRecording();
+        resetFrame();
+        Surfaces::TearDown();
+    }
+
+    // Plot window n made now, its picture's calls listed in windowCalls.
+    ui::PictureBox &recordWindow(int n)
+    {
+        ui::PictureBox *picture = surfaces::pictureOf(191, n);
+        picture->setRecorder(&windowCalls);
+        return *picture;
+    }
+    void recordPaper() { viewer.Image1.setRecorder(&paperCalls); }
+
+    void stopRecording()
+    {
+        for (auto &[n, form] : windows)
+            form->Image1.setRecorder(nullptr);
+        viewer.Image1.setRecorder(nullptr);
+    }
+
+    std::vector<QString> windowCalls, paperCalls;
+};
+
+// The calls of a list that pass the test, in order.
+template <class Keep>
+std::vector<QString> only(const std::vector<QString> &calls, Keep keep)
+{
+    std::vector<QString> kept;
+    for (const QString &call : calls) {
+        if (keep(call))
+            kept.push_back(call);
+    }
+    return kept;
+}
+
+inline std::vector<QString> lines(std::initializer_list<const char *> texts)
+{
+    std::vector<QString> list;
+    for (const char *text : texts)
+        list.push_back(QString::fromLatin1(text));
+    return list;
+}
+
+} // namespace frametest
