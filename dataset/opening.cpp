@@ -458,7 +458,9 @@ void openTms()
     }
     QByteArray values;
     files::ByteWriter out(values);
-    for (qint64 i = 1; i <= n; ++i) {
+    // Values the file does not hold are not copied: the member's records
+    // beyond its end read as zeros, as they would have from the file.
+    for (qint64 i = 1; i <= n && tmsValuePos(i) + 3 <= files::LOF(1); ++i) {
         deasvalrec rec = ds.deasvalbuf;
         rec.value = files::ByteReader(mainBytes(tmsValuePos(i), 4)).f32();
         write(out, rec);
@@ -488,7 +490,7 @@ void openLin()
         ds.openresult = QStringLiteral("n");
         return;
     }
-    writeMember(ds.setfile2, mainBytes(linValuePos(1), 8 * count));
+    writeMember(ds.setfile2, heldBytes(linValuePos(1), 8 * count));
     ds.statkind = QStringLiteral("linrelat");
     closefile(0);
     ds.openresult = QStringLiteral("o");
