@@ -85,7 +85,7 @@ void wiredataset()
     shell::links.finishdataset = [] {
         if (ds.tagflag == QLatin1String("o")) {
             if (!ds.datafile.isEmpty())
-                files::Kill(ds.datafile);
+                files::killFile(ds.datafile);
             ds.tagflag.clear();
         } else {
             dataset::regroupement();

@@ -50,7 +50,7 @@ OldCopy replaceOldCopy(const QString &candidate)
         const QByteArray first = files::Get(1, 1, 1);
         files::Put(1, 1, first);
         closefile(0);
-        files::Kill(candidate);
+        files::killFile(candidate);
         return OldCopy::replaced;
     } catch (const vberror &e) {
         closefile(0);

@@ -258,6 +258,13 @@ void savecurrent()
 
 namespace {
 
+// A chosen path that names a file: a missing path and a folder (which may
+// well be called "x.xy") are refused alike, with message 17.
+bool isfile(const QString &path)
+{
+    return files::exists(path) && !(files::GetAttr(path) & files::vbDirectory);
+}
+
 enum class Step { Start, Restart, Dialog, Chosen, Done };
 
 class FileChooser {
@@ -384,7 +391,7 @@ private:
         ds.setbase = ds.datafile;
         // An open dialog names an existing file: a name typed there that
         // does not exist is refused, never created.
-        if (!saveDialog_ && !files::exists(ds.datafile))
+        if (!saveDialog_ && !isfile(ds.datafile))
             return invalidFile();
         if (modifiesdata(shell::shell.modword) && readonlyfile(ds.datafile))
             return refuseReadOnly();
@@ -618,7 +625,7 @@ private:
         ds.settitle = ds.selname;
         if (!stripExtension(ds.settitle))
             return true;
-        if (!files::exists(ds.datafile))
+        if (!isfile(ds.datafile))
             return refused();
         ds.setbase = ds.datafile;
         openregroup();

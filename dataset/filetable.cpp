@@ -256,7 +256,7 @@ void killset()
     for (QString *path : {&ds.setfile2, &ds.setfile3, &ds.setfile4, &ds.setfile5, &ds.setfile7}) {
         if (path->isEmpty())
             continue;
-        files::Kill(*path);
+        files::killFile(*path);
         path->clear();
     }
 }

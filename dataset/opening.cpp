@@ -2,16 +2,22 @@
 
 #include "dataset/dataset.h"
 #include "dataset/links.h"
+#include "dataset/replace.h"
+#include "messages/errors.h"
 #include "messages/messages.h"
 #include "messages/variables.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
+#include "platform/files/paths.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
+#include <QFileInfo>
+
 #include <cmath>
+#include <limits>
 
 namespace dataset {
 
@@ -46,15 +52,61 @@ void cancelOperation()
     link::countop();
 }
 
+// Deletes the one file at path; a missing file or a failure is passed over.
 void deleteQuietly(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !files::exists(path))
         return;
-    try {
-        if (files::exists(path))
-            files::Kill(path);
-    } catch (const vberror &) {
+    messages::resumenext([&] { files::killFile(path); });
+}
+
+// What this opening made, so that an opening that does not end with the set
+// open leaves nothing beside the data file: the files it wrote, and the
+// marker of another user whose count it raised.
+struct Made {
+    QStringList files;
+    QString raisedMarker;
+};
+
+Made &made()
+{
+    static Made opening;
+    return opening;
+}
+
+void lowerMarkerCount(const QString &marker)
+{
+    messages::resumenext([&] {
+        const int n = files::FreeFile();
+        files::Open(marker, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::ReadWrite);
+        const std::int16_t count = files::ByteReader(files::Get(n, 6, 2)).i16();
+        QByteArray bytes;
+        files::ByteWriter(bytes).i16(static_cast<std::int16_t>(std::max(0, count - 1)));
+        files::Put(n, 6, bytes);
+        files::Close(n);
+    });
+}
+
+// The opening failed or was refused. Members another user shares stay (they
+// hold what that user works on), only the count goes back; otherwise every
+// file the opening wrote goes, and no member name points to it any more.
+void undoOpening()
+{
+    closefile(1);
+    if (!made().raisedMarker.isEmpty()) {
+        lowerMarkerCount(made().raisedMarker);
+        made() = {};
+        return;
     }
+    for (const QString &file : made().files) {
+        deleteQuietly(file);
+        for (QString *name : {&ds.setfile0, &ds.setfile2, &ds.setfile3, &ds.setfile4, &ds.setfile5,
+                              &ds.setfile7}) {
+            if (*name == file)
+                name->clear();
+        }
+    }
+    made() = {};
 }
 
 // A member's whole content, written afresh as its records one after the
@@ -62,6 +114,7 @@ void deleteQuietly(const QString &path)
 void writeMember(const QString &path, const QByteArray &content)
 {
     deleteQuietly(path);
+    made().files.append(path);
     const int n = files::FreeFile();
     files::Open(path, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::ReadWrite);
     try {
@@ -81,14 +134,17 @@ QByteArray mainBytes(qint64 position, qint64 length)
     return files::Get(1, position, static_cast<int>(length));
 }
 
+// The bytes of the main file from position on, at most length of them: what
+// a member copies, which never goes beyond the end of the file, whatever
+// the counts claim.
+QByteArray heldBytes(qint64 position, qint64 length)
+{
+    return mainBytes(position, std::min(length, files::LOF(1) - position + 1));
+}
+
 std::int16_t int16At(qint64 position)
 {
     return files::ByteReader(mainBytes(position, 2)).i16();
-}
-
-std::int32_t int32At(qint64 position)
-{
-    return files::ByteReader(mainBytes(position, 4)).i32();
 }
 
 bool isFallbackError(int number)
@@ -121,6 +177,16 @@ void failOpening(const vberror &e)
 // folder, named after the set's title.
 void moveToFallback(bool &marked)
 {
+    // The members already written beside the data file are abandoned; the
+    // in-use marker keeps its place and its name.
+    QStringList kept;
+    for (const QString &file : made().files) {
+        if (file == ds.setfile0)
+            kept.append(file);
+        else
+            deleteQuietly(file);
+    }
+    made().files = kept;
     ds.altplace = QStringLiteral("dro");
     try {
         files::MkDir(QStringLiteral("c:\\tarvosk"));
@@ -144,7 +210,7 @@ bool copyComments(const XyCounts &c)
     const qint64 block = ds.commentreclen;
     if (files::LOF(1) > c.P + block - 1) {
         ds.setfile4 = memberPath(base(), 4);
-        writeMember(ds.setfile4, mainBytes(c.P, block));
+        writeMember(ds.setfile4, heldBytes(c.P, block));
         return true;
     }
     notice(839, ui::vbQuestion, messages::msgtext(37));
@@ -164,7 +230,10 @@ void copyTuningRecords(const XyCounts &c)
     int j = 0;
     while (length > T && j < maxTunings) {
         ++j;
-        const QByteArray record = mainBytes(T, tuningrec::length);
+        // A last record cut short by the end of the file reads as zeros,
+        // as Get gives them.
+        QByteArray record = heldBytes(T, tuningrec::length);
+        record.resize(tuningrec::length, '\0');
         if (decode<tuningrec>(record).status != QLatin1String("*")) {
             content.resize((j - 1) * tuningrec::length, '\0');
             content.append(record);
@@ -205,13 +274,13 @@ bool copyTuningsHandled(const XyCounts &c)
 void copyCurves()
 {
     ds.setfile2 = memberPath(base(), 2);
-    writeMember(ds.setfile2, mainBytes(104, qint64(curverec::length) * ds.ncurves));
+    writeMember(ds.setfile2, heldBytes(104, qint64(curverec::length) * ds.ncurves));
 }
 
 void copyGeneral()
 {
     ds.setfile3 = memberPath(base(), 3);
-    writeMember(ds.setfile3, mainBytes(1, generalrec::length));
+    writeMember(ds.setfile3, heldBytes(1, generalrec::length));
 }
 
 // The member steps from the comments on; once moved to the fallback folder
@@ -254,6 +323,25 @@ bool writeMembers(const XyCounts &c, bool &marked)
     return true;
 }
 
+// A file whose counts cannot be those of a data set: the user is told it is
+// not in the expected format and nothing is opened.
+void refuseDamaged()
+{
+    notice(36, ui::vbCritical, messages::msgtext(37));
+    cancelOperation();
+    closefile(0);
+    ds.openresult = QStringLiteral("n");
+}
+
+bool negativeCounts()
+{
+    for (int i = 1; i <= ds.ncurves; ++i) {
+        if (ds.recpoints[i] < 0 || ds.weightcount[i] < 0)
+            return true;
+    }
+    return false;
+}
+
 void openXy()
 {
     bool marked = false;
@@ -264,9 +352,19 @@ void openXy()
             return;
         }
     }
+    // A rewrite killed part-way left its new file; nobody else is writing
+    // the set unless the marker counts another user.
+    if (!marked || ds.inusecount <= 1)
+        removeleftovers(ds.datafile);
     ds.ncurves = int16At(6);
     if (ds.ncurves < 0)
         runtime::raise(err::Overflow);
+    // The general record and every curve record must be in the file before
+    // any count of theirs is believed.
+    XyLayout layout;
+    layout.ncurves = ds.ncurves;
+    if (files::LOF(1) < layout.curvePos(ds.ncurves + 1) - 1)
+        return refuseDamaged();
     ds.recpoints.redim(0, ds.ncurves);
     ds.weightcount.redim(0, ds.ncurves);
     ds.weightfirst.redim(0, ds.ncurves);
@@ -278,6 +376,8 @@ void openXy()
     ds.commentlen = static_cast<std::int16_t>(commentLength(extended));
     ds.commentreclen = static_cast<std::int16_t>(commentCount * ds.commentlen);
     curvecounts(1);
+    if (negativeCounts())
+        return refuseDamaged();
     XyCounts c;
     c.np = ds.reccount;
     c.nw = ds.nweights;
@@ -329,6 +429,7 @@ void takeVariantNames()
 void openTms()
 {
     takeVariantNames();
+    removeleftovers(ds.datafile);
     const QString B = ds.setbase;
     deleteQuietly(B);
     deleteQuietly(ds.setfile2);
@@ -357,7 +458,9 @@ void openTms()
     }
     QByteArray values;
     files::ByteWriter out(values);
-    for (qint64 i = 1; i <= n; ++i) {
+    // Values the file does not hold are not copied: the member's records
+    // beyond its end read as zeros, as they would have from the file.
+    for (qint64 i = 1; i <= n && tmsValuePos(i) + 3 <= files::LOF(1); ++i) {
         deasvalrec rec = ds.deasvalbuf;
         rec.value = files::ByteReader(mainBytes(tmsValuePos(i), 4)).f32();
         write(out, rec);
@@ -371,6 +474,7 @@ void openTms()
 void openLin()
 {
     takeVariantNames();
+    removeleftovers(ds.datafile);
     const QString B = ds.setbase;
     deleteQuietly(B);
     deleteQuietly(ds.setfile2);
@@ -386,7 +490,7 @@ void openLin()
         ds.openresult = QStringLiteral("n");
         return;
     }
-    writeMember(ds.setfile2, mainBytes(linValuePos(1), 8 * count));
+    writeMember(ds.setfile2, heldBytes(linValuePos(1), 8 * count));
     ds.statkind = QStringLiteral("linrelat");
     closefile(0);
     ds.openresult = QStringLiteral("o");
@@ -394,8 +498,38 @@ void openLin()
 
 // The main file could not be opened for writing: a read-only data file is
 // opened for reading only when the user agrees.
+// The error that stops the reading of the file at all, 0 when it can be
+// read (a missing file, or a folder, is not refused here).
+int unreadable()
+{
+    const int n = files::FreeFile();
+    try {
+        files::Open(ds.datafile, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::Read);
+        files::Close(n);
+        return 0;
+    } catch (const vberror &e) {
+        return e.number() == err::PermissionDenied ? e.number() : 0;
+    }
+}
+
 bool openMainFile()
 {
+    // A folder, or a path that names nothing, is no data file: the caller
+    // says so (message 17), and nothing is made at that path.
+    const QFileInfo chosen(files::mapPath(ds.datafile));
+    if (!chosen.exists() || chosen.isDir()) {
+        ds.openresult = QStringLiteral("n");
+        return false;
+    }
+    // A file that cannot even be read is not offered read-only access: the
+    // user is told why it cannot be opened.
+    if (const int number = unreadable()) {
+        link::msgbox(0, runtime::vberror(number).description() + QStringLiteral(" : ") + ds.datafile,
+                     ui::vbCritical, messages::msgtext(37));
+        cancelOperation();
+        ds.openresult = QStringLiteral("n");
+        return false;
+    }
     try {
         openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 0);
         return true;
@@ -495,11 +629,15 @@ void openregroup()
     ds.datafilename = ds.datafile.mid(ds.datafile.lastIndexOf(QLatin1Char('\\')) + 1);
     if (ds.datafilename.contains(QLatin1Char('/')))
         ds.datafilename = ds.datafilename.mid(ds.datafilename.lastIndexOf(QLatin1Char('/')) + 1);
+    made() = {};
     try {
         openKind();
     } catch (const vberror &e) {
         failOpening(e);
     }
+    if (ds.openresult != QLatin1String("o"))
+        undoOpening();
+    made() = {};
 }
 
 void checkset()
@@ -560,6 +698,29 @@ void checkset()
     cancelOperation();
 }
 
+namespace {
+
+// A count or a sum of counts as a Long: beyond its range is an overflow.
+std::int32_t asLong(std::int64_t value)
+{
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        runtime::raise(err::Overflow);
+    return static_cast<std::int32_t>(value);
+}
+
+// Curve record i, from the main file (mode 1) or from member 2 (mode 2).
+curverec curveRecord(int mode, int i)
+{
+    if (mode == 1) {
+        const XyLayout layout;
+        return decode<curverec>(heldBytes(layout.curvePos(i), curverec::length).leftJustified(curverec::length, '\0'));
+    }
+    getrec(0, 2, 0, i, 2, QStringLiteral("r"));
+    return ds.curvebuf;
+}
+
+} // namespace
+
 std::int32_t curvecounts(int mode)
 {
     if (mode != 1 && mode != 2)
@@ -569,25 +730,18 @@ std::int32_t curvecounts(int mode)
         try {
             std::int64_t total = 0;
             for (int i = 1; i <= ds.ncurves; ++i) {
-                ds.weightfirst[i] = ds.nweights + 1;
-                std::int32_t points = 0;
-                std::int32_t weights = 0;
-                if (mode == 1) {
-                    points = int32At(104 + 62 * qint64(i - 1));
-                    weights = int32At(104 + 62 * qint64(i - 1) + 48);
-                    ds.recpoints[i] = points;
-                } else {
-                    getrec(0, 2, 0, i, 2, QStringLiteral("r"));
-                    points = ds.curvebuf.npoints;
-                    weights = ds.curvebuf.nweights;
-                    ds.storedpoints[i] = points;
-                }
-                total += points;
-                ds.weightcount[i] = weights;
-                ds.nweights += weights;
+                ds.weightfirst[i] = asLong(std::int64_t(ds.nweights) + 1);
+                const curverec rec = curveRecord(mode, i);
+                if (mode == 1)
+                    ds.recpoints[i] = rec.npoints;
+                else
+                    ds.storedpoints[i] = rec.npoints;
+                total += rec.npoints;
+                ds.weightcount[i] = rec.nweights;
+                ds.nweights = asLong(std::int64_t(ds.nweights) + rec.nweights);
             }
             std::int32_t &sum = mode == 1 ? ds.reccount : ds.storedtotal;
-            sum = static_cast<std::int32_t>(sum + total);
+            sum = asLong(sum + total);
             ds.hasweights = ds.nweights > 0 ? QStringLiteral("O") : QStringLiteral("n");
             return sum;
         } catch (const vberror &e) {
@@ -618,6 +772,7 @@ int markinuse()
             count = files::ByteReader(files::Get(n, 6, 2)).i16();
         if (count <= 0) {
             ds.inusecount = 1;
+            made().files.append(ds.setfile0);
             files::Put(n, 1, encode(inuserec{QStringLiteral("*****"), 1}));
         } else {
             ds.inusecount = count;
@@ -634,6 +789,7 @@ int markinuse()
                 return 0;
             }
             ds.inusecount = static_cast<std::int16_t>(count + 1);
+            made().raisedMarker = ds.setfile0;
             QByteArray bytes;
             files::ByteWriter(bytes).i16(ds.inusecount);
             files::Put(n, 6, bytes);
@@ -651,7 +807,7 @@ void copyweights()
 {
     ds.setfile7 = memberPath(base(), 7);
     const qint64 from = 108 + 62 * qint64(ds.ncurves) + 30 * qint64(ds.reccount);
-    writeMember(ds.setfile7, mainBytes(from, qint64(weightrec::length) * ds.nweights));
+    writeMember(ds.setfile7, heldBytes(from, qint64(weightrec::length) * ds.nweights));
 }
 
 } // namespace dataset

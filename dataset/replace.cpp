@@ -2,12 +2,15 @@
 
 #include "platform/files/filenum.h"
 #include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -16,13 +19,30 @@ namespace dataset {
 namespace {
 
 constexpr qint64 blockSize = 4 << 20;
+// QTemporaryFile puts this many letters and digits in place of "XXXXXX".
+constexpr int uniqueLength = 6;
+
+// What the name of a new file of the data file's begins with.
+QString newFilePrefix(const QFileInfo &data)
+{
+    return data.fileName() + QStringLiteral(".quorel-");
+}
+
+bool isUniquePart(QStringView text)
+{
+    if (text.size() != uniqueLength)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 128 && c.isLetterOrNumber();
+    });
+}
 
 } // namespace
 
 QString createBeside(const QString &path)
 {
-    const QString native = files::mapPath(path);
-    QTemporaryFile temp(QFileInfo(native).absolutePath() + QStringLiteral("/trans.XXXXXX"));
+    const QFileInfo data(files::mapPath(path));
+    QTemporaryFile temp(data.absolutePath() + u'/' + newFilePrefix(data) + QStringLiteral("XXXXXX"));
     temp.setAutoRemove(false);
     if (!temp.open())
         runtime::raise(runtime::err::PathFileAccess);
@@ -34,14 +54,33 @@ void replaceWith(const QString &temp, const QString &path)
     const QString native = files::mapPath(path);
     if (QFile::exists(native))
         QFile::setPermissions(temp, QFile::permissions(native));
+    if (!files::synctodisk(temp))
+        runtime::raise(runtime::err::DeviceIO);
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(native).constData()) != 0)
         runtime::raise(errno == ENOENT ? runtime::err::PathNotFound : runtime::err::PathFileAccess);
+    // The rename is in place; a folder that cannot be synced only loses
+    // the guarantee, not the data.
+    files::synctodisk(QFileInfo(native).absolutePath());
 }
 
 void discard(const QString &temp)
 {
     if (!temp.isEmpty())
         QFile::remove(temp);
+}
+
+void removeleftovers(const QString &path)
+{
+    const QFileInfo data(files::mapPath(path));
+    const QString prefix = newFilePrefix(data);
+    const QDir folder = data.absoluteDir();
+    // Every name is compared whole: the data file's name may hold "*" or
+    // "?", which a name filter would take as a pattern.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name.startsWith(prefix) && isUniquePart(QStringView(name).mid(prefix.size())))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 void copyBytes(int source, qint64 from, qint64 length, int target)

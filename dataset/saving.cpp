@@ -218,8 +218,8 @@ void rewriteVariant(SetKind kind)
     file.commit();
     closefile(0);
     if (link::ending()) {
-        files::Kill(ds.setbase);
-        files::Kill(values);
+        files::killFile(ds.setbase);
+        files::killFile(values);
     } else if (tms) {
         setdirty(12, 0);
         setdirty(13, 0);
@@ -252,7 +252,7 @@ void deleteMembers()
             continue;
         try {
             if (files::exists(member))
-                files::Kill(member);
+                files::killFile(member);
         } catch (const vberror &) {
         }
     }
@@ -335,6 +335,10 @@ void leaveOrDropMembers()
 
 void closeWithoutRewrite()
 {
+    // The set is being closed: whatever a save left open (saveset keeps the
+    // main file and the members open) is closed first, so that the tag can
+    // be written through a number of its own and the members deleted.
+    closefile(0);
     const bool K = !ds.datafile.isEmpty() && ds.inusedeclined != QLatin1String("o")
         && ds.altplace.isEmpty() && ds.readonly == 0;
     if (K && ds.tagflag == QLatin1String("n")) {
@@ -351,7 +355,7 @@ void closeWithoutRewrite()
         closefile(0);
         for (const QString &member : {ds.setbase, ds.setfile2}) {
             if (!member.isEmpty() && files::exists(member))
-                files::Kill(member);
+                files::killFile(member);
         }
         return;
     }
@@ -434,7 +438,7 @@ void killmembers()
         if (member.isEmpty())
             continue;
         try {
-            files::Kill(member);
+            files::killFile(member);
         } catch (const vberror &) {
         }
     }

@@ -280,7 +280,7 @@ void unlockdataset()
     messages::resumenext([] {
         const QString marker = cmdlinks.setfile0 ? cmdlinks.setfile0() : QString();
         if (!marker.isEmpty() && files::exists(marker)) {
-            files::Kill(marker);
+            files::killFile(marker);
             return;
         }
         const QString chosen = cmdlinks.datafile ? cmdlinks.datafile() : QString();

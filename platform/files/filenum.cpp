@@ -360,14 +360,15 @@ void refuseDirectory(int fd)
     }
 }
 
-// Output and Append need the file for themselves within the program; no
-// other number may open a file that is open for them.
+// The platform's rule for a file already open under another number: Binary,
+// Random and Input may open it again; Output and Append must have it closed
+// first (55).
 void refuseSecondSequentialOpen(const OpenFile &candidate)
 {
+    if (candidate.mode() != Mode::Output && candidate.mode() != Mode::Append)
+        return;
     for (const auto &file : table()) {
-        if (file && file->key() == candidate.key() &&
-            (candidate.mode() == Mode::Output || candidate.mode() == Mode::Append ||
-             file->mode() == Mode::Output || file->mode() == Mode::Append))
+        if (file && file->key() == candidate.key())
             runtime::raise(err::FileAlreadyOpen);
     }
 }

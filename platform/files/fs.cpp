@@ -179,15 +179,20 @@ bool matchesPattern(const QString &name, const QString &pattern)
     return matchFrom(name, 0, pattern, 0);
 }
 
+void killFile(const QString &path)
+{
+    const QString nativePath = mapPath(path);
+    const struct stat info = statOrRaise(nativePath);
+    if (S_ISDIR(info.st_mode))
+        runtime::raise(err::FileNotFound);
+    removeFile(nativePath);
+}
+
 void Kill(const QString &pathOrPattern)
 {
     const SplitPattern split = splitPattern(pathOrPattern);
     if (!hasWildcard(split.name)) {
-        const QString nativePath = mapPath(pathOrPattern);
-        const struct stat info = statOrRaise(nativePath);
-        if (S_ISDIR(info.st_mode))
-            runtime::raise(err::FileNotFound);
-        removeFile(nativePath);
+        killFile(pathOrPattern);
         return;
     }
     const QString folder = nativeFolder(split.folder);

@@ -19,6 +19,11 @@ inline constexpr int vbDirectory = 16;
 // Deletes a file, or every file that the name pattern ("*", "?") matches in
 // its folder; 53 when nothing matches.
 void Kill(const QString &pathOrPattern);
+// Deletes the one file at path, whose name may hold "*" or "?" as plain
+// characters (legal in Linux names): for paths the program built from a
+// data set's name, where a pattern would reach other files. Errors as Kill:
+// 53 missing or a folder, 76 missing folder, 75 open under a number.
+void killFile(const QString &path);
 void FileCopy(const QString &source, const QString &destination);
 // Name old As new.
 void Name(const QString &oldPath, const QString &newPath);

@@ -402,7 +402,7 @@ long PolyPolygon(HDC hdc, const POINTAPI *points, const long *counts, long polyg
     for (long i = 0; i < polygons; ++i) {
         if (counts[i] < 2)
             return 0;
-        QPolygon shape(int(counts[i]));
+        QPolygon shape(static_cast<int>(counts[i]));
         for (long k = 0; k < counts[i]; ++k, ++next)
             shape[int(k)] = toDevice(*context, next->x, next->y);
         shapes.push_back(shape);

@@ -230,7 +230,7 @@ std::vector<QString> wholeUnits(const std::string &digits, bool grouping)
     std::vector<QString> units;
     const int n = static_cast<int>(digits.size());
     for (int i = 0; i < n; ++i) {
-        QString unit(QChar(digits[i]));
+        QString unit{QChar(digits[i])};
         const int remaining = n - 1 - i;
         if (grouping && remaining > 0 && remaining % 3 == 0)
             unit += locale().grouping;

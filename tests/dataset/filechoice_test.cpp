@@ -206,6 +206,26 @@ TEST_F(FileChoiceTest, AMissingPathIsReportedAndNeverCreated)
     EXPECT_TRUE(QFile::exists(file));
 }
 
+// A folder may well be called "x.xy": it is no file to open, and the user
+// is asked to choose again as for a missing one, never offered read-only
+// access to it.
+TEST_F(FileChoiceTest, AFolderIsRefusedAsAMissingFile)
+{
+    shell::shell.modword = QStringLiteral("entry");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("x.xy")));
+    const QString file = dataset(QStringLiteral("present.xy"));
+    queue(QStringLiteral("dialog ") + path(QStringLiteral("x.xy")));
+    queue(QStringLiteral("box ok"));      // "You must select a valid file": again
+    queue(QStringLiteral("dialog ") + file);
+    choosefile();
+    expectScriptDone();
+    EXPECT_FALSE(cancelled());
+    EXPECT_EQ(ds.openresult, QLatin1String("o"));
+    EXPECT_EQ(ds.datafile, file);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("x.xy"))).isDir());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("x0"))));
+}
+
 TEST_F(FileChoiceTest, CancelAsksWhetherToAbandon)
 {
     shell::shell.modword = QStringLiteral("entry");

@@ -239,7 +239,7 @@ TEST_F(Sets, FailedRegroupKeepsTheFileAndTheMembers)
     for (int n : {0, 3, 4, 7})
         EXPECT_TRUE(QFile::exists(member(n))) << n;
     EXPECT_EQ(ds.dirtyflags[2], -1) << "the set still needs its save";
-    EXPECT_EQ(folderFiles().filter(QStringLiteral("trans")), QStringList{}) << "no temporary file left";
+    EXPECT_EQ(folderFiles().filter(QStringLiteral("quorel")), QStringList{}) << "no temporary file left";
     regroupement();
     EXPECT_EQ(readAll(file), bytes);
 }
@@ -276,6 +276,43 @@ TEST_F(Sets, SavesetRewritesAndLeavesTheSetOpen)
     closefile(0);
     EXPECT_EQ(readAll(file), bytes);
     EXPECT_TRUE(QFile::exists(member(2)));
+}
+
+// saveset leaves the set open; the regrouping that follows with nothing
+// changed closes it and stamps the tag that the save decided.
+TEST_F(Sets, RegroupAfterASaveStampsTheTag)
+{
+    const QByteArray bytes = handSet({curve("one", 4, 1)}, {{1024, 10}});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    setdirty(3, -1);
+    saveset();
+    ASSERT_TRUE(files::isOpen(1));
+    regroupement();
+    EXPECT_EQ(readAll(file), QByteArray("88888") + bytes.mid(5));
+    EXPECT_TRUE(ds.tagflag.isEmpty());
+    EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("set.xy")});
+}
+
+// A rewrite killed part-way leaves its new file; the next opening of that
+// set removes it, and nothing that only looks like it.
+TEST_F(Sets, OpeningRemovesALeftoverOfItsOwnRewriteOnly)
+{
+    const QByteArray bytes = handSet({curve("one", 2)});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    const QStringList others = {"set.xy.quorel-", "set.xy.quorel-abc", "set.xy.quorel-abcdefg",
+                                "other.xy.quorel-a1B2c3", "set.xy.quorel-a1B2c", "trans.a1B2c3"};
+    for (const QString &name : others)
+        writeAll(path(name), "x");
+    writeAll(path(QStringLiteral("set.xy.quorel-a1B2c3")), QByteArray(5000, 'x'));
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    regroupement();
+    QStringList expected = others;
+    expected.append(QStringLiteral("set.xy"));
+    expected.sort();
+    EXPECT_EQ(folderFiles(), expected);
 }
 
 TEST_F(Sets, SavedSetWithoutPointsIsNotMarkedForDeletion)

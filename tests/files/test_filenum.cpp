@@ -281,6 +281,36 @@ TEST_F(FileNumbers, FreeFileGivesTheLowestUnusedNumber)
     EXPECT_EQ(FreeFile(), 1);
 }
 
+// A file already open under one number opens again under another for
+// Binary, Random and Input; Output and Append need it closed first.
+TEST_F(FileNumbers, SecondNumberOnAnOpenFileFollowsItsMode)
+{
+    writeDisk(QStringLiteral("data.xy"), "0123456789");
+    const struct {
+        const char *what;
+        Mode first;
+        Mode second;
+        int error;
+    } rows[] = {
+        {"binary beside binary", Mode::Binary, Mode::Binary, 0},
+        {"random beside binary", Mode::Binary, Mode::Random, 0},
+        {"input beside binary", Mode::Binary, Mode::Input, 0},
+        {"binary beside output", Mode::Output, Mode::Binary, 0},
+        {"input beside append", Mode::Append, Mode::Input, 0},
+        {"output beside binary", Mode::Binary, Mode::Output, 55},
+        {"append beside input", Mode::Input, Mode::Append, 55},
+        {"output beside output", Mode::Output, Mode::Output, 55},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Open(QStringLiteral("c:\\data.xy"), row.first, 1, 10);
+        EXPECT_EQ(errorOf([&] { Open(QStringLiteral("c:\\DATA.XY"), row.second, 2, 10); }), row.error);
+        EXPECT_EQ(isOpen(2), row.error == 0);
+        Close(2);
+        Close(1);
+    }
+}
+
 TEST_F(FileNumbers, FailuresRaiseThePlatformErrors)
 {
     writeDisk(QStringLiteral("empty.txt"), "");

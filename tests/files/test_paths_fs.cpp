@@ -139,6 +139,38 @@ TEST(FileSystem, KillCopyRenameAndFolders)
     EXPECT_FALSE(exists(QStringLiteral("c:\\w\\sub")));
 }
 
+// "*" and "?" are plain characters of a Linux name: killFile deletes the one
+// file so named, where Kill takes them as a pattern.
+TEST(FileSystem, KillFileDeletesTheOneLiteralPath)
+{
+    testenv::DriveRoot drives;
+    const QStringList names = {"*.xy", "data?.xy", "*", "a.xy", "data1.xy", "b0"};
+    for (const QString &name : names)
+        touch(drives.native(QStringLiteral("w/") + name));
+    const struct {
+        const char *path;
+        int error;
+    } rows[] = {
+        {"c:\\w\\*.xy", 0},
+        {"c:\\w\\data?.xy", 0},
+        {"c:\\w\\*", 0},
+        {"c:\\w\\*.xy", 53},
+        {"c:\\w\\?0", 53},
+        {"c:\\w", 53},
+        {"c:\\nodir\\*", 76},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(testenv::errorOf([&] { killFile(QString::fromLatin1(row.path)); }), row.error);
+    }
+    EXPECT_EQ(listAll(QStringLiteral("c:\\w\\*")), (QStringList{"a.xy", "b0", "data1.xy"}));
+    Open(QStringLiteral("c:\\w\\b0"), Mode::Binary, 1);
+    EXPECT_EQ(testenv::errorOf([] { killFile(QStringLiteral("c:\\w\\b0")); }), 75);
+    Close(1);
+    killFile(drives.native(QStringLiteral("w/b0")));
+    EXPECT_FALSE(exists(QStringLiteral("c:\\w\\b0")));
+}
+
 TEST(FileSystem, ReadOnlyAttributeFollowsTheWritePermission)
 {
     testenv::DriveRoot drives;

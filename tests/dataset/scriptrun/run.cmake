@@ -3,13 +3,25 @@
 # program quits. The data file must come back unchanged apart from its state
 # tag (bytes 1-5), and no working member may be left beside it.
 #
-#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P run.cmake
+# With NAME the copy takes that name ("*.xy" is a legal one), and other files
+# are put beside it: each must still be there, unchanged, at the end.
+#
+#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> [-DNAME=<name>] -P run.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-get_filename_component(title ${DEMO} NAME_WE)
+if(DEFINED NAME)
+  set(name ${NAME})
+  set(others a.xy data1.xy note0 x2 x7 other.txt)
+else()
+  get_filename_component(name ${DEMO} NAME)
+  set(others)
+endif()
+string(REGEX REPLACE "\\.[^.]*$" "" title "${name}")
 set(data ${WORK}/${name})
 configure_file(${DEMO} ${data} COPYONLY)
+foreach(other ${others})
+  file(WRITE ${WORK}/${other} "${other}")
+endforeach()
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -49,3 +61,23 @@ foreach(digit 0 2 3 4 5 7)
     message(FATAL_ERROR "member ${title}${digit} left after the program ended")
   endif()
 endforeach()
+foreach(other ${others})
+  if(NOT EXISTS ${WORK}/${other})
+    message(FATAL_ERROR "${other} was deleted with the set ${name}")
+  endif()
+  file(READ ${WORK}/${other} content)
+  if(NOT content STREQUAL other)
+    message(FATAL_ERROR "${other} changed")
+  endif()
+endforeach()
+file(GLOB leftovers ${WORK}/*.quorel-*)
+if(leftovers)
+  message(FATAL_ERROR "new files of a rewrite left: ${leftovers}")
+endif()
+# The opening remembers the set's folder (stored key 0): without it the run
+# would pass without having opened anything.
+file(READ ${WORK}/config/quorel/settings settings)
+string(FIND "${settings}" "0=0,${WORK}" remembered)
+if(remembered EQUAL -1)
+  message(FATAL_ERROR "the set was not opened: its folder is not remembered")
+endif()
