@@ -3,6 +3,7 @@
 // comes back byte for byte, nothing is left beside it once the set is
 // closed, the members never outgrow the file, and the user is told.
 #include "tests/dataset/handsets.h"
+#include "tests/dataset/filesizelimit.h"
 
 #include "messages/messages.h"
 #include "platform/files/filenum.h"
@@ -318,29 +319,6 @@ TEST_F(Damage, MutantsOfTheDemonstrationSetsDoNoHarm)
     }
     EXPECT_LT(peakMemoryKb() - memoryBefore, 64 * 1024) << "memory beyond the files' size";
 }
-
-// Writing the members fails once a file reaches a few hundred bytes, as on
-// a full disk, a limit that holds even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST_F(Damage, OpeningOnAFullDiskLeavesNothingBehind)
 {

@@ -1,6 +1,7 @@
 // Opening, saving and regrouping data sets made byte by byte in the tests,
 // with the questions answered through the script.
 #include "tests/dataset/handsets.h"
+#include "tests/dataset/filesizelimit.h"
 
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
@@ -197,29 +198,6 @@ TEST_F(Sets, ChangedMembersAreWrittenBack)
     expected.replace(103, 62, renamed.data);
     EXPECT_EQ(readAll(file), expected);
 }
-
-// Writing the new main file fails half-way: the process may write files of
-// at most a few hundred bytes, a limit that holds even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST_F(Sets, FailedRegroupKeepsTheFileAndTheMembers)
 {
