@@ -1,7 +1,8 @@
 #include "dataset/backup.h"
 
 #include "dataset/dataset.h"
-#include "dataset/links.h"
+#include "dataset/services.h"
+#include "messages/errors.h"
 #include "messages/messages.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
@@ -67,7 +68,7 @@ OldCopy replaceOldCopy(const QString &candidate)
         const QString text = messages::msgtext(530) + shell::shell.nl + messages::msgtext(101);
         if (link::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, info) == ui::vbYes)
             return OldCopy::replaced;
-        link::markcancelled();
+        messages::markcancelled();
         return OldCopy::stop;
     }
 }

@@ -1,7 +1,8 @@
 #include "dataset/opening.h"
 
 #include "dataset/dataset.h"
-#include "dataset/links.h"
+#include "dataset/services.h"
+#include "messages/errors.h"
 #include "messages/messages.h"
 #include "messages/variables.h"
 #include "platform/files/filenum.h"
@@ -42,7 +43,7 @@ bool askYes(const QString &text, int style, const QString &title)
 
 void cancelOperation()
 {
-    link::markcancelled();
+    messages::markcancelled();
     link::countop();
 }
 
@@ -259,8 +260,8 @@ void openXy()
     bool marked = false;
     if (ds.markopt == 1 && ds.markon == 1) {
         marked = markinuse() == 1;
-        if (!marked && link::cancelled()) {
-            link::abortop();
+        if (!marked && messages::cancelled()) {
+            messages::abortop();
             return;
         }
     }
@@ -290,7 +291,7 @@ void openXy()
     checkset();
     ds.callertag.clear();
     closefile(1);
-    if (link::cancelled())
+    if (messages::cancelled())
         return;
     ds.openresult = QStringLiteral("o");
 }
@@ -458,7 +459,7 @@ void refuseExistingData()
     notice(1126, ui::vbCritical, info);
     link::countop();
     ds.hasdata = QStringLiteral("o");
-    link::markcancelled();
+    messages::markcancelled();
 }
 
 std::int64_t pointsOfCurves()

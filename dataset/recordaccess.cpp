@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "dataset/dataset.h"
-#include "dataset/links.h"
+#include "dataset/services.h"
+#include "messages/errors.h"
 #include "dataset/replace.h"
 #include "messages/messages.h"
 #include "platform/files/filenum.h"
@@ -246,8 +247,8 @@ float findweight(int mode, int curve, float x, std::int32_t &recout, std::int32_
             const QString text = e.description() + messages::msgtext(668);
             if (link::msgbox(1, text, ui::vbRetryCancel + ui::vbCritical, messages::msgtext(98))
                 != ui::vbRetry) {
-                link::setcancel();
-                link::abortop();
+                messages::setcancel();
+                messages::abortop();
                 return 0;
             }
         }

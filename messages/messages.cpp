@@ -35,11 +35,6 @@ QString variableText(long variable)
     return reader ? reader() : QString();
 }
 
-bool isFrench()
-{
-    return shell::shell.langletter == u"F";
-}
-
 std::span<const Entry> rangeOf(int number)
 {
     if (number < 600)
@@ -109,7 +104,7 @@ QString msgtext(int number, int flag)
     const Entry *entry = findEntry(number);
     if (!entry)
         return {};
-    return assemble(isFrench() ? entry->french : entry->english, number, flag);
+    return assemble(shell::french() ? entry->french : entry->english, number, flag);
 }
 
 QString colourmark(const QString &text, long colour, int flag)

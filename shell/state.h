@@ -78,4 +78,10 @@ struct ShellState {
 
 inline ShellState shell;
 
+// The texts are shown in French (language letter "F").
+inline bool french()
+{
+    return shell.langletter == QLatin1String("F");
+}
+
 } // namespace shell

@@ -1,18 +1,19 @@
 #pragma once
-// Variables of the plot subsystems, the options and the shell that the
-// drawing layer reads. Those subsystems are built on top of this one, so
-// their variables that it reads are declared here and they write them here.
+// Variables of the subsystems not built yet (the plot window and pipeline,
+// the plot content, the options) that the drawing layer reads. Each one is
+// marked with its owner and moves into that owner's state when it arrives;
+// variables of owners that exist (the shell's modword, the layout's screen
+// width) are read from those owners.
 #include "platform/runtime/array.h"
 
 #include <QPoint>
 #include <QString>
 
-#include <functional>
 
 namespace surfaces {
 
 struct PlotVars {
-    // Plot window and pipeline.
+    // Owner: the plot window and pipeline (not built yet).
     runtime::Array<QString, 0, 16> wininit;  // "o" once plot window n ran its initialisation
     int plotsurface = 0;                     // the surface code of the last target check
     int curgraph = 1;                        // the graph being built, 1..16
@@ -22,7 +23,7 @@ struct PlotVars {
     int ncurves = 0;
     int maxcurves = 0;
     runtime::DynArray<long> curvepoints;     // points per curve, 1-based
-    // Plot content: the filled areas of the curves.
+    // Owner: the plot content (not built yet): the filled areas of the curves.
     runtime::DynArray<runtime::Array<long, 0, 16>> curvecolor;  // [curve][window]
     runtime::Array<int, 0, 16> wincurves;
     runtime::Array<int, 0, 16> winfillstyle;  // brush code of each window's filled areas
@@ -31,17 +32,12 @@ struct PlotVars {
     runtime::DynArray<runtime::DynArray<QPoint>> prnpoly;
     long surfc1 = 0, surfc2 = 0;
     int curcurve = 0;
-    // Plot frame: the x bounds of the plot.
+    // Owner: the plot frame (not built yet): the x bounds of the plot.
     double plotx1 = 0, plotx2 = 0;
-    // Options and layout.
-    int scrwidth = 0;
+    // Owner: the options form (not built yet).
     QString borderline;                      // "solid" when filled areas are outlined
     int fillstyle = 0;                       // the fill pattern of the options list
     runtime::Array<QString, 0, 16> plotcode;  // "S..." surface, "P..." polar
-    // Grows the option tables before the options form (code 7) loads.
-    std::function<void(int code)> growoptslots;
-    // Shell.
-    QString modword;
 };
 
 inline PlotVars plotvars;

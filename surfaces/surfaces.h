@@ -72,6 +72,11 @@ struct DrawingState {
 
 inline DrawingState drz;
 
+// The plot-frames object of start-up, made anew.
+void makenest();
+// The four pen and brush objects of the drawing surfaces, made anew.
+void makegraphobjs();
+
 // --- target checks and bindings ------------------------------------------------
 int aselobj(int code, int index);
 int bselobj(int code, int index);

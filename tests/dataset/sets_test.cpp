@@ -405,7 +405,7 @@ protected:
         Sets::SetUp();
         ds.setbase = path(QStringLiteral("set"));
         ds.tuningchanged = 1;
-        hooks().currenttuning = [] {
+        links.currenttuning = [] {
             CurrentTuning t;
             t.margins[0] = {1.5f, 2.5f};
             t.margins[4] = {9.5f, 0};
@@ -414,11 +414,6 @@ protected:
             t.paperorient = QStringLiteral("po");
             return t;
         };
-    }
-    void TearDown() override
-    {
-        hooks().currenttuning = [] { return CurrentTuning{}; };
-        Sets::TearDown();
     }
     static QByteArray stored(std::int16_t width, std::int16_t size, float syv)
     {

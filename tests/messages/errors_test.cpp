@@ -1,6 +1,7 @@
 // The error convention: the handler forms' boxes and their Yes and No, the
 // operation flags, and the file-error decision with its bounded retries.
 #include "messages/errors.h"
+#include "messages/links.h"
 
 #include "messages/messages.h"
 #include "platform/files/filenum.h"
@@ -30,14 +31,14 @@ protected:
         Script::instance().reset();
         ops = {};
         shell::shell = {};
-        messages::setCloseAllFiles({});
-        messages::setShutdown({});
+        messages::links.closeall = messages::plain::closeallfiles;
+        messages::links.shutdown = [] {};
     }
     void TearDown() override
     {
         files::Reset();
         Script::instance().reset();
-        messages::setShutdown({});
+        messages::links.shutdown = [] {};
     }
     void expectScriptClean()
     {
@@ -156,7 +157,7 @@ TEST_F(ErrorConvention, RetriesOfAFailingStatementAreBoundedAndThenFail)
 TEST_F(ErrorConvention, TheUnrecoverableChoiceGoesThroughShutDown)
 {
     int shutdowns = 0;
-    messages::setShutdown([&] { ++shutdowns; });
+    messages::links.shutdown = [&] { ++shutdowns; };
     Script::instance().queue(QStringLiteral("box abort"));
     Script::instance().queue(QStringLiteral("box ok"));  // "Unrecoverable Error"
     const messages::StepResult result = messages::filestep(QStringLiteral("c:\\a.xy"), QString(), [] {

@@ -7,6 +7,7 @@
 #include "platform/ui/script.h"
 #include "shell/diagnostics.h"
 #include "shell/folders.h"
+#include "shell/links.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
@@ -50,7 +51,7 @@ protected:
         messages::ops = {};
         shell::shell = {};
         shell::settings = {};
-        shell::settingslinks = {};
+        shell::links = {};
         shell::folders = {};
         shell::diag = {};
         shell::buffers = {};

@@ -4,12 +4,15 @@
 // windows made on demand (19 and 191 by index), the prompt window (31) and
 // the viewer whose picture is the preview picture (5, 51 and 591).
 #include "messages/errors.h"
+#include "shell/state.h"
 #include "surfaces/links.h"
+#include "surfaces/services.h"
 #include "surfaces/surfaces.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +46,7 @@ protected:
     }
 };
 
-class Surfaces : public ::testing::Test {
+class Surfaces : public testenv::ScriptTest {
 protected:
     void SetUp() override
     {
@@ -51,6 +54,8 @@ protected:
         surfaces::clearRegistry();
         surfaces::drz = {};
         surfaces::plotvars = {};
+        surfaces::links = {};
+        shell::shell.modword.clear();
         messages::ops = {};
         surfaces::drz.nest = std::make_unique<surfaces::nestimg>();
         main.plotIndex = 0;
@@ -74,8 +79,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
-            << ui::Script::instance().failures().join('\n').toStdString();
+        expectScriptClean();
         ui::Script::instance().reset();
         surfaces::clearRegistry();
         surfaces::drz = {};
