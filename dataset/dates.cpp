@@ -3,7 +3,7 @@
 #include "dataset/links.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "messages/prompt.h"

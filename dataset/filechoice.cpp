@@ -3,7 +3,7 @@
 #include "dataset/dataset.h"
 #include "dataset/links.h"
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"

@@ -1,4 +1,4 @@
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 
 #include "messages/catalogue.h"
 #include "messages/variables.h"

@@ -2,7 +2,7 @@
 
 #include "messages/errors.h"
 #include "messages/links.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/prompt.h"
 #include "platform/gdi/color.h"

@@ -1,7 +1,7 @@
 #include "messages/prompt.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/result.h"
 #include "platform/companion/messagebox.h"

@@ -2,7 +2,7 @@
 
 #include "messages/errors.h"
 #include "messages/links.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/progress.h"
 #include "platform/companion/messagebox.h"

@@ -2,7 +2,7 @@
 
 #include "messages/errors.h"
 #include "messages/inputbox.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/companion/choices.h"
 #include "platform/runtime/convert.h"

@@ -1,7 +1,7 @@
 #include "shell/feuille2.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "platform/files/fs.h"

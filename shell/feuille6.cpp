@@ -1,7 +1,7 @@
 #include "shell/feuille6.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/surface.h"
 #include "platform/ui/screen.h"

@@ -1,7 +1,7 @@
 #include "shell/registry.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"

@@ -1,7 +1,7 @@
 #include "shell/settingskeys.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/companion/settings.h"
 #include "platform/runtime/convert.h"

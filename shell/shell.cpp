@@ -3,7 +3,7 @@
 
 #include "messages/errors.h"
 #include "messages/links.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "platform/companion/settings.h"

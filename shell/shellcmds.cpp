@@ -1,7 +1,7 @@
 #include "shell/shellcmds.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/companion/association.h"
 #include "platform/companion/bmc.h"

@@ -1,7 +1,7 @@
 #include "shell/wrappers.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/printer/printer.h"
 #include "platform/runtime/cp1252.h"

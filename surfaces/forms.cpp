@@ -5,7 +5,8 @@
 #include "surfaces/services.h"
 #include "surfaces/surfaces.h"
 
-#include "messages/messages.h"
+#include "messages/msgtext.h"
+#include "messages/msgbox.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"

@@ -1,7 +1,8 @@
 #include "surfaces/services.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
+#include "messages/msgbox.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "surfaces/links.h"

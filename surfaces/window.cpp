@@ -5,7 +5,8 @@
 #include "messages/errors.h"
 #include "surfaces/surfaces.h"
 
-#include "messages/messages.h"
+#include "messages/msgtext.h"
+#include "messages/msgbox.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"

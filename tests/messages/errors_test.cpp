@@ -3,7 +3,7 @@
 #include "messages/errors.h"
 #include "messages/links.h"
 
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/ui/script.h"
 #include "shell/state.h"

@@ -1,4 +1,4 @@
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/variables.h"
 #include "platform/runtime/locale.h"
 #include "shell/state.h"
