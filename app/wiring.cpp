@@ -48,6 +48,7 @@ void wireshell()
     messages::links.markunloading = [](int n) { markunloading(n); };
     messages::links.unloadform = [](int n) { unloadform(n); };
     messages::links.slowcpu = [] { return shell::shell.slowcpu == 1; };
+    messages::links.shutdown = [] { shutdown(); };
     links.getuserdir = [] { return getuserdir(); };
     links.getwindir = [] { return getwindir(); };
     links.getfonts = [] { getfonts(); };
@@ -76,6 +77,8 @@ void wiredataset()
 {
     using dataset::ds;
     messages::links.closeall = [] { dataset::closeallfiles(); };
+    messages::links.datafile = [] { return ds.datafile; };
+    messages::links.usercount = [] { return QString::number(ds.usercount); };
     shell::links.datafile = [] { return ds.datafile; };
     shell::links.readonly = [] { return int(ds.readonly); };
     shell::links.setfile0 = [] { return ds.setfile0; };

@@ -5,7 +5,6 @@
 #include "messages/errors.h"
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
-#include "messages/variables.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/runtime/cp1252.h"
@@ -624,9 +623,6 @@ int markinuse()
         } else {
             ds.inusecount = count;
             ds.usercount = count;
-            messages::setVariableReader(messages::Variable::datafile, [] { return ds.datafile; });
-            messages::setVariableReader(messages::Variable::usercount,
-                                        [] { return QString::number(ds.usercount); });
             if (!askYes(messages::msgtext(903), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
                         messages::msgtext(11))) {
                 files::Close(n);

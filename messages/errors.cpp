@@ -10,18 +10,11 @@
 #include "shell/state.h"
 
 #include <new>
-#include <vector>
 
 namespace messages {
 
 namespace {
 
-// The reset steps that other subsystems add to resetop, in the order added.
-std::vector<std::function<void()>> &resetSteps()
-{
-    static std::vector<std::function<void()>> steps;
-    return steps;
-}
 
 QString errorTitle()
 {
@@ -90,16 +83,6 @@ void closeallfiles()
     links.closeall();
 }
 
-void addResetStep(std::function<void()> step)
-{
-    resetSteps().push_back(std::move(step));
-}
-
-void clearResetSteps()
-{
-    resetSteps().clear();
-}
-
 void abortop()
 {
     closeallfiles();
@@ -129,8 +112,7 @@ void resetop()
     ops.cancelflag = QStringLiteral("N");
     ops.fileerr.clear();
     msg.hideprint.clear();
-    for (const auto &step : resetSteps())
-        step();
+    links.resetflags();
 }
 
 std::int16_t testflag(int code)

@@ -52,10 +52,6 @@ inline OpState ops;
 // --- steps of later subsystems -----------------------------------------------
 // closefile(0) of the data sets through messages::links.closeall.
 void closeallfiles();
-// resetop also resets flags of other subsystems (plot choice, paper
-// orientation, ...): each owner adds its own step once at start.
-void addResetStep(std::function<void()> step);
-void clearResetSteps();
 
 // --- the operation state -----------------------------------------------------
 // Closes every file, opcount + 1, empties the chain flag. The cancel flag is

@@ -84,7 +84,30 @@ struct MessageLinks {
     // included. Without them every open file number is closed.
     std::function<void()> closeall = plain::closeallfiles;
 
+    // --- the variables that catalogue texts quote, by owner ----------------------
+    // Each gives the variable's current text (numbers already made text,
+    // without a leading blank); the empty text until its owner is wired.
+    // dataset: the data file and the number of its users.
+    std::function<QString()> datafile = [] { return QString(); };
+    std::function<QString()> usercount = [] { return QString(); };
+    // shell: the folders and the model files' extension.
+    std::function<QString()> tempdir = [] { return QString(); };
+    std::function<QString()> sysdir = [] { return QString(); };
+    std::function<QString()> keydir = [] { return QString(); };
+    std::function<QString()> mdlext = [] { return QString(); };
+    // not built yet: the plot frame, the plot pipeline and the statistics.
+    std::function<QString()> plotx1 = [] { return QString(); };
+    std::function<QString()> plotx2 = [] { return QString(); };
+    std::function<QString()> ploty1 = [] { return QString(); };
+    std::function<QString()> ploty2 = [] { return QString(); };
+    std::function<QString()> curpoint = [] { return QString(); };
+    std::function<QString()> barsens = [] { return QString(); };
+    std::function<QString()> msgclasses = [] { return QString(); };
+
     // --- not built yet: plot, editing and listing state -----------------------
+    // The per-command flags of the plot subsystems that resetop also resets
+    // (plot choice, paper orientation, ...).
+    std::function<void()> resetflags = [] {};
     // The prompt window's OK or Close acted: msgdone 1 when clickanswer is 1;
     // with closing true also clickanswer 0.
     std::function<void(bool closing)> answered = [](bool) {};

@@ -2,7 +2,6 @@
 #include "shell/settingskeys.h"
 
 #include "messages/errors.h"
-#include "messages/links.h"
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
@@ -285,7 +284,6 @@ void commandloop()
 void startup()
 {
     using messages::ops;
-    messages::links.shutdown = [] { shutdown(); };
 
     // Before the per-user files check, an error of start-up itself is asked
     // about; No ends the program.
