@@ -146,6 +146,7 @@ void Script::reset()
 {
     actions_.clear();
     failures_.clear();
+    answered_.clear();
     mouseDown_ = false;
     queuedLines_ = 0;
     lastLine_ = 0;
@@ -329,7 +330,8 @@ bool Script::modalShowing(const QString &name, const QString &caption)
     return false;
 }
 
-std::optional<QString> Script::answerFor(const QString &verb, const QString &what)
+std::optional<QString> Script::answerFor(const QString &verb, const QString &what, const QString &caption,
+                                         const QString &text)
 {
     if (actions_.empty()) {
         fail(lastLine_, QStringLiteral("%1 was shown with no action queued").arg(what));
@@ -345,6 +347,7 @@ std::optional<QString> Script::answerFor(const QString &verb, const QString &wha
     lastLine_ = head.line;
     headSince_ = now();
     schedule(StepMs);
+    answered_.push_back({caption, text, head.rest});
     return head.rest;
 }
 

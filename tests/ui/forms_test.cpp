@@ -306,3 +306,22 @@ TEST_F(FormsTest, EscapedErrorsOfHandlersGoToTheHook)
 }
 
 } // namespace
+
+// The script keeps what each box it answered said, so a test answers a
+// notice with "box ok" and then looks at its caption and text.
+TEST_F(FormsTest, AnsweredBoxesAreRecordedWithCaptionTextAndAnswer)
+{
+    Script::instance().queue(QStringLiteral("box ok"));
+    Script::instance().queue(QStringLiteral("box no"));
+    EXPECT_EQ(ui::MsgBox(QStringLiteral("first notice"), ui::vbOKOnly, QStringLiteral("One")), ui::vbOK);
+    EXPECT_EQ(ui::MsgBox(QStringLiteral("go on?"), ui::vbYesNo, QStringLiteral("Two")), ui::vbNo);
+    const auto &answered = Script::instance().answered();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0].caption, QStringLiteral("One"));
+    EXPECT_EQ(answered[0].text, QStringLiteral("first notice"));
+    EXPECT_EQ(answered[0].answer, QStringLiteral("ok"));
+    EXPECT_EQ(answered[1].caption, QStringLiteral("Two"));
+    EXPECT_EQ(answered[1].answer, QStringLiteral("no"));
+    Script::instance().reset();
+    EXPECT_TRUE(Script::instance().answered().empty());
+}
