@@ -83,6 +83,12 @@ void closeallfiles()
     links.closeall();
 }
 
+void resetstate()
+{
+    msg = {};
+    ops = {};
+}
+
 void abortop()
 {
     closeallfiles();

@@ -3,6 +3,7 @@
 // the entry checks are not there.
 #include "shell/links.h"
 
+#include "platform/companion/folders.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/form.h"
 #include "shell/feuille2.h"
@@ -47,6 +48,11 @@ QString checkvalue(const QString &text, float min, float max)
     if (value < min)
         return QStringLiteral("toneg");
     return QStringLiteral("ok");
+}
+
+bool isremotefolder(const QString &folder)
+{
+    return companion::isRemoteFolder(folder);
 }
 
 } // namespace shell::plain

@@ -33,6 +33,8 @@ void fitf2image(const QString &word);
 // The typed-value range check of the settings: "nonum", "tobig", "tosmal"
 // or "ok".
 QString checkvalue(const QString &text, float min, float max);
+// The companion's test of a remote folder.
+bool isremotefolder(const QString &folder);
 } // namespace plain
 
 struct ShellLinks {
@@ -55,6 +57,9 @@ struct ShellLinks {
     // The start-up choice for a command-line data set: -1 end, 1 plot,
     // anything else open only.
     std::function<int(int langcode, int mode)> lboxl = [](int, int) { return 0; };
+    // Stands in for the drive-letter scan: a stored folder lies where the
+    // user must confirm it (a network file system or a share name).
+    std::function<bool(const QString &folder)> isremotefolder = plain::isremotefolder;
 
     // --- dataset -------------------------------------------------------------------
     std::function<QString()> datafile = [] { return QString(); };  // no data set open

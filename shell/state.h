@@ -78,6 +78,11 @@ struct ShellState {
 
 inline ShellState shell;
 
+// Resets the shell's state, shell and the structs of its parts (settings,
+// folders, diagnostic channels, text buffers), as a test starts
+// (shell/reset.cpp).
+void resetstate();
+
 // The texts are shown in French (language letter "F").
 inline bool french()
 {

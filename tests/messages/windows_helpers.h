@@ -25,8 +25,7 @@ protected:
     static void reset()
     {
         ui::Script::instance().reset();
-        messages::msg = {};
-        messages::ops = {};
+        messages::resetstate();
         messages::links = {};
         shell::shell = {};
     }

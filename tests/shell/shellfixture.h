@@ -47,15 +47,9 @@ protected:
     static void reset()
     {
         ui::Script::instance().reset();
-        messages::msg = {};
-        messages::ops = {};
-        shell::shell = {};
-        shell::settings = {};
+        messages::resetstate();
+        shell::resetstate();
         shell::links = {};
-        shell::folders = {};
-        shell::diag = {};
-        shell::buffers = {};
-        shell::setnetworkprobe(nullptr);
     }
     static void queue(const QString &line) { ui::Script::instance().queue(line); }
     // The input box feuille13: OK with the text typed, or Cancel.
