@@ -21,6 +21,7 @@
 #include "shell/settingskeys.h"
 #include "shell/shell.h"
 #include "shell/shellcmds.h"
+#include "shell/state.h"
 #include "shell/userfiles.h"
 #include "shell/utils.h"
 #include "surfaces/links.h"

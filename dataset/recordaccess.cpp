@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "dataset/dataset.h"
-#include "dataset/services.h"
-#include "messages/errors.h"
+#include "dataset/filetable.h"
+#include "dataset/records.h"
 #include "dataset/replace.h"
-#include "messages/msgtext.h"
+#include "dataset/services.h"
+#include "dataset/state.h"
+#include "messages/errors.h"
 #include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
-#include "shell/state.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "shell/state.h"
 
 namespace dataset {
 

@@ -1,9 +1,9 @@
 #include "shell/feuille2.h"
 
 #include "messages/errors.h"
-#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
+#include "messages/msgtext.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/gdi/color.h"

@@ -1,10 +1,17 @@
 #include "shell/shell.h"
+
+#include "shell/feuille2.h"
+#include "shell/links.h"
+#include "shell/registry.h"
 #include "shell/settingskeys.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+#include "shell/wrappers.h"
 
 #include "messages/errors.h"
-#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
+#include "messages/msgtext.h"
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"

@@ -1,8 +1,8 @@
 #include "shell/shellcmds.h"
 
 #include "messages/errors.h"
-#include "messages/msgtext.h"
 #include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/companion/association.h"
 #include "platform/companion/bmc.h"
 #include "platform/companion/choices.h"

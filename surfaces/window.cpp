@@ -1,12 +1,12 @@
 // The surface codes, their checks and bindings, and the property family of
 // the window side.
 #include "surfaces/internal.h"
-#include "surfaces/services.h"
 #include "messages/errors.h"
+#include "surfaces/services.h"
 #include "surfaces/surfaces.h"
 
-#include "messages/msgtext.h"
 #include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
