@@ -17,6 +17,11 @@
 
 namespace surfaces {
 
+ui::PictureBox *BoundPicture::get() const
+{
+    return alive ? picture : nullptr;
+}
+
 namespace {
 
 bool isPlotPictureCode(int code)
