@@ -111,6 +111,32 @@ TEST_F(ErrorConvention, TestflagCodesReadTheirFlagsExactly)
     EXPECT_TRUE(ops.fileerr.isEmpty());
 }
 
+// The three ways to abandon an operation differ only in what else they do:
+// markcancelled sets the flag alone, setcancel also counts the operation,
+// abortop counts it and closes the files but leaves the flag to its caller.
+TEST_F(ErrorConvention, AbandonStepsSetTheCancelFlagAndCountAsStated)
+{
+    EXPECT_FALSE(messages::cancelled());
+    messages::markcancelled();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(ops.cancelflag, QStringLiteral("O"));
+    EXPECT_EQ(ops.opcount, 0);
+
+    ops = {};
+    messages::setcancel();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(ops.opcount, 1);
+
+    ops = {};
+    int closes = 0;
+    messages::links.closeall = [&] { ++closes; };
+    messages::abortop();
+    EXPECT_FALSE(messages::cancelled());
+    EXPECT_EQ(ops.opcount, 1);
+    EXPECT_EQ(closes, 1);
+    messages::links = {};
+}
+
 TEST_F(ErrorConvention, FileErrorAnswersBecomeRetryGoOnEndOrFailure)
 {
     const struct {
