@@ -1,6 +1,8 @@
 #include "app/wiring.h"
+#include "shell/feuille2.h"
 #include "shell/feuille6.h"
 #include "shell/shell.h"
+#include "shell/state.h"
 
 #include "platform/ui/script.h"
 

@@ -1,8 +1,13 @@
 #include "dataset/backup.h"
 
-#include "dataset/dataset.h"
-#include "dataset/links.h"
-#include "messages/messages.h"
+#include "dataset/filetable.h"
+#include "dataset/records.h"
+#include "dataset/saving.h"
+#include "dataset/services.h"
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/runtime/texts.h"
@@ -67,7 +72,7 @@ OldCopy replaceOldCopy(const QString &candidate)
         const QString text = messages::msgtext(530) + shell::shell.nl + messages::msgtext(101);
         if (link::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, info) == ui::vbYes)
             return OldCopy::replaced;
-        link::markcancelled();
+        messages::markcancelled();
         return OldCopy::stop;
     }
 }

@@ -1,6 +1,6 @@
 #include "dataset/choice.h"
 
-#include "dataset/dataset.h"
+#include "dataset/state.h"
 #include "platform/ui/dialogs.h"
 #include "shell/wrappers.h"
 

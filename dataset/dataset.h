@@ -12,10 +12,3 @@
 #include "dataset/records.h"
 #include "dataset/saving.h"
 #include "dataset/state.h"
-
-namespace dataset {
-
-// The state of the subsystem; ds = {} resets it.
-inline DataSetState ds;
-
-} // namespace dataset

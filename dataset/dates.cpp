@@ -1,10 +1,11 @@
 #include "dataset/dates.h"
 
+#include "dataset/links.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
-#include "messages/messages.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
+#include "messages/msgtext.h"
 #include "messages/prompt.h"
 #include "platform/calc/calc.h"
 #include "platform/companion/dates.h"
@@ -101,7 +102,7 @@ std::int16_t splitdate(const QString &text)
         dates.datesep = found;
         return 1;
     }
-    const QStringList firstx = dates.importfirstx ? dates.importfirstx() : QStringList();
+    const QStringList firstx = links.importfirstx();
     for (const QString &x : firstx) {
         const QString found = findSeparator(x);
         if (found.isEmpty())
@@ -139,7 +140,7 @@ public:
                 const QString text = fault.description() + QLatin1Char(' ') + messages::ops.errwheretext
                                      + QLatin1String(". ") + msgtext(698);
                 if (!yes(box(text, ui::vbCritical | ui::vbYesNo, msgtext(98)))) {
-                    messages::ops.cancelflag = QStringLiteral("O");
+                    messages::markcancelled();
                     messages::abortop();
                     return;
                 }
@@ -170,7 +171,7 @@ private:
         if (yes(box(notice, ui::vbQuestion | ui::vbYesNo, msgtext(98))))
             dates.stepback = QStringLiteral("O");
         else
-            messages::ops.cancelflag = QStringLiteral("O");
+            messages::markcancelled();
         return FmtStep::Done;
     }
 
@@ -208,7 +209,7 @@ private:
             dates.stepback = QStringLiteral("O");
         } else {
             ++messages::ops.opcount;
-            messages::ops.cancelflag = QStringLiteral("O");
+            messages::markcancelled();
         }
         return FmtStep::Done;
     }
@@ -223,7 +224,7 @@ private:
 
     FmtStep convert()
     {
-        dates.datedaynum = dates.parsedate ? dates.parsedate(text_) : 0;
+        dates.datedaynum = links.parsedate(text_);
         return FmtStep::Done;
     }
 
@@ -282,7 +283,7 @@ private:
         if (yes(box(text, ui::vbCritical | ui::vbYesNo, msgtext(98))))
             return true;
         ++messages::ops.opcount;
-        messages::ops.cancelflag = QStringLiteral("O");
+        messages::markcancelled();
         messages::abortop();
         return false;
     }
@@ -349,7 +350,7 @@ private:
         if (!ask(msgtext(1103), answer, QStringLiteral("1")))
             return CalcStep::End;
         if (answer.isEmpty()) {
-            messages::ops.cancelflag = QStringLiteral("O");
+            messages::markcancelled();
             messages::abortop();
             return CalcStep::End;
         }

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace dataset {
 
@@ -48,14 +47,6 @@ struct DateState {
     // "O" when the user asked to go back one step (choose the field again).
     QString stepback;
     AddDateSettings addsettings;
-
-    // Filled by the modules built later than the data sets:
-    // the text forms of the x value of the first point of each imported
-    // curve (curves 1..ncurves of importpts), for splitdate of an empty text;
-    std::function<QStringList()> importfirstx;
-    // the day number of a date text split at datesep in the order
-    // dateorder (0 when it cannot be converted).
-    std::function<double(const QString &text)> parsedate;
 };
 
 inline DateState dates;

@@ -1,9 +1,17 @@
 #include "dataset/filechoice.h"
 
-#include "dataset/dataset.h"
+#include "dataset/backup.h"
+#include "dataset/filetable.h"
+#include "dataset/layout.h"
+#include "dataset/links.h"
+#include "dataset/opening.h"
+#include "dataset/records.h"
+#include "dataset/saving.h"
+#include "dataset/services.h"
+#include "dataset/state.h"
 #include "messages/errors.h"
-#include "messages/messages.h"
 #include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
@@ -11,6 +19,7 @@
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "shell/diagnostics.h"
 #include "shell/folders.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -181,16 +190,11 @@ void notice(const QString &text, int style, const QString &title)
     messages::msgbox(0, text, static_cast<std::int16_t>(style), title);
 }
 
-void setcancelled() { messages::ops.cancelflag = QStringLiteral("O"); }
-
 // opcount + 1 and the cancel flag: the user abandoned the choice.
 void giveup()
 {
-    ++messages::ops.opcount;
-    setcancelled();
+    messages::setcancel();
 }
-
-bool cancelled() { return messages::testflag(1) != 0; }
 
 // The last component of a path, whichever separator it uses.
 QString filename(const QString &path)
@@ -366,7 +370,7 @@ private:
     // Steps 4 to 19.
     Step chosen()
     {
-        if (cancelled()) {
+        if (messages::cancelled()) {
             messages::abortop();
             return Step::Done;
         }
@@ -416,14 +420,14 @@ private:
                 giveup();
                 return Step::Done;
             }
-            if (is(shell::shell.modword, "entry") && choice.progentry)
-                choice.progentry(QString());
+            if (is(shell::shell.modword, "entry"))
+                links.progentry(QString());
         } else {
             ds.inusedeclined = QStringLiteral("n");
             closefile(0);
             openregroup();
         }
-        if (cancelled())
+        if (messages::cancelled())
             return Step::Done;
         return afterOpening();
     }
@@ -472,7 +476,7 @@ private:
         closefile(0);
         shell::setworkdir(ds.datafile, 0);
         checkreadonly(ds.datafile);
-        if (cancelled())
+        if (messages::cancelled())
             return Step::Done;
         // Read-only access accepted during the opening.
         if (modifiesdata(modword) && (readonlyfile(ds.datafile) || ds.sharemode == 1))
@@ -492,7 +496,7 @@ private:
         return Step::Done;
     }
 
-    static QString curmodule() { return choice.curmodule ? choice.curmodule() : QString(); }
+    static QString curmodule() { return links.curmodule(); }
 
     ChooseRule rule_;
     bool saveDialog_ = false;
@@ -631,7 +635,7 @@ private:
         openregroup();
         if (ds.openresult == QLatin1String("n"))
             return refused();
-        if (cancelled())
+        if (messages::cancelled())
             return false;
         ds.inusedeclined = QStringLiteral("n");
         ds.dlgbusy = QStringLiteral("n");
@@ -655,9 +659,8 @@ private:
             if (yes(ask(text, ui::vbYesNo | ui::vbQuestion, msgtext(98))))
                 return true;
         }
-        ++messages::ops.opcount;
         ds.dlgbusy = QStringLiteral("n");
-        setcancelled();
+        messages::setcancel();
         messages::abortop();
         return false;
     }
@@ -763,6 +766,32 @@ std::int16_t singleover(double v)
 QString quote(const QString &text)
 {
     return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+void namecmdlineset(const QString &path, const QString &name)
+{
+    ds.selname = name;
+    ds.setbase = name;
+    ds.settitle = name.left(name.size() - 3);
+    ds.datafile = path;
+}
+
+void clearset()
+{
+    ds.datafile.clear();
+    ds.setbase.clear();
+}
+
+void resetchoice()
+{
+    ds.selname = QStringLiteral("123456789");
+    ds.chosenfile.clear();
+}
+
+void closeallfiles()
+{
+    closefile(0);
+    shell::markdiagclosed();
 }
 
 } // namespace dataset

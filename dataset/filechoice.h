@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 
 namespace dataset {
 
@@ -76,13 +75,6 @@ struct FileChoiceState {
     // The name of the set being merged (the merge module sets it).
     QString mergename;
     std::int16_t filtererr = 0;
-
-    // The name of the operation now running (the shell's curmodule), read
-    // for the "soapcall" dialog.
-    std::function<QString()> curmodule;
-    // Filled by the modules built later: the data entry that starts at
-    // once on an empty file under "entry" (its argument is empty).
-    std::function<void(const QString &)> progentry;
 };
 
 inline FileChoiceState choice;
@@ -95,6 +87,17 @@ void choosefile();
 void asksave();
 // The chooser of other files; an empty initdir becomes the data folder.
 void opendialog(QString &initdir);
+// Names the data set given on the command line: datafile the path, selname
+// and setbase the file name, settitle the name without its last three
+// characters (its extension).
+void namecmdlineset(const QString &path, const QString &name);
+// The "progopen" start: no data set chosen (datafile and setbase emptied).
+void clearset();
+// No module context: selname "123456789", chosenfile emptied.
+void resetchoice();
+// Closes every open file, the diagnostic channels of the shell included,
+// and marks those channels closed.
+void closeallfiles();
 // readonly and markon from the file's read-only state.
 void checkreadonly(const QString &path);
 // Asks about a data set name ending in 2, 3, 4 or 5; sets namecheck.

@@ -1,8 +1,12 @@
 #include "dataset/filetable.h"
 
-#include "dataset/dataset.h"
-#include "dataset/links.h"
-#include "messages/messages.h"
+#include "dataset/filechoice.h"
+#include "dataset/records.h"
+#include "dataset/services.h"
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/runtime/vberror.h"
@@ -91,9 +95,9 @@ void record(int fileno)
 // Ends an open that cannot go on: the operation is abandoned.
 int abandon(int number)
 {
-    link::markcancelled();
+    messages::markcancelled();
     link::setfileerr();
-    link::abortop();
+    messages::abortop();
     return number;
 }
 
@@ -205,7 +209,7 @@ int openset(int errmode, const QString &mask, int reclen4)
                 const Decision d = askFileError(e, m.path, QStringLiteral("datafiles"), retries);
                 if (d.retry)
                     continue;
-                if (link::cancelled())
+                if (messages::cancelled())
                     return d.result;
                 result = d.result;
                 break;
@@ -237,7 +241,7 @@ void closefile(int fileno)
             return;
         const QString text = e.description() + QStringLiteral(" ; ") + messages::msgtext(101);
         if (link::msgbox(1, text, ui::vbYesNo + ui::vbCritical, messages::msgtext(98)) != ui::vbYes)
-            link::setcancel();
+            messages::setcancel();
     }
 }
 

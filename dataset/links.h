@@ -1,46 +1,61 @@
 #pragma once
-// What the data set routines use of the application shell and of the error
-// convention, in one place: the operation flags (cancel flag, file-error
-// flag, operation counter), the file-error dialogue, the end of an abandoned
-// operation, the module word and the main window's Save item. Each one
-// forwards to its owner.
+// What the data set routines use of the subsystems built after them (the
+// plot subsystems, data entry, import) and of the file dialogs. app/wiring.cpp
+// fills the hooks at start. Every hook starts with a working default, the
+// behaviour while its provider is not there, so callers call without
+// testing and `links = {}` restores the defaults.
 #include <QString>
+#include <QStringList>
 
-namespace dataset::link {
+#include <array>
+#include <cstdint>
+#include <functional>
 
-// The cancel flag is "O".
-bool cancelled();
-// cancelflag "O" and opcount + 1 (the operation is abandoned; files stay open).
-void setcancel();
-// cancelflag "O" only.
-void markcancelled();
-// opcount + 1.
-void countop();
-// closes every file, opcount + 1, clears the chain flag.
-void abortop();
-// fileerr "O" / the flag.
-void setfileerr();
-bool fileerr();
-// The file-error dialogue for the pending error number: 0 retry, 1 go on,
-// 2 unrecoverable, 3 an error it does not know. quiet is fileerrquiet.
-int fileerror(int number, const QString &path, const QString &shownname);
-void seterrchoice(int choice);
-// Ends the program after an unrecoverable error.
-void shutdown();
-// The program is ending (the ending flag is "o").
-bool ending();
+namespace dataset {
 
-// The word of the module now running, and the operation shown in error texts.
-QString modword();
-void setmodword(const QString &word);
-void setcurmodule(const QString &name);
+// The current fine tuning of graduation marks, as savetuning stores it:
+// margins[k][0] and [k][1] are margins(k + 1, 1) and margins(k + 1, 2).
+struct CurrentTuning {
+    std::array<std::array<float, 2>, 5> margins{};
+    double plotfontsize = 0;
+    std::int16_t scrwidth = 0;
+    QString paperorient;
+};
 
-// The system's message box: style is buttons + icon (+ 256 for the second
-// button as default); with answer 1 the button pressed (1 OK .. 7 No),
-// with 0 a notice answering 1.
-int msgbox(int answer, const QString &text, int style, const QString &title);
+namespace plain {
+// The save dialog of the data sets: the common dialog with the ".xy" filter.
+QString choosesavefile();
+} // namespace plain
 
-// Enables (-1) or disables (0) the Save item of the main window, when loaded.
-void majsavemnu(int enable);
+struct DataSetLinks {
+    // --- dataset: its own dialogs, replaceable by a test ----------------------
+    // The save dialog for a data set without a file name (the chosen path,
+    // empty when cancelled).
+    std::function<QString()> choosesavefile = plain::choosesavefile;
 
-} // namespace dataset::link
+    // --- shell -------------------------------------------------------------------
+    // The name of the operation now running (the shell's curmodule), read
+    // for the "soapcall" dialog.
+    std::function<QString()> curmodule = [] { return QString(); };
+
+    // --- not built yet: the plot subsystems ------------------------------------
+    // The current fine tuning (empty until the plot subsystems fill it).
+    std::function<CurrentTuning()> currenttuning = [] { return CurrentTuning{}; };
+
+    // --- not built yet: data entry -------------------------------------------------
+    // The data entry that starts at once on an empty file under "entry" (its
+    // argument is empty).
+    std::function<void(const QString &)> progentry = [](const QString &) {};
+
+    // --- not built yet: import --------------------------------------------------
+    // The text forms of the x value of the first point of each imported
+    // curve (curves 1..ncurves of importpts), for splitdate of an empty text.
+    std::function<QStringList()> importfirstx = [] { return QStringList(); };
+    // The day number of a date text split at datesep in the order dateorder
+    // (0 when it cannot be converted).
+    std::function<double(const QString &text)> parsedate = [](const QString &) { return 0.0; };
+};
+
+inline DataSetLinks links;
+
+} // namespace dataset

@@ -1,11 +1,15 @@
 #include "dataset/opening.h"
 
-#include "dataset/dataset.h"
-#include "dataset/links.h"
+#include "dataset/filetable.h"
+#include "dataset/layout.h"
+#include "dataset/recordaccess.h"
+#include "dataset/records.h"
 #include "dataset/replace.h"
+#include "dataset/services.h"
+#include "dataset/state.h"
 #include "messages/errors.h"
-#include "messages/messages.h"
-#include "messages/variables.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
@@ -48,7 +52,7 @@ bool askYes(const QString &text, int style, const QString &title)
 
 void cancelOperation()
 {
-    link::markcancelled();
+    messages::markcancelled();
     link::countop();
 }
 
@@ -347,8 +351,8 @@ void openXy()
     bool marked = false;
     if (ds.markopt == 1 && ds.markon == 1) {
         marked = markinuse() == 1;
-        if (!marked && link::cancelled()) {
-            link::abortop();
+        if (!marked && messages::cancelled()) {
+            messages::abortop();
             return;
         }
     }
@@ -390,7 +394,7 @@ void openXy()
     checkset();
     ds.callertag.clear();
     closefile(1);
-    if (link::cancelled())
+    if (messages::cancelled())
         return;
     ds.openresult = QStringLiteral("o");
 }
@@ -592,7 +596,7 @@ void refuseExistingData()
     notice(1126, ui::vbCritical, info);
     link::countop();
     ds.hasdata = QStringLiteral("o");
-    link::markcancelled();
+    messages::markcancelled();
 }
 
 std::int64_t pointsOfCurves()
@@ -777,9 +781,6 @@ int markinuse()
         } else {
             ds.inusecount = count;
             ds.usercount = count;
-            messages::setVariableReader(messages::Variable::datafile, [] { return ds.datafile; });
-            messages::setVariableReader(messages::Variable::usercount,
-                                        [] { return QString::number(ds.usercount); });
             if (!askYes(messages::msgtext(903), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
                         messages::msgtext(11))) {
                 files::Close(n);

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
-#include "dataset/dataset.h"
-#include "dataset/links.h"
+#include "dataset/filetable.h"
+#include "dataset/records.h"
 #include "dataset/replace.h"
-#include "messages/messages.h"
+#include "dataset/services.h"
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
-#include "shell/state.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "shell/state.h"
 
 namespace dataset {
 
@@ -246,8 +250,8 @@ float findweight(int mode, int curve, float x, std::int32_t &recout, std::int32_
             const QString text = e.description() + messages::msgtext(668);
             if (link::msgbox(1, text, ui::vbRetryCancel + ui::vbCritical, messages::msgtext(98))
                 != ui::vbRetry) {
-                link::setcancel();
-                link::abortop();
+                messages::setcancel();
+                messages::abortop();
                 return 0;
             }
         }

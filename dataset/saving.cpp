@@ -1,10 +1,16 @@
 #include "dataset/saving.h"
 
-#include "dataset/dataset.h"
 #include "dataset/choice.h"
+#include "dataset/filetable.h"
+#include "dataset/layout.h"
 #include "dataset/links.h"
+#include "dataset/recordaccess.h"
+#include "dataset/records.h"
 #include "dataset/replace.h"
-#include "messages/messages.h"
+#include "dataset/services.h"
+#include "dataset/state.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/runtime/convert.h"
@@ -264,7 +270,7 @@ bool nameDataFile()
 {
     while (ds.datafile.isEmpty()) {
         ds.dlgbusy = QStringLiteral("o");
-        ds.datafile = hooks().choosesavefile ? hooks().choosesavefile() : QString();
+        ds.datafile = links.choosesavefile();
         ds.dlgbusy = QStringLiteral("n");
         if (!ds.datafile.isEmpty())
             break;
@@ -372,10 +378,20 @@ void closeWithoutRewrite()
 
 } // namespace
 
-DataSetHooks &hooks()
+void finishdataset()
 {
-    static DataSetHooks h{[] { return choosedatafile(true); }, [] { return CurrentTuning{}; }};
-    return h;
+    if (ds.tagflag == QLatin1String("o")) {
+        if (!ds.datafile.isEmpty())
+            files::killFile(ds.datafile);
+        ds.tagflag.clear();
+    } else {
+        regroupement();
+    }
+}
+
+QString plain::choosesavefile()
+{
+    return choosedatafile(true);
 }
 
 void saveset()
@@ -507,7 +523,7 @@ void savetuning()
     closefile(5);
     if (openfile(0, ds.tuningpath, 5, QStringLiteral("r"), tuningrec::length, 0) != 0)
         return;
-    const CurrentTuning now = hooks().currenttuning ? hooks().currenttuning() : CurrentTuning{};
+    const CurrentTuning now = links.currenttuning();
     const std::int16_t n = roundedRecords(files::LOF(5), tuningrec::length);
     enum class Decision { append, replace, keep } decision = Decision::append;
     int t = 1;

@@ -4,6 +4,8 @@
 // is closed and deletes the members. Every rewrite of the main file builds
 // the complete new file beside it and puts it in its place only once it is
 // whole: a failed write leaves the old file and the members as they were.
+#include "dataset/links.h"
+
 #include <QString>
 
 #include <array>
@@ -11,26 +13,6 @@
 #include <functional>
 
 namespace dataset {
-
-// The current fine tuning of graduation marks, as savetuning stores it:
-// margins[k][0] and [k][1] are margins(k + 1, 1) and margins(k + 1, 2).
-struct CurrentTuning {
-    std::array<std::array<float, 2>, 5> margins{};
-    double plotfontsize = 0;
-    std::int16_t scrwidth = 0;
-    QString paperorient;
-};
-
-// What the subsystem asks of later subsystems and of the file dialogs,
-// filled at start-up: the save dialog for a data set without a file name
-// (the chosen path, empty when cancelled; the common dialog with the ".xy"
-// filter unless replaced) and the current fine tuning (empty unless the
-// plot subsystems fill it).
-struct DataSetHooks {
-    std::function<QString()> choosesavefile;
-    std::function<CurrentTuning()> currenttuning;
-};
-DataSetHooks &hooks();
 
 // The save while working: when a member is marked changed, the main file is
 // rewritten from the members; the dirty flags are cleared and the set stays
@@ -44,6 +26,9 @@ void savecmd();
 void regroupement();
 // Stores the changed fine tuning as a tuning record, when the user wants.
 void savetuning();
+// The end of the data set at shut-down: a temporary data file (tagflag "o")
+// is deleted and the tag emptied; any other set is regrouped.
+void finishdataset();
 // Deletes every member of the current set; failures are ignored.
 void killmembers();
 // Writes "C3", the weight records of member 7 in curve order and "D4" to

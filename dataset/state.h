@@ -1,8 +1,8 @@
 #pragma once
 // Shared state of the data sets subsystem: the current data set's names and
 // counts, the record buffers every read and write passes through, the
-// open-file table and the sharing settings. One instance, dataset::ds
-// (dataset.h); a test resets the subsystem with ds = {}.
+// open-file table and the sharing settings. One instance, dataset::ds;
+// a test resets the subsystem with ds = {}.
 #include "dataset/records.h"
 #include "platform/runtime/array.h"
 
@@ -113,5 +113,8 @@ struct DataSetState {
     QByteArray quoteparmbuf;
     QByteArray rateparmbuf;
 };
+
+// The state of the subsystem; ds = {} resets it.
+inline DataSetState ds;
 
 } // namespace dataset

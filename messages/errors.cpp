@@ -1,6 +1,7 @@
 #include "messages/errors.h"
 
-#include "messages/messages.h"
+#include "messages/links.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "platform/files/filenum.h"
@@ -9,23 +10,11 @@
 #include "shell/state.h"
 
 #include <new>
-#include <vector>
 
 namespace messages {
 
 namespace {
 
-struct Hooks {
-    std::function<void()> closeall;
-    std::vector<std::function<void()>> resetSteps;
-    std::function<void()> shutdown;
-};
-
-Hooks &hooks()
-{
-    static Hooks instance;
-    return instance;
-}
 
 QString errorTitle()
 {
@@ -54,7 +43,7 @@ std::int16_t choiceOf(int answer)
 void failstep(bool noCancel)
 {
     if (!noCancel)
-        ops.cancelflag = QStringLiteral("O");
+        markcancelled();
     ops.fileerr = QStringLiteral("O");
     abortop();
 }
@@ -78,8 +67,7 @@ StepResult guarded(const std::function<void()> &body, const Decide &decide, bool
             return StepResult::Skipped;
         if (ops.errchoice == ChoiceUnrecoverable) {
             ui::MsgBox(QStringLiteral("Unrecoverable Error"));
-            if (hooks().shutdown)
-                hooks().shutdown();
+            links.shutdown();
         } else if (!quiet) {
             ui::MsgBox(QStringLiteral("Unknown Error"));
         }
@@ -90,32 +78,15 @@ StepResult guarded(const std::function<void()> &body, const Decide &decide, bool
 
 } // namespace
 
-void setCloseAllFiles(std::function<void()> closeall)
-{
-    hooks().closeall = std::move(closeall);
-}
-
 void closeallfiles()
 {
-    if (hooks().closeall)
-        hooks().closeall();
-    else
-        files::Reset();
+    links.closeall();
 }
 
-void addResetStep(std::function<void()> step)
+void resetstate()
 {
-    hooks().resetSteps.push_back(std::move(step));
-}
-
-void clearResetSteps()
-{
-    hooks().resetSteps.clear();
-}
-
-void setShutdown(std::function<void()> shutdown)
-{
-    hooks().shutdown = std::move(shutdown);
+    msg = {};
+    ops = {};
 }
 
 void abortop()
@@ -128,7 +99,17 @@ void abortop()
 void setcancel()
 {
     ++ops.opcount;
+    markcancelled();
+}
+
+void markcancelled()
+{
     ops.cancelflag = QStringLiteral("O");
+}
+
+bool cancelled()
+{
+    return ops.cancelflag == QLatin1String("O");
 }
 
 void resetop()
@@ -137,24 +118,23 @@ void resetop()
     ops.cancelflag = QStringLiteral("N");
     ops.fileerr.clear();
     msg.hideprint.clear();
-    for (const auto &step : hooks().resetSteps)
-        step();
+    links.resetflags();
 }
 
 std::int16_t testflag(int code)
 {
     const bool ending = ops.endingflag == QLatin1String("o");
-    const bool cancelled = ops.cancelflag == QLatin1String("O");
+    const bool cancel = cancelled();
     bool result = false;
     switch (code) {
     case 0:
         result = ending;
         break;
     case 1:
-        result = cancelled;
+        result = cancel;
         break;
     case 2:
-        result = ending || cancelled;
+        result = ending || cancel;
         break;
     case 3:
         result = ops.inputclosed == QLatin1String("O");
@@ -232,7 +212,7 @@ void ErrorScope::handle(const runtime::vberror &error)
     abandoned_ = true;
     if (form_ == HandlerForm::Resume || form_ == HandlerForm::Unexpected)
         ++ops.opcount;
-    ops.cancelflag = QStringLiteral("O");
+    markcancelled();
     if (form_ == HandlerForm::Unexpected)
         ui::Screen::setMousePointer(ui::vbDefault);
     abortop();

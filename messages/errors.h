@@ -49,17 +49,9 @@ struct OpState {
 
 inline OpState ops;
 
-// --- hooks of later subsystems -----------------------------------------------
-// closefile(0) of the data sets: every open file, the diagnostic channels
-// included. Until the data sets fill it, every open file number is closed.
-void setCloseAllFiles(std::function<void()> closeall);
+// --- steps of later subsystems -----------------------------------------------
+// closefile(0) of the data sets through messages::links.closeall.
 void closeallfiles();
-// resetop also resets flags of other subsystems (plot choice, paper
-// orientation, ...): each owner adds its own step once at start.
-void addResetStep(std::function<void()> step);
-void clearResetSteps();
-// The shut-down routine of the shell, run on the unrecoverable choice.
-void setShutdown(std::function<void()> shutdown);
 
 // --- the operation state -----------------------------------------------------
 // Closes every file, opcount + 1, empties the chain flag. The cancel flag is
@@ -67,6 +59,10 @@ void setShutdown(std::function<void()> shutdown);
 void abortop();
 // opcount + 1 and cancel flag "O"; the files stay open.
 void setcancel();
+// Cancel flag "O" only: the operation is abandoned, nothing else changes.
+void markcancelled();
+// The cancel flag is "O".
+bool cancelled();
 // The start of a pass of the command loop: default mouse pointer, cancel
 // flag "N", file-error flag and the other per-command flags emptied.
 void resetop();

@@ -12,8 +12,7 @@ namespace messages {
 QString yesno(const QString &text, const QString &mode)
 {
     const QString c = text.left(1).toUpper();
-    const QString yes = shell::shell.langletter == QLatin1String("F") ? QStringLiteral("O")
-                                                                    : QStringLiteral("Y");
+    const QString yes = shell::french() ? QStringLiteral("O") : QStringLiteral("Y");
     const bool no = c == QLatin1String("N") || c == QLatin1String("0");
     const bool isyes = !c.isEmpty() && (c == yes || c == QLatin1String("1"));
     QString other;
@@ -63,8 +62,7 @@ void feuille13::Form_Load()
 {
     initf13();
     f13_loaded = true;
-    if (links.markloaded)
-        links.markloaded(13);
+    links.markloaded(13);
 }
 
 void feuille13::initf13()
@@ -102,20 +100,17 @@ void feuille13::Form_QueryUnload(int &cancel, int unloadMode)
 {
     (void)cancel;
     f13_unloadmode = unloadMode;
-    const int result = links.confirmclose ? links.confirmclose(13, unloadMode)
-                                          : (unloadMode == ui::vbFormControlMenu ? 1 : 0);
+    const int result = links.confirmclose(13, unloadMode);
     if (result == 1) {
         ops.inputclosed = QStringLiteral("O");
     } else if (result == 6) {
-        if (links.quitprogram)
-            links.quitprogram(*this);
+        links.quitprogram(*this);
     } else if (result == 99) {
         Hide();
         Show(ui::vbModal);
     }
     f13_loaded = false;
-    if (links.markunloading)
-        links.markunloading(13);
+    links.markunloading(13);
 }
 
 QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,

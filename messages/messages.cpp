@@ -1,6 +1,7 @@
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 
 #include "messages/catalogue.h"
+#include "messages/links.h"
 #include "messages/variables.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/numtext.h"
@@ -21,24 +22,6 @@ using catalogue::PartKind;
 const QString productTitle = QStringLiteral("Vemo-Quorel");
 const QString statTablesFolder = QStringLiteral("c:\\pelmord\\");
 
-constexpr std::size_t variableCount = static_cast<std::size_t>(Variable::msgclasses) + 1;
-
-std::array<VariableReader, variableCount> &variableReaders()
-{
-    static std::array<VariableReader, variableCount> readers;
-    return readers;
-}
-
-QString variableText(long variable)
-{
-    const VariableReader &reader = variableReaders().at(static_cast<std::size_t>(variable));
-    return reader ? reader() : QString();
-}
-
-bool isFrench()
-{
-    return shell::shell.langletter == u"F";
-}
 
 std::span<const Entry> rangeOf(int number)
 {
@@ -79,7 +62,7 @@ QString partText(const Part &part, int number, int flag)
     case PartKind::Character:
         return runtime::cp1252::decodeByte(static_cast<unsigned char>(part.value));
     case PartKind::Quoted:
-        return variableText(part.value);
+        return variabletext(static_cast<Variable>(part.value));
     case PartKind::Environment:
         return qEnvironmentVariable(reinterpret_cast<const char *>(part.text));
     case PartKind::SmallConstant:
@@ -109,7 +92,7 @@ QString msgtext(int number, int flag)
     const Entry *entry = findEntry(number);
     if (!entry)
         return {};
-    return assemble(isFrench() ? entry->french : entry->english, number, flag);
+    return assemble(shell::french() ? entry->french : entry->english, number, flag);
 }
 
 QString colourmark(const QString &text, long colour, int flag)
@@ -121,9 +104,24 @@ QString colourmark(const QString &text, long colour, int flag)
     return open + text + close + QString::number(colour) + close;
 }
 
-void setVariableReader(Variable variable, VariableReader reader)
+QString variabletext(Variable variable)
 {
-    variableReaders().at(static_cast<std::size_t>(variable)) = std::move(reader);
+    switch (variable) {
+    case Variable::tempdir: return links.tempdir();
+    case Variable::sysdir: return links.sysdir();
+    case Variable::keydir: return links.keydir();
+    case Variable::mdlext: return links.mdlext();
+    case Variable::datafile: return links.datafile();
+    case Variable::usercount: return links.usercount();
+    case Variable::plotx1: return links.plotx1();
+    case Variable::plotx2: return links.plotx2();
+    case Variable::ploty1: return links.ploty1();
+    case Variable::ploty2: return links.ploty2();
+    case Variable::curpoint: return links.curpoint();
+    case Variable::barsens: return links.barsens();
+    case Variable::msgclasses: return links.msgclasses();
+    }
+    return QString();
 }
 
 } // namespace messages

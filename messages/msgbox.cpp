@@ -1,6 +1,6 @@
 #include "messages/msgbox.h"
 
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "platform/companion/messagebox.h"
 #include "platform/runtime/cp1252.h"
 #include "shell/state.h"

@@ -62,4 +62,8 @@ struct MessagesState {
 
 inline MessagesState msg;
 
+// Resets the state of the messages subsystem: msg and the operation state
+// ops (messages/errors.h), as a test starts.
+void resetstate();
+
 } // namespace messages

@@ -2,7 +2,7 @@
 
 #include "messages/errors.h"
 #include "messages/links.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/prompt.h"
 #include "platform/gdi/color.h"
@@ -16,17 +16,12 @@ namespace {
 
 bool slowcpu()
 {
-    return links.slowcpu && links.slowcpu();
+    return links.slowcpu();
 }
 
 QString stagetext()
 {
-    return links.stagetext ? links.stagetext() : QString();
-}
-
-bool french()
-{
-    return shell::shell.langletter == QLatin1String("F");
+    return links.stagetext();
 }
 
 void paneOnly(Feuille3 &f)
@@ -41,12 +36,12 @@ void buttonsForProgress(Feuille3 &f)
     f.Commande1.setEnabled(false);
     f.Commande3.setEnabled(false);
     f.Commande4.setEnabled(false);
-    f.commande2.setEnabled(modword() == QLatin1String("progsuit5"));
+    f.commande2.setEnabled(links.modword() == QLatin1String("progsuit5"));
 }
 
 QString curveLine(std::int16_t curve)
 {
-    return msgtext(577) + QString::number(curve) + QStringLiteral("/") + QString::number(ncurves())
+    return msgtext(577) + QString::number(curve) + QStringLiteral("/") + QString::number(links.ncurves())
            + shell::shell.nl + msgtext(367) + QStringLiteral(" ; ") + msg.stagetext;
 }
 
@@ -60,21 +55,18 @@ void endDisplay()
 {
     msg.prompt.clear();
     msg.progshown = QStringLiteral("n");
-    f3v2(0) = 0;
+    links.f3v2(0) = 0;
 }
 
 void progress(std::int32_t total, std::int32_t point, std::int32_t callno, std::int16_t curve)
 {
     Feuille3 &f = Feuille3::instance();
-    if (f3v2(0) == 1 && f3v2(1) == 0) {
-        if (links.inifdim)
-            links.inifdim(3);
-        else
-            f3v2(1) = 1;
+    if (links.f3v2(0) == 1 && links.f3v2(1) == 0) {
+        links.inifdim(3);
     }
     const bool lastPoint = point == total;
     if ((msg.noprogri == QLatin1String("o") || msg.noprogri == QLatin1String("n")) && lastPoint
-        && curve == ncurves()) {
+        && curve == links.ncurves()) {
         f.Unload();
         return;
     }
@@ -85,7 +77,7 @@ void progress(std::int32_t total, std::int32_t point, std::int32_t callno, std::
             endDisplay();
             return;
         }
-    } else if (lastPoint && curve == ncurves()) {
+    } else if (lastPoint && curve == links.ncurves()) {
         ui::Screen::setMousePointer(ui::vbDefault);
         f.Hide();
         f.Image1.Cls();
@@ -114,10 +106,10 @@ void progress(std::int32_t total, std::int32_t point, std::int32_t callno, std::
         progri2cpl();
     }
     if (point % 100 == 0) {
-        const QString text = french()
+        const QString text = shell::french()
             ? QStringLiteral("courbe : %1/%2%3traitement en cours ; %4%3%5/%6")
             : QStringLiteral("curve : %1/%2%3operation in progress ; %4%3%5/%6");
-        f.Text1m.setText(text.arg(curve).arg(ncurves()).arg(shell::shell.nl, stagetext())
+        f.Text1m.setText(text.arg(curve).arg(links.ncurves()).arg(shell::shell.nl, stagetext())
                              .arg(point).arg(total));
         runtime::DoEvents();
         return;
@@ -178,14 +170,13 @@ void progri2cpl()
     f.Text1m.setText(msgtext(923));
     const double border = nonclient(f);
     f.setHeight(1.1 * (f.Image1.Top() + f.Image1.Height()) + border);
-    f.setTop(ui::Screen::Height() - f.Height() - scrheight());
+    f.setTop(ui::Screen::Height() - f.Height() - links.scrheight());
     f.setWidth(1.025 * (f.Commande6.Left() + f.Commande6.Width()));
     f.Image1.setAutoRedraw(true);
     msg.f3formwidth = float(f.Width());
     msg.f3formheight = float(f.Height());
-    if (links.getformsize)
-        links.getformsize(3, f);
-    f3v2(0) = 1;
+    links.getformsize(3, f);
+    links.f3v2(0) = 1;
 }
 
 void progri1(std::int32_t callno, std::int16_t curve)
@@ -231,17 +222,14 @@ feuille11::feuille11() : Form(QStringLiteral("feuille11"))
 
 void feuille11::Form_Load()
 {
-    if (links.inifdim)
-        links.inifdim(11);
+    links.inifdim(11);
     setTag(QStringLiteral("feuille11"));
     setCaption(msgtext(929));
-    if (links.colorform)
-        links.colorform(*this);
+    links.colorform(*this);
     image1.setAutoRedraw(true);
     Move((ui::Screen::Width() - Width()) / 2, (ui::Screen::Height() - Height()) / 2);
     f11_loaded = true;
-    if (links.markloaded)
-        links.markloaded(11);
+    links.markloaded(11);
 }
 
 void feuille11::Form_QueryUnload(int &cancel, int unloadMode)
@@ -250,21 +238,17 @@ void feuille11::Form_QueryUnload(int &cancel, int unloadMode)
     f11_unloadmode = unloadMode;
     if (unloadMode == ui::vbFormControlMenu) {
         if (msgbox(1, msgtext(405), 36, QStringLiteral("confirmation")) == 6) {
-            if (links.quitprogram)
-                links.quitprogram(*this);
+            links.quitprogram(*this);
         } else {
-            ++ops.opcount;
-            ops.cancelflag = QStringLiteral("O");
-            if (links.clearcmdword)
-                links.clearcmdword();
+            setcancel();
+            links.clearcmdword();
         }
     } else if (unloadMode != ui::vbFormCode) {
-        if (msgbox(1, msgtext(845), 4148, msgtext(11)) == 6 && links.quitprogram)
+        if (msgbox(1, msgtext(845), 4148, msgtext(11)) == 6)
             links.quitprogram(*this);
     }
     f11_loaded = false;
-    if (links.markunloading)
-        links.markunloading(11);
+    links.markunloading(11);
 }
 
 } // namespace messages

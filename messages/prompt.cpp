@@ -1,7 +1,7 @@
 #include "messages/prompt.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/result.h"
 #include "platform/companion/messagebox.h"
@@ -19,11 +19,6 @@ namespace {
 
 const QChar markStart(179);
 const QChar markEnd(180);
-
-bool isFrench()
-{
-    return shell::shell.langletter == QLatin1String("F");
-}
 
 const QString &nl()
 {
@@ -82,7 +77,7 @@ bool isnumber(const QString &text)
 // The Top that puts the window near the bottom of the screen.
 double bottomtop(Feuille3 &f)
 {
-    return ui::Screen::Height() - f.Height() - scrheight();
+    return ui::Screen::Height() - f.Height() - links.scrheight();
 }
 
 } // namespace
@@ -145,7 +140,7 @@ Feuille3::Feuille3() : Form(QStringLiteral("Feuille3"))
 void Feuille3::showctl(ui::Control &control, bool visible)
 {
     control.setVisible(visible);
-    f3visible(codeOf(*this, control), visible);
+    links.f3visible(codeOf(*this, control), visible);
 }
 
 void Feuille3::redimrtf3()
@@ -155,7 +150,7 @@ void Feuille3::redimrtf3()
 
 void Feuille3::enrichme()
 {
-    mapf3ctls(*this);
+    links.mapf3ctls(*this);
     altvisible(1, 0);
 }
 
@@ -228,11 +223,10 @@ void Feuille3::Form_Load()
     // Each load starts from the designed window, as its controls do.
     Move(60, 4560, 10260, 2370);
     Image1.Cls();
-    mapf3ctls(*this);
+    links.mapf3ctls(*this);
     initf3();
     f3_loaded = true;
-    if (links.markloaded)
-        links.markloaded(3);
+    links.markloaded(3);
 }
 
 void Feuille3::initf3()
@@ -240,8 +234,7 @@ void Feuille3::initf3()
     enrichme();
     redimrtf3();
     msg.hideanswer = QStringLiteral("O");
-    if (links.inifdim)
-        links.inifdim(3);
+    links.inifdim(3);
     setTag(QStringLiteral("feuille3"));
     setCaption(msgtext(929));
     for (ui::Control *control : {static_cast<ui::Control *>(&Commande5), static_cast<ui::Control *>(&Commande6),
@@ -249,12 +242,9 @@ void Feuille3::initf3()
         control->setEnabled(false);
         showctl(*control, false);
     }
-    if (f3v2(0) == 0)
-        fitf3(*this);
-    if (links.colorform)
-        links.colorform(*this);
-    else
-        setBackColor(0x80C0FF);
+    if (links.f3v2(0) == 0)
+        links.fitf3(*this);
+    links.colorform(*this);
 
     // Showing the box's state is not the user's click: the progress flags
     // must stay as they are.
@@ -266,9 +256,9 @@ void Feuille3::initf3()
     settingCheck_ = false;
 
     setLeft(msg.f3left != 0 ? msg.f3left : 0);
-    if (isFrench()) {
+    if (shell::french()) {
         setCaption(Caption() + QStringLiteral(" : entrée des données"));
-        const bool narrow = scrwidth() < 800;
+        const bool narrow = links.scrwidth() < 800;
         commande2.setCaption(narrow ? QStringLiteral("annul.") : QStringLiteral("annuler"));
         Commande3.setCaption(QStringLiteral("fermer"));
         Commande4.setCaption(narrow ? QStringLiteral("imprim.") : QStringLiteral("imprimer"));
@@ -289,8 +279,8 @@ void Feuille3::initf3()
 void Feuille3::Form_Paint()
 {
     // The layout engine re-lays out a resized window on its next paint.
-    if (Visible() && links.fitf3 && f3v2(0) == 0)
-        fitf3(*this);
+    if (Visible() && links.f3v2(0) == 0)
+        links.fitf3(*this);
 }
 
 void Feuille3::Form_Resize() {}
@@ -307,20 +297,17 @@ void Feuille3::Form_QueryUnload(int &cancel, int unloadMode)
         for (size_t i = 0; i < buttons.size(); ++i)
             msg.f3btnwidth[i] = float(buttons[i]->Width());
     }
-    const int result = links.confirmclose ? links.confirmclose(3, unloadMode)
-                                          : (unloadMode == ui::vbFormControlMenu ? 1 : 0);
+    const int result = links.confirmclose(3, unloadMode);
     if (result == 1) {
-        ops.cancelflag = QStringLiteral("O");
+        markcancelled();
     } else if (result == 6) {
-        if (links.quitprogram)
-            links.quitprogram(*this);
+        links.quitprogram(*this);
     } else if (result == 99) {
         Hide();
         showask();
     }
     f3_loaded = false;
-    if (links.markunloading)
-        links.markunloading(3);
+    links.markunloading(3);
 }
 
 // --- the buttons -------------------------------------------------------------------
@@ -341,8 +328,7 @@ void Feuille3::commande1_Click()
         msg.answer = Texte2.Text();
     }
     Unload();
-    if (links.answered)
-        links.answered(false);
+    links.answered(false);
 }
 
 void Feuille3::Texte2_KeyDown(int &keyCode, int shift)
@@ -361,12 +347,8 @@ void Feuille3::commande2_Click()
 
 void Feuille3::abandonclose(bool confirmed)
 {
-    ++ops.opcount;
-    ops.cancelflag = QStringLiteral("O");
-    if (links.closeabandon)
-        links.closeabandon(confirmed);
-    else if (links.clearconsole)
-        links.clearconsole();
+    setcancel();
+    links.closeabandon(confirmed);
 }
 
 void Feuille3::Commande3_Click()
@@ -382,8 +364,7 @@ void Feuille3::Commande3_Click()
         Unload();
         abandonclose(false);
     }
-    if (links.answered)
-        links.answered(true);
+    links.answered(true);
 }
 
 void Feuille3::Commande4_Click()
@@ -393,7 +374,7 @@ void Feuille3::Commande4_Click()
     closeask();
     msg.prompt += nl() + msgtext(746, 1);
     showask();
-    if (testflag(1) && modword() == QStringLiteral("édition"))
+    if (testflag(1) && links.modword() == QStringLiteral("édition"))
         abortop();
     else if (msg.answer != QLatin1String("annul"))
         msg.lastreply = Texte2.Text();
@@ -403,8 +384,7 @@ void Feuille3::Commande4_Click()
 
 void Feuille3::Commande5_Click()
 {
-    ++ops.opcount;
-    ops.cancelflag = QStringLiteral("O");
+    setcancel();
     msg.progshown = QStringLiteral("n");
     msg.noprogri = QStringLiteral("o");
     Unload();
@@ -416,11 +396,11 @@ void Feuille3::Check1_Click()
         return;
     if (Check1.Value() == ui::vbChecked) {
         msg.noprogri = QStringLiteral("o");
-        f3v2(0) = 0;
+        links.f3v2(0) = 0;
         msg.progshown.clear();
     } else {
         msg.noprogri = QStringLiteral("n");
-        f3v2(0) = 1;
+        links.f3v2(0) = 1;
         msg.progshown = QStringLiteral("o");
     }
 }
@@ -435,7 +415,7 @@ void Feuille3::commande1_MouseUp(int button, int shift, double x, double y)
     (void)shift;
     (void)x;
     (void)y;
-    if (modword() != QLatin1String("intero") || msg.listkind != QLatin1String("coordinates")
+    if (links.modword() != QLatin1String("intero") || msg.listkind != QLatin1String("coordinates")
         || button != ui::vbRightButton)
         return;
     for (;;) {
@@ -455,9 +435,9 @@ void Feuille3::commande1_MouseUp(int button, int shift, double x, double y)
             msg.listfrom = runtime::CLng(n);
             return;
         }
-        if (n > ncurves())
+        if (n > links.ncurves())
             continue;
-        msg.listfrom = links.pointsupto ? links.pointsupto(runtime::CInt(n - 1)) : 0;
+        msg.listfrom = links.pointsupto(runtime::CInt(n - 1));
         return;
     }
 }
@@ -558,13 +538,10 @@ int waitenter(int lines, int pagelines, const QString &header)
         return 0;
     }
     msg.lastreply = f.Texte2.Text();
-    if (links.clearconsole)
-        links.clearconsole();
-    if (links.printconsole) {
-        links.printconsole(QString(20, QLatin1Char(' ')) + header);
-        if (!header.isEmpty())
-            links.printconsole(QString());
-    }
+    links.clearconsole();
+    links.printconsole(QString(20, QLatin1Char(' ')) + header);
+    if (!header.isEmpty())
+        links.printconsole(QString());
     return 1;
 }
 
@@ -579,7 +556,7 @@ QString stripctl(const QString &text)
 
 int f3linewidth()
 {
-    return runtime::CInt(scrwidth() / 640.0 * 62);
+    return runtime::CInt(links.scrwidth() / 640.0 * 62);
 }
 
 float promptlines(const QString &prompt)
@@ -615,15 +592,13 @@ void redimf3()
     f3fitheight();
     msg.f3formwidth = float(f.Width());
     msg.f3formheight = float(f.Height());
-    if (links.getformsize)
-        links.getformsize(3, f);
+    links.getformsize(3, f);
     f.topwidth3();
     if (f.Top() < 0)
         f.setTop(0);
     msg.f3formwidth = float(f.Width());
     msg.f3formheight = float(f.Height());
-    if (links.getformsize)
-        links.getformsize(3, f);
+    links.getformsize(3, f);
 }
 
 void f3fitheight()

@@ -1,7 +1,8 @@
 #include "messages/result.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/links.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/progress.h"
 #include "platform/companion/messagebox.h"
@@ -13,10 +14,7 @@ namespace {
 
 QString &dlgresult(int item)
 {
-    static QString own[9];
-    if (resultlinks.dlgresult)
-        return resultlinks.dlgresult(item);
-    return own[item >= 0 && item < 9 ? item : 0];
+    return links.dlgresult(item);
 }
 
 bool istrue(const QString &text)
@@ -30,8 +28,7 @@ bool istrue(const QString &text)
 void fallbackSize()
 {
     dlgresult(6) = QStringLiteral("8");
-    if (resultlinks.setprnfontsize)
-        resultlinks.setprnfontsize(8);
+    links.setprnfontsize(8);
 }
 
 void keepFont(const ResultFont &font)
@@ -50,28 +47,24 @@ void keepFont(const ResultFont &font)
 
 void resultsetup()
 {
-    if (resultlinks.preparesurface)
-        resultlinks.preparesurface();
+    links.preparesurface();
     resultfont(1, 1);
-    if (resultlinks.clearsurface)
-        resultlinks.clearsurface();
+    links.clearsurface();
 }
 
 void resultfont(int mode, int ask)
 {
     ResultFont font;
-    if (ask != 0 && resultlinks.hasuserfont && resultlinks.hasuserfont() && resultlinks.userfont) {
-        const ResultFont stored = resultlinks.userfont();
+    if (ask != 0 && links.hasuserfont()) {
+        const ResultFont stored = links.userfont();
         font.name = stored.name;
         font.size = stored.size;
     } else {
-        if (resultlinks.fontdialog)
-            resultlinks.fontdialog(QStringLiteral("arial"), 77827, 8, 7, 12);
+        links.fontdialog(QStringLiteral("arial"), 77827, 8, 7, 12);
         if (dlgresult(5).isEmpty()) {
             fallbackSize();
             dlgresult(5) = QStringLiteral("arial");
-            if (resultlinks.setprnfontname)
-                resultlinks.setprnfontname(QStringLiteral("arial"));
+            links.setprnfontname(QStringLiteral("arial"));
             return;
         }
         if (dlgresult(6) == QLatin1String("0")) {
@@ -88,10 +81,10 @@ void resultfont(int mode, int ask)
         msgbox(0, msgtext(98), 16, QStringLiteral("information"));
         return;
     }
-    if ((mode == 1 || mode == 3) && resultlinks.surfacefont)
-        resultlinks.surfacefont(font);
-    if (mode != 1 && resultlinks.applyfont)
-        resultlinks.applyfont(mode, font);
+    if ((mode == 1 || mode == 3))
+        links.surfacefont(font);
+    if (mode != 1)
+        links.applyfont(mode, font);
     if (mode == 1 || mode == 3)
         keepFont(font);
 }
@@ -102,13 +95,12 @@ void resultclose()
     ++ops.opcount;
     // A pending filter anomaly was shown in the warning box, or left the
     // progress window up: both are closed, and the flag is cleared.
-    if (resultlinks.filtererr && resultlinks.filtererr() == 1) {
+    if (links.filtererr() == 1) {
         feuille11::instance().Unload();
         companion::hidewarning();
-        resultlinks.filtererr() = 0;
+        links.filtererr() = 0;
     }
-    if (resultlinks.showframe0)
-        resultlinks.showframe0();
+    links.showframe0();
 }
 
 } // namespace messages

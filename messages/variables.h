@@ -1,11 +1,10 @@
 #pragma once
 // Module variables of other subsystems that a few catalogue texts quote (the
 // data file's name, the plot bounds, the temporary folder, ...). Their owners
-// are built after the catalogue, so each owner hands in a reader at start; a
-// variable without a reader quotes as the empty text.
+// are built after the catalogue, so each is read through its hook in
+// messages::links (messages/links.h); a variable whose owner is not wired
+// quotes as the empty text.
 #include <QString>
-
-#include <functional>
 
 namespace messages {
 
@@ -25,9 +24,8 @@ enum class Variable {
     msgclasses,
 };
 
-// The reader gives the variable's current text (numbers already made text,
-// without a leading blank). An empty reader removes the previous one.
-using VariableReader = std::function<QString()>;
-void setVariableReader(Variable variable, VariableReader reader);
+// The variable's current text through its hook (numbers already made text,
+// without a leading blank).
+QString variabletext(Variable variable);
 
 } // namespace messages

@@ -1,11 +1,14 @@
 // Reference form sizes and the small form utilities around the layout engine.
 #include "options/layout.h"
 #include "shell/registry.h"
+#include "shell/state.h"
+#include "shell/utils.h"
 
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
 #include <cmath>
@@ -134,6 +137,23 @@ void showoptions(int mode)
 bool iscommondlg(const ui::Control *control)
 {
     return control && control->kind() == ui::Kind::CommonDialog;
+}
+
+void startupinifdim(int n)
+{
+    if (n == 0) {
+        shell::getscreenmetrics();
+        lay.scrwidth = shell::shell.scrwidth;
+        lay.scrheight = shell::shell.scrheight;
+    }
+    inifdim(n);
+}
+
+ui::Form *formwindow(int n)
+{
+    if (n == 0)
+        return surfaces::previewform();
+    return surfaces::registeredForm(surfacecode(n));
 }
 
 } // namespace options

@@ -5,7 +5,8 @@
 #include "options/layout.h"
 #include "shell/registry.h"
 
-#include "dataset/dataset.h"
+#include "dataset/records.h"
+#include "dataset/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/controls.h"

@@ -72,6 +72,12 @@ void resetgeom(ui::Form &form, int n);
 // Empties the size tables, sets keepform(n) to 0 and records form n's
 // reference size and its size scaled to the working screen.
 void inifdim(int n);
+// inifdim at start-up: for form 0 the screen is measured first and the
+// layout takes its size (the resolution option may replace that size later).
+void startupinifdim(int n);
+// The window of form number n for the shell: 0 the preview form, otherwise
+// the form registered under n's surface code; nullptr when none.
+ui::Form *formwindow(int n);
 // Records the present size of form n (2..12) in slot 1; the form is found by
 // its surface code, or given.
 void getformsize(int n);

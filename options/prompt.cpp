@@ -3,7 +3,7 @@
 // window is sized to hold them.
 #include "options/layout.h"
 
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"

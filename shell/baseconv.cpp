@@ -2,7 +2,7 @@
 
 #include "messages/errors.h"
 #include "messages/inputbox.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/companion/choices.h"
 #include "platform/runtime/convert.h"
@@ -22,16 +22,10 @@ namespace {
 
 using messages::msgtext;
 
-bool french()
-{
-    return shell.langletter == QLatin1String("F");
-}
-
 // The command ends as cancelled.
 void cancelcommand()
 {
-    ++messages::ops.opcount;
-    messages::ops.cancelflag = QStringLiteral("O");
+    messages::setcancel();
     ui::Screen::setMousePointer(ui::vbDefault);
     messages::abortop();
 }
@@ -209,7 +203,7 @@ void testbin2()
         }
     }
     const std::int32_t value = fromdigits(typed, base);
-    if (messages::ops.cancelflag == QLatin1String("O"))
+    if (messages::cancelled())
         return;
     const QString text = french() ? QStringLiteral("Resultat de la conversion de :") + typed
                                         + QStringLiteral(" de base : ") + QString::number(base)

@@ -1,9 +1,9 @@
 #include "shell/feuille2.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
+#include "messages/msgtext.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/gdi/color.h"
@@ -372,7 +372,7 @@ void Feuille2::runitem(const Item &item)
     case Action::Store:
     case Action::StoreCount:
     case Action::Import:
-        if (item.action == Action::Import && links.resetimport)
+        if (item.action == Action::Import)
             links.resetimport();
         unloadform(2);
         shell.cmdword = item.word;
@@ -414,8 +414,7 @@ void Feuille2::maintoolbar_ButtonClick(ui::ToolbarButton &button)
         // The window is gone: no stale word may run again behind the
         // language prompt.
         shell.cmdword.clear();
-        if (links.chooselang)
-            links.chooselang();
+        links.chooselang();
     } else if (word == QLatin1String("quitter")) {
         shell.cmdword = QStringLiteral("progend");
         quitprogram(*this);
@@ -433,20 +432,19 @@ void Feuille2::enaupdatemnu(int enable)
 
 void Feuille2::majsavemnu(int enable)
 {
-    const bool french = shell.langletter == QLatin1String("F");
-    menu(french ? QStringLiteral("mnusave") : QStringLiteral("mnusave1"))->setEnabled(enable != 0);
+    menu(shell::french() ? QStringLiteral("mnusave") : QStringLiteral("mnusave1"))->setEnabled(enable != 0);
 }
 
 void Feuille2::showtree()
 {
-    const bool french = shell.langletter == QLatin1String("F");
+    const bool french = shell::french();
     for (const Row &row : rows) {
         if (*row.parent != '\0')
             continue;
         menu(QString::fromUtf8(row.fname))->setVisible(french);
         menu(QString::fromUtf8(row.ename))->setVisible(!french);
     }
-    const bool preview = links.msgdone && links.msgdone() != 0;
+    const bool preview = links.msgdone() != 0;
     if (french) {
         menu(QStringLiteral("mnusuitcomp1"))->setEnabled(fractallibpresent());
         menu(QStringLiteral("mnuaperçu"))->setEnabled(preview);
@@ -473,12 +471,8 @@ void Feuille2::firstusenotice()
 
 void Feuille2::savestate()
 {
-    if (!links.modified)
-        return;
     if (!links.modified())
         majsavemnu(0);
-    if (!links.dirtyflag)
-        return;
     for (int i = 1; i <= 15; ++i) {
         if (links.dirtyflag(i)) {
             majsavemnu(-1);
@@ -494,48 +488,34 @@ void Feuille2::initf2()
     messages::ErrorScope scope(messages::HandlerForm::Continue);
     scope.step([] { getscreenmetrics(); });
     scope.step([] {
-        if (links.inifdim)
-            links.inifdim(2);
+        links.inifdim(2);
     });
     scope.step([this] {
-        if (links.tagform)
-            links.tagform(*this, 2);
-        else
-            setTag(QStringLiteral("feuille2"));
+        links.tagform(*this, 2);
     });
     scope.step([this] { setCaption(messages::msgtext(929)); });
     scope.step([] {
         messages::msg.prompt.clear();
         messages::msg.richpane.clear();
         messages::msg.noprogri.clear();
-        if (links.setmarkers)
-            links.setmarkers();
+        links.setmarkers();
     });
     scope.step([] {
-        if (shell.modword.isEmpty() && links.resetchoice)
+        if (shell.modword.isEmpty())
             links.resetchoice();
     });
     scope.step([this] {
-        if (links.fitform)
-            links.fitform(*this, 0);
-        if (links.colorform)
-            links.colorform(*this);
+        links.fitform(*this, 0);
+        links.colorform(*this);
     });
     scope.step([this] { showtree(); });
     scope.step([] { setapptitle(QStringLiteral("Vemo-Quorel") + QStringLiteral("_") + QStringLiteral("c3.1.2")); });
     scope.step([this] {
-        if (links.majtoolbar) {
-            links.majtoolbar(QStringLiteral("init"));
-            return;
-        }
-        maintoolbar.setVisible(true);
-        maintoolbar.Buttons(10).setVisible(true);
-        if (links.showlangflag)
-            links.showlangflag();
+        links.majtoolbar(QStringLiteral("init"));
     });
     scope.step([] { unloadform(1); });
     scope.step([] {
-        if (shell.windir.isEmpty() && links.getwindir)
+        if (shell.windir.isEmpty())
             shell.windir = links.getwindir();
     });
     scope.step([this] {
@@ -546,13 +526,8 @@ void Feuille2::initf2()
         });
     });
     scope.step([this] {
-        if (links.majtoolbar)
-            links.majtoolbar(QStringLiteral("setwidth"));
-        if (links.fitf2image) {
-            links.fitf2image(QStringLiteral("f2load"));
-        } else {
-            Image1.Move(0, maintoolbar.Height(), innerWidth(), std::max(0.0, innerHeight() - maintoolbar.Height()));
-        }
+        links.majtoolbar(QStringLiteral("setwidth"));
+        links.fitf2image(QStringLiteral("f2load"));
     });
     scope.step([] { messages::resetop(); });
     scope.step([this] { firstusenotice(); });
@@ -587,10 +562,9 @@ void Feuille2::Form_Resize()
     messages::resumenext([this] {
         ++resizes_;
         if (resizes_ >= 2) {
-            if (shell.windir.isEmpty() && links.getwindir)
+            if (shell.windir.isEmpty())
                 shell.windir = links.getwindir();
-            if (links.majtoolbar)
-                links.majtoolbar(QStringLiteral("resize"));
+            links.majtoolbar(QStringLiteral("resize"));
         }
         Image1.setWidth(innerWidth());
         Image1.setHeight(innerHeight());
@@ -607,6 +581,13 @@ Feuille2 &mainwindow()
 void releasemainwindow()
 {
     instance().reset();
+}
+
+void showtoolbtn(int button, bool visible)
+{
+    ui::Toolbar &toolbar = mainwindow().maintoolbar;
+    if (button <= toolbar.ButtonCount())
+        toolbar.Buttons(button).setVisible(visible);
 }
 
 } // namespace shell

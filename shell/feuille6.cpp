@@ -1,7 +1,7 @@
 #include "shell/feuille6.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/surface.h"
 #include "platform/ui/screen.h"
@@ -45,7 +45,7 @@ QString noticeline(int n)
     if (!catalogued.isEmpty())
         return catalogued;
     const int i = n - 738;
-    return QString::fromUtf8(shell.langletter == QLatin1String("F") ? french[i] : english[i]);
+    return QString::fromUtf8(shell::french() ? french[i] : english[i]);
 }
 
 // The program's icon: a curve over two axes, drawn at 32 x 32 pixels.
@@ -136,16 +136,13 @@ void Feuille6::initf6()
 {
     if (forms.formstate[6][0] == QLatin1String("loaded"))
         return;
-    if (links.inifdim)
-        links.inifdim(6);
-    if (links.tagform)
-        links.tagform(*this, 6);
+    links.inifdim(6);
+    links.tagform(*this, 6);
     Dialogue1.CancelError = true;
     const QString title = QStringLiteral("Vemo-Quorel");
-    setCaption(shell.langletter == QLatin1String("F") ? QStringLiteral("A propos de '") + title + QStringLiteral("'")
-                                                      : QStringLiteral("About '") + title + QStringLiteral("'"));
-    if (links.colorform)
-        links.colorform(*this);
+    setCaption(french() ? QStringLiteral("A propos de '") + title + QStringLiteral("'")
+                       : QStringLiteral("About '") + title + QStringLiteral("'"));
+    links.colorform(*this);
     drawctl6();
     aboutpass = 0;
     Image1.setAutoRedraw(true);
@@ -278,7 +275,7 @@ void Feuille6::mig_frm_resize()
         Image1.Refresh();
     } catch (const runtime::vberror &error) {
         if (error.number() != 5) {
-            messages::ops.cancelflag = QStringLiteral("O");
+            messages::markcancelled();
             messages::abortop();
         }
     }

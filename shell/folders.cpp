@@ -1,7 +1,7 @@
 #include "shell/folders.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/companion/folders.h"
 #include "platform/companion/settings.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/diagnostics.h"
 #include "shell/feuille6.h"
+#include "shell/links.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
 
@@ -22,7 +23,6 @@ namespace shell {
 
 namespace {
 
-bool (*networkprobe)(const QString &) = nullptr;
 
 QString kindfolder(int key)
 {
@@ -193,12 +193,7 @@ QString defworkdir(const QString &name)
 
 bool isnetworkfolder(const QString &folder)
 {
-    return networkprobe ? networkprobe(folder) : companion::isRemoteFolder(folder);
-}
-
-void setnetworkprobe(bool (*probe)(const QString &))
-{
-    networkprobe = probe;
+    return links.isremotefolder(folder);
 }
 
 QString getworkdir(int key)

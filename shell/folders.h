@@ -68,8 +68,7 @@ QString filepart(const QString &path);
 
 // Stands in for the drive-letter scan: true when a stored folder lies
 // where the user must confirm it (a network file system or a share name).
-// A test may replace it.
+// It asks links.isremotefolder, which a test may replace.
 bool isnetworkfolder(const QString &folder);
-void setnetworkprobe(bool (*probe)(const QString &));
 
 } // namespace shell

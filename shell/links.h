@@ -1,9 +1,13 @@
 #pragma once
-// What the shell uses of the subsystems built after it: their routines at
-// start-up, in the command loop, the main window and shut-down, and the
-// variables of theirs that it reads. app/ fills these hooks at start (it
-// links everything); an empty hook is a step that is not built yet and is
-// skipped, or reads as the stated default.
+// What the shell uses of the subsystems built after it (and of its own later
+// parts that its tests leave out): start-up, the command loop, the main
+// window, the commands, the settings and shut-down. app/wiring.cpp fills the
+// hooks at start, one wire routine per providing subsystem. Every hook starts
+// with a working default, the behaviour while its provider is not there (a
+// skipped step or the stated value), so callers call without testing and
+// `links = {}` restores the defaults.
+#include "shell/state.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,87 +20,127 @@ class Timer;
 
 namespace shell {
 
+// The defaults that do more than skip a step (shell/links.cpp).
+namespace plain {
+// tagform without the layout engine: the form's tag is its own name.
+void tagform(ui::Form &form, int n);
+// majtoolbar without the toolbar routines: "init" shows the toolbar, its
+// button 10 and the language button; other words change nothing.
+void majtoolbar(const QString &word);
+// fitf2image without the picture placement: "f2load" stretches the main
+// window's picture below the toolbar.
+void fitf2image(const QString &word);
+// The typed-value range check of the settings: "nonum", "tobig", "tosmal"
+// or "ok".
+QString checkvalue(const QString &text, float min, float max);
+// The companion's test of a remote folder.
+bool isremotefolder(const QString &folder);
+} // namespace plain
+
 struct ShellLinks {
-    // --- start-up ----------------------------------------------------------------
-    std::function<QString()> getuserdir;      // the user data folder
-    std::function<QString()> getwindir;       // the Windows folder, with its backslash
-    std::function<void()> makenest;           // the plot-frames object
-    std::function<long()> speedtest;          // the speed figure; default fast
-    std::function<void()> getfonts;           // fonts and the four pens and brushes
-    std::function<void(int n)> inifdim;       // reference size of form n
-    std::function<int()> checkcompanions;     // non-zero: a companion file is missing
-    std::function<void(int mode)> maketempdirs;
-    std::function<void()> initdiag;           // the output-channel table
-    std::function<void()> extendtouser;       // the per-user files check
-    std::function<void()> readoptkeys;        // settings keys 3 to 6
-    std::function<void()> showlangflag;       // the toolbar's language button
+    // --- shell: its parts that the unit tests of the loop leave out ------------
+    std::function<QString()> getuserdir = [] { return shell.userdir; };  // the user data folder
+    std::function<QString()> getwindir = [] { return shell.windir; };    // the Windows folder, with its backslash
+    std::function<void()> getfonts = [] {};           // fonts and the four pens and brushes
+    std::function<int()> checkcompanions = [] { return 0; };  // non-zero: a companion file is missing
+    std::function<void(int mode)> maketempdirs = [](int) {};
+    std::function<void()> initdiag = [] {};           // the output-channel table
+    std::function<void()> extendtouser = [] {};       // the per-user files check
+    std::function<void()> readoptkeys = [] {};        // settings keys 3 to 6
+    std::function<void()> showlangflag = [] {};       // the toolbar's language button
+    // The language prompt of the toolbar's language buttons.
+    std::function<void()> chooselang = [] {};
+    // Makes one toolbar button of the main window visible or hidden.
+    std::function<void(int button, bool visible)> showtoolbtn = [](int, bool) {};
 
-    // --- the data set (read and changed by the shell) ----------------------------
-    std::function<QString()> datafile;        // default: no data set open
-    std::function<int()> readonly;            // default 0
-    // Names the command-line data set: datafile = path, selname and setbase
-    // the file name, settitle the name without its last three characters.
-    std::function<void(const QString &path, const QString &name)> namecmdlineset;
-    // The "progopen" start: datafile and setbase emptied.
-    std::function<void()> clearset;
-    std::function<void()> choosefile;
-    std::function<void()> openregroup;
-    std::function<void()> setmarkers;
+    // --- companion choices -------------------------------------------------------
+    // The start-up choice for a command-line data set: -1 end, 1 plot,
+    // anything else open only.
+    std::function<int(int langcode, int mode)> lboxl = [](int, int) { return 0; };
+    // Stands in for the drive-letter scan: a stored folder lies where the
+    // user must confirm it (a network file system or a share name).
+    std::function<bool(const QString &folder)> isremotefolder = plain::isremotefolder;
+
+    // --- dataset -------------------------------------------------------------------
+    std::function<QString()> datafile = [] { return QString(); };  // no data set open
+    std::function<int()> readonly = [] { return 0; };
+    // The in-use marker member of the chosen data set.
+    std::function<QString()> setfile0 = [] { return QString(); };
+    // Names the command-line data set (path and file name).
+    std::function<void(const QString &path, const QString &name)> namecmdlineset =
+        [](const QString &, const QString &) {};
+    // The "progopen" start: no data set chosen.
+    std::function<void()> clearset = [] {};
+    // The file choice of the data sets (for "prunlock" it opens nothing).
+    std::function<void()> choosefile = [] {};
+    // The data-set open dialog on a folder with the module word's filter;
+    // the chosen path lands in the current data file.
+    std::function<void(QString &folder)> opendialog = [](QString &) {};
+    std::function<void()> openregroup = [] {};
     // Save item state: a member was marked changed / member i is changed.
-    std::function<bool()> modified;
-    std::function<bool(int member)> dirtyflag;
-    // No module context: selname "123456789", chosenfile emptied.
-    std::function<void()> resetchoice;
-    // Shut-down: offer to save the tunings; then delete the temporary data
-    // file (tagflag "o") or regroup the data set.
-    std::function<void()> savetuning;
-    std::function<void()> finishdataset;
+    std::function<bool()> modified = [] { return false; };
+    std::function<bool(int member)> dirtyflag = [](int) { return false; };
+    // No module context: no set chosen.
+    std::function<void()> resetchoice = [] {};
+    // Shut-down: offer to save the tunings; then end the data set.
+    std::function<void()> savetuning = [] {};
+    std::function<void()> finishdataset = [] {};
 
-    // --- plotting ------------------------------------------------------------------
-    std::function<void(const QString &path)> progentry;
-    std::function<void(const QString &path)> run_grid;
+    // --- surfaces --------------------------------------------------------------------
+    std::function<void()> makenest = [] {};           // the plot-frames object
+    // Creates the four pen and brush objects of the drawing surfaces.
+    std::function<void()> makegraphobjs = [] {};
+
+    // --- options (the layout engine) --------------------------------------------------
+    std::function<void(int n)> inifdim = [](int) {};  // reference size of form n
+    std::function<void(ui::Form &form, int mode)> fitform = [](ui::Form &, int) {};
+    std::function<void(ui::Form &form, int n)> tagform = plain::tagform;
+    std::function<void(ui::Form &form)> colorform = [](ui::Form &) {};
+    // The window of form number n (0 the preview form), nullptr when none.
+    std::function<ui::Form *(int n)> formwindow = [](int) -> ui::Form * { return nullptr; };
+
+    // --- editing -----------------------------------------------------------------------
+    // The range check of typed values ("ok" within min..max).
+    std::function<QString(const QString &text, float min, float max)> checkvalue = plain::checkvalue;
+
+    // --- drawings ------------------------------------------------------------------------
+    // fixdecsep of the line drawings, which isnumtext uses to repair a typed
+    // number; without it the text is tested as typed.
+    std::function<QString(const QString &text)> fixdecsep = [](const QString &text) { return text; };
+
+    // --- not built yet: plotting ------------------------------------------------------
+    std::function<long()> speedtest = [] { return 500L; };  // the speed figure: fast
+    std::function<void()> setmarkers = [] {};
+    std::function<void(const QString &path)> progentry = [](const QString &) {};
+    std::function<void(const QString &path)> run_grid = [](const QString &) {};
     // After "progentry": the temporary bitmap of the background picture
     // is deleted when there is one.
-    std::function<void()> dropbackpictemp;
-    std::function<int()> curgraph;            // default 0
+    std::function<void()> dropbackpictemp = [] {};
+    std::function<int()> curgraph = [] { return 0; };
     // unloadform(1): the slot of a graph that was never kept is given back.
-    std::function<void()> dropunkeptgraph;
-    std::function<int()> msgdone;             // default 0: no preview yet
+    std::function<void()> dropunkeptgraph = [] {};
+    std::function<int()> msgdone = [] { return 0; };  // 0: no preview yet
     // The grid window: loaded, and its point editing allowed (1) or not (0).
-    std::function<bool()> gridloaded;
-    std::function<void(int allow)> f8disablero;
-
-    // --- database import -------------------------------------------------------------
-    std::function<QString()> importmode;
-    std::function<void()> saveimport_ado;
-    // The Import command: optshown and dbselected "n".
-    std::function<void()> resetimport;
-
-    // --- companion choices -----------------------------------------------------------
-    // The start-up choice for a command-line data set: -1 end, 1 plot,
-    // anything else open only. Default 0.
-    std::function<int(int langcode, int mode)> lboxl;
-
-    // --- windows of other subsystems ----------------------------------------------------
-    // The window of form number n (0 the preview form), nullptr when none.
-    std::function<ui::Form *(int n)> formwindow;
-    // The layout engine: fitform(form, mode) and the toolbar and picture
-    // placement of the main window.
-    std::function<void(ui::Form &form, int mode)> fitform;
-    std::function<void(ui::Form &form, int n)> tagform;
-    std::function<void(ui::Form &form)> colorform;
-    std::function<void(const QString &word)> majtoolbar;
-    std::function<void(const QString &word)> fitf2image;
-    // The language prompt of the toolbar's language buttons.
-    std::function<void()> chooselang;
+    std::function<bool()> gridloaded = [] { return false; };
+    std::function<void(int allow)> f8disablero = [](int) {};
+    // The toolbar and picture placement of the main window.
+    std::function<void(const QString &word)> majtoolbar = plain::majtoolbar;
+    std::function<void(const QString &word)> fitf2image = plain::fitf2image;
     // The timer Timer1 of form n (1 the plot window, 8 the grid window),
     // nullptr when that window has none now.
-    std::function<ui::Timer *(int n)> timer1;
+    std::function<ui::Timer *(int n)> timer1 = [](int) -> ui::Timer * { return nullptr; };
 
-    // --- printing --------------------------------------------------------------------
-    // The print-dialog object of the printing set-up, made on first use;
-    // nullptr while that subsystem is not there.
-    std::function<ui::CommonDialog *()> prndlg;
+    // --- not built yet: database import ----------------------------------------------
+    std::function<QString()> importmode = [] { return QString(); };
+    std::function<void()> saveimport_ado = [] {};
+    // The Import command: optshown and dbselected "n".
+    std::function<void()> resetimport = [] {};
+
+    // --- not built yet: printing and the statistics tables ----------------------------
+    // The print-dialog object of the printing set-up, made on first use.
+    std::function<ui::CommonDialog *()> prndlg = []() -> ui::CommonDialog * { return nullptr; };
+    std::function<void()> setupprint = [] {};
+    std::function<void()> loadstattables = [] {};
 };
 
 inline ShellLinks links;

@@ -1,7 +1,7 @@
 #include "shell/registry.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -17,7 +17,7 @@ namespace {
 
 int curgraph()
 {
-    return links.curgraph ? links.curgraph() : 0;
+    return links.curgraph();
 }
 
 // The slot a close of form n marks: the plot window's graph being built, or
@@ -33,7 +33,7 @@ ui::Form *windowof(int n)
 {
     if (n == 2)
         return &mainwindow();
-    return links.formwindow ? links.formwindow(n) : nullptr;
+    return links.formwindow(n);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void unloadform(int code)
     if (ui::Form *window = windowof(n); window && window->Loaded())
         window->Unload();
     forms.formstate[n][0] = QStringLiteral("unloaded");
-    if (n == 1 && links.dropunkeptgraph)
+    if (n == 1)
         links.dropunkeptgraph();
 }
 
@@ -125,7 +125,7 @@ std::int16_t confirmclose(const QString &kind)
         const int answer = messages::msgbox(1, messages::msgtext(405), ui::vbYesNo + ui::vbQuestion,
                                             QStringLiteral("confirmation"));
         if (answer == ui::vbYes) {
-            ops.cancelflag = QStringLiteral("O");
+            messages::markcancelled();
             return 6;
         }
         ++ops.opcount;
@@ -137,7 +137,7 @@ std::int16_t confirmclose(const QString &kind)
                                             ui::vbYesNo + ui::vbExclamation + ui::vbSystemModal,
                                             messages::msgtext(11));
         if (answer == ui::vbYes) {
-            ops.cancelflag = QStringLiteral("O");
+            messages::markcancelled();
             return 6;
         }
         return 99;
@@ -170,6 +170,11 @@ QString markloaded(int form, int instance)
 std::int16_t nosurfobj()
 {
     return -1;
+}
+
+int confirmformclose(int n, int unloadMode)
+{
+    return int(confirmclose(unloadkind(unloadMode, n)));
 }
 
 } // namespace shell

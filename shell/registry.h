@@ -42,6 +42,9 @@ void unloadform(int code);
 QString unloadkind(int mode, int form);
 // 0, 1 (declined to leave), 6 (leave) or 99 (declined the system shut-down).
 std::int16_t confirmclose(const QString &kind);
+// unloadkind and confirmclose for a close of form n with the platform's
+// unload mode, for the windows of the message catalogue.
+int confirmformclose(int n, int unloadMode);
 void markunloading(int form);
 QString markloaded(int form, int instance);
 // No drawing object is ever bound to a surface: always -1.

@@ -1,7 +1,7 @@
 #include "shell/settingskeys.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/companion/settings.h"
 #include "platform/runtime/convert.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/feuille2.h"
 #include "shell/feuille6.h"
+#include "shell/links.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "shell/wrappers.h"
@@ -49,17 +50,7 @@ void writevalue(int key, std::int16_t value)
 
 QString checkedsize(const QString &text, float min, float max)
 {
-    if (settingslinks.checkvalue)
-        return settingslinks.checkvalue(text, min, max);
-    QString copy = text;
-    if (isnumtext(copy) != -1)
-        return QStringLiteral("nonum");
-    const double value = runtime::CDbl(copy);
-    if (value > max)
-        return QStringLiteral("tobig");
-    if (value < min)
-        return QStringLiteral("toneg");
-    return QStringLiteral("ok");
+    return links.checkvalue(text, min, max);
 }
 
 bool isletter(const QString &answer)
@@ -127,8 +118,7 @@ void getfonts()
     settings.prnfontsize = 8;
     settings.prnfontbold = 0;
     settings.prnfontitalic = 0;
-    if (settingslinks.makegraphobjs)
-        settingslinks.makegraphobjs();
+    links.makegraphobjs();
     shell.userfont.clear();
     shell.userfontsize = 0;
     settings.deffontname = QStringLiteral("arial");
@@ -230,11 +220,9 @@ void showlangflag()
     if (shown == 0)
         return;
     for (int button = 11; button <= 13; ++button) {
-        if (settingslinks.showtoolbtn)
-            settingslinks.showtoolbtn(button, button == shown);
+        links.showtoolbtn(button, button == shown);
     }
-    if (settingslinks.majtoolbar)
-        settingslinks.majtoolbar(QStringLiteral("refresh"));
+    links.majtoolbar(QStringLiteral("refresh"));
 }
 
 void choosefont()

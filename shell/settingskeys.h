@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 namespace shell {
 
@@ -39,19 +38,6 @@ struct SettingsState {
 };
 
 inline SettingsState settings;
-
-// What the settings use of later subsystems; app/ fills them.
-struct SettingsLinks {
-    // Creates the four pen and brush objects of the drawing surfaces.
-    std::function<void()> makegraphobjs;
-    // The range check of typed values ("ok" within min..max).
-    std::function<QString(const QString &text, float min, float max)> checkvalue;
-    // Makes one toolbar button of the main window visible or hidden.
-    std::function<void(int button, bool visible)> showtoolbtn;
-    std::function<void(const QString &word)> majtoolbar;
-};
-
-inline SettingsLinks settingslinks;
 
 // The language letter of a stored key 2 text: "fra" F, "eng" A, "usa" U,
 // anything else A (exact, case-sensitive).

@@ -1,10 +1,17 @@
 #include "shell/shell.h"
+
+#include "shell/feuille2.h"
+#include "shell/links.h"
+#include "shell/registry.h"
 #include "shell/settingskeys.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+#include "shell/wrappers.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
+#include "messages/msgtext.h"
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
@@ -53,13 +60,11 @@ Routine shellroutine(const QString &word)
         return [] { opendataset(); };
     if (word == QLatin1String("progentry"))
         return [] {
-            if (links.progentry)
-                links.progentry(QString());
+            links.progentry(QString());
         };
     if (word == QLatin1String("proggrille"))
         return [] {
-            if (links.run_grid)
-                links.run_grid(QString());
+            links.run_grid(QString());
         };
     if (word == QLatin1String("progend"))
         return [] { quitprogram(mainwindow()); };
@@ -81,7 +86,7 @@ std::vector<CommandRow> &table()
 
 QString datafile()
 {
-    return links.datafile ? links.datafile() : QString();
+    return links.datafile();
 }
 
 bool ending()
@@ -96,20 +101,18 @@ bool importrefused()
     if (shell.cmdword != QLatin1String("progimport") || datafile().isEmpty())
         return false;
     messages::msgbox(0, messages::msgtext(889), ui::vbInformation, QStringLiteral("information"));
-    messages::ops.cancelflag = QStringLiteral("O");
-    ++messages::ops.opcount;
+    messages::setcancel();
     return true;
 }
 
 void aftercommand()
 {
-    if (shell.cmdword == QLatin1String("progentry") && links.dropbackpictemp)
+    if (shell.cmdword == QLatin1String("progentry"))
         links.dropbackpictemp();
     if (isstatword(shell.cmdword) && messages::ops.echecflag == QLatin1String("echec"))
         messages::ops.echecflag.clear();
-    if (links.importmode && links.importmode() == QLatin1String("ado")
-        && shell.modword == QLatin1String("import") && messages::ops.cancelflag != QLatin1String("O")
-        && links.saveimport_ado)
+    if (links.importmode() == QLatin1String("ado")
+        && shell.modword == QLatin1String("import") && !messages::cancelled())
         links.saveimport_ado();
 }
 
@@ -191,31 +194,29 @@ void setsharing()
 
 void checkspeed()
 {
-    const long figure = links.speedtest ? links.speedtest() : 500;
+    const long figure = links.speedtest();
     shell.slowcpu = figure < 500 ? 1 : 0;
 }
 
 void refreshupdmenus()
 {
-    const int allow = links.readonly && links.readonly() == 1 ? 0 : 1;
+    const int allow = links.readonly() == 1 ? 0 : 1;
     mainwindow().enaupdatemnu(allow);
     shell.gridedit = std::int16_t(allow);
-    if (links.gridloaded && links.gridloaded() && links.f8disablero)
+    if (links.gridloaded())
         links.f8disablero(allow);
 }
 
 void updmenusifasked()
 {
-    mainwindow().enaupdatemnu(links.readonly && links.readonly() == 1 ? 0 : 1);
+    mainwindow().enaupdatemnu(links.readonly() == 1 ? 0 : 1);
     shell.menurefresh = 0;
 }
 
 void opendataset()
 {
-    if (links.clearset)
-        links.clearset();
-    if (links.choosefile)
-        links.choosefile();
+    links.clearset();
+    links.choosefile();
     refreshupdmenus();
 }
 
@@ -229,8 +230,7 @@ bool opencmdlineset(const QString &arguments)
     // after their last slash.
     const int cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     const QString name = path.mid(cut + 1);
-    if (links.namecmdlineset)
-        links.namecmdlineset(path, name);
+    links.namecmdlineset(path, name);
 
     // Only read: a path that does not exist is reported, never created.
     if (!files::exists(path)) {
@@ -249,17 +249,15 @@ bool opencmdlineset(const QString &arguments)
     getscreenmetrics();
 
     if (runtime::cp1252::decode(head) == QLatin1String("88888")) {
-        if (links.run_grid)
-            links.run_grid(path);
+        links.run_grid(path);
         return true;
     }
-    const int choice = links.lboxl ? links.lboxl(ascof(shell.langletter), 1) : 0;
+    const int choice = links.lboxl(ascof(shell.langletter), 1);
     if (choice == -1)
         return false;
     if (choice == 1) {
-        if (links.progentry)
-            links.progentry(path);
-    } else if (links.openregroup) {
+        links.progentry(path);
+    } else {
         links.openregroup();
     }
     return true;
@@ -293,7 +291,6 @@ void commandloop()
 void startup()
 {
     using messages::ops;
-    messages::setShutdown([] { shutdown(); });
 
     // Before the per-user files check, an error of start-up itself is asked
     // about; No ends the program.
@@ -304,14 +301,11 @@ void startup()
     });
     scope.step([] { shell.ddemode = 1; });
     scope.step([] {
-        if (links.getuserdir)
-            shell.userdir = links.getuserdir();
-        if (links.getwindir)
-            shell.windir = links.getwindir();
+        shell.userdir = links.getuserdir();
+        shell.windir = links.getwindir();
     });
     scope.step([] {
-        if (links.makenest)
-            links.makenest();
+        links.makenest();
     });
     scope.step([] {
         shell.crlf = QStringLiteral("\r\n");
@@ -320,27 +314,23 @@ void startup()
     scope.step([] { checkspeed(); });
     scope.step([] {
         getlang();
-        if (links.getfonts)
-            links.getfonts();
+        links.getfonts();
     });
     scope.step([] {
-        if (links.inifdim)
-            links.inifdim(0);
+        links.inifdim(0);
     });
     scope.step([] { setsharing(); });
     bool missing = false;
-    scope.step([&] { missing = links.checkcompanions && links.checkcompanions() != 0; });
+    scope.step([&] { missing = links.checkcompanions() != 0; });
     if (missing) {
         shutdown();
         return;
     }
     scope.step([] {
-        if (links.maketempdirs)
-            links.maketempdirs(0);
+        links.maketempdirs(0);
     });
     scope.step([] {
-        if (links.initdiag)
-            links.initdiag();
+        links.initdiag();
         initformnames();
     });
     scope.step([] { shell.backcolor = 13434879; });
@@ -351,15 +341,12 @@ void startup()
 
     // From here on errors of start-up itself are passed over.
     messages::resumenext([] {
-        if (links.extendtouser)
-            links.extendtouser();
+        links.extendtouser();
     });
     ops.quietfileerr = QStringLiteral("0");
     messages::resumenext([] {
-        if (links.readoptkeys)
-            links.readoptkeys();
-        if (links.showlangflag)
-            links.showlangflag();
+        links.readoptkeys();
+        links.showlangflag();
     });
     bool goon = true;
     ui::dispatchEvent([&] { goon = opencmdlineset(shell.cmdargs.trimmed()); });
@@ -378,20 +365,18 @@ void shutdown()
     // The data set is saved before the settings are written, and every step
     // runs even when an earlier one failed.
     shutdownstep([] {
-        if (links.savetuning)
-            links.savetuning();
+        links.savetuning();
     });
     messages::ops.endingflag = QStringLiteral("o");
     shutdownstep([] { messages::closeallfiles(); });
     shutdownstep([] {
-        if (links.finishdataset)
-            links.finishdataset();
+        links.finishdataset();
     });
     shutdownstep([] { writelangkey(); });
     shutdownstep([] { writefontkey(); });
     shutdownstep([] { writeoptkeys(); });
     shutdownstep([] {
-        const int graphs = links.curgraph ? links.curgraph() : 0;
+        const int graphs = links.curgraph();
         for (int i = 1; i <= graphs; ++i) {
             const QString doc = QStringLiteral("c:\\temp\\doc") + QString::number(i);
             if (files::exists(doc))

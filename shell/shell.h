@@ -1,14 +1,8 @@
 #pragma once
 // The application shell: start-up, the command loop that shows the main
 // window and runs the command chosen there, the command table, shut-down.
-#include "shell/feuille2.h"
-#include "shell/links.h"
-#include "shell/registry.h"
-#include "shell/state.h"
-#include "shell/utils.h"
-#include "shell/wrappers.h"
-
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 

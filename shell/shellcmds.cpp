@@ -1,8 +1,8 @@
 #include "shell/shellcmds.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
 #include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/companion/association.h"
 #include "platform/companion/bmc.h"
 #include "platform/companion/choices.h"
@@ -14,6 +14,7 @@
 #include "shell/feuille2.h"
 #include "shell/feuille6.h"
 #include "shell/folders.h"
+#include "shell/links.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
 #include "shell/shell.h"
@@ -31,11 +32,6 @@ namespace {
 
 using messages::msgtext;
 using messages::ops;
-
-bool french()
-{
-    return shell.langletter == QLatin1String("F");
-}
 
 // The commands that first give the main window back to the command loop.
 void leavemainwindow()
@@ -187,9 +183,9 @@ void bmctobmp()
     shell.modword = QStringLiteral("bmcbmp");
     if (cmds.bmcdir.isEmpty())
         cmds.bmcdir = getworkdir(0);
-    if (cmdlinks.opendialog)
-        cmdlinks.opendialog(cmds.bmcdir);
-    const QString chosen = cmdlinks.datafile ? cmdlinks.datafile() : QString();
+    QString folder = cmds.bmcdir;
+    links.opendialog(folder);
+    const QString chosen = links.datafile();
     if (messages::testflag(1) == -1 || chosen.isEmpty())
         return;
     cmds.bmcdir = getfolder(chosen);
@@ -263,8 +259,7 @@ void testicons()
             == ui::vbNo)
             break;
     }
-    ops.cancelflag = QStringLiteral("O");
-    ++ops.opcount;
+    messages::setcancel();
 }
 
 void unlockdataset()
@@ -272,18 +267,17 @@ void unlockdataset()
     shell.modword = QStringLiteral("prunlock");
     messages::resumenext([] { notice(msgtext(1170), ui::vbInformation); });
     messages::resumenext([] {
-        if (cmdlinks.choosefile)
-            cmdlinks.choosefile();
+        links.choosefile();
     });
     if (messages::testflag(1) == -1)
         return;
     messages::resumenext([] {
-        const QString marker = cmdlinks.setfile0 ? cmdlinks.setfile0() : QString();
+        const QString marker = links.setfile0();
         if (!marker.isEmpty() && files::exists(marker)) {
             files::killFile(marker);
             return;
         }
-        const QString chosen = cmdlinks.datafile ? cmdlinks.datafile() : QString();
+        const QString chosen = links.datafile();
         notice(chosen + QStringLiteral(" : ") + msgtext(1332), ui::vbInformation);
     });
 }
@@ -316,13 +310,11 @@ void registershellcommands()
     setdirectcommand(QStringLiteral("testbin3"), testbin3);
     setdirectcommand(QStringLiteral("test_printer"), [] {
         shell.modword = QStringLiteral("testprint");
-        if (cmdlinks.setupprint)
-            cmdlinks.setupprint();
+        links.setupprint();
     });
     setdirectcommand(QStringLiteral("tabbstat"), [] {
         shell.modword = QStringLiteral("tabstatwi");
-        if (cmdlinks.loadstattables)
-            cmdlinks.loadstattables();
+        links.loadstattables();
     });
     setcommand(QStringLiteral("unlock"), unlockdataset);
     setcommand(QStringLiteral("àpropos"), showabout);

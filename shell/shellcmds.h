@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 
 namespace shell {
 
@@ -28,23 +27,6 @@ struct ShellCmdState {
 };
 
 inline ShellCmdState cmds;
-
-// What the commands use of later subsystems; app/ fills them. An empty hook
-// is a step not built yet.
-struct ShellCmdLinks {
-    // The data-set open dialog on a folder with the module word's filter;
-    // the chosen path lands in the current data file.
-    std::function<void(const QString &folder)> opendialog;
-    // The file choice of the data sets (for "prunlock" it opens nothing).
-    std::function<void()> choosefile;
-    std::function<QString()> datafile;
-    // The in-use marker member of the chosen data set.
-    std::function<QString()> setfile0;
-    std::function<void()> setupprint;
-    std::function<void()> loadstattables;
-};
-
-inline ShellCmdLinks cmdlinks;
 
 void askfiltermode();
 void logscale();

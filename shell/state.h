@@ -78,4 +78,15 @@ struct ShellState {
 
 inline ShellState shell;
 
+// Resets the shell's state, shell and the structs of its parts (settings,
+// folders, diagnostic channels, text buffers), as a test starts
+// (shell/reset.cpp).
+void resetstate();
+
+// The texts are shown in French (language letter "F").
+inline bool french()
+{
+    return shell.langletter == QLatin1String("F");
+}
+
 } // namespace shell

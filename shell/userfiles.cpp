@@ -1,7 +1,7 @@
 #include "shell/userfiles.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"

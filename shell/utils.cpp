@@ -5,6 +5,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
+#include "shell/links.h"
 #include "shell/state.h"
 
 #include <cmath>
@@ -12,12 +13,6 @@
 namespace shell {
 
 namespace {
-
-std::function<QString(const QString &)> &fixdecsepHook()
-{
-    static std::function<QString(const QString &)> hook;
-    return hook;
-}
 
 // The locale conversion of the whole text succeeds.
 bool convertible(const QString &text)
@@ -49,15 +44,9 @@ QString trimblanks(QString text)
 
 } // namespace
 
-void setfixdecsep(std::function<QString(const QString &)> fixdecsep)
-{
-    fixdecsepHook() = std::move(fixdecsep);
-}
-
 std::int16_t isnumtext(QString &text)
 {
-    if (fixdecsepHook())
-        text = fixdecsepHook()(text);
+    text = links.fixdecsep(text);
     return convertible(text) ? -1 : 0;
 }
 

@@ -9,17 +9,12 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 namespace ui {
 class Form;
 }
 
 namespace shell {
-
-// fixdecsep of the line drawings, which isnumtext uses to repair a typed
-// number; app/ (and a test) sets it. Without it the text is tested as typed.
-void setfixdecsep(std::function<QString(const QString &)> fixdecsep);
 
 // "nonum", "noint", "tobig", "tosmal" or "ok", both bounds inclusive, upper
 // bound tested first. The text is repaired in place by isnumtext. A number

@@ -1,7 +1,7 @@
 #include "shell/wrappers.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/printer/printer.h"
 #include "platform/runtime/cp1252.h"
@@ -39,7 +39,7 @@ ui::CommonDialog &commondialog()
 // variable is not set, as on the platform.
 ui::CommonDialog &printdialog()
 {
-    ui::CommonDialog *dialog = links.prndlg ? links.prndlg() : nullptr;
+    ui::CommonDialog *dialog = links.prndlg();
     if (!dialog)
         runtime::raise(runtime::err::ObjectNotSet);
     return *dialog;
@@ -326,14 +326,14 @@ QString apptitle()
 void stoptimer(std::int16_t form)
 {
     if (form == 1 || form == 8) {
-        if (ui::Timer *timer = links.timer1 ? links.timer1(form) : nullptr)
+        if (ui::Timer *timer = links.timer1(form))
             timer->setInterval(0);
         return;
     }
     const std::int16_t answer = messages::msgbox(1, messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
                                                  QStringLiteral("information"));
     if (answer != ui::vbYes)
-        messages::ops.cancelflag = QStringLiteral("O");
+        messages::markcancelled();
 }
 
 } // namespace shell

@@ -2,9 +2,11 @@
 // records of the window side.
 #include "surfaces/internal.h"
 #include "surfaces/links.h"
+#include "surfaces/services.h"
 #include "surfaces/surfaces.h"
 
-#include "messages/messages.h"
+#include "messages/msgtext.h"
+#include "messages/msgbox.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -49,8 +51,7 @@ void showform(int number, int index, int)
 
 void drz_load(int code, int index)
 {
-    if (plotvars.growoptslots)
-        plotvars.growoptslots(code);
+    links.growoptslots(code);
     if (bselobj(code, index) == 2 || !drz.curform)
         return;
     drz.curform->Load();
@@ -59,7 +60,7 @@ void drz_load(int code, int index)
 void drz_printform(int code, int index)
 {
     if (!internal::isFormCode(code)) {
-        links::msgbox(1, messages::msgtext(1161), ui::vbYesNoCancel + ui::vbCritical,
+        services::msgbox(1, messages::msgtext(1161), ui::vbYesNoCancel + ui::vbCritical,
                       QStringLiteral("information"));
         return;
     }
@@ -71,13 +72,13 @@ void drz_printform(int code, int index)
 void prochangecol(int n, int, const QString &kind, int style, long c1, long c2)
 {
     if (kind == u"print") {
-        links::step([&] { drz_forecolor(191, n, c1); });
+        services::step([&] { drz_forecolor(191, n, c1); });
     } else if (kind == u"form") {
-        links::step([&] { setfillpair(n, style, c1, c2); });
+        services::step([&] { setfillpair(n, style, c1, c2); });
     } else if (kind == u"drawf") {
         const long fore = plotvars.borderline == u"solid" ? 0 : c1;
-        if (links::step([&] { drz_forecolor(191, n, fore); }))
-            links::step([&] { setfillpair(n, style, c1, c2); });
+        if (services::step([&] { drz_forecolor(191, n, fore); }))
+            services::step([&] { setfillpair(n, style, c1, c2); });
     }
 }
 
@@ -95,7 +96,7 @@ void setscreenpen(int type, long c1, long c2, int)
 
 void changefillcolor(int type, long c1, long c2, int mode)
 {
-    links::step([&] {
+    services::step([&] {
         if (type >= 0 && type <= 3)
             drz.fillbrush.setcurtype(type);
         drz.dispsel.brush = {c1, c2};

@@ -1,6 +1,6 @@
 #include "surfaces/graphobj.h"
 
-#include "surfaces/links.h"
+#include "surfaces/services.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ void graphobj::applybrush(int ft, int fs, long c1, long c2)
         if (!hatched)
             fs = 0;
         else if (c1 == 0 && c2 == 0)
-            links::plainbox(QStringLiteral("couleurs de brosse incorrectes"));
+            services::plainbox(QStringLiteral("couleurs de brosse incorrectes"));
         type_ = 2;
         style_ = fs;
         break;

@@ -1,31 +1,28 @@
 #pragma once
-// The services of the messages subsystem that the drawing layer calls, in
-// the forms its routines use them.
-#include "platform/runtime/vberror.h"
-
-#include <QString>
-
+// What the drawing layer uses of the subsystems built after it: the layout
+// engine's screen and the options form. app/wiring.cpp fills the hooks at
+// start. Every hook starts with a working default, so callers call without
+// testing and `links = {}` restores the defaults.
 #include <functional>
 
-namespace surfaces::links {
+namespace surfaces {
 
-// The system's message box: with answerwanted 0 it shows the text with OK
-// only and answers 1, otherwise it answers the button pressed.
-int msgbox(int answerwanted, const QString &text, int style, const QString &title);
-// The platform's plain box (OK only, the application's title).
-void plainbox(const QString &text);
+namespace plain {
+// The real screen's width in pixels.
+int scrwidth();
+} // namespace plain
 
-// The object-error box with no error pending: a warning answered with OK,
-// which the callers take as "retry" (0).
-int objerror();
+struct SurfaceLinks {
+    // --- options (layout engine) -----------------------------------------------
+    // The layout's screen width in pixels (the measured screen, or the size
+    // the resolution option chose); default the real screen.
+    std::function<int()> scrwidth = plain::scrwidth;
 
-// Marks the operation cancelled ("O") and ends it: every file closed, the
-// operation counted.
-void cancelop();
+    // --- not built yet: the options form -----------------------------------------
+    // Grows the option tables before the options form (code 7) loads.
+    std::function<void(int code)> growoptslots = [](int) {};
+};
 
-// Runs one step of a routine with the common error handler (the error text,
-// ". " and message 698 in the Yes/No box); false once the user answered No
-// and the operation was abandoned (later steps must not run).
-bool step(const std::function<void()> &body);
+inline SurfaceLinks links;
 
-} // namespace surfaces::links
+} // namespace surfaces

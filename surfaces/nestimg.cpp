@@ -1,6 +1,7 @@
 #include "surfaces/nestimg.h"
 
 #include "surfaces/internal.h"
+#include "surfaces/links.h"
 #include "surfaces/surfaces.h"
 
 #include "plot/curves/state.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <cmath>
+#include <memory>
 
 namespace surfaces {
 
@@ -39,7 +41,7 @@ nestimg::nestimg()
     for (Frame &frame : frames_) {
         frame.width = standardWidth;
         frame.height = standardHeight;
-        frame.left = (plotvars.scrwidth - standardWidth) / 2;
+        frame.left = (links.scrwidth() - standardWidth) / 2;
     }
 }
 
@@ -230,6 +232,19 @@ void nestimg::print_str(int dpj0, int dst0, const QString &strg, float, float)
         frame.width = 1.05f * textWidth;
     drz_print(191, dst0, strg, 0, 0);
     changefillcolor(1, 0, 0, -1);
+}
+
+void makenest()
+{
+    drz.nest = std::make_unique<nestimg>();
+}
+
+void makegraphobjs()
+{
+    drz.screenpen = {};
+    drz.fillbrush = {};
+    drz.paperpen = {};
+    drz.paperbrush = {};
 }
 
 } // namespace surfaces

@@ -4,6 +4,7 @@
 // getters, which read the preview, answer for what was drawn.
 #include "surfaces/internal.h"
 #include "surfaces/links.h"
+#include "surfaces/services.h"
 #include "surfaces/surfaces.h"
 
 #include "plot/frame/state.h"
@@ -190,7 +191,7 @@ void prz_fillstyle(int style, int kind)
 
 void prz_fontname(const QString &name)
 {
-    links::step([&] { onPaper([&](gdi::Canvas &c) { c.setFontName(name); }); });
+    services::step([&] { onPaper([&](gdi::Canvas &c) { c.setFontName(name); }); });
 }
 
 void prz_fontsize(float size)
@@ -411,11 +412,11 @@ int prz_fitfont(int code, float x, float left, const QString &text)
         // the left (at or above 0), or crossing 0.
         float room = 0;
         if (plot::frame::pf.plotx2 <= 0)
-            room = (plotvars.scrwidth - left + x) * f;
+            room = (links.scrwidth() - left + x) * f;
         else if (plot::frame::pf.plotx1 >= 0)
             room = (left - x) * f;
         else
-            room = (plotvars.scrwidth - left + x) * f;
+            room = (links.scrwidth() - left + x) * f;
         if (room >= size.cx)
             return n;
         if (n <= 1)

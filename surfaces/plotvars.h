@@ -1,27 +1,26 @@
 #pragma once
-// Variables of the plot subsystems, the options and the shell that the
-// drawing layer reads. Those subsystems are built on top of this one, so
-// their variables that it reads are declared here and they write them here.
-// The plot frame, the in-memory curves, the pipeline and the plot options
-// keep theirs in their own header-only states (plot/frame/state.h,
-// plot/curves/state.h, plot/window/state.h, options/plotoptions.h).
+// Variables of the subsystems not built yet (the plot window and pipeline,
+// the plot content, the options form) that the drawing layer reads. Each one
+// is marked with its owner and moves into that owner's state when it
+// arrives; variables of owners that exist are read from those owners (the
+// shell's modword, the layout's screen width, the plot frame's bounds in
+// plot/frame/state.h, the in-memory curves in plot/curves/state.h, the
+// pipeline in plot/window/state.h, the plot options in options/plotoptions.h).
 #include "platform/runtime/array.h"
 
 #include <QPoint>
 #include <QString>
 
-#include <functional>
-
 namespace surfaces {
 
 struct PlotVars {
-    // Plot window and pipeline.
+    // Owner: the plot window and pipeline (not built yet).
     runtime::Array<QString, 0, 16> wininit;  // "o" once plot window n ran its initialisation
     int plotsurface = 0;                     // the surface code of the last target check
     int blockdim = 0;
     int maxpoly = 32767;
     int maxcurves = 0;
-    // Plot content: the filled areas of the curves.
+    // Owner: the plot content (not built yet): the filled areas of the curves.
     runtime::DynArray<runtime::Array<long, 0, 16>> curvecolor;  // [curve][window]
     runtime::Array<int, 0, 16> wincurves;
     runtime::Array<int, 0, 16> winfillstyle;  // brush code of each window's filled areas
@@ -30,13 +29,8 @@ struct PlotVars {
     runtime::DynArray<runtime::DynArray<QPoint>> prnpoly;
     long surfc1 = 0, surfc2 = 0;
     int curcurve = 0;
-    // Options and layout.
-    int scrwidth = 0;
+    // Owner: the options form (not built yet).
     QString borderline;                      // "solid" when filled areas are outlined
-    // Grows the option tables before the options form (code 7) loads.
-    std::function<void(int code)> growoptslots;
-    // Shell.
-    QString modword;
 };
 
 inline PlotVars plotvars;

@@ -1,5 +1,6 @@
 // Plot-window device contexts, the display's capability test, the filled
 // curve areas of surface and polar plots, and the length conversions.
+#include "shell/state.h"
 #include "surfaces/internal.h"
 #include "surfaces/surfaces.h"
 
@@ -74,7 +75,7 @@ void getplotdc(int whichdc, int n)
         return;
     }
     const long ic = gdi::CreateIC(QStringLiteral("DISPLAY"), QString(), QString());
-    if (plotvars.modword == u"center") {
+    if (shell::shell.modword == u"center") {
         ui::Form *options = registeredForm(7);
         if (!(gdi::GetDeviceCaps(ic, gdi::RASTERCAPS) & gdi::RC_STRETCHBLT)) {
             disable(options, "Check2");

@@ -7,6 +7,7 @@
 #include "surfaces/nestimg.h"
 #include "surfaces/plotvars.h"
 #include "surfaces/registry.h"
+#include "surfaces/state.h"
 
 #include "platform/runtime/array.h"
 #include "platform/ui/form.h"
@@ -22,55 +23,11 @@ class PictureBox;
 
 namespace surfaces {
 
-// The targets checked last: picture and form codes with their indexes, then
-// the window pen, the kept and the current fill-brush colour pairs.
-struct DispSel {
-    int piccode = 0, picindex = 0;
-    int formcode = 0, formindex = 0;
-    colorpair pen, keptbrush, brush;
-};
 
-struct PaperColors {
-    colorpair pen, keptbrush, brush;
-};
-
-// A bound picture, forgotten when its form is destroyed.
-struct BoundPicture {
-    ui::PictureBox *picture = nullptr;
-    QPointer<QWidget> alive;
-    ui::PictureBox *get() const { return alive ? picture : nullptr; }
-};
-
-struct DrawingState {
-    DispSel dispsel;
-    QPointer<ui::Form> curform;
-    BoundPicture curpic;      // every picture code but 11 and 191
-    BoundPicture curplotpic;  // codes 11 and 191
-    int lastautoredraw = 0;
-    int curscalemode = 0;
-    int clscount = 0;
-    // Tracked text positions: textpos[code div 10][code mod 10][1 x, 2 y],
-    // wintextpos[plot window][1 or 2][1 x, 2 y].
-    runtime::Array<runtime::Array<runtime::Array<float, 0, 4>, 0, 3>, 0, 20> textpos;
-    runtime::Array<runtime::Array<runtime::Array<float, 0, 4>, 0, 2>, 0, 16> wintextpos;
-    // Label offsets: rows 1, 2 window y and x labels, 3, 4 paper; column 1
-    // vertical, 2 horizontal; row 5 the read-out frame.
-    runtime::Array<runtime::Array<float, 0, 2>, 0, 5> margins;
-    // Paper output of the pass: 0 window only, 1 printer, 2 preview, 3 both.
-    int paperout = 0;
-    runtime::Array<long, 0, 10> paperprops;
-    PaperColors papercolors;
-    QString nopapershown;
-    runtime::Array<long, 0, 16> windc;
-    QString nobackpic, nosurface;
-    long hatchcolor = 0;
-    int twipsx = 15, twipsy = 15;
-    graphobj screenpen, fillbrush, paperpen, paperbrush;
-    // Made by the start-up routine (its frames measure the screen).
-    std::unique_ptr<nestimg> nest;
-};
-
-inline DrawingState drz;
+// The plot-frames object of start-up, made anew.
+void makenest();
+// The four pen and brush objects of the drawing surfaces, made anew.
+void makegraphobjs();
 
 // --- target checks and bindings ------------------------------------------------
 int aselobj(int code, int index);

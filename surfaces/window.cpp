@@ -1,10 +1,12 @@
 // The surface codes, their checks and bindings, and the property family of
 // the window side.
 #include "surfaces/internal.h"
-#include "surfaces/links.h"
+#include "messages/errors.h"
+#include "surfaces/services.h"
 #include "surfaces/surfaces.h"
 
-#include "messages/messages.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -14,6 +16,11 @@
 #include <cmath>
 
 namespace surfaces {
+
+ui::PictureBox *BoundPicture::get() const
+{
+    return alive ? picture : nullptr;
+}
 
 namespace {
 
@@ -26,15 +33,16 @@ bool isPlotPictureCode(int code)
 // No or Cancel refuses it.
 bool failureAccepted()
 {
-    return links::msgbox(1, messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
+    return services::msgbox(1, messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
                          QStringLiteral("information")) == ui::vbYes;
 }
 
 // An unknown code: the object-error warning, then the operation is cancelled.
 int unknownObject()
 {
-    links::objerror();
-    links::cancelop();
+    services::objerror();
+    messages::markcancelled();
+    messages::abortop();
     return 0;
 }
 
@@ -106,17 +114,17 @@ Target formOrPicture(int code, int index)
 
 void invalidparameter(int style)
 {
-    links::msgbox(0, messages::msgtext(1162), style, QStringLiteral("information"));
+    services::msgbox(0, messages::msgtext(1162), style, QStringLiteral("information"));
 }
 
 void invalidobject(int style)
 {
-    links::msgbox(0, messages::msgtext(1161), style, QStringLiteral("information"));
+    services::msgbox(0, messages::msgtext(1161), style, QStringLiteral("information"));
 }
 
 void nopaper()
 {
-    links::msgbox(0, messages::msgtext(1501), ui::vbCritical, messages::msgtext(98));
+    services::msgbox(0, messages::msgtext(1501), ui::vbCritical, messages::msgtext(98));
 }
 
 } // namespace internal
@@ -283,7 +291,7 @@ void drz_backcolor(int code, int index, long color)
 
 void drz_fillcolor(int code, int index, colorpair pair)
 {
-    links::step([&] {
+    services::step([&] {
         if (ui::PictureBox *p = picture(code, index))
             p->setFillColor(pair.second);
     });
@@ -291,7 +299,7 @@ void drz_fillcolor(int code, int index, colorpair pair)
 
 void drz_fillstyle(int code, int index, int style, int)
 {
-    links::step([&] {
+    services::step([&] {
         ui::PictureBox *p = picture(code, index);
         if (!p)
             return;

@@ -37,7 +37,10 @@
 // outside Windows-1252 are written as "?"; texts longer than their field are
 // cut to it. Nothing is written when a line is wrong: the tool names the
 // line on standard error and exits with 1.
-#include "dataset/dataset.h"
+#include "dataset/layout.h"
+#include "dataset/links.h"
+#include "dataset/records.h"
+#include "dataset/state.h"
 #include "platform/calc/calc.h"
 #include "platform/runtime/vberror.h"
 

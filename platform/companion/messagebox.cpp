@@ -99,7 +99,7 @@ std::int16_t scriptedAnswer(const MessageTexts &texts, const std::vector<std::in
     ui::Script &script = ui::Script::instance();
     const QString what = QStringLiteral("the companion message box \"%1\": \"%2\"")
                              .arg(texts.title, texts.text);
-    const std::optional<QString> reply = script.answerFor(QStringLiteral("box"), what);
+    const std::optional<QString> reply = script.answerFor(QStringLiteral("box"), what, texts.title, texts.text);
     if (!reply)
         return 2;
     for (std::int16_t code : codes) {

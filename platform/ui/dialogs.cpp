@@ -66,7 +66,7 @@ QString titleOr(const QString &title)
 int scriptedMsgBox(const QString &prompt, int style, const QString &title)
 {
     const QString what = QStringLiteral("the message box \"%1\": \"%2\"").arg(title, prompt);
-    const std::optional<QString> reply = Script::instance().answerFor(QStringLiteral("box"), what);
+    const std::optional<QString> reply = Script::instance().answerFor(QStringLiteral("box"), what, title, prompt);
     if (!reply)
         return vbCancel;
     for (int code : buttonSet(style)) {

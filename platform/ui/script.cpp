@@ -146,6 +146,7 @@ void Script::reset()
 {
     actions_.clear();
     failures_.clear();
+    answered_.clear();
     mouseDown_ = false;
     queuedLines_ = 0;
     lastLine_ = 0;
@@ -338,7 +339,8 @@ bool Script::nextActsOn(const QString &form) const
            && head.form.compare(form, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> Script::answerFor(const QString &verb, const QString &what)
+std::optional<QString> Script::answerFor(const QString &verb, const QString &what, const QString &caption,
+                                         const QString &text)
 {
     if (actions_.empty()) {
         fail(lastLine_, QStringLiteral("%1 was shown with no action queued").arg(what));
@@ -354,6 +356,7 @@ std::optional<QString> Script::answerFor(const QString &verb, const QString &wha
     lastLine_ = head.line;
     headSince_ = now();
     schedule(StepMs);
+    answered_.push_back({caption, text, head.rest});
     return head.rest;
 }
 

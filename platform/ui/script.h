@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QTimer;
 
@@ -60,7 +61,18 @@ public:
     // "input", "dialog", or one added with registerVerb). nullopt when the
     // next action is not that verb: the script has failed and the caller
     // returns as cancelled. what describes the window for the message.
-    std::optional<QString> answerFor(const QString &verb, const QString &what);
+    // The box's caption and text, when given, are kept in answered().
+    std::optional<QString> answerFor(const QString &verb, const QString &what, const QString &caption = {},
+                                     const QString &text = {});
+    // A window the script answered: its caption and text, and the answer.
+    struct Answered {
+        QString caption;
+        QString text;
+        QString answer;
+    };
+    // The boxes answered since the last reset, oldest first, so that a test
+    // can answer "box ok" and then look at what the box said.
+    const std::vector<Answered> &answered() const { return answered_; }
     // True when the next action acts on the form of that name (wait, snap,
     // ...). A box of a lower layer that is answered by an answer verb shows
     // itself as such a form and lets these actions run before its answer.
@@ -102,6 +114,7 @@ private:
 
     std::deque<Action> actions_;
     QStringList failures_;
+    std::vector<Answered> answered_;
     QStringList answerVerbs_{QStringLiteral("box"), QStringLiteral("input"), QStringLiteral("dialog")};
     std::function<void(const QString &)> hook_;
     QTimer *timer_ = nullptr;

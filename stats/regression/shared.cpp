@@ -7,8 +7,7 @@ namespace stats::regression {
 void cancelop()
 {
     messages::closeallfiles();
-    ++messages::ops.opcount;
-    messages::ops.cancelflag = QStringLiteral("O");
+    messages::setcancel();
 }
 
 } // namespace stats::regression

@@ -2,6 +2,7 @@
 // conversions and dialogue, completing partial dates, date separators and
 // the date format asked once per run.
 #include "dataset/dates.h"
+#include "dataset/links.h"
 
 #include "messages/errors.h"
 #include "messages/msgstate.h"
@@ -211,6 +212,7 @@ protected:
     void SetUp() override
     {
         dates = {};
+        links = {};
         messages::ops = {};
         messages::msg = {};
         ui::Script::instance().reset();
@@ -219,6 +221,7 @@ protected:
     {
         ui::Script::instance().reset();
         dates = {};
+        links = {};
     }
     static void queue(const QString &line) { ui::Script::instance().queue(line); }
     // The next input box answered with text, or cancelled.
@@ -272,7 +275,7 @@ TEST_F(DateStateTest, SplitdateOfAnEmptyTextTestsEveryImportedCurve)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         dates.datesep = QStringLiteral("#");
-        dates.importfirstx = [&] { return row.firstx; };
+        links.importfirstx = [&] { return row.firstx; };
         EXPECT_EQ(splitdate(QString()), row.result);
         EXPECT_EQ(dates.datesep, QLatin1String(row.sep));
     }
@@ -281,7 +284,7 @@ TEST_F(DateStateTest, SplitdateOfAnEmptyTextTestsEveryImportedCurve)
 TEST_F(DateStateTest, DateformatAsksOnceAndThenReusesTheFormat)
 {
     QStringList converted;
-    dates.parsedate = [&](const QString &text) {
+    links.parsedate = [&](const QString &text) {
         converted << text + QLatin1Char(' ') + dates.datesep + QLatin1Char(' ') + dates.dateorder;
         return 730000.0;
     };

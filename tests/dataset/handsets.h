@@ -6,6 +6,7 @@
 #include "messages/errors.h"
 #include "platform/ui/script.h"
 #include "shell/state.h"
+#include "tests/common/scriptfixture.h"
 #include "tests/dataset/helpers.h"
 
 #include <QDir>
@@ -105,24 +106,23 @@ inline void writeAll(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-class DataSetTest : public ::testing::Test {
+class DataSetTest : public testenv::ScriptTest {
 protected:
     void SetUp() override
     {
+        ScriptTest::SetUp();
         dataset::closefile(0);
         dataset::ds = {};
+        dataset::links = {};
         messages::ops = {};
         shell::shell.modword.clear();
-        ui::Script::instance().reset();
         ASSERT_TRUE(dir.isValid());
     }
     void TearDown() override
     {
         dataset::closefile(0);
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
-            << ui::Script::instance().failures().join(QStringLiteral("; ")).toStdString();
-        EXPECT_TRUE(ui::Script::instance().idle()) << "answers left in the script";
-        ui::Script::instance().reset();
+        dataset::links = {};
+        ScriptTest::TearDown();
     }
     QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
     // Names a data file as the choice of a file does before the opening.
@@ -135,8 +135,7 @@ protected:
         dataset::ds.setname = dataset::ds.settitle;
         dataset::ds.setbase = file;
     }
-    void answer(const QString &line) { ui::Script::instance().queue(line); }
-    bool cancelled() const { return messages::ops.cancelflag == QLatin1String("O"); }
+    bool cancelled() const { return messages::cancelled(); }
 
     QTemporaryDir dir;
 };

@@ -420,7 +420,7 @@ protected:
         Sets::SetUp();
         ds.setbase = path(QStringLiteral("set"));
         ds.tuningchanged = 1;
-        hooks().currenttuning = [] {
+        links.currenttuning = [] {
             CurrentTuning t;
             t.margins[0] = {1.5f, 2.5f};
             t.margins[4] = {9.5f, 0};
@@ -429,11 +429,6 @@ protected:
             t.paperorient = QStringLiteral("po");
             return t;
         };
-    }
-    void TearDown() override
-    {
-        hooks().currenttuning = [] { return CurrentTuning{}; };
-        Sets::TearDown();
     }
     static QByteArray stored(std::int16_t width, std::int16_t size, float syv)
     {
@@ -484,3 +479,38 @@ TEST_F(Tunings, DeclinedOrUnchangedSavesNothing)
 }
 
 } // namespace
+
+// The shell's naming of a command-line set and the end of a set at shut-down.
+TEST_F(Sets, CommandLineSetIsNamedByItsFileName)
+{
+    namecmdlineset(QStringLiteral("/data/curves.xy"), QStringLiteral("curves.xy"));
+    EXPECT_EQ(ds.datafile, QStringLiteral("/data/curves.xy"));
+    EXPECT_EQ(ds.selname, QStringLiteral("curves.xy"));
+    EXPECT_EQ(ds.setbase, QStringLiteral("curves.xy"));
+    EXPECT_EQ(ds.settitle, QStringLiteral("curves"));
+    clearset();
+    EXPECT_EQ(ds.datafile, QString());
+    EXPECT_EQ(ds.setbase, QString());
+    resetchoice();
+    EXPECT_EQ(ds.selname, QStringLiteral("123456789"));
+    EXPECT_EQ(ds.chosenfile, QString());
+}
+
+TEST_F(Sets, ShutDownDeletesATemporaryDataFileAndKeepsAnyOther)
+{
+    const QString temporary = path(QStringLiteral("temp.xy"));
+    writeAll(temporary, "x");
+    ds.datafile = temporary;
+    ds.tagflag = QStringLiteral("o");
+    finishdataset();
+    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_EQ(ds.tagflag, QString());
+
+    // A set of the user's is regrouped, not deleted.
+    const QString file = make(QStringLiteral("set.xy"), handSet({curve("one", 3)}));
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    finishdataset();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(member(1)));
+}

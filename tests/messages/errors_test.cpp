@@ -1,8 +1,9 @@
 // The error convention: the handler forms' boxes and their Yes and No, the
 // operation flags, and the file-error decision with its bounded retries.
 #include "messages/errors.h"
+#include "messages/links.h"
 
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/ui/script.h"
 #include "shell/state.h"
@@ -30,14 +31,14 @@ protected:
         Script::instance().reset();
         ops = {};
         shell::shell = {};
-        messages::setCloseAllFiles({});
-        messages::setShutdown({});
+        messages::links.closeall = messages::plain::closeallfiles;
+        messages::links.shutdown = [] {};
     }
     void TearDown() override
     {
         files::Reset();
         Script::instance().reset();
-        messages::setShutdown({});
+        messages::links.shutdown = [] {};
     }
     void expectScriptClean()
     {
@@ -110,6 +111,32 @@ TEST_F(ErrorConvention, TestflagCodesReadTheirFlagsExactly)
     EXPECT_TRUE(ops.fileerr.isEmpty());
 }
 
+// The three ways to abandon an operation differ only in what else they do:
+// markcancelled sets the flag alone, setcancel also counts the operation,
+// abortop counts it and closes the files but leaves the flag to its caller.
+TEST_F(ErrorConvention, AbandonStepsSetTheCancelFlagAndCountAsStated)
+{
+    EXPECT_FALSE(messages::cancelled());
+    messages::markcancelled();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(ops.cancelflag, QStringLiteral("O"));
+    EXPECT_EQ(ops.opcount, 0);
+
+    ops = {};
+    messages::setcancel();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(ops.opcount, 1);
+
+    ops = {};
+    int closes = 0;
+    messages::links.closeall = [&] { ++closes; };
+    messages::abortop();
+    EXPECT_FALSE(messages::cancelled());
+    EXPECT_EQ(ops.opcount, 1);
+    EXPECT_EQ(closes, 1);
+    messages::links = {};
+}
+
 TEST_F(ErrorConvention, FileErrorAnswersBecomeRetryGoOnEndOrFailure)
 {
     const struct {
@@ -156,7 +183,7 @@ TEST_F(ErrorConvention, RetriesOfAFailingStatementAreBoundedAndThenFail)
 TEST_F(ErrorConvention, TheUnrecoverableChoiceGoesThroughShutDown)
 {
     int shutdowns = 0;
-    messages::setShutdown([&] { ++shutdowns; });
+    messages::links.shutdown = [&] { ++shutdowns; };
     Script::instance().queue(QStringLiteral("box abort"));
     Script::instance().queue(QStringLiteral("box ok"));  // "Unrecoverable Error"
     const messages::StepResult result = messages::filestep(QStringLiteral("c:\\a.xy"), QString(), [] {

@@ -110,8 +110,10 @@ TEST_F(InputBoxTest, CloseBoxSetsInputClosedAndKeepsTheDefault)
     // The close box is the window's own, not a control: a person's click on
     // it is the window's close request once the box is up.
     QTimer closer;
+    // It closes the box only once the script has seen it up, so the queued
+    // wait is always used.
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (box.Visible())
+        if (box.Visible() && ui::Script::instance().idle())
             box.close();
     });
     closer.start(5);

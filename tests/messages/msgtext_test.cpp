@@ -1,4 +1,5 @@
-#include "messages/messages.h"
+#include "messages/msgtext.h"
+#include "messages/links.h"
 #include "messages/variables.h"
 #include "platform/runtime/locale.h"
 #include "shell/state.h"
@@ -26,9 +27,7 @@ protected:
     void TearDown() override
     {
         shell::shell = {};
-        for (auto v : {messages::Variable::datafile, messages::Variable::usercount,
-                       messages::Variable::keydir})
-            messages::setVariableReader(v, {});
+        messages::links = {};
     }
     void useLanguage(const char *letter) { shell::shell.langletter = QString::fromLatin1(letter); }
 };
@@ -213,13 +212,13 @@ TEST_F(MessagesTest, ModuleVariablesAreQuotedThroughTheirReaders)
                                         "you really want to access to it ?");
     EXPECT_EQ(msgtext(903, 0), "The file :  is already opened by \u00B1\u00B2" + rest);
     QString file = QStringLiteral("c:\\data\\demo.xy");
-    messages::setVariableReader(messages::Variable::datafile, [&file] { return file; });
-    messages::setVariableReader(messages::Variable::usercount, [] { return QStringLiteral("2"); });
+    messages::links.datafile = [&file] { return file; };
+    messages::links.usercount = [] { return QStringLiteral("2"); };
     EXPECT_EQ(msgtext(903, 0), "The file : c:\\data\\demo.xy is already opened by \u00B12\u00B2" + rest);
     file = QStringLiteral("c:\\data\\other.xy");
     EXPECT_TRUE(msgtext(903, 0).startsWith("The file : c:\\data\\other.xy is"));
 
-    messages::setVariableReader(messages::Variable::keydir, [] { return QStringLiteral("\\\\SERVER\\SHARE"); });
+    messages::links.keydir = [] { return QStringLiteral("\\\\SERVER\\SHARE"); };
     EXPECT_TRUE(msgtext(954, 0).endsWith("do you confirm the connectivity to : \\\\SERVER\\SHARE"));
 }
 

@@ -257,7 +257,7 @@ TEST_F(PromptTest, UnmovedWindowStandsNearTheBottomOfTheScreen)
 {
     messages::closeask();
     Feuille3 &f = Feuille3::instance();
-    EXPECT_NEAR(f.Top(), ui::Screen::Height() - f.Height() - messages::scrheight(), 15);
+    EXPECT_NEAR(f.Top(), ui::Screen::Height() - f.Height() - messages::links.scrheight(), 15);
 }
 
 TEST_F(PromptTest, RememberedPlaceAndWidthAreUsedByTheNextQuestion)

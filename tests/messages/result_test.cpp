@@ -3,7 +3,6 @@
 #include "windows_helpers.h"
 
 using messages::ResultFont;
-using messages::resultlinks;
 
 namespace {
 
@@ -13,20 +12,20 @@ protected:
     {
         WindowsTest::SetUp();
         messages::resfont = {};
-        resultlinks.dlgresult = [this](int item) -> QString & { return dlg[size_t(item)]; };
-        resultlinks.fontdialog = [this](const QString &, long, int, int, int) {
+        messages::links.dlgresult = [this](int item) -> QString & { return dlg[size_t(item)]; };
+        messages::links.fontdialog = [this](const QString &, long, int, int, int) {
             ++dialogs;
             for (size_t i = 5; i <= 8; ++i)
                 dlg[i] = answer[i - 5];
         };
-        resultlinks.surfacefont = [this](const ResultFont &font) { applied = font; ++applies; };
-        resultlinks.setprnfontname = [this](const QString &name) { prnname = name; };
-        resultlinks.setprnfontsize = [this](float size) { prnsize = size; };
+        messages::links.surfacefont = [this](const ResultFont &font) { applied = font; ++applies; };
+        messages::links.setprnfontname = [this](const QString &name) { prnname = name; };
+        messages::links.setprnfontsize = [this](float size) { prnsize = size; };
     }
     void storedFont()
     {
-        resultlinks.hasuserfont = [] { return true; };
-        resultlinks.userfont = [] { return ResultFont{QStringLiteral("Courier New"), 10, 1, 1}; };
+        messages::links.hasuserfont = [] { return true; };
+        messages::links.userfont = [] { return ResultFont{QStringLiteral("Courier New"), 10, 1, 1}; };
     }
 
     std::array<QString, 9> dlg;
@@ -92,10 +91,10 @@ TEST_F(ResultTest, DialogWithoutAUsableAnswerOnlyResetsThePrinterFont)
 TEST_F(ResultTest, CloseCountsTheOperationClosesFilesAndShowsFrameZero)
 {
     int closed = 0, shown = 0;
-    messages::setCloseAllFiles([&] { ++closed; });
-    resultlinks.showframe0 = [&] { ++shown; };
+    messages::links.closeall = [&] { ++closed; };
+    messages::links.showframe0 = [&] { ++shown; };
     messages::resultclose();
-    messages::setCloseAllFiles({});
+    messages::links.closeall = messages::plain::closeallfiles;
     EXPECT_EQ(messages::ops.opcount, 1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(shown, 1);

@@ -3,20 +3,21 @@
 // operation flags and the script driver, and the script's failures checked
 // at the end of every test.
 #include "messages/errors.h"
+#include "messages/links.h"
 #include "messages/messages.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/script.h"
 #include "shell/state.h"
+#include "tests/common/scriptfixture.h"
 
 #include <gtest/gtest.h>
 
-class WindowsTest : public ::testing::Test {
+class WindowsTest : public testenv::ScriptTest {
 protected:
     void SetUp() override { reset(); }
     void TearDown() override
     {
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
-            << ui::Script::instance().failures().join(QLatin1Char('\n')).toStdString();
+        expectScriptClean();
         messages::Feuille3::instance().Unload();
         messages::feuille13::instance().Unload();
         reset();
@@ -24,10 +25,8 @@ protected:
     static void reset()
     {
         ui::Script::instance().reset();
-        messages::msg = {};
-        messages::ops = {};
+        messages::resetstate();
         messages::links = {};
-        messages::resultlinks = {};
         shell::shell = {};
     }
     static void queue(const QString &line) { ui::Script::instance().queue(line); }

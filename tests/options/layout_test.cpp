@@ -3,6 +3,7 @@
 // the form-size table and the prompt window's layout.
 #include "options/layout.h"
 #include "shell/registry.h"
+#include "shell/state.h"
 
 #include "dataset/dataset.h"
 #include "platform/ui/controls.h"
@@ -416,6 +417,30 @@ TEST_F(FormLayout, ShowoptionsWithoutTheDialogShowsNothing)
 {
     EXPECT_NO_THROW(options::showoptions(1));
     EXPECT_NO_THROW(options::showoptions(0));
+}
+
+} // namespace
+
+namespace {
+
+// Start-up sizing of form 0 measures the screen first and lays out for it;
+// any other form keeps the size the layout has (the resolution option's).
+TEST(StartupSizing, FormZeroTakesTheMeasuredScreenOthersKeepTheLayoutsSize)
+{
+    resetLayout();
+    shell::shell = {};
+    options::startupinifdim(0);
+    EXPECT_GT(shell::shell.scrwidth, 0);
+    EXPECT_EQ(lay.scrwidth, shell::shell.scrwidth);
+    EXPECT_EQ(lay.scrheight, shell::shell.scrheight);
+
+    lay.scrwidth = 640;
+    lay.scrheight = 480;
+    options::startupinifdim(2);
+    EXPECT_EQ(lay.scrwidth, 640);
+    EXPECT_EQ(lay.scrheight, 480);
+    resetLayout();
+    shell::shell = {};
 }
 
 } // namespace

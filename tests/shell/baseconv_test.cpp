@@ -3,7 +3,7 @@
 // to even in the base, the overflow re-asks, refused characters).
 #include "shellfixture.h"
 
-#include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "shell/baseconv.h"
 
 namespace {

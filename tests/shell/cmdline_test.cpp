@@ -1,6 +1,8 @@
 // The command-line data set of start-up: which arguments name a data set,
 // how the path is named, where a grid set goes, and a path that is missing.
+#include "shell/links.h"
 #include "shell/shell.h"
+#include "shell/state.h"
 
 #include "platform/ui/script.h"
 

@@ -43,7 +43,7 @@ TEST_F(WorkFolders, StoredFolderOrTheDefaultOfItsKind)
 
 TEST_F(WorkFolders, NetworkFolderIsConfirmedOncePerRun)
 {
-    setnetworkprobe(everythingRemote);
+    links.isremotefolder = everythingRemote;
     makeFolder(QStringLiteral("share/a"));
     makeFolder(QStringLiteral("share/b"));
     companion::writeKey(0, 0, QStringLiteral("c:\\share\\a"));

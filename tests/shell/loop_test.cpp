@@ -1,7 +1,11 @@
 // The command loop with stub routines in the command table, driven through
 // the real main window by a script: refused import, chained runs, the
 // failure word of the statistics, words that run nothing.
+#include "shell/feuille2.h"
+#include "shell/links.h"
+#include "shell/registry.h"
 #include "shell/shell.h"
+#include "shell/state.h"
 
 #include "messages/errors.h"
 #include "messages/msgstate.h"

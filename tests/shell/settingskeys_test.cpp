@@ -174,7 +174,7 @@ TEST_F(SettingsKeys, LanguagePromptAnswers)
 TEST_F(SettingsKeys, LanguageButtonFollowsLetterAndVariant)
 {
     std::map<int, bool> shown;
-    settingslinks.showtoolbtn = [&](int button, bool visible) { shown[button] = visible; };
+    links.showtoolbtn = [&](int button, bool visible) { shown[button] = visible; };
     const struct {
         const char *letter;
         const char *variant;

@@ -7,6 +7,7 @@
 #include "platform/ui/script.h"
 #include "shell/diagnostics.h"
 #include "shell/folders.h"
+#include "shell/links.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
@@ -30,7 +31,7 @@ protected:
         makeFolder(QStringLiteral("temp/z312"));
         // A window the script cannot answer abandons the operation, so that a
         // question asked again in a loop ends too.
-        ui::Script::instance().setFailureHook([](const QString &) { messages::ops.cancelflag = QStringLiteral("O"); });
+        ui::Script::instance().setFailureHook([](const QString &) { messages::markcancelled(); });
     }
     void TearDown() override
     {
@@ -46,19 +47,11 @@ protected:
     static void reset()
     {
         ui::Script::instance().reset();
-        messages::msg = {};
-        messages::ops = {};
-        shell::shell = {};
-        shell::settings = {};
-        shell::settingslinks = {};
-        shell::folders = {};
-        shell::diag = {};
-        shell::buffers = {};
-        shell::setnetworkprobe(nullptr);
+        messages::resetstate();
+        shell::resetstate();
+        shell::links = {};
     }
     static void queue(const QString &line) { ui::Script::instance().queue(line); }
-    // Queue this where a notice box is expected: the box then fails the
-    // script with its text, which takeNotice returns (and forgets).
     // The input box feuille13: OK with the text typed, or Cancel.
     static void answerBox(const QString &text)
     {
@@ -66,14 +59,16 @@ protected:
         queue(QStringLiteral("click feuille13.commande1"));
     }
     static void cancelBox() { queue(QStringLiteral("click feuille13.commande2")); }
-    static void queueNotice() { queue(QStringLiteral("sleep 1")); }
+    // Queue this where a notice box is expected: the box is answered OK, and
+    // takeNotice then gives what it said.
+    static void queueNotice() { queue(QStringLiteral("box ok")); }
+    // The caption and text of the last box the script answered.
     static QString takeNotice()
     {
-        ui::Script &script = ui::Script::instance();
-        const QString text = script.failures().isEmpty() ? QString() : script.failures().last();
-        script.reset();
-        messages::ops.cancelflag = QStringLiteral("N");
-        return text;
+        const auto &answered = ui::Script::instance().answered();
+        if (answered.empty())
+            return QString();
+        return answered.back().caption + QStringLiteral(": ") + answered.back().text;
     }
     // A native path under the drive root's drive c.
     QString native(const QString &relative) const { return drives_.native(relative); }

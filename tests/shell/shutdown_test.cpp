@@ -1,6 +1,9 @@
 // Shut-down: the settings it writes, the data set saved before them, every
 // step run even after a failing one, and the per-window files it deletes.
+#include "shell/feuille2.h"
+#include "shell/links.h"
 #include "shell/shell.h"
+#include "shell/state.h"
 
 #include "messages/errors.h"
 #include "platform/companion/settings.h"

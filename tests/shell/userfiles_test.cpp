@@ -5,7 +5,9 @@
 #include "shellfixture.h"
 
 #include "platform/files/filenum.h"
+#include "shell/links.h"
 #include "shell/shell.h"
+#include "shell/state.h"
 #include "shell/userfiles.h"
 
 namespace {

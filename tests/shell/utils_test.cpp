@@ -3,6 +3,7 @@
 #include "shell/utils.h"
 
 #include "drawings/numtexts.h"
+#include "shell/links.h"
 #include "platform/runtime/locale.h"
 #include "platform/runtime/vberror.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 class EntryChecks : public ::testing::Test {
 protected:
-    void SetUp() override { shell::setfixdecsep(drawings::fixdecsep); }
-    void TearDown() override { shell::setfixdecsep({}); }
+    void SetUp() override { shell::links.fixdecsep = drawings::fixdecsep; }
+    void TearDown() override { shell::links = {}; }
 };
 
 const runtime::Locale pointLocale{u'.', u','};

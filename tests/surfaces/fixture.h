@@ -8,12 +8,15 @@
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
 #include "plot/window/state.h"
+#include "shell/state.h"
 #include "surfaces/links.h"
+#include "surfaces/services.h"
 #include "surfaces/surfaces.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +50,7 @@ protected:
     }
 };
 
-class Surfaces : public ::testing::Test {
+class Surfaces : public testenv::ScriptTest {
 protected:
     void SetUp() override
     {
@@ -59,6 +62,8 @@ protected:
         plot::frame::pf = {};
         plot::window::pw = {};
         options::plotopts = {};
+        surfaces::links = {};
+        shell::shell.modword.clear();
         messages::ops = {};
         surfaces::drz.nest = std::make_unique<surfaces::nestimg>();
         main.plotIndex = 0;
@@ -82,8 +87,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
-            << ui::Script::instance().failures().join('\n').toStdString();
+        expectScriptClean();
         ui::Script::instance().reset();
         surfaces::clearRegistry();
         surfaces::drz = {};

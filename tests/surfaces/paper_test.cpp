@@ -217,3 +217,33 @@ TEST_F(Surfaces, FitFontKeepsALabelThatFitsBesideAnAxisAtZero)
     EXPECT_EQ(prz_fitfont(2, 0, 1, QStringLiteral("123456")), 3);
     EXPECT_FLOAT_EQ(prz_getfontsize(2), 3);
 }
+
+// The frames of the plot-frames object start centred on the layout's screen.
+TEST_F(Surfaces, FramesStartCentredOnTheLayoutsScreenWidth)
+{
+    for (int width : {800, 1280}) {
+        SCOPED_TRACE(width);
+        surfaces::links.scrwidth = [width] { return width; };
+        nestimg nest;
+        nest.setcurtarget(4);
+        EXPECT_GT(nest.width(), 0);
+        EXPECT_FLOAT_EQ(nest.left_position(), (width - nest.width()) / 2);
+    }
+}
+
+// Under the shell's module word "center" the target check marks a plot too
+// large for polygons as drawn without surfaces; under any other word it
+// leaves the mark alone.
+TEST_F(Surfaces, TargetCheckReadsTheShellsModuleWord)
+{
+    for (const char *word : {"center", "plot"}) {
+        SCOPED_TRACE(word);
+        drz.nosurface.clear();
+        shell::shell.modword = QString::fromLatin1(word);
+        plotvars.blockdim = plotvars.maxpoly;
+        plot::curves::cv.ncurves = 3;
+        plotvars.maxcurves = 1;
+        getplotdc(0, 1);
+        EXPECT_EQ(drz.nosurface, word == std::string("center") ? QStringLiteral("o") : QString());
+    }
+}

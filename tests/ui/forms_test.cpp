@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,8 @@ protected:
     void Form_Load() override { ++loads; }
 };
 
-class FormsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Script::instance().reset(); }
-    void TearDown() override { Script::instance().reset(); }
-};
+// Each test ends with a clean script: no failed line and no unused answer.
+class FormsTest : public testenv::ScriptTest {};
 
 TEST_F(FormsTest, ModalQuestionIsAnsweredByQueuedActions)
 {
@@ -90,6 +88,8 @@ TEST_F(FormsTest, ModalShowWithNothingQueuedFailsAtOnceNamingTheForm)
     EXPECT_TRUE(failure.contains(QStringLiteral("Question"))) << failure.toStdString();
     EXPECT_TRUE(failure.contains(QStringLiteral("Your answer"))) << failure.toStdString();
     EXPECT_FALSE(form.isVisible());
+    // The failure was the point: the fixture's end check must not count it.
+    Script::instance().reset();
 }
 
 TEST_F(FormsTest, ActionOnAFormThatNeverShowsFailsAfterItsWait)
@@ -100,6 +100,8 @@ TEST_F(FormsTest, ActionOnAFormThatNeverShowsFailsAfterItsWait)
     EXPECT_FALSE(Script::instance().waitUntilDone(5000));
     ASSERT_EQ(Script::instance().failures().size(), 1);
     EXPECT_TRUE(Script::instance().failures().constFirst().contains(QStringLiteral("Nowhere")));
+    // The failure was the point: the fixture's end check must not count it.
+    Script::instance().reset();
 }
 
 class Guarded : public ui::Form {
@@ -304,3 +306,22 @@ TEST_F(FormsTest, EscapedErrorsOfHandlersGoToTheHook)
 }
 
 } // namespace
+
+// The script keeps what each box it answered said, so a test answers a
+// notice with "box ok" and then looks at its caption and text.
+TEST_F(FormsTest, AnsweredBoxesAreRecordedWithCaptionTextAndAnswer)
+{
+    Script::instance().queue(QStringLiteral("box ok"));
+    Script::instance().queue(QStringLiteral("box no"));
+    EXPECT_EQ(ui::MsgBox(QStringLiteral("first notice"), ui::vbOKOnly, QStringLiteral("One")), ui::vbOK);
+    EXPECT_EQ(ui::MsgBox(QStringLiteral("go on?"), ui::vbYesNo, QStringLiteral("Two")), ui::vbNo);
+    const auto &answered = Script::instance().answered();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0].caption, QStringLiteral("One"));
+    EXPECT_EQ(answered[0].text, QStringLiteral("first notice"));
+    EXPECT_EQ(answered[0].answer, QStringLiteral("ok"));
+    EXPECT_EQ(answered[1].caption, QStringLiteral("Two"));
+    EXPECT_EQ(answered[1].answer, QStringLiteral("no"));
+    Script::instance().reset();
+    EXPECT_TRUE(Script::instance().answered().empty());
+}

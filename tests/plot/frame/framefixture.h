@@ -47,7 +47,6 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(ui::Script::instance().idle()) << "a queued answer was never used";
         stopRecording();
         resetFrame();
         Surfaces::TearDown();

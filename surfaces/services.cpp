@@ -1,10 +1,15 @@
-#include "surfaces/links.h"
+#include "surfaces/services.h"
 
 #include "messages/errors.h"
-#include "messages/messages.h"
+#include "messages/msgtext.h"
+#include "messages/msgbox.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "surfaces/links.h"
 
-namespace surfaces::links {
+#include <cmath>
+
+namespace surfaces::services {
 
 int msgbox(int answerwanted, const QString &text, int style, const QString &title)
 {
@@ -24,12 +29,6 @@ int objerror()
     return 0;
 }
 
-void cancelop()
-{
-    messages::ops.cancelflag = QStringLiteral("O");
-    messages::abortop();
-}
-
 bool step(const std::function<void()> &body)
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
@@ -37,4 +36,13 @@ bool step(const std::function<void()> &body)
     return !scope.abandoned();
 }
 
-} // namespace surfaces::links
+} // namespace surfaces::services
+
+namespace surfaces::plain {
+
+int scrwidth()
+{
+    return int(std::lround(ui::Screen::Width() / ui::Screen::TwipsPerPixelX()));
+}
+
+} // namespace surfaces::plain

@@ -1,6 +1,6 @@
-// The data set routines' access to the error convention, the message box
+// The data set routines' calls into the error convention, the message box
 // and the shell's state.
-#include "dataset/links.h"
+#include "dataset/services.h"
 
 #include "messages/errors.h"
 #include "messages/msgbox.h"
@@ -24,11 +24,7 @@ constexpr int mainWindowForm = 2;
 
 } // namespace
 
-bool cancelled() { return messages::ops.cancelflag == QLatin1String("O"); }
-void setcancel() { messages::setcancel(); }
-void markcancelled() { messages::ops.cancelflag = QStringLiteral("O"); }
 void countop() { ++messages::ops.opcount; }
-void abortop() { messages::abortop(); }
 void setfileerr() { messages::ops.fileerr = QStringLiteral("O"); }
 bool fileerr() { return messages::ops.fileerr == QLatin1String("O"); }
 
