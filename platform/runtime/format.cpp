@@ -224,8 +224,8 @@ NumberPattern parseNumberPattern(const QString &s)
 // ---- Number rendering ----------------------------------------------------
 
 // The whole digits as units to place in the slots, each with the grouping
-// separator that follows it.
-std::vector<QString> wholeUnits(const std::string &digits, bool grouping)
+// separator that follows it. The digits are ASCII, read as Latin-1 characters.
+std::vector<QString> wholeUnits(QLatin1StringView digits, bool grouping)
 {
     std::vector<QString> units;
     const int n = static_cast<int>(digits.size());
@@ -303,7 +303,7 @@ QString render(const NumberPattern &p, double magnitude, int significant)
     while (static_cast<int>(decimals.size()) > p.decimalRequired && decimals.back() == '0')
         decimals.pop_back();
 
-    const std::vector<QString> units = wholeUnits(whole, p.grouping);
+    const std::vector<QString> units = wholeUnits(QLatin1StringView(whole.data(), qsizetype(whole.size())), p.grouping);
     const std::vector<QString> wholeTexts = fillWholeSlots(units, p.wholeSlots);
     QString text;
     int wholeIndex = 0;
@@ -316,7 +316,7 @@ QString render(const NumberPattern &p, double magnitude, int significant)
             if (!afterPoint)
                 text += wholeTexts[wholeIndex++];
             else if (decimalIndex < static_cast<int>(decimals.size()))
-                text += QChar(decimals[decimalIndex++]);
+                text += QLatin1Char(decimals[decimalIndex++]);
             break;
         case Kind::Point:
             // A pattern with no whole placeholder still shows the whole digits.
