@@ -21,11 +21,11 @@ using catalogue::PartKind;
 const QString productTitle = QStringLiteral("Vemo-Quorel");
 const QString statTablesFolder = QStringLiteral("c:\\pelmord\\");
 
-constexpr std::size_t variableCount = static_cast<std::size_t>(Variable::msgclasses) + 1;
+constexpr std::size_t VariableCount = static_cast<std::size_t>(Variable::msgclasses) + 1;
 
-std::array<VariableReader, variableCount> &variableReaders()
+std::array<VariableReader, VariableCount> &variableReaders()
 {
-    static std::array<VariableReader, variableCount> readers;
+    static std::array<VariableReader, VariableCount> readers;
     return readers;
 }
 

@@ -17,9 +17,6 @@ namespace runtime {
 
 namespace {
 
-constexpr int kSingleDigits = 7;
-constexpr int kDoubleDigits = 15;
-
 // ---- Decimal digits of a value --------------------------------------------
 
 // A non-negative value as decimal digits: 0.d1d2d3... x 10^point. Rounding
@@ -489,7 +486,7 @@ QString systemForm(const QString &name, double value)
 QString formatNumber(double value, QString pattern, int significant)
 {
     if (pattern.isEmpty())
-        return significant == kSingleDigits ? CStr(static_cast<float>(value)) : CStr(value);
+        return significant == SingleDigits ? CStr(static_cast<float>(value)) : CStr(value);
     const QString form = systemForm(pattern, value);
     if (!form.isEmpty())
         return form;
@@ -510,17 +507,17 @@ QString formatNumber(double value, QString pattern, int significant)
 
 QString Format(double value, const QString &pattern)
 {
-    return formatNumber(value, pattern, kDoubleDigits);
+    return formatNumber(value, pattern, DoubleDigits);
 }
 
 QString Format(float value, const QString &pattern)
 {
-    return formatNumber(value, pattern, kSingleDigits);
+    return formatNumber(value, pattern, SingleDigits);
 }
 
 QString Format(int value, const QString &pattern)
 {
-    return formatNumber(value, pattern, kDoubleDigits);
+    return formatNumber(value, pattern, DoubleDigits);
 }
 
 QString Format(const QString &text, const QString &pattern)
