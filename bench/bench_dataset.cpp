@@ -49,7 +49,7 @@ QByteArray bigSet()
     }
     out.bytes(sectionMarker(3));
     out.bytes(sectionMarker(4));
-    for (int m = 0; m < commentCount; ++m)
+    for (int m = 0; m < CommentCount; ++m)
         write(out, commentrec{});
     out.bytes(sectionMarker(5));
     return bytes;

@@ -302,7 +302,7 @@ private:
 
     Step handle(const runtime::vberror &fault)
     {
-        if (fault.number() == 380 || fault.number() == runtime::err::CommonDialogCancel) {
+        if (fault.number() == runtime::err::InvalidPropertyValue || fault.number() == runtime::err::CommonDialogCancel) {
             // Only No shows the dialog again: a box closed any other way
             // abandons, so that the choice always ends.
             if (ask(msgtext(953), ui::vbYesNo | ui::vbQuestion, QStringLiteral("information")) != ui::vbNo)
@@ -654,7 +654,7 @@ private:
 
     bool retryAfter(const runtime::vberror &fault)
     {
-        if (fault.number() == 380 || fault.number() == runtime::err::CommonDialogCancel) {
+        if (fault.number() == runtime::err::InvalidPropertyValue || fault.number() == runtime::err::CommonDialogCancel) {
             const QString text = fault.description() + QLatin1String(". ") + msgtext(196);
             if (yes(ask(text, ui::vbYesNo | ui::vbQuestion, msgtext(98))))
                 return true;

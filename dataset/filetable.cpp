@@ -21,11 +21,11 @@ namespace {
 using runtime::vberror;
 namespace err = runtime::err;
 
-constexpr int lastNumber = 30;
+constexpr int LastNumber = 30;
 // A failure that persists is retried this many times before the open is
 // abandoned: the file-error dialogue answers "retry" for every error whose
 // box offers only OK, and always in quiet mode.
-constexpr int retryLimit = 3;
+constexpr int RetryLimit = 3;
 
 std::set<int> &keptOpen()
 {
@@ -54,7 +54,7 @@ void refuseReadOnlyFile(const QString &path)
 
 void openNumber(const QString &path, int fileno, files::Mode mode, int reclen, bool readOnly)
 {
-    if (fileno < 1 || fileno > lastNumber)
+    if (fileno < 1 || fileno > LastNumber)
         runtime::raise(err::SubscriptOutOfRange);
     const bool random = mode == files::Mode::Random;
     if (random || mode == files::Mode::Binary) {
@@ -88,7 +88,7 @@ bool modeOf(const QString &letter, files::Mode &mode)
 
 void record(int fileno)
 {
-    if (fileno >= 1 && fileno <= lastNumber)
+    if (fileno >= 1 && fileno <= LastNumber)
         ds.opentable[fileno] = 1;
 }
 
@@ -113,7 +113,7 @@ Decision askFileError(const vberror &e, const QString &path, const QString &show
     link::seterrchoice(choice);
     switch (choice) {
     case 0:
-        if (++retries <= retryLimit)
+        if (++retries <= RetryLimit)
             return {true, 0};
         return {false, abandon(e.number())};
     case 1:
@@ -224,7 +224,7 @@ void closefile(int fileno)
     try {
         if (fileno != 0) {
             files::Close(fileno);
-            if (fileno >= 1 && fileno <= lastNumber)
+            if (fileno >= 1 && fileno <= LastNumber)
                 ds.opentable[fileno] = 0;
             return;
         }
@@ -232,7 +232,7 @@ void closefile(int fileno)
             if (keptOpen().count(n) == 0)
                 files::Close(n);
         }
-        for (int n = 1; n <= lastNumber; ++n) {
+        for (int n = 1; n <= LastNumber; ++n) {
             if (keptOpen().count(n) == 0)
                 ds.opentable[n] = 0;
         }

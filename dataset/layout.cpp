@@ -12,7 +12,7 @@ namespace dataset {
 
 namespace {
 
-constexpr char kMarkers[markerCount][3] = {"A1", "B2", "C3", "D4", "E5"};
+constexpr char kMarkers[MarkerCount][3] = {"A1", "B2", "C3", "D4", "E5"};
 
 template <typename Int>
 Int checked(std::int64_t value)
@@ -31,14 +31,16 @@ QByteArray bytesAt(QByteArrayView bytes, std::int64_t position, std::int64_t len
     return bytes.sliced(from, std::min<std::int64_t>(length, bytes.size() - from)).toByteArray();
 }
 
+// Only the value's own bytes are copied for the reader; fewer than it needs
+// is error 9, as for a reader of the whole buffer.
 std::int16_t int16At(QByteArrayView bytes, std::int64_t position)
 {
-    return files::ByteReader(bytes, position - 1).i16();
+    return files::ByteReader(bytesAt(bytes, position, 2)).i16();
 }
 
 std::int32_t int32At(QByteArrayView bytes, std::int64_t position)
 {
-    return files::ByteReader(bytes, position - 1).i32();
+    return files::ByteReader(bytesAt(bytes, position, 4)).i32();
 }
 
 void setMarkerFault(SetDiagnosis &d, std::int64_t position, QByteArray expected,
@@ -110,7 +112,7 @@ void diagnoseXy(SetDiagnosis &d, QByteArrayView bytes)
         return;
     if (length < layout.fileLength())
         return setMismatch(d, layout.fileLength());
-    for (int n = 3; n <= markerCount; ++n) {
+    for (int n = 3; n <= MarkerCount; ++n) {
         if (markerMissing(d, bytes, layout.markerPos(n), sectionMarker(n)))
             return;
     }
@@ -166,7 +168,7 @@ void diagnoseLin(SetDiagnosis &d, QByteArrayView bytes)
 
 QByteArray sectionMarker(int n)
 {
-    if (n < 1 || n > markerCount)
+    if (n < 1 || n > MarkerCount)
         runtime::raise(runtime::err::SubscriptOutOfRange);
     return QByteArray(kMarkers[n - 1], 2);
 }
@@ -215,7 +217,7 @@ std::int64_t XyLayout::markerPos(int n) const
     case 4:
         return markerPos(3) + 2 + 14 * nweights;
     case 5:
-        return markerPos(4) + 2 + commentCount * commentlen;
+        return markerPos(4) + 2 + CommentCount * commentlen;
     default:
         runtime::raise(runtime::err::SubscriptOutOfRange);
     }
@@ -223,8 +225,8 @@ std::int64_t XyLayout::markerPos(int n) const
 
 std::int64_t XyLayout::headsize() const
 {
-    return generalrec::length + 2 * markerCount + curverec::length * ncurves
-        + weightrec::length * nweights + commentCount * commentlen
+    return generalrec::length + 2 * MarkerCount + curverec::length * ncurves
+        + weightrec::length * nweights + CommentCount * commentlen
         + tuningrec::length * ntunings;
 }
 

@@ -17,11 +17,11 @@ namespace dataset {
 
 // The five section markers "A1", "B2", "C3", "D4", "E5" (n = 1..5); any other
 // n is error 9.
-inline constexpr int markerCount = 5;
+inline constexpr int MarkerCount = 5;
 QByteArray sectionMarker(int n);
 
 // A data set always holds this many comment records.
-inline constexpr int commentCount = 25;
+inline constexpr int CommentCount = 25;
 
 // True when the comment records are of the extended form: the letter "X", or
 // any character whose Windows-1252 code has its lowest bit set.

@@ -31,8 +31,8 @@ using runtime::vberror;
 namespace err = runtime::err;
 
 const QString info = QStringLiteral("information");
-constexpr int maxStatValues = 4094;
-constexpr int maxTunings = 20;
+constexpr int MaxStatValues = 4094;
+constexpr int MaxTunings = 20;
 
 // The members' base: beside the data file, or in the fallback folder.
 QString base()
@@ -223,7 +223,7 @@ bool copyComments(const XyCounts &c)
 
 void copyTuningRecords(const XyCounts &c)
 {
-    qint64 T = c.P + commentCount * ds.commentlen + 2;
+    qint64 T = c.P + CommentCount * ds.commentlen + 2;
     ds.ntunings = 0;
     const qint64 length = files::LOF(1);
     const qint64 R = length - (T - 1);
@@ -232,7 +232,7 @@ void copyTuningRecords(const XyCounts &c)
     ds.setfile5 = memberPath(base(), 5);
     QByteArray content;
     int j = 0;
-    while (length > T && j < maxTunings) {
+    while (length > T && j < MaxTunings) {
         ++j;
         // A last record cut short by the end of the file reads as zeros,
         // as Get gives them.
@@ -378,7 +378,7 @@ void openXy()
     const bool extended = extendedComments(letter);
     ds.extcomments = extended ? QStringLiteral("1") : QStringLiteral("0");
     ds.commentlen = static_cast<std::int16_t>(commentLength(extended));
-    ds.commentreclen = static_cast<std::int16_t>(commentCount * ds.commentlen);
+    ds.commentreclen = static_cast<std::int16_t>(CommentCount * ds.commentlen);
     curvecounts(1);
     if (negativeCounts())
         return refuseDamaged();
@@ -446,7 +446,7 @@ void openTms()
         ds.openresult = QStringLiteral("n");
         return;
     }
-    if (header.nperiods > maxStatValues) {
+    if (header.nperiods > MaxStatValues) {
         notice(862, ui::vbCritical, messages::msgtext(58));
         cancelOperation();
         closefile(0);
@@ -486,7 +486,7 @@ void openLin()
     const linrrec header = decode<linrrec>(mainBytes(1, linrrec::length));
     writeMember(B, mainBytes(1, linrrec::length));
     const qint64 count = linValueCount(std::max<qint64>(0, header.dimx), std::max<qint64>(0, header.dimy));
-    if (count > maxStatValues)
+    if (count > MaxStatValues)
         runtime::raise(err::Overflow);
     const qint64 expected = linLength(std::max<qint64>(0, header.dimx), std::max<qint64>(0, header.dimy));
     if (files::LOF(1) != expected && !acceptLength(files::LOF(1), expected)) {
@@ -648,7 +648,7 @@ void checkset()
 {
     const qint64 length = files::LOF(1);
     const qint64 H = 111 + 62 * qint64(ds.ncurves) + 14 * qint64(ds.nweights)
-        + commentCount * qint64(ds.commentlen) + 46 * qint64(ds.ntunings);
+        + CommentCount * qint64(ds.commentlen) + 46 * qint64(ds.ntunings);
     const qint64 R = length - H;
     if (R > 0 && R % pointrec::length == 0) {
         ds.npointrecs = static_cast<std::int32_t>(R / pointrec::length);

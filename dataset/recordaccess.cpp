@@ -22,7 +22,7 @@ namespace {
 using runtime::vberror;
 namespace err = runtime::err;
 
-constexpr int soapreslength = 52;
+constexpr int SoapResLength = 52;
 
 // The record length of each kind of getrec, 0 for a kind it does not know.
 int kindLength(int kind)
@@ -39,7 +39,7 @@ int kindLength(int kind)
     case 11: return linrvalrec::length;
     case 12: return deasrec::length;
     case 13: return deasvalrec::length;
-    case 120: return soapreslength;
+    case 120: return SoapResLength;
     default: return 0;
     }
 }

@@ -15,6 +15,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace dataset {
@@ -216,12 +217,20 @@ QByteArray encode(const Rec &rec)
 
 // The record held by the first Rec::length bytes; fewer bytes is error 9.
 template <typename Rec>
-Rec decode(QByteArrayView bytes)
+Rec decode(const QByteArray &bytes)
 {
     files::ByteReader in(bytes);
     Rec rec;
     read(in, rec);
     return rec;
+}
+
+// The same from a view of a larger buffer (a whole file): only the record's
+// own bytes are copied for the reader to keep.
+template <typename Rec>
+Rec decode(QByteArrayView bytes)
+{
+    return decode<Rec>(bytes.first(std::min<qsizetype>(Rec::length, bytes.size())).toByteArray());
 }
 
 } // namespace dataset

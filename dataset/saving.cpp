@@ -168,7 +168,7 @@ std::int32_t rewriteXy(const XyRewrite &how)
     const qint64 pointsAt = 106 + 62 * qint64(ds.ncurves);
     copyBytes(file.source(), pointsAt, pointrec::length * T, 1);
     putweights(nw, static_cast<std::int32_t>(pointsAt + pointrec::length * T), 1);
-    for (int m = 1; m <= commentCount; ++m) {
+    for (int m = 1; m <= CommentCount; ++m) {
         if (extended) {
             getrec(0, 5, 0, m, 6, QStringLiteral("r"));
             files::Put(1, 0, encode(ds.commentxbuf));

@@ -20,7 +20,7 @@ QString &currentModule()
     return name;
 }
 
-constexpr int mainWindowForm = 2;
+constexpr int MainWindowForm = 2;
 
 } // namespace
 
@@ -49,7 +49,7 @@ int msgbox(int answer, const QString &text, int style, const QString &title)
 
 void majsavemnu(int enable)
 {
-    if (shell::forms.loadedflag[mainWindowForm])
+    if (shell::forms.loadedflag[MainWindowForm])
         shell::mainwindow().majsavemnu(enable);
 }
 

@@ -108,9 +108,9 @@ void showwarning(int n)
     // one does, so the layered box is the path taken.
     const QString &lang = shell::shell.langletter;
     msg.langcode = lang.isEmpty() ? 0 : ascof(lang.at(0));
-    constexpr long keyColour = 12632319;
-    QWidget *box = companion::zboxz(msg.langcode, 1, std::int16_t(n), keyColour, msgtext(n));
-    companion::setcolorkey(box, 0, keyColour);
+    constexpr long KeyColour = 12632319;
+    QWidget *box = companion::zboxz(msg.langcode, 1, std::int16_t(n), KeyColour, msgtext(n));
+    companion::setcolorkey(box, 0, KeyColour);
     companion::initdef();
 }
 

@@ -27,7 +27,7 @@ QString stagetext()
 void paneOnly(Feuille3 &f)
 {
     f.altvisible(0, 1);
-    f.Text1m.setBackColor(progpanecolour);
+    f.Text1m.setBackColor(ProgPaneColour);
 }
 
 // OK, Close and Print off; Cancel only for the sequences that can stop.
@@ -129,7 +129,7 @@ void ifprgri(std::int32_t total, std::int32_t point, std::int32_t callno, std::i
     } catch (const runtime::vberror &error) {
         // A window that cannot be shown while a modal one is up ends the
         // display for the rest of the run; any other failure only this call.
-        if (error.number() == 401) {
+        if (error.number() == runtime::err::CantShowNonModal) {
             msg.prompt.clear();
             Feuille3::instance().Unload();
             msg.noprogwin = QStringLiteral("o");

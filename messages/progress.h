@@ -24,7 +24,7 @@ void progri2(std::int32_t total, std::int32_t point, std::int32_t callno, std::i
 void progri2cpl();
 
 // The text pane's light blue and the bar's green (QBColor 10).
-inline constexpr long progpanecolour = 0xFFC0C0;
+inline constexpr long ProgPaneColour = 0xFFC0C0;
 
 class feuille11 : public ui::Form {
 public:

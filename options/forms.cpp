@@ -37,12 +37,12 @@ constexpr ReferenceSize referencesizes[] = {
     {11, 4680, 3195},   // feuille11, progress window
     {12, 10155, 9690},  // feuille12, web services
 };
-constexpr ReferenceSize largeprompt = {3, 10470, 2404};
+constexpr ReferenceSize LargePrompt = {3, 10470, 2404};
 
 ReferenceSize referencesize(int n)
 {
     if (n == 3 && lay.f3v2[0] == 1)
-        return largeprompt;
+        return LargePrompt;
     for (const ReferenceSize &size : referencesizes) {
         if (size.n == n)
             return size;
@@ -50,13 +50,13 @@ ReferenceSize referencesize(int n)
     return {n, 0, 0};
 }
 
-bool isformnumber(int n) { return n >= 0 && n <= lastform; }
+bool isformnumber(int n) { return n >= 0 && n <= LastForm; }
 
 } // namespace
 
 void inifdim(int n)
 {
-    for (int i = 0; i <= lastform; ++i) {
+    for (int i = 0; i <= LastForm; ++i) {
         lay.fdimx[i].fill(0);
         lay.fdimy[i].fill(0);
     }
@@ -114,12 +114,12 @@ void tagform(ui::Form &form, int n)
 
 void colorform(ui::Form &form)
 {
-    form.setBackColor(formbackcolor);
+    form.setBackColor(FormBackColor);
     if (form.Name().compare(QLatin1String("Feuille3"), Qt::CaseInsensitive) != 0)
         return;
     for (ui::Control *control : form.Controls()) {
         if (control->Name().compare(QLatin1String("Check1"), Qt::CaseInsensitive) == 0)
-            control->setBackColor(formbackcolor);
+            control->setBackColor(FormBackColor);
     }
 }
 

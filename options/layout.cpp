@@ -25,7 +25,7 @@ namespace {
 
 // A frame carries the Tag "frame" and one digit, 1 to 9; its container is
 // that digit + 1, container 1 being the form.
-constexpr int containercount = 10;
+constexpr int ContainerCount = 10;
 
 struct Container {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -166,7 +166,7 @@ void scalecontrols(ui::Form &form, int mode, float f, Factors repaint)
 
 // Registers each frame in the container of its Tag digit; returns the
 // highest container number in use (1 when the form has no frame).
-int registerframes(ui::Form &form, std::array<Container, containercount + 1> &boxes)
+int registerframes(ui::Form &form, std::array<Container, ContainerCount + 1> &boxes)
 {
     int last = 1;
     for (ui::Control *control : form.Controls()) {
@@ -197,7 +197,7 @@ struct Rect {
 
 // The control's rectangle in the form's client coordinates: a control tagged
 // with a frame's Tag is offset by that frame's place.
-Rect clientrect(const ui::Control &control, const std::array<Container, containercount + 1> &boxes,
+Rect clientrect(const ui::Control &control, const std::array<Container, ContainerCount + 1> &boxes,
                 int last)
 {
     int offtop = 0, offleft = 0;
@@ -245,7 +245,7 @@ void growframe(Container &box, const Rect &rect)
 // Runs the frame tests of one control; true when the last frame tested
 // counted the control as outside.
 bool fittoframes(const ui::Control &control, const Rect &rect,
-                 std::array<Container, containercount + 1> &boxes, int last)
+                 std::array<Container, ContainerCount + 1> &boxes, int last)
 {
     bool outside = true;
     for (int m = 2; m <= last; ++m) {
@@ -288,7 +288,7 @@ void growform(ui::Form &form, int s, const ui::Control &control, int nonclient, 
 }
 
 void fitcontrols(ui::Form &form, int s, bool formgrows, int nonclient,
-                 std::array<Container, containercount + 1> &boxes, int last)
+                 std::array<Container, ContainerCount + 1> &boxes, int last)
 {
     for (ui::Control *control : form.Controls()) {
         if (hasnosize(*control))
@@ -346,7 +346,7 @@ void resetgeom(ui::Form &form, int n)
     if (lay.fdimx[n][0] > 0 && lay.fdimy[n][0] > 0)
         setformsize(form, lay.fdimx[n][0], lay.fdimy[n][0]);
     const auto &controls = form.Controls();
-    const int count = std::min<int>(int(controls.size()), lastcontrol + 1);
+    const int count = std::min<int>(int(controls.size()), LastControl + 1);
     const bool saving = lay.ctlsaved[n] == 0;
     if (saving)
         lay.ctlcount[n] = std::int16_t(count);
@@ -388,7 +388,7 @@ void fitform(ui::Form &form, int mode)
     } catch (const runtime::vberror &) {
         return;
     }
-    if (n < 0 || n > lastform)
+    if (n < 0 || n > LastForm)
         return;
     const int s = surfacecode(n);
     // A form that is closing itself keeps its size and its controls theirs:
@@ -404,7 +404,7 @@ void fitform(ui::Form &form, int mode)
         repaint = repaintfactors(form, n);
     }
 
-    std::array<Container, containercount + 1> boxes{};
+    std::array<Container, ContainerCount + 1> boxes{};
     boxes[1] = {roundtwips(form.Left()), roundtwips(form.Top()),
                 roundtwips(form.Left() + innerwidth(form, s)),
                 roundtwips(form.Top() + innerheight(form, s)), nullptr};

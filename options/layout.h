@@ -22,9 +22,9 @@ class Form;
 namespace options {
 
 // Form numbers that carry a reference size or saved geometry.
-constexpr int lastform = 13;
+constexpr int LastForm = 13;
 // The saved design geometry holds at most this many controls a form.
-constexpr int lastcontrol = 200;
+constexpr int LastControl = 200;
 
 // Short-name codes of the prompt window's controls (row 2 of f3ctltab).
 enum F3Code {
@@ -35,8 +35,8 @@ enum F3Code {
 struct LayoutState {
     // Slot 0 the reference size at 1024 x 768, slot 1 the size on the working
     // screen: fdimx[n][slot], fdimy[n][slot], in twips.
-    runtime::Array<runtime::Array<float, 0, 1>, 0, lastform> fdimx;
-    runtime::Array<runtime::Array<float, 0, 1>, 0, lastform> fdimy;
+    runtime::Array<runtime::Array<float, 0, 1>, 0, LastForm> fdimx;
+    runtime::Array<runtime::Array<float, 0, 1>, 0, LastForm> fdimy;
     // 0 the prompt window's size variant asked for (1 large), 1 the one applied.
     runtime::Array<std::int16_t, 0, 1> f3v2;
     // 0 a layout is due at the next repaint, 1 a repaint layout runs, 2 done.
@@ -47,12 +47,12 @@ struct LayoutState {
     std::int16_t scrwidth = 1024;
     std::int16_t scrheight = 768;
     // Design geometry by form number and control index, kept for the run.
-    runtime::Array<runtime::Array<float, 0, lastcontrol>, 0, lastform> ctlwidths, ctlheights,
+    runtime::Array<runtime::Array<float, 0, LastControl>, 0, LastForm> ctlwidths, ctlheights,
         ctllefts, ctltops;
-    runtime::Array<std::int16_t, 0, lastform> ctlsaved;
+    runtime::Array<std::int16_t, 0, LastForm> ctlsaved;
     // How many controls the form had when its geometry was saved: controls
     // loaded later at run time have no design geometry to be given back.
-    runtime::Array<std::int16_t, 0, lastform> ctlcount;
+    runtime::Array<std::int16_t, 0, LastForm> ctlcount;
     // The prompt window's controls: f3ctltab[1][index] 1 laid out, 0 left
     // alone; f3ctltab[2][code] the control index of a short-name code.
     runtime::Array<runtime::DynArray<std::int16_t>, 0, 2> f3ctltab;
@@ -89,7 +89,7 @@ int surfacecode(int n);
 void tagform(ui::Form &form, int n);
 // The standard back colour 0x80C0FF (and the prompt window's check box).
 void colorform(ui::Form &form);
-constexpr long formbackcolor = 0x80C0FF;
+constexpr long FormBackColor = 0x80C0FF;
 // Shows the options dialog (form 7): mode 1 modally; nothing while that form
 // does not exist.
 void showoptions(int mode);

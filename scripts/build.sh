@@ -4,12 +4,22 @@
 #   bash scripts/build.sh test    build, then run every test and print CTest's summary
 #   bash scripts/build.sh bench   build, then run the benchmarks
 #   bash scripts/build.sh build   build only
+#   bash scripts/build.sh sanitize  build with AddressSanitizer and
+#                                 UndefinedBehaviorSanitizer into build-sanitize/,
+#                                 then run every test with leak detection on
 # Missing Debian packages are installed with apt-get; rebuilds are incremental.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${QUOREL_BUILD_DIR:-$here/build}"
 mode="${1:-build}"
+if [ "$mode" = sanitize ]; then
+    build="${QUOREL_BUILD_DIR:-$here/build-sanitize}"
+    # Debug information without optimisation, so that reports name the line.
+    config=(-DCMAKE_BUILD_TYPE=Debug -DQUOREL_SANITIZE=ON)
+else
+    build="${QUOREL_BUILD_DIR:-$here/build}"
+    config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+fi
 
 packages=(cmake ninja-build g++ ccache pkg-config
           qt6-base-dev libqt6sql6-sqlite libgl-dev
@@ -31,13 +41,21 @@ install_missing() {
 
 configure_and_build() {
     if [ ! -f "$build/build.ninja" ]; then
-        cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S "$here" -B "$build" -G Ninja "${config[@]}"
     fi
     cmake --build "$build"
 }
 
+# Every test, one CTest run on all cores.
+run_tests() {
+    cd "$build"
+    ctest --output-on-failure -j "$(nproc)" --timeout 300
+}
+
 install_missing
+build_start=$SECONDS
 configure_and_build
+build_time=$((SECONDS - build_start))
 
 case "$mode" in
     run)
@@ -52,9 +70,21 @@ case "$mode" in
         fi
         exec "$build/app/quorel" "${@:2}"
         ;;
-    test)
-        cd "$build"
-        ctest --output-on-failure -j "$(nproc)" --timeout 300
+    test|sanitize)
+        if [ "$mode" = sanitize ]; then
+            # Leaks are reported, except those inside Qt's and the system's own
+            # libraries (lsan.supp says why for each); the first report of
+            # either sanitizer ends the program with a failure.
+            export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+            export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+            export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+        fi
+        tests_start=$SECONDS
+        status=0
+        run_tests || status=$?
+        # The times, so that a slow-down shows at once.
+        echo "Build: ${build_time} s, tests: $((SECONDS - tests_start)) s (wall time)"
+        exit "$status"
         ;;
     bench)
         for b in "$build"/bench/bench_*; do
@@ -63,7 +93,7 @@ case "$mode" in
         ;;
     build) ;;
     *)
-        echo "usage: $0 run|test|bench|build" >&2
+        echo "usage: $0 run|test|sanitize|bench|build" >&2
         exit 2
         ;;
 esac

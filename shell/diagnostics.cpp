@@ -24,7 +24,7 @@ struct Channel {
 };
 
 // One row per channel, in channel order.
-const Channel channels[lastchannel + 1] = {
+const Channel channels[LastChannel + 1] = {
     {"control", ".doc", Opening::New},
     {"image1", ".doc", Opening::Append},
     {"faba", ".txt", Opening::Append},
@@ -79,7 +79,7 @@ void writeline(int channel, const QString &text)
 
 void initdiag()
 {
-    for (int c = 0; c <= lastchannel; ++c) {
+    for (int c = 0; c <= LastChannel; ++c) {
         diag.diagtab[1][c] = std::int16_t(15 + c);
         diag.diagtab[2][c] = 0;
         diag.diagtab[3][c] = 0;
@@ -98,7 +98,7 @@ QString diagpath(std::int16_t channel, const QString &name)
 
 std::int16_t opendiag(std::int16_t channel, const QString &name)
 {
-    if (channel < 0 || channel > lastchannel)
+    if (channel < 0 || channel > LastChannel)
         return 0;
     const int number = filenumber(channel);
     files::Close(number);
@@ -118,7 +118,7 @@ std::int16_t opendiag(std::int16_t channel, const QString &name)
     } catch (const runtime::vberror &error) {
         // An open number is simply reused; a file that cannot be opened
         // leaves the channel closed for writediag to count.
-        if (error.number() != 55)
+        if (error.number() != runtime::err::FileAlreadyOpen)
             return 0;
     }
     diag.diagtab[2][channel] = 1;
@@ -146,7 +146,7 @@ std::int16_t opendiag(std::int16_t channel, const QString &name)
 
 void writediag(std::int16_t channel, const QString &text)
 {
-    if (channel < 0 || channel > lastchannel)
+    if (channel < 0 || channel > LastChannel)
         return;
     if (!files::isOpen(filenumber(channel))) {
         opendiag(channel, QString());
@@ -167,7 +167,7 @@ void writediag(std::int16_t channel, const QString &text)
 
 void markdiagclosed()
 {
-    for (int c = 0; c <= lastchannel; ++c)
+    for (int c = 0; c <= LastChannel; ++c)
         diag.diagtab[2][c] = 0;
     diag.diagopen = 0;
 }

@@ -11,14 +11,14 @@
 
 namespace shell {
 
-inline constexpr int lastchannel = 14;
+inline constexpr int LastChannel = 14;
 
 struct DiagState {
     // Row 1 the file number (15 + channel), row 2 1 while open, row 3 the
     // writes that failed because the file could not be opened.
-    runtime::Array<runtime::Array<std::int16_t, 0, lastchannel>, 1, 3> diagtab{};
+    runtime::Array<runtime::Array<std::int16_t, 0, LastChannel>, 1, 3> diagtab{};
     // The path each channel last opened; empty before.
-    runtime::Array<QString, 0, lastchannel> diagname;
+    runtime::Array<QString, 0, LastChannel> diagname;
     // 1 once channel 1 was opened; a close-all sets it back to 0.
     std::int16_t diagopen = 0;
     // The number in channel 3's file name; nothing raises it.

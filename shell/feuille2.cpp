@@ -159,7 +159,7 @@ struct Button {
     const char *picture;
 };
 
-const Button buttons[Feuille2::buttoncount] = {
+const Button buttons[Feuille2::ButtonCount] = {
     {"ouvrir", "", "ouvrir un fichier de données 'xy' existant ", "open"},
     {"quorel", "", "tracé de courbes et entrée des données ", "plot"},
     {"équation", "", "creation d'une courbe par définition de fonctions", "equation"},
@@ -205,7 +205,7 @@ std::unique_ptr<Feuille2> &instance()
 }
 
 // --- the toolbar pictures, drawn here at 24 x 24 pixels ---------------------------
-constexpr int side = 24;
+constexpr int PictureSide = 24;
 
 void stripes(gdi::Surface &s, long a, long b, long c, bool vertical)
 {
@@ -220,7 +220,7 @@ void stripes(gdi::Surface &s, long a, long b, long c, bool vertical)
 
 gdi::Picture drawpicture(const QString &what)
 {
-    gdi::Surface s(side, side);
+    gdi::Surface s(PictureSide, PictureSide);
     s.setScaleMode(gdi::vbPixels);
     s.setBackColor(gdi::RGB(236, 236, 236));
     s.Cls();
@@ -351,7 +351,7 @@ void Feuille2::buildtoolbar()
         mainImageList.Add(drawpicture(QString::fromLatin1(button.picture)),
                           QString::fromLatin1(button.picture));
     maintoolbar.setImageList(&mainImageList);
-    for (int i = 0; i < buttoncount; ++i) {
+    for (int i = 0; i < ButtonCount; ++i) {
         ui::ToolbarButton &button = maintoolbar.AddButton(QString::fromLatin1(buttons[i].key), QString(), i + 1);
         button.setTag(QString::fromUtf8(buttons[i].word));
         button.setToolTipText(QString::fromUtf8(buttons[i].tooltip));

@@ -28,7 +28,7 @@ public:
     // A menu item of either tree by its name; nullptr when there is none.
     ui::Menu *menu(const QString &name) const;
     // The toolbar buttons 1..15 in order.
-    static constexpr int buttoncount = 15;
+    static constexpr int ButtonCount = 15;
 
     // Enables or disables Add, Edit and Delete (menu items of both trees and
     // toolbar buttons 4, 5, 7); stores enable in gridedit.

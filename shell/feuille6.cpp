@@ -274,7 +274,7 @@ void Feuille6::mig_frm_resize()
         }
         Image1.Refresh();
     } catch (const runtime::vberror &error) {
-        if (error.number() != 5) {
+        if (error.number() != runtime::err::InvalidCall) {
             messages::markcancelled();
             messages::abortop();
         }

@@ -147,7 +147,7 @@ std::int16_t makedir(const QString &path)
             makeonefolder(path);
             return 0;
         } catch (const runtime::vberror &error) {
-            const std::int16_t code = error.number() == 70 ? 1 : error.number() == 75 ? 2 : 3;
+            const std::int16_t code = error.number() == runtime::err::PermissionDenied ? 1 : error.number() == runtime::err::PathFileAccess ? 2 : 3;
             const bool again = retryafter(error, path, retries);
             if (messages::ops.errchoice == messages::ChoiceGoOn)
                 return 0;

@@ -72,9 +72,9 @@ std::int16_t formnumber(int code)
 
 std::int16_t initformnames()
 {
-    for (int n = 0; n <= lastformno; ++n)
+    for (int n = 0; n <= LastFormNo; ++n)
         forms.formstate[n][0].clear();
-    for (int i = 1; i <= lastinstance; ++i)
+    for (int i = 1; i <= LastInstance; ++i)
         forms.formstate[1][i].clear();
     return 1;
 }
@@ -151,7 +151,7 @@ void markunloading(int form)
 {
     forms.keepform[form] = 1;
     closingslot(form) = QStringLiteral("unloaded");
-    if (form >= 1 && form <= lastformno)
+    if (form >= 1 && form <= LastFormNo)
         forms.loadedflag[form] = false;
     if (form == 6)
         forms.f6_vloaded = false;

@@ -12,16 +12,16 @@
 
 namespace shell {
 
-inline constexpr int lastformno = 13;
-inline constexpr int lastinstance = 16;
+inline constexpr int LastFormNo = 13;
+inline constexpr int LastInstance = 16;
 
 struct FormRegistry {
     // formstate[n][instance]: "", "loading", "loaded" or "unloaded".
-    runtime::Array<runtime::Array<QString, 0, lastinstance>, 0, lastformno> formstate;
+    runtime::Array<runtime::Array<QString, 0, LastInstance>, 0, LastFormNo> formstate;
     // 1 from markunloading until the next markloaded: unloadform leaves it alone.
-    runtime::Array<std::int16_t, 0, lastformno> keepform{};
+    runtime::Array<std::int16_t, 0, LastFormNo> keepform{};
     // f1_loaded .. f13_loaded of the forms, and the about window's f6_vloaded.
-    runtime::Array<bool, 0, lastformno> loadedflag{};
+    runtime::Array<bool, 0, LastFormNo> loadedflag{};
     bool f6_vloaded = false;
 };
 

@@ -17,8 +17,8 @@ namespace surfaces {
 
 namespace {
 
-constexpr long yellow = 65535;
-constexpr long innerDisc = 3438015;  // red 191, green 117, blue 52
+constexpr long Yellow = 65535;
+constexpr long InnerDisc = 3438015;  // red 191, green 117, blue 52
 
 // The surface a frame is drawn on: frame 0 on the main plot picture.
 int surfaceOfFrame(int frame)
@@ -192,10 +192,10 @@ void nestimg::drawcircles(int dpj0, int dst0)
     for (int k = 1; k <= 7; ++k) {
         if (k == 7) {
             drz_fillstyle(dpj0, dst0, 0, 0);
-            drz_fillcolor(dpj0, dst0, {0, innerDisc});
+            drz_fillcolor(dpj0, dst0, {0, InnerDisc});
         }
         const float r = frame.radius * float(std::pow(0.8, k - 1));
-        drz_circle(dpj0, dst0, frame.centerx, frame.centery, r, k % 2 == 0 ? yellow : 0, 0, 0, 1, 2);
+        drz_circle(dpj0, dst0, frame.centerx, frame.centery, r, k % 2 == 0 ? Yellow : 0, 0, 0, 1, 2);
     }
     drz_drawwidth(dpj0, dst0, frame.borderwidth);
 }

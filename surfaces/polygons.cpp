@@ -37,7 +37,7 @@ int extraVertices(int n)
     return 0;
 }
 
-constexpr long maxFilledPoints = 10000;
+constexpr long MaxFilledPoints = 10000;
 
 void loadVertices(const runtime::DynArray<QPoint> &points, long count)
 {
@@ -103,7 +103,7 @@ int fillpolygons(int n, long hdc, long, long)
         // winfillstyle holds a brush code, as on paper; the picture takes its fill style.
         prochangecol(n, 0, QStringLiteral("drawf"), fillstylemap(plotvars.winfillstyle[n], 1), color, fill);
         const long points = plot::curves::cv.curvepoints[c];
-        if (points > maxFilledPoints)
+        if (points > MaxFilledPoints)
             continue;
         if (plotvars.borderline == u"solid" || options::plotopts.plotcode[n] == u"P")
             setscreenpen(0, color, color, 1);
@@ -119,7 +119,7 @@ int fillpolygonsprn(int n, long hdc, long, long)
     for (plotvars.curcurve = 1; plotvars.curcurve <= plotvars.wincurves[n]; ++plotvars.curcurve) {
         const int c = plotvars.curcurve;
         const long points = plot::curves::cv.curvepoints[c];
-        if (points > maxFilledPoints)
+        if (points > MaxFilledPoints)
             continue;
         loadVertices(plotvars.prnpoly[c], points + extra);
         if (drz.paperout > 0) {

@@ -305,7 +305,7 @@ void drz_fillstyle(int code, int index, int style, int)
             return;
         // The platform refuses a FillStyle outside its eight values.
         if (style < 0 || style > 7)
-            runtime::raise(380);
+            runtime::raise(runtime::err::InvalidPropertyValue);
         p->setFillStyle(style);
     });
 }

@@ -61,7 +61,7 @@ namespace {
 
 using namespace dataset;
 
-constexpr int kMaxCurves = 25;
+constexpr int MaxCurves = 25;
 const QRegularExpression kBlanks(QStringLiteral("\\s+"));
 
 struct Curve {
@@ -143,7 +143,7 @@ DataSet Parser::parse(QTextStream &in)
 void Parser::statement(const QString &keyword, const QString &value)
 {
     if (keyword == u"curve") {
-        if (set_.curves.size() == kMaxCurves)
+        if (set_.curves.size() == MaxCurves)
             fail(QStringLiteral("more than 25 curves"));
         Curve c;
         c.rec.name = value;
@@ -151,7 +151,7 @@ void Parser::statement(const QString &keyword, const QString &value)
         set_.curves.push_back(c);
     } else if (keyword == u"comment" || keyword == u"label") {
         QStringList &list = keyword == u"comment" ? set_.comments : set_.labels;
-        if (list.size() == commentCount)
+        if (list.size() == CommentCount)
             fail(QStringLiteral("more than 25 %1 lines").arg(keyword));
         list.append(value);
     } else if (keyword == u"w") {
@@ -313,7 +313,7 @@ void complete(DataSet &set)
 template <typename Comment>
 void writeComments(files::ByteWriter &out, const DataSet &set)
 {
-    for (int m = 0; m < commentCount; ++m) {
+    for (int m = 0; m < CommentCount; ++m) {
         Comment rec;
         rec.text = set.comments.value(m);
         rec.label = set.labels.value(m);

@@ -60,9 +60,12 @@ void ByteReader::require(qsizetype size) const
 std::uint64_t ByteReader::takeUnsigned(int size)
 {
     require(size);
+    // Through constData(): indexing the non-const array would detach it from
+    // the caller's and copy the whole buffer.
+    const char *bytes = data_.constData() + pos_;
     std::uint64_t value = 0;
     for (int i = 0; i < size; ++i)
-        value |= std::uint64_t(static_cast<unsigned char>(data_[pos_ + i])) << (8 * i);
+        value |= std::uint64_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
     pos_ += size;
     return value;
 }
@@ -95,7 +98,7 @@ QString ByteReader::fixedString(int length)
 QByteArray ByteReader::bytes(int length)
 {
     require(length);
-    QByteArray out = data_.sliced(pos_, length).toByteArray();
+    QByteArray out = data_.sliced(pos_, length);
     pos_ += length;
     return out;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 namespace files {
 
@@ -35,9 +36,14 @@ private:
 // Reads packed values one after the other from a byte buffer. Reading beyond
 // the end of the buffer raises error 9: a codec that asks for more bytes than
 // its record holds is a fault, not data.
+//
+// The reader keeps the bytes it reads (a QByteArray shares its data, so this
+// costs no copy), so a reader made from a temporary, `ByteReader in(Get(1, 1,
+// 24))`, stays valid for every later read, and a change to the caller's array
+// after the reader was made does not show through it.
 class ByteReader {
 public:
-    explicit ByteReader(QByteArrayView data, qsizetype offset = 0) : data_(data), pos_(offset) {}
+    explicit ByteReader(QByteArray data, qsizetype offset = 0) : data_(std::move(data)), pos_(offset) {}
 
     std::int16_t i16();
     std::int32_t i32();
@@ -54,7 +60,7 @@ private:
     std::uint64_t takeUnsigned(int size);
     void require(qsizetype size) const;
 
-    QByteArrayView data_;
+    QByteArray data_;
     qsizetype pos_;
 };
 

@@ -15,9 +15,9 @@ namespace gdi {
 
 namespace {
 
-constexpr double twipsPerInch = 1440.0;
+constexpr double TwipsPerInch = 1440.0;
 // Print zones of `Print x,` are 14 columns of the font's average width.
-constexpr int printZoneColumns = 14;
+constexpr int PrintZoneColumns = 14;
 
 QString num(double value)
 {
@@ -91,10 +91,10 @@ double Canvas::unitsPerPixelX(int mode) const
         const int width = sizePixels().width();
         return scaleWidth_ / (width > 0 ? width : 1);
     }
-    case vbTwips: return twipsPerInch / dpi;
+    case vbTwips: return TwipsPerInch / dpi;
     case vbPoints: return 72.0 / dpi;
     case vbPixels: return 1.0;
-    case vbCharacters: return twipsPerInch / dpi / 120.0;
+    case vbCharacters: return TwipsPerInch / dpi / 120.0;
     case vbInches: return 1.0 / dpi;
     case vbMillimeters: return 25.4 / dpi;
     case vbCentimeters: return 2.54 / dpi;
@@ -110,7 +110,7 @@ double Canvas::unitsPerPixelY(int mode) const
         const int height = sizePixels().height();
         return scaleHeight_ / (height > 0 ? height : 1);
     }
-    case vbCharacters: return twipsPerInch / dpiY() / 240.0;
+    case vbCharacters: return TwipsPerInch / dpiY() / 240.0;
     case vbCurrentScale: return unitsPerPixelY(scaleMode_);
     default:
         // The fixed units are square: the same length per inch both ways.
@@ -130,7 +130,7 @@ void Canvas::updateStandardScale()
 void Canvas::setScaleMode(int mode)
 {
     if (mode < vbUser || mode > vbHimetric)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     if (mode != vbUser) {
         // Positions keep their place on the surface in the new units.
         const QPointF current = toPixels(currentX_, currentY_);
@@ -175,7 +175,7 @@ void Canvas::setScaleTop(double value)
 void Canvas::setScaleWidth(double value)
 {
     if (value == 0)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     scaleMode_ = vbUser;
     scaleWidth_ = value;
 }
@@ -183,7 +183,7 @@ void Canvas::setScaleWidth(double value)
 void Canvas::setScaleHeight(double value)
 {
     if (value == 0)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     scaleMode_ = vbUser;
     scaleHeight_ = value;
 }
@@ -230,14 +230,14 @@ void Canvas::setBackColor(long color)
 void Canvas::setDrawWidth(int width)
 {
     if (width < 1)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     drawWidth_ = width;
 }
 
 void Canvas::setDrawMode(int mode)
 {
     if (mode < vbBlackness || mode > vbWhiteness)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     drawMode_ = mode;
 }
 
@@ -360,10 +360,10 @@ void Canvas::Print(const QString &text, PrintEnd end)
         printLine(lines[i], i + 1 < lines.size() || end == PrintEnd::NewLine);
     if (end == PrintEnd::Comma) {
         const double column = QFontMetricsF(font_, metricsDevice()).averageCharWidth();
-        const double zone = printZoneColumns * column * unitsPerPixelX(scaleMode_);
+        const double zone = PrintZoneColumns * column * unitsPerPixelX(scaleMode_);
         if (zone != 0)
             currentX_ = scaleLeft_ + (std::floor((currentX_ - scaleLeft_) / zone + 1e-9) + 1) * zone;
-        const int padded = (pendingLine_.size() / printZoneColumns + 1) * printZoneColumns;
+        const int padded = (pendingLine_.size() / PrintZoneColumns + 1) * PrintZoneColumns;
         pendingLine_ = pendingLine_.leftJustified(padded);
     }
     drawn();
@@ -583,7 +583,7 @@ void Canvas::PaintPicture(const Picture &picture, double x1, double y1,
                           long opcode)
 {
     if (picture.isNull())
-        runtime::raise(481);
+        runtime::raise(runtime::err::InvalidPicture);
     const QImage &source = picture.image();
     const double fullWidth = source.width() * unitsPerPixelX(scaleMode_);
     const double fullHeight = source.height() * unitsPerPixelY(scaleMode_);

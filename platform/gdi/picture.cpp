@@ -39,14 +39,14 @@ Picture LoadPicture(const QString &fileName)
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull())
-        runtime::raise(481);
+        runtime::raise(runtime::err::InvalidPicture);
     return Picture(image.convertToFormat(QImage::Format_RGB32));
 }
 
 void SavePicture(const Picture &picture, const QString &fileName)
 {
     if (picture.isNull())
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         runtime::raise(runtime::err::PathFileAccess);

@@ -19,8 +19,7 @@ namespace {
 
 // Print resolution of every device: the resolution of the common laser
 // printers, so page sizes in pixels are the same on every machine.
-constexpr int printerDpi = 600;
-constexpr int printerErrorNumber = 482;
+constexpr int PrinterDpi = 600;
 
 PrinterInfo pdfPrinterInfo()
 {
@@ -113,7 +112,7 @@ PrinterObject::~PrinterObject()
 void PrinterObject::selectDevice(const QString &deviceName)
 {
     if (painter_)
-        runtime::raise(396);
+        runtime::raise(runtime::err::CantSetWithinPage);
     for (const PrinterInfo &info : Printers()) {
         if (info.DeviceName.compare(deviceName, Qt::CaseInsensitive) == 0) {
             info_ = info;
@@ -121,7 +120,7 @@ void PrinterObject::selectDevice(const QString &deviceName)
             return;
         }
     }
-    runtime::raise(484);
+    runtime::raise(runtime::err::PrinterPropertyNotSupported);
 }
 
 void PrinterObject::makeDevice()
@@ -131,7 +130,7 @@ void PrinterObject::makeDevice()
         device_->setOutputFormat(QPrinter::PdfFormat);
     else
         device_->setPrinterName(info_.DeviceName);
-    device_->setResolution(printerDpi);
+    device_->setResolution(PrinterDpi);
     device_->setCopyCount(copies_);
     device_->setDocName(QStringLiteral("Quorel"));
     applyPageLayout();
@@ -153,7 +152,7 @@ int PrinterObject::Orientation() const
 void PrinterObject::setOrientation(int orientation)
 {
     if (orientation != vbPRORPortrait && orientation != vbPRORLandscape)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     orientation_ = orientation;
     applyPageLayout();
 }
@@ -166,7 +165,7 @@ int PrinterObject::Copies() const
 void PrinterObject::setCopies(int copies)
 {
     if (copies < 1)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     copies_ = copies;
     device_->setCopyCount(copies);
 }
@@ -174,7 +173,7 @@ void PrinterObject::setCopies(int copies)
 void PrinterObject::setPaperSize(int paperSize)
 {
     if (pageSizeOf(paperSize) == QPageSize::Custom)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     paperSize_ = paperSize;
     applyPageLayout();
 }
@@ -182,14 +181,14 @@ void PrinterObject::setPaperSize(int paperSize)
 void PrinterObject::setPrintQuality(int quality)
 {
     if (quality == 0 || quality < vbPRPQHigh)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     printQuality_ = quality;
 }
 
 void PrinterObject::setPaperBin(int bin)
 {
     if (bin < 1 || bin > 15)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     paperBin_ = bin;
 }
 
@@ -222,7 +221,7 @@ QPainter *PrinterObject::beginPaint()
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_.get())) {
         painter_.reset();
-        runtime::raise(printerErrorNumber);
+        runtime::raise(runtime::err::PrinterError);
     }
     page_ = 1;
     return painter_.get();
@@ -299,8 +298,8 @@ long PrinterObject::deviceCaps(int index) const
     case gdi::PHYSICALHEIGHT: return std::lround(paper.height());
     case gdi::PHYSICALOFFSETX: return std::lround(page.left() - paper.left());
     case gdi::PHYSICALOFFSETY: return std::lround(page.top() - paper.top());
-    case gdi::ASPECTX: case gdi::ASPECTY: return printerDpi;
-    case gdi::ASPECTXY: return std::lround(printerDpi * std::sqrt(2.0));
+    case gdi::ASPECTX: case gdi::ASPECTY: return PrinterDpi;
+    case gdi::ASPECTXY: return std::lround(PrinterDpi * std::sqrt(2.0));
     default: return standardCaps(index, sizePixels(), gdi::DT_RASPRINTER);
     }
 }

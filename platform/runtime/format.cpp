@@ -17,9 +17,6 @@ namespace runtime {
 
 namespace {
 
-constexpr int kSingleDigits = 7;
-constexpr int kDoubleDigits = 15;
-
 // ---- Decimal digits of a value --------------------------------------------
 
 // A non-negative value as decimal digits: 0.d1d2d3... x 10^point. Rounding
@@ -224,8 +221,8 @@ NumberPattern parseNumberPattern(const QString &s)
 // ---- Number rendering ----------------------------------------------------
 
 // The whole digits as units to place in the slots, each with the grouping
-// separator that follows it.
-std::vector<QString> wholeUnits(const std::string &digits, bool grouping)
+// separator that follows it. The digits are ASCII, read as Latin-1 characters.
+std::vector<QString> wholeUnits(QLatin1StringView digits, bool grouping)
 {
     std::vector<QString> units;
     const int n = static_cast<int>(digits.size());
@@ -303,7 +300,7 @@ QString render(const NumberPattern &p, double magnitude, int significant)
     while (static_cast<int>(decimals.size()) > p.decimalRequired && decimals.back() == '0')
         decimals.pop_back();
 
-    const std::vector<QString> units = wholeUnits(whole, p.grouping);
+    const std::vector<QString> units = wholeUnits(QLatin1StringView(whole.data(), qsizetype(whole.size())), p.grouping);
     const std::vector<QString> wholeTexts = fillWholeSlots(units, p.wholeSlots);
     QString text;
     int wholeIndex = 0;
@@ -316,7 +313,7 @@ QString render(const NumberPattern &p, double magnitude, int significant)
             if (!afterPoint)
                 text += wholeTexts[wholeIndex++];
             else if (decimalIndex < static_cast<int>(decimals.size()))
-                text += QChar(decimals[decimalIndex++]);
+                text += QLatin1Char(decimals[decimalIndex++]);
             break;
         case Kind::Point:
             // A pattern with no whole placeholder still shows the whole digits.
@@ -489,7 +486,7 @@ QString systemForm(const QString &name, double value)
 QString formatNumber(double value, QString pattern, int significant)
 {
     if (pattern.isEmpty())
-        return significant == kSingleDigits ? CStr(static_cast<float>(value)) : CStr(value);
+        return significant == SingleDigits ? CStr(static_cast<float>(value)) : CStr(value);
     const QString form = systemForm(pattern, value);
     if (!form.isEmpty())
         return form;
@@ -510,17 +507,17 @@ QString formatNumber(double value, QString pattern, int significant)
 
 QString Format(double value, const QString &pattern)
 {
-    return formatNumber(value, pattern, kDoubleDigits);
+    return formatNumber(value, pattern, DoubleDigits);
 }
 
 QString Format(float value, const QString &pattern)
 {
-    return formatNumber(value, pattern, kSingleDigits);
+    return formatNumber(value, pattern, SingleDigits);
 }
 
 QString Format(int value, const QString &pattern)
 {
-    return formatNumber(value, pattern, kDoubleDigits);
+    return formatNumber(value, pattern, DoubleDigits);
 }
 
 QString Format(const QString &text, const QString &pattern)

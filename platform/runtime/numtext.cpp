@@ -8,9 +8,6 @@ namespace runtime {
 
 namespace {
 
-constexpr int kSingleDigits = 7;
-constexpr int kDoubleDigits = 15;
-
 // The general form with "." as separator: C's %G with the runtime's digit
 // count gives the same switch to the exponent form and the same exponent
 // text (sign and at least two digits).
@@ -42,12 +39,12 @@ QString cstrOf(QString general)
 
 QString Str(double value)
 {
-    return strOf(generalText(value, kDoubleDigits));
+    return strOf(generalText(value, DoubleDigits));
 }
 
 QString Str(float value)
 {
-    return strOf(generalText(value, kSingleDigits));
+    return strOf(generalText(value, SingleDigits));
 }
 
 QString Str(int value)
@@ -57,12 +54,12 @@ QString Str(int value)
 
 QString CStr(double value)
 {
-    return cstrOf(generalText(value, kDoubleDigits));
+    return cstrOf(generalText(value, DoubleDigits));
 }
 
 QString CStr(float value)
 {
-    return cstrOf(generalText(value, kSingleDigits));
+    return cstrOf(generalText(value, SingleDigits));
 }
 
 QString CStr(int value)

@@ -13,6 +13,10 @@
 
 namespace runtime {
 
+// The significant digits a Single and a Double show, here and in Format.
+inline constexpr int SingleDigits = 7;
+inline constexpr int DoubleDigits = 15;
+
 // Str: "." always; a leading blank for zero and positive numbers; the zero
 // before the decimal point is dropped (" .5", "-.5").
 QString Str(double value);

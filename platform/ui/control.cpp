@@ -16,7 +16,7 @@ namespace {
 // size or position answers, so that code walking all controls can skip it.
 [[noreturn]] void noSuchProperty()
 {
-    runtime::raise(438);
+    runtime::raise(runtime::err::NotSupported);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void Control::setWidth(double twips)
         noSuchProperty();
     // The platform refuses a negative size with "Invalid property value".
     if (twips < 0)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     width_ = twips;
     place();
 }
@@ -130,7 +130,7 @@ void Control::setHeight(double twips)
     if (!hasSize_)
         noSuchProperty();
     if (twips < 0)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     height_ = twips;
     place();
 }
@@ -265,7 +265,7 @@ void Control::SetFocus()
     // The platform refuses the focus to a hidden or disabled control
     // ("Invalid procedure call or argument").
     if (!widget_ || !visible_ || !enabled_)
-        runtime::raise(5);
+        runtime::raise(runtime::err::InvalidCall);
     widget_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -44,7 +44,7 @@ public:
     T &Load(int index)
     {
         if (elements_.count(index))
-            runtime::raise(360);
+            runtime::raise(runtime::err::ObjectAlreadyLoaded);
         T &element = create(index);
         loaded_.push_back(index);
         if (!elements_.empty()) {
@@ -61,7 +61,7 @@ public:
     {
         auto found = std::find(loaded_.begin(), loaded_.end(), index);
         if (found == loaded_.end())
-            runtime::raise(362);
+            runtime::raise(runtime::err::CantUnloadControl);
         loaded_.erase(found);
         elements_.erase(index);
     }
@@ -71,7 +71,7 @@ public:
     {
         auto found = elements_.find(index);
         if (found == elements_.end())
-            runtime::raise(340);
+            runtime::raise(runtime::err::ControlArrayElementMissing);
         return *found->second;
     }
 

@@ -639,7 +639,7 @@ void CheckBox::setCaption(const QString &caption) { static_cast<QCheckBox *>(wid
 void CheckBox::setValue(int value)
 {
     if (value < vbUnchecked || value > vbGrayed)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     if (value == value_)
         return;
     value_ = value;
@@ -834,7 +834,7 @@ Timer::~Timer()
 void Timer::setInterval(int milliseconds)
 {
     if (milliseconds < 0 || milliseconds > 65535)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     interval_ = milliseconds;
     restart();
 }
@@ -910,7 +910,7 @@ void ScrollControl::setLargeChange(int value) { sliderOf(this)->setPageStep(valu
 void ScrollControl::setValue(int value)
 {
     if (value < Min() || value > Max())
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     sliderOf(this)->setValue(value);
 }
 

@@ -44,9 +44,9 @@ bool dispatchEvent(const std::function<void()> &handler)
     } catch (const std::exception &error) {
         // 51 is the platform's "Internal error": the nearest number for a
         // failure that is not a run-time error of the program.
-        report(runtime::vberror(51, QString::fromLocal8Bit(error.what())));
+        report(runtime::vberror(runtime::err::InternalError, QString::fromLocal8Bit(error.what())));
     } catch (...) {
-        report(runtime::vberror(51, QStringLiteral("Internal error")));
+        report(runtime::vberror(runtime::err::InternalError, QStringLiteral("Internal error")));
     }
     return false;
 }

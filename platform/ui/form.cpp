@@ -24,10 +24,14 @@ namespace ui {
 
 namespace {
 
+// Made on first use and never destroyed: forms held in static storage (the
+// system's single-instance forms) are destroyed at exit in an order this
+// file does not control, and each one's destructor takes itself off the list,
+// so the list must outlive every one of them.
 std::vector<Form *> &formRegistry()
 {
-    static std::vector<Form *> forms;
-    return forms;
+    static auto *forms = new std::vector<Form *>;
+    return *forms;
 }
 
 // The form whose Form_Activate ran last: activation by Show and by the
@@ -207,11 +211,11 @@ void Form::Show(int modal, QWidget *owner)
         Load();
         // A Form_Load that unloads its own form: "Object was unloaded".
         if (!loaded_)
-            runtime::raise(364);
+            runtime::raise(runtime::err::ObjectUnloaded);
     }
     const bool wasVisible = isVisible();
     if (modal && wasVisible)
-        runtime::raise(400);
+        runtime::raise(runtime::err::FormAlreadyShown);
     if (modal)
         setWindowModality(Qt::ApplicationModal);
     QWidget::setVisible(true);
@@ -314,7 +318,7 @@ void Form::setTop(double twips)
 void Form::setWidth(double twips)
 {
     if (twips < 0)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     width_ = twips;
     applyOuterSize();
 }
@@ -322,7 +326,7 @@ void Form::setWidth(double twips)
 void Form::setHeight(double twips)
 {
     if (twips < 0)
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     height_ = twips;
     applyOuterSize();
 }

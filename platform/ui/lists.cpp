@@ -39,13 +39,13 @@ void ListControl::checkIndex(int index) const
     // "Invalid procedure call or argument", as the platform answers a list
     // index outside the items.
     if (index < 0 || index >= ListCount())
-        runtime::raise(5);
+        runtime::raise(runtime::err::InvalidCall);
 }
 
 void ListControl::AddItem(const QString &item, int index)
 {
     if (index > ListCount() || index < -1)
-        runtime::raise(5);
+        runtime::raise(runtime::err::InvalidCall);
     if (index == -1) {
         index = ListCount();
         if (sorted_) {
@@ -103,7 +103,7 @@ void ListControl::setList(int index, const QString &item)
 void ListControl::setListIndex(int index)
 {
     if (index < -1 || index >= ListCount())
-        runtime::raise(380);
+        runtime::raise(runtime::err::InvalidPropertyValue);
     if (index == listIndex_)
         return;
     listIndex_ = index;
@@ -179,14 +179,14 @@ QString ListBox::Text() const
 bool ListBox::Selected(int index) const
 {
     if (index < 0 || index >= ListCount())
-        runtime::raise(5);
+        runtime::raise(runtime::err::InvalidCall);
     return items()[index].selected;
 }
 
 void ListBox::setSelected(int index, bool on)
 {
     if (index < 0 || index >= ListCount())
-        runtime::raise(5);
+        runtime::raise(runtime::err::InvalidCall);
     if (multiSelect_ == 0) {
         if (on)
             setListIndex(index);
@@ -296,7 +296,7 @@ void ComboBox::setText(const QString &text)
         }
     }
     // A drop-down list only takes the text of one of its items.
-    runtime::raise(383);
+    runtime::raise(runtime::err::ReadOnlyProperty);
 }
 
 void ComboBox::setStyle(int style)
@@ -394,7 +394,7 @@ void DriveListBox::setDrive(const QString &drive)
         }
     }
     // "Device unavailable"
-    runtime::raise(68);
+    runtime::raise(runtime::err::DeviceUnavailable);
 }
 
 void DriveListBox::Refresh()
@@ -463,7 +463,7 @@ DirListBox::DirListBox(Form *form, const QString &name, Control *container)
 void DirListBox::setPath(const QString &path)
 {
     if (!QDir(files::mapPath(path)).exists())
-        runtime::raise(76);
+        runtime::raise(runtime::err::PathNotFound);
     const bool changed = path != path_;
     path_ = path;
     Refresh();
@@ -504,7 +504,7 @@ FileListBox::FileListBox(Form *form, const QString &name, Control *container)
 void FileListBox::setPath(const QString &path)
 {
     if (!QDir(files::mapPath(path)).exists())
-        runtime::raise(76);
+        runtime::raise(runtime::err::PathNotFound);
     const bool changed = path != path_;
     path_ = path;
     Refresh();

@@ -39,7 +39,7 @@ void useOffscreenScreen(const QString &configDir)
                        .toUtf8());
         file.close();
     }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", (QStringLiteral("offscreen:configfile=") + config).toLocal8Bit());
 }
 
 } // namespace

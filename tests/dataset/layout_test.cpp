@@ -150,7 +150,7 @@ TEST(Layout, WeightsExtendedCommentsAndTuningsMoveTheLaterSections)
     EXPECT_EQ(layout.commentPos(1), 576);
     EXPECT_EQ(layout.markerPos(5), 5876);
     EXPECT_EQ(layout.tuningPos(1), 5878);
-    for (int n = 1; n <= markerCount; ++n)
+    for (int n = 1; n <= MarkerCount; ++n)
         EXPECT_EQ(at(bytes, layout.markerPos(n), 2), sectionMarker(n)) << n;
     const weightrec w = decode<weightrec>(at(bytes, layout.weightPos(3), 14));
     EXPECT_EQ(w.seqno, 3);
