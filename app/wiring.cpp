@@ -12,6 +12,7 @@
 #include "options/layout.h"
 #include "platform/companion/choices.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/scales.h"
 #include "platform/files/fs.h"
 #include "platform/ui/dispatch.h"
 #include "editing/checks.h"
@@ -180,6 +181,7 @@ void wireshellparts()
 void wireplotframe()
 {
     shell::links.speedtest = [] { return long(plot::frame::speedtest()); };
+    messages::links.stagetext = [] { return plot::frame::stagetext(); };
 }
 
 } // namespace

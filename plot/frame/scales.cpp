@@ -711,6 +711,11 @@ void echelleyopt(int first, int last)
     yscalerun(run, a, b);
 }
 
+QString stagetext()
+{
+    return shell::shell.langletter == u"F" ? pf.stagefr : pf.stageen;
+}
+
 float ploty(std::int32_t offset, int block, int curve)
 {
     if (semilog() && !pf.sc.logtab.empty())

@@ -3,6 +3,8 @@
 // origin and scale from the x bounds, the x bounds of a run of curves, the y
 // range, origin and scale with the semilogarithmic axis, and their twins
 // after a mouse zoom and after a curve selection of the options form.
+#include <QString>
+
 #include <cstdint>
 
 namespace plot::frame {
@@ -27,6 +29,10 @@ void echelleyzoom(double &zy1, double &zy2);
 // After a curve selection: curves first..last are measured again, over
 // pf.ploty1 and pf.ploty2.
 void echelleyopt(int first, int last);
+
+// The stage of the running computation in the language letter's language,
+// for the progress line.
+QString stagetext();
 
 // The y of point (offset, block, curve) as the curves draw it: its logarithm
 // while the axis is semilogarithmic, else the loaded value.

@@ -108,8 +108,6 @@ struct SurfaceState {
     std::int16_t datekind = 0;
     std::int16_t infocols = 0;
     std::int32_t curcolor = 0;  // colour of the curve being drawn
-    // The brush colours of filled curves.
-    std::int32_t backcolor = 0, autobackcolor = 0;
     QString answer;     // "annul" when the options form was cancelled
     QString mfcorner2;  // "o" while a mouse-zoom rectangle is in force
     QString keepscales; // "o" while a curve selection has scales of its own
