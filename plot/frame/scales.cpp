@@ -23,6 +23,7 @@
 #include "surfaces/plotvars.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -69,9 +70,13 @@ bool walkcurve(int c, Visit visit)
     if (longcurve)
         messages::msg.progtotal = n;
     surfaces::plotvars.curcurve = c;
+    std::int16_t block = 1;
+    std::int32_t offset = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
-        const std::int16_t block = std::int16_t((k - 1) / BlockPoints + 1);
-        const std::int32_t offset = k - (std::int32_t(block) - 1) * BlockPoints;
+        if (++offset > BlockPoints) {
+            ++block;
+            offset = 1;
+        }
         cv.curblock = block;
         cv.curpoint = offset;
         if (longcurve)
@@ -280,18 +285,17 @@ bool rangescan(const YRun &run, double &y1, double &y2)
     const bool notify = cv.totalpoints > 2000;
     const bool single = !run.zoom();
     for (int c = run.first; c <= run.last; ++c) {
-        pf.sc.curveymax[c] = -Huge;
-        pf.sc.curveymin[c] = Huge;
+        // The curve's extremes in locals, stored after its walk (also when
+        // cancelled): nothing reads them during it.
+        float cmax = -Huge, cmin = Huge;
         const bool going = walkcurve(c, [&](std::int32_t k, std::int32_t offset, int block) {
             pf.sc.prevymax = float(y2);
             pf.sc.prevymin = float(y1);
             const float v = scalelinks.weightfactor(c, k) * cv.pointtab(2, offset, block, c);
             if (run.zoom() && cv.inzoom(offset, block, c) != 1)
                 return;
-            if (v > pf.sc.curveymax[c])
-                pf.sc.curveymax[c] = v;
-            if (v < pf.sc.curveymin[c])
-                pf.sc.curveymin[c] = v;
+            cmax = std::max(cmax, v);
+            cmin = std::min(cmin, v);
             if (v < y1)
                 y1 = v;
             if (v > y2)
@@ -304,6 +308,8 @@ bool rangescan(const YRun &run, double &y1, double &y2)
             if (pmin != 0 && pmin != Huge && y1 / pmin < 0.1)
                 jumps.add(921, c, k, y1, pmin, single);
         });
+        pf.sc.curveymax[c] = cmax;
+        pf.sc.curveymin[c] = cmin;
         if (!going)
             return false;
     }
