@@ -70,13 +70,9 @@ bool walkcurve(int c, Visit visit)
     if (longcurve)
         messages::msg.progtotal = n;
     surfaces::plotvars.curcurve = c;
-    std::int16_t block = 1;
-    std::int32_t offset = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
-        if (++offset > BlockPoints) {
-            ++block;
-            offset = 1;
-        }
+        const std::int16_t block = std::int16_t((k - 1) / BlockPoints + 1);
+        const std::int32_t offset = k - (std::int32_t(block) - 1) * BlockPoints;
         cv.curblock = block;
         cv.curpoint = offset;
         if (longcurve)
@@ -294,8 +290,10 @@ bool rangescan(const YRun &run, double &y1, double &y2)
             const float v = scalelinks.weightfactor(c, k) * cv.pointtab(2, offset, block, c);
             if (run.zoom() && cv.inzoom(offset, block, c) != 1)
                 return;
-            cmax = std::max(cmax, v);
-            cmin = std::min(cmin, v);
+            if (v > cmax)
+                cmax = v;
+            if (v < cmin)
+                cmin = v;
             if (v < y1)
                 y1 = v;
             if (v > y2)
