@@ -4,6 +4,7 @@
 // option and the wide-screen label room.
 #include "tests/plot/frame/framefixture.h"
 
+#include "platform/gdi/dc.h"
 #include "plot/frame/links.h"
 #include "plot/frame/surface.h"
 #include "shell/shellcmds.h"
@@ -158,6 +159,59 @@ TEST_F(Surface, PaperMeasuredFromThePreview)
     EXPECT_NE(pf.printopt, QStringLiteral("n")) << "the preview fills polygons";
     plot::frame::resetpaperx();
     EXPECT_EQ(pf.su.paperready, QStringLiteral("n"));
+}
+
+// A preview picture whose device answers chosen capabilities.
+class CapsPicture : public ui::PictureBox {
+public:
+    using ui::PictureBox::PictureBox;
+    long polygonal = 1, raster = gdi::RC_STRETCHBLT | gdi::RC_BITMAP64;
+    long deviceCaps(int index) const override
+    {
+        if (index == gdi::POLYGONALCAPS)
+            return polygonal;
+        if (index == gdi::RASTERCAPS)
+            return raster;
+        return ui::PictureBox::deviceCaps(index);
+    }
+};
+
+TEST_F(Surface, PaperCapabilitiesSwitchPrintingOff)
+{
+    const struct {
+        const char *name;
+        const char *surface, *backpic;
+        long polygonal, raster;
+        int bigpic;
+        int notices;
+    } rows[] = {
+        {"no polygons, surface plot", "O", "", 0, gdi::RC_STRETCHBLT, 0, 1},
+        {"no polygons, no surface", "", "O", 0, gdi::RC_STRETCHBLT, 0, 0},
+        {"no stretch, background picture", "", "O", 1, gdi::RC_BITMAP64, 0, 1},
+        {"65536-byte picture without large bitmaps", "", "O", 1, gdi::RC_STRETCHBLT, 0, 0},
+        {"65537 bytes with large bitmaps", "", "O", 1, gdi::RC_STRETCHBLT | gdi::RC_BITMAP64, -1, 0},
+        {"65537 bytes without them", "", "O", 1, gdi::RC_STRETCHBLT, -1, 1},
+    };
+    CapsPicture picture(&viewer, QStringLiteral("image2"));
+    picture.Move(0, 0, 300 * 15, 300 * 15);
+    surfaces::registerPicture(51, 0, &picture);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        options::plotopts.surfaceopt = QString::fromLatin1(row.surface);
+        pf.su.backpicopt = QString::fromLatin1(row.backpic);
+        pf.su.bigbackpic = std::int16_t(row.bigpic);
+        picture.polygonal = row.polygonal;
+        picture.raster = row.raster;
+        pf.printopt = QStringLiteral("x");
+        pf.previewflag = QStringLiteral("o");
+        plot::frame::setpaperout(0);
+        for (int n = 0; n < row.notices; ++n)
+            answer("ok");
+        plot::frame::checkprinter();
+        EXPECT_TRUE(ui::Script::instance().idle());
+        EXPECT_EQ(pf.printopt, QString::fromLatin1(row.notices ? "n" : "x"));
+        EXPECT_EQ(pf.su.paperready, QStringLiteral("o")) << "the preview is measured";
+    }
 }
 
 TEST_F(Surface, ScaleStepOfTheDrivers)
