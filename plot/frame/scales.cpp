@@ -141,7 +141,7 @@ bool xscalefor(double x1, double x2, const XRule &rule, Record record)
         const float R = float(std::fabs(x1) + x2);
         float W = width * rule.fill;
         if (width - digits * 8 > P) {
-            if (rule.model)
+            if (axesDrawn() && rule.model)
                 W = rule.axispos == 0 ? width * rule.fill - rule.bar : rule.axispos;
             else if (axesDrawn())
                 W = (width - 29) * rule.fill - rule.bar;
@@ -578,6 +578,13 @@ void recordwindow(const YRun &run, double y2)
     sc.winyshift[g] = sc.yshift.toUpper();
 }
 
+// The end of a full computation: no run word, the prompt window's normal size.
+void endrun()
+{
+    pf.sc.runon.clear();
+    messages::f3v2(0) = 0;
+}
+
 // Step 4a: the modules whose y bounds are given, not measured.
 bool boundsgiven()
 {
@@ -616,8 +623,10 @@ void yscalerun(const YRun &run, double &y1, double &y2)
     if (run.full()) {
         if (boundsgiven())
             measure = false;
-        else if (shell::shell.modword != u"entry" && w != 0 && pf.sc.rescaley != u"o")
-            return;  // the weighted pass keeps its scales
+        else if (shell::shell.modword != u"entry" && w != 0 && pf.sc.rescaley != u"o") {
+            endrun();  // the weighted pass keeps its scales
+            return;
+        }
     }
     bool y2positive = y2 > 0;
     if (measure) {
@@ -662,10 +671,8 @@ void yscalerun(const YRun &run, double &y1, double &y2)
         return;
     recordwindow(run, y2);
     surfaces::drz_mousepointer(0, 0, 0);
-    if (run.full()) {
-        pf.sc.runon.clear();
-        messages::f3v2(0) = 0;
-    }
+    if (run.full())
+        endrun();
 }
 
 } // namespace

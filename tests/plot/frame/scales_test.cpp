@@ -458,3 +458,31 @@ TEST_F(Scales, TenfoldJumpIsNotifiedInLargeSetsOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Scales, ShortcutsOfTheModulesAndTheWeightedPass)
+{
+    // A module whose bounds are given: no scan, the scale from the bounds.
+    loadcurves({ys({1, 5000})});
+    shell::shell.modword = QStringLiteral("progsuit5");
+    pf.ploty1 = 0;
+    pf.ploty2 = 40;
+    float none = 0;
+    plot::frame::echelley(pf.ploty1, pf.ploty2, none);
+    EXPECT_FLOAT_EQ(pf.ploty2, 40);
+    EXPECT_NEAR(pf.sc.yscale, 7.05, 1e-9);
+
+    // A weighted pass keeps its scales; the curve factors become 1.
+    shell::shell.modword.clear();
+    pf.weightpasses = 1;
+    cv.curveweight[1] = 3;
+    pf.sc.yscale = 0.25;
+    pf.sc.runon = QStringLiteral("x");
+    plot::frame::echelley(pf.ploty1, pf.ploty2, none);
+    EXPECT_EQ(pf.sc.yscale, 0.25);
+    EXPECT_EQ(cv.ycoef[1], 1);
+    EXPECT_TRUE(pf.sc.runon.isEmpty());
+}
+
+} // namespace
