@@ -486,3 +486,22 @@ TEST_F(Scales, ShortcutsOfTheModulesAndTheWeightedPass)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Scales, EmptySemilogRangeOverAZeroOriginIsADivisionByZero)
+{
+    // Every value 1: logarithm 0 at both bounds, the origin 0.
+    pf.semilogmode = QStringLiteral("semilog");
+    pf.sc.semilogasked = QStringLiteral("o");
+    answer("no");
+    try {
+        yscale({1, 1});
+        ADD_FAILURE() << "no error";
+    } catch (const runtime::vberror &error) {
+        EXPECT_EQ(error.number(), runtime::err::DivisionByZero);
+    }
+    EXPECT_FLOAT_EQ(cv.pointtab(2, 1, 1, 1), 1);
+}
+
+} // namespace
