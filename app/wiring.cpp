@@ -12,6 +12,7 @@
 #include "options/layout.h"
 #include "platform/companion/choices.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/scales.h"
 #include "platform/ui/dispatch.h"
 #include "shell/diagnostics.h"
 #include "shell/feuille2.h"
@@ -139,6 +140,7 @@ void wiredrawings()
 void wireplotframe()
 {
     shell::links.speedtest = [] { return long(plot::frame::speedtest()); };
+    messages::links.stagetext = [] { return plot::frame::stagetext(); };
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "plot/frame/state.h"
 
 #include <QFileInfo>
 
@@ -619,6 +620,7 @@ std::int64_t pointsOfCurves()
 void openregroup()
 {
     ds.openresult.clear();
+    plot::frame::pf.su.datechecked = 0;  // the date option is tested again for this set
     ds.altplace.clear();
     ds.rodeclined.clear();
     ds.inusedeclined.clear();

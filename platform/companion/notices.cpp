@@ -60,6 +60,11 @@ std::int32_t messagei(std::int16_t langcode, std::int16_t mode, std::int32_t cur
     return handleof(notice);
 }
 
+namespace {
+// The language of the selection window last opened; its question speaks it.
+bool selfrench = false;
+} // namespace
+
 std::int32_t showsel(std::int16_t, std::int16_t langcode, std::int16_t scrwidth, std::int16_t mode,
                      std::int16_t &)
 {
@@ -68,6 +73,7 @@ std::int32_t showsel(std::int16_t, std::int16_t langcode, std::int16_t scrwidth,
         return 0;
     }
     const bool french = langcode == 70;
+    selfrench = french;
     QLabel *window = openwindow(selection, QStringLiteral("showsel"),
                                 french ? QStringLiteral("Choix de l'échelle des y")
                                        : QStringLiteral("Choice of the y scale"));
@@ -75,6 +81,47 @@ std::int32_t showsel(std::int16_t, std::int16_t langcode, std::int16_t scrwidth,
     if (scrwidth > 0)
         window->move(qMax(0, scrwidth - window->sizeHint().width() - 8), 8);
     return handleof(selection);
+}
+
+SemilogQuestion::SemilogQuestion() : ui::Form(QStringLiteral("showsel4"))
+{
+    setWidth(5400);
+    setHeight(2400);
+    Label1.Move(240, 200, 4900, 600);
+    ui::CommandButton *buttons[] = {&commande1, &commande2, &commande3};
+    const std::int16_t answers[] = {0, 1, 9};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->Move(240 + i * 1680, 1100, 1500, 420);
+        const std::int16_t picked = answers[i];
+        buttons[i]->Click = [this, picked] {
+            choice = picked;
+            Hide();
+        };
+    }
+    commande1.setDefault(true);
+    setLanguage(false);
+}
+
+void SemilogQuestion::setLanguage(bool french)
+{
+    setCaption(french ? QStringLiteral("Echelle des y") : QStringLiteral("y scale"));
+    Label1.setCaption(french ? QStringLiteral("Les ordonnées diffèrent beaucoup en grandeur : "
+                                              "afficher l'axe des y en logarithmes ?")
+                             : QStringLiteral("The ordinates differ widely in magnitude: "
+                                              "show the y axis in logarithms?"));
+    commande1.setCaption(french ? QStringLiteral("&Linéaire") : QStringLiteral("&Linear"));
+    commande2.setCaption(french ? QStringLiteral("&Logarithmes") : QStringLiteral("L&ogarithms"));
+    commande3.setCaption(french ? QStringLiteral("&Abandon") : QStringLiteral("&Abandon"));
+}
+
+std::int16_t showsel4(std::int16_t, std::int16_t &)
+{
+    SemilogQuestion window;
+    window.setLanguage(selfrench);
+    window.Show(ui::vbModal);
+    const std::int16_t choice = window.choice;
+    window.Unload();
+    return choice;
 }
 
 QWidget *busynoticewindow()

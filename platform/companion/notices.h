@@ -1,9 +1,12 @@
 #pragma once
-// The companion library's modeless windows of the plot frame: the
-// long-operation notice shown while a plot of many points is drawn, and the
-// selection window shown while the y scale asks for its kind of axis. Both
-// stay on screen without waiting for an answer, so a script needs no action
-// for them.
+// The companion library's windows of the plot frame: the long-operation
+// notice shown while a plot of many points is drawn, and the selection window
+// shown while the y scale asks for its kind of axis. Both stay on screen
+// without waiting for an answer, so a script needs no action for them; the
+// selection window's question (showsel4) is modal and answered by a button.
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
 #include <cstdint>
 
 class QWidget;
@@ -23,6 +26,29 @@ std::int32_t messagei(std::int16_t langcode, std::int16_t mode, std::int32_t cur
 // they are. Returns the window's handle when opened, 0 when closed.
 std::int32_t showsel(std::int16_t kind, std::int16_t langcode, std::int16_t scrwidth,
                      std::int16_t mode, std::int16_t &work);
+
+// The question of the selection window: keep the linear y axis, take a
+// semilogarithmic one, or abandon the plot. A form, showsel4, driven through
+// its buttons under a script (commande1 linear, commande2 semilog,
+// commande3 abandon).
+class SemilogQuestion : public ui::Form {
+public:
+    SemilogQuestion();
+
+    ui::Label Label1{this, QStringLiteral("Label1")};
+    ui::CommandButton commande1{this, QStringLiteral("commande1")};  // linear
+    ui::CommandButton commande2{this, QStringLiteral("commande2")};  // semilog
+    ui::CommandButton commande3{this, QStringLiteral("commande3")};  // abandon
+
+    void setLanguage(bool french);
+    // 0 linear, 1 semilog, 9 abandon; 0 until a button was pressed.
+    std::int16_t choice = 0;
+};
+
+// showsel4: asks the question modally in the language of the selection
+// window last opened. 0 linear axis (also when closed without a choice),
+// 1 semilogarithmic, 9 abandon. kind and work are left as they are.
+std::int16_t showsel4(std::int16_t kind, std::int16_t &work);
 
 // The windows now shown, nullptr when closed.
 QWidget *busynoticewindow();

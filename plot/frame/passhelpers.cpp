@@ -198,8 +198,10 @@ void busyopen(std::int32_t count, std::int32_t curve)
 
 void busyclose(std::int32_t count)
 {
-    if (count > 10000 / 5)
-        companion::messagei(0, 0, 0, 0, pf.busyarea);
+    if (count <= 10000 / 5)
+        return;
+    const std::int16_t language = shell::shell.langletter == u"A" ? 65 : 0;
+    pf.busynotice = companion::messagei(language, 0, 0, 0, pf.busyarea);
 }
 
 void failplot()

@@ -5,6 +5,7 @@
 // Header-only, needing only Qt Core, so that the drawing layer, built before
 // the plot frame, reads it. One instance, plot::frame::pf; a
 // test resets it with pf = {}.
+#include "plot/curves/state.h"
 #include "platform/runtime/array.h"
 
 #include <QString>
@@ -36,6 +37,92 @@ struct runstaterec {
 // The first window 3-D axis of a driver pass.
 struct AxisLine {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+
+// The scale computations: the scales and their copies, the plot area they
+// fill, the option flags they read, the per-window tables the repaints read
+// and the zoom record the plot window copies into them.
+struct ScaleState {
+    double xscale = 0, yscale = 0;
+    double xscale0 = 0, yscale0 = 0;
+    double paperxscale = 0;
+    double xmin = 0, xmax = 0;  // the loaded x bounds
+    double ymin = 0, ymax = 0;  // the weighted y bounds before any logarithm
+    // The logical size of the plot picture and the page.
+    std::int16_t scalew = 0, scaleh = 0;
+    float plotleft = 0, plotbottom = 0;
+    float sizefactor0 = 1, plotheight0 = 0;
+    float labelchars = 0;       // characters reserved for the y labels
+    float plotfill = 0;         // share of the area without axes
+    std::int16_t ybarroom = 0;  // room kept free at the top of the y scale
+    std::int16_t thickness = 2; // line thickness and bar width
+    QString histdir;            // "histvert" or "histhori"
+    QString infoaxes;           // "O" when axes and graduations are drawn
+    QString xshift, yshift;     // "O" (any case): the axis starts at its origin
+    QString xorgatmin;          // "O": the shifted x origin is the bound nearest 0
+    float xshiftval = 0;
+
+    // Per plot window 0..16.
+    runtime::Array<double, 0, 16> winxscale{}, graphxcat{}, graphycat{};
+    runtime::Array<float, 0, 16> graphxmax{}, graphymax{};
+    runtime::Array<float, 0, 16> winplotwidth{}, winplotheight{}, winplottop{};
+    runtime::Array<QString, 0, 16> winnonnum, winnonnumaxis, winxshift, winyshift;
+
+    // The last mouse zoom, copied into the window tables by the plot window.
+    double zoomxscale = 0, zoomxcat = 0, zoomyscale = 0, zoomycat = 0;
+    float zoomxmax = 0, zoomymax = 0, zoomyorigin = 0;
+    float zoomplotwidth = 0, zoomplotheight = 0, zoomplottop = 0;
+    QString zoomnonnum, zoomnonnumaxis, zoomxshift, zoomyshift;
+    QString zoompending;  // "o" once a zoom computed its x scale
+
+    // The y range of each curve, 0..ncurves, as last measured.
+    runtime::DynArray<float> curveymin, curveymax;
+    float prevymin = 0, prevymax = 0;
+    // The semilogarithmic axis: the question still to ask ("n") or answered
+    // ("o"), message 987 shown ("o").
+    QString semilogasked, lowyshown;
+    // The logarithms of the loaded y, logtab(offset, block, curve), valid
+    // while semilogmode is "semilog"; pointtab keeps the loaded values, so a
+    // loaded 1 or -1 (logarithm 0) is never lost among the zeros.
+    plot::curves::Table<float, 3> logtab;
+    // The shortcuts of the y scale: "o" to rescan a weighted pass, the
+    // fractal state of the centre module, the end-of-plot run word.
+    QString rescaley, fracstate, runon;
+};
+
+// The surface set-up of a pass and the label spacing.
+struct SurfaceState {
+    float picscalew = 0, picscaleh = 0;
+    std::int16_t polypoints = 0;
+    QString polybufok, picrescaled, paperready;
+    float paperscalew = 0, paperscaleh = 0;
+    std::int32_t paperhdc = 0;
+    float paperxratio = 0, paperyratio = 0;
+    double paperyscale = 0;
+    std::int16_t gradscrwidth = 0;
+    float widthfactor = 0;
+    // 1 once the date option was tested against the x span; opening a data
+    // set clears it.
+    std::int16_t datechecked = 0;
+    std::int16_t datekind = 0;
+    std::int16_t infocols = 0;
+    std::int32_t curcolor = 0;  // colour of the curve being drawn
+    QString answer;     // "annul" when the options form was cancelled
+    QString mfcorner2;  // "o" while a mouse-zoom rectangle is in force
+    QString keepscales; // "o" while a curve selection has scales of its own
+    QString fixedscale, cumulopt, autoback, backpicopt, fracengine;
+    std::int16_t bigbackpic = 0;
+
+    // Label spacing and positions.
+    std::int16_t namedcells = 0, freerows = 0;
+    float namedrowstep = 1, xlabelcols = 10;
+    std::int16_t ylabelstart = 1;
+    float xtickstep = 0, xlabelstep = 0, xlabelstart = 0;
+    float prnylabeladjust = 0;
+    std::int16_t textfontsize = 8;
+    float rowsperunit = 0;
+    QString xgradside;
 };
 
 using WindowTable = runtime::Array<double, 0, 16>;
@@ -139,6 +226,8 @@ struct FrameState {
     std::int32_t speedcount = 0;
 
     runstaterec runstate;
+    ScaleState sc;
+    SurfaceState su;
 };
 
 inline FrameState pf;

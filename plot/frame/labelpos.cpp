@@ -1,0 +1,257 @@
+// Label spacing and positions. A plot mode "progNL" has the family N (1, 2,
+// 3) and the letter L (a, b, c); the positions depend on both, on the screen
+// height the layout was made for and on the font sizes.
+#include "plot/frame/labelpos.h"
+
+#include "dataset/dataset.h"
+#include "platform/runtime/vberror.h"
+#include "plot/frame/frame.h"
+#include "plot/frame/state.h"
+#include "shell/settingskeys.h"
+#include "shell/state.h"
+#include "surfaces/surfaces.h"
+
+#include <cmath>
+
+namespace plot::frame {
+
+namespace {
+
+QChar modeletter()
+{
+    return pf.curmodule.size() == 6 ? pf.curmodule.at(5) : QChar();
+}
+
+QChar modefamily()
+{
+    return pf.curmodule.startsWith(u"prog") && pf.curmodule.size() == 6 ? pf.curmodule.at(4) : QChar();
+}
+
+bool isO(const QString &flag)
+{
+    return flag.toUpper() == u"O";
+}
+
+bool isModel()
+{
+    return dataset::ds.modelplot == u"O";
+}
+
+float divided(float value, float by)
+{
+    if (by == 0)
+        runtime::raise(runtime::err::DivisionByZero);
+    return value / by;
+}
+
+// The distance of the label's row from the top, before the mode's shift.
+float rowdistance(float position, int rowflag)
+{
+    return (rowflag + position + pf.ylabelrowshift) * 16 * pf.sizefactor * pf.yrowfactor;
+}
+
+// The small lift of the x labels, rounded halves to even.
+float lift(float factor)
+{
+    return std::nearbyint(pf.sizefactor * factor);
+}
+
+// The x of an x label of the prog3 modes from the axis at left.
+float prog3x(float offset, float left)
+{
+    const bool right = pf.su.xgradside == u"+";
+    const float s = right ? 1 : -1;
+    const float e = right ? (modeletter() == u'a' ? 0 : 1) : -1;
+    return (s * offset + (shell::shell.scrwidth / 640.0f - 1) * 10 * e + left * pf.colratio) * 8;
+}
+
+} // namespace
+
+void setdategrad()
+{
+    auto &su = pf.su;
+    if (pf.nonnum != u"O") {
+        su.namedrowstep = 1;
+        su.xlabelcols = 10;
+        su.ylabelstart = 1;
+        return;
+    }
+    const int names = pf.nonnumcount;
+    if (pf.nonnumaxis == u"Y") {
+        const bool fromorigin = isO(pf.sc.yshift) && names > 1;
+        su.namedrowstep = divided(su.namedcells, fromorigin ? names - 1 : names);
+        su.ylabelstart = 0;
+        su.xlabelcols = 10;
+        if (su.namedrowstep < 1) {
+            pf.plotrows = std::int16_t(names + 1);
+            su.namedrowstep = 1;
+            su.freerows = std::int16_t(25 - pf.plotrows);
+        }
+        return;
+    }
+    const float xd = countdigits(pf.xdigits), yd = countdigits(pf.ydigits);
+    const float w = su.namedcells - (xd / 2 + yd + 4.5f) * shell::settings.plotfontsize / 8;
+    const bool fromorigin = pf.nonnumaxis == u"X" && isO(pf.sc.xshift) && names > 1;
+    su.xlabelcols = divided(w, fromorigin ? names - 1 : names);
+    su.namedrowstep = 1;
+    su.ylabelstart = 1;
+}
+
+void setxsteps()
+{
+    auto &su = pf.su;
+    if (pf.nonnum == u"O" && pf.nonnumaxis != u"Y") {
+        su.xlabelstep = su.xlabelcols * 8;
+        su.xtickstep = su.xlabelstep;
+        su.xlabelstart = isO(pf.sc.xshift) ? 0 : su.xlabelstep;
+        return;
+    }
+    su.xlabelstep = shell::shell.scrwidth * 10 / 640.0f * 8;
+    su.xtickstep = su.xlabelstep / 2;
+    su.xlabelstart = 0;
+}
+
+void ylabelpos(int window, float position, int rowflag, float axisrow)
+{
+    const QChar letter = modeletter(), family = modefamily();
+    if (family != u'1' && family != u'2' && family != u'3')
+        return;
+    const float S = rowdistance(position, rowflag);
+    const float f = shell::settings.plotfontsize, sf = pf.sizefactor;
+    const int H = shell::shell.scrheight;
+    float y = 0;
+    if (letter == u'a') {
+        const float k = H == 480 ? 4 : H >= 768 ? 3 : 0;
+        y = S - (f / 8 - 1) * 10 + k * sf;
+    } else if (letter == u'b') {
+        float k = H == 600 ? 4 : H >= 768 ? 6 : 0;
+        if (pf.curmodule == u"prog2b")
+            k = 0;
+        y = S - (f / 8 - 1) * 10 + k * sf;
+    } else if (letter == u'c') {
+        const float k = H == 480 ? -8 : H == 600 ? -4 : H >= 768 ? -2 : 0;
+        y = S + axisrow * 16 * sf - (f / 8 - 1.6f) * 10 + k * 8 / f;
+    } else {
+        return;
+    }
+    surfaces::drz_currenty(191, window, y, 0, 1);
+    float x = 8;
+    if (family == u'2')
+        x = pf.sc.plotleft + 5;
+    else if (family == u'3')
+        x = (pf.sc.plotleft * pf.colratio + 1) * 8;
+    surfaces::drz_currentx(191, window, x, 0, 1);
+}
+
+void ylabelposprn(float position, int rowflag, int pad, float axisrow, int paperarg)
+{
+    if (setpaperout(paperarg) <= 0)
+        return;
+    const QChar letter = modeletter();
+    const bool portrait = pf.portrait == u"O";
+    const float S = rowdistance(position, rowflag), P = float(pad);
+    float t = 0, r = 0;
+    if (letter == u'a') {
+        t = portrait ? 2 : 1.5f;
+        r = shell::shell.scrheight == 480 ? (portrait ? 8 : 6) : 0;
+    } else if (letter == u'b') {
+        t = 1;
+        r = portrait ? 8 : 6;
+    } else if (letter == u'c') {
+        t = portrait ? 0 : 0.5f;
+        r = axisrow * 16 * pf.sizefactor;
+    }
+    const float f = shell::settings.prnfontsize;
+    const bool known = letter == u'a' || letter == u'b' || letter == u'c';
+    float y = 0, adjust = 0;
+    bool placed = known;
+    if (f == 8) {
+        y = S + r + P - 2 * t;
+        adjust = P / 2;
+    } else if (f == 9) {
+        y = S + r + 1.5f * P - 4 * t;
+        adjust = 4;
+    } else if (f == 10) {
+        y = S + r + 1.5f * P - 5 * t;
+        adjust = 5;
+    } else if (f == 11 || f == 12) {
+        y = S + r + 1.5f * P - (f == 12 && letter == u'b' ? 8 : 6) * t;
+        adjust = 6;
+    } else {
+        placed = false;
+    }
+    if (placed) {
+        surfaces::prz_currenty(y, 0, 3);
+        if (letter == u'c')
+            pf.su.prnylabeladjust = adjust;
+    }
+    ylabelxprn();
+}
+
+void xlabelpos(int window, float offset, float axisy)
+{
+    const QChar letter = modeletter(), family = modefamily();
+    if (family != u'1' && family != u'2' && family != u'3')
+        return;
+    const float sf = pf.sizefactor, k = lift(isModel() ? 6 : 3);
+    const float R = pf.plotrows;
+    const int H = shell::shell.scrheight;
+    const float textsize = pf.su.textfontsize;
+    const QString &mode = pf.curmodule;
+    bool sety = true;
+    float y = 0;
+    if (mode == u"prog1a") {
+        if (H == 480 || H == 600)
+            y = (R + 2) * 16 * sf - (textsize / 8 - 0.5f) * 8 - k;
+        else if (H >= 768)
+            y = (R + 2) * 16 * sf - (textsize / 8 + 1) * 8 - k;
+        else
+            sety = false;
+    } else if (mode == u"prog2a") {
+        y = (R + 1) * 16 * sf;
+    } else if (mode == u"prog3a") {
+        y = (R + 1.5f) * 16 * sf;
+    } else if (letter == u'b') {
+        y = 16 * sf - k;
+    } else if (letter == u'c') {
+        y = (pf.su.rowsperunit * axisy + 0.5f) * 16 * sf - k;
+    } else {
+        sety = false;
+    }
+    if (sety)
+        surfaces::drz_currenty(191, window, y, 0, 2);
+    const float left = pf.sc.plotleft;
+    float x = 0;
+    if (family == u'1')
+        x = left + offset + (letter == u'a' ? 1 : letter == u'b' ? 2 : 0);
+    else if (family == u'2')
+        x = (left * pf.colratio - offset) * 8;
+    else
+        x = prog3x(offset, left);
+    surfaces::drz_currentx(191, window, x, 0, 2);
+}
+
+void xlabelposprn(float offset, int pad, float axisy)
+{
+    const QChar letter = modeletter(), family = modefamily();
+    if (family != u'1' && family != u'2' && family != u'3')
+        return;
+    const float sf = pf.sizefactor, k = lift(isModel() ? 10 : 3);
+    if (letter == u'a')
+        surfaces::prz_currenty((pf.plotrows + 2) * 16 * sf - pad - k, 0, 4);
+    else if (letter == u'b')
+        surfaces::prz_currenty(16 * sf - k, 0, 4);
+    else if (letter == u'c')
+        surfaces::prz_currenty((pf.su.rowsperunit * axisy + 0.5f) * 16 * sf - k, 0, 4);
+    const float left = pf.paperleft;
+    float x = 0;
+    if (family == u'1')
+        x = left + offset;
+    else if (family == u'2')
+        x = (left * pf.colratio - offset) * 8;
+    else
+        x = prog3x(offset, left);
+    surfaces::prz_currentx(x, 0, 4);
+}
+
+} // namespace plot::frame

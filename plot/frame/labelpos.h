@@ -1,0 +1,22 @@
+#pragma once
+// The spacing of the graduation labels and the text position where each
+// label starts, on the window and on paper, by plot mode and font size.
+#include <cstdint>
+
+namespace plot::frame {
+
+// Rows per label of a named y axis, columns per label of a named x axis and
+// the first row of the y-label loop; more names than rows enlarge the plot.
+void setdategrad();
+// The x step of ticks and grid lines, and the step and start of the labels.
+void setxsteps();
+// The window position of the y label at a row position; rowflag is the
+// driver's row correction, axisrow the row of the x axis in the c modes.
+void ylabelpos(int window, float position, int rowflag, float axisrow);
+// The same on paper; pad is the paper row pad, paperarg goes to setpaperout.
+void ylabelposprn(float position, int rowflag, int pad, float axisrow, int paperarg);
+// The window position of an x label at offset; axisy is the y of the x axis.
+void xlabelpos(int window, float offset, float axisy);
+void xlabelposprn(float offset, int pad, float axisy);
+
+} // namespace plot::frame

@@ -1,0 +1,247 @@
+// The surface set-up and restore of a plot pass. The window polygon buffer
+// is dimensioned once per run, but only as a list of curves per window: a
+// curve's points are made when it first needs them, so a run that fills two
+// curves holds two curves' points, not every window's every curve.
+#include "plot/frame/surface.h"
+
+#include "dataset/dataset.h"
+#include "messages/messages.h"
+#include "options/plotoptions.h"
+#include "platform/gdi/color.h"
+#include "platform/gdi/dc.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/control.h"
+#include "platform/ui/form.h"
+#include "plot/curves/state.h"
+#include "plot/frame/frame.h"
+#include "plot/frame/links.h"
+#include "plot/frame/scales.h"
+#include "plot/frame/state.h"
+#include "plot/window/state.h"
+#include "shell/shellcmds.h"
+#include "shell/state.h"
+#include "surfaces/plotvars.h"
+#include "surfaces/registry.h"
+#include "surfaces/surfaces.h"
+
+#include <algorithm>
+
+namespace plot::frame {
+
+namespace {
+
+using plot::curves::cv;
+using surfaces::plotvars;
+
+bool isO(const QString &flag)
+{
+    return flag == u"O";
+}
+
+bool filledcurves()
+{
+    return isO(options::plotopts.surfaceopt) || isO(options::plotopts.polarplot);
+}
+
+bool pixelmodel()
+{
+    return isO(dataset::ds.modelplot) && pf.su.fracengine == u"vb";
+}
+
+float ratio(float part, float whole)
+{
+    if (whole == 0)
+        runtime::raise(runtime::err::DivisionByZero);
+    return part / whole;
+}
+
+// Once per run: every window's list of curves, and the colour of each curve
+// per window, all cleared.
+void dimensionbuffers()
+{
+    const int curves = plotvars.maxcurves;
+    for (int w = 0; w <= 16; ++w)
+        plotvars.winpoly[w].redim(0, curves);
+    plotvars.curvecolor.redim(0, curves);
+}
+
+void showwindow(int window)
+{
+    ui::Form *form = surfaces::plotwin(window);
+    if (!form)
+        form = surfaces::formOf(19, window);
+    if (!form)
+        return;
+    if (ui::Control *button = form->control(QStringLiteral("Commande1")))
+        button->setVisible(false);
+}
+
+void rescaletopicture(int window)
+{
+    surfaces::drz_scalemode(191, window, 3);
+    pf.su.picscaleh = surfaces::drz_getscaleheight(191, window);
+    pf.su.picscalew = surfaces::drz_getscalewidth(191, window);
+    const float share = ratio(pf.su.picscaleh, pf.sc.scaleh);
+    pf.sizefactor = pf.sc.sizefactor0 * share;
+    pf.plotheight = pf.sc.plotheight0 * share;
+    if (pf.viewmode != u"pictur") {
+        pf.sc.yscale = double(pf.su.picscaleh) * pf.sc.yscale0 / pf.sc.scaleh;
+        pf.winyscale[window] = pf.sc.yscale;
+    }
+    pf.su.infocols = pf.plotcols;
+    pf.su.gradscrwidth = shell::shell.scrwidth;
+    pf.su.picrescaled = QStringLiteral("o");
+}
+
+} // namespace
+
+void setupsurface()
+{
+    pf.su.picscalew = pf.su.paperscalew = pf.sc.scalew;
+    pf.su.picscaleh = pf.su.paperscaleh = pf.sc.scaleh;
+    if (filledcurves() || pixelmodel()) {
+        inipoly(cv.curgraph);
+        if (setpaperout(0) >= 1)
+            checkprinter();
+    }
+}
+
+void inipoly(int window)
+{
+    if (filledcurves()) {
+        const std::int32_t wanted = plot::window::pw.variationopt != u"o" ? cv.maxpoints : 2 * cv.maxpoints;
+        pf.su.polypoints = std::int16_t(std::min<std::int32_t>(wanted, 10000));
+        if (pf.su.answer != u"annul" && pf.su.polybufok != u"o") {
+            dimensionbuffers();
+            pf.su.polybufok = QStringLiteral("o");
+        }
+        showwindow(window);
+        surfaces::drz_fillcolor(191, window, surfaces::colorpair{0, pf.su.curcolor});
+        const int style = options::plotopts.fillstyle;
+        plotvars.surfc1 = style != 0 && style != 1 ? pf.su.curcolor : 0;
+        plotvars.surfc2 = pf.su.curcolor;
+    }
+    if (isO(pf.su.backpicopt) || filledcurves() || pixelmodel())
+        rescaletopicture(window);
+}
+
+runtime::DynArray<QPoint> &polyslot(int window, int curve)
+{
+    runtime::DynArray<QPoint> &points = plotvars.winpoly[window][curve];
+    if (points.size() == 0)
+        points.redim(0, pf.su.polypoints + 2);
+    return points;
+}
+
+void checkprinter()
+{
+    plotvars.prnpoly.redim(0, cv.ncurves);
+    for (int c = 0; c <= cv.ncurves; ++c)
+        plotvars.prnpoly[c].redim(0, pf.su.polypoints + 2);
+    pf.su.paperhdc = std::int32_t(surfaces::prz_gethdc(surfaces::drz.paperout));
+    const auto hdc = gdi::HDC(pf.su.paperhdc);
+    const auto notice = [](int n) {
+        messages::msgbox(0, messages::msgtext(n), 64, QStringLiteral("information"));
+        pf.printopt = QStringLiteral("n");
+    };
+    if (filledcurves() && gdi::GetDeviceCaps(hdc, gdi::POLYGONALCAPS) < 1)
+        notice(934);
+    const bool backpic = isO(pf.su.backpicopt);
+    if (backpic && (gdi::GetDeviceCaps(hdc, gdi::RASTERCAPS) & gdi::RC_STRETCHBLT) == 0)
+        notice(935);
+    if (backpic && pf.su.bigbackpic != 0 && (gdi::GetDeviceCaps(hdc, gdi::RASTERCAPS) & gdi::RC_BITMAP64) == 0)
+        notice(1341);
+    if (!backpic && !filledcurves() && !isO(dataset::ds.modelplot))
+        return;
+    if (setpaperout(0) > 0)
+        surfaces::prz_scalemode(0, 3);
+    const int out = surfaces::drz.paperout;
+    pf.su.paperscaleh = surfaces::prz_getscaleheight(out);
+    pf.su.paperscalew = surfaces::prz_getscalewidth(out);
+    pf.su.paperxratio = ratio(pf.su.paperscalew, pf.sc.scalew);
+    pf.su.paperyratio = ratio(pf.su.paperscaleh, pf.sc.scaleh);
+    pf.su.paperyscale = pf.sc.yscale0;
+    pf.su.paperready = QStringLiteral("o");
+}
+
+void restorescales()
+{
+    pf.sizefactor = pf.sc.sizefactor0;
+    pf.plotheight = pf.sc.plotheight0;
+    pf.sc.yscale = pf.sc.yscale0;
+    pf.winyscale[cv.curgraph] = pf.sc.yscale0;
+    pf.su.picrescaled = QStringLiteral("n");
+}
+
+void resetpaperx()
+{
+    pf.sc.paperxscale = 0;
+    pf.su.paperready = QStringLiteral("n");
+}
+
+void rerunscales(int window)
+{
+    const bool optionsdone = pf.optshown == u"o";
+    if (isO(options::plotopts.polarplot) && optionsdone) {
+        scalelinks.reportjumps(window);
+        return;
+    }
+    if (pf.su.mfcorner2 == u"o" || pf.su.keepscales == u"o")
+        return;
+    const bool stacked = isO(options::plotopts.stackplot);
+    if (optionsdone && !(stacked && pf.sc.histdir == u"histvert") && !isO(pf.su.cumulopt)) {
+        float none = 0;
+        echelley(pf.ploty1, pf.ploty2, none);
+    }
+    if (optionsdone && !(stacked && pf.sc.histdir == u"histhori")) {
+        float none = 0;
+        echellex(none);
+    }
+    if (isO(pf.su.fixedscale))
+        equalscales();
+}
+
+void equalscales()
+{
+    auto &sc = pf.sc;
+    if (sc.xscale == 0 || sc.yscale == 0)
+        return;
+    if (sc.yscale > sc.xscale) {
+        sc.yscale = sc.xscale;
+        pf.winyscale[cv.curgraph] = sc.yscale;
+    } else {
+        sc.xscale = sc.yscale;
+        sc.winxscale[cv.curgraph] = sc.xscale;
+    }
+}
+
+void setplotback(int window)
+{
+    const bool automatic = isO(pf.su.autoback) || shell::shell.backcolor == 0;
+    surfaces::drz_backcolor(191, window, automatic ? shell::cmds.autobackcolor : shell::shell.backcolor);
+}
+
+void setplotfore(int window)
+{
+    surfaces::drz_forecolor(191, window, isO(dataset::ds.modelplot) ? 0xFFFFFF : gdi::QBColor(0));
+}
+
+void checkdatekind()
+{
+    const float span = pf.plotx2 - pf.plotx1;
+    const int option = dataset::ds.generalbuf.dateopt;
+    if ((span >= 31 && option == 3) || (span < 31 && option == 2)) {
+        messages::msgbox(0, messages::msgtext(982), 48, messages::msgtext(11));
+        pf.su.datekind = 1;
+    }
+    pf.su.datechecked = 1;
+}
+
+float widthextra()
+{
+    if (pf.su.widthfactor == 0)
+        pf.su.widthfactor = shell::shell.scrwidth / 640.0f;
+    return (pf.su.widthfactor - 1) * 10;
+}
+
+} // namespace plot::frame

@@ -1,0 +1,208 @@
+// Label spacing and positions: the named axes and their overflow, the x
+// steps, and the y and x label positions by mode, screen height and font
+// size, read back from the tracked window position and the printer's
+// current position.
+#include "tests/plot/frame/framefixture.h"
+
+#include "plot/frame/labelpos.h"
+#include "platform/printer/printer.h"
+#include "shell/settingskeys.h"
+
+namespace {
+
+using frametest::Frame;
+using plot::frame::pf;
+
+class LabelPos : public Frame {
+protected:
+    void SetUp() override
+    {
+        Frame::SetUp();
+        surfaces::pictureOf(191, 2);
+        pf.sizefactor = 1;
+        pf.yrowfactor = 1;
+        pf.ylabelrowshift = 1;
+        shell::settings.plotfontsize = 8;
+        shell::settings.prnfontsize = 8;
+        shell::shell.scrheight = 768;
+        shell::shell.scrwidth = 1024;
+    }
+    float winx() { return surfaces::drz_posx(191, 2); }
+    float winy() { return surfaces::drz_posy(191, 2); }
+};
+
+TEST_F(LabelPos, NamedLabelSpacing)
+{
+    // The code whose labels take 5 characters.
+    std::int16_t five = 2;
+    while (plot::frame::countdigits(five) != 5)
+        ++five;
+    const struct {
+        const char *name;
+        const char *axis, *xshift, *yshift;
+        int names, cells;
+        float rowstep, cols;
+        int start, rows;
+    } rows[] = {
+        {"22 names over 20 rows", "Y", "", "", 22, 20, 1, 10, 0, 23},
+        {"5 names from the origin", "Y", "", "o", 5, 20, 5, 10, 0, 20},
+        {"1 name from the origin", "Y", "", "O", 1, 20, 20, 10, 0, 20},
+        {"8 names on x", "X", "", "", 8, 60, 1, 6, 1, 20},
+        {"8 names on x from the origin", "X", "O", "", 8, 60, 1, 48 / 7.0f, 1, 20},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        pf.plotrows = 20;
+        pf.nonnum = QStringLiteral("O");
+        pf.nonnumaxis = QString::fromLatin1(row.axis);
+        pf.sc.xshift = QString::fromLatin1(row.xshift);
+        pf.sc.yshift = QString::fromLatin1(row.yshift);
+        pf.nonnumcount = std::int16_t(row.names);
+        pf.su.namedcells = std::int16_t(row.cells);
+        pf.xdigits = pf.ydigits = five;
+        plot::frame::setdategrad();
+        EXPECT_FLOAT_EQ(pf.su.namedrowstep, row.rowstep);
+        EXPECT_FLOAT_EQ(pf.su.xlabelcols, row.cols);
+        EXPECT_EQ(pf.su.ylabelstart, row.start);
+        EXPECT_EQ(pf.plotrows, row.rows);
+    }
+    EXPECT_EQ(pf.su.freerows, 2) << "from the 22 names";
+    plot::frame::setxsteps();
+    EXPECT_FLOAT_EQ(pf.su.xlabelstep, 48 * 8 / 7.0f);
+    EXPECT_FLOAT_EQ(pf.su.xlabelstart, 0) << "the first name on the y axis";
+
+    pf.nonnum.clear();
+    shell::shell.scrwidth = 800;
+    plot::frame::setdategrad();
+    EXPECT_FLOAT_EQ(pf.su.xlabelcols, 10);
+    plot::frame::setxsteps();
+    EXPECT_FLOAT_EQ(pf.su.xlabelstep, 100);
+    EXPECT_FLOAT_EQ(pf.su.xtickstep, 50);
+    EXPECT_FLOAT_EQ(pf.su.xlabelstart, 0);
+}
+
+TEST_F(LabelPos, NamedAxisWithoutNamesIsADivisionByZero)
+{
+    pf.nonnum = QStringLiteral("O");
+    pf.nonnumaxis = QStringLiteral("Y");
+    pf.nonnumcount = 0;
+    EXPECT_THROW(plot::frame::setdategrad(), runtime::vberror);
+}
+
+TEST_F(LabelPos, WindowYLabels)
+{
+    const struct {
+        const char *mode;
+        int height;
+        float y, x;
+    } rows[] = {
+        {"prog1a", 768, 128 + 3 * 1.6f, 8},
+        {"prog1b", 600, 128 + 4 * 1.6f, 8},
+        {"prog3b", 768, 128 + 6 * 1.6f, (30 * 0.1f + 1) * 8},
+        {"prog2b", 768, 128, 35},
+        {"prog1c", 480, 128 + 2 * 16 * 1.6f + 6 - 8, 8},
+    };
+    pf.sizefactor = 1.6f;
+    pf.sc.plotleft = 30;
+    pf.colratio = 0.1f;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mode);
+        pf.curmodule = QString::fromLatin1(row.mode);
+        shell::shell.scrheight = std::int16_t(row.height);
+        plot::frame::ylabelpos(2, 5, -1, 2);
+        EXPECT_NEAR(winy(), row.y, 1e-4);
+        EXPECT_NEAR(winx(), row.x, 1e-4);
+    }
+    surfaces::drz_currentx(191, 2, 77, 0, 1);
+    pf.curmodule = QStringLiteral("prog4d");
+    plot::frame::ylabelpos(2, 5, -1, 2);
+    EXPECT_FLOAT_EQ(winx(), 77) << "another mode sets nothing";
+}
+
+TEST_F(LabelPos, WindowXLabels)
+{
+    const struct {
+        const char *mode, *side;
+        int height;
+        float y, x;
+    } rows[] = {
+        {"prog1a", "", 768, 22 * 16 - 16 - 3, 30 + 12 + 1},
+        {"prog1a", "", 600, 22 * 16 - 4 - 3, 30 + 12 + 1},
+        {"prog2a", "", 768, 21 * 16, (3 - 12) * 8},
+        {"prog3a", "+", 1024, 21.5f * 16, (12 + 3) * 8},
+        {"prog3b", "+", 768, 16 - 3, (12 + 10 * 1 + 3) * 8},
+        {"prog3c", "-", 768, (0.5f * 4 + 0.5f) * 16 - 3, (-12 - 10 + 3) * 8},
+    };
+    pf.plotrows = 20;
+    pf.sc.plotleft = 30;
+    pf.colratio = 0.1f;
+    pf.su.textfontsize = 8;
+    pf.su.rowsperunit = 0.5f;
+    shell::shell.scrwidth = 1280;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mode);
+        pf.curmodule = QString::fromLatin1(row.mode);
+        pf.su.xgradside = QString::fromLatin1(row.side);
+        shell::shell.scrheight = std::int16_t(row.height);
+        plot::frame::xlabelpos(2, 12, 4);
+        EXPECT_NEAR(winy(), row.y, 1e-4);
+        EXPECT_NEAR(winx(), row.x, 1e-4);
+    }
+    surfaces::drz_currenty(191, 2, 99, 0, 2);
+    pf.curmodule = QStringLiteral("prog1a");
+    shell::shell.scrheight = 720;
+    plot::frame::xlabelpos(2, 12, 4);
+    EXPECT_FLOAT_EQ(winy(), 99) << "a 720-pixel screen keeps the last y";
+}
+
+TEST_F(LabelPos, PaperLabelsOnThePrinter)
+{
+    pf.printopt = QStringLiteral("o");
+    pf.portrait = QStringLiteral("O");
+    pf.paperleft = 40;
+    pf.colratio = 0.1f;
+    const struct {
+        const char *mode;
+        float size;
+        float y;
+        float adjust;
+    } rows[] = {
+        {"prog1a", 8, 64 + 8 - 4, 0},
+        {"prog1b", 9, 64 + 8 + 12 - 4, 0},
+        {"prog2c", 12, 64 + 32 + 12 - 0, 6},
+        {"prog3c", 8, 64 + 32 + 8, 4},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mode);
+        pf.curmodule = QString::fromLatin1(row.mode);
+        shell::settings.prnfontsize = row.size;
+        pf.su.prnylabeladjust = 0;
+        plot::frame::ylabelposprn(3, 0, 8, 2, 0);
+        EXPECT_NEAR(surfaces::prz_getcurrenty(1), row.y, 1e-4);
+        EXPECT_FLOAT_EQ(pf.su.prnylabeladjust, row.adjust);
+    }
+    EXPECT_NEAR(surfaces::prz_getcurrentx(1), (40 * 0.1f + 1) * 8, 1e-4);
+
+    // Size 14 places only the x.
+    surfaces::prz_currenty(55, 0, 3);
+    pf.curmodule = QStringLiteral("prog2a");
+    shell::settings.prnfontsize = 14;
+    plot::frame::ylabelposprn(3, 0, 8, 2, 0);
+    EXPECT_NEAR(surfaces::prz_getcurrenty(1), 55, 1e-4);
+    EXPECT_NEAR(surfaces::prz_getcurrentx(1), 45, 1e-4);
+
+    pf.plotrows = 20;
+    plot::frame::xlabelposprn(12, 8, 0);
+    EXPECT_NEAR(surfaces::prz_getcurrenty(1), 22 * 16 - 8 - 3, 1e-4);
+    EXPECT_NEAR(surfaces::prz_getcurrentx(1), (4 - 12) * 8, 1e-4);
+    printer::Printer().KillDoc();
+}
+
+TEST_F(LabelPos, NoPaperOutputPlacesNothingOnPaper)
+{
+    pf.curmodule = QStringLiteral("prog1a");
+    plot::frame::ylabelposprn(3, 0, 8, 2, 0);
+    EXPECT_EQ(surfaces::drz.paperout, 0);
+}
+
+} // namespace
