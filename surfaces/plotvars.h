@@ -15,12 +15,6 @@
 namespace surfaces {
 
 struct PlotVars {
-    // Plot window and pipeline.
-    runtime::Array<QString, 0, 16> wininit;  // "o" once plot window n ran its initialisation
-    int plotsurface = 0;                     // the surface code of the last target check
-    int blockdim = 0;
-    int maxpoly = 32767;
-    int maxcurves = 0;
     // Plot content: the filled areas of the curves.
     runtime::DynArray<runtime::Array<long, 0, 16>> curvecolor;  // [curve][window]
     runtime::Array<int, 0, 16> wincurves;

@@ -5,6 +5,7 @@
 #include "surfaces/surfaces.h"
 
 #include "messages/messages.h"
+#include "plot/curves/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -128,7 +129,7 @@ int bindpic(int code, int index)
 {
     if (code == 191) {
         bindPicture(drz.curplotpic, pictureOf(191, index));
-        if (plotvars.wininit[index] != QLatin1String("o"))
+        if (plot::curves::cv.wininit[index] != QLatin1String("o"))
             drz_load(191, index);
         return 1;
     }
@@ -153,7 +154,7 @@ int bindform(int code, int index)
 
 int aselobj(int code, int index)
 {
-    plotvars.plotsurface = code;
+    plot::curves::cv.plotsurface = code;
     DispSel &sel = drz.dispsel;
     const int oldCode = sel.piccode;
     const int oldIndex = sel.picindex;
@@ -173,7 +174,7 @@ int aselobj(int code, int index)
 
 int bselobj(int code, int index)
 {
-    plotvars.plotsurface = code;
+    plot::curves::cv.plotsurface = code;
     DispSel &sel = drz.dispsel;
     const int oldCode = sel.formcode;
     const int oldIndex = sel.formindex;

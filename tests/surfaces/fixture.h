@@ -43,7 +43,7 @@ protected:
     {
         ++loads;
         if (plotIndex >= 0)
-            surfaces::plotvars.wininit[plotIndex] = QStringLiteral("o");
+            plot::curves::cv.wininit[plotIndex] = QStringLiteral("o");
     }
 };
 
