@@ -9,8 +9,10 @@
 #include "drawings/numtexts.h"
 #include "messages/errors.h"
 #include "messages/links.h"
+#include "messages/result.h"
 #include "options/layout.h"
 #include "platform/companion/choices.h"
+#include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
 #include "platform/files/fs.h"
 #include "platform/ui/dispatch.h"
@@ -182,6 +184,14 @@ void wireplotframe()
     shell::links.speedtest = [] { return long(plot::frame::speedtest()); };
 }
 
+// What the in-memory curves provide to the subsystems built before them.
+void wireplotcurves()
+{
+    messages::links.ncurves = [] { return int(plot::curves::cv.ncurves); };
+    messages::links.pointsupto = [](int curves) { return plot::curves::pointsupto(curves); };
+    messages::resultlinks.filtererr = []() -> std::int16_t & { return dataset::choice.filtererr; };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -195,6 +205,7 @@ void wiresubsystems()
     wirecommands();
     wireshellparts();
     wireplotframe();
+    wireplotcurves();
 }
 
 } // namespace app
