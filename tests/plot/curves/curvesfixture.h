@@ -6,6 +6,7 @@
 #include "tests/plot/frame/framefixture.h"
 
 #include "dataset/dataset.h"
+#include "messages/messages.h"
 #include "messages/msgstate.h"
 #include "platform/files/filenum.h"
 #include "plot/curves/curves.h"
