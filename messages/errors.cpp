@@ -143,8 +143,13 @@ void resetop()
 
 std::int16_t testflag(int code)
 {
-    const bool ending = ops.endingflag == QLatin1String("o");
-    const bool cancelled = ops.cancelflag == QLatin1String("O");
+    // Loops over a million points test the flags at every point: the
+    // one-letter comparisons stay cheap.
+    const auto is = [](const QString &flag, char16_t letter) {
+        return flag.size() == 1 && flag.front() == letter;
+    };
+    const bool ending = is(ops.endingflag, u'o');
+    const bool cancelled = is(ops.cancelflag, u'O');
     bool result = false;
     switch (code) {
     case 0:

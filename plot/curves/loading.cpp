@@ -107,6 +107,8 @@ void stairstep(int c, std::int32_t i, float x, float y, float prevx, float prevy
 }
 
 struct Walk {
+    bool staircase = false;  // the variation staircase is still built
+    float shift = 0;         // the abscissa shift of the curve
     bool filtered = false;
     bool weighted = false;
     bool dates = false;
@@ -115,6 +117,15 @@ struct Walk {
     QElapsedTimer clock;
     qint64 lastshown = -ProgressMillis;
 };
+
+// checksingle, without its call for the values well inside the range.
+std::int16_t rangeof(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude <= double(SingleMax) && (value == 0 || magnitude >= 1e-44))
+        return 0;
+    return shell::checksingle(value);
+}
 
 // A value placed against the single range: beyond it the end of the range,
 // below the smallest single the value kept for a vanishing one.
@@ -128,12 +139,12 @@ float inrange(std::int16_t range, float vanished)
 }
 
 // Reads the record into x and y and says whether the point is stored.
-bool takepoint(Walk &walk, const char *record, int c, double &x, double &y)
+bool takepoint(Walk &walk, const char *record, float &fx, float &fy)
 {
-    x = doubleat(record);
-    y = doubleat(record + 8);
+    const double x = doubleat(record);
+    const double y = doubleat(record + 8);
     const char code = record[22];
-    const float shift = float(cv.curveshift[c]);
+    const float shift = walk.shift;
     if (walk.filtered) {
         if (infilterset(codevalue(code), walk.filterset) != 1 && code != 'o')
             return false;
@@ -142,25 +153,30 @@ bool takepoint(Walk &walk, const char *record, int c, double &x, double &y)
         if (std::abs(x) > std::numeric_limits<float>::max()
             || std::abs(y) > std::numeric_limits<float>::max())
             runtime::raise(runtime::err::Overflow);
-        x = float(x) + shift;
+        fx = float(x) + shift;
+        fy = float(y);
         return true;
     }
-    const std::int16_t xrange = shell::checksingle(x);
-    const std::int16_t yrange = shell::checksingle(y);
+    const std::int16_t xrange = rangeof(x);
+    const std::int16_t yrange = rangeof(y);
     if (xrange != 0)
         ++cv.xclamped;
     if (yrange != 0)
         ++cv.yclamped;
-    if (xrange != 0 || yrange != 0)
+    if (xrange != 0 || yrange != 0) {
         plot::window::pw.variationopt = QStringLiteral("n");
-    x = xrange == 0 ? float(x) + shift : inrange(xrange, shift);
-    y = yrange == 0 ? float(y) : inrange(yrange, 0);
+        walk.staircase = false;
+    }
+    fx = xrange == 0 ? float(x) + shift : inrange(xrange, shift);
+    fy = yrange == 0 ? float(y) : inrange(yrange, 0);
     return true;
 }
 
 void showprogress(Walk &walk, std::int32_t total, std::int32_t k, std::int32_t callno, int c)
 {
-    if (walk.clock.elapsed() - walk.lastshown < ProgressMillis)
+    // Reading the clock costs more than a point: it is looked at every
+    // thousand points or so, the progress shown a few times a second.
+    if ((k & 1023) != 1 || walk.clock.elapsed() - walk.lastshown < ProgressMillis)
         return;
     walk.lastshown = walk.clock.elapsed();
     messages::msg.progtotal = total;
@@ -210,6 +226,8 @@ bool loadpoints()
         std::int32_t w = 0;
         float prevx = 0, prevy = 0;
         cv.curblock = 1;
+        walk.shift = float(cv.curveshift[c]);
+        walk.staircase = plot::window::pw.variationopt != u"n" && !cv.vartab.empty();
         messages::msg.progtotal = stored;
         if (stored <= 10000 && !walk.dates)
             plot::frame::busyopen(ds.npointrecs, c);
@@ -220,18 +238,25 @@ bool loadpoints()
                 return false;
             cv.prevblock = cv.curblock;
             cv.prevpoint = cv.curpoint;
-            pointplace(k, cv.curblock, cv.curpoint);
+            if (k == 1) {
+                cv.curblock = 1;
+                cv.curpoint = 1;
+            } else if (cv.curpoint == BlockPoints) {
+                ++cv.curblock;
+                cv.curpoint = 1;
+            } else {
+                ++cv.curpoint;
+            }
             if (!fromfile)
                 continue;
-            double x, y;
-            if (!takepoint(walk, reader->next(), c, x, y))
+            float fx, fy;
+            if (!takepoint(walk, reader->next(), fx, fy))
                 continue;
             const std::int32_t i = walk.filtered ? ++kept : k;
             if (walk.filtered && ++kepttotal == 1) {
                 cv.firstkeptcurve = std::int16_t(c);
                 pointplace(i, cv.firstkeptblock, cv.firstkeptpoint);
             }
-            const float fx = float(x), fy = float(y);
             storepoint(c, i, fx, fy);
             if (walk.weighted) {
                 std::int32_t rec = 0;
@@ -243,7 +268,7 @@ bool loadpoints()
                     cv.weighttab(2, w, 1, c) = weight;
                 }
             }
-            if (plot::window::pw.variationopt != u"n" && !cv.vartab.empty())
+            if (walk.staircase)
                 stairstep(c, i, fx, fy, prevx, prevy, walk.dates);
             prevx = fx;
             prevy = fy;
