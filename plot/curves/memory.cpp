@@ -194,6 +194,13 @@ void allocsisters(const QString &fileopt)
     cv.curveymax.redim(0, n);
     cv.ynegpoint.redim({dim, blocks, n});
     holdall(cv.ynegpoint);
+    // The date parts of the points; an entry makes them with its dates
+    // question.
+    if (fileopt.toUpper() == u"L" && cv.xdates.toUpper() == u"O") {
+        cv.dateyear.redim({dim, blocks, n});
+        cv.datemonth.redim({dim, blocks, n});
+        cv.dateday.redim({dim, blocks, n});
+    }
 }
 
 } // namespace plot::curves
