@@ -13,6 +13,7 @@
 #include "plot/window/state.h"
 #include "shell/shell.h"
 #include "shell/wrappers.h"
+#include "surfaces/surfaces.h"
 #include "shell/utils.h"
 
 #include <QElapsedTimer>
@@ -276,6 +277,7 @@ bool loadpoints()
         cv.keptpts[c] = kept;
         if (walk.weighted)
             cv.weightcount[c] = w;
+        surfaces::drz_mousepointer(0, 0, 0);
     }
     if (!walk.dates && (cv.xclamped > 0 || cv.yclamped > 0))
         messages::msgbox(0,
