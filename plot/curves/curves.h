@@ -5,22 +5,15 @@
 // the plot content call for every point or curve (weights, running totals,
 // stacking, curve colours, polar angles, point identification, date parts).
 // The shared state is in plot/curves/state.h.
+#include "plot/curves/links.h"
 #include "plot/curves/state.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 namespace plot::curves {
-
-// --- hooks of later subsystems --------------------------------------------------
-struct CurvesLinks {
-    // The palette entry of the plot content (0..139); black by default.
-    std::function<std::int32_t(int index)> palette = [](int) { return std::int32_t(0); };
-};
-inline CurvesLinks links;
 
 // --- the block rule and allocation ---------------------------------------------
 // nblocks and blockdim for the largest stored curve: 1 block up to 32766
