@@ -135,3 +135,23 @@ TEST(MaxSingle, TheLargerOrTheFirst)
 
 } // namespace
 } // namespace curvestest
+
+namespace curvestest {
+namespace {
+
+TEST_F(Identify, TheFoundCurvesPaletteEntryColoursThePicture)
+{
+    curves({{{1, 5}}, {{2, 6}}}, {QStringLiteral("one"), QStringLiteral("two")});
+    int asked = -1;
+    plot::curves::links.palette = [&asked](int index) {
+        asked = index;
+        return std::int32_t(0x00FF00);
+    };
+    cv.curvepal.redim(0, 2);
+    EXPECT_EQ(plot::curves::pointat(2, 6), QStringLiteral("two         "));
+    EXPECT_EQ(asked, 2) << "curve 2 without the colour option takes entry 2";
+    EXPECT_EQ(cv.curvepal[2], 2);
+}
+
+} // namespace
+} // namespace curvestest
