@@ -9,9 +9,12 @@
 #include "editing/checks.h"
 #include "messages/errors.h"
 #include "messages/links.h"
+#include "messages/result.h"
 #include "options/layout.h"
 #include "platform/companion/choices.h"
+#include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/links.h"
 #include "plot/frame/scales.h"
 #include "platform/ui/dispatch.h"
 #include "shell/diagnostics.h"
@@ -82,6 +85,7 @@ void wiredataset()
     messages::links.closeall = [] { dataset::closeallfiles(); };
     messages::links.datafile = [] { return ds.datafile; };
     messages::links.usercount = [] { return QString::number(ds.usercount); };
+    messages::links.filtererr = []() -> std::int16_t & { return dataset::choice.filtererr; };
     shell::links.datafile = [] { return ds.datafile; };
     shell::links.readonly = [] { return int(ds.readonly); };
     shell::links.setfile0 = [] { return ds.setfile0; };
@@ -143,6 +147,16 @@ void wireplotframe()
     messages::links.stagetext = [] { return plot::frame::stagetext(); };
 }
 
+// What the in-memory curves provide to the subsystems built before them.
+void wireplotcurves()
+{
+    messages::links.ncurves = [] { return int(plot::curves::cv.ncurves); };
+    messages::links.pointsupto = [](int curves) { return plot::curves::pointsupto(curves); };
+    plot::frame::scalelinks.setweightmode = [](int mode) { plot::curves::setweightmode(std::int16_t(mode)); };
+    plot::frame::scalelinks.weightfactor = [](int c, std::int32_t k) { return plot::curves::weightfactor(c, k); };
+    plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -156,6 +170,7 @@ void wiresubsystems()
     wireediting();
     wiredrawings();
     wireplotframe();
+    wireplotcurves();
 }
 
 } // namespace app

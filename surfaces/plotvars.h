@@ -14,12 +14,6 @@
 namespace surfaces {
 
 struct PlotVars {
-    // Owner: the plot window and pipeline (not built yet).
-    runtime::Array<QString, 0, 16> wininit;  // "o" once plot window n ran its initialisation
-    int plotsurface = 0;                     // the surface code of the last target check
-    int blockdim = 0;
-    int maxpoly = 32767;
-    int maxcurves = 0;
     // Owner: the plot content (not built yet): the filled areas of the curves.
     runtime::DynArray<runtime::Array<long, 0, 16>> curvecolor;  // [curve][window]
     runtime::Array<int, 0, 16> wincurves;

@@ -81,7 +81,7 @@ void getplotdc(int whichdc, int n)
             disable(options, "Check2");
             drz.nobackpic = QStringLiteral("o");
         }
-        const bool tooBig = plotvars.blockdim + 2 > plotvars.maxpoly && plot::curves::cv.ncurves > plotvars.maxcurves;
+        const bool tooBig = plot::curves::cv.blockdim + 2 > plot::curves::cv.maxpoly && plot::curves::cv.ncurves > plot::curves::cv.maxcurves;
         if (gdi::GetDeviceCaps(ic, gdi::POLYGONALCAPS) <= 0 || tooBig) {
             disable(options, "Option6");
             drz.nosurface = QStringLiteral("o");

@@ -7,6 +7,7 @@
 
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
+#include "plot/curves/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -136,7 +137,7 @@ int bindpic(int code, int index)
 {
     if (code == 191) {
         bindPicture(drz.curplotpic, pictureOf(191, index));
-        if (plotvars.wininit[index] != QLatin1String("o"))
+        if (plot::curves::cv.wininit[index] != QLatin1String("o"))
             drz_load(191, index);
         return 1;
     }
@@ -161,7 +162,7 @@ int bindform(int code, int index)
 
 int aselobj(int code, int index)
 {
-    plotvars.plotsurface = code;
+    plot::curves::cv.plotsurface = code;
     DispSel &sel = drz.dispsel;
     const int oldCode = sel.piccode;
     const int oldIndex = sel.picindex;
@@ -181,7 +182,7 @@ int aselobj(int code, int index)
 
 int bselobj(int code, int index)
 {
-    plotvars.plotsurface = code;
+    plot::curves::cv.plotsurface = code;
     DispSel &sel = drz.dispsel;
     const int oldCode = sel.formcode;
     const int oldIndex = sel.formindex;

@@ -1,17 +1,20 @@
 #pragma once
 // The in-memory curves of the plot: the points of the loaded data set in
-// blocks of 32766, their weights and zoom flags, and the per-curve counts.
-// The plotting pipeline sizes and fills them; the drawing layer and the plot
-// frame, built before it, read them, so the state is header-only. These are
-// the members the frame and the drawing layer read so far; the in-memory
-// curves add the rest of their tables here. A test resets them with
-// plot::curves::cv = {}.
+// blocks of 32766, their sister tables, weights and zoom flags, the
+// per-curve tables, the filter codes, and the state of the drawing aids and
+// plot windows. The plotting pipeline sizes and fills them; the drawing layer
+// and the plot frame, built before it, read them, so the state is
+// header-only. A test resets them with plot::curves::cv = {}.
 #include "platform/runtime/array.h"
 #include "platform/runtime/vberror.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace plot::curves {
@@ -69,31 +72,320 @@ private:
     std::vector<T> items_;
 };
 
-struct CurvesState {
-    // pointtab(1 x or 2 y, offset, block, curve).
-    Table<float, 4> pointtab;
-    // 1 when the point (offset, block, curve) lies inside the zoom rectangle.
-    Table<std::int16_t, 3> inzoom;
-    // -1 for a point whose y was negative before a semilogarithmic axis.
-    Table<std::int16_t, 3> ynegpoint;
-    // weighttab(1 abscissa or 2 weight, weight record k, block 1, curve).
-    Table<float, 4> weighttab;
+// A point table indexed as the system declares it, 0-based in every
+// dimension with the curve last: (row, offset, block, curve) when Rowed and
+// Dims is 4, (offset, block, curve) when Dims is 3, (row, index, curve) when
+// Rowed and Dims is 3. The bounds are those of the declaration, but storage
+// is held per curve and per row, sized to that curve's points: row r of
+// curve c is one contiguous run indexed by the running point number
+// (block - 1) x offset bound + offset, so a curve's x values (and its y
+// values) lie one after another and a polyline takes them in one call.
+// Memory follows the points, never ncurves times the longest curve. An
+// element a curve does not hold reads 0; writing one makes it (the run grows
+// to it, or, for the unused index 0 of a dimension, a spare cell is kept).
+template <typename T, int Dims, bool Rowed = (Dims == 4)>
+class CurveTable {
+    static_assert(Dims == 3 || Dims == 4);
+    static constexpr bool hasBlock = !(Rowed && Dims == 3);
 
-    // Per curve, 0..ncurves.
+public:
+    // Assignment and reading through one element, so that an element not
+    // held costs nothing until it is written.
+    class Ref {
+    public:
+        Ref(CurveTable &table, const std::array<int, Dims> &index) : table_(table), index_(index) {}
+        operator T() const { return table_.get(index_); }
+        Ref &operator=(T value)
+        {
+            table_.cell(index_) = value;
+            return *this;
+        }
+        Ref &operator=(const Ref &other) { return *this = T(other); }
+        Ref &operator+=(T value) { return *this = T(*this) + value; }
+        Ref &operator-=(T value) { return *this = T(*this) - value; }
+        Ref &operator*=(T value) { return *this = T(*this) * value; }
+        Ref &operator/=(T value) { return *this = T(*this) / value; }
+
+    private:
+        CurveTable &table_;
+        std::array<int, Dims> index_;
+    };
+
+    // New bounds, every element 0, nothing held yet.
+    void redim(const std::array<int, Dims> &upper)
+    {
+        for (int bound : upper)
+            if (bound < 0)
+                runtime::raise(runtime::err::SubscriptOutOfRange);
+        upper_ = upper;
+        dimensioned_ = true;
+        runs_.clear();
+        runs_.resize(static_cast<std::size_t>(curves()) * rows());
+        spare_.clear();
+    }
+    // Gives curve c room for points 1..n of every row, all 0, so that the
+    // walk fills it without growing. n is clamped to what the bounds allow.
+    void hold(int c, std::int64_t n)
+    {
+        checkcurve(c);
+        n = std::min<std::int64_t>(n, capacity());
+        for (int r = 0; r < rows(); ++r) {
+            std::vector<T> &run = runs_[slot(r, c)];
+            run.clear();
+            run.shrink_to_fit();
+            run.resize(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)) + 1, T{});
+        }
+    }
+
+    template <typename... Index>
+    Ref operator()(Index... index)
+    {
+        static_assert(sizeof...(Index) == Dims);
+        return Ref(*this, {static_cast<int>(index)...});
+    }
+    template <typename... Index>
+    T operator()(Index... index) const
+    {
+        static_assert(sizeof...(Index) == Dims);
+        return get({static_cast<int>(index)...});
+    }
+
+    // The contiguous run of row (1-based when Rowed, else 1) of curve c:
+    // element k is the point of running number k; its size is what is held.
+    const std::vector<T> &run(int row, int c) const { return runs_[slot(row - 1, c)]; }
+    std::vector<T> &run(int row, int c) { return runs_[slot(row - 1, c)]; }
+
+    int ubound(int dimension) const { return upper_[dimension - 1]; }
+    bool empty() const { return !dimensioned_; }
+    // Bytes held by the runs, for the memory checks.
+    std::size_t heldbytes() const
+    {
+        std::size_t bytes = spare_.size() * sizeof(T);
+        for (const std::vector<T> &run : runs_)
+            bytes += run.capacity() * sizeof(T);
+        return bytes;
+    }
+
+private:
+    int rows() const { return Rowed ? std::max(upper_[0], 1) : 1; }
+    int curves() const { return upper_[Dims - 1] + 1; }
+    int pointbound() const { return upper_[Rowed ? 1 : 0]; }
+    int blockbound() const { return hasBlock ? upper_[Dims - 2] : 1; }
+    std::int64_t capacity() const
+    {
+        return std::int64_t(pointbound()) * std::max(blockbound(), 1);
+    }
+    std::size_t slot(int r, int c) const
+    {
+        return static_cast<std::size_t>(c) * rows() + static_cast<std::size_t>(r);
+    }
+    void checkcurve(int c) const
+    {
+        if (!dimensioned_ || c < 0 || c > upper_[Dims - 1])
+            runtime::raise(runtime::err::SubscriptOutOfRange);
+    }
+
+    // Where an index lies: its row slot and running number, or -1 for an
+    // element outside the runs (an index 0 the data never use).
+    struct Place {
+        int row = 0;
+        int curve = 0;
+        std::int64_t k = -1;
+    };
+    Place place(const std::array<int, Dims> &index) const
+    {
+        if (!dimensioned_)
+            runtime::raise(runtime::err::SubscriptOutOfRange);
+        for (int d = 0; d < Dims; ++d)
+            if (index[d] < 0 || index[d] > upper_[d])
+                runtime::raise(runtime::err::SubscriptOutOfRange);
+        Place at;
+        at.curve = index[Dims - 1];
+        const int row = Rowed ? index[0] : 1;
+        const int point = index[Rowed ? 1 : 0];
+        const int block = hasBlock ? index[Dims - 2] : 1;
+        if (row < 1 || point < 1 || block < 1 || at.curve < 1)
+            return at;
+        at.row = row - 1;
+        at.k = std::int64_t(block - 1) * pointbound() + point;
+        return at;
+    }
+    std::uint64_t key(const std::array<int, Dims> &index) const
+    {
+        std::uint64_t at = 0;
+        for (int d = 0; d < Dims; ++d)
+            at = at * (static_cast<std::uint64_t>(upper_[d]) + 1) + static_cast<std::uint64_t>(index[d]);
+        return at;
+    }
+
+    T get(const std::array<int, Dims> &index) const
+    {
+        const Place at = place(index);
+        if (at.k < 0) {
+            const auto found = spare_.find(key(index));
+            return found == spare_.end() ? T{} : found->second;
+        }
+        const std::vector<T> &run = runs_[slot(at.row, at.curve)];
+        return at.k < std::int64_t(run.size()) ? run[static_cast<std::size_t>(at.k)] : T{};
+    }
+    T &cell(const std::array<int, Dims> &index)
+    {
+        const Place at = place(index);
+        if (at.k < 0)
+            return spare_[key(index)];
+        std::vector<T> &run = runs_[slot(at.row, at.curve)];
+        if (at.k >= std::int64_t(run.size())) {
+            // Doubling keeps a curve filled point by point linear in time.
+            const std::int64_t grown = std::min<std::int64_t>(
+                std::max<std::int64_t>(at.k + 1, 2 * std::int64_t(run.size())), capacity() + 1);
+            run.resize(static_cast<std::size_t>(grown), T{});
+        }
+        return run[static_cast<std::size_t>(at.k)];
+    }
+
+    std::array<int, Dims> upper_{};
+    bool dimensioned_ = false;
+    std::vector<std::vector<T>> runs_;
+    std::map<std::uint64_t, T> spare_;
+};
+
+// One part of a date for the information line: only the field its kind
+// names ("y" year, "m" month, "d" day) is meaningful; "*" until filled.
+struct cdatrec {
+    std::int32_t year = 0;
+    QString month;  // 3 characters
+    std::int16_t day = 0;
+    QString kind = QStringLiteral("*");
+};
+
+// Point tables: (offset, block, curve) or (row, offset, block, curve).
+using PointTable = CurveTable<float, 3>;
+using XyTable = CurveTable<float, 4>;
+using FlagTable = CurveTable<std::int16_t, 3>;
+
+struct CurvesState {
+    // --- point tables ------------------------------------------------------
+    // pointtab(1 x or 2 y, offset, block, curve); x includes the curve's
+    // abscissa shift, and is a day number for date abscissae.
+    XyTable pointtab;
+    // 1 when the point (offset, block, curve) lies inside the zoom rectangle.
+    FlagTable inzoom;
+    // -1 for a point whose y was negative before a semilogarithmic axis.
+    FlagTable ynegpoint;
+    // weighttab(1 abscissa or 2 weight, weight record k, block 1, curve).
+    XyTable weighttab;
+    // Window and paper device coordinates of each point (the curve pass).
+    PointTable winptx, winpty;
+    PointTable paperptx, paperpty;
+    // Window y of the top of each point as drawn: the base of the next
+    // stacked curve.
+    PointTable stacktop;
+    // Weights and date parts typed for each point during an entry.
+    PointTable entryweights;
+    CurveTable<std::int32_t, 3> dateyear;
+    FlagTable datemonth, dateday;
+    // vartab(1 x or 2 y, 0..2 x blockdim, curve): the variation staircase.
+    CurveTable<float, 3, true> vartab;
+    // Running totals of the weighted ordinates of the "cumul" option.
+    PointTable runtotals;
+
+    // --- per curve, 0..ncurves ------------------------------------------------
     runtime::DynArray<std::int32_t> curvepoints;  // points to plot
     runtime::DynArray<float> curveweight;         // weight from the curve record
     runtime::DynArray<float> ycoef;               // curve factor
     runtime::DynArray<std::int32_t> weightcount;  // weight records of the curve
+    runtime::DynArray<QString> curvenames;
+    runtime::DynArray<std::int16_t> reccolor;     // colour number of the curve record
+    runtime::DynArray<std::int32_t> curveshift;   // added to every x at load
+    runtime::DynArray<std::int16_t> curvepal;     // palette entry in force
+    runtime::DynArray<std::int32_t> keptpts;      // points kept by the data filter
+    runtime::DynArray<float> curveymin, curveymax;
+    // 1 for a curve that takes part in the "cumul" option (1..ncurves).
+    runtime::DynArray<std::int16_t> cumulcurves;
 
+    // --- sizes ------------------------------------------------------------------
     std::int16_t ncurves = 0;
     std::int32_t totalpoints = 0;  // points of all curves
     std::int32_t maxpoints = 0;    // largest number of points to plot in one curve
     std::int16_t skippoints = 0;   // points left out at the end of every curve
+    std::int32_t maxstored = 0;    // largest stored point count of one curve
+    std::int16_t nblocks = 0;
+    std::int32_t blockdim = 0;     // upper bound of the offset in block
+    std::int32_t maxweights = 0;   // upper bound of the weight index
+    std::int16_t maxpoly = 32767;  // the largest point buffer
+    std::int16_t maxcurves = 25;   // curves the fixed tables of the plot hold
     // The plot window being built, 0 before the first plot, then 1..16.
     int curgraph = 0;
-    // The loop cursor of the curve walks: block and offset of the current point.
+    // The loop cursor of the curve walks: block and offset of the current
+    // point and of the point before it.
     std::int16_t curblock = 0;
     std::int32_t curpoint = 0;
+    std::int16_t prevblock = 0;
+    std::int32_t prevpoint = 0;
+
+    // --- loading ----------------------------------------------------------------
+    QString weighton;  // "O" weighted data
+    QString xdates;    // "o" or "O" when the abscissae are day numbers
+    QString filteron;  // "o" when the plot applies the data filters
+    QString filtersel; // the one-digit set of filters applied, "0".."7"
+    // The first point kept by the filter: its curve, block and offset.
+    std::int16_t firstkeptcurve = 0;
+    std::int16_t firstkeptblock = 0;
+    std::int32_t firstkeptpoint = 0;
+    // Abscissae and ordinates brought into single precision by the last walk.
+    std::int32_t xclamped = 0;
+    std::int32_t yclamped = 0;
+
+    // --- filter codes -------------------------------------------------------------
+    // The bits of filters 1..3 (index 0: no filter).
+    runtime::Array<std::int16_t, 0, 3> filterbits{};
+    QString filterfresh;  // "o" the new filter replaces the others, "n" it is added
+    QString filterdesc;   // the description of the filter being defined
+    // "o" once warning 992 was shown in the current marking pass.
+    QString filterwarned;
+
+    // --- drawing aids ----------------------------------------------------------------
+    // -1 every point takes its curve's factor, 0 the weight of its abscissa.
+    std::int16_t usecurvefactor = -1;
+    std::int16_t coloropt = 0;  // colour option of the data set (item 12)
+    QString blackwhite;         // "O" with the black-and-white option
+    // Axis angles of a polar plot of named values (1..n), polar centre of
+    // each window (1 x, 2 y), the polar radius.
+    runtime::DynArray<float> sectorangle;
+    runtime::Array<runtime::Array<float, 1, 2>, 0, 16> polarcentre{};
+    float polarradius = 0;
+    // "vb" when model pictures are drawn by the program's own engine.
+    QString fracengine;
+    // Per plot window: the redisplay kind and its parameter.
+    runtime::Array<runtime::Array<QString, 1, 2>, 0, 16> winkind{};
+
+    // --- plot windows and their waits ----------------------------------------------
+    // Per plot window: the y values and flags kept for the read-out and the
+    // repaints.
+    runtime::Array<double, 0, 16> graphymax{};
+    runtime::Array<double, 0, 16> graphycat{};
+    runtime::Array<QString, 0, 16> winpolar;      // "o" for a polar plot
+    runtime::Array<QString, 0, 16> winnonnum;
+    runtime::Array<QString, 0, 16> winnonnumaxis;
+    runtime::Array<float, 0, 16> winwidth{};
+    runtime::Array<float, 0, 16> winheight{};
+    runtime::Array<float, 0, 16> wintop{};
+    runtime::Array<QString, 0, 16> winxshift;
+    runtime::Array<QString, 0, 16> winyshift;
+    // "O" when the origin of the axis is shifted to its lower bound.
+    QString xshift, yshift;
+    // The picture's height scale and the logical one it is restored to.
+    float picscaleh = 0, scaleh = 0;
+    runtime::Array<QString, 0, 16> wininit;  // "o" once plot window n ran its initialisation
+    int plotsurface = 0;                     // the surface code of the last target check
+    QString overflowok;    // "o" once an overflow was resumed: later ones pass
+    runtime::DynArray<std::int16_t> curverank;  // rank of a curve among the selected
+    std::int32_t tickcount = 0;  // timer ticks of the wait
+    QString graphinit;     // "o": the next resize keeps the window's layout
+    QString newgraph;      // "o": the next window that loads takes the current fonts
+    runtime::Array<QString, 0, 16> winsemilog;  // semilogarithmic kind per window
+    QString zoomdone;      // "o" after a zoom, until its scales are kept
+    float listspotx = 0;   // x of the curve list of the window
 };
 
 inline CurvesState cv;

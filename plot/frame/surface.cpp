@@ -59,7 +59,7 @@ float ratio(float part, float whole)
 // per window, all cleared.
 void dimensionbuffers()
 {
-    const int curves = plotvars.maxcurves;
+    const int curves = plot::curves::cv.maxcurves;
     for (int w = 0; w <= 16; ++w)
         plotvars.winpoly[w].redim(0, curves);
     plotvars.curvecolor.redim(0, curves);

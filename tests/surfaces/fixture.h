@@ -46,7 +46,7 @@ protected:
     {
         ++loads;
         if (plotIndex >= 0)
-            surfaces::plotvars.wininit[plotIndex] = QStringLiteral("o");
+            plot::curves::cv.wininit[plotIndex] = QStringLiteral("o");
     }
 };
 

@@ -240,9 +240,9 @@ TEST_F(Surfaces, TargetCheckReadsTheShellsModuleWord)
         SCOPED_TRACE(word);
         drz.nosurface.clear();
         shell::shell.modword = QString::fromLatin1(word);
-        plotvars.blockdim = plotvars.maxpoly;
+        plot::curves::cv.blockdim = plot::curves::cv.maxpoly;
         plot::curves::cv.ncurves = 3;
-        plotvars.maxcurves = 1;
+        plot::curves::cv.maxcurves = 1;
         getplotdc(0, 1);
         EXPECT_EQ(drz.nosurface, word == std::string("center") ? QStringLiteral("o") : QString());
     }

@@ -23,7 +23,7 @@ protected:
         Frame::SetUp();
         plot::frame::scalelinks = {};
         shell::cmds = {};
-        surfaces::plotvars.maxcurves = 4;
+        plot::curves::cv.maxcurves = 4;
         cv.curgraph = 0;
         pf.sc.scalew = 400;
         pf.sc.scaleh = 300;

@@ -1,0 +1,363 @@
+// The walk of the "L" option over the point records of the main file, the
+// counts to plot and the variation plot.
+#include "plot/curves/curves.h"
+
+#include "dataset/dataset.h"
+#include "messages/errors.h"
+#include "messages/messages.h"
+#include "messages/msgstate.h"
+#include "platform/companion/notices.h"
+#include "platform/companion/plotdialogs.h"
+#include "platform/files/filenum.h"
+#include "plot/frame/frame.h"
+#include "plot/window/state.h"
+#include "shell/state.h"
+#include "shell/shell.h"
+#include "shell/wrappers.h"
+#include "surfaces/surfaces.h"
+#include "shell/utils.h"
+
+#include <QElapsedTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace plot::curves {
+
+namespace {
+
+// Records read at once: the file is read in large blocks, not one
+// positioned 30-byte read per point.
+constexpr int ChunkRecords = 8192;
+// The progress line is shown a few times a second, not at every point.
+constexpr qint64 ProgressMillis = 200;
+
+constexpr float SingleMax = 3.402823e38f;
+
+double doubleat(const char *bytes)
+{
+    return qFromLittleEndian<double>(bytes);
+}
+
+// The point records of the main file, read block by block in their order.
+class PointReader {
+public:
+    PointReader(const QString &path, std::int16_t ncurves, std::int64_t count)
+        : remaining_(count)
+    {
+        number_ = files::FreeFile();
+        files::Open(path, files::Mode::Binary, number_, 0, files::Lock::Shared, files::Access::Read);
+        position_ = dataset::pointpos(ncurves, 1);
+    }
+    ~PointReader() { files::Close(number_); }
+
+    // The next record's 30 bytes.
+    const char *next()
+    {
+        if (at_ >= held_) {
+            const std::int64_t records = std::min<std::int64_t>(remaining_, ChunkRecords);
+            buffer_.resize(int(records * dataset::pointrec::length));
+            files::Get(number_, position_, buffer_);
+            position_ += buffer_.size();
+            remaining_ -= records;
+            held_ = int(records);
+            at_ = 0;
+        }
+        return buffer_.constData() + std::size_t(at_++) * dataset::pointrec::length;
+    }
+
+private:
+    int number_ = 0;
+    qint64 position_ = 0;
+    std::int64_t remaining_ = 0;
+    QByteArray buffer_;
+    int held_ = 0;
+    int at_ = 0;
+};
+
+// The filter code of a record as a number: the whole number nearest to its
+// text, 0 for a blank or a letter.
+std::int16_t codevalue(char code)
+{
+    return code >= '0' && code <= '9' ? std::int16_t(code - '0') : std::int16_t(0);
+}
+
+// One step of the staircase of curve c at its stored index i.
+void stairstep(int c, std::int32_t i, float x, float y, float prevx, float prevy, bool dates)
+{
+    CurveTable<float, 3, true> &vt = cv.vartab;
+    if (i == 1) {
+        vt(2, 1, c) = 0;
+        vt(1, 1, c) = 0;
+        vt(2, 2, c) = 0;
+        vt(1, 2, c) = x;
+        return;
+    }
+    float v = prevy != 0 ? (y - prevy) / prevy : 0;
+    const float dx = x - prevx;
+    if (dx == 0)
+        v = 0;
+    else if (dates)
+        v = v * (365 / dx);
+    vt(2, 2 * i, c) = v;
+    vt(2, 2 * i - 1, c) = v;
+    vt(1, 2 * i, c) = x;
+    vt(1, 2 * i - 1, c) = float(vt(1, 2 * i - 2, c));
+}
+
+struct Walk {
+    bool staircase = false;  // the variation staircase is still built
+    float shift = 0;         // the abscissa shift of the curve
+    bool filtered = false;
+    bool weighted = false;
+    bool dates = false;
+    std::int16_t filterset = 0;
+    std::int32_t weightrecs = 0;  // findweight's failure count
+    QElapsedTimer clock;
+    qint64 lastshown = -ProgressMillis;
+};
+
+// checksingle, without its call for the values well inside the range.
+std::int16_t rangeof(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude <= double(SingleMax) && (value == 0 || magnitude >= 1e-44))
+        return 0;
+    return shell::checksingle(value);
+}
+
+// A value placed against the single range: beyond it the end of the range,
+// below the smallest single the value kept for a vanishing one.
+float inrange(std::int16_t range, float vanished)
+{
+    if (range == 2)
+        return SingleMax;
+    if (range == -2)
+        return -SingleMax;
+    return vanished;
+}
+
+// Reads the record into x and y and says whether the point is stored.
+bool takepoint(Walk &walk, const char *record, float &fx, float &fy)
+{
+    const double x = doubleat(record);
+    const double y = doubleat(record + 8);
+    const char code = record[22];
+    const float shift = walk.shift;
+    if (walk.filtered) {
+        if (infilterset(codevalue(code), walk.filterset) != 1 && code != 'o')
+            return false;
+        // Without the range check: a value outside single precision is the
+        // overflow of the caller's handler.
+        if (std::abs(x) > std::numeric_limits<float>::max()
+            || std::abs(y) > std::numeric_limits<float>::max())
+            runtime::raise(runtime::err::Overflow);
+        fx = float(x) + shift;
+        fy = float(y);
+        return true;
+    }
+    const std::int16_t xrange = rangeof(x);
+    const std::int16_t yrange = rangeof(y);
+    if (xrange != 0)
+        ++cv.xclamped;
+    if (yrange != 0)
+        ++cv.yclamped;
+    if (xrange != 0 || yrange != 0) {
+        plot::window::pw.variationopt = QStringLiteral("n");
+        walk.staircase = false;
+    }
+    fx = xrange == 0 ? float(x) + shift : inrange(xrange, shift);
+    fy = yrange == 0 ? float(y) : inrange(yrange, 0);
+    return true;
+}
+
+void showprogress(Walk &walk, std::int32_t total, std::int32_t k, std::int32_t callno, int c)
+{
+    // Reading the clock costs more than a point: it is looked at every
+    // thousand points or so, the progress shown a few times a second.
+    if ((k & 1023) != 1 || walk.clock.elapsed() - walk.lastshown < ProgressMillis)
+        return;
+    walk.lastshown = walk.clock.elapsed();
+    messages::msg.progtotal = total;
+    messages::ifprgri(total, k, callno, std::int16_t(c));
+}
+
+// Stores the point at running number i of curve c.
+void storepoint(int c, std::int32_t i, float x, float y)
+{
+    std::vector<float> &xs = cv.pointtab.run(1, c);
+    std::vector<float> &ys = cv.pointtab.run(2, c);
+    if (std::size_t(i) < xs.size() && std::size_t(i) < ys.size()) {
+        xs[std::size_t(i)] = x;
+        ys[std::size_t(i)] = y;
+        return;
+    }
+    std::int16_t block;
+    std::int32_t offset;
+    pointplace(i, block, offset);
+    cv.pointtab(1, offset, block, c) = x;
+    cv.pointtab(2, offset, block, c) = y;
+}
+
+} // namespace
+
+bool loadpoints()
+{
+    dataset::DataSetState &ds = dataset::ds;
+    Walk walk;
+    walk.filtered = cv.filteron == u"o";
+    walk.weighted = cv.weighton == u"O";
+    walk.dates = cv.xdates.toUpper() == u"O";
+    walk.filterset = std::int16_t(cv.filtersel.right(1).toInt());
+    walk.clock.start();
+    cv.xclamped = 0;
+    cv.yclamped = 0;
+    cv.firstkeptcurve = 0;
+    std::int32_t kepttotal = 0;
+    const bool fromfile = ds.fileopt.toUpper() == u"L";
+    std::unique_ptr<PointReader> reader;
+    if (fromfile)
+        reader = std::make_unique<PointReader>(ds.datafile, cv.ncurves, ds.npointrecs);
+
+    for (int c = 1; c <= cv.ncurves; ++c) {
+        const std::int32_t stored = ds.storedpoints[c];
+        std::int32_t kept = 0;
+        std::int32_t w = 0;
+        float prevx = 0, prevy = 0;
+        cv.curblock = 1;
+        walk.shift = float(cv.curveshift[c]);
+        walk.staircase = plot::window::pw.variationopt != u"n" && !cv.vartab.empty();
+        messages::msg.progtotal = stored;
+        if (stored <= 10000 && !walk.dates)
+            plot::frame::busyopen(ds.npointrecs, c);
+        for (std::int32_t k = 1; k <= stored; ++k) {
+            if (stored > 10000)
+                showprogress(walk, stored, k, k, c);
+            if (messages::testflag(1))
+                return false;
+            cv.prevblock = cv.curblock;
+            cv.prevpoint = cv.curpoint;
+            if (k == 1) {
+                cv.curblock = 1;
+                cv.curpoint = 1;
+            } else if (cv.curpoint == BlockPoints) {
+                ++cv.curblock;
+                cv.curpoint = 1;
+            } else {
+                ++cv.curpoint;
+            }
+            if (!fromfile)
+                continue;
+            float fx, fy;
+            if (!takepoint(walk, reader->next(), fx, fy))
+                continue;
+            const std::int32_t i = walk.filtered ? ++kept : k;
+            if (walk.filtered && ++kepttotal == 1) {
+                cv.firstkeptcurve = std::int16_t(c);
+                pointplace(i, cv.firstkeptblock, cv.firstkeptpoint);
+            }
+            storepoint(c, i, fx, fy);
+            if (walk.weighted) {
+                std::int32_t rec = 0;
+                const float weight =
+                    dataset::findweight(c == 1 && k == 1 ? 1 : 0, c, fx, rec, walk.weightrecs);
+                if (rec > 0 && w < cv.weighttab.ubound(2)) {
+                    ++w;
+                    cv.weighttab(1, w, 1, c) = fx;
+                    cv.weighttab(2, w, 1, c) = weight;
+                }
+            }
+            if (walk.staircase)
+                stairstep(c, i, fx, fy, prevx, prevy, walk.dates);
+            prevx = fx;
+            prevy = fy;
+        }
+        cv.keptpts[c] = kept;
+        if (walk.weighted)
+            cv.weightcount[c] = w;
+        surfaces::drz_mousepointer(0, 0, 0);
+    }
+    if (!walk.dates && (cv.xclamped > 0 || cv.yclamped > 0))
+        messages::msgbox(0,
+                         messages::msgtext(1345) + QString::number(cv.xclamped) + u'-'
+                             + QString::number(cv.yclamped),
+                         48, messages::msgtext(11));
+    return true;
+}
+
+long pointsupto(int n)
+{
+    long points = 0;
+    const auto &counts = cv.curvepoints;
+    if (counts.size() == 0)
+        return 0;
+    for (int c = std::max(1, counts.lbound()); c <= std::min(n, counts.ubound()); ++c)
+        points += counts[c];
+    return points;
+}
+
+void countstoplot()
+{
+    const int n = cv.ncurves;
+    if (cv.filteron != u"o") {
+        for (int c = 1; c <= n; ++c)
+            cv.curvepoints[c] = dataset::ds.storedpoints[c];
+        cv.maxpoints = cv.blockdim;
+        return;
+    }
+    cv.maxpoints = 0;
+    for (int c = 1; c <= n; ++c) {
+        cv.curvepoints[c] = cv.keptpts[c];
+        cv.maxpoints = std::max(cv.maxpoints, cv.keptpts[c]);
+    }
+}
+
+void variationlayout()
+{
+    const int n = cv.ncurves;
+    const int dim = 2 * cv.blockdim;
+    plot::window::pw.variationopt = QStringLiteral("o");
+    cv.skippoints = 1;
+    cv.weighton = QStringLiteral("n");
+    cv.pointtab = {};
+    cv.pointtab.redim({2, dim, 1, n});
+    for (PointTable *table : {&cv.winptx, &cv.paperptx, &cv.winpty, &cv.paperpty}) {
+        table->redim({dim, 1, n});
+    }
+    cv.ynegpoint.redim({dim, 1, n});
+    for (int c = 1; c <= n; ++c) {
+        cv.curvepoints[c] *= 2;
+        const std::int32_t points = cv.curvepoints[c];
+        cv.pointtab.hold(c, points);
+        std::vector<float> &xs = cv.pointtab.run(1, c);
+        std::vector<float> &ys = cv.pointtab.run(2, c);
+        for (std::int32_t k = 1; k <= points - 1 && std::size_t(k) < xs.size(); ++k) {
+            xs[std::size_t(k)] = cv.vartab(1, k + 1, c);
+            ys[std::size_t(k)] = cv.vartab(2, k + 1, c);
+        }
+    }
+}
+
+void offervariation()
+{
+    if (plot::window::pw.variationopt == u"n" || cv.totalpoints <= 2)
+        return;
+    plot::frame::FrameState &pf = plot::frame::pf;
+    if (pf.selopen != u"o") {
+        pf.selhandle = companion::showsel(0, shell::ascof(shell::shell.langletter),
+                                          shell::shell.scrwidth, 1, pf.selstate);
+        pf.selopen = QStringLiteral("o");
+    }
+    plot::frame::busyclose(dataset::ds.npointrecs);
+    std::int16_t answer = 0;
+    const std::int16_t choice = companion::showsel2(0, answer, 0);
+    if (choice == 1)
+        variationlayout();
+    else if (choice == 9)
+        messages::setcancel();
+}
+
+} // namespace plot::curves

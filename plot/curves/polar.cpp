@@ -1,0 +1,141 @@
+// Polar plots: the axis angles of named values, the angle of a mouse
+// position, and the radius range with its report of abnormal jumps.
+#include "plot/curves/curves.h"
+
+#include "messages/errors.h"
+#include "messages/messages.h"
+#include "messages/msgstate.h"
+#include "plot/frame/frame.h"
+#include "surfaces/surfaces.h"
+
+#include <cmath>
+
+namespace plot::curves {
+
+namespace {
+
+using plot::frame::pf;
+
+// The axis angles take 3.1415, the mouse angle the single closest to pi.
+constexpr float AxisPi = 3.1415f;
+constexpr float MousePi = 3.1415927f;
+
+QString jumpline(int which, int c, std::int32_t point, float bound, float previous)
+{
+    return u'\n' + messages::msgtext(which) + messages::msgtext(925) + u' ' + messages::msgtext(577)
+           + QString::number(c) + QStringLiteral(" point : ") + QString::number(point) + u' '
+           + messages::msgtext(922) + u' ' + QString::number(double(bound)) + QStringLiteral(" ; ")
+           + QString::number(double(previous));
+}
+
+} // namespace
+
+void polarsectors(std::int16_t n)
+{
+    if (n < 2 || n > 25)
+        return;
+    const float p = AxisPi;
+    cv.sectorangle.redim(1, n);
+    auto &a = cv.sectorangle;
+    switch (n) {
+    case 2:
+        a[1] = 3 * p / 2;
+        a[2] = p / 2;
+        break;
+    case 3:
+        a[1] = p / 6;
+        a[2] = p - p / 6;
+        a[3] = 3 * p / 2;
+        break;
+    case 4:
+        a[1] = p / 4;
+        a[2] = p - p / 4;
+        a[3] = p / 4 + p;
+        a[4] = 2 * p - p / 4;
+        break;
+    default:
+        for (int k = 1; k <= n; ++k)
+            a[k] = float(2 * k) * p / float(n);
+    }
+}
+
+float polarangle(std::int16_t g, float px, float py)
+{
+    const float cx = cv.polarcentre[g][1];
+    const float cy = cv.polarcentre[g][2];
+    if (px == cx)
+        return 0;
+    const float t = std::atan(-(py - cy) / (px - cx));
+    if (px > cx)
+        return py <= cy ? t : t + float(2 * MousePi);
+    return t + MousePi;
+}
+
+void reportjumps(std::int16_t w)
+{
+    if (cv.winpolar[w] != u"o")
+        return;
+    const float h = pf.plotheight0 != 0 ? pf.plotheight0 : pf.plotheight;
+    cv.polarradius = 0.9f * h / 2;
+    const bool weightpass = plot::frame::isweightpass(0) == 1;
+    for (int c = 1; c <= cv.ncurves; ++c)
+        cv.ycoef[c] = weightpass ? 1.0f : cv.curveweight[c];
+    QString report;
+    const bool reporting = cv.totalpoints > 2000;
+    for (int c = 1; c <= cv.ncurves; ++c) {
+        cv.curveymax[c] = cv.curveymin[c] = cv.pointtab(2, 1, 1, c);
+        const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
+        for (std::int32_t k = 1; k <= n; ++k) {
+            std::int16_t block;
+            std::int32_t offset;
+            pointplace(k, block, offset);
+            if (n > 10000) {
+                messages::msg.progtotal = n;
+                messages::ifprgri(n, k, k, std::int16_t(c));
+            }
+            if (messages::testflag(1))
+                return;
+            const float previoushigh = pf.ploty2;
+            const float previouslow = pf.ploty1;
+            const float r = cv.ycoef[c] * float(cv.pointtab(2, offset, block, c));
+            cv.curveymax[c] = std::max(cv.curveymax[c], r);
+            cv.curveymin[c] = std::min(cv.curveymin[c], r);
+            pf.ploty1 = std::min(pf.ploty1, r);
+            pf.ploty2 = std::max(pf.ploty2, r);
+            if (!reporting)
+                continue;
+            if (previoushigh != 0 && float(pf.ploty2 / previoushigh) > 10)
+                report += jumpline(920, c, k, pf.ploty2, previoushigh);
+            if (previouslow != 0 && float(pf.ploty1 / previouslow) < 0.1f)
+                report += jumpline(921, c, k, pf.ploty1, previouslow);
+        }
+    }
+    if (!report.isEmpty())
+        messages::msgbox(0, messages::msgtext(919) + report, 64, messages::msgtext(11));
+    if (pf.ploty2 == 0)
+        runtime::raise(runtime::err::DivisionByZero);
+    pf.yscale = double(cv.polarradius) * 0.9 / std::fabs(pf.ploty2);
+    if (pf.picrescaled == u"o") {
+        if (cv.scaleh == 0)
+            runtime::raise(runtime::err::DivisionByZero);
+        pf.yscale = pf.yscale * cv.picscaleh / cv.scaleh;
+    }
+    pf.yscale0 = pf.yscale;
+    pf.winyorigin[w] = pf.yorigin;
+    pf.winyscale[w] = pf.yscale;
+    if (pf.nonnumcount > 0)
+        pf.nonnumaxis = QStringLiteral("XX");
+    if (w == cv.curgraph) {
+        cv.graphymax[w] = pf.ploty2;
+        cv.winnonnum[w] = pf.nonnum;
+        cv.winnonnumaxis[w] = pf.nonnumaxis;
+        cv.winwidth[w] = pf.plotwidth;
+        cv.winheight[w] = pf.plotheight;
+        cv.wintop[w] = pf.plottop;
+        cv.winxshift[w] = cv.xshift.toUpper();
+        cv.winyshift[w] = cv.yshift.toUpper();
+    }
+    surfaces::drz_mousepointer(0, 0, 0);
+}
+
+} // namespace plot::curves

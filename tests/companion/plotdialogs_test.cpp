@@ -1,0 +1,108 @@
+// The plot window's companion dialogs, answered by a script, and its small
+// services.
+#include "platform/companion/plotdialogs.h"
+#include "platform/ui/script.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlotDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { ui::Script::instance().reset(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
+            << ui::Script::instance().failures().join('\n').toStdString();
+        EXPECT_TRUE(ui::Script::instance().idle());
+        ui::Script::instance().reset();
+    }
+    void reply(const char *answer)
+    {
+        ui::Script::instance().queue(QStringLiteral("dialog ") + QLatin1String(answer));
+    }
+};
+
+TEST_F(PlotDialogs, TheSelectionQuestionsGiveTheChosenAnswer)
+{
+    const struct {
+        const char *typed;
+        std::int16_t result;
+    } rows[] = {{"0", 0}, {"1", 1}, {"9", 9}, {"cancel", 9}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        std::int16_t answer = -5;
+        reply(row.typed);
+        EXPECT_EQ(companion::showsel1(0, answer, 0), row.result);
+        EXPECT_EQ(answer, row.result);
+        reply(row.typed);
+        EXPECT_EQ(companion::showsel2(0, answer, 0), row.result);
+        reply(row.typed);
+        EXPECT_EQ(companion::showsel3(0, 2.5f, answer, 0), row.result);
+    }
+}
+
+TEST_F(PlotDialogs, TheFractalOptionBoxMarksTheChoiceTaken)
+{
+    std::int16_t answers[6] = {9, 9, 9, 9, 9, 9};
+    reply("2");
+    EXPECT_EQ(companion::tboxt(65, 1, 10, 20, answers), 2);
+    const std::int16_t expected[6] = {0, 0, 1, 0, 0, 0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(answers[i], expected[i]) << i;
+    reply("cancel");
+    EXPECT_EQ(companion::tboxt(65, 1, 10, 20, answers), -1);
+    EXPECT_EQ(answers[2], 0);
+}
+
+TEST_F(PlotDialogs, TheColourChoiceGivesAPaletteIndexOrNone)
+{
+    const std::vector<std::int32_t> palette(140, 0xFF);
+    std::int32_t value = 0;
+    const struct {
+        const char *typed;
+        std::int16_t index;
+    } rows[] = {{"12", 12}, {"139", 139}, {"140", 0}, {"0", 0}, {"cancel", 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        reply(row.typed);
+        EXPECT_EQ(companion::dboxd(65, 1, value, palette), row.index);
+    }
+}
+
+TEST_F(PlotDialogs, TheCurveListShowsEachNameInItsColour)
+{
+    const std::vector<std::int16_t> lengths{0, 3, 2};
+    const std::vector<std::int16_t> codes{'o', 'n', 'e', 0, 'B', 'y', 0};
+    const std::vector<std::int32_t> colours{0, 0x0000FF, 0xFF0000};
+    companion::spans(65, 1, 2, lengths, codes, colours);
+    QWidget *window = companion::curvelistwindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible()) << "modeless: no answer needed";
+    auto *first = window->findChild<QLabel *>(QStringLiteral("name1"));
+    auto *second = window->findChild<QLabel *>(QStringLiteral("name2"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->text(), QStringLiteral("one"));
+    EXPECT_EQ(second->text(), QStringLiteral("By"));
+    EXPECT_TRUE(first->styleSheet().contains(QStringLiteral("#ff0000"))) << "red in the low byte";
+    EXPECT_TRUE(second->styleSheet().contains(QStringLiteral("#0000ff")));
+    window->close();
+}
+
+TEST(PlotServices, ShiftAndContextRelease)
+{
+    const struct {
+        std::int32_t m, k, result;
+    } rows[] = {{7, 1, 3}, {7, 2, 1}, {4, 2, 1}, {3, 2, 0}, {5, 0, 5}, {-8, 1, -4}, {1, 40, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.m) + " >> " + std::to_string(row.k));
+        EXPECT_EQ(companion::decalr(row.m, row.k), row.result);
+    }
+    EXPECT_EQ(companion::deldc(1234), 1);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// The walk of the "L" option: shift, range check, filter, weights, the
+// variation staircase, the counts to plot and the variation layout.
+#include "tests/plot/curves/curvesfixture.h"
+
+#include "plot/window/state.h"
+
+namespace curvestest {
+namespace {
+
+using Loading = Curves;
+using plot::window::pw;
+
+TEST_F(Loading, TheCurveShiftIsAddedToEveryAbscissa)
+{
+    writeset({{{5, 1}, {6, 2}}});
+    cv.curveshift[1] = 100;
+    ASSERT_EQ(plot::curves::allocpoints(cv.nblocks), 1);
+    plot::curves::allocsisters(QStringLiteral("L"));
+    ASSERT_TRUE(plot::curves::loadpoints());
+    EXPECT_EQ(x(1, 1), 105);
+    EXPECT_EQ(x(2, 1), 106);
+    EXPECT_EQ(y(2, 1), 2);
+}
+
+TEST_F(Loading, ValuesOutsideSinglePrecisionAreBroughtIntoRangeAndCounted)
+{
+    const struct {
+        const char *name;
+        double x, y;
+        float storedx, storedy;
+        std::int32_t xcount, ycount;
+    } rows[] = {
+        {"y above the range", 2, 1e40, 2, 3.402823e38f, 0, 1},
+        {"y below the range", 2, -1e40, 2, -3.402823e38f, 0, 1},
+        {"x above the range", 1e39, 3, 3.402823e38f, 3, 1, 0},
+        {"x vanishing", 1e-50, 3, 0, 3, 1, 0},
+        {"y vanishing", 4, -1e-50, 4, 0, 0, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        cv = {};
+        pw = {};
+        answer("ok");  // message 1345
+        ASSERT_TRUE(load({{{1, 1}, {row.x, row.y}}}));
+        EXPECT_EQ(x(2, 1), row.storedx);
+        EXPECT_EQ(y(2, 1), row.storedy);
+        EXPECT_EQ(cv.xclamped, row.xcount);
+        EXPECT_EQ(cv.yclamped, row.ycount);
+        EXPECT_EQ(pw.variationopt, QStringLiteral("n")) << "no variation plot after a clamped value";
+        EXPECT_TRUE(ui::Script::instance().idle());
+    }
+}
+
+TEST_F(Loading, DateAbscissaeShowNoRangeMessage)
+{
+    cv.xdates = QStringLiteral("O");
+    ASSERT_TRUE(load({{{1, 1e40}}}));
+    EXPECT_EQ(cv.yclamped, 1);
+}
+
+TEST_F(Loading, AFilteredLoadPacksTheKeptPointsOfEachCurve)
+{
+    cv.filteron = QStringLiteral("o");
+    cv.filtersel = QStringLiteral("2");
+    shell::cmds.filtermode = QStringLiteral("union");
+    ASSERT_TRUE(load({{{1, 10, '1'}, {2, 20, '2'}, {3, 30, '3'}, {4, 40, 'o'}, {5, 50, '0'}},
+                      {{1, 1, '1'}, {2, 2, '5'}}}));
+    EXPECT_EQ(cv.keptpts[1], 3);
+    EXPECT_EQ(cv.keptpts[2], 0);
+    EXPECT_EQ(cv.curvepoints[1], 3);
+    EXPECT_EQ(cv.curvepoints[2], 0);
+    EXPECT_EQ(cv.maxpoints, 3);
+    EXPECT_EQ(x(1, 1), 2);
+    EXPECT_EQ(x(2, 1), 3);
+    EXPECT_EQ(x(3, 1), 4) << "code \"o\" is kept whatever the selection";
+    EXPECT_EQ(y(4, 1), 0) << "the rest of the row stays 0";
+    EXPECT_EQ(y(1, 2), 0);
+    EXPECT_EQ(cv.firstkeptcurve, 1);
+    EXPECT_EQ(cv.firstkeptpoint, 1);
+}
+
+TEST_F(Loading, WithoutFilterEveryPointIsPlotted)
+{
+    answer("ok");  // message 749
+    ASSERT_TRUE(load({ramp(32767), ramp(3)}));
+    EXPECT_EQ(cv.curvepoints[1], 32767);
+    EXPECT_EQ(cv.curvepoints[2], 3);
+    EXPECT_EQ(cv.maxpoints, cv.blockdim);
+    // Point 32767 lies at offset 1 of block 2, the one before it at 32766
+    // of block 1.
+    EXPECT_EQ(float(cv.pointtab(2, 1, 2, 1)), 32767);
+    EXPECT_EQ(float(cv.pointtab(2, 32766, 1, 1)), 32766);
+    EXPECT_EQ(cv.prevblock, 1);
+    EXPECT_EQ(cv.prevpoint, 2);
+}
+
+TEST_F(Loading, TheWeightOfEachPointIsMatchedFromTheWeightMember)
+{
+    writeset({{{1, 1}, {2, 2}, {3, 3}}});
+    cv.weighton = QStringLiteral("O");
+    dataset::ds.weightcount[1] = 2;
+    dataset::ds.weightfirst.redim(0, 1);
+    dataset::ds.weightfirst[1] = 1;
+    dataset::ds.nweights = 2;
+    // Member 7: weights at x = 1 and x = 3.
+    const QString member = dir.filePath(QStringLiteral("set.B7"));
+    QFile file(member);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(dataset::encode(dataset::weightrec{1, 1, 1, 0.5f}));
+    file.write(dataset::encode(dataset::weightrec{2, 1, 3, 2}));
+    file.close();
+    dataset::ds.setfile7 = member;
+    plot::curves::sizecurves(QStringLiteral("L"));
+    ASSERT_EQ(plot::curves::allocpoints(cv.nblocks), 1);
+    plot::curves::allocsisters(QStringLiteral("L"));
+    ASSERT_TRUE(plot::curves::loadpoints());
+    EXPECT_EQ(cv.weightcount[1], 2);
+    EXPECT_EQ(float(cv.weighttab(1, 2, 1, 1)), 3);
+    EXPECT_EQ(float(cv.weighttab(2, 2, 1, 1)), 2);
+    EXPECT_EQ(plot::frame::pf.weightpasses, 1);
+}
+
+TEST_F(Loading, WeightCountsThatDisagreeWithTheMemberShowMessage1115AndStillLoad)
+{
+    writeset({{{1, 1}}});  // the curves announce 0 weights
+    cv.weighton = QStringLiteral("O");
+    dataset::ds.nweights = 5;
+    answer("ok");
+    plot::curves::sizecurves(QStringLiteral("L"));
+    EXPECT_TRUE(ui::Script::instance().idle());
+    EXPECT_EQ(plot::frame::pf.weightpasses, 0);
+}
+
+TEST_F(Loading, TheVariationPlotIsAStaircase)
+{
+    ASSERT_TRUE(load({{{1, 10}, {2, 15}, {3, 15}}}));
+    EXPECT_NE(pw.variationopt, QStringLiteral("n"));
+    plot::curves::variationlayout();
+    EXPECT_EQ(cv.curvepoints[1], 6);
+    EXPECT_EQ(cv.skippoints, 1);
+    EXPECT_EQ(pw.variationopt, QStringLiteral("o"));
+    EXPECT_EQ(cv.weighton, QStringLiteral("n"));
+    const float expected[][2] = {{1, 0}, {1, 0.5f}, {2, 0.5f}, {2, 0}, {3, 0}};
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(float(cv.pointtab(1, k, 1, 1)), expected[k - 1][0]);
+        EXPECT_FLOAT_EQ(float(cv.pointtab(2, k, 1, 1)), expected[k - 1][1]);
+    }
+}
+
+TEST_F(Loading, VariationsOfDatesAreYearlyAndOfEqualAbscissaeZero)
+{
+    cv.xdates = QStringLiteral("o");
+    ASSERT_TRUE(load({{{1000, 100}, {1365, 110}}, {{5, 10}, {5, 20}}}));
+    EXPECT_FLOAT_EQ(float(cv.vartab(2, 4, 1)), 0.1f);
+    EXPECT_FLOAT_EQ(float(cv.vartab(2, 3, 1)), 0.1f);
+    EXPECT_EQ(float(cv.vartab(2, 4, 2)), 0);
+}
+
+TEST_F(Loading, LongCurvesOfferNoVariationPlot)
+{
+    answer("ok");  // message 749
+    ASSERT_TRUE(load({ramp(20000)}));
+    EXPECT_EQ(pw.variationopt, QStringLiteral("n"));
+    EXPECT_TRUE(cv.vartab.empty());
+}
+
+TEST_F(Loading, TheVariationOfferFollowsTheAnswer)
+{
+    const struct {
+        const char *name;
+        const char *answer;
+        std::int32_t points;
+        const char *cancel;
+    } rows[] = {{"plain plot", "0", 3, "N"}, {"variations", "1", 6, "N"}, {"abandon", "9", 3, "O"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        cv = {};
+        pw = {};
+        messages::ops = {};
+        ASSERT_TRUE(load({{{1, 10}, {2, 15}, {3, 15}}}));
+        cv.totalpoints = 3;
+        ui::Script::instance().queue(QStringLiteral("dialog ") + QLatin1String(row.answer));
+        plot::curves::offervariation();
+        EXPECT_EQ(cv.curvepoints[1], row.points);
+        EXPECT_EQ(messages::ops.cancelflag, QLatin1String(row.cancel));
+    }
+}
+
+TEST_F(Loading, TheCancelFlagStopsTheWalk)
+{
+    writeset({ramp(5)});
+    ASSERT_EQ(plot::curves::allocpoints(cv.nblocks), 1);
+    plot::curves::allocsisters(QStringLiteral("L"));
+    messages::setcancel();
+    EXPECT_FALSE(plot::curves::loadpoints());
+    EXPECT_EQ(y(1, 1), 0);
+}
+
+} // namespace
+} // namespace curvestest
