@@ -136,30 +136,30 @@ void runningtotals()
         return;
     const int w = cv.curgraph;
     const float e = extreme;
-    const bool shifted = cv.yshift == u"O";
+    const bool shifted = pf.sc.yshift == u"O";
     if (e >= 0 && pf.y1neg != -1) {
         pf.plottop = 16 * pf.sizefactor;
         pf.yorigin = shifted ? -pf.ploty1 : 0;
         if (float(std::fabs(pf.yorigin)) == e && quitondivision())
             return;
-        scope.step([&] { pf.yscale = scaledivision(double(e) - std::fabs(pf.yorigin)); });
+        scope.step([&] { pf.sc.yscale = scaledivision(double(e) - std::fabs(pf.yorigin)); });
         if (scope.abandoned())
             return;
-        pf.winyscale[w] = pf.yscale;
+        pf.winyscale[w] = pf.sc.yscale;
     }
     if (!(e > 0 && pf.y2neg != -1)) {
         pf.plottop = 16 * pf.sizefactor;
         pf.yorigin = shifted ? -pf.ploty2 : 0;
         if (float(std::fabs(pf.yorigin)) == std::fabs(e) && quitondivision())
             return;
-        scope.step([&] { pf.yscale = scaledivision(std::fabs(double(e)) - std::fabs(pf.yorigin)); });
+        scope.step([&] { pf.sc.yscale = scaledivision(std::fabs(double(e)) - std::fabs(pf.yorigin)); });
         if (scope.abandoned())
             return;
-        pf.winyscale[w] = pf.yscale;
+        pf.winyscale[w] = pf.sc.yscale;
     }
     if (pf.nonnum == u"O" && (pf.nonnumaxis == u"X" || pf.nonnumaxis == u"Y")) {
-        cv.graphycat[w] = pf.nonnumcount != 0 ? std::fabs(e) / pf.nonnumcount : std::fabs(e);
-        cv.graphymax[w] = e;
+        pf.sc.graphycat[w] = pf.nonnumcount != 0 ? std::fabs(e) / pf.nonnumcount : std::fabs(e);
+        pf.sc.graphymax[w] = e;
     }
     surfaces::drz_mousepointer(0, 0, 0);
 }

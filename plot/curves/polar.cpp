@@ -75,7 +75,7 @@ void reportjumps(std::int16_t w)
 {
     if (cv.winpolar[w] != u"o")
         return;
-    const float h = pf.plotheight0 != 0 ? pf.plotheight0 : pf.plotheight;
+    const float h = pf.sc.plotheight0 != 0 ? pf.sc.plotheight0 : pf.plotheight;
     cv.polarradius = 0.9f * h / 2;
     const bool weightpass = plot::frame::isweightpass(0) == 1;
     for (int c = 1; c <= cv.ncurves; ++c)
@@ -114,26 +114,26 @@ void reportjumps(std::int16_t w)
         messages::msgbox(0, messages::msgtext(919) + report, 64, messages::msgtext(11));
     if (pf.ploty2 == 0)
         runtime::raise(runtime::err::DivisionByZero);
-    pf.yscale = double(cv.polarradius) * 0.9 / std::fabs(pf.ploty2);
-    if (pf.picrescaled == u"o") {
-        if (cv.scaleh == 0)
+    pf.sc.yscale = double(cv.polarradius) * 0.9 / std::fabs(pf.ploty2);
+    if (pf.su.picrescaled == u"o") {
+        if (pf.sc.scaleh == 0)
             runtime::raise(runtime::err::DivisionByZero);
-        pf.yscale = pf.yscale * cv.picscaleh / cv.scaleh;
+        pf.sc.yscale = pf.sc.yscale * pf.su.picscaleh / pf.sc.scaleh;
     }
-    pf.yscale0 = pf.yscale;
+    pf.sc.yscale0 = pf.sc.yscale;
     pf.winyorigin[w] = pf.yorigin;
-    pf.winyscale[w] = pf.yscale;
+    pf.winyscale[w] = pf.sc.yscale;
     if (pf.nonnumcount > 0)
         pf.nonnumaxis = QStringLiteral("XX");
     if (w == cv.curgraph) {
-        cv.graphymax[w] = pf.ploty2;
-        cv.winnonnum[w] = pf.nonnum;
-        cv.winnonnumaxis[w] = pf.nonnumaxis;
-        cv.winwidth[w] = pf.plotwidth;
-        cv.winheight[w] = pf.plotheight;
-        cv.wintop[w] = pf.plottop;
-        cv.winxshift[w] = cv.xshift.toUpper();
-        cv.winyshift[w] = cv.yshift.toUpper();
+        pf.sc.graphymax[w] = pf.ploty2;
+        pf.sc.winnonnum[w] = pf.nonnum;
+        pf.sc.winnonnumaxis[w] = pf.nonnumaxis;
+        pf.sc.winplotwidth[w] = pf.plotwidth;
+        pf.sc.winplotheight[w] = pf.plotheight;
+        pf.sc.winplottop[w] = pf.plottop;
+        pf.sc.winxshift[w] = pf.sc.xshift.toUpper();
+        pf.sc.winyshift[w] = pf.sc.yshift.toUpper();
     }
     surfaces::drz_mousepointer(0, 0, 0);
 }

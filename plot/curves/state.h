@@ -360,22 +360,9 @@ struct CurvesState {
     runtime::Array<runtime::Array<QString, 1, 2>, 0, 16> winkind{};
 
     // --- plot windows and their waits ----------------------------------------------
-    // Per plot window: the y values and flags kept for the read-out and the
-    // repaints.
-    runtime::Array<double, 0, 16> graphymax{};
-    runtime::Array<double, 0, 16> graphycat{};
-    runtime::Array<QString, 0, 16> winpolar;      // "o" for a polar plot
-    runtime::Array<QString, 0, 16> winnonnum;
-    runtime::Array<QString, 0, 16> winnonnumaxis;
-    runtime::Array<float, 0, 16> winwidth{};
-    runtime::Array<float, 0, 16> winheight{};
-    runtime::Array<float, 0, 16> wintop{};
-    runtime::Array<QString, 0, 16> winxshift;
-    runtime::Array<QString, 0, 16> winyshift;
-    // "O" when the origin of the axis is shifted to its lower bound.
-    QString xshift, yshift;
-    // The picture's height scale and the logical one it is restored to.
-    float picscaleh = 0, scaleh = 0;
+    // Per plot window: "o" for a polar plot. The window's scales, bounds and
+    // shift flags are the plot frame's (pf.sc).
+    runtime::Array<QString, 0, 16> winpolar;
     runtime::Array<QString, 0, 16> wininit;  // "o" once plot window n ran its initialisation
     int plotsurface = 0;                     // the surface code of the last target check
     QString overflowok;    // "o" once an overflow was resumed: later ones pass
@@ -384,7 +371,6 @@ struct CurvesState {
     QString graphinit;     // "o": the next resize keeps the window's layout
     QString newgraph;      // "o": the next window that loads takes the current fonts
     runtime::Array<QString, 0, 16> winsemilog;  // semilogarithmic kind per window
-    QString zoomdone;      // "o" after a zoom, until its scales are kept
     float listspotx = 0;   // x of the curve list of the window
 };
 

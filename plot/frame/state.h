@@ -225,12 +225,7 @@ struct FrameState {
     // The speed figure of the benchmark, then the chosen speed factor.
     std::int32_t speedcount = 0;
 
-    // --- the y scale of the plot being built -----------------------------------
-    double yscale = 0;
-    double yscale0 = 0;      // the y scale of the scale step, kept for the repaints
-    float plotheight0 = 0;   // the plot height when the data set was loaded
     QString passkind;        // "final" in the last drawing pass
-    QString picrescaled;     // "o" while a paper pass changed the window scales
 
     runstaterec runstate;
     ScaleState sc;

@@ -91,8 +91,8 @@ TEST_F(Aids, RunningTotalsGoOnAcrossABlockEnd)
     EXPECT_EQ(float(cv.runtotals(2, 1, 2)), -3);
     // The extreme is the largest total of every point, 32770.
     EXPECT_EQ(pf.plottop, 16);
-    EXPECT_DOUBLE_EQ(pf.yscale, (400.0 - 16) / 32770);
-    EXPECT_DOUBLE_EQ(pf.winyscale[2], pf.yscale);
+    EXPECT_DOUBLE_EQ(pf.sc.yscale, (400.0 - 16) / 32770);
+    EXPECT_DOUBLE_EQ(pf.winyscale[2], pf.sc.yscale);
 }
 
 TEST_F(Aids, NegativeTotalsTakeTheScaleFromTheUpperBound)
@@ -100,11 +100,11 @@ TEST_F(Aids, NegativeTotalsTakeTheScaleFromTheUpperBound)
     points({{-2, -3}});
     pf.plotheight = 116;
     pf.sizefactor = 1;
-    cv.yshift = QStringLiteral("O");
+    pf.sc.yshift = QStringLiteral("O");
     pf.ploty2 = -1;
     plot::curves::runningtotals();
     EXPECT_EQ(pf.yorigin, 1);
-    EXPECT_DOUBLE_EQ(pf.yscale, 100.0 / (5 - 1));
+    EXPECT_DOUBLE_EQ(pf.sc.yscale, 100.0 / (5 - 1));
 }
 
 TEST_F(Aids, ADivisionByZeroAsksFirst)
@@ -125,16 +125,16 @@ TEST_F(Aids, ADivisionByZeroAsksFirst)
         messages::ops = {};
         cv = {};
         points({{1, 2}});
-        pf.yscale = 7;
+        pf.sc.yscale = 7;
         pf.plotheight = 100;
-        cv.yshift = QStringLiteral("O");
+        pf.sc.yshift = QStringLiteral("O");
         pf.ploty1 = -3;
         answer(row.first);
         if (row.handler)
             answer(row.handler);
         plot::curves::runningtotals();
         EXPECT_EQ(messages::ops.cancelflag, QLatin1String(row.cancel));
-        EXPECT_DOUBLE_EQ(pf.yscale, row.scale);
+        EXPECT_DOUBLE_EQ(pf.sc.yscale, row.scale);
         EXPECT_TRUE(ui::Script::instance().idle());
     }
 }

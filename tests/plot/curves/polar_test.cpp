@@ -99,9 +99,9 @@ Curve steps(int n, double first, double jump)
 TEST_F(Jumps, AWindowThatIsNotPolarIsLeftAlone)
 {
     cv.curveymax.redim(0, 1);
-    pf.yscale = 3;
+    pf.sc.yscale = 3;
     plot::curves::reportjumps(1);
-    EXPECT_EQ(pf.yscale, 3);
+    EXPECT_EQ(pf.sc.yscale, 3);
     EXPECT_EQ(cv.polarradius, 0);
 }
 
@@ -114,10 +114,10 @@ TEST_F(Jumps, TheRadiusRangeAndScale)
     EXPECT_EQ(cv.curveymin[2], -1);
     EXPECT_EQ(pf.ploty1, -1);
     EXPECT_EQ(pf.ploty2, 8);
-    EXPECT_DOUBLE_EQ(pf.yscale, 90 * 0.9 / 8);
-    EXPECT_DOUBLE_EQ(pf.winyscale[2], pf.yscale);
-    EXPECT_EQ(cv.graphymax[2], 8);
-    EXPECT_EQ(cv.winheight[2], 200);
+    EXPECT_DOUBLE_EQ(pf.sc.yscale, 90 * 0.9 / 8);
+    EXPECT_DOUBLE_EQ(pf.winyscale[2], pf.sc.yscale);
+    EXPECT_EQ(pf.sc.graphymax[2], 8);
+    EXPECT_EQ(pf.sc.winplotheight[2], 200);
 }
 
 TEST_F(Jumps, OnlyJumpsOfMoreThanTenfoldInLargeSetsAreReported)
