@@ -67,6 +67,22 @@ qint64 peakMemoryKb()
     return usage.ru_maxrss;
 }
 
+// How much the peak memory may grow over a run of openings: far below what a
+// trusted huge count allocates (1.4 GB in the worst damaged file found).
+// AddressSanitizer keeps freed blocks resident in its quarantine (256 MB by
+// default), so a sanitized build adds that much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 MemoryGrowthKb = (64 + 320) * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 MemoryGrowthKb = (64 + 320) * 1024;
+#else
+constexpr qint64 MemoryGrowthKb = 64 * 1024;
+#endif
+#else
+constexpr qint64 MemoryGrowthKb = 64 * 1024;
+#endif
+
 // The question boxes of the opening, which a person who wants the file
 // opened at any price answers Yes; every other box is a notice (OK).
 bool isQuestion(const QString &text)
@@ -225,7 +241,7 @@ TEST_F(Damage, DamagedFilesAreRefusedOrOpenedWithoutHarm)
         const Run accepted = openAccepting(name, row.bytes);
         EXPECT_EQ(accepted.openresult == QStringLiteral("o"), row.opensWhenAccepted);
     }
-    EXPECT_LT(peakMemoryKb() - memoryBefore, 64 * 1024) << "memory beyond the files' size";
+    EXPECT_LT(peakMemoryKb() - memoryBefore, MemoryGrowthKb) << "memory beyond the files' size";
 }
 
 // Seeded mutants of the demonstration sets and of small statistics sets:
@@ -317,7 +333,7 @@ TEST_F(Damage, MutantsOfTheDemonstrationSetsDoNoHarm)
         if (HasFailure())
             break;
     }
-    EXPECT_LT(peakMemoryKb() - memoryBefore, 64 * 1024) << "memory beyond the files' size";
+    EXPECT_LT(peakMemoryKb() - memoryBefore, MemoryGrowthKb) << "memory beyond the files' size";
 }
 
 TEST_F(Damage, OpeningOnAFullDiskLeavesNothingBehind)
