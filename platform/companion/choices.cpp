@@ -135,22 +135,8 @@ std::int16_t cboxc(std::int16_t langcode, std::int16_t)
     return 1;
 }
 
-StartChoiceWindow::StartChoiceWindow() : ui::Form(QStringLiteral("lboxl"))
+StartChoiceWindow::StartChoiceWindow() : ThreeButtonQuestion(QStringLiteral("lboxl"), {1, 2, -1}, 2, 2)
 {
-    setWidth(5400);
-    setHeight(2400);
-    Label1.Move(240, 200, 4900, 600);
-    ui::CommandButton *buttons[] = {&commande1, &commande2, &commande3};
-    const std::int16_t choices[] = {1, 2, -1};
-    for (int i = 0; i < 3; ++i) {
-        buttons[i]->Move(240 + i * 1680, 1100, 1500, 420);
-        const std::int16_t picked = choices[i];
-        buttons[i]->Click = [this, picked] {
-            choice = picked;
-            Hide();
-        };
-    }
-    commande2.setDefault(true);
     setLanguage(false);
 }
 

@@ -5,6 +5,7 @@
 // choice and the colour take their answer from the next "dialog" action
 // ("dialog PATH", "dialog 255", "dialog cancel"); the conversions window is
 // a form, cboxc, driven through its controls.
+#include "platform/companion/question.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -49,18 +50,12 @@ std::int16_t cboxc(std::int16_t langcode, std::int16_t mode);
 // The start-up choice for a data set named on the command line: plot it,
 // only open it, or end the program. A form, lboxl, driven through its
 // buttons under a script (commande1 plot, commande2 open, commande3 end).
-class StartChoiceWindow : public ui::Form {
+class StartChoiceWindow : public ThreeButtonQuestion {
 public:
+    // commande1 plot (1), commande2 open only (2), commande3 end (-1); 2
+    // until a button was pressed.
     StartChoiceWindow();
-
-    ui::Label Label1{this, QStringLiteral("Label1")};
-    ui::CommandButton commande1{this, QStringLiteral("commande1")};  // plot
-    ui::CommandButton commande2{this, QStringLiteral("commande2")};  // open only
-    ui::CommandButton commande3{this, QStringLiteral("commande3")};  // end
-
     void setLanguage(bool french);
-    // 1 plot, 2 open only, -1 end; 2 until a button was pressed.
-    std::int16_t choice = 2;
 };
 
 // lboxl: shows the start-up choice modally; langcode 70 ("F") gives French

@@ -83,22 +83,8 @@ std::int32_t showsel(std::int16_t, std::int16_t langcode, std::int16_t scrwidth,
     return handleof(selection);
 }
 
-SemilogQuestion::SemilogQuestion() : ui::Form(QStringLiteral("showsel4"))
+SemilogQuestion::SemilogQuestion() : ThreeButtonQuestion(QStringLiteral("showsel4"), {0, 1, 9}, 0, 1)
 {
-    setWidth(5400);
-    setHeight(2400);
-    Label1.Move(240, 200, 4900, 600);
-    ui::CommandButton *buttons[] = {&commande1, &commande2, &commande3};
-    const std::int16_t answers[] = {0, 1, 9};
-    for (int i = 0; i < 3; ++i) {
-        buttons[i]->Move(240 + i * 1680, 1100, 1500, 420);
-        const std::int16_t picked = answers[i];
-        buttons[i]->Click = [this, picked] {
-            choice = picked;
-            Hide();
-        };
-    }
-    commande1.setDefault(true);
     setLanguage(false);
 }
 

@@ -4,8 +4,7 @@
 // shown while the y scale asks for its kind of axis. Both stay on screen
 // without waiting for an answer, so a script needs no action for them; the
 // selection window's question (showsel4) is modal and answered by a button.
-#include "platform/ui/controls.h"
-#include "platform/ui/form.h"
+#include "platform/companion/question.h"
 
 #include <cstdint>
 
@@ -31,18 +30,12 @@ std::int32_t showsel(std::int16_t kind, std::int16_t langcode, std::int16_t scrw
 // semilogarithmic one, or abandon the plot. A form, showsel4, driven through
 // its buttons under a script (commande1 linear, commande2 semilog,
 // commande3 abandon).
-class SemilogQuestion : public ui::Form {
+class SemilogQuestion : public ThreeButtonQuestion {
 public:
+    // commande1 linear (0), commande2 semilog (1), commande3 abandon (9); 0
+    // until a button was pressed.
     SemilogQuestion();
-
-    ui::Label Label1{this, QStringLiteral("Label1")};
-    ui::CommandButton commande1{this, QStringLiteral("commande1")};  // linear
-    ui::CommandButton commande2{this, QStringLiteral("commande2")};  // semilog
-    ui::CommandButton commande3{this, QStringLiteral("commande3")};  // abandon
-
     void setLanguage(bool french);
-    // 0 linear, 1 semilog, 9 abandon; 0 until a button was pressed.
-    std::int16_t choice = 0;
 };
 
 // showsel4: asks the question modally in the language of the selection
