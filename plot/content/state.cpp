@@ -2,3 +2,4 @@
 // keeps the library non-empty and checks that the header stands alone.
 #include "plot/content/state.h"
 #include "plot/content/links.h"
+#include "plot/content/content.h"
