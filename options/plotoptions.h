@@ -27,6 +27,10 @@ struct PlotOptions {
     runtime::Array<QString, 0, 16> plotcode;
     // "o" when the box "OH" (less horizontal overscan) is ticked.
     QString overscanopt;
+
+    // --- the frame steps of a driver pass ---
+    // "n" when the plot has no grid lines.
+    QString gridopt;
 };
 
 inline PlotOptions plotopts;
