@@ -27,6 +27,12 @@ struct PlotOptions {
     runtime::Array<QString, 0, 16> plotcode;
     // "o" when the box "OH" (less horizontal overscan) is ticked.
     QString overscanopt;
+
+    // --- the end of a plot run ---------------------------------------------------------
+    // "n" a plot without grid lines, "o" with them.
+    QString gridopt;
+    // "O": the plot window stays visible while the plot is drawn.
+    QString progdisplay;
 };
 
 inline PlotOptions plotopts;
