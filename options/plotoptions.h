@@ -28,9 +28,11 @@ struct PlotOptions {
     // "o" when the box "OH" (less horizontal overscan) is ticked.
     QString overscanopt;
 
-    // --- the frame steps of a driver pass ---
-    // "n" when the plot has no grid lines.
+    // --- the frame steps and the end of a plot run ---
+    // "n" a plot without grid lines, "o" with them.
     QString gridopt;
+    // "O": the plot window stays visible while the plot is drawn.
+    QString progdisplay;
 };
 
 inline PlotOptions plotopts;

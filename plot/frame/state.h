@@ -278,6 +278,25 @@ struct FrameState {
 
     QString passkind;        // "final" in the last drawing pass
 
+    // --- the drivers' pass and the end of a plot run ----------------------------------
+    QString cursubmodule;            // the routine at work, for error texts
+    std::int16_t prnfontunderline = 0;  // the paper font is underlined (1)
+    QString infoline;                // "n" when the information line is left out
+    // 1 while redrawplot runs a driver: the pass ends before the end of the run.
+    std::int16_t redrawing = 0;
+    // "o" once the options of the plot are taken: the pass draws everything.
+    QString curvepass;
+    // "o" while further printed copies are drawn; the copies drawn and asked
+    // (the print dialog sets copiesasked, printready "O" after its set-up).
+    QString copyrun;
+    std::int16_t copiesdone = 0, copiesasked = 0;
+    QString printready;
+    // The pass-choice dialog's items: 0 weighted values, 1 weight histogram,
+    // 2 no weighted display; 1 chosen, 0 not, -1 unavailable.
+    runtime::Array<std::int16_t, 0, 2> passchoice{};
+    // The upper-case answer of the end-of-plot question ("X" ends the program).
+    QString plotchoice;
+
     runstaterec runstate;
     ScaleState sc;
     SurfaceState su;
