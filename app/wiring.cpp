@@ -12,6 +12,7 @@
 #include "messages/result.h"
 #include "options/layout.h"
 #include "platform/companion/choices.h"
+#include "plot/content/content.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
@@ -157,6 +158,13 @@ void wireplotcurves()
     plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
 }
 
+// What the plot content's titles, information line and background pictures
+// provide to the subsystems built before them.
+void wireplotcontenttexts()
+{
+    shell::links.dropbackpictemp = [] { plot::content::dropbackpictemp(); };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -171,6 +179,7 @@ void wiresubsystems()
     wiredrawings();
     wireplotframe();
     wireplotcurves();
+    wireplotcontenttexts();
 }
 
 } // namespace app

@@ -227,6 +227,20 @@ struct FrameState {
 
     QString passkind;        // "final" in the last drawing pass
 
+    // --- layout values read by the information line, titles and pictures ---
+    std::int16_t graphcols = 0;     // text columns of the graph; 0 counts as 80
+    std::int16_t winrows = 0;       // text rows of the plot window
+    float winlabelfont = 12;        // reference font size of window labels
+    float prnlabelfont = 12;        // the same on paper (8 in the 1x and 3x modes)
+    std::int16_t infoshift = 0;     // columns kept right of the x axis end
+    float axisleftcol = 0;          // text column of the left end of the x axis
+    float prnlabelshift = 0;        // vertical shift of paper labels
+    runtime::Array<float, 0, 16> winleft{};   // y axis x of each plot window
+    // The powers of ten dividing the y and x labels, per window and plain.
+    runtime::Array<float, 0, 16> winypower{}, winxpower{};
+    float ypower = 1, xpower = 1;
+    float prnscalew = 0, prnscaleh = 0;  // the printer's scale
+
     runstaterec runstate;
     ScaleState sc;
     SurfaceState su;

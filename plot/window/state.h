@@ -3,7 +3,11 @@
 // layer and the plot frame, built before them, read. Header-only for that
 // reason; the plot window adds its other members here. A test resets them
 // with plot::window::pw = {}.
+#include "platform/runtime/array.h"
+
 #include <QString>
+
+#include <cstdint>
 
 namespace plot::window {
 
@@ -14,6 +18,15 @@ struct PipelineState {
     QString variationopt;
     // "o" while the paint handler of the plot window redraws it.
     QString repainting;
+
+    // --- read by the titles and the information line ---
+    QString plottitle;   // the data set's title, with its notes
+    // "actuel" (1900..1999), "actuel+" (2000..2099) or "histo".
+    QString dateera;
+    // The curve selection: 1 for a selected curve (0..ncurves), and how
+    // many are selected.
+    runtime::DynArray<std::int16_t> curvesel;
+    std::int16_t nselcurves = 0;
 };
 
 inline PipelineState pw;
