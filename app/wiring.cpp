@@ -12,6 +12,7 @@
 #include "messages/result.h"
 #include "options/layout.h"
 #include "platform/companion/choices.h"
+#include "plot/content/content.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/frame.h"
@@ -163,6 +164,17 @@ void wireplotcurves()
     plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
 }
 
+// What the plot content's titles, information line and background pictures
+// provide to the subsystems built before them.
+void wireplotcontenttexts()
+{
+    shell::links.dropbackpictemp = [] { plot::content::dropbackpictemp(); };
+    auto &driver = plot::frame::driverlinks;
+    driver.lastlin = [](int &w, int wf, int rf) { plot::content::lastlin(w, wf, rf); };
+    driver.lastlinp = [](int rows, int rf) { plot::content::lastlinp(rows, rf); };
+    driver.drawbackpic = [](int &w, int rf) { plot::content::drawbackpic(w, rf); };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -177,6 +189,7 @@ void wiresubsystems()
     wiredrawings();
     wireplotframe();
     wireplotcurves();
+    wireplotcontenttexts();
 }
 
 } // namespace app

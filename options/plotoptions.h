@@ -33,6 +33,20 @@ struct PlotOptions {
     QString gridopt;
     // "O": the plot window stays visible while the plot is drawn.
     QString progdisplay;
+
+    // --- information line, curve titles and background picture ---
+    // "o" when the information line is drawn (option "tout"), "n" otherwise.
+    QString infoline = QStringLiteral("o");
+    // Title spacing of the window and paper curve titles, 0..1000.
+    std::int16_t nameintscr = 0, nameintprn = 0;
+    // "o" when the plot is limited to a typed range of curves.
+    QString curvefilteron;
+    // Point mark: 1 cone, 2 square, 3 round, 4 pixel.
+    std::int16_t pointmark = 0;
+    // "o" when regression lines are drawn.
+    QString regropt;
+    // The background picture file of each plot window.
+    runtime::Array<QString, 0, 16> winbackpic;
 };
 
 inline PlotOptions plotopts;

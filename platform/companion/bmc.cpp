@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 
 namespace companion {
@@ -110,6 +111,25 @@ std::int16_t convert_to_bmp(const std::int16_t *codes, std::int16_t, std::int16_
     if (!file.open(QIODevice::WriteOnly) || !image->save(&file, "BMP"))
         return 0;
     return file.commit() ? 1 : 0;
+}
+
+std::int16_t infobmp(const std::int16_t *codes, std::int32_t *size)
+{
+    const QString path = pathOfCodes(codes);
+    QSize found;
+    if (path.endsWith(QStringLiteral(".bmc"), Qt::CaseInsensitive)) {
+        if (const std::optional<QImage> image = readBmcFile(path))
+            found = image->size();
+    } else {
+        QImageReader reader(files::mapPath(path));
+        reader.setDecideFormatFromContent(true);
+        found = reader.size();
+    }
+    if (!found.isValid())
+        return 0;
+    size[0] = found.width();
+    size[1] = found.height();
+    return 1;
 }
 
 } // namespace companion

@@ -38,4 +38,9 @@ std::int16_t convert_from_bmp(const std::int16_t *codes, std::int16_t mode);
 // file of the same name beside it. 1 on success, 0 otherwise.
 std::int16_t convert_to_bmp(const std::int16_t *codes, std::int16_t mode, std::int16_t option);
 
+// infobmp: the width and height in pixels of the picture file whose path is
+// in codes, into size[0] and size[1] (a ".bmc" file or any picture Qt reads).
+// 1 when the size was read; 0 leaves size as it was.
+std::int16_t infobmp(const std::int16_t *codes, std::int32_t *size);
+
 } // namespace companion

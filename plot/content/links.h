@@ -7,6 +7,11 @@
 namespace plot::content {
 
 struct ContentLinks {
+    // --- the footer of a printed page (printing) ---
+    // The footer line under the paper information line at paper row y.
+    std::function<void(int row, int recordingflag)> prnow = [](int, int) {};
+    // Puts the paper y on the row below the plot for a size factor.
+    std::function<void(float factor)> setprintline = [](float) {};
 };
 
 inline ContentLinks contentlinks;

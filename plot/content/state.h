@@ -17,6 +17,35 @@ struct ContentState {
     // --- colour tables, curve styles and marks, points, bands and bars ---
 
     // --- titles, legend marks, information line and background pictures ---
+    // The texts of the four shifted bounds of the last window information
+    // line; the paper line prints them as that line left them.
+    QString x1text, x2text, y1text, y2text;
+    float inforow = 0;            // window y of the information line
+    std::int16_t infoendx = 0;    // window x reached by the last group
+    std::int16_t infoendxp = 0;   // paper x reached by the last group
+    float scrfactor = 0;          // scrwidth / 640
+
+    // Read by the curve titles; their routines (the curve pass, the curve
+    // styles, the regression lines, the printing set-up) set them.
+    std::int16_t drawcount = 0;   // curves drawn in the pass
+    float markstart = 0, markend = 0;  // arc of the cone mark of the curve
+    runtime::DynArray<QString> regrtext;  // regression note of each curve
+    QString colorprinter;         // "O" when printing in colour
+
+    // Background pictures: the model picture of each plot window, the
+    // conversion result ("o", "n" or ""), whether choosebackpic left a
+    // temporary bitmap ("o") in dataset::choice.basename, the picture size
+    // as reported, the source rectangle, the window rectangle of each plot
+    // window and the paper rectangle.
+    runtime::Array<QString, 0, 16> winmodelpic;
+    QString bmcconv;
+    QString backpictemp;
+    runtime::Array<std::int32_t, 0, 5> bmpsize{};
+    std::int32_t backsrcx = 0, backsrcy = 0, backsrcw = 0, backsrch = 0;
+    runtime::Array<std::int16_t, 0, 16> backleft{}, backtop{}, backwidth{}, backheight{};
+    float prnbackx = 0, prnbacky = 0, prnbackw = 0, prnbackh = 0;
+    // The memory contexts of the hardcopy: the picture and its copy.
+    std::int32_t picdc = 0, picdc2 = 0;
 
 };
 

@@ -68,7 +68,7 @@ void defaultpointer()
 OptionsPreset optionspreset()
 {
     OptionsPreset preset;
-    const bool noline = is(pf.infoline, "n");
+    const bool noline = is(options::plotopts.infoline, "n");
     const bool noaxes = is(pf.sc.infoaxes, "n");
     if (!noline && !noaxes)
         preset.infochoice = 13;

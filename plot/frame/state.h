@@ -281,7 +281,6 @@ struct FrameState {
     // --- the drivers' pass and the end of a plot run ----------------------------------
     QString cursubmodule;            // the routine at work, for error texts
     std::int16_t prnfontunderline = 0;  // the paper font is underlined (1)
-    QString infoline;                // "n" when the information line is left out
     // 1 while redrawplot runs a driver: the pass ends before the end of the run.
     std::int16_t redrawing = 0;
     // "o" once the options of the plot are taken: the pass draws everything.
@@ -296,6 +295,9 @@ struct FrameState {
     runtime::Array<std::int16_t, 0, 2> passchoice{};
     // The upper-case answer of the end-of-plot question ("X" ends the program).
     QString plotchoice;
+
+    // --- layout values read by the information line, titles and pictures ---
+    std::int16_t winrows = 0;       // text rows of the plot window
 
     runstaterec runstate;
     ScaleState sc;

@@ -3,7 +3,11 @@
 // layer and the plot frame, built before them, read. Header-only for that
 // reason; the plot window adds its other members here. A test resets them
 // with plot::window::pw = {}.
+#include "platform/runtime/array.h"
+
 #include <QString>
+
+#include <cstdint>
 
 namespace plot::window {
 
@@ -22,6 +26,13 @@ struct PipelineState {
     std::int16_t plotdone = 0;
     // "en1": the P key prints the extra plot window of the current graph.
     QString pkeymode;
+
+    // --- read by the titles and the information line ---
+    QString plottitle;   // the data set's title, with its notes
+    // The curve selection: 1 for a selected curve (0..ncurves), and how
+    // many are selected.
+    runtime::DynArray<std::int16_t> curvesel;
+    std::int16_t nselcurves = 0;
 };
 
 inline PipelineState pw;

@@ -225,7 +225,7 @@ TEST_F(Drivers, RepaintDrawsWithoutTheWindowAndNeverEndsTheRun)
 
 TEST_F(Drivers, FirstPassHandsOverThenFullPassAndTheQuestion)
 {
-    pf.infoline = QStringLiteral("n");
+    options::plotopts.infoline = QStringLiteral("n");
     options::plotopts.gridopt = QStringLiteral("o");
     options::plotopts.threedplot = QStringLiteral("O");
     reply("p");

@@ -1,0 +1,199 @@
+// The information line on paper: the twin of the window line for every
+// pass through lastlin, and the line of the polar driver below the plot.
+// Each piece is printed on its own, with nothing between pieces.
+#include "plot/content/content.h"
+#include "plot/content/infogroups.h"
+#include "plot/content/links.h"
+
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "options/plotoptions.h"
+#include "plot/curves/state.h"
+#include "plot/frame/frame.h"
+#include "platform/runtime/convert.h"
+#include "shell/settingskeys.h"
+#include "shell/state.h"
+#include "surfaces/surfaces.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace plot::content {
+
+using plot::frame::pf;
+
+namespace {
+
+using namespace infogroups;
+
+int paperoutput(int recordingflag)
+{
+    return plot::frame::setpaperout(surfaces::isrecording(recordingflag));
+}
+
+void pieces(std::initializer_list<QString> texts)
+{
+    for (const QString &text : texts)
+        surfaces::prz_print(text, 1);
+}
+
+void markend()
+{
+    pc.infoendxp = runtime::CInt(surfaces::prz_getcurrentx(surfaces::drz.paperout));
+}
+
+void ypieces(bool wide, float power, float origin)
+{
+    if (pf.nonnumaxis != u"Y")
+        pieces({QStringLiteral("&Y="), fmt(power)});
+    if (pf.semilogmode != u"semilog") {
+        if (wide)
+            pieces({QStringLiteral("y1,2="), pc.y1text, QStringLiteral(","), pc.y2text, QStringLiteral("eps="), str(origin)});
+        else
+            pieces({QStringLiteral("eps="), str(origin)});
+        return;
+    }
+    const SemilogValues s = semilogvalues(origin);
+    if (wide)
+        pieces({QStringLiteral("y1,2="), fmt(s.d1), QStringLiteral(","), fmt(s.d2), QStringLiteral("eps="), s.etext});
+    else
+        pieces({QStringLiteral("eps="), s.etext});
+}
+
+void xpower(float power)
+{
+    if (pf.nonnumaxis != u"X" && options::plotopts.polarplot != u"O")
+        pieces({QStringLiteral("&X="), fmt(power)});
+}
+
+float startx(float fontsize)
+{
+    return pf.plotx2 > 0 || pf.freecols <= 0 ? 0 : pf.freecols * fontsize / pf.fp.prnfontref * 8 + 1;
+}
+
+void paperline(int q, float row)
+{
+    const bool wide = pf.fp.graphcols > 70;
+    const int g = plot::curves::cv.curgraph;
+    surfaces::prz_currenty(row, 0, 0);
+    infotabp(1, q);
+    ypieces(wide, pf.fp.winypower[g], pf.winyorigin[g]);
+    markend();
+    surfaces::prz_currenty(row, 0, 0);
+    infotabp(2, q);
+    xpower(pf.fp.winxpower[g]);
+    if (wide)
+        pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});
+    pieces({QStringLiteral("del="), str(pf.xorigin)});
+    markend();
+    if (isdates()) {
+        axisdatesp(q, row);
+        return;
+    }
+    const EndValues v = endvalues(pf.paperleft, pf.sc.paperxscale);
+    surfaces::prz_currenty(row, 0, 0);
+    infotabp(3, q);
+    surfaces::prz_print(QStringLiteral("Lx="), 1);
+    markend();
+    lxprintp(v.first, v.second);
+}
+
+} // namespace
+
+void lastplin(int q, int recordingflag)
+{
+    if (paperoutput(recordingflag) <= 0 || options::plotopts.polarplot == u"O")
+        return;
+    shell::shell.modword = QStringLiteral("center");
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    const float fontsize = shell::settings.prnfontsize;
+    const bool reduced = fontsize > 10;
+    float row = 0;
+    scope.step([&] {
+        if (reduced)
+            surfaces::prz_fontsize(10);
+        if (pf.fp.graphcols == 0)
+            pf.fp.graphcols = 80;
+        const bool modelrow = dataset::ds.modelplot == u"O" && pf.curmodule.contains(u'a');
+        row = modelrow ? pc.inforow : (pf.winrows - 1) * 16 * pf.sc.sizefactor0;
+        surfaces::prz_forecolor(0);
+    });
+    scope.step([&] { paperline(q, row); });
+    scope.step([&] {
+        if (reduced)
+            surfaces::prz_fontsize(fontsize);
+        contentlinks.prnow(runtime::CInt(row), recordingflag);
+    });
+}
+
+void infotabp(int kind, int q)
+{
+    float x = 0;
+    switch (kind) {
+    case 1:
+        x = startx(shell::settings.prnfontsize);
+        break;
+    case 2:
+        x = (q / 2.0f - 1) * 8 * pf.sizefactor;
+        break;
+    case 3:
+        x = q > 70 ? q * 0.85f * 8 * pc.scrfactor : pf.plotwidth * 0.8f;
+        break;
+    default:
+        return;
+    }
+    surfaces::prz_currentx(x, 0, 0);
+}
+
+void lxprintp(double first, double second)
+{
+    const int n = enddigits();
+    if (n >= 2) {
+        if (first != 0 && second != 0) {
+            surfaces::prz_print(plot::frame::fmtgrad(n, QStringLiteral("w"), first), 1);
+            surfaces::prz_print(QStringLiteral(" "), 1);
+            surfaces::prz_print(plot::frame::fmtgrad(n, QStringLiteral("w"), second), 0);
+        } else {
+            surfaces::prz_print(plot::frame::fmtgrad(n, QStringLiteral("w"), first), 0);
+        }
+    }
+    markend();
+}
+
+void lastlinp(int, int recordingflag)
+{
+    const int paper = paperoutput(recordingflag);
+    if (paper <= 0)
+        return;
+    shell::shell.modword = QStringLiteral("center");
+    if (options::plotopts.infoline == u"n") {
+        surfaces::prz_forecolor(0);
+        return;
+    }
+    const float f = pf.sc.sizefactor0;
+    if (pf.fp.graphcols == 0)
+        pf.fp.graphcols = 80;
+    const float fontsize = shell::settings.prnfontsize;
+    const bool reduced = fontsize > 10;
+    if (reduced)
+        surfaces::prz_fontsize(10);
+    surfaces::prz_forecolor(0);
+    const int q = pf.fp.graphcols;
+    const bool wide = q >= 70;
+    contentlinks.setprintline(f);
+    surfaces::prz_currentx(startx(fontsize), 0, 0);
+    ypieces(wide, pf.fp.ypower, pf.yorigin);
+    contentlinks.setprintline(f);
+    surfaces::prz_currentx((q * 0.8f - 1) * 8 * f, 0, 0);
+    xpower(pf.fp.xpower);
+    if (wide)
+        pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});
+    pieces({QStringLiteral("del="), str(pf.xorigin)});
+    const int r = runtime::CInt(surfaces::prz_getcurrenty(paper));
+    if (options::plotopts.polarplot == u"O")
+        contentlinks.prnow(r, recordingflag);
+    if (reduced)
+        surfaces::prz_fontsize(fontsize);
+}
+
+} // namespace plot::content

@@ -1,0 +1,326 @@
+// The plot title line and the curve titles with their legend marks, on plot
+// window 3 and on the preview picture.
+#include "contentfixture.h"
+
+#include "shell/settingskeys.h"
+
+using namespace plot::content;
+using plot::curves::cv;
+using plot::frame::pf;
+using contenttest::Content;
+
+namespace {
+
+class TitleLine : public Content {
+protected:
+    void SetUp() override
+    {
+        Content::SetUp();
+        preview();
+        title = QString::fromLatin1("ABCDEFGHIJ").repeated(12);
+        plot::window::pw.plottitle = title;
+    }
+    QString title;
+};
+
+TEST_F(TitleLine, CutByScreenWidthAndLeftOffset)
+{
+    const struct {
+        std::int16_t scrwidth;
+        float p;
+        int length;
+    } rows[] = {
+        {640, -0.5f, 70},   // 70.5 rounds to the even 70
+        {640, 0.5f, 70},    // 69.5 rounds to the even 70
+        {640, 20, 50},
+        {1024, -0.5f, 118}, // 128 - 9.5 = 118.5
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.scrwidth << " " << row.p);
+        shell::shell.scrwidth = row.scrwidth;
+        clear();
+        titleline(3, row.p, 1, 0);
+        EXPECT_EQ(onWindow(), QStringList{title.left(row.length)});
+        EXPECT_EQ(onPaper(), QStringList{title.left(row.length)});
+    }
+}
+
+TEST_F(TitleLine, FontsRestoredAfterTheBoldItalicTitle)
+{
+    shell::settings.plotfontsize = 9;
+    surfaces::drz_fontsize(191, 3, 9);
+    titleline(3, -0.5f, 1, 0);
+    EXPECT_EQ(surfaces::drz_getfontsize(191, 3), 9);
+    EXPECT_EQ(surfaces::drz_getfontbold(191, 3), 0);
+    EXPECT_EQ(surfaces::drz_getfontitalic(191, 3), 0);
+}
+
+TEST_F(TitleLine, TheVariationNoteIsAppendedOnceOverTwoPasses)
+{
+    const struct {
+        const char *language, *note;
+    } rows[] = {
+        {"F", "  (taux annuel de variation en %)"},
+        {"A", "  (yearly rate of variation in %)"},
+        {"U", "  (yearly rate of variation in %)"},
+    };
+    plot::window::pw.variationopt = QStringLiteral("o");
+    cv.xdates = QStringLiteral("O");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        shell::shell.langletter = QString::fromLatin1(row.language);
+        plot::window::pw.plottitle = QStringLiteral("Ventes  ");
+        titleline(3, -0.5f, 1, 0);
+        titleline(3, -0.5f, 0, 0);
+        EXPECT_EQ(plot::window::pw.plottitle, QStringLiteral("Ventes") + QString::fromUtf8(row.note));
+    }
+    clear();
+    pf.previewflag.clear();
+    titleline(3, -0.5f, 0, 0);
+    EXPECT_TRUE(onWindow().isEmpty());
+    EXPECT_TRUE(onPaper().isEmpty());
+}
+
+// Curve titles of a window of n curves, 80 plot columns, one column 8 units
+// wide, point mark 3 (a round mark, whose centre shows where the title went).
+class CurveTitles : public Content {
+protected:
+    void SetUp() override
+    {
+        Content::SetUp();
+        preview();
+        curves(3);
+        pf.plotcols = 80;
+        pf.plotrows = 20;
+        options::plotopts.pointmark = 3;
+        cv.blockdim = 50;
+    }
+    void curves(int n)
+    {
+        cv.ncurves = std::int16_t(n);
+        cv.curvenames.redim(0, n);
+        cv.ycoef.redim(0, n);
+        cv.curverank.redim(0, n);
+        plot::window::pw.curvesel.redim(0, n);
+        for (int c = 1; c <= n; ++c) {
+            cv.curvenames[c] = QStringLiteral("C%1").arg(c);
+            cv.ycoef[c] = 1.5f;
+        }
+        surfaces::plotvars.wincurves[3] = n;
+        pc.drawcount = std::int16_t(n);
+    }
+    void title(int c)
+    {
+        surfaces::plotvars.curcurve = c;
+        curtitre(-0.5f, 1, 8);
+    }
+    void papertitle(int c)
+    {
+        surfaces::plotvars.curcurve = c;
+        curtitrep(-0.5f, 1, 8);
+    }
+    // The x of the last window mark, and the y of the last paper mark.
+    double markx() { return contenttest::argsOf(contenttest::callsOf(windowCalls, "Circle").back())[0]; }
+    double marky() { return contenttest::argsOf(contenttest::callsOf(paperCalls, "Circle").back())[1]; }
+};
+
+TEST_F(CurveTitles, CountersAndShiftsAcrossARedraw)
+{
+    const struct {
+        std::int16_t spacing;
+        float shifts[3];
+    } rows[] = {{0, {5, 10, 5}}, {7, {0, 7, -7}}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.spacing);
+        options::plotopts.nameintscr = row.spacing;
+        pf.runstate = {};
+        std::vector<int> counters;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int c = 1; c <= 3; ++c) {
+                title(c);
+                counters.push_back(pf.runstate.titlecount);
+                const double x0 = (80.0 / 3 * (c - 1) + 0.5) * 8;
+                EXPECT_NEAR(markx(), x0 + row.shifts[c - 1] - 5, 0.01) << "curve " << c;
+            }
+        }
+        EXPECT_EQ(counters, (std::vector<int>{1, 2, 0, 1, 2, 0}));
+    }
+}
+
+TEST_F(CurveTitles, PaperShiftsTakeThePaperSpacingFirst)
+{
+    const struct {
+        std::int16_t paper, window;
+        float second;  // shift of the second title
+    } rows[] = {{0, 0, 5}, {0, 9, 9}, {4, 9, 4}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.paper << " " << row.window);
+        options::plotopts.nameintprn = row.paper;
+        options::plotopts.nameintscr = row.window;
+        pf.runstate = {};
+        papertitle(1);
+        papertitle(2);
+        const double x0 = (80.0 / 3 + 0.5) * 8;
+        const double x = contenttest::argsOf(contenttest::callsOf(paperCalls, "Circle").back())[0];
+        EXPECT_NEAR(x, x0 + row.second - 5, 0.01);
+    }
+}
+
+TEST_F(CurveTitles, CoefficientAndNameTitlesWithTheirShortForms)
+{
+    const QString longname = QStringLiteral("Temperature of the north station ");
+    const struct {
+        const char *name;
+        int curves;
+        bool weighted;
+        QStringList texts;
+    } rows[] = {
+        {"coefficient, whole name", 3, false, {"1.5", " C7"}},
+        {"coefficient, long short form", 12, false, {"1.5", " ion:7"}},
+        {"coefficient, first characters", 8, false, {"1.5", " Temperat"}},  // (80 - 16) / 8
+        {"name, whole", 3, true, {"C7"}},
+        {"name, first characters", 5, true, {"Temperature "}},
+        {"name, long short form", 12, true, {"n:7"}},  // at least 3 characters
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        curves(std::max(row.curves, 7));
+        pc.drawcount = std::int16_t(row.curves);
+        surfaces::plotvars.wincurves[3] = row.curves;
+        if (QString::fromLatin1(row.name).contains(QStringLiteral("whole")) == false)
+            cv.curvenames[7] = longname;
+        pf.weightpasses = row.weighted ? 1 : 0;
+        clear();
+        title(7);
+        EXPECT_EQ(onWindow(), row.texts);
+    }
+}
+
+TEST_F(CurveTitles, NameTitlesCarryTheRegressionNote)
+{
+    options::plotopts.regropt = QStringLiteral("o");
+    pf.weightpasses = 1;
+    pc.regrtext.redim(0, 3);
+    pc.regrtext[2] = QStringLiteral("+3%");
+    title(1);
+    clear();
+    title(2);
+    EXPECT_EQ(onWindow(), QStringList{QStringLiteral("+3% C2")});
+}
+
+TEST_F(CurveTitles, ASelectedRangeTakesTheFirstColumns)
+{
+    curves(8);
+    pc.drawcount = 3;
+    surfaces::plotvars.wincurves[3] = 3;
+    options::plotopts.curvefilteron = QStringLiteral("o");
+    options::plotopts.nameintscr = 1;
+    options::plotopts.nameintprn = 1;
+    for (int c = 5; c <= 7; ++c) {
+        plot::window::pw.curvesel[c] = 1;
+        cv.curverank[c] = std::int16_t(c - 4);
+    }
+    plot::window::pw.nselcurves = 3;
+    for (int c = 5; c <= 7; ++c) {
+        SCOPED_TRACE(c);
+        pf.runstate = {};
+        title(c);
+        papertitle(c);
+        const double x0 = (80.0 / 3 * (c - 5) + 0.5) * 8;
+        EXPECT_NEAR(markx(), x0 - 5, 0.01);
+        const double px = contenttest::argsOf(contenttest::callsOf(paperCalls, "Circle").back())[0];
+        EXPECT_NEAR(px, x0 - 5, 0.01);
+    }
+    clear();
+    title(4);
+    EXPECT_TRUE(onWindow().isEmpty()) << "a curve outside the selection";
+}
+
+TEST_F(CurveTitles, NoneOnTheWindowFromSixteenCurves)
+{
+    curves(16);
+    title(1);
+    title(2);
+    EXPECT_TRUE(onWindow().isEmpty());
+    EXPECT_EQ(pf.runstate.titlecount, 2) << "the counter still advances";
+    papertitle(1);
+    EXPECT_FALSE(onPaper().isEmpty()) << "paper lays them out in rows";
+}
+
+TEST_F(CurveTitles, PaperRowsOfFifteenInPortraitAndLandscape)
+{
+    curves(40);
+    pf.fp.prnrowpad = 6;
+    const struct {
+        const char *orientation;
+        int curve;
+        float rowcode;
+    } rows[] = {
+        {"O", 1, 20}, {"O", 14, 20}, {"O", 15, 25}, {"O", 30, 30},
+        {"", 1, 20}, {"", 15, 30}, {"", 29, 30}, {"", 30, 40},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.orientation << row.curve);
+        pf.portrait = QString::fromLatin1(row.orientation);
+        papertitle(row.curve);
+        EXPECT_NEAR(marky(), (20 + row.rowcode / 10) * 16 + 11 - 6, 0.01);
+    }
+}
+
+TEST_F(CurveTitles, NoPaperTitlesWithTheBaseColours)
+{
+    cv.coloropt = 2;
+    papertitle(1);
+    EXPECT_TRUE(onPaper().isEmpty());
+    EXPECT_TRUE(contenttest::callsOf(paperCalls, "Circle").empty());
+}
+
+TEST_F(CurveTitles, EachLegendMarkKind)
+{
+    const struct {
+        int mark;
+        float start, end;
+        const char *call;  // nullptr: no mark
+    } rows[] = {
+        {1, 1, 1, "Circle"}, {1, 0.5f, 2, "Circle"}, {2, 0, 0, "Line"},
+        {3, 0, 0, "Circle"}, {4, 0, 0, "PSet"}, {5, 0, 0, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mark);
+        options::plotopts.pointmark = std::int16_t(row.mark);
+        pc.markstart = row.start;
+        pc.markend = row.end;
+        clear();
+        title(1);
+        papertitle(1);
+        for (const auto *calls : {&windowCalls, &paperCalls}) {
+            const auto marks = frametest::only(*calls, [](const QString &c) { return !c.startsWith(QLatin1String("Print")); });
+            if (row.call)
+                ASSERT_EQ(marks.size(), 1u);
+            else
+                EXPECT_TRUE(marks.empty());
+            if (row.call)
+                EXPECT_TRUE(marks[0].startsWith(QLatin1String(row.call))) << marks[0].toStdString();
+        }
+    }
+    options::plotopts.pointmark = 3;
+    cv.blockdim = 100;
+    clear();
+    title(1);
+    EXPECT_TRUE(contenttest::callsOf(windowCalls, "Circle").empty()) << "no mark from 100 points a block";
+}
+
+TEST_F(CurveTitles, ANearGreyCurveGetsABlackTitleAndMark)
+{
+    pf.su.curcolor = 0xC0C0C0 + 999;
+    title(1);
+    EXPECT_EQ(surfaces::drz_getforecolor(191, 3), 0);
+    pc.colorprinter = QStringLiteral("N");
+    papertitle(1);
+    const auto marks = contenttest::callsOf(paperCalls, "Circle");
+    ASSERT_FALSE(marks.empty());
+    EXPECT_TRUE(marks.back().endsWith(QString::number(0xC0C0C0 + 999)) || marks.back().contains(QString::number(0xC0C0C0 + 999)))
+        << "the paper mark keeps the curve colour: " << marks.back().toStdString();
+}
+
+} // namespace
