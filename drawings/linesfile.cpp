@@ -378,12 +378,14 @@ void storerecord(const float (&xy)[4], const Tag &tag, int maxlines, int &overfl
     }
     if (rs.cursect != 0) {
         const int idx = rs.cursectidx;
-        std::int32_t &m = dataset::ds.storedpoints[idx];
-        m += 2;
+        // The count grows only once both points found room: a full section
+        // keeps the count of the points it holds.
+        const std::int32_t m = dataset::ds.storedpoints[idx] + 2;
         dwg.sectptx[idx][m - 1] = xy[0];
         dwg.sectpty[idx][m - 1] = xy[1];
         dwg.sectptx[idx][m] = xy[2];
         dwg.sectpty[idx][m] = xy[3];
+        dataset::ds.storedpoints[idx] = m;
     }
 }
 
