@@ -136,6 +136,14 @@ struct DrawingState {
     std::int16_t fileno1 = 0;
     std::int16_t fileno2 = 0;
 
+    // --- the drawing scripts -------------------------------------------------
+    runtime::DynArray<QString> scrcomments;  // 1..6n+20, the comment block
+    runtime::DynArray<QString> scrprogram;   // 1..b+40, the program head
+    runtime::Array<QString, 1, 2> inputfiles;  // 1 the lines file, 2 the rib-link file
+    // 1 in a bellows-script run with links: the links have rib lines and the
+    // scripts get the diagonals layer.
+    std::int16_t hasriblines = 0;
+
     // --- the last lines-file header read --------------------------------------
     QString lineunit;
     QString linestype;
