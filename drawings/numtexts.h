@@ -1,6 +1,9 @@
 #pragma once
-// Number texts of the line drawings: making a typed number convertible
-// whatever decimal separator it was typed with.
+// Number texts and small routines of the line drawings: making a typed number
+// convertible whatever decimal separator it was typed with, the point-decimal
+// text of the drawing scripts, the fixed-decimal text of the bellows files,
+// the tolerance of equal coordinates, the distance of two points and the last
+// place of a letter in either case.
 #include <QString>
 
 namespace drawings {
@@ -11,5 +14,25 @@ namespace drawings {
 // with a point and no comma its first point into a comma; any other text
 // comes back unchanged.
 QString fixdecsep(const QString &text);
+
+// The runtime's general text of the value with its first comma turned into a
+// point: the scripts of the outside CAD program always read a point.
+QString pointstr(double value);
+QString pointstr2(double value);
+
+// True when |a - b|, rounded to single precision, is strictly below 0.0001
+// taken as a single.
+bool nearequal(double a, double b);
+
+// The distance of (x1, y1) and (x2, y2) in double precision.
+double calcdist(double x1, double y1, double x2, double y2);
+
+// The 1-based place of the last find in lower case, else of the last find in
+// upper case; 0 when neither occurs.
+int lastpos(const QString &text, const QString &find);
+
+// The value with a fixed count of decimals (1 to 5; any other count gives 6),
+// under the user's decimal separator, without grouping.
+QString fixedtext(double value, int decimals);
 
 } // namespace drawings

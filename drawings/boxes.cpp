@@ -1,0 +1,39 @@
+#include "drawings/boxes.h"
+
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
+#include "shell/state.h"
+
+namespace drawings::box {
+
+void notice(const QString &text, std::int16_t icon, const QString &title)
+{
+    messages::msgbox(0, text, std::int16_t(icon + Ok), title);
+}
+
+bool askyes(const QString &text, std::int16_t icon, const QString &title)
+{
+    return messages::msgbox(1, text, std::int16_t(icon + YesNo), title) == Yes;
+}
+
+QString msg(int n)
+{
+    return messages::msgtext(n);
+}
+
+QString errortitle()
+{
+    return messages::msgtext(98);
+}
+
+QString infotitle()
+{
+    return QStringLiteral("information");
+}
+
+QString joinlines(const QString &first, const QString &second)
+{
+    return first + shell::shell.nl + second;
+}
+
+} // namespace drawings::box

@@ -1,0 +1,32 @@
+#pragma once
+// The message-box styles and answers the drawing routines use, and the
+// joined texts of their catalogue messages.
+#include <QString>
+
+#include <cstdint>
+
+namespace drawings::box {
+
+inline constexpr std::int16_t Ok = 0;
+inline constexpr std::int16_t YesNo = 4;
+inline constexpr std::int16_t Critical = 16;
+inline constexpr std::int16_t Question = 32;
+inline constexpr std::int16_t Exclamation = 48;
+inline constexpr std::int16_t Information = 64;
+
+inline constexpr std::int16_t Yes = 6;
+
+// A notice with its OK button.
+void notice(const QString &text, std::int16_t icon, const QString &title);
+// A Yes/No question; true for Yes.
+bool askyes(const QString &text, std::int16_t icon, const QString &title);
+
+// The catalogue message n; the title message 98 "error message".
+QString msg(int n);
+QString errortitle();
+// The literal title "information", the same in both languages.
+QString infotitle();
+// Messages joined by a line break of the shell.
+QString joinlines(const QString &first, const QString &second);
+
+} // namespace drawings::box

@@ -1,0 +1,151 @@
+#include "drawings/pointfile.h"
+
+#include "dataset/state.h"
+#include "drawings/boxes.h"
+#include "drawings/linesfile.h"
+#include "drawings/numtexts.h"
+#include "drawings/state.h"
+#include "editing/checks.h"
+#include "messages/errors.h"
+#include "platform/files/filenum.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/texts.h"
+#include "shell/utils.h"
+
+#include <optional>
+
+namespace drawings {
+
+using runtime::InStr;
+using runtime::InStrRev;
+using runtime::Mid;
+
+namespace {
+
+constexpr float SingleMax = 3.402823e38f;
+
+std::optional<float> coordinate(const QString &text)
+{
+    const QString fixed = fixdecsep(text);
+    if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
+        return std::nullopt;
+    return runtime::CSng(fixed);
+}
+
+// A point file is one curve: sections 0 and 1, whatever they held beyond.
+void onecurve()
+{
+    dataset::ds.storedpoints.redim(0, 1, true);
+    dwg.sectnames.redim(0, 1, true);
+    dwg.nsections = 1;
+    dataset::ds.ncurves = 1;
+}
+
+void storepoint(float x, float y)
+{
+    std::int32_t &k = dataset::ds.storedpoints[1];
+    dwg.gcodeptx[k + 1] = x;
+    dwg.gcodepty[k + 1] = y;
+    ++k;
+    // The lines table of a file whose lines header was refused holds no
+    // line 1; the point file's curve needs it.
+    if (dwg.linetab.size() < 2)
+        dwg.linetab.redim(0, 1, true);
+    linerec &line = dwg.linetab[1];
+    if (shell::iseven(std::int16_t(k))) {
+        line.x2 = x;
+        line.y2 = y;
+    } else {
+        line.x1 = x;
+        line.y1 = y;
+    }
+}
+
+} // namespace
+
+QString gcodeline(const QString &text)
+{
+    onecurve();
+    if (!text.contains(QLatin1String("g01")) && !text.contains(QLatin1String("g00")))
+        return QStringLiteral("n/a");
+    const QString bad = QStringLiteral("bad");
+    const int p = InStrRev(text, QStringLiteral(";"));
+    if (p == 0)
+        return bad;
+    const int a = lastpos(text, QStringLiteral("x"));
+    if (a == 0 || a > p)
+        return bad;
+    const int b = lastpos(text, QStringLiteral("y"));
+    if (b == 0 || b > p || b < a)
+        return bad;
+    const QString part = Mid(text, a, p - a);
+    const int d = InStr(part, QStringLiteral(" "));
+    if (d == 0)
+        return bad;
+    const auto x = coordinate(Mid(part, 2, d - 2));
+    if (!x)
+        return QStringLiteral("badstx");
+    const int e = InStrRev(part, QStringLiteral(" "));
+    if (e == d) {
+        const auto y = coordinate(Mid(part, d + 2));
+        if (!y)
+            return QStringLiteral("badsty");
+        storepoint(*x, *y);
+        return QStringLiteral("oksec");
+    }
+    if (!coordinate(Mid(part, d + 2, e - d - 2)))
+        return QStringLiteral("badsty");
+    if (!coordinate(Mid(part, e + 2)))
+        return QStringLiteral("badstz");
+    return QStringLiteral("oksec");
+}
+
+int readgcode(int file, int &outcome)
+{
+    outcome = 0;
+    int count = 0;
+    dwg.gcodeptx.redim(0, PointFilePoints);
+    dwg.gcodepty.redim(0, PointFilePoints);
+    onecurve();
+    dataset::ds.storedpoints[1] = 0;
+    QString last;
+    QString noted;
+    while (!files::Eof(file)) {
+        const QString result = gcodeline(runtime::LCase(files::LineInput(file)));
+        if (messages::testflag(1)) {
+            messages::abortop();
+            return 0;
+        }
+        last = result;
+        if (result == QLatin1String("oksec")) {
+            ++count;
+        } else if (result == QLatin1String("n/a")) {
+            last = QStringLiteral("ok");
+        } else if (result.startsWith(QLatin1String("badst"))) {
+            noted = QStringLiteral("coordonnée ") + Mid(result, 6) + QStringLiteral(" out of range");
+            break;
+        }
+    }
+    if (last.startsWith(QLatin1String("badst"))) {
+        box::notice(box::joinlines(box::msg(1197), noted), box::Exclamation, box::msg(92));
+        ++messages::ops.opcount;
+        messages::abortop();
+        return 0;
+    }
+    if (last.startsWith(QLatin1String("bad"))) {
+        if (box::askyes(box::msg(1300) + box::msg(196), box::Information, box::infotitle()))
+            outcome = ChooseAgain;
+        else {
+            ++messages::ops.opcount;
+            messages::abortop();
+        }
+        return 0;
+    }
+    if (count < PointFilePoints) {
+        dwg.gcodeptx.redim(0, count, true);
+        dwg.gcodepty.redim(0, count, true);
+    }
+    return count;
+}
+
+} // namespace drawings

@@ -1,0 +1,66 @@
+#pragma once
+// The two drawing scripts for the outside CAD program, written side by side:
+// the document-object script (dwg.fileno1) and the simple script
+// (dwg.fileno2). The statement builders fill the statement tables of dwg
+// while lines and links are computed; the header writers and layer openers
+// print; the command opens and closes the files and prints the tables
+// between the openers.
+#include "platform/runtime/array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace drawings {
+
+// --- texts that go into a script ------------------------------------------------
+// A text inside a string literal of the script, in single or double quotes:
+// backslash, both quote characters and control characters escaped as
+// ECMAScript reads them, so that a name can never end the literal.
+QString scriptstring(const QString &text);
+// A text inside the comment block: "*/" is written "*\/" so that the comment
+// cannot end early.
+QString scriptcomment(const QString &text);
+// The signature text of both scripts: origin, version, date, camera.
+QString signaturetext();
+// Today's date as the scripts carry it: the user's short date form.
+QString scriptdate();
+
+// --- both flavours ----------------------------------------------------------------
+// Builds the comment block of both scripts in dwg.scrcomments; returns the
+// count of its lines.
+int fillcomments(int n, float w);
+// Prints elements 1..count of a header buffer, an unset element as an empty
+// line.
+void printlines(int file, const runtime::DynArray<QString> &lines, int count);
+// Prints the text as one line when it is not empty; returns its length.
+int scr_printif(int file, const QString &text);
+// Whether line k gets border 1, border 2, by the border tags or, without
+// tags, for every line but the first.
+bool hasborder1(int k);
+bool hasborder2(int k);
+
+// --- the document-object script ---------------------------------------------------
+void scr_lineobj(int k);
+void scr_bordobj(int k, int ignored, int c1, int c2);
+void scr_linkobj(int k, int s, int offset);
+void scr_headdoc(int file, int n, int b, float w, const runtime::Array<QString, 0, 100> &names);
+// Layer openers: each prints to both scripts.
+void scr_borders();
+void scr_diagonals();
+void scr_liaisons();
+void scr_firstlinklayer();
+void scr_linklayer(int u);
+void scr_edgeslayer(int l);
+void scr_printborders(int k);
+
+// --- the simple script -------------------------------------------------------------
+void scr_lineadd(int k);
+void scr_bordadd(int k, int ignored, int c1, int c2);
+void scr_linkadd(int k, int s);
+void scr_headsimple(int file, int n, int b, float w, const runtime::Array<QString, 0, 100> &ignored);
+// The layer call and the current-layer call of a layer of the simple script.
+QString simplelayer(const QString &name, const QString &colour);
+QString simplecurrent(const QString &name);
+
+} // namespace drawings

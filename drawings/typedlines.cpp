@@ -1,0 +1,94 @@
+#include "drawings/typedlines.h"
+
+#include "drawings/boxes.h"
+#include "drawings/numtexts.h"
+#include "drawings/state.h"
+#include "editing/checks.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/numtext.h"
+#include "platform/runtime/texts.h"
+#include "shell/state.h"
+
+namespace drawings {
+
+using runtime::InStr;
+using runtime::InStrRev;
+using runtime::Mid;
+
+namespace {
+
+constexpr float SingleMax = 3.402823e38f;
+
+QString refused(const QString &text, std::int16_t icon)
+{
+    return box::askyes(text, icon, box::errortitle()) ? QStringLiteral("redo") : QStringLiteral("quit");
+}
+
+
+// A text between two places, empty when they leave no room.
+QString between(const QString &text, int after, int before)
+{
+    return before > after ? Mid(text, after + 1, before - after - 1) : QString();
+}
+
+// Four matches with one earlier line make the line secondary; the scan stops
+// as soon as the count is exactly four.
+bool secondary(int i)
+{
+    const linerec &a = dwg.linetab[i];
+    int count = 0;
+    for (int k = 1; k < i && count != 4; ++k) {
+        const linerec &b = dwg.linetab[k];
+        count += nearequal(a.x1, b.x1) || nearequal(a.x1, b.x2);
+        count += nearequal(a.x2, b.x1) || nearequal(a.x2, b.x2);
+        count += nearequal(a.y1, b.y1) || nearequal(a.y1, b.y2);
+        count += nearequal(a.y2, b.y1) || nearequal(a.y2, b.y2);
+    }
+    return count == 4;
+}
+
+} // namespace
+
+QString typedline(const QString &text, int i)
+{
+    const int f = InStr(text, QStringLiteral("&"));
+    if (f == 0)
+        return refused(box::msg(1184), box::Exclamation);
+    const int g = InStr(text, QStringLiteral(":"));
+    if (g == 0)
+        return refused(box::msg(1185), box::Exclamation);
+    const int c = InStr(text, QStringLiteral("<"));
+    const int e = InStrRev(text, QStringLiteral(">"));
+    const bool tagged = c > 0 && e > 0 && c < e && Mid(text, c + 1, 4) == QLatin1String("bord");
+    const int h = InStrRev(text, QStringLiteral(":"));
+    if (h == 0 || h == g)
+        return refused(box::msg(1185), box::Exclamation);
+
+    const QString texts[4] = {runtime::Left(text, g - 1), between(text, g, f), between(text, f, h), Mid(text, h + 1)};
+    float xy[4];
+    for (int k = 0; k < 4; ++k) {
+        // The text is made convertible first, as the file reader does: a
+        // number typed with the other decimal separator passes the check and
+        // must convert too.
+        const QString fixed = fixdecsep(texts[k]);
+        if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
+            return refused(box::msg(337), box::Question);
+        xy[k] = runtime::CSng(fixed);
+    }
+    linerec &line = dwg.linetab[i];
+    line.x1 = xy[0];
+    line.y1 = xy[1];
+    line.x2 = xy[2];
+    line.y2 = xy[3];
+    // Only a stored line counts as tagged: the count decides the run's
+    // border mode.
+    if (tagged)
+        ++dwg.bordtagcount;
+    const bool isSecondary = secondary(i);
+    line.linetype = isSecondary ? 0 : 1;
+    const QString label = isSecondary ? QStringLiteral("*secondary line") : QStringLiteral("*main line");
+    dwg.typedlines[i] = label + runtime::CStr(i) + QStringLiteral(" : ") + shell::shell.nl + text;
+    return QStringLiteral("ok");
+}
+
+} // namespace drawings
