@@ -220,10 +220,6 @@ void LunokPDF::PDFEndPage()
     drawwatermark();
 }
 
-// The watermark belongs to the page content routines; until they draw it a
-// page gets no watermark lines.
-void LunokPDF::drawwatermark() {}
-
 void LunokPDF::PDFEndDoc()
 {
     if (pageno == 0)
@@ -233,8 +229,11 @@ void LunokPDF::PDFEndDoc()
     putfonts();
     putpages();
     putresources();
+    for (int image = 1; image <= imagecount; ++image)
+        putimageobj(image);
     for (std::int16_t page = 1; page <= pageno; ++page)
         putpage(page);
+    putoutlines();
     putcatalog();
     putxref();
     writeline(QStringLiteral("%%EOF"));

@@ -94,9 +94,17 @@ void LunokPDF::PDFLoadAfm(const QString &folder)
     }
 }
 
+QString LunokPDF::metricname(const QString &font)
+{
+    for (const QString &base : {QStringLiteral("Symbol"), QStringLiteral("ZapfDingbats")})
+        if (font.startsWith(base + u'-'))
+            return base;
+    return font;
+}
+
 QString LunokPDF::metricpath(const QString &font) const
 {
-    return infolder(afmfolder, font + QStringLiteral(".afm"));
+    return infolder(afmfolder, metricname(font) + QStringLiteral(".afm"));
 }
 
 double LunokPDF::PDFGetStringWidth(const QString &text, QString &font, std::int16_t size)

@@ -37,7 +37,7 @@ constexpr PageFormat pageformats[] = {
 
 linkrectrec &LinkTable::operator()(int page, int link)
 {
-    if (page < 1 || page > pages || link < 1 || link > perpage)
+    if (page < 1 || link < 1)
         runtime::raise(runtime::err::SubscriptOutOfRange);
     std::vector<linkrectrec> &row = rows_[page];
     if (int(row.size()) < link)
@@ -48,7 +48,7 @@ linkrectrec &LinkTable::operator()(int page, int link)
 const linkrectrec &LinkTable::operator()(int page, int link) const
 {
     static const linkrectrec empty;
-    if (page < 1 || page > pages || link < 1 || link > perpage)
+    if (page < 1 || link < 1)
         runtime::raise(runtime::err::SubscriptOutOfRange);
     const auto row = rows_.find(page);
     if (row == rows_.end() || int(row->second.size()) < link)
@@ -67,8 +67,12 @@ LunokPDF::LunokPDF(PdfBox box) : box_(std::move(box))
 // the second part, with the error icon.
 void LunokPDF::report(const QString &title, const QString &first, std::int32_t value, const QString &second)
 {
-    box_(first + QString::number(value) + QStringLiteral(".\r\n") + second, title + QStringLiteral(" - ") + pdfversion,
-         16);
+    reportas(title + QStringLiteral(" - ") + pdfversion, first, QString::number(value), second);
+}
+
+void LunokPDF::reportas(const QString &fulltitle, const QString &first, const QString &value, const QString &second)
+{
+    box_(first + value + QStringLiteral(".\r\n") + second, fulltitle, 16);
 }
 
 void LunokPDF::PDFPathConfiguration(const QString &folder)

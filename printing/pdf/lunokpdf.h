@@ -27,13 +27,11 @@ inline const QString pdfversion = QStringLiteral("LunokPDF 1.0");
 // Shows a box: its text, its title and its icon code (16 the error icon).
 using PdfBox = std::function<void(const QString &text, const QString &title, int style)>;
 
-// The link annotations of every page, 1000 pages of 1000 links, both from 1.
-// Only the pages that hold links take memory: the whole table would be a
-// million records for a document that has none.
+// The link annotations of every page, both indexes from 1. Each page keeps
+// its own list, as long as its links: no fixed table of pages and links
+// (which would also take a million records for a document without links).
 class LinkTable {
 public:
-    static constexpr int pages = 1000;
-    static constexpr int perpage = 1000;
     linkrectrec &operator()(int page, int link);
     const linkrectrec &operator()(int page, int link) const;
     void clear() { rows_.clear(); }
@@ -93,6 +91,47 @@ public:
     std::int16_t PDFGetY() const;
     double PDFTextHeight() const;
 
+    // --- page content ---------------------------------------------------------
+    void PDFSetLineStyle(std::int32_t style);
+    void PDFSetLineWidth(double width);
+    void PDFSetDrawMode(std::int32_t mode);
+    void PDFSetFont(std::int32_t font, std::int16_t size, std::int32_t style);
+    void PDFDrawEllipse(double x, double y, double w, double h, const QString &link);
+    void PDFDrawLineHor(double x, double y, double w);
+    void PDFDrawLineVer(double x, double y, double h);
+    void PDFDrawLine(double x1, double y1, double x2, double y2);
+    void PDFDrawRectangle(double x, double y, double w, double h, const QString &link);
+    void PDFSetRotation(double angle);
+    void PDFTextOut(const QString &text, double x, double y);
+    // The colour setters hand the operator line back in the caller's
+    // record (its html field) for the kinds above 1.
+    void PDFSetTextColor(colorrec &colour);
+    colorrec PDFGetTextColor() const;
+    void PDFSetLineColor(colorrec &colour);
+    colorrec PDFGetLineColor() const;
+    void PDFSetDrawColor(colorrec &colour);
+    colorrec PDFGetDrawColor() const;
+    void PDFDrawPolygon(const std::vector<PdfPoint> &points);
+
+    // --- cells and links ------------------------------------------------------
+    void PDFSetAlignement(std::int32_t code);
+    QString PDFGetAlignement() const;
+    void PDFLink(double x, double y, const QString &text, const QString &uri);
+    void PDFSetBorder(std::int32_t code);
+    void PDFSetFill(bool on);
+    void PDFCell(const QString &text, double x, double y, double w, double h, const QString &link);
+
+    // --- images ---------------------------------------------------------------
+    double PDFImageWidth(const QString &file);
+    double PDFImageHeight(const QString &file);
+    // w and h of 0 are derived from the picture; the caller's receive the
+    // values used.
+    void PDFImage(const QString &file, double x, double y, double &w, double &h, const QString &link);
+
+    // --- outline --------------------------------------------------------------
+    // A y of -1 is the current position; the result is always 1.
+    std::int16_t PDFSetBookmark(const QString &text, std::int16_t level, double y);
+
     // --- document -------------------------------------------------------------
     void PDFBeginDoc();
     void PDFEndDoc();
@@ -110,6 +149,7 @@ public:
     // --- state ----------------------------------------------------------------
     QString afmfolder;
     QString viewerpath;
+    runtime::DynArray<bookmarkrec> bookmarks;
     std::int16_t bookmarkcount = 0;
     runtime::DynArray<std::int16_t> pageobjs;
     PdfFile outstream;
@@ -189,6 +229,7 @@ public:
     runtime::DynArray<float> mediaw;
     runtime::DynArray<float> mediah;
     runtime::DynArray<std::int16_t> fontobjs;
+    runtime::DynArray<imagerec> images;
     // 1 when the page has link annotations (a byte: vector<bool> has no references).
     runtime::DynArray<std::uint8_t> pagehaslinks;
     runtime::DynArray<std::int16_t> pagelinkcount;
@@ -206,8 +247,30 @@ public:
     // (x, y) in user units, any other flag for a cell line at (x, y) in points.
     QString underlinerect(std::int16_t flag, const QString &text, double x, double y);
 
+    // Helpers of the content routines, open to the tests.
+    static std::int16_t countsubstr(const QString &text, const QString &part);
+    static rgbrec htmltorgb(const QString &text);
+    static QString hexword(const QByteArray &bytes, int position);
+    static std::int32_t beword(const QByteArray &bytes, int position);
+    bool readjpeginfo(const QString &file, imagerec &record);
+    std::int16_t putoutlines();
+
 private:
     void report(const QString &title, const QString &first, std::int32_t value, const QString &second);
+    void reportas(const QString &fulltitle, const QString &first, const QString &value, const QString &second);
+    QString point(double x, double y) const;
+    QString paintcolours() const;
+    QString paintop(bool rectangle) const;
+    QString linewidthop() const;
+    std::int16_t fontnumber() const;
+    void setcolour(colorrec &colour, colorrec &stored, QString &op, const char *suffix, const QString &title,
+                   const QString &first, const QString &second);
+    void linkobject(const QString &link, const QString &kind, double x, double y);
+    void recordlink(double x, double y, double w, double h, const QString &text, const QString &uri);
+    void cellline(const QString &text, double x, double y, double w, double h);
+    void rotatedtext(double x, double y, const QString &text, double angle);
+    bool acceptimagename(const QString &file);
+    void putimageobj(int n);
     void writeline(const QString &text);
     void writeobject();
     void startobject();
@@ -224,6 +287,10 @@ private:
     void putxref();
     void drawwatermark();
     QString metricpath(const QString &font) const;
+    // The metric file's name of a font: a styled Symbol or ZapfDingbats
+    // has the metrics of its base font.
+    static QString metricname(const QString &font);
+    void fillasstroke();
 
     PdfBox box_;
 };

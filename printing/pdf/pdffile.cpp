@@ -30,9 +30,14 @@ void PdfFile::create(const QString &path)
 
 void PdfFile::writeline(const QString &text)
 {
+    writebytes(runtime::cp1252::encode(text));
+}
+
+void PdfFile::writebytes(const QByteArray &line)
+{
     if (!file_)
         runtime::raise(runtime::err::ObjectNotSet);
-    const QByteArray bytes = runtime::cp1252::encode(text) + QByteArrayLiteral("\r\n");
+    const QByteArray bytes = line + QByteArrayLiteral("\r\n");
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file_) != std::size_t(bytes.size()))
         files::raiseFileError(errno, native_);
 }
