@@ -96,7 +96,7 @@ void LunokPDF::PDFCell(const QString &text, double x, double y, double w, double
         while (i < n) {
             if (paragraph[i] == u' ')
                 lastspace = i;
-            QString font = fontname;
+            QString font = drawnfont();
             acc += runtime::CInt(PDFGetStringWidth(paragraph.mid(i, 1), font, fontsize));
             if (acc <= limit) {
                 ++i;
@@ -151,7 +151,7 @@ void LunokPDF::cellline(const QString &text, double x, double y, double w, doubl
 {
     const double k = unitscale;
     const double X = x * k;
-    QString font = fontname;
+    QString font = drawnfont();
     const double tw = PDFGetStringWidth(text, font, fontsize);
     const QString escaped = pdfescape(text);
     const std::int16_t n = fontnumber();
@@ -230,7 +230,7 @@ void LunokPDF::PDFLink(double x, double y, const QString &text, const QString &u
     double w = 0;
     double h = size;
     QString shown;
-    QString font = fontname;
+    QString font = drawnfont();
     if (imagelink) {
         colorrec blue;
         blue.kind = 2;

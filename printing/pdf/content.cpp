@@ -350,6 +350,11 @@ std::int16_t LunokPDF::fontnumber() const
     return 1;
 }
 
+QString LunokPDF::drawnfont() const
+{
+    return fontnames.size() == 0 ? fontname : fontnames[fontnumber() - 1];
+}
+
 void LunokPDF::PDFSetRotation(double angle)
 {
     rotation = -angle;
@@ -391,7 +396,7 @@ void LunokPDF::PDFTextOut(const QString &text, double x, double y)
     appendline(pagebuf, QStringLiteral("%FIN_TEXT/%"));
     underline = false;
     // The width and the size are in points; the position is in user units.
-    QString font = fontname;
+    QString font = drawnfont();
     curx = x + PDFGetStringWidth(text, font, fontsize) / unitscale;
     cury = y + fontsize / unitscale;
 }

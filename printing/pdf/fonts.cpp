@@ -187,7 +187,7 @@ void LunokPDF::putfontobj(const QString &subtype, const QString &basefont, const
 
 QString LunokPDF::underlinerect(std::int16_t flag, const QString &text, double x, double y)
 {
-    QString font = fontname;
+    QString font = drawnfont();
     const double up = runtime::CInt(PDFGetStringWidth(QStringLiteral("up"), font, fontsize));
     const int blanks = runtime::countchar(text, QStringLiteral(" "));
     const double blank = PDFGetStringWidth(QStringLiteral(" "), font, fontsize);

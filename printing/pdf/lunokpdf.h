@@ -263,6 +263,8 @@ private:
     QString paintop(bool rectangle) const;
     QString linewidthop() const;
     std::int16_t fontnumber() const;
+    // The font the content names, whose metrics measure what is drawn.
+    QString drawnfont() const;
     void setcolour(colorrec &colour, colorrec &stored, QString &op, const char *suffix, const QString &title,
                    const QString &first, const QString &second);
     void linkobject(const QString &link, const QString &kind, double x, double y);

@@ -1,6 +1,7 @@
 #include "tests/printing/pdfhelpers.h"
 
 #include "printing/pdf/links.h"
+#include "tests/common/testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,11 @@ QByteArray Fixture::document(const QString &name, int pages)
     pdf_->PDFEndDoc();
     check(path(name));
     return contents(path(name));
+}
+
+QString shippedmetrics()
+{
+    return QDir::cleanPath(testenv::dataPath(QStringLiteral("../../data/afm")));
 }
 
 QByteArray contents(const QString &path)

@@ -46,6 +46,9 @@ private:
 
 QByteArray contents(const QString &path);
 
+// The folder of the metric files the program ships (data/afm).
+QString shippedmetrics();
+
 // Every cross-reference entry points at its object's "n 0 obj" line,
 // "startxref" gives the offset of "xref", the file ends with "%%EOF", and
 // qpdf --check accepts the file.
