@@ -89,6 +89,7 @@ void LunokPDF::PDFCell(const QString &text, double x, double y, double w, double
     std::vector<CellLine> lines;
     for (const QString &paragraph : paragraphs) {
         const int n = int(paragraph.size());
+        const std::size_t before = lines.size();
         int start = 0;
         int lastspace = -1;
         std::int32_t acc = 0;
@@ -115,7 +116,10 @@ void LunokPDF::PDFCell(const QString &text, double x, double y, double w, double
             lastspace = -1;
             acc = 0;
         }
-        lines.push_back({paragraph.mid(start), true});
+        // What is left after the last break; nothing is left when the text
+        // ended at a cut or a blank, which adds no empty line.
+        if (start < n || lines.size() == before)
+            lines.push_back({paragraph.mid(start), true});
     }
 
     // The full frame is "1"; of a set of letters, the first line takes the
