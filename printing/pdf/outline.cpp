@@ -27,7 +27,8 @@ std::int16_t LunokPDF::PDFSetBookmark(const QString &text, std::int16_t level, d
     mark.text = text;
     mark.level = level;
     mark.y = y;
-    mark.page = pageno;
+    // A bookmark set before the document began belongs to its first page.
+    mark.page = std::max<std::int16_t>(pageno, 1);
     ++bookmarkcount;
     return 1;
 }
