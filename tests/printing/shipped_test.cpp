@@ -95,4 +95,17 @@ TEST(ShippedMetrics, AFrenchWordIsTheSumOfItsGlyphs)
     }
 }
 
+TEST(ShippedMetrics, StyledSymbolFontsTakeTheirBaseMetrics)
+{
+    pdftest::Fixture f(shippedfolder());
+    for (const char *font : {"Symbol", "ZapfDingbats"}) {
+        SCOPED_TRACE(font);
+        const QString base = QLatin1String(font);
+        const double width = f.pdf().PDFGetStringWidth(QStringLiteral("abc"), base, 10);
+        EXPECT_GT(width, 0);
+        for (const char *style : {"-Bold", "-Oblique", "-BoldOblique"})
+            EXPECT_EQ(f.pdf().PDFGetStringWidth(QStringLiteral("abc"), base + QLatin1String(style), 10), width);
+    }
+}
+
 } // namespace
