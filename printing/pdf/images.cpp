@@ -40,7 +40,8 @@ std::int32_t LunokPDF::beword(const QByteArray &bytes, int position)
 bool LunokPDF::acceptimagename(const QString &file)
 {
     if (!file.contains(u'.')) {
-        box_(QStringLiteral("File ") + file + QStringLiteral(" does not have an extension\r\nInvalid filename specified."),
+        box_(QStringLiteral("File ") + file
+                 + QStringLiteral(" does not have an extension\r\nInvalid filename specified."),
              imagetitle, 16);
         return false;
     }

@@ -86,8 +86,9 @@ std::int16_t LunokPDF::putoutlines()
         if (item.haslast)
             appendline(objbuf, QStringLiteral("/Last ") + ref(item.last));
         const int entry = std::min(int(item.page), pageh.ubound());
-        appendline(objbuf, QStringLiteral("/Dest [") + QString::number(pageobjs[item.page]) + QStringLiteral(" 0 R /XYZ 0 ")
-                               + pdfnum(pageh[entry] - item.y * unitscale, 2) + QStringLiteral(" null]"));
+        appendline(objbuf, QStringLiteral("/Dest [") + QString::number(pageobjs[item.page])
+                               + QStringLiteral(" 0 R /XYZ 0 ") + pdfnum(pageh[entry] - item.y * unitscale, 2)
+                               + QStringLiteral(" null]"));
         appendline(objbuf, QStringLiteral("/Count 0>>"));
         appendline(objbuf, QStringLiteral("endobj"));
         writeobject();

@@ -99,7 +99,8 @@ TEST(Images, RefusedNamesAndFiles)
         QString text;
         const char *title;
     } rows[] = {
-        {QStringLiteral("photo"), QStringLiteral("File photo does not have an extension\r\nInvalid filename specified."),
+        {QStringLiteral("photo"),
+         QStringLiteral("File photo does not have an extension\r\nInvalid filename specified."),
          "Image File - LunokPDF 1.0"},
         {QStringLiteral("photo.png"), notjpeg, "Image File - LunokPDF 1.0"},
         {QStringLiteral("photo.JPG"), notjpeg, "Image File - LunokPDF 1.0"},
