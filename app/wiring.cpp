@@ -19,6 +19,11 @@
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
 #include "platform/ui/dispatch.h"
+// PDF writer
+#include "platform/companion/folders.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/dialogs.h"
+#include "printing/pdf/links.h"
 #include "shell/diagnostics.h"
 #include "shell/feuille2.h"
 #include "shell/feuille6.h"
@@ -76,6 +81,8 @@ void wireshell()
 
 void wirecompanion()
 {
+    // PDF writer: its metric files ship in the shared data folder.
+    printing::links.programfolder = [] { return companion::sharedDataDir(); };
     shell::links.lboxl = [](int langcode, int mode) {
         return int(companion::lboxl(std::int16_t(langcode), std::int16_t(mode)));
     };
@@ -175,6 +182,16 @@ void wireplotcontenttexts()
     driver.drawbackpic = [](int &w, int rf) { plot::content::drawbackpic(w, rf); };
 }
 
+// PDF writer: the platform's windows, which the printing library does not
+// link: the message box and the desktop's viewer.
+void wireui()
+{
+    printing::links.box = [](const QString &text, const QString &title, int style) {
+        ui::MsgBox(text, style, title);
+    };
+    printing::links.view = [](const QString &path) { ui::openDocument(path); };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -190,6 +207,7 @@ void wiresubsystems()
     wireplotframe();
     wireplotcurves();
     wireplotcontenttexts();
+    wireui();
 }
 
 } // namespace app

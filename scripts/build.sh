@@ -24,7 +24,8 @@ fi
 packages=(cmake ninja-build g++ ccache pkg-config
           qt6-base-dev libqt6sql6-sqlite libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          poppler-utils fonts-dejavu-core)
+          poppler-utils fonts-dejavu-core
+          fonts-urw-base35 qpdf)
 
 install_missing() {
     local missing=()

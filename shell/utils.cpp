@@ -91,15 +91,6 @@ std::int16_t iseven(std::int16_t n)
     return n % 2 == 0 ? -1 : 0;
 }
 
-std::int16_t countchar(const QString &text, const QString &character)
-{
-    std::int16_t count = 0;
-    for (int i = 0; i < text.size(); ++i)
-        if (text.mid(i, 1) == character)
-            ++count;
-    return count;
-}
-
 std::int16_t isdaymonth(std::int16_t value, const QString &kind)
 {
     if (kind == QLatin1String("d"))

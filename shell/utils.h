@@ -6,6 +6,8 @@
 //
 // Truth values keep their numbers: -1 for true in isnumtext and iseven, 1 in
 // istrue, isdaymonth and sametext.
+#include "platform/runtime/texts.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -27,7 +29,9 @@ std::int16_t isnumtext(QString &text);
 std::int16_t checksingle(double value);
 std::int16_t istrue(const QString &text);
 std::int16_t iseven(std::int16_t n);
-std::int16_t countchar(const QString &text, const QString &character);
+// The count of one character, kept in the runtime layer for the printing
+// library, which does not link the shell.
+using runtime::countchar;
 std::int16_t isdaymonth(std::int16_t value, const QString &kind);
 // Mode 0 centred, 1 at the left edge, 2 at the right edge (centred down);
 // any other mode leaves the form where it is. Sizes in twips.

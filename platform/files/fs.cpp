@@ -337,6 +337,11 @@ void SetAttr(const QString &path, int attributes)
         internal::raiseOsError(errno, nativePath, err::PathFileAccess);
 }
 
+void raiseFileError(int errnum, const QString &nativePath)
+{
+    internal::raiseOsError(errnum, nativePath, err::PathFileAccess);
+}
+
 bool exists(const QString &path)
 {
     return QFileInfo::exists(mapPath(path));

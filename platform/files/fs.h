@@ -46,6 +46,11 @@ int GetAttr(const QString &path);
 // absence gives the owner's write permission back.
 void SetAttr(const QString &path, int attributes);
 
+// Raises the platform's run-time error for a system call on nativePath
+// that failed with errnum (53 or 76 for a missing file or folder, 70 for a
+// file refused, 75 otherwise), for file writers outside the numbered files.
+[[noreturn]] void raiseFileError(int errnum, const QString &nativePath);
+
 // True when a file or folder exists at the path.
 bool exists(const QString &path);
 

@@ -181,4 +181,15 @@ int Asc(const QString &text)
     return cp1252::encodeChar(text[0]);
 }
 
+std::int16_t countchar(const QString &text, const QString &character)
+{
+    if (character.size() != 1)
+        return 0;
+    std::int16_t count = 0;
+    for (const QChar c : text)
+        if (c == character[0])
+            ++count;
+    return count;
+}
+
 } // namespace runtime

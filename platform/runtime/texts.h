@@ -4,6 +4,8 @@
 // 1 or a negative length is an invalid call (error 5), as on the platform.
 #include <QString>
 
+#include <cstdint>
+
 namespace runtime {
 
 // How two texts are compared: Binary by character code, Text ignoring case.
@@ -57,5 +59,9 @@ QString Chr(int code);
 // The Windows-1252 code of the first character ('?' for one outside the code
 // page); the empty text is error 5.
 int Asc(const QString &text);
+
+// How many single characters of text equal character exactly (letter case
+// counts); 0 for an empty text and for a character longer than one.
+std::int16_t countchar(const QString &text, const QString &character);
 
 } // namespace runtime

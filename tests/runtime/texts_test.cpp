@@ -115,4 +115,18 @@ TEST(Texts, ChrAndAscFollowWindows1252)
     }
 }
 
+TEST(Texts, CountcharCountsOneExactCharacter)
+{
+    const struct {
+        const char *text;
+        const char *character;
+        int count;
+    } rows[] = {{"C 65 ; WX 722 ; N A ;", ";", 3}, {"a A a", "a", 2}, {"a A a", "A", 1},
+                {"", ";", 0}, {"aaa", "aa", 0}, {"aaa", "", 0}, {"C  65", " ", 2}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(countchar(row.text, row.character), row.count);
+    }
+}
+
 } // namespace
