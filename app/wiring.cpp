@@ -12,6 +12,7 @@
 #include "messages/result.h"
 #include "options/layout.h"
 #include "platform/companion/choices.h"
+#include "plot/content/content.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
@@ -157,6 +158,14 @@ void wireplotcurves()
     plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
 }
 
+// What the plot content provides to the subsystems built before it: the
+// palette for the curves' colours, the top margin for the y scale.
+void wireplotcontent()
+{
+    plot::curves::links.palette = [](int index) { return plot::content::palettecolor(index); };
+    plot::frame::scalelinks.scaledmargin = [](int n) { return plot::content::scaledmargin(n); };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -171,6 +180,7 @@ void wiresubsystems()
     wiredrawings();
     wireplotframe();
     wireplotcurves();
+    wireplotcontent();
 }
 
 } // namespace app

@@ -27,6 +27,24 @@ struct PlotOptions {
     runtime::Array<QString, 0, 16> plotcode;
     // "o" when the box "OH" (less horizontal overscan) is ticked.
     QString overscanopt;
+
+    // --- styles of the curves, marks, bands and bars ---
+    // "O" when bars and curve segments are single lines (thick lines off).
+    QString thinline = QStringLiteral("O");
+    // "O" with the thick-line option ("trait épais").
+    QString thickline;
+    // Fill pattern text of thick bands and bars: "plein"/"solid",
+    // "hachures longitudinales"/"longitudinal lines", "hachures
+    // latérales"/"lateral side lines"; any other text fills nothing.
+    QString fillpattern;
+    // Point marks: 1 cones, 2 squares, 3 rounds, 4 pixels.
+    std::int16_t pointmark = 1;
+    // "O" when curves are drawn progressively ("affichage progressif").
+    QString progdisplay;
+    // Sparing level 0..100 of short segments and close points; 0 is off.
+    std::int16_t turbolevel = 0;
+    // "o" once the advice against a stacked histogram across zero was shown.
+    QString advisedonce;
 };
 
 inline PlotOptions plotopts;

@@ -228,6 +228,16 @@ struct FrameState {
     QString passkind;        // "final" in the last drawing pass
 
     runstaterec runstate;
+
+    // --- read by the plot content: the frame geometry and tags ----------------------
+    // The base line y of the bars of each plot window 0..16.
+    runtime::Array<float, 0, 16> winbottom{};
+    // "o" once the first corner of a mouse selection rectangle is set (the
+    // second is su.mfcorner2).
+    QString mfcorner1;
+    // The tag of the routine at work inside a driver, for error texts.
+    QString cursubmodule;
+
     ScaleState sc;
     SurfaceState su;
 };
