@@ -12,6 +12,8 @@
 #include "surfaces/surfaces.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,12 +25,11 @@ using plot::curves::BlockPoints;
 using plot::curves::cv;
 using plot::frame::pf;
 
-// The first point of a curve at each abscissa, compared exactly in single
-// precision (0 and -0 are the same abscissa, a NaN matches none).
+// Abscissae compare exactly in single precision: 0 and -0 are one
+// abscissa, a NaN matches nothing.
 struct ZeroAwareHash {
     std::size_t operator()(float x) const { return std::hash<float>()(x == 0 ? 0.0f : x); }
 };
-using FirstPoints = std::unordered_map<float, std::int32_t, ZeroAwareHash>;
 
 // Reads and writes one component of a table of (component, offset, block,
 // curve) through its contiguous run when the point is held there.
@@ -86,54 +87,139 @@ struct Axes {
     int abscissa = 1;  // the component matched between curves
 };
 
+// The places of the abscissae: every distinct abscissa of the curves is one
+// place, numbered in the order it first occurs. Curves that share their
+// abscissae usually hold them in the same order, so the place after the
+// last one found is tried before the index.
+class Places {
+public:
+    explicit Places(std::size_t expected) { index_.reserve(expected); }
+
+    // Before the first point of each curve.
+    void restart() { previous_ = std::numeric_limits<std::uint32_t>::max(); }
+
+    // The place of x, made when it is new.
+    std::uint32_t of(float x)
+    {
+        const std::uint32_t next = previous_ + 1;
+        if (next < keys_.size() && keys_[next] == x) {
+            previous_ = next;
+            return next;
+        }
+        const auto [found, added] = index_.try_emplace(x, std::uint32_t(keys_.size()));
+        if (added)
+            keys_.push_back(x);
+        previous_ = found->second;
+        return found->second;
+    }
+    std::size_t size() const { return keys_.size(); }
+
+private:
+    std::unordered_map<float, std::uint32_t, ZeroAwareHash> index_;
+    std::vector<float> keys_;  // the abscissa of each place
+    std::uint32_t previous_ = 0;
+};
+
+// The contribution of one curve to a place: the weighted value of its first
+// point there and that point's stacked value, the base of the next bar.
+struct Contribution {
+    float value = 0;
+    float stacked = 0;
+};
+
+// Walks the points of each curve with their weighted value and abscissa.
+template <typename Visit>
+void walkcurves(const Axes &axes, Visit visit)
+{
+    for (int c = 1; c <= cv.ncurves; ++c) {
+        const std::int32_t n = drawnpoints(c);
+        const Component own(cv.pointtab, axes.stacked, c);
+        const Component abscissa(cv.pointtab, axes.abscissa, c);
+        visit(c, 0, 0.0f, 0.0f);
+        cv.curblock = 1;
+        for (std::int32_t i = 1; i <= n; ++i) {
+            locate(i, cv.curblock, cv.curpoint);
+            const float value = plot::curves::weightfactor(c, i) * own.get(cv.curblock, cv.curpoint);
+            visit(c, i, value, abscissa.get(cv.curblock, cv.curpoint));
+        }
+    }
+}
+
 void stackvalues(const Axes &axes)
 {
     pc.cumulvalues.redim({3, int(cv.blockdim), int(cv.nblocks), int(cv.ncurves)});
     const std::int16_t w = plot::frame::isweightpass(0);
     const bool pointweights = cv.weighton == u"O" && w != 1 && (pf.passkind != u"final" || w != 0);
     cv.usecurvefactor = pointweights ? 0 : -1;
-    // Per curve: the first point at each abscissa and each point's own
-    // weighted value, made once, so that a point finds its partners in the
-    // earlier curves without scanning them.
-    std::vector<FirstPoints> firstat(std::size_t(cv.ncurves) + 1);
-    std::vector<std::vector<float>> weighted(std::size_t(cv.ncurves) + 1);
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= cv.ncurves; ++c)
         cv.ycoef[c] = cv.weighton == u"O" && w == 0 && axes.stacked == 2 ? cv.curveweight[c] : 1.0f;
-        const std::int32_t n = drawnpoints(c);
-        pc.cumulvalues.hold(c, n);
-        const Component own(cv.pointtab, axes.stacked, c);
-        const Component abscissa(cv.pointtab, axes.abscissa, c);
-        Component stack(pc.cumulvalues, axes.stacked, c);
-        Component base(pc.cumulvalues, 3, c);
-        FirstPoints &first = firstat[std::size_t(c)];
-        first.reserve(std::size_t(std::max(n, 0)));
-        std::vector<float> &mine = weighted[std::size_t(c)];
-        mine.assign(std::size_t(std::max(n, 0)) + 1, 0.0f);
-        cv.curblock = 1;
-        for (std::int32_t i = 1; i <= n; ++i) {
-            locate(i, cv.curblock, cv.curpoint);
-            const float value = plot::curves::weightfactor(c, i) * own.get(cv.curblock, cv.curpoint);
-            mine[std::size_t(i)] = value;
-            const float x = abscissa.get(cv.curblock, cv.curpoint);
-            float total = value;
-            if (c >= 2 && axes.stacked == 1)
-                total += pf.xorigin;
-            for (int c2 = 1; c2 < c; ++c2) {
-                const FirstPoints &earlier = firstat[std::size_t(c2)];
-                const auto found = earlier.find(x);
-                if (found == earlier.end())
-                    continue;
-                std::int16_t b2 = 1;
-                std::int32_t o2 = 0;
-                plot::curves::pointplace(found->second, b2, o2);
-                total += weighted[std::size_t(c2)][std::size_t(found->second)];
-                base.set(cv.curblock, cv.curpoint, Component(pc.cumulvalues, axes.stacked, c2).get(b2, o2));
-            }
-            stack.set(cv.curblock, cv.curpoint, total);
-            if (!std::isnan(x))
-                first.try_emplace(x, i);
+
+    // The first walk counts the curves at each place (a curve counts once,
+    // at its first point there).
+    Places places(std::size_t(std::max(cv.maxstored, 0)));
+    std::vector<std::uint32_t> counts;
+    std::vector<int> lastcurve;
+    walkcurves(axes, [&](int c, std::int32_t i, float, float x) {
+        if (i == 0) {
+            places.restart();
+            return;
         }
+        if (std::isnan(x))
+            return;
+        const std::uint32_t p = places.of(x);
+        if (p == counts.size()) {
+            counts.push_back(0);
+            lastcurve.push_back(0);
+        }
+        if (lastcurve[p] != c) {
+            lastcurve[p] = c;
+            ++counts[p];
+        }
+    });
+    // The contributions of each place lie side by side, in curve order.
+    std::vector<std::uint32_t> begins(counts.size());
+    std::uint32_t total = 0;
+    for (std::size_t p = 0; p < counts.size(); ++p) {
+        begins[p] = total;
+        total += counts[p];
     }
+    std::vector<Contribution> contributions(total);
+    std::vector<std::uint32_t> filled(counts.size(), 0);
+    std::fill(lastcurve.begin(), lastcurve.end(), 0);
+
+    // The second walk, curve after curve: a point adds the earlier curves'
+    // values at its place in their order, as a stack is read from the bottom
+    // up, and stands on the highest of them.
+    std::optional<Component> stack, base;
+    walkcurves(axes, [&](int c, std::int32_t i, float value, float x) {
+        if (i == 0) {
+            places.restart();
+            pc.cumulvalues.hold(c, drawnpoints(c));
+            stack.emplace(pc.cumulvalues, axes.stacked, c);
+            base.emplace(pc.cumulvalues, 3, c);
+            return;
+        }
+        float sum = value;
+        if (c >= 2 && axes.stacked == 1)
+            sum += pf.xorigin;
+        if (!std::isnan(x)) {
+            const std::uint32_t p = places.of(x);
+            const bool first = lastcurve[p] != c;
+            // A later point of the curve at the same abscissa sees the same
+            // earlier curves as its first one.
+            const std::uint32_t earlier = first ? filled[p] : filled[p] - 1;
+            const Contribution *below = contributions.data() + begins[p];
+            for (std::uint32_t r = 0; r < earlier; ++r)
+                sum += below[r].value;
+            if (earlier > 0)
+                base->set(cv.curblock, cv.curpoint, below[earlier - 1].stacked);
+            if (first) {
+                lastcurve[p] = c;
+                contributions[begins[p] + filled[p]++] = {value, sum};
+            }
+        }
+        stack->set(cv.curblock, cv.curpoint, sum);
+    });
 }
 
 // The stacked value of largest magnitude, its sign kept; ties keep the
