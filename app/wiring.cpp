@@ -14,6 +14,7 @@
 #include "platform/companion/choices.h"
 #include "plot/content/content.h"
 #include "plot/curves/curves.h"
+#include "plot/frame/drivers.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
@@ -146,6 +147,11 @@ void wireplotframe()
 {
     shell::links.speedtest = [] { return long(plot::frame::speedtest()); };
     messages::links.stagetext = [] { return plot::frame::stagetext(); };
+    // The plot run's flags that the main window and the prompt window read
+    // and set, and the running module the data sets name in their texts.
+    shell::links.msgdone = [] { return int(plot::frame::pf.msgdone); };
+    messages::links.answered = [](bool closing) { plot::frame::promptanswered(closing); };
+    dataset::links.curmodule = [] { return plot::frame::pf.curmodule; };
 }
 
 // What the in-memory curves provide to the subsystems built before them.

@@ -4,6 +4,7 @@
 
 #include "messages/errors.h"
 #include "messages/msgbox.h"
+#include "plot/frame/state.h"
 #include "shell/feuille2.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -12,13 +13,6 @@
 namespace dataset::link {
 
 namespace {
-
-// The operation shown in error texts of the rewrite.
-QString &currentModule()
-{
-    static QString name;
-    return name;
-}
 
 constexpr int MainWindowForm = 2;
 
@@ -39,7 +33,7 @@ void shutdown() { shell::shutdown(); }
 bool ending() { return messages::ops.endingflag == QLatin1String("o"); }
 QString modword() { return shell::shell.modword; }
 void setmodword(const QString &word) { shell::shell.modword = word; }
-void setcurmodule(const QString &name) { currentModule() = name; }
+void setcurmodule(const QString &name) { plot::frame::pf.curmodule = name; }
 
 int msgbox(int answer, const QString &text, int style, const QString &title)
 {

@@ -112,6 +112,11 @@ bool cancelled()
     return ops.cancelflag == QLatin1String("O");
 }
 
+void clearcancel()
+{
+    ops.cancelflag.clear();
+}
+
 void resetop()
 {
     ui::Screen::setMousePointer(ui::vbDefault);

@@ -63,6 +63,8 @@ void setcancel();
 void markcancelled();
 // The cancel flag is "O".
 bool cancelled();
+// The cancel flag emptied: the end of a plot run starts with no cancel.
+void clearcancel();
 // The start of a pass of the command loop: default mouse pointer, cancel
 // flag "N", file-error flag and the other per-command flags emptied.
 void resetop();

@@ -28,6 +28,12 @@ struct PlotOptions {
     // "o" when the box "OH" (less horizontal overscan) is ticked.
     QString overscanopt;
 
+    // --- the frame steps and the end of a plot run ---
+    // "n" a plot without grid lines, "o" with them.
+    QString gridopt;
+    // "O": the plot window stays visible while the plot is drawn.
+    QString progdisplay;
+
     // --- styles of the curves, marks, bands and bars ---
     // "O" when bars and curve segments are single lines (thick lines off).
     QString thinline = QStringLiteral("O");
@@ -39,8 +45,6 @@ struct PlotOptions {
     QString fillpattern;
     // Point marks: 1 cones, 2 squares, 3 rounds, 4 pixels.
     std::int16_t pointmark = 1;
-    // "O" when curves are drawn progressively ("affichage progressif").
-    QString progdisplay;
     // Sparing level 0..100 of short segments and close points; 0 is off.
     std::int16_t turbolevel = 0;
     // "o" once the advice against a stacked histogram across zero was shown.

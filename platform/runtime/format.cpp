@@ -485,6 +485,9 @@ QString systemForm(const QString &name, double value)
 
 QString formatNumber(double value, QString pattern, int significant)
 {
+    // A value the runtime's arithmetic would have refused on the way here.
+    if (!std::isfinite(value))
+        raise(err::Overflow);
     if (pattern.isEmpty())
         return significant == SingleDigits ? CStr(static_cast<float>(value)) : CStr(value);
     const QString form = systemForm(pattern, value);

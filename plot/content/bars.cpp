@@ -238,7 +238,7 @@ Placement vertical(int curve, int block, std::int32_t point, bool paper)
     Placement at;
     at.across = paper ? float(cv.paperptx(point, block, curve)) : ownx;
     if (!stacked(curve)) {
-        at.base = pf.winbottom[g];
+        at.base = pf.fp.winbottom[g];
         return at;
     }
     // Window and paper share their y, so the stack base serves both.

@@ -110,4 +110,29 @@ std::int16_t figcount(std::int16_t code);
 void setxexponent(double value);
 std::int16_t pointlimit();
 
+// --- axes, bands and 3-D ribbons of the prog2 and prog3 modes ----------------------
+// The x axis and its bands; the window side only when pass is 1. axistop is
+// the y at which the driver starts its paper y axis.
+void axesprog2(int window, float axistop, int pass, int paperarg);
+void axesprog3(int window, int pass, int paperarg);
+// One curve segment as a 3-D ribbon on the window cv.curgraph and on paper.
+void drawarrow(float x1, float y1, float x2, float y2, float angle, int depth, std::int32_t colour);
+void line3pd(float x1, float y1, float x2, float y2, float angle, int depth, std::int32_t colour);
+
+// --- date graduation labels -----------------------------------------------------------
+// The year label of fp.datelabel (window) or fp.paperdatelabel (paper) in the
+// year pattern kind 0..4; another kind prints nothing.
+void yearlabel(int kind);
+void yearlabelprn(int kind);
+void daylabel();
+void daylabelprn();
+
+// --- y exponent and x graduations -------------------------------------------------------
+// yexponent, ypower and the window's log kind from ymaxabs.
+void setyexponent();
+void grax1(int window, float rowoffset, const QString &code, int windowflag, int recordingflag);
+void grax2(int window, float rowoffset, const QString &code, int windowflag, int recordingflag);
+void grax3(int window, float yaxisx, float rowoffset, const QString &code, int windowflag,
+           int recordingflag);
+
 } // namespace plot::frame

@@ -125,6 +125,57 @@ struct SurfaceState {
     QString xgradside;
 };
 
+
+// --- the frame steps of a driver pass: axes, geometry, rows, x graduations ---
+// The date of one date label (window copy datelabel, paper copy
+// paperdatelabel); the prog2 and prog3 modes store the year less 1900.
+struct datelabelrec {
+    std::int32_t year = 0;
+    QString monthd;  // String*3, month name of a day label
+    std::int32_t day = 0;
+    QString monthy;  // String*3, month name of a year label
+};
+
+struct FramePassState {
+    // Reference font sizes of the label margins, and the extra characters of
+    // the paper y-label margin in portrait.
+    std::int16_t winfontref = 12, prnfontref = 12, prnlabelextra = 0;
+    // The top of the low band of the prog2b window, set by its driver.
+    float lowbandtop = 0;
+    // The y axis inside an x range across 0 (and the blue axis of a model
+    // picture); the y axis below plotheight; the window copies of the axes.
+    float yaxisx = 0, yaxisfoot = 16;
+    runtime::Array<float, 0, 16> winbottom{}, winleft{};
+    // The y exponent: the largest magnitude, 10 ^ yexponent (1 semilog),
+    // the window copies and the label of a shifted y origin.
+    double ymaxabs = 0;
+    float ypower = 1;
+    runtime::Array<double, 0, 16> winypower{};
+    runtime::Array<QString, 0, 16> winlogkind;
+    float yshiftlabel = 0;
+    // The value of the row nearest to 0 and the label shift in rows of a
+    // zero-line plot.
+    double yalign = 0;
+    float xaxisrow = 0;
+    // The paper row pad of the y labels, set by the drivers.
+    std::int16_t prnrowpad = 6;
+    // The x exponent's power and its window copies (0 on a date axis).
+    float xpower = 0;
+    runtime::Array<double, 0, 16> winxpower{};
+    // Where the last x graduation ended, on the window and on paper.
+    float xlabelend = 0, xlabelendp = 0;
+    float xlabelend2 = 0, xlabelend2p = 0, xlabelend3 = 0;
+    float infoshift = 0, leftcols = 0, axisleftcol = 0;
+    // Layout of the plot window read by the x graduations: text columns of
+    // the graph, window units per column at the right and left ends, the
+    // reach of the grid below a top x axis.
+    std::int16_t graphcols = 80;
+    float colunits = 8, leftcolunits = 8, gridfoot2 = 0;
+    // The year range of a date axis: "actuel", "actuel+" or "histo".
+    QString dateera;
+    datelabelrec datelabel, paperdatelabel;
+};
+
 using WindowTable = runtime::Array<double, 0, 16>;
 
 struct FrameState {
@@ -227,19 +278,36 @@ struct FrameState {
 
     QString passkind;        // "final" in the last drawing pass
 
+    // --- the drivers' pass and the end of a plot run ----------------------------------
+    QString cursubmodule;            // the routine at work, for error texts
+    std::int16_t prnfontunderline = 0;  // the paper font is underlined (1)
+    QString infoline;                // "n" when the information line is left out
+    // 1 while redrawplot runs a driver: the pass ends before the end of the run.
+    std::int16_t redrawing = 0;
+    // "o" once the options of the plot are taken: the pass draws everything.
+    QString curvepass;
+    // "o" while further printed copies are drawn; the copies drawn and asked
+    // (the print dialog sets copiesasked, printready "O" after its set-up).
+    QString copyrun;
+    std::int16_t copiesdone = 0, copiesasked = 0;
+    QString printready;
+    // The pass-choice dialog's items: 0 weighted values, 1 weight histogram,
+    // 2 no weighted display; 1 chosen, 0 not, -1 unavailable.
+    runtime::Array<std::int16_t, 0, 2> passchoice{};
+    // The upper-case answer of the end-of-plot question ("X" ends the program).
+    QString plotchoice;
+
     runstaterec runstate;
 
-    // --- read by the plot content: the frame geometry and tags ----------------------
-    // The base line y of the bars of each plot window 0..16.
-    runtime::Array<float, 0, 16> winbottom{};
+    // --- read by the plot content ------------------------------------------------------
     // "o" once the first corner of a mouse selection rectangle is set (the
     // second is su.mfcorner2).
     QString mfcorner1;
-    // The tag of the routine at work inside a driver, for error texts.
-    QString cursubmodule;
 
     ScaleState sc;
     SurfaceState su;
+    // The frame steps of a driver pass.
+    FramePassState fp;
 };
 
 inline FrameState pf;

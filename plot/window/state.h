@@ -14,6 +14,14 @@ struct PipelineState {
     QString variationopt;
     // "o" while the paint handler of the plot window redraws it.
     QString repainting;
+
+    // --- the end of a plot run -----------------------------------------------------
+    // "o" while the window keeps its picture: a pass stops after the frame.
+    QString persistimg;
+    // 1 once the wait of the plot window is over.
+    std::int16_t plotdone = 0;
+    // "en1": the P key prints the extra plot window of the current graph.
+    QString pkeymode;
 };
 
 inline PipelineState pw;

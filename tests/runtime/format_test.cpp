@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace runtime;
 
 namespace {
@@ -102,6 +104,15 @@ TEST(Format, ASingleIsTakenAtSevenDigits)
     EXPECT_EQ(Format(static_cast<double>(0.123f), "0.######"), QString("0.123"));
     EXPECT_EQ(Format(2.675f, "0.00"), QString("2.68"));
     EXPECT_EQ(Format(0.123, "0.##################"), QString("0.123"));
+}
+
+TEST(Format, AValueBeyondTheNumbersIsAnOverflow)
+{
+    for (double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(errorOf([&] { Format(value, "0.00"); }), 6);
+        EXPECT_EQ(errorOf([&] { Format(float(value), "0.00"); }), 6);
+    }
 }
 
 TEST(Format, ElapsedTimeInHoursMinutesSeconds)

@@ -18,7 +18,7 @@ protected:
         previewpaper();
         curves(2, 3);
         // The frame puts the base line of the window and of the stacks together.
-        pf.winbottom[Window] = 150;
+        pf.fp.winbottom[Window] = 150;
         pf.plotbottom = 150;
         pf.sc.plotleft = 20;
         pf.paperleft = 30;
@@ -110,7 +110,7 @@ TEST_F(Bars, WindowBarsOfEveryKind)
         SCOPED_TRACE(row.name);
         point();
         style(row.pattern, row.thickness);
-        pf.winbottom[Window] = row.bottom;
+        pf.fp.winbottom[Window] = row.bottom;
         EXPECT_EQ(window(row.vertical), row.calls);
     }
 }
@@ -251,7 +251,7 @@ TEST_F(Stacked, NoPointBelowMeansTheAxis)
 TEST_F(Stacked, WindowAndPreviewShowTheSameStacks)
 {
     style("plein", 10);
-    pf.winbottom[Window] = 180;
+    pf.fp.winbottom[Window] = 180;
     pf.plotbottom = 180;
     const float xs[] = {30, 80, 130};
     const float low[] = {120, 100, 110}, high[] = {80, 60, 90};

@@ -1,0 +1,292 @@
+// The nine plot drivers as one pass over a table of members, the choice of
+// the driver from the signs of the bounds and the repaint through it.
+#include "plot/frame/drivers.h"
+
+#include "messages/errors.h"
+#include "options/plotoptions.h"
+#include "plot/curves/state.h"
+#include "plot/frame/frame.h"
+#include "plot/frame/framepass.h"
+#include "plot/frame/links.h"
+#include "plot/frame/state.h"
+#include "plot/frame/surface.h"
+#include "plot/window/state.h"
+#include "shell/settingskeys.h"
+#include "shell/state.h"
+#include "surfaces/surfaces.h"
+
+#include <cmath>
+
+namespace plot::frame {
+
+namespace {
+
+using plot::curves::cv;
+using plot::window::pw;
+
+// One member of the family: its name, its sign case and the mode code the
+// repaint hands it (which no member reads).
+struct Member {
+    const char *name;
+    DriverCase dc;
+    int repaintcode;
+};
+
+constexpr Member members[] = {
+    {"prog1a", {1, 'a'}, 31}, {"prog1b", {1, 'b'}, 32}, {"prog1c", {1, 'c'}, 33},
+    {"prog2a", {2, 'a'}, 34}, {"prog2b", {2, 'b'}, 35}, {"prog2c", {2, 'c'}, 36},
+    {"prog3a", {3, 'a'}, 37}, {"prog3b", {3, 'b'}, 38}, {"prog3c", {3, 'c'}, 3},
+};
+
+constexpr float DepthAngle = 0.785375f;
+constexpr int Depth = 10;
+
+bool is(const QString &flag, const char *value)
+{
+    return flag == QLatin1String(value);
+}
+
+// The steps of a pass in their order. A step returns the step that comes
+// next; after a failure answered Yes the pass goes on with the following
+// one, which is why Again, the restart, sits after Return.
+enum Step {
+    Names, Setup, Values, Geometry, Backpic, Axes, RepaintEnd, Curves, InfoLine, Comments,
+    PreviewEnd, EndOfRun, AfterRun, Return, Again
+};
+
+class Pass {
+public:
+    Pass(int &window, int windowflag, int recordingflag, const Member &member)
+        : window_(window), windowflag_(windowflag), recordingflag_(recordingflag), m_(member)
+    {
+    }
+
+    Step run(Step step)
+    {
+        switch (step) {
+        case Names: return names();
+        case Setup: return setup();
+        case Values: return values();
+        case Geometry: framegeometry(window_, windowflag_, recordingflag_, m_.dc); return Backpic;
+        case Backpic: return backpic();
+        case Axes: frameaxes(window_, windowflag_, recordingflag_, m_.dc); return RepaintEnd;
+        case RepaintEnd: return repainted() ? Return : Curves;
+        case Curves: return curves();
+        case InfoLine: driverlinks.lastlin(window_, windowflag_, recordingflag_); return Comments;
+        case Comments: return comments();
+        case PreviewEnd: return messages::cancelled() || pf.previewflag.contains(u'o') ? Return : EndOfRun;
+        case EndOfRun:
+            if (pf.redrawing == 0)
+                printfin();
+            return AfterRun;
+        case AfterRun: return afterrun();
+        case Return:
+        case Again: break;
+        }
+        return Return;
+    }
+
+private:
+    // A paper pass at this point: setpaperout is asked again before every
+    // paper step, since the print and preview flags may change meanwhile.
+    bool paper() const { return setpaperout(surfaces::isrecording(recordingflag_)) > 0; }
+    bool repainted() const { return is(pw.repainting, "o") || is(pw.persistimg, "o"); }
+    bool letterc() const { return m_.dc.letter == 'c'; }
+
+    Step names()
+    {
+        shell::shell.modword = QStringLiteral("center");
+        pf.curmodule = QString::fromLatin1(m_.name);
+        pf.cursubmodule = pf.curmodule;
+        // The zero-line members label their y rows by value; across 0 on x
+        // too, so neither axis takes the names.
+        if (m_.dc.digit == 3 && letterc())
+            pf.nonnum = QStringLiteral("n");
+        else if (letterc() && is(pf.nonnumaxis, "Y"))
+            pf.nonnum = QStringLiteral("n");
+        setfontrefs();
+        pf.axis3dcount = 0;
+        if (paper())
+            surfaces::prz_forecolor(0);
+        return Setup;
+    }
+
+    Step setup()
+    {
+        if (repainted())
+            return Values;
+        if (pf.clickanswer == 1)
+            return EndOfRun;
+        rerunscales(window_);
+        if (!is(pf.curvepass, "o"))
+            return Comments;
+        if (!paper()) {
+            // The y axis at the right or inside keeps the columns it had.
+            if (m_.dc.digit == 1)
+                pf.gridcols = std::int16_t(pf.freecols == 0 ? pf.plotcols - 1 : pf.plotcols);
+        } else {
+            paperframe();
+        }
+        if (windowflag_ == 1) {
+            setplotback(window_);
+            surfaces::drz_cls(191, window_);
+        }
+        return Values;
+    }
+
+    void paperframe()
+    {
+        surfaces::prz_scaleheight(0, pf.sc.scaleh);
+        surfaces::prz_scalewidth(0, pf.sc.scalew);
+        surfaces::prz_fontname(shell::settings.prnfontname);
+        surfaces::prz_fontsize(shell::settings.prnfontsize);
+        surfaces::prz_fontbold(shell::settings.prnfontbold);
+        surfaces::prz_fontitalic(shell::settings.prnfontitalic);
+        surfaces::prz_fontunderline(pf.prnfontunderline);
+        pf.sc.paperxscale = pf.sc.winxscale[window_];
+        if (is(options::plotopts.threedplot, "O") && pf.freecols == 0) {
+            pf.paperright = pf.plotwidth - Depth * std::cos(DepthAngle);
+            pf.gridcols = std::int16_t(m_.dc.digit == 2 ? pf.plotcols + 1 : pf.plotcols - 1);
+        } else {
+            pf.paperright = pf.plotwidth;
+            pf.gridcols = pf.plotcols;
+        }
+    }
+
+    Step values()
+    {
+        pf.gradvalue = 0;
+        if (pf.sc.scalew == 0)
+            runtime::raise(runtime::err::DivisionByZero);
+        pf.colratio = float(pf.wincols) / float(pf.sc.scalew);
+        if (paper()) {
+            const bool portrait = is(pf.portrait, "O");
+            if (letterc())
+                pf.fp.prnrowpad = portrait ? 0 : 3;
+            else
+                pf.fp.prnrowpad = portrait ? 8 : 6;
+        }
+        return Geometry;
+    }
+
+    Step backpic()
+    {
+        if (is(pf.su.backpicopt, "O"))
+            driverlinks.drawbackpic(window_, recordingflag_);
+        return Axes;
+    }
+
+    Step curves()
+    {
+        if (is(pf.curvepass, "o")) {
+            busyopen(cv.totalpoints, 0);
+            driverlinks.courbes(window_, windowflag_, recordingflag_);
+        }
+        return InfoLine;
+    }
+
+    Step comments()
+    {
+        driverlinks.editcomments(pf.su.freerows, pf.freecols, 1, recordingflag_);
+        return PreviewEnd;
+    }
+
+    // What printfin left decides: the run is over, or the pass starts again.
+    Step afterrun()
+    {
+        // Once the program is ending nothing more is drawn or asked.
+        if (messages::cancelled() || pf.redrawing == 1 || messages::testflag(0))
+            return Return;
+        if (is(pf.plotchoice, "X"))
+            return Return;
+        const bool weightdue = is(cv.weighton, "O") && isweightpass(0) == 0;
+        if (weightdue || is(pf.optshown, "o") || is(pf.copyrun, "o"))
+            return Again;
+        // Without a chained command the run ends here; it goes back to the
+        // command loop as a cancelled operation, so that only "X" (which ran
+        // the shut-down) ends the program.
+        if (!is(shell::shell.chain, "o"))
+            messages::markcancelled();
+        return Return;
+    }
+
+    int &window_;
+    int windowflag_;
+    int recordingflag_;
+    const Member &m_;
+};
+
+void drive(int &window, int windowflag, int recordingflag, const Member &member)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    Pass pass(window, windowflag, recordingflag, member);
+    Step at = Names;
+    while (at != Return) {
+        if (at == Again)
+            at = Names;
+        Step next = Step(at + 1);
+        scope.step([&] { next = pass.run(at); });
+        if (scope.abandoned())
+            return;
+        at = next;
+    }
+}
+
+} // namespace
+
+void prog1a(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[0]); }
+void prog1b(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[1]); }
+void prog1c(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[2]); }
+void prog2a(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[3]); }
+void prog2b(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[4]); }
+void prog2c(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[5]); }
+void prog3a(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[6]); }
+void prog3b(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[7]); }
+void prog3c(int &window, int windowflag, int recordingflag, int) { drive(window, windowflag, recordingflag, members[8]); }
+
+void setplotmode()
+{
+    const bool x1 = pf.plotx1 >= 0.0f;
+    const bool x2 = pf.plotx2 <= 0.0f;
+    const bool x3 = pf.plotx1 < 0.0f && pf.plotx2 > 0.0f;
+    const bool a = pf.ploty1 >= 0.0f && pf.y1neg != -1;
+    const bool b = pf.ploty2 > 0.0f && pf.y2neg != -1;
+    // Every test that holds assigns, so with ties the later one wins.
+    const struct {
+        bool holds;
+        const char *mode;
+    } tests[] = {
+        {x1 && a, "prog1a"}, {x1 && !b, "prog1b"}, {x1 && !a && b, "prog1c"},
+        {x2 && a, "prog2a"}, {x2 && !b, "prog2b"}, {x2 && !a && b, "prog2c"},
+        {x3 && a, "prog3a"}, {x3 && !b, "prog3b"}, {x3 && !a && b, "prog3c"},
+    };
+    for (const auto &test : tests) {
+        if (test.holds)
+            pf.curmodule = QString::fromLatin1(test.mode);
+    }
+}
+
+void redrawplot(int &window)
+{
+    const int paperout = surfaces::drz.paperout;
+    const int recordingflag = paperout >= 1 && paperout <= 3 ? 1 : 0;
+    pf.redrawing = 1;
+    // The polar and redisplay driver joins this table when it is built.
+    for (const Member &member : members) {
+        if (pf.curmodule == QLatin1String(member.name)) {
+            drive(window, 0, recordingflag, member);
+            break;
+        }
+    }
+    pf.redrawing = 0;
+}
+
+void promptanswered(bool closing)
+{
+    if (pf.clickanswer == 1)
+        pf.msgdone = 1;
+    if (closing)
+        pf.clickanswer = 0;
+}
+
+} // namespace plot::frame
