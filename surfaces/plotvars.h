@@ -23,9 +23,6 @@ struct PlotVars {
     runtime::DynArray<runtime::DynArray<QPoint>> prnpoly;
     long surfc1 = 0, surfc2 = 0;
     int curcurve = 0;
-    // Owner: printing (not built yet): "O" once the paper output is set up
-    // for the pass.
-    QString printready;
     // Owner: the options form (not built yet).
     QString borderline;                      // "solid" when filled areas are outlined
 };
