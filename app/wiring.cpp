@@ -171,10 +171,14 @@ void wireplotcurves()
     plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
 }
 
-// What the plot content's titles, information line and background pictures
-// provide to the subsystems built before them.
-void wireplotcontenttexts()
+// What the plot content provides to the subsystems built before it: the
+// palette for the curves' colours, the top margin for the y scale, the
+// information line and background picture of the drivers' passes, and the
+// removal of a converted model picture for the command loop.
+void wireplotcontent()
 {
+    plot::curves::links.palette = [](int index) { return plot::content::palettecolor(index); };
+    plot::frame::scalelinks.scaledmargin = [](int n) { return plot::content::scaledmargin(n); };
     shell::links.dropbackpictemp = [] { plot::content::dropbackpictemp(); };
     auto &driver = plot::frame::driverlinks;
     driver.lastlin = [](int &w, int wf, int rf) { plot::content::lastlin(w, wf, rf); };
@@ -206,7 +210,7 @@ void wiresubsystems()
     wiredrawings();
     wireplotframe();
     wireplotcurves();
-    wireplotcontenttexts();
+    wireplotcontent();
     wireui();
 }
 

@@ -41,12 +41,26 @@ struct PlotOptions {
     std::int16_t nameintscr = 0, nameintprn = 0;
     // "o" when the plot is limited to a typed range of curves.
     QString curvefilteron;
-    // Point mark: 1 cone, 2 square, 3 round, 4 pixel.
-    std::int16_t pointmark = 0;
     // "o" when regression lines are drawn.
     QString regropt;
     // The background picture file of each plot window.
     runtime::Array<QString, 0, 16> winbackpic;
+
+    // --- styles of the curves, marks, bands and bars ---
+    // "O" when bars and curve segments are single lines (thick lines off).
+    QString thinline = QStringLiteral("O");
+    // "O" with the thick-line option ("trait épais").
+    QString thickline;
+    // Fill pattern text of thick bands and bars: "plein"/"solid",
+    // "hachures longitudinales"/"longitudinal lines", "hachures
+    // latérales"/"lateral side lines"; any other text fills nothing.
+    QString fillpattern;
+    // Point marks: 1 cones, 2 squares, 3 rounds, 4 pixels.
+    std::int16_t pointmark = 1;
+    // Sparing level 0..100 of short segments and close points; 0 is off.
+    std::int16_t turbolevel = 0;
+    // "o" once the advice against a stacked histogram across zero was shown.
+    QString advisedonce;
 };
 
 inline PlotOptions plotopts;

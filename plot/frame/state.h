@@ -300,6 +300,12 @@ struct FrameState {
     std::int16_t winrows = 0;       // text rows of the plot window
 
     runstaterec runstate;
+
+    // --- read by the plot content ------------------------------------------------------
+    // "o" once the first corner of a mouse selection rectangle is set (the
+    // second is su.mfcorner2).
+    QString mfcorner1;
+
     ScaleState sc;
     SurfaceState su;
     // The frame steps of a driver pass.
