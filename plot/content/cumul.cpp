@@ -245,18 +245,6 @@ float largest(const Axes &axes)
     return m;
 }
 
-// Message 211 before a division by a zero extent: true when the user quits
-// (the operation is then cancelled).
-bool quitondivision()
-{
-    const std::int16_t answer =
-        messages::msgbox(1, messages::msgtext(211), 4 + 48, QStringLiteral("traçage/plotting"));
-    if (answer != 6)
-        return false;
-    messages::setcancel();
-    return true;
-}
-
 // One step of the vertical scale: from the origin and the extent of the
 // stack. A zero extent is asked about; going on leaves the scale as it was.
 enum class Step { Done, Kept, Quit };
@@ -264,7 +252,7 @@ Step verticalscale(float origin, float extent)
 {
     pf.yorigin = origin;
     if (float(std::fabs(pf.yorigin)) == extent)
-        return quitondivision() ? Step::Quit : Step::Kept;
+        return plot::curves::quitondivision() ? Step::Quit : Step::Kept;
     pf.plottop = 16 * pf.sizefactor;
     pf.sc.yscale = (double(pf.plotheight) - pf.plottop) / (double(extent) - std::fabs(double(pf.yorigin)));
     pf.winyscale[cv.curgraph] = pf.sc.yscale;

@@ -15,6 +15,17 @@
 
 namespace plot::curves {
 
+// Message 211 before a division by zero: true when the user quits.
+bool quitondivision()
+{
+    const std::int16_t answer =
+        messages::msgbox(1, messages::msgtext(211), 4 + 48, QStringLiteral("traçage/plotting"));
+    if (answer != 6)
+        return false;
+    messages::setcancel();
+    return true;
+}
+
 namespace {
 
 using plot::frame::pf;
@@ -49,17 +60,6 @@ void indexcurve(int c)
 std::int32_t runningpoint()
 {
     return (cv.curblock - 1) * BlockPoints + cv.curpoint;
-}
-
-// Message 211 before a division by zero: true when the user quits.
-bool quitondivision()
-{
-    const std::int16_t answer =
-        messages::msgbox(1, messages::msgtext(211), 4 + 48, QStringLiteral("traçage/plotting"));
-    if (answer != 6)
-        return false;
-    messages::setcancel();
-    return true;
 }
 
 double scaledivision(double span)

@@ -78,7 +78,7 @@ void warnanomaly()
     messages::showwarning(992);
 }
 
-QString describeset(const QString &count, const QString &answers, int filters)
+QString describeset(const QString &answers, int filters)
 {
     QString question = messages::msgtext(996);
     for (int n = 1; n <= filters; ++n)
@@ -188,10 +188,10 @@ std::int16_t askfilterset(const QString &count)
         QStringList accepted;
         QString refusal = messages::msgtext(998);
         if (count == u"2") {
-            question = describeset(count, QStringLiteral(" '1','2', '12'"), 2);
+            question = describeset(QStringLiteral(" '1','2', '12'"), 2);
             accepted = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12")};
         } else if (count == u"3") {
-            question = describeset(count, QStringLiteral(" '1','2','3', '12','13','23','123'"), 3);
+            question = describeset(QStringLiteral(" '1','2','3', '12','13','23','123'"), 3);
             accepted = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("12"),
                         QStringLiteral("13"), QStringLiteral("23"), QStringLiteral("123")};
             refusal += u'\n';

@@ -2,6 +2,7 @@
 // of the prog2 and prog3 modes, and the 3-D ribbons of curve segments. The
 // bands and axes of each case are rows of two tables, one per drawing side,
 // so that what a case draws reads as data.
+#include "plot/frame/framecolours.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/framepass.h"
 
@@ -22,11 +23,8 @@ namespace plot::frame {
 
 namespace {
 
-constexpr std::int32_t Black = 0x000000;
 constexpr std::int32_t Grey = 0xC0C0C0;
 constexpr std::int32_t Pink = 0xC080FF;  // (255, 128, 192)
-constexpr float RibbonAngle = 0.785375f;
-constexpr int RibbonDepth = 10;
 
 // The window bands: B1 below the axis, B2 below the frame, T1 above the
 // frame, T2 above the axis, L2 the low band; M1 and M2 the boxes under a

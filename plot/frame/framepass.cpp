@@ -3,6 +3,7 @@
 // y graduation rows, and the x section with its closing tick. The nine
 // drivers differ only by their case; the differences between members are
 // the small tables and tests below.
+#include "plot/frame/framecolours.h"
 #include "plot/frame/framepass.h"
 
 #include "dataset/dataset.h"
@@ -25,11 +26,9 @@ namespace plot::frame {
 
 namespace {
 
-constexpr std::int32_t Black = 0x000000;
 constexpr std::int32_t Grey = 0xC0C0C0;
 constexpr std::int32_t ModelBand = 0xC07FFF;
 constexpr std::int32_t Blue = 0xFF0000;
-constexpr float RibbonAngle = 0.785375f;
 
 bool axesdrawn()
 {

@@ -3,6 +3,7 @@
 // impossible plot, the y row scale, the x axis and bands of the prog1
 // drivers, the border strips, the paper x of the y labels and the 3-D axis
 // ribbons.
+#include "plot/frame/framecolours.h"
 #include "plot/frame/frame.h"
 
 #include "dataset/dataset.h"
@@ -23,9 +24,6 @@ namespace plot::frame {
 
 namespace {
 
-constexpr std::int32_t Black = 0x000000;
-constexpr std::int32_t LightGrey = 0xC0C0C0;  // palette 7, the margin bands
-constexpr std::int32_t DarkGrey = 0x808080;   // palette 8
 constexpr std::int32_t White = 0xFFFFFF;      // palette 15
 constexpr std::int32_t Pink = 0xC080FF;       // under a model picture
 constexpr std::int32_t LightBlue = 0xFFC0C0;  // the border strips
@@ -35,8 +33,6 @@ constexpr std::int32_t PaleGrey = 0xE6E6E6;   // window ribbon of a light-grey l
 // The paper ribbon colours of the answers 1 to 4 of the colour question.
 constexpr std::int32_t ribboncolors[] = {0xEFEFEF, 0x808080, 0xB3CA62, 0x00FFFF};
 
-constexpr float RibbonAngle = 0.785375f;
-constexpr int RibbonDepth = 10;
 
 bool isModel()
 {

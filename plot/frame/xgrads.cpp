@@ -3,6 +3,7 @@
 // named variable, or dates) on the window and on paper. grax1 walks right
 // from a y axis at the left in window units, grax2 left from a y axis at the
 // right in text columns, grax3 both ways from a y axis inside the plot.
+#include "plot/frame/framecolours.h"
 #include "plot/frame/frame.h"
 
 #include "options/plotoptions.h"
@@ -22,10 +23,6 @@ namespace plot::frame {
 
 namespace {
 
-constexpr std::int32_t Black = 0x000000;
-constexpr std::int32_t LightGrey = 0xC0C0C0;
-constexpr std::int32_t DarkGrey = 0x808080;
-constexpr float RibbonAngle = 0.785375f;
 constexpr float ModernOrigin = 693610;
 
 bool threed()

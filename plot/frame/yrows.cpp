@@ -1,6 +1,7 @@
 // The y graduation rows of a driver pass: the power of ten of the labels,
 // the alignment of the rows on zero when y crosses 0, then for every text
 // row of the plot its tick or grid line, its label position, value and label.
+#include "plot/frame/framecolours.h"
 #include "plot/frame/passsteps.h"
 
 #include "dataset/dataset.h"
@@ -23,10 +24,6 @@ namespace plot::frame {
 
 namespace {
 
-constexpr std::int32_t Black = 0x000000;
-constexpr std::int32_t LightGrey = 0xC0C0C0;
-constexpr std::int32_t DarkGrey = 0x808080;
-constexpr float RibbonAngle = 0.785375f;
 
 bool semilog()
 {

@@ -62,8 +62,9 @@ TEST(BandDirection, DigitsDegreesAndVectors)
         const plot::content::BandDirection d = plot::content::banddirection(0, 0, row.cx, row.cy);
         EXPECT_EQ(d.digit, row.digit);
         EXPECT_EQ(d.draws, row.draws);
-        if (row.draws)
+        if (row.draws) {
             EXPECT_EQ(d.deg, row.deg);
+        }
     }
     const plot::content::BandDirection up = plot::content::banddirection(0, 0, 0, -5);
     EXPECT_FLOAT_EQ(up.rad, 1.57f);
