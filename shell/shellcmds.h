@@ -17,7 +17,8 @@ struct ShellCmdState {
     // 1000, 500, 250, 100 or 50; 0 until the command is used.
     std::int16_t logratio = 0;
     float logfactor = 0;
-    std::int32_t autobackcolor = 0;
+    // The plot back colour with the automatic option or no colour chosen.
+    std::int32_t autobackcolor = 0xFFFFFF;
     // The back colour of the hatched brushes.
     std::int32_t hatchcolor = 0;
     std::int16_t backpicok = 0;

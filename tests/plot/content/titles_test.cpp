@@ -299,8 +299,9 @@ TEST_F(CurveTitles, EachLegendMarkKind)
                 ASSERT_EQ(marks.size(), 1u);
             else
                 EXPECT_TRUE(marks.empty());
-            if (row.call)
+            if (row.call) {
                 EXPECT_TRUE(marks[0].startsWith(QLatin1String(row.call))) << marks[0].toStdString();
+            }
         }
     }
     options::plotopts.pointmark = 3;

@@ -12,6 +12,7 @@
 #include "plot/window/state.h"
 #include "platform/companion/notices.h"
 #include "shell/settingskeys.h"
+#include "shell/shellcmds.h"
 #include "shell/state.h"
 
 #include <QStringList>
@@ -31,6 +32,7 @@ inline void resetFrame()
     dataset::ds = {};
     shell::shell = {};
     shell::settings = {};
+    shell::cmds = {};
     messages::ops = {};
     std::int16_t work = 0;
     companion::messagei(0, 0, 0, 0, work);

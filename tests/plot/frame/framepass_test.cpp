@@ -142,8 +142,9 @@ TEST_F(Pass, YAxisPlaceByDigit)
         framegeometry(window, 1, 0, row.dc);
         EXPECT_FLOAT_EQ(pf.sc.plotleft, row.left);
         EXPECT_FLOAT_EQ(pf.fp.winleft[2], row.left);
-        if (row.dc.digit == 3)
+        if (row.dc.digit == 3) {
             EXPECT_FLOAT_EQ(pf.fp.yaxisx, row.left);
+        }
     }
 }
 
