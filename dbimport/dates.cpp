@@ -101,12 +101,16 @@ void finddateorder(bool shortyears)
 
 void importdate()
 {
+    importdatetext(runtime::CStr(state.importpts.at(1, state.curpoint, state.curblock, state.curcurve)));
+}
+
+void importdatetext(const QString &text)
+{
     ImportPoints &pts = state.importpts;
     const std::int32_t p = state.curpoint;
     const std::int16_t b = state.curblock;
     const std::int16_t c = state.curcurve;
     double &x = pts.at(1, p, b, c);
-    const QString text = runtime::CStr(x);
     const QString &order = dataset::dates.dateorder;
     std::int16_t first = 0, middle = 0;
     std::int32_t year = 0;

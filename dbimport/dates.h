@@ -23,5 +23,7 @@ void finddateorder(bool shortyears);
 // range. Boxes: 462 for a text whose parts are not found, 463/464 when the
 // order is "autre".
 void importdate();
+// The same on a given date text (importdate passes the x value's text form).
+void importdatetext(const QString &text);
 
 } // namespace dbimport

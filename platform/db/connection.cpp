@@ -48,8 +48,8 @@ QString kindname(SourceKind kind)
 [[noreturn]] void drivererror(int number, const QString &what, const QSqlError &error)
 {
     QString detail = error.driverText();
-    if (detail.isEmpty())
-        detail = error.databaseText();
+    if (!error.databaseText().isEmpty())
+        detail += (detail.isEmpty() ? QString() : QStringLiteral(": ")) + error.databaseText();
     runtime::raise(number, what + (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
 }
 
@@ -247,7 +247,18 @@ void Connection::open(const Source &source)
         base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         break;
     case SourceKind::Odbc:
-        base.setDatabaseName(QStringLiteral("DSN=") + source.path + u';');
+        // Qt's driver makes "DSN=" + name of a plain name; a name holding
+        // connection-text syntax could add options of its own, so none is
+        // accepted.
+        if (source.path.isEmpty() || source.path.contains(QRegularExpression(QStringLiteral("[;={}]")))
+            || source.path.contains(QLatin1String(".dsn"), Qt::CaseInsensitive)
+            || source.path.contains(QLatin1String("driver"), Qt::CaseInsensitive)
+            || source.path.contains(QLatin1String("server"), Qt::CaseInsensitive)) {
+            base = QSqlDatabase();
+            close();
+            runtime::raise(runtime::err::BadFileName, QStringLiteral("Not a data source name: ") + source.path);
+        }
+        base.setDatabaseName(source.path);
         base.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
         break;
     case SourceKind::Access:
