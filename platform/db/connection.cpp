@@ -215,6 +215,7 @@ void Connection::close()
         QSqlDatabase::removeDatabase(name_);
     }
     open_ = false;
+    memoryfields_.clear();
 }
 
 void Connection::open(const Source &source)
@@ -286,6 +287,7 @@ void Connection::open(const Source &source)
             runtime::raise(runtime::err::PathFileAccess, QStringLiteral("The file could not be read: ") + source.path);
         const QByteArray bytes = file.readAll();
         const Table table = source.kind == SourceKind::Delimited ? readdelimited(bytes) : readdbase(bytes);
+        memoryfields_ = table.fields;
         QStringList columns;
         for (const Field &f : table.fields)
             columns << quoted(f.name) + u' ' + QLatin1String(declaredoftype(f.type));
@@ -329,6 +331,8 @@ std::vector<Field> Connection::declaredfields(const QString &table) const
 {
     if (!tables().contains(table))
         runtime::raise(UnknownName, QStringLiteral("The source has no table named '%1'").arg(table));
+    if (!memoryfields_.empty() && table == QLatin1String(MemoryTable))
+        return memoryfields_;
     std::vector<Field> fields;
     QSqlDatabase base = QSqlDatabase::database(name_, false);
     if (sqlite_) {

@@ -80,6 +80,8 @@ private:
                                     const std::vector<Field> *types);
     QString name_;
     QString text_;
+    // The fields of a file read into memory, as its reader typed them.
+    std::vector<Field> memoryfields_;
     bool open_ = false;
     bool sqlite_ = false;
 };
