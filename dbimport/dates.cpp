@@ -114,6 +114,9 @@ void importdatetext(const QString &text)
     const QString &order = dataset::dates.dateorder;
     std::int16_t first = 0, middle = 0;
     std::int32_t year = 0;
+    // False when the text gave no year: such a point is refused whatever the
+    // date tables held before.
+    bool yearread = true;
     if (order == u"fr" || order == u"us") {
         const bool found = readchain(text, first, middle, year);
         (order == u"fr" ? pts.dateday(p, b, c) : pts.datemonth(p, b, c)) = first;
@@ -121,6 +124,7 @@ void importdatetext(const QString &text)
             (order == u"fr" ? pts.datemonth(p, b, c) : pts.dateday(p, b, c)) = middle;
             pts.dateyear(p, b, c) = year;
         } else {
+            yearread = false;
             notrecognised();
         }
     } else if (order == u"ansi") {
@@ -137,14 +141,17 @@ void importdatetext(const QString &text)
             pts.dateyear(p, b, c) = yearvalue(text.left(4));
         else if (numeric(text.left(2)) && !numeric(text.left(3)))
             pts.dateyear(p, b, c) = yearvalue(text.left(2));
-        else
+        else {
+            yearread = false;
             notrecognised();
+        }
     } else if (order == u"autre") {
         messages::msgbox(0, messages::msgtext(463), CriticalIcon, messages::msgtext(464));
     }
     const std::int16_t day = pts.dateday(p, b, c);
     const std::int16_t month = pts.datemonth(p, b, c);
-    if (shell::isdaymonth(day, QStringLiteral("d")) == 1 && shell::isdaymonth(month, QStringLiteral("m")) == 1) {
+    if (yearread && shell::isdaymonth(day, QStringLiteral("d")) == 1
+        && shell::isdaymonth(month, QStringLiteral("m")) == 1) {
         x = calc::calcobj().daynumber(day, month, pts.dateyear(p, b, c));
     } else {
         x = 0;
