@@ -1,5 +1,7 @@
 #include "dbimport/points.h"
 
+#include "dbimport/state.h"
+
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
 
@@ -83,5 +85,7 @@ QStringList ImportPoints::firstx()
         texts << runtime::CStr(at(1, 1, 1, c));
     return texts;
 }
+
+QStringList importfirstx() { return state.importpts.firstx(); }
 
 } // namespace dbimport

@@ -54,4 +54,8 @@ private:
     std::vector<std::int32_t> year_;
 };
 
+// The first x values of the import's own table (state.importpts), for the
+// data sets' date-separator test.
+QStringList importfirstx();
+
 } // namespace dbimport

@@ -153,7 +153,7 @@ TEST_F(Dates, PointTableSplitsCurvesIntoBlocks)
     EXPECT_EQ(errorOf([&] { pts.at(1, 32767, 1, 1); }), runtime::err::SubscriptOutOfRange);
     EXPECT_EQ(errorOf([&] { pts.at(1, 1, 3, 1); }), runtime::err::SubscriptOutOfRange);
     EXPECT_EQ(errorOf([&] { pts.dateday(1, 1, 1); }), runtime::err::SubscriptOutOfRange) << "no date tables yet";
-    EXPECT_EQ(pts.firstx(), (QStringList{QStringLiteral("730135.75"), QStringLiteral("2.5")}));
+    EXPECT_EQ(importfirstx(), (QStringList{QStringLiteral("730135.75"), QStringLiteral("2.5")}));
 }
 
 } // namespace
