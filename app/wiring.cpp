@@ -5,6 +5,8 @@
 #include "dataset/filechoice.h"
 #include "dataset/links.h"
 #include "dataset/saving.h"
+// Database import
+#include "dbimport/points.h"
 #include "drawings/numtexts.h"
 #include "editing/checks.h"
 #include "messages/errors.h"
@@ -113,6 +115,12 @@ void wiredataset()
     shell::setcommand(QStringLiteral("test"), [] { dataset::datecalc(); });
 }
 
+// Database import: the imported points that the data sets read.
+void wiredbimport()
+{
+    dataset::links.importfirstx = [] { return dbimport::importfirstx(); };
+}
+
 void wiresurfaces()
 {
     shell::links.makenest = [] { surfaces::makenest(); };
@@ -212,6 +220,7 @@ void wiresubsystems()
     wireplotcurves();
     wireplotcontent();
     wireui();
+    wiredbimport();
 }
 
 } // namespace app

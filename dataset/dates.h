@@ -38,8 +38,11 @@ struct AddDateSettings {
 struct DateState {
     // The separator splitdate found last; parsedate splits dates at it.
     QString datesep;
-    // "fr" day month year, "us" month day year, "ansi" year month day.
+    // "fr" day month year, "us" month day year, "ansi" year month day,
+    // "autre" when the user's short-date form is none of these.
     QString dateorder;
+    // The offset of the last imported point whose date was refused.
+    std::int32_t baddatepoint = 0;
     // The trimmed answer of the last format choice (the web services read it).
     QString datefmtchosen;
     // Day number of the date dateformat converted last, 0 when it could not.

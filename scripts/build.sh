@@ -25,7 +25,13 @@ packages=(cmake ninja-build g++ ccache pkg-config
           qt6-base-dev libqt6sql6-sqlite libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           poppler-utils fonts-dejavu-core
-          fonts-urw-base35 qpdf)
+          fonts-urw-base35 qpdf
+          # Database import: the ODBC driver of Qt Sql and unixODBC, mdbtools'
+          # driver for Access files; the SQLite ODBC driver only for the tests.
+          libqt6sql6-odbc unixodbc odbc-mdbtools)
+if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
+    packages+=(libsqliteodbc)
+fi
 
 install_missing() {
     local missing=()

@@ -476,8 +476,11 @@ QString formatTextSection(const QString &section, const QString &text)
 QString systemForm(const QString &name, double value)
 {
     const QLocale sys = QLocale::system();
-    if (name.compare(QLatin1String("short date"), Qt::CaseInsensitive) == 0)
-        return sys.toString(dateTimeOf(value).date(), QLocale::ShortFormat);
+    if (name.compare(QLatin1String("short date"), Qt::CaseInsensitive) == 0) {
+        const QString &pattern = locale().shortdate;
+        return pattern.isEmpty() ? sys.toString(dateTimeOf(value).date(), QLocale::ShortFormat)
+                                 : dateTimeOf(value).date().toString(pattern);
+    }
     if (name.compare(QLatin1String("long time"), Qt::CaseInsensitive) == 0)
         return sys.toString(dateTimeOf(value).time(), QLocale::LongFormat);
     return QString();

@@ -22,7 +22,8 @@ QChar firstChar(const QString &text, QChar fallback)
 Locale Locale::system()
 {
     const QLocale sys = QLocale::system();
-    return Locale{firstChar(sys.decimalPoint(), u'.'), firstChar(sys.groupSeparator(), u',')};
+    return Locale{firstChar(sys.decimalPoint(), u'.'), firstChar(sys.groupSeparator(), u','),
+                  sys.dateFormat(QLocale::ShortFormat)};
 }
 
 const Locale &locale()

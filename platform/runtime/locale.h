@@ -1,13 +1,17 @@
 #pragma once
 // The user's number settings that the runtime's conversions and formatting
-// follow: the decimal separator and the digit-grouping separator.
+// follow: the decimal separator and the digit-grouping separator, and the
+// short-date form of the named format "Short Date".
 #include <QChar>
+#include <QString>
 
 namespace runtime {
 
 struct Locale {
     QChar decimal = u'.';
     QChar grouping = u',';
+    // A QLocale date pattern ("dd/MM/yyyy"); empty for the system's own.
+    QString shortdate;
 
     // The separators of the system's regional settings (QLocale::system()).
     static Locale system();

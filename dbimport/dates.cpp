@@ -1,0 +1,162 @@
+#include "dbimport/dates.h"
+
+#include "dataset/dates.h"
+#include "dbimport/state.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
+#include "platform/calc/calc.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numtext.h"
+#include "shell/utils.h"
+
+#include <array>
+
+namespace dbimport {
+
+namespace {
+
+struct OrderForms {
+    const char *order;
+    std::array<const char *, 4> longyears;
+    std::array<const char *, 4> shortyears;
+};
+constexpr std::array<OrderForms, 3> orderforms{{
+    {"fr", {"07-05-1990", "07/05/1990", "7-5-1990", "7/5/1990"}, {"07-05-90", "07/05/90", "7-5-90", "7/5/90"}},
+    {"us", {"05-07-1990", "05/07/1990", "5-7-1990", "5/7/1990"}, {"05-07-90", "05/07/90", "5-7-90", "5/7/90"}},
+    {"ansi", {"1990-05-07", "1990/05/07", "1990-5-7", "1990/5/7"}, {"90-05-07", "90/05/07", "90-5-7", "90/5/7"}},
+}};
+
+// The date serial of 7 May 1990 (day 0 is 30 December 1899).
+constexpr double knowndate = 33000;
+
+constexpr int CriticalIcon = 16;
+
+// The k characters beginning n from the end (the whole text when shorter).
+QString fromend(const QString &text, int n, int k) { return text.right(n).left(k); }
+
+bool numeric(QString part) { return shell::isnumtext(part) == -1; }
+std::int16_t partvalue(QString part)
+{
+    shell::isnumtext(part);
+    return runtime::CInt(part);
+}
+std::int32_t yearvalue(QString part)
+{
+    shell::isnumtext(part);
+    return runtime::CLng(part);
+}
+
+// The middle part and the year of the day-first and month-first texts.
+struct Try {
+    int middlefrom, middlelength, yearlength;
+};
+constexpr std::array<Try, 8> chain{{
+    {7, 2, 4}, {4, 2, 1}, {5, 2, 2}, {6, 2, 3}, {6, 1, 4}, {3, 1, 1}, {4, 1, 2}, {5, 1, 3},
+}};
+
+// Reads first part, middle part and year; false when no try of the chain fits.
+bool readchain(const QString &text, std::int16_t &first, std::int16_t &middle, std::int32_t &year)
+{
+    first = numeric(text.left(2)) ? partvalue(text.left(2)) : partvalue(text.left(1));
+    for (const Try &t : chain) {
+        const QString part = fromend(text, t.middlefrom, t.middlelength);
+        if (numeric(part)) {
+            middle = partvalue(part);
+            year = yearvalue(text.right(t.yearlength));
+            return true;
+        }
+    }
+    return false;
+}
+
+void notrecognised()
+{
+    messages::msgbox(0, messages::msgtext(462), CriticalIcon, QStringLiteral("message"));
+}
+
+} // namespace
+
+QString dateorderof(const QString &rendered, bool shortyears, const QString &previous)
+{
+    for (const OrderForms &forms : orderforms) {
+        for (const char *form : forms.longyears)
+            if (rendered == QLatin1String(form))
+                return QLatin1String(forms.order);
+        if (shortyears)
+            for (const char *form : forms.shortyears)
+                if (rendered == QLatin1String(form))
+                    return QLatin1String(forms.order);
+    }
+    if (previous == u"fr" || previous == u"us" || previous == u"ansi")
+        return previous;
+    return QStringLiteral("autre");
+}
+
+void finddateorder(bool shortyears)
+{
+    const QString rendered = runtime::Format(knowndate, QStringLiteral("Short Date"));
+    dataset::dates.dateorder = dateorderof(rendered, shortyears, dataset::dates.dateorder);
+}
+
+void importdate()
+{
+    importdatetext(runtime::CStr(state.importpts.at(1, state.curpoint, state.curblock, state.curcurve)));
+}
+
+void importdatetext(const QString &text)
+{
+    ImportPoints &pts = state.importpts;
+    const std::int32_t p = state.curpoint;
+    const std::int16_t b = state.curblock;
+    const std::int16_t c = state.curcurve;
+    double &x = pts.at(1, p, b, c);
+    const QString &order = dataset::dates.dateorder;
+    std::int16_t first = 0, middle = 0;
+    std::int32_t year = 0;
+    // False when the text gave no year: such a point is refused whatever the
+    // date tables held before.
+    bool yearread = true;
+    if (order == u"fr" || order == u"us") {
+        const bool found = readchain(text, first, middle, year);
+        (order == u"fr" ? pts.dateday(p, b, c) : pts.datemonth(p, b, c)) = first;
+        if (found) {
+            (order == u"fr" ? pts.datemonth(p, b, c) : pts.dateday(p, b, c)) = middle;
+            pts.dateyear(p, b, c) = year;
+        } else {
+            yearread = false;
+            notrecognised();
+        }
+    } else if (order == u"ansi") {
+        if (numeric(text.right(2))) {
+            pts.dateday(p, b, c) = partvalue(text.right(2));
+            const QString month = fromend(text, 5, 2);
+            pts.datemonth(p, b, c) = numeric(month) ? partvalue(month) : partvalue(fromend(text, 4, 1));
+        } else {
+            pts.dateday(p, b, c) = partvalue(text.right(1));
+            const QString month = fromend(text, 4, 2);
+            pts.datemonth(p, b, c) = numeric(month) ? partvalue(month) : partvalue(fromend(text, 3, 1));
+        }
+        if (numeric(text.left(4)))
+            pts.dateyear(p, b, c) = yearvalue(text.left(4));
+        else if (numeric(text.left(2)) && !numeric(text.left(3)))
+            pts.dateyear(p, b, c) = yearvalue(text.left(2));
+        else {
+            yearread = false;
+            notrecognised();
+        }
+    } else if (order == u"autre") {
+        messages::msgbox(0, messages::msgtext(463), CriticalIcon, messages::msgtext(464));
+    }
+    const std::int16_t day = pts.dateday(p, b, c);
+    const std::int16_t month = pts.datemonth(p, b, c);
+    if (yearread && shell::isdaymonth(day, QStringLiteral("d")) == 1
+        && shell::isdaymonth(month, QStringLiteral("m")) == 1) {
+        x = calc::calcobj().daynumber(day, month, pts.dateyear(p, b, c));
+    } else {
+        x = 0;
+        dataset::dates.baddatepoint = p;
+    }
+}
+
+} // namespace dbimport

@@ -1,0 +1,259 @@
+// The data layer: the file readers, the type codes of each road, the
+// statements the connection accepts, read-only sources, missing drivers, the
+// ODBC road through unixODBC, and the data control's arrows.
+#include "platform/db/connection.h"
+#include "platform/db/datacontrol.h"
+#include "platform/db/readers.h"
+#include "tests/dbimport/fixtures.h"
+
+#include <QDate>
+#include <QDir>
+#include <QSqlDatabase>
+
+namespace {
+
+using fixtures::ImportTest;
+using testenv::errorOf;
+
+db::Source src(db::SourceKind kind, const QString &path, const QString &user = {}, const QString &password = {})
+{
+    return {kind, path, user, password};
+}
+
+class DataLayer : public ImportTest {};
+
+TEST_F(DataLayer, DelimitedTextKeepsQuotedCommasAndTypesItsColumns)
+{
+    const db::Table t = db::readdelimited(
+        "name,x,when,n\r\n"
+        "\"Smith, J\",1.5,2000-01-01,4\n"
+        "\"say \"\"hi\"\"\",2,2001-02-03,5\n"
+        "plain,,,6\n");
+    ASSERT_EQ(t.fields.size(), 4u);
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("Smith, J"));
+    EXPECT_EQ(t.rows[1][0].toString(), QStringLiteral("say \"hi\""));
+    EXPECT_TRUE(t.rows[2][1].isNull());
+    const struct {
+        size_t column;
+        int type;
+    } rows[] = {{0, db::type::Text}, {1, db::type::Double}, {2, db::type::Date}, {3, db::type::Integer}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(t.fields[row.column].name.toStdString());
+        EXPECT_EQ(t.fields[row.column].type, row.type);
+    }
+    EXPECT_EQ(t.rows[1][2].toDate(), QDate(2001, 2, 3));
+}
+
+TEST_F(DataLayer, EmptyOrNamelessTextIsRefusedWithAMessage)
+{
+    for (const char *bytes : {"", "\n\n", "a,,b\n1,2,3\n"}) {
+        SCOPED_TRACE(bytes);
+        try {
+            db::readdelimited(bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const runtime::vberror &e) {
+            EXPECT_EQ(e.number(), 3274);
+            EXPECT_FALSE(e.description().isEmpty());
+        }
+    }
+}
+
+TEST_F(DataLayer, DBaseSkipsDeletedRecordsAndEmptiesMemos)
+{
+    const QByteArray bytes = fixtures::dbf(
+        {{"NAME", 'C', 8, 0}, {"X", 'N', 8, 2}, {"N", 'N', 4, 0}, {"D", 'D', 8, 0}, {"OK", 'L', 1, 0}, {"NOTE", 'M', 10, 0}},
+        {{false, {"alpha", "1.25", "7", "20000101", "T", "0000000001"}},
+         {true, {"gone", "9.00", "9", "19991231", "F", "0000000002"}},
+         {false, {" beta", "", "8", "", "?", "0000000003"}}});
+    const db::Table t = db::readdbase(bytes);
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("alpha"));
+    EXPECT_EQ(t.rows[1][0].toString(), QStringLiteral(" beta"));
+    EXPECT_DOUBLE_EQ(t.rows[0][1].toDouble(), 1.25);
+    EXPECT_TRUE(t.rows[1][1].isNull());
+    EXPECT_EQ(t.rows[0][3].toDate(), QDate(2000, 1, 1));
+    EXPECT_TRUE(t.rows[0][4].toBool());
+    EXPECT_TRUE(t.rows[1][4].isNull());
+    EXPECT_EQ(t.rows[0][5].toString(), QString());
+    const int types[] = {db::type::Text, db::type::Double, db::type::Integer, db::type::Date, db::type::Boolean,
+                         db::type::Text};
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(t.fields[i].name.toStdString());
+        EXPECT_EQ(t.fields[i].type, types[i]);
+    }
+    EXPECT_EQ(errorOf([] { db::readdbase(QByteArray(10, '\0')); }), 3274);
+    QByteArray cut = bytes;
+    cut.chop(30);
+    EXPECT_EQ(errorOf([&] { db::readdbase(cut); }), 3274);
+}
+
+TEST_F(DataLayer, SqliteTypesFollowTheDeclaredTypes)
+{
+    const QString file = path(QStringLiteral("types.db"));
+    fixtures::makesqlite(file, {QStringLiteral("create table t (i integer, b bigint, d double, s float, m decimal(8,2), "
+                                               "x text, dd date, dt datetime, f boolean, bin blob)"),
+                                QStringLiteral("insert into t values (1, 2, 3.5, 4.5, 5.25, 'a', '2000-01-01', "
+                                               "'2000-01-01 12:00:00', 1, x'00')")});
+    db::Connection c;
+    c.open(src(db::SourceKind::Sqlite, file));
+    const auto rs = c.opentable(QStringLiteral("t"));
+    const int types[] = {3, 20, 5, 4, 131, 202, 133, 135, 11, 128};
+    ASSERT_EQ(rs->fieldcount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(rs->fields()[i].name.toStdString());
+        EXPECT_EQ(rs->fields()[i].type, types[i]);
+    }
+    EXPECT_EQ(rs->value(6).toDate(), QDate(2000, 1, 1));
+    EXPECT_DOUBLE_EQ(rs->value(4).toDouble(), 5.25);
+}
+
+TEST_F(DataLayer, OnlyOneSelectIsAcceptedAndTheSourceStaysUnchanged)
+{
+    const QString file = path(QStringLiteral("keep.db"));
+    fixtures::makesqlite(file, {QStringLiteral("create table t (a integer)"), QStringLiteral("insert into t values (1)")});
+    const QByteArray before = fixtures::digest(file);
+    db::Connection c;
+    c.open(src(db::SourceKind::Sqlite, file));
+    const struct {
+        const char *sql;
+        bool accepted;
+    } rows[] = {
+        {"select * from t", true},
+        {"  SELECT a FROM t;  ", true},
+        {"select ';' from t", true},
+        {"select * from t; delete from t", false},
+        {"update t set a = 2", false},
+        {"delete from t", false},
+        {"drop table t", false},
+        {"/* select */ delete from t", false},
+        {"select 1 -- trailing\n", true},
+        {"with x as (select 1) delete from t", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.sql);
+        EXPECT_EQ(db::isoneselect(QString::fromUtf8(row.sql)), row.accepted);
+        const int error = errorOf([&] { c.openquery(QString::fromUtf8(row.sql)); });
+        if (row.accepted)
+            EXPECT_EQ(error, 0);
+        else
+            EXPECT_EQ(error, db::RefusedStatement);
+    }
+    c.close();
+    EXPECT_EQ(fixtures::digest(file), before);
+}
+
+TEST_F(DataLayer, NamesAreQuotedAndMustBeInTheCatalogue)
+{
+    const QString file = path(QStringLiteral("names.db"));
+    fixtures::makesqlite(file, {QStringLiteral("create table \"my \"\"odd\"\" [table]\" (\"a b\" integer, \"it's\" text)"),
+                                QStringLiteral("insert into \"my \"\"odd\"\" [table]\" values (1, 'x')")});
+    EXPECT_EQ(db::Connection::quoted(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    db::Connection c;
+    c.open(src(db::SourceKind::Sqlite, file));
+    const QString odd = QStringLiteral("my \"odd\" [table]");
+    EXPECT_TRUE(c.tables().contains(odd));
+    const auto rs = c.opentable(odd);
+    EXPECT_EQ(rs->recordcount(), 1);
+    EXPECT_EQ(rs->fields()[1].name, QStringLiteral("it's"));
+    EXPECT_EQ(errorOf([&] { c.opentable(QStringLiteral("t; drop table x")); }), db::UnknownName);
+}
+
+TEST_F(DataLayer, SourcesWithoutADriverSayWhich)
+{
+    const struct {
+        db::SourceKind kind;
+        const char *named;
+    } rows[] = {{db::SourceKind::Paradox, "Paradox"},
+                {db::SourceKind::Btrieve, "Btrieve"},
+                {db::SourceKind::Excel, "Excel"},
+                {db::SourceKind::Lotus, "Lotus"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.named);
+        db::Connection c;
+        try {
+            c.open(src(row.kind, path(QStringLiteral("x"))));
+            ADD_FAILURE() << "opened";
+        } catch (const runtime::vberror &e) {
+            EXPECT_EQ(e.number(), db::NoDriver);
+            EXPECT_TRUE(e.description().contains(QLatin1String(row.named)));
+        }
+        EXPECT_FALSE(c.isopen());
+    }
+    db::Connection missing;
+    EXPECT_EQ(errorOf([&] { missing.open(src(db::SourceKind::Delimited, path(QStringLiteral("none.csv")))); }),
+              runtime::err::FileNotFound);
+}
+
+TEST_F(DataLayer, ArrowsRaiseWillMoveThenMoveComplete)
+{
+    db::Recordset rs({{QStringLiteral("a"), db::type::Integer, 4}}, {{1}, {2}, {3}});
+    db::DataControl control;
+    control.recordset = &rs;
+    QStringList events;
+    control.willmove = [&](int reason) { events << QStringLiteral("will %1 at %2").arg(reason).arg(rs.position()); };
+    control.movecomplete = [&] { events << QStringLiteral("done at %1").arg(rs.position()); };
+    control.last();
+    control.next();
+    control.previous();
+    control.first();
+    control.previous();
+    EXPECT_EQ(events, (QStringList{"will 15 at 0", "done at 2", "will 13 at 2", "done at 2", "will 14 at 2",
+                                   "done at 1", "will 12 at 1", "done at 0", "will 14 at 0", "done at 0"}));
+}
+
+// The ODBC road on the test's own unixODBC files, with the SQLite ODBC
+// driver as the data source's driver.
+TEST_F(DataLayer, OdbcDataSourceThroughUnixOdbc)
+{
+    const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        GTEST_SKIP() << "Qt's ODBC driver (libqt6sql6-odbc) is not installed";
+    if (!QFile::exists(driver))
+        GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    const QString file = path(QStringLiteral("odbc.db"));
+    fixtures::makesqlite(file, {QStringLiteral("create table pts (id integer, x double, label text, d date)"),
+                                QStringLiteral("insert into pts values (1, 0.5, 'one', '2000-01-01')"),
+                                QStringLiteral("insert into pts values (2, 1.5, 'two', '2000-01-02')")});
+    const QByteArray before = fixtures::digest(file);
+    fixtures::writefile(path(QStringLiteral("odbcinst.ini")),
+                        ("[QuorelSQLite]\nDriver=" + driver + "\n").toUtf8());
+    fixtures::writefile(path(QStringLiteral("odbc.ini")),
+                        ("[quoreltest]\nDriver=QuorelSQLite\nDatabase=" + file + "\n").toUtf8());
+    qputenv("ODBCSYSINI", dir.path().toUtf8());
+    qputenv("ODBCINI", path(QStringLiteral("odbc.ini")).toUtf8());
+    EXPECT_TRUE(db::odbcdriverlisted(QStringLiteral("sqlite")));
+    EXPECT_FALSE(db::odbcdriverlisted(QStringLiteral("mdbtools")));
+    {
+        db::Connection c;
+        c.open(src(db::SourceKind::Odbc, QStringLiteral("quoreltest"), QStringLiteral("reader"), QStringLiteral("s3cret")));
+        EXPECT_FALSE(c.connectiontext().contains(QLatin1String("s3cret")));
+        EXPECT_TRUE(c.tables().contains(QStringLiteral("pts")));
+        const auto rs = c.opentable(QStringLiteral("pts"));
+        ASSERT_EQ(rs->recordcount(), 2);
+        EXPECT_EQ(rs->fields()[0].type, db::type::Integer);
+        EXPECT_EQ(rs->fields()[1].type, db::type::Double);
+        EXPECT_EQ(rs->fields()[2].type, db::type::Text);
+        rs->movelast();
+        EXPECT_EQ(rs->value(2).toString(), QStringLiteral("two"));
+        const auto q = c.openquery(QStringLiteral("select * from \"pts\" where \"x\" > ?"), {1.0});
+        EXPECT_EQ(q->recordcount(), 1);
+        EXPECT_EQ(errorOf([&] { c.openquery(QStringLiteral("delete from pts")); }), db::RefusedStatement);
+        db::Connection injected;
+        EXPECT_EQ(errorOf([&] { injected.open(src(db::SourceKind::Odbc, QStringLiteral("quoreltest;DRIVER=x"))); }),
+                  runtime::err::BadFileName);
+        db::Connection access;
+        try {
+            access.open(src(db::SourceKind::Access, path(QStringLiteral("a.mdb"))));
+            ADD_FAILURE() << "opened";
+        } catch (const runtime::vberror &e) {
+            EXPECT_EQ(e.number(), db::NoDriver);
+            EXPECT_TRUE(e.description().contains(QLatin1String("mdbtools")));
+        }
+    }
+    qunsetenv("ODBCSYSINI");
+    qunsetenv("ODBCINI");
+    EXPECT_EQ(fixtures::digest(file), before);
+}
+
+} // namespace
