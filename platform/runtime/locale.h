@@ -5,9 +5,17 @@
 #include <QChar>
 #include <QString>
 
+#include <utility>
+
 namespace runtime {
 
 struct Locale {
+    Locale() = default;
+    Locale(QChar decimal_, QChar grouping_, QString shortdate_ = {})
+        : decimal(decimal_), grouping(grouping_), shortdate(std::move(shortdate_))
+    {
+    }
+
     QChar decimal = u'.';
     QChar grouping = u',';
     // A QLocale date pattern ("dd/MM/yyyy"); empty for the system's own.

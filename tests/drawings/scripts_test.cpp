@@ -110,8 +110,12 @@ protected:
             line.y2 = at[3];
             // A rib segment on each side, from the link before.
             const auto &before = dwg.linklinetab[k - 1];
-            dwg.ribline1tab[k] = {before.x1, before.y1, line.x1, line.y1};
-            dwg.ribline2tab[k] = {before.x2, before.y2, line.x2, line.y2};
+            auto &rib1 = dwg.ribline1tab[k];
+            auto &rib2 = dwg.ribline2tab[k];
+            rib1 = {};
+            rib2 = {};
+            rib1.x1 = before.x1, rib1.y1 = before.y1, rib1.x2 = line.x1, rib1.y2 = line.y1;
+            rib2.x1 = before.x2, rib2.y1 = before.y2, rib2.x2 = line.x2, rib2.y2 = line.y2;
             drawings::scr_linkobj(k, layer, n_);
             drawings::scr_linkadd(k, layer);
             ++k;
