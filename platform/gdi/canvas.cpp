@@ -654,6 +654,38 @@ void Canvas::Polyline(const QPointF *points, int count, std::optional<long> colo
     drawn();
 }
 
+void Canvas::PolylinePixels(const QPoint *pixels, int count, long color, QPointF last)
+{
+    if (count < 1)
+        return;
+    record(QStringLiteral("Polyline %1,%2").arg(count).arg(color));
+    paintWithMode([&](QPainter &painter) {
+        applyPen(painter, color);
+        if (count == 1)
+            painter.drawPoint(pixels[0]);
+        else
+            painter.drawPolyline(pixels, count);
+    });
+    currentX_ = last.x();
+    currentY_ = last.y();
+    drawn();
+}
+
+void Canvas::PSetPixels(const QPoint *pixels, int count, long color, QPointF last)
+{
+    if (count < 1)
+        return;
+    record(QStringLiteral("PSets %1,%2").arg(count).arg(color));
+    const QColor colour = toQColor(color);
+    paintWithMode([&](QPainter &painter) {
+        for (int i = 0; i < count; ++i)
+            painter.fillRect(QRect(pixels[i], QSize(1, 1)), colour);
+    });
+    currentX_ = last.x();
+    currentY_ = last.y();
+    drawn();
+}
+
 void Canvas::Polygon(const QPointF *points, int count, bool winding)
 {
     if (count < 2)
