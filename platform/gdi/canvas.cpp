@@ -659,12 +659,18 @@ void Canvas::PolylinePixels(const QPoint *pixels, int count, long color, QPointF
     if (count < 1)
         return;
     record(QStringLiteral("Polyline %1,%2").arg(count).arg(color));
+    // Each segment as its own line, so that every segment has the pixels
+    // Line gives it (a polyline's joins may differ by a pixel).
+    static thread_local std::vector<QLine> segments;
+    segments.clear();
+    for (int i = 1; i < count; ++i)
+        segments.emplace_back(pixels[i - 1], pixels[i]);
     paintWithMode([&](QPainter &painter) {
         applyPen(painter, color);
         if (count == 1)
             painter.drawPoint(pixels[0]);
         else
-            painter.drawPolyline(pixels, count);
+            painter.drawLines(segments.data(), int(segments.size()));
     });
     currentX_ = last.x();
     currentY_ = last.y();
