@@ -192,6 +192,11 @@ void wireplotcontent()
     driver.lastlin = [](int &w, int wf, int rf) { plot::content::lastlin(w, wf, rf); };
     driver.lastlinp = [](int rows, int rf) { plot::content::lastlinp(rows, rf); };
     driver.drawbackpic = [](int &w, int rf) { plot::content::drawbackpic(w, rf); };
+    // The curve pass, the device context of the current graph's picture and
+    // the colour grid of a model picture.
+    driver.courbes = [](int &w, int wf, int rf) { plot::content::courbes(w, wf, rf); };
+    driver.getwindc = [] { plot::content::getwindc(); };
+    driver.drawcolorgrid = [](int w) { plot::content::drawcolorgrid(w); };
 }
 
 // PDF writer: the platform's windows, which the printing library does not

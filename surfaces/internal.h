@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace gdi {
+class Canvas;
 class Surface;
 }
 namespace ui {
@@ -40,4 +42,8 @@ void nopaper();
 // The box kind of a line's style text: "" none, "B" box, "BF" filled box;
 // nothing for any other text.
 std::optional<gdi::Box> boxOf(const QString &style);
+
+// The canvases of the paper output of the pass: the printer, the preview
+// picture, or both.
+std::vector<gdi::Canvas *> paperTargets();
 } // namespace surfaces::internal

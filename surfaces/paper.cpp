@@ -24,9 +24,7 @@
 
 namespace surfaces {
 
-namespace {
-
-std::vector<gdi::Canvas *> paperTargets()
+std::vector<gdi::Canvas *> internal::paperTargets()
 {
     std::vector<gdi::Canvas *> targets;
     if (drz.paperout == 1 || drz.paperout == 3)
@@ -37,6 +35,10 @@ std::vector<gdi::Canvas *> paperTargets()
     }
     return targets;
 }
+
+namespace {
+
+using internal::paperTargets;
 
 void onPaper(const std::function<void(gdi::Canvas &)> &action)
 {

@@ -654,6 +654,44 @@ void Canvas::Polyline(const QPointF *points, int count, std::optional<long> colo
     drawn();
 }
 
+void Canvas::PolylinePixels(const QPoint *pixels, int count, long color, QPointF last)
+{
+    if (count < 1)
+        return;
+    record(QStringLiteral("Polyline %1,%2").arg(count).arg(color));
+    // Each segment as its own line, so that every segment has the pixels
+    // Line gives it (a polyline's joins may differ by a pixel).
+    static thread_local std::vector<QLine> segments;
+    segments.clear();
+    for (int i = 1; i < count; ++i)
+        segments.emplace_back(pixels[i - 1], pixels[i]);
+    paintWithMode([&](QPainter &painter) {
+        applyPen(painter, color);
+        if (count == 1)
+            painter.drawPoint(pixels[0]);
+        else
+            painter.drawLines(segments.data(), int(segments.size()));
+    });
+    currentX_ = last.x();
+    currentY_ = last.y();
+    drawn();
+}
+
+void Canvas::PSetPixels(const QPoint *pixels, int count, long color, QPointF last)
+{
+    if (count < 1)
+        return;
+    record(QStringLiteral("PSets %1,%2").arg(count).arg(color));
+    const QColor colour = toQColor(color);
+    paintWithMode([&](QPainter &painter) {
+        for (int i = 0; i < count; ++i)
+            painter.fillRect(QRect(pixels[i], QSize(1, 1)), colour);
+    });
+    currentX_ = last.x();
+    currentY_ = last.y();
+    drawn();
+}
+
 void Canvas::Polygon(const QPointF *points, int count, bool winding)
 {
     if (count < 2)

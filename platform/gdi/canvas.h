@@ -119,6 +119,12 @@ public:
     // A run of points joined by straight lines in one painter call, with the
     // current pen; CurrentX/CurrentY end on the last point.
     void Polyline(const QPointF *points, int count, std::optional<long> color = std::nullopt);
+    // The same for points already in device pixels, placed as Line places
+    // its end points; CurrentX/CurrentY end on `last` (in the current scale).
+    void PolylinePixels(const QPoint *pixels, int count, long color, QPointF last);
+    // One-pixel points in device pixels in one painter call, as PSet draws
+    // them with DrawWidth 1; CurrentX/CurrentY end on `last`.
+    void PSetPixels(const QPoint *pixels, int count, long color, QPointF last);
     // A polygon in the current scale, outlined with ForeColor and filled with
     // FillColor/FillStyle.
     void Polygon(const QPointF *points, int count, bool winding = false);

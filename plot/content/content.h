@@ -119,4 +119,37 @@ void setpaperback(int recordingflag);
 // After a plot command: deletes the temporary bitmap choosebackpic made.
 void dropbackpictemp();
 
+// --- the curve pass, one curve, polar curves, regression lines, colour grids ---
+// The curves of plot window `window` for one pass of a driver: titles,
+// styles, regression lines, each curve on the window and, when the pass
+// prints or previews, on paper; a model picture's colour grid instead.
+void courbes(int &window, int windowflag, int recordingflag);
+// The paper output and the plot-type flags of the pass.
+void setpassflags(int recordingflag);
+// The curves to draw into drawlist and drawcount.
+void curvelist();
+// The curve-list tables grown to windows 0..n, keeping their entries.
+void preservadimcolem(int n);
+// The colour of curve c, window and paper alike: the base colours with the
+// base-colour option, else the palette.
+std::int32_t curvecolour(int c);
+// One curve (curcurve) on plot window graph: its coordinate tables always,
+// its drawing when draw is 1.
+void courbe2(int &graph, int draw, int pass);
+// Moves the current point of the curve onto the screen edge along its
+// segment after an overflow; false when nothing could be moved.
+bool ovfclip();
+// One polar curve around the centre of plot window graph.
+void courbe3(int &graph, int pass);
+// The least-squares line of every curve and its note.
+void drregression();
+// The loop bounds of the colour grid of window index for the plot mode.
+void gridgeometry(int &index);
+// The stored colour grid of window index's model picture into its picture.
+void drawcolorgrid(int &index);
+// The filled polygons of a surface or polar pass after its last curve.
+void fillsurface(int &index, int recordingflag);
+// The device context of the picture of plot window curgraph.
+void getwindc();
+
 } // namespace plot::content

@@ -12,6 +12,10 @@ struct ContentLinks {
     std::function<void(int row, int recordingflag)> prnow = [](int, int) {};
     // Puts the paper y on the row below the plot for a size factor.
     std::function<void(float factor)> setprintline = [](float) {};
+
+    // --- the curve pass (printing) ---
+    // The colour grid of plot window `window` copied to paper.
+    std::function<void(int window)> copyfracpixels = [](int) {};
 };
 
 inline ContentLinks contentlinks;

@@ -74,6 +74,60 @@ struct ContentState {
     // The memory contexts of the hardcopy: the picture and its copy.
     std::int32_t picdc = 0, picdc2 = 0;
 
+    // --- the curve pass, one curve, polar curves, regression lines, colour grids ---
+    // The paper outputs of the pass (0 window only, 1 printer, 2 preview, 3
+    // both) and its plot-type flags, "O" or "N", set at the start of a pass.
+    std::int16_t curpaper = 0;
+    QString curscatter, curhisto, cursurface, curlinehisto, curstack, cur3d;
+    // "O" while the surface curve being drawn fits the polygon buffer.
+    QString polyfill;
+    // 1 when the point routines draw marks; -1 the curve coefficient applies
+    // to every point, 0 the per-point weights.
+    std::int16_t markflag = 0;
+    std::int16_t wtmode = -1;
+    // The curves to draw, entries 1..drawcount (drawcount is above).
+    runtime::DynArray<std::int16_t> drawlist;
+    // The curve list of a window of many curves: per curve and window the
+    // length of the trimmed name and the colour, per window the total length,
+    // and the centre's y of the list spot (its x is cv.listspotx).
+    runtime::DynArray<runtime::DynArray<std::int16_t>> winnamelen;
+    runtime::DynArray<runtime::DynArray<std::int32_t>> wincolour;
+    runtime::DynArray<std::int16_t> winnamestotal;
+    float listspoty = 0;
+    // Cumulated window y of each point of a cumulated curve, indexed like the
+    // point tables, so a cumulated curve of any length is drawn in full.
+    plot::curves::PointTable cumpty;
+    // The paper brush colours of filled areas.
+    std::int32_t prnsurfc1 = 0, prnsurfc2 = 0;
+    // The regression line of each curve, 0..ncurves: its end points in data
+    // units, whether the line is determined, and its end points on the window
+    // and on paper for the pass.
+    struct RegrLine {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool determined = false;
+        float winx1 = 0, winy1 = 0, winx2 = 0, winy2 = 0;
+        float prnx1 = 0, prnx2 = 0;
+    };
+    runtime::DynArray<RegrLine> regrcoefs;
+    std::int16_t regrdone = 0;
+    double sumx = 0, sumy = 0;  // the sums of the last curve
+    // The loop bounds of a colour grid for the plot mode.
+    std::int16_t gridxstart = 0, gridxend = 0, gridystart = 0, gridyend = 0;
+    float gridxstep = 0, gridystep = 0;
+    QString gridyscaled;
+    // The pixels of the model picture of each window, (window - 1, row,
+    // column), and the picture's size; filled by the fractal engine.
+    plot::curves::Table<std::int32_t, 3> fracpixels;
+    std::int16_t fracwidth = 0, fracheight = 0;
+    // The curve number at which the last polar, surface or grid pass ended.
+    std::int16_t donecurve = 0;
+    // The paper side of a polar curve: the radius scale, the centre in
+    // printer units and the printer's ScaleWidth and ScaleHeight (0 until the
+    // printer is prepared: the printer units are then the paper units).
+    double prnpolarscale = 0;
+    float prnpolarx = 0, prnpolary = 0;
+    float prnscalew = 0, prnscaleh = 0;
+
 };
 
 inline ContentState pc;

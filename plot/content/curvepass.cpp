@@ -1,0 +1,560 @@
+// The curve pass of a plot window: the pass flags, the list of curves, the
+// curve-list tables, the titles and regression lines, every curve on the
+// window and, when the pass prints or previews, on paper point by point; for
+// a model picture of the program's own engine its colour grid instead.
+#include "plot/content/content.h"
+
+#include "plot/content/bands.h"
+#include "plot/content/curvewalk.h"
+#include "plot/content/links.h"
+
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "messages/messages.h"
+#include "options/plotoptions.h"
+#include "plot/curves/curves.h"
+#include "plot/frame/drivers.h"
+#include "plot/frame/frame.h"
+#include "plot/window/state.h"
+#include "shell/settingskeys.h"
+#include "shell/state.h"
+#include "surfaces/surfaces.h"
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+
+#include <QElapsedTimer>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace plot::content {
+
+namespace {
+
+using plot::curves::cv;
+using plot::frame::pf;
+using surfaces::plotvars;
+
+// Above this the colour-grid pass tells how long the picture took.
+constexpr qint64 GridNoticeMs = 30000;
+
+bool isO(const QString &flag)
+{
+    return flag == u"O";
+}
+
+QString flagOf(const QString &value)
+{
+    return value == u"O" ? QStringLiteral("O") : QStringLiteral("N");
+}
+
+bool selectioncomplete()
+{
+    return pf.mfcorner1 == u"o" && pf.su.mfcorner2 == u"o";
+}
+
+bool polarorsurface()
+{
+    return plot::frame::ispolar() == u"O" || isO(pc.cursurface);
+}
+
+bool barsdrawn()
+{
+    return isO(pc.curhisto) || isO(pc.curstack);
+}
+
+bool filteredout(int c)
+{
+    return options::plotopts.curvefilteron == u"o" && plot::window::pw.curvesel[c] == 0;
+}
+
+// A step of the pass whose overflow, once the user chose to resume after
+// one, passes without a box.
+template <typename Body>
+void tolerant(Body body)
+{
+    try {
+        body();
+    } catch (const runtime::vberror &e) {
+        if (e.number() != runtime::err::Overflow || cv.overflowok != u"o")
+            throw;
+    }
+}
+
+// --- the colour-grid pass ------------------------------------------------------------
+
+QString elapsedtext(qint64 ms)
+{
+    const qint64 s = ms / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+void gridpass(int &index, int windowflag, int recordingflag)
+{
+    if (!pf.previewflag.contains(u'o')) {
+        surfaces::drz_autoredraw(191, index, 1);
+        plot::window::pw.persistimg = QStringLiteral("o");
+        if (ui::Form *form = surfaces::formOf(19, index))
+            form->Show(ui::vbModeless);
+        QElapsedTimer clock;
+        clock.start();
+        drawcolorgrid(index);
+        plot::frame::redrawplot(index);
+        lastlin(index, windowflag, recordingflag);
+        if (pc.curpaper > 0) {
+            contentlinks.copyfracpixels(index);
+            plot::frame::redrawplot(index);
+        }
+        const qint64 ms = clock.elapsed();
+        if (ms > GridNoticeMs)
+            messages::msgbox(0, messages::msgtext(1063) + elapsedtext(ms), 64, QStringLiteral("information"));
+    }
+    pc.donecurve = std::int16_t(plotvars.curcurve);
+}
+
+// --- preparation and the title loop --------------------------------------------------
+
+struct PassValues {
+    float textoffset = -0.5f;
+    float sizefactor = 1, winfont = 1, prnfont = 1;
+};
+
+void legendtarget(int index)
+{
+    surfaces::nestimg *nest = surfaces::drz.nest.get();
+    const bool many = plot::frame::minint(pc.drawcount, std::int16_t(plotvars.wincurves[index])) >= 16;
+    if (!nest)
+        return;
+    if (!many) {
+        nest->iapply(0);
+        return;
+    }
+    nest->iapply(-1);
+    cv.listspotx = surfaces::drz_getscalewidth(191, index) * 0.025f;
+    pc.listspoty = (pf.plotrows + 2) * 16 * pf.sizefactor;
+    nest->center(cv.listspotx, pc.listspoty);
+    nest->setcurshape(2);
+    nest->display_img(191, index);
+}
+
+void regressionprep()
+{
+    auto &opts = options::plotopts;
+    if (opts.regropt != u"o")
+        return;
+    if (plot::window::pw.variationopt != u"o" && plot::frame::ispolar() != u"O") {
+        drregression();
+        if (pc.regrdone != 1)
+            opts.regropt = QStringLiteral("n");
+    } else {
+        opts.regropt = QStringLiteral("n");
+    }
+}
+
+PassValues prepare(int &index, int windowflag, int recordingflag)
+{
+    PassValues v;
+    if (pf.plotx2 <= 0)
+        v.textoffset = pf.freecols;
+    if (dataset::ds.modelplot != u"O")
+        titleline(index, v.textoffset, windowflag, recordingflag);
+    runtime::DynArray<std::int16_t> &totals = pc.winnamestotal;
+    if (totals.size() == 0 || totals.ubound() < index)
+        totals.redim(0, index, true);
+    preservadimcolem(index);
+    totals[index] = 0;
+    cv.curvepal.redim(0, cv.ncurves, true);
+    for (int c = 1; c <= cv.ncurves; ++c)
+        cv.curvepal[c] = plot::curves::curvepalidx(c);
+    curvelist();
+    regressionprep();
+    v.sizefactor = pf.sizefactor;
+    v.winfont = shell::settings.plotfontsize * 8 / std::max<float>(pf.fp.winfontref, 1);
+    v.prnfont = shell::settings.prnfontsize * 8 / std::max<float>(pf.fp.prnfontref, 1);
+    legendtarget(index);
+    if (pf.su.cumulopt == u"O")
+        pc.cumpty.redim({std::max<int>(cv.blockdim, 1), std::max<int>(cv.nblocks, 1), int(cv.ncurves)});
+    return v;
+}
+
+void regressionends(int c)
+{
+    ContentState::RegrLine &line = pc.regrcoefs[c];
+    const double xs = pf.sc.xscale, ys = pf.sc.yscale;
+    const double coef = cv.ycoef[c];
+    line.winx1 = float(pf.sc.plotleft + (pf.xorigin + line.x1) * xs);
+    line.winx2 = float(pf.sc.plotleft + (pf.xorigin + line.x2) * xs);
+    line.winy1 = float(pf.plotbottom - (pf.yorigin + line.y1) * coef * ys);
+    line.winy2 = float(pf.plotbottom - (pf.yorigin + line.y2) * coef * ys);
+    line.prnx1 = float(pf.paperleft + (pf.xorigin + line.x1) * xs);
+    line.prnx2 = float(pf.paperleft + (pf.xorigin + line.x2) * xs);
+}
+
+void titlecurve(int &index, int windowflag, const PassValues &v, int c)
+{
+    plotvars.curcurve = c;
+    const std::int32_t colour = curvecolour(c);
+    pf.su.curcolor = colour;
+    if (polarorsurface() && plotvars.curvecolor.size() > c)
+        plotvars.curvecolor[c][index] = colour;
+    setmarkangles(marksides(c));
+    surfaces::drz_fillcolor(191, index, surfaces::colorpair{0, colour});
+    if (pc.curpaper > 0)
+        surfaces::prz_fillcolor(surfaces::colorpair{0, colour});
+    if (plotvars.wincurves[index] >= 16) {
+        const std::int16_t length = std::int16_t(cv.curvenames[c].trimmed().size());
+        pc.wincolour[c][index] = colour;
+        pc.winnamelen[c][index] = length;
+        pc.winnamestotal[index] = std::int16_t(pc.winnamestotal[index] + length);
+    }
+    const bool even = c % 2 == 0;
+    surfaces::drz_fillstyle(191, index, even ? 0 : 1);
+    if (pf.printready == u"O" && pc.curpaper > 0) {
+        surfaces::prz_fillstyle(even ? 0 : 1, 0);
+        if (even)
+            surfaces::prz_fillcolor(surfaces::colorpair{0, colour});
+    }
+    if (dataset::ds.modelplot != u"O") {
+        if (windowflag == 1)
+            curtitre(v.textoffset, v.sizefactor, v.winfont);
+        if (pc.curpaper > 0)
+            curtitrep(v.textoffset, v.sizefactor, v.prnfont);
+    }
+    cv.curblock = 1;
+    if (options::plotopts.regropt == u"o" && cv.curvepoints[c] > 0) {
+        regressionends(c);
+        const ContentState::RegrLine &line = pc.regrcoefs[c];
+        // An undetermined line is not drawn, on the window or on paper.
+        if (line.determined && line.winx1 != line.winx2)
+            surfaces::drz_line(191, index, line.winx1, line.winy1, line.winx2, line.winy2, 0, 0, colour, QString());
+    }
+    if (pc.curpaper > 0)
+        surfaces::prz_drawwidth(pf.prncurvewidth);
+    pc.winhist.clear();
+    pc.paperhist.clear();
+    if (polarorsurface())
+        surfaces::drz_fillstyle(191, index, options::plotopts.fillstyle);
+}
+
+// --- the paper pass of a curve ---------------------------------------------------------
+
+class PaperPass {
+public:
+    PaperPass(int index, int c, int &side) : index_(index), c_(c), side_(side) {}
+    void run();
+
+private:
+    void step();
+    void pointorbar(std::int32_t i);
+    void segments(std::int32_t i);
+    void polygon(std::int32_t i);
+    bool batchable() const;
+    float px(std::int32_t p, int b) const { return cv.paperptx(p, b, c_); }
+    float py(std::int32_t p, int b) const { return cv.paperpty(p, b, c_); }
+
+    int index_;
+    int c_;
+    int &side_;
+    std::int32_t i_ = 0;
+    std::int32_t prevk_ = 0;
+    bool selection_ = false;
+    bool cumul_ = false;
+    bool polar_ = false;
+    bool regrdrawn_ = false;
+    QString pattern_;
+    walk::InsideTracker inside_;
+    walk::ThinRun *batch_ = nullptr;
+};
+
+bool PaperPass::batchable() const
+{
+    const auto &o = options::plotopts;
+    const bool marks = !isO(pc.cur3d) && cv.blockdim < 100 && pf.sc.thickness < 3 && !isO(pc.curstack)
+                       && !isO(pc.cursurface) && o.pointmark >= 1 && o.pointmark <= 3;
+    return !polar_ && o.turbolevel == 0 && pc.markflag == 0 && !barsdrawn() && !cumul_
+           && !(o.thinline == u"O" && isO(pc.curlinehisto)) && !marks && o.thickline != u"O" && !isO(pc.cur3d)
+           && !isO(pc.cursurface) && surfaces::prz_thinpen();
+}
+
+void PaperPass::pointorbar(std::int32_t i)
+{
+    const std::int32_t p = cv.curpoint;
+    const int b = cv.curblock;
+    const std::int32_t colour = pc.prncolor;
+    if (barsdrawn()) {
+        if (pf.sc.histdir == u"histvert")
+            histovp2(c_, b, p);
+        else
+            histohp2(c_, b, p);
+        return;
+    }
+    if (polar_) {
+        const float xr = pf.su.paperxratio, yr = pf.su.paperyratio;
+        prnpoint(pc.markflag, 0, pc.prnpolarx / xr + px(p, b), pc.prnpolary / yr + (xr / yr) * py(p, b), colour);
+    } else if (batch_) {
+        batch_->point(i, QPointF(std::nearbyint(px(p, b)), std::nearbyint(py(p, b))));
+    } else {
+        prnpoint(pc.markflag, 0, px(p, b), py(p, b), colour);
+        if (cumul_)
+            prnpoint(pc.markflag, 0, px(p, b), pc.cumpty(p, b, c_), colour);
+    }
+    if (options::plotopts.thinline == u"O" && isO(pc.curlinehisto)) {
+        long lc = colour;
+        surfaces::prz_line(px(p, b), py(p, b), px(p, b), pf.fp.winbottom[index_], 0, 0, lc, QString(),
+                           QStringLiteral("ligne histogramme"));
+    }
+}
+
+// Logical paper units to printer pixels, halves to even.
+float printerscale(float prn, std::int16_t logical)
+{
+    return prn == 0 || logical == 0 ? 1.0f : prn / float(logical);
+}
+
+void PaperPass::polygon(std::int32_t i)
+{
+    auto &poly = plotvars.prnpoly[c_];
+    if (poly.ubound() < i + 2)
+        poly.redim(0, i + 2, true);
+    const float fx = printerscale(pc.prnscalew, pf.sc.scalew);
+    const float fy = printerscale(pc.prnscaleh, pf.sc.scaleh);
+    auto onx = [&](float x) { return runtime::CInt(std::nearbyint(x) * fx); };
+    auto ony = [&](float y) { return runtime::CInt(std::nearbyint(y) * fy); };
+    const int base = runtime::CInt(fy * pf.fp.winbottom[index_]);
+    const std::int32_t p = cv.curpoint, pp = cv.prevpoint;
+    const int b = cv.curblock, pb = cv.prevblock;
+    poly[i - 1] = QPoint(onx(px(pp, pb)), ony(py(pp, pb)));
+    poly[i] = QPoint(onx(px(p, b)), ony(py(p, b)));
+    poly[i + 1] = QPoint(onx(px(p, b)), base);
+    poly[i + 2] = QPoint(onx(px(1, 1)), base);
+}
+
+void PaperPass::segments(std::int32_t i)
+{
+    const std::int32_t p = cv.curpoint, pp = cv.prevpoint;
+    const int b = cv.curblock, pb = cv.prevblock;
+    long colour = pc.prncolor;
+    const bool joined = joinprev(i) == 1;
+    if (cumul_ && joined)
+        surfaces::prz_line(px(pp, pb), pc.cumpty(pp, pb, c_), px(p, b), pc.cumpty(p, b, c_), 0, 0, colour, QString());
+    if (pc.curscatter != u"N" || !joined || barsdrawn())
+        return;
+    if (options::plotopts.thinline == u"O") {
+        if (isO(pc.cur3d)) {
+            plot::frame::line3pd(px(pp, pb), py(pp, pb), px(p, b), py(p, b), 0.785375f, 10, pc.prncolor);
+        } else if (batch_) {
+            batch_->segment(prevk_, QPointF(px(pp, pb), py(pp, pb)), i, QPointF(px(p, b), py(p, b)));
+        } else {
+            surfaces::prz_line(px(pp, pb), py(pp, pb), px(p, b), py(p, b), 0, 0, colour, QString());
+            if (isO(pc.cursurface)) {
+                if (isO(pc.polyfill))
+                    polygon(i);
+                else
+                    surfaces::prz_line(px(p, b), py(p, b), px(p, b), pf.fp.winbottom[index_], 0, 0, colour, QString());
+            }
+        }
+    }
+    if (options::plotopts.thickline == u"O") {
+        PaperBandSink sink(pattern_);
+        thickband(px(pp, pb), py(pp, pb), px(p, b), py(p, b), pf.sc.thickness, pattern_, pc.paperhist, side_, sink);
+    }
+}
+
+void PaperPass::step()
+{
+    const std::int32_t i = i_;
+    walk::placepoint(i);
+    const std::int16_t zoom = selection_ ? std::int16_t(cv.inzoom(cv.curpoint, cv.curblock, c_)) : 1;
+    if (selection_ && zoom == 0)
+        return;
+    walk::placeprev();
+    prevk_ = i - 1;
+    if (!isO(pc.curscatter) && selection_ && cv.prevpoint > 0) {
+        const bool found = inside_.previous();
+        pc.prevfound = found ? QStringLiteral("o") : QStringLiteral("n");
+        prevk_ = found ? std::int32_t(cv.prevblock - 1) * plot::curves::BlockPoints + cv.prevpoint : 0;
+    }
+    if (selection_)
+        inside_.passed(zoom);
+    if (!regrdrawn_ && options::plotopts.regropt == u"o") {
+        regrdrawn_ = true;
+        const ContentState::RegrLine &line = pc.regrcoefs[c_];
+        long colour = pc.prncolor;
+        if (line.determined)
+            surfaces::prz_line(line.prnx1, line.winy1, line.prnx2, line.winy2, 0, 0, colour, QString(),
+                               QStringLiteral("droite regression"));
+    }
+    pointorbar(i);
+    if (!isO(pc.cur3d) && cv.blockdim < 100 && pf.sc.thickness < 3 && !isO(pc.curstack) && !isO(pc.cursurface))
+        marquesp();
+    if (!polar_)
+        segments(i);
+    if (pc.paperhist.size() > 30)
+        pc.paperhist = pc.paperhist.right(3);
+}
+
+void PaperPass::run()
+{
+    const bool colourprinter = pc.colorprinter == u"O";
+    surfaces::prz_forecolor(colourprinter ? pf.su.curcolor : 0);
+    const std::int32_t colour = curvecolour(c_);
+    pc.prncolor = colourprinter ? colour : 0;
+    if (pc.colorprinter == u"N")
+        pattern_ = c_ % 2 == 1 ? QStringLiteral("lateral side lines") : QStringLiteral("longitudinal lines");
+    else
+        pattern_ = options::plotopts.fillpattern;
+    polar_ = plot::frame::ispolar() == u"O";
+    if (polarorsurface()) {
+        surfaces::prz_fillcolor(surfaces::colorpair{0, colour});
+        const int style = options::plotopts.fillstyle;
+        pc.prnsurfc1 = style != 0 && style != 1 ? pc.prncolor : 0;
+        pc.prnsurfc2 = pc.prncolor;
+    }
+    cumul_ = pf.su.cumulopt == u"O" && plot::curves::iscumulcurve(c_) == 1;
+    selection_ = selectioncomplete();
+    std::optional<walk::ThinRun> batch;
+    if (batchable()) {
+        batch.emplace(true, index_, pc.prncolor);
+        batch_ = &*batch;
+    }
+    cv.curblock = 1;
+    const std::int32_t n = cv.curvepoints[c_] - cv.skippoints;
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    for (i_ = 1; i_ <= n; ++i_) {
+        scope.step([this] { tolerant([this] { step(); }); });
+        if (scope.abandoned())
+            break;
+    }
+}
+
+} // namespace
+
+std::int32_t curvecolour(int c)
+{
+    const int index = plot::curves::curvepalidx(c);
+    return cv.coloropt == 2 ? pc.basecolors[index] : pc.palette[index];
+}
+
+void setpassflags(int)
+{
+    using namespace plot::frame;
+    pc.curpaper = std::int16_t(setpaperout(0));
+    pc.curscatter = flagOf(isscatter());
+    pc.cur3d = flagOf(is3d());
+    pc.cursurface = flagOf(issurface());
+    pc.curhisto = flagOf(ishisto());
+    pc.curstack = flagOf(isstacked());
+    pc.curlinehisto = flagOf(islinehisto());
+}
+
+void curvelist()
+{
+    const auto &pw = plot::window::pw;
+    const bool selection = plot::frame::minint(pw.nselcurves, cv.ncurves) > 0;
+    pc.drawcount = selection ? pw.nselcurves : cv.ncurves;
+    pc.drawlist.redim(0, std::max<int>(pc.drawcount, 0));
+    int k = 0;
+    for (int c = 1; c <= cv.ncurves; ++c) {
+        if (!selection || pw.curvesel[c] == 1) {
+            if (k < pc.drawcount)
+                pc.drawlist[++k] = std::int16_t(c);
+        }
+    }
+    plotvars.wincurves[cv.curgraph] = cv.ncurves;
+    plotvars.curcurve = cv.ncurves + 1;
+}
+
+void preservadimcolem(int n)
+{
+    auto &colours = pc.wincolour;
+    auto &lengths = pc.winnamelen;
+    const int b1 = colours.size() == 0 ? 0 : colours.ubound();
+    const int b2 = b1 == 0 || colours[0].size() == 0 ? 0 : colours[0].ubound();
+    pf.cursubmodule = QStringLiteral("preservadimcolem");
+    try {
+        const int curves = std::max<int>(b1, cv.ncurves);
+        const int windows = b1 == 0 ? n : std::max(b2, n);
+        runtime::DynArray<runtime::DynArray<std::int32_t>> newcolours(0, curves);
+        runtime::DynArray<runtime::DynArray<std::int16_t>> newlengths(0, curves);
+        for (int c = 0; c <= curves; ++c) {
+            newcolours[c].redim(0, windows);
+            newlengths[c].redim(0, windows);
+            if (b1 == 0 || c > b1)
+                continue;
+            for (int w = 0; w <= std::min(b2, windows); ++w) {
+                newcolours[c][w] = colours[c][w];
+                newlengths[c][w] = lengths[c][w];
+            }
+        }
+        colours = std::move(newcolours);
+        lengths = std::move(newlengths);
+    } catch (const runtime::vberror &e) {
+        messages::msgbox(0, e.description() + QStringLiteral(" ; ") + pf.cursubmodule, 16, messages::msgtext(98));
+        ++messages::ops.opcount;
+        messages::markcancelled();
+        messages::abortop();
+    }
+}
+
+void courbes(int &index, int windowflag, int recordingflag)
+{
+    shell::shell.modword = QStringLiteral("center");
+    pf.cursubmodule = QStringLiteral("courbes");
+    setpassflags(recordingflag);
+    if (dataset::ds.modelplot == u"O" && cv.fracengine == u"vb") {
+        gridpass(index, windowflag, recordingflag);
+        return;
+    }
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    PassValues values;
+    scope.step([&] { tolerant([&] { values = prepare(index, windowflag, recordingflag); }); });
+    for (int c = 1; c <= plotvars.wincurves[index] && !scope.abandoned(); ++c) {
+        if (filteredout(c))
+            continue;
+        scope.step([&] { tolerant([&] { titlecurve(index, windowflag, values, c); }); });
+    }
+    int paperside = 0;
+    int c = 1;
+    for (; c <= plotvars.wincurves[index] && !scope.abandoned(); ++c) {
+        plotvars.curcurve = c;
+        scope.step([&] {
+            tolerant([&] {
+                if (c >= 2) {
+                    plot::frame::busyclose(cv.totalpoints);
+                    plot::frame::busyopen(cv.totalpoints, c);
+                }
+                if (filteredout(c))
+                    return;
+                if (polarorsurface())
+                    pc.polyfill = cv.curvepoints[c] - cv.skippoints <= 10000 ? QStringLiteral("O") : QStringLiteral("N");
+                setcurstyle(recordingflag);
+                if (options::plotopts.plotcode[index].startsWith(u'P'))
+                    courbe3(index, recordingflag);
+                else
+                    courbe2(index, windowflag, recordingflag);
+                if (pc.curpaper > 0)
+                    PaperPass(index, c, paperside).run();
+            });
+        });
+    }
+    plotvars.curcurve = c;
+    pf.mfcorner1.clear();
+    pf.su.mfcorner2.clear();
+    plot::frame::busyclose(cv.totalpoints);
+    if (polarorsurface()) {
+        surfaces::drz_autoredraw(191, index, 0);
+        pc.donecurve = std::int16_t(plotvars.curcurve);
+    }
+    if (pc.curpaper > 0)
+        surfaces::prz_drawwidth(1);
+}
+
+} // namespace plot::content

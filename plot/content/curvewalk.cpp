@@ -1,0 +1,132 @@
+// The point places, the selection tracking and the batched thin runs that
+// the window walk and the paper pass of a curve share.
+#include "plot/content/curvewalk.h"
+
+#include "plot/frame/frame.h"
+#include "surfaces/surfaces.h"
+
+namespace plot::content::walk {
+
+namespace {
+
+using plot::curves::cv;
+
+// Reused from curve to curve, so a walk allocates nothing per point once
+// the buffers have grown.
+std::vector<QPointF> &runbuffer(bool paper)
+{
+    static std::vector<QPointF> window, onpaper;
+    return paper ? onpaper : window;
+}
+std::vector<QPointF> &pixelbuffer(bool paper)
+{
+    static std::vector<QPointF> window, onpaper;
+    return paper ? onpaper : window;
+}
+
+} // namespace
+
+void placepoint(std::int32_t i)
+{
+    if (i < 32767)
+        cv.curpoint = i;
+    else
+        plot::frame::splitpoint(cv.curblock, i, cv.curpoint);
+}
+
+void placeprev()
+{
+    if (cv.curpoint == 1 && cv.curblock > 1) {
+        cv.prevpoint = plot::curves::BlockPoints;
+        cv.prevblock = std::int16_t(cv.curblock - 1);
+    } else {
+        cv.prevpoint = cv.curpoint - 1;
+        cv.prevblock = cv.curblock;
+    }
+}
+
+bool InsideTracker::previous() const
+{
+    cv.prevblock = found_ ? block_ : 1;
+    cv.prevpoint = found_ ? point_ : 0;
+    return found_;
+}
+
+void InsideTracker::passed(std::int16_t inzoom)
+{
+    if (inzoom == 0)
+        return;
+    found_ = true;
+    block_ = cv.curblock;
+    point_ = cv.curpoint;
+}
+
+ThinRun::ThinRun(bool paper, int graph, std::int32_t colour)
+    : paper_(paper), graph_(graph), colour_(colour), run_(runbuffer(paper)), pixels_(pixelbuffer(paper))
+{
+    run_.clear();
+    pixels_.clear();
+}
+
+void ThinRun::point(std::int32_t k, QPointF at)
+{
+    // The point before stays held until this point's segment shows whether
+    // it starts there.
+    if (heldk_ >= 0)
+        pixels_.push_back(held_);
+    heldk_ = pendingk_;
+    held_ = pending_;
+    pendingk_ = k;
+    pending_ = at;
+}
+
+void ThinRun::segment(std::int32_t from, QPointF a, std::int32_t to, QPointF b)
+{
+    if (heldk_ == from)
+        heldk_ = -1;
+    if (pendingk_ == from || pendingk_ == to)
+        pendingk_ = -1;
+    if (runlast_ != from || run_.empty()) {
+        flushrun();
+        run_.push_back(a);
+    }
+    run_.push_back(b);
+    runlast_ = to;
+}
+
+void ThinRun::flushrun()
+{
+    if (run_.size() >= 2) {
+        if (paper_)
+            surfaces::prz_polyline(run_.data(), int(run_.size()), colour_);
+        else
+            surfaces::drz_polyline(191, graph_, run_.data(), int(run_.size()), colour_);
+    }
+    run_.clear();
+    runlast_ = -1;
+}
+
+void ThinRun::flushpixels()
+{
+    if (heldk_ >= 0)
+        pixels_.push_back(held_);
+    heldk_ = -1;
+    if (pendingk_ >= 0)
+        pixels_.push_back(pending_);
+    pendingk_ = -1;
+    if (pixels_.empty())
+        return;
+    if (paper_)
+        surfaces::prz_psets(pixels_.data(), int(pixels_.size()), colour_);
+    else
+        surfaces::drz_psets(191, graph_, pixels_.data(), int(pixels_.size()), colour_);
+    pixels_.clear();
+}
+
+void ThinRun::flush()
+{
+    flushrun();
+    flushpixels();
+}
+
+} // namespace plot::content::walk

@@ -1,0 +1,69 @@
+#pragma once
+// What the window walk of one curve and the paper pass of the curve pass
+// share: the place of a running point in the blocks of the point tables,
+// the point before it, the last point inside a complete selection rectangle,
+// and the batched thin runs of a curve drawn only as pixels and thin
+// segments.
+#include "plot/curves/state.h"
+
+#include <QPointF>
+
+#include <cstdint>
+#include <vector>
+
+namespace plot::content::walk {
+
+// cv.curblock and cv.curpoint of running point i (blocks of 32766 points).
+void placepoint(std::int32_t i);
+// cv.prevblock and cv.prevpoint: the point just before the current one.
+void placeprev();
+
+// The last point of the curve inside the selection rectangle while the walk
+// runs, which is what findprev would find walking back from the point
+// before the current one.
+class InsideTracker {
+public:
+    // Sets cv.prevblock, cv.prevpoint (1 and 0 when there is none) and
+    // returns whether a point was found.
+    bool previous() const;
+    // Called after each point with its zoom flag.
+    void passed(std::int16_t inzoom);
+
+private:
+    bool found_ = false;
+    std::int16_t block_ = 1;
+    std::int32_t point_ = 0;
+};
+
+// The pixels and thin segments of one curve, collected into runs of joined
+// segments and a set of lone points, drawn in one call each on the plot
+// window graph or on paper. A point's pixel lies on the segments that end
+// or start at it, so only points no segment touches are drawn as pixels.
+class ThinRun {
+public:
+    ThinRun(bool paper, int graph, std::int32_t colour);
+    ~ThinRun() { flush(); }
+    ThinRun(const ThinRun &) = delete;
+    ThinRun &operator=(const ThinRun &) = delete;
+
+    // The pixel of running point k.
+    void point(std::int32_t k, QPointF at);
+    // The segment from running point `from` to running point `to`.
+    void segment(std::int32_t from, QPointF a, std::int32_t to, QPointF b);
+    void flush();
+
+private:
+    void flushrun();
+    void flushpixels();
+
+    bool paper_;
+    int graph_;
+    std::int32_t colour_;
+    std::vector<QPointF> &run_;
+    std::vector<QPointF> &pixels_;
+    std::int32_t runlast_ = -1;
+    std::int32_t heldk_ = -1, pendingk_ = -1;
+    QPointF held_, pending_;
+};
+
+} // namespace plot::content::walk

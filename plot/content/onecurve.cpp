@@ -1,0 +1,417 @@
+// One curve on its plot window: the window and paper coordinates of every
+// point, and the point drawn as the plot type asks (dot, mark, bar, needle,
+// thin, thick or 3-D segment, surface polygon). Curves drawn only as pixels
+// and thin segments in a thin pen go through the batched runs instead.
+#include "plot/content/content.h"
+
+#include "plot/content/bands.h"
+#include "plot/content/curvewalk.h"
+
+#include "messages/errors.h"
+#include "options/plotoptions.h"
+#include "plot/curves/curves.h"
+#include "plot/frame/frame.h"
+#include "plot/frame/surface.h"
+#include "shell/state.h"
+#include "surfaces/surfaces.h"
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace plot::content {
+
+namespace {
+
+using plot::curves::cv;
+using plot::frame::pf;
+using surfaces::plotvars;
+
+constexpr float Pi = 3.1415927f;
+
+bool isO(const QString &flag)
+{
+    return flag == u"O";
+}
+
+bool selectioncomplete()
+{
+    return pf.mfcorner1 == u"o" && pf.su.mfcorner2 == u"o";
+}
+
+// A polygon vertex: the nearest 16-bit integer (halves to even), error 6
+// beyond the range, or the nearest value inside it when saturating.
+int vertex(float value, bool saturate)
+{
+    if (!saturate)
+        return runtime::CInt(value);
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(std::nearbyint(double(value)), -32768.0, 32767.0));
+}
+
+// The logarithm of |y| of a point on a semilogarithmic axis: the y scale's
+// copy when it holds one, else taken from the loaded value.
+float storedlog(std::int32_t offset, int block, int c)
+{
+    if (!pf.sc.logtab.empty())
+        return pf.sc.logtab(offset, block, c);
+    const float y = cv.pointtab(2, offset, block, c);
+    return y == 0 ? 0.0f : float(std::log(std::fabs(double(y))));
+}
+
+bool marksapply()
+{
+    return !isO(pc.cur3d) && cv.blockdim < 100 && pf.sc.thickness < 3 && !isO(pc.curstack)
+           && !isO(pc.cursurface);
+}
+
+bool barsdrawn()
+{
+    return isO(pc.curhisto) || isO(pc.curstack);
+}
+
+// The walk of one call of courbe2.
+class CurveWalk {
+public:
+    CurveWalk(int &graph, int draw) : graph_(graph), draw_(draw), c_(plotvars.curcurve) {}
+    void run();
+
+private:
+    void step();
+    void coordinates(std::int32_t i);
+    void xof();
+    void yof(std::int32_t i);
+    void semilogy();
+    // False when the walk ends (cancelled).
+    bool drawpoint(std::int32_t i);
+    bool thinsegment(std::int32_t i);
+    void polygon(std::int32_t i, bool saturate);
+    void polygonstep(std::int32_t i);
+    bool batchable() const;
+    float wx(std::int32_t p, int b) const { return cv.winptx(p, b, c_); }
+    float wy(std::int32_t p, int b) const { return cv.winpty(p, b, c_); }
+
+    int &graph_;
+    int draw_;
+    int c_;
+    int pd_ = 0;
+    float ly_ = 0;
+    int side_ = 0;
+    bool ended_ = false;
+    bool cumul_ = false;
+    // The running number of the preceding point as placed for the point.
+    std::int32_t prevk_ = 0;
+    walk::ThinRun *batch_ = nullptr;
+    std::int32_t i_ = 0;
+    bool selection_ = false;
+    walk::InsideTracker inside_;
+};
+
+void CurveWalk::xof()
+{
+    const float thickness = pf.sc.thickness;
+    const bool vertical = pf.sc.histdir == u"histvert";
+    float ox = (vertical && isO(pc.curhisto)) || isO(pc.curlinehisto) ? float(c_ - 1) * thickness : 0;
+    float x = 0;
+    if (vertical || !isO(pc.curstack)) {
+        x = cv.pointtab(1, cv.curpoint, cv.curblock, c_);
+    } else {
+        ox = 0;
+        x = pc.cumulvalues(1, cv.curpoint, cv.curblock, c_);
+    }
+    cv.winptx(cv.curpoint, cv.curblock, c_) = float((pf.sc.plotleft + ox) + (pf.xorigin + x) * pf.sc.xscale);
+    if (pc.curpaper > 0)
+        cv.paperptx(cv.curpoint, cv.curblock, c_) = float((pf.paperleft + ox) + (pf.xorigin + x) * pf.sc.paperxscale);
+}
+
+void CurveWalk::yof(std::int32_t i)
+{
+    if (pf.semilogmode == u"semilog") {
+        semilogy();
+        return;
+    }
+    const std::int32_t p = cv.curpoint;
+    const int b = cv.curblock;
+    const float s = cv.ynegpoint(p, b, c_) == 0 ? -1.0f : 1.0f;
+    const double yscale = pf.sc.yscale;
+    if (pf.sc.histdir == u"histhori" || !isO(pc.curstack)) {
+        const float w = plot::curves::weightfactor(c_, i);
+        const float oy = pf.sc.histdir == u"histhori" && isO(pc.curhisto) ? float(c_ - 1) * pf.sc.thickness : 0;
+        const float y = cv.pointtab(2, p, b, c_);
+        const float wy = float((pf.plotbottom - oy) + (pf.yorigin + y) * w * yscale * s);
+        cv.winpty(p, b, c_) = wy;
+        if (pc.curpaper > 0)
+            cv.paperpty(p, b, c_) = wy;
+        if (cumul_) {
+            if (b == 1 && p == 1)
+                pc.cumpty(p, b, c_) = wy;
+            else
+                pc.cumpty(p, b, c_) = pc.cumpty(cv.prevpoint, cv.prevblock, c_) + wy - pf.plotbottom;
+        }
+        return;
+    }
+    const float t = pc.cumulvalues(2, p, b, c_);
+    const float base = pc.cumulvalues(3, p, b, c_);
+    const float wy = float(pf.plotbottom + (pf.yorigin + t) * yscale * s);
+    cv.winpty(p, b, c_) = wy;
+    cv.stacktop(p, b, c_) = float(pf.plotbottom + (pf.yorigin + base) * yscale * s);
+    if (pc.curpaper > 0)
+        cv.paperpty(p, b, c_) = wy;
+}
+
+// The logarithms are read, never written back: every pass sees the same
+// values.
+void CurveWalk::semilogy()
+{
+    const std::int32_t p = cv.curpoint;
+    const int b = cv.curblock;
+    const float stored = storedlog(p, b, c_);
+    const float coef = cv.ycoef[c_];
+    const double yscale = pf.sc.yscale;
+    float wy = pf.plotbottom;
+    if (stored != 0 && coef != 0) {
+        const float lc = coef == 1 ? 0.0f : float(std::log(std::fabs(double(coef))));
+        const double v = std::exp(double(stored));
+        ly_ = v - std::exp(std::fabs(double(pf.yorigin))) > 0 ? float(std::log(v)) : 0.0f;
+        const double height = (double(ly_) + lc) * yscale;
+        wy = float(cv.ynegpoint(p, b, c_) == 0 ? pf.plotbottom - height : pf.plotbottom + height);
+    } else if (pf.yorigin != 0) {
+        wy = float(pf.plotbottom - ly_ * yscale);
+    }
+    cv.winpty(p, b, c_) = wy;
+    if (pc.curpaper > 0)
+        cv.paperpty(p, b, c_) = wy;
+}
+
+void CurveWalk::coordinates(std::int32_t i)
+{
+    xof();
+    yof(i);
+}
+
+void CurveWalk::polygon(std::int32_t i, bool saturate)
+{
+    runtime::DynArray<QPoint> &poly = plot::frame::polyslot(graph_, c_);
+    const float base = pf.fp.winbottom[graph_];
+    const float cx = wx(cv.curpoint, cv.curblock), cy = wy(cv.curpoint, cv.curblock);
+    const float px = wx(cv.prevpoint, cv.prevblock), py = wy(cv.prevpoint, cv.prevblock);
+    const float firstx = wx(1, 1);
+    const QPoint previous(vertex(px, saturate), vertex(py, saturate));
+    const QPoint current(vertex(cx, saturate), vertex(cy, saturate));
+    const QPoint foot(vertex(cx, saturate), vertex(base, saturate));
+    const QPoint start(vertex(firstx, saturate), vertex(base, saturate));
+    poly[i - 1] = previous;
+    poly[i] = current;
+    poly[i + 1] = foot;
+    poly[i + 2] = start;
+}
+
+// An overflow of a vertex moves the current point to the screen edge and
+// the vertices are written once more; a second overflow, which moving the
+// current point cannot mend, writes them saturated to the 16-bit range.
+void CurveWalk::polygonstep(std::int32_t i)
+{
+    try {
+        polygon(i, false);
+        return;
+    } catch (const runtime::vberror &e) {
+        if (e.number() != runtime::err::Overflow)
+            throw;
+    }
+    ovfclip();
+    try {
+        polygon(i, false);
+    } catch (const runtime::vberror &e) {
+        if (e.number() != runtime::err::Overflow)
+            throw;
+        polygon(i, true);
+    }
+}
+
+bool CurveWalk::thinsegment(std::int32_t i)
+{
+    const std::int32_t p = cv.curpoint, pp = cv.prevpoint;
+    const int b = cv.curblock, pb = cv.prevblock;
+    const std::int32_t colour = pf.su.curcolor;
+    if (isO(pc.cur3d)) {
+        plot::frame::drawarrow(wx(pp, pb), wy(pp, pb), wx(p, b), wy(p, b), 0.785375f, 10, colour);
+        return true;
+    }
+    if (batch_) {
+        batch_->segment(prevk_, QPointF(wx(pp, pb), wy(pp, pb)), i, QPointF(wx(p, b), wy(p, b)));
+        return true;
+    }
+    pointline(pd_, 0, wx(pp, pb), wy(pp, pb), wx(p, b), wy(p, b), colour, 0);
+    if (messages::testflag(1) != 0)
+        return false;
+    if (!isO(pc.cursurface))
+        return true;
+    if (isO(pc.polyfill)) {
+        polygonstep(i);
+        return true;
+    }
+    pointline(pd_, 0, wx(p, b), wy(p, b), wx(p, b), pf.fp.winbottom[graph_], colour, 0);
+    return messages::testflag(1) == 0;
+}
+
+bool CurveWalk::drawpoint(std::int32_t i)
+{
+    const std::int32_t p = cv.curpoint;
+    const int b = cv.curblock;
+    const std::int32_t colour = pf.su.curcolor;
+    if (!barsdrawn()) {
+        if (batch_) {
+            batch_->point(i, QPointF(wx(p, b), wy(p, b)));
+        } else {
+            winpoint(graph_, pc.markflag, 0, wx(p, b), wy(p, b), colour);
+            if (cumul_)
+                winpoint(graph_, pc.markflag, 0, wx(p, b), pc.cumpty(p, b, c_), colour);
+            if (options::plotopts.thinline == u"O" && isO(pc.curlinehisto))
+                pointline(pd_, 0, wx(p, b), wy(p, b), wx(p, b), pf.fp.winbottom[graph_], colour, 0);
+        }
+        if (messages::testflag(1) != 0)
+            return false;
+    } else if (pf.sc.histdir == u"histvert") {
+        histovw(c_, b, p);
+    } else {
+        histohw(c_, b, p);
+    }
+    if (marksapply())
+        marquesw(graph_);
+    const bool joined = joinprev(i) == 1;
+    if (cumul_ && joined)
+        pointline(pd_, 0, wx(cv.prevpoint, cv.prevblock), pc.cumpty(cv.prevpoint, cv.prevblock, c_), wx(p, b),
+                  pc.cumpty(p, b, c_), colour, 0);
+    if (pc.curscatter != u"N")
+        return true;
+    if (joined && options::plotopts.thinline == u"O" && !barsdrawn() && !thinsegment(i))
+        return false;
+    if (joined && options::plotopts.thickline == u"O" && !barsdrawn()) {
+        WindowBandSink sink(pd_);
+        const std::int32_t pp = cv.prevpoint;
+        const int pb = cv.prevblock;
+        if (!thickband(wx(pp, pb), wy(pp, pb), wx(p, b), wy(p, b), pf.sc.thickness, options::plotopts.fillpattern,
+                       pc.winhist, side_, sink))
+            return false;
+    }
+    return true;
+}
+
+// Only pixels and thin segments in the curve colour, drawn at once with a
+// thin copy pen: the same picture in one call per run.
+bool CurveWalk::batchable() const
+{
+    const auto &o = options::plotopts;
+    const bool marks = marksapply() && o.pointmark >= 1 && o.pointmark <= 3;
+    return draw_ == 1 && pd_ == 0 && o.turbolevel == 0 && pc.markflag == 0 && !barsdrawn() && !cumul_
+           && !(o.thinline == u"O" && isO(pc.curlinehisto)) && !marks && o.thickline != u"O" && !isO(pc.cur3d)
+           && !isO(pc.cursurface) && surfaces::drz_thinpen(191, graph_);
+}
+
+void CurveWalk::run()
+{
+    pf.cursubmodule = QStringLiteral("courbe2");
+    pc.curproc = QStringLiteral("courbe2");
+    if (options::plotopts.progdisplay == u"O") {
+        pd_ = 1;
+        if (ui::Form *form = surfaces::formOf(19, graph_))
+            form->Show(ui::vbModeless);
+    }
+    pc.markflag = isO(pc.curscatter) ? 1 : 0;
+    const std::int16_t w0 = plot::frame::isweightpass(0);
+    const bool curvefactor = cv.weighton != u"O" || w0 == 1 || (w0 == 0 && pf.passkind == u"final");
+    pc.wtmode = curvefactor ? -1 : 0;
+    cv.usecurvefactor = pc.wtmode;
+    cv.curblock = 1;
+    const std::int32_t n = cv.curvepoints[c_] - cv.skippoints;
+    cumul_ = pf.su.cumulopt == u"O" && plot::curves::iscumulcurve(c_) == 1;
+    if (cumul_ && pc.cumpty.empty())
+        pc.cumpty.redim({int(cv.blockdim), std::max<int>(cv.nblocks, 1), int(cv.ncurves)});
+    if (draw_ == 1 && isO(pc.cursurface) && isO(pc.polyfill) && n >= 1) {
+        runtime::DynArray<QPoint> &poly = plot::frame::polyslot(graph_, c_);
+        if (poly.ubound() < n + 2)
+            poly.redim(0, n + 2, true);
+    }
+    std::optional<walk::ThinRun> batch;
+    if (batchable()) {
+        batch.emplace(false, graph_, pf.su.curcolor);
+        batch_ = &*batch;
+    }
+    selection_ = selectioncomplete();
+    // One step per point; the step captures only the walk, so that it
+    // allocates nothing.
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    for (i_ = 1; i_ <= n && !ended_; ++i_) {
+        scope.step([this] { step(); });
+        if (scope.abandoned())
+            break;
+    }
+}
+
+void CurveWalk::step()
+{
+    const std::int32_t i = i_;
+    walk::placepoint(i);
+    walk::placeprev();
+    prevk_ = i - 1;
+    coordinates(i);
+    if (selection_ && !isO(pc.curscatter) && cv.prevpoint > 0) {
+        const bool found = inside_.previous();
+        pc.prevfound = found ? QStringLiteral("o") : QStringLiteral("n");
+        prevk_ = found ? std::int32_t(cv.prevblock - 1) * plot::curves::BlockPoints + cv.prevpoint : 0;
+    }
+    const std::int16_t zoom = selection_ ? std::int16_t(cv.inzoom(cv.curpoint, cv.curblock, c_)) : 1;
+    if (selection_)
+        inside_.passed(zoom);
+    if (draw_ != 1 || (selection_ && zoom == 0))
+        return;
+    if (!drawpoint(i))
+        ended_ = true;
+}
+
+} // namespace
+
+void courbe2(int &graph, int draw, int)
+{
+    CurveWalk(graph, draw).run();
+}
+
+bool ovfclip()
+{
+    const int c = plotvars.curcurve;
+    const std::int32_t p = cv.curpoint;
+    const int b = cv.curblock;
+    float x = cv.winptx(p, b, c), y = cv.winpty(p, b, c);
+    const float width = shell::shell.scrwidth, height = shell::shell.scrheight;
+    if (std::fabs(x) <= width && std::fabs(y) <= height)
+        return false;
+    const float px = cv.winptx(p - 1, b, c), py = cv.winpty(p - 1, b, c);
+    const float dx = x - px, dy = y - py;
+    const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
+    const float a = dx != 0 || dy != 0 ? plot::frame::angleof(dx, dy, r) : 0.0f;
+    if (std::fabs(x) > width) {
+        const float nx = (x > 0 ? width : -width) - px;
+        const bool level = std::fabs(a) <= 0.00001f || std::fabs(a - 2 * Pi) <= 0.00001f;
+        const double length = level ? nx : nx / std::cos(double(a));
+        x = px + nx;
+        y = float(py + length * std::sin(double(a)));
+    }
+    if (std::fabs(y) > height) {
+        const float ny = (y > 0 ? height : -height) - py;
+        const bool upright = std::fabs(a - Pi / 2) <= 0.00001f || std::fabs(a - 3 * Pi / 2) <= 0.00001f;
+        const double length = upright ? ny : ny / std::sin(double(a));
+        x = float(px + length * std::cos(double(a)));
+        y = py + ny;
+    }
+    cv.winptx(p, b, c) = x;
+    cv.winpty(p, b, c) = y;
+    return true;
+}
+
+} // namespace plot::content

@@ -1,0 +1,366 @@
+// One curve on the plot window (coordinates, semilogarithmic axis, the
+// surface polygon and its overflow), the batched thin runs against one call
+// per segment, the regression lines, the colour-grid geometry and the
+// surface fill's conditions.
+#include "tests/plot/content/drawfixture.h"
+
+#include "dataset/state.h"
+#include "options/plotoptions.h"
+#include "plot/frame/surface.h"
+#include "plot/window/state.h"
+#include "shell/state.h"
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using namespace contenttest;
+using surfaces::plotvars;
+
+class CurvePass : public Drawing {
+protected:
+    void SetUp() override
+    {
+        Drawing::SetUp();
+        options::plotopts = {};
+        options::plotopts.pointmark = 0;
+        pc.curscatter = pc.curhisto = pc.cursurface = pc.curlinehisto = pc.curstack = pc.cur3d = QStringLiteral("N");
+        pf.sc.xscale = 2;
+        pf.sc.yscale = 3;
+        pf.sc.plotleft = 10;
+        pf.plotbottom = 150;
+        pf.sc.thickness = 2;
+        pf.sc.histdir = QStringLiteral("histvert");
+        shell::shell.scrwidth = 640;
+        shell::shell.scrheight = 480;
+    }
+
+    // Curve c of the points given, every point table of n points room.
+    void load(const std::vector<std::vector<QPointF>> &data)
+    {
+        int n = 1;
+        for (const auto &d : data)
+            n = std::max<int>(n, int(d.size()));
+        curves(int(data.size()), n);
+        for (auto *t : {&cv.inzoom, &cv.ynegpoint})
+            t->redim({int(cv.blockdim), int(cv.nblocks), int(data.size())});
+        for (int c = 1; c <= int(data.size()); ++c) {
+            const auto &d = data[std::size_t(c - 1)];
+            cv.curvepoints[c] = std::int32_t(d.size());
+            cv.ycoef[c] = 1;
+            for (std::size_t k = 0; k < d.size(); ++k) {
+                const int i = int(k) + 1;
+                const int b = (i - 1) / plot::curves::BlockPoints + 1;
+                const int o = i - (b - 1) * plot::curves::BlockPoints;
+                cv.pointtab(1, o, b, c) = float(d[k].x());
+                cv.pointtab(2, o, b, c) = float(d[k].y());
+            }
+        }
+        plotvars.curcurve = 1;
+    }
+
+    void draw(int c, int drawflag = 1)
+    {
+        plotvars.curcurve = c;
+        int g = Window;
+        plot::content::courbe2(g, drawflag, 0);
+    }
+
+    QPointF win(int k, int c = 1) const { return {cv.winptx(k, 1, c), cv.winpty(k, 1, c)}; }
+};
+
+TEST_F(CurvePass, CoordinatesByPlotType)
+{
+    const struct {
+        const char *name;
+        QString histo, semilog;
+        std::int16_t negative;
+        float coef;
+        QPointF point, expected;
+    } rows[] = {
+        {"linear: y grows upwards", "N", "", 0, 1, {5, 4}, {20, 138}},
+        {"linear, negative point mirrored", "N", "", -1, 1, {5, 4}, {20, 162}},
+        {"linear, coefficient 2", "N", "", 0, 2, {5, 4}, {20, 126}},
+        {"histogram: curve 2 shifted by the thickness", "O", "", 0, 1, {5, 4}, {22, 138}},
+        {"semilog: the logarithm of |y| scaled", "N", "semilog", 0, 1, {5, std::exp(2.0)}, {20, 144}},
+        {"semilog, negative point below the base line", "N", "semilog", -1, 1, {5, std::exp(2.0)}, {20, 156}},
+        {"semilog, magnitude 1 on the base line", "N", "semilog", 0, 1, {5, 1}, {20, 150}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        load({{row.point}, {row.point}});
+        const int c = row.histo == u"O" ? 2 : 1;
+        pc.curhisto = row.histo;
+        pf.semilogmode = row.semilog;
+        pf.sc.logtab = {};
+        cv.ycoef[c] = row.coef;
+        cv.ynegpoint(1, 1, c) = row.negative;
+        draw(c, 0);
+        EXPECT_NEAR(win(1, c).x(), row.expected.x(), 1e-3);
+        EXPECT_NEAR(win(1, c).y(), row.expected.y(), 1e-3);
+    }
+}
+
+TEST_F(CurvePass, SemilogPassesLeaveThePointsAsLoaded)
+{
+    load({{{1, 100}, {2, -50}, {3, 1}}});
+    pf.semilogmode = QStringLiteral("semilog");
+    cv.ynegpoint(2, 1, 1) = -1;
+    draw(1);
+    const QPointF first = win(1);
+    draw(1);
+    EXPECT_EQ(win(1), first);
+    EXPECT_FLOAT_EQ(cv.pointtab(2, 1, 1, 1), 100);
+    EXPECT_FLOAT_EQ(cv.pointtab(2, 2, 1, 1), -50);
+    EXPECT_FLOAT_EQ(cv.pointtab(2, 3, 1, 1), 1);
+}
+
+TEST_F(CurvePass, ComputingOnlyDrawsNothing)
+{
+    load({{{1, 1}, {2, 5}, {3, 2}}});
+    draw(1, 0);
+    EXPECT_TRUE(windowCalls.empty());
+    EXPECT_NEAR(win(3).y(), 144, 1e-3);
+}
+
+TEST_F(CurvePass, SelectionRectangleJoinsThePointsInside)
+{
+    load({{{1, 1}, {2, 2}, {3, 3}, {4, 4}}});
+    cv.inzoom(1, 1, 1) = 1;
+    cv.inzoom(3, 1, 1) = 1;
+    cv.inzoom(4, 1, 1) = 1;
+    pf.mfcorner1 = pf.su.mfcorner2 = QStringLiteral("o");
+    surfaces::drz_drawwidth(191, Window, 2);  // the unbatched path, one call per step
+    draw(1);
+    EXPECT_EQ(linesOf(windowCalls), frametest::lines({"Line 12,147,16,141,0", "Line 16,141,18,138,0"}));
+}
+
+TEST_F(CurvePass, SurfacePolygonClosedAlongTheBaseLine)
+{
+    load({{{0, 0}, {5, 10}, {10, 0}}});
+    pc.cursurface = pc.polyfill = QStringLiteral("O");
+    pf.fp.winbottom[Window] = 150;
+    pf.su.polypoints = 3;
+    plotvars.winpoly[Window].redim(0, 1);
+    draw(1);
+    const auto &poly = plot::frame::polyslot(Window, 1);
+    const std::vector<QPoint> expected = {{10, 150}, {20, 120}, {30, 150}, {30, 150}, {10, 150}};
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(poly[k], expected[std::size_t(k - 1)]);
+    }
+}
+
+TEST_F(CurvePass, OverflowingVertexMovedOntoTheEdge)
+{
+    const struct {
+        const char *name;
+        std::vector<QPointF> points;
+        int vertex;
+        QPoint expected;
+    } rows[] = {
+        // Point 2 lies far right: moved to x = 640 along its level segment.
+        {"current point moved to the edge", {{0, 0}, {20000, 0}}, 2, {640, 150}},
+        // The first point's x closes every vertex run: moving the current
+        // point cannot mend it, the second overflow saturates it.
+        {"first point saturated", {{20000, 0}, {20001, 0}}, 4, {32767, 150}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        load({row.points});
+        pc.cursurface = pc.polyfill = QStringLiteral("O");
+        pf.fp.winbottom[Window] = 150;
+        pf.su.polypoints = 3;
+        plotvars.winpoly[Window].redim(0, 1);
+        draw(1);
+        EXPECT_EQ(plot::frame::polyslot(Window, 1)[row.vertex], row.expected);
+        EXPECT_EQ(messages::ops.cancelflag, QStringLiteral("N"));
+    }
+}
+
+// A noisy curve on a small window: the batched runs give the picture of one
+// call per segment and point.
+TEST_F(CurvePass, BatchedRunsGiveTheSamePixels)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> noise(-40, 40);
+    std::vector<QPointF> points;
+    for (int k = 0; k < 200000; ++k)
+        points.push_back({k * 90.0 / 200000, 25 + noise(random)});
+    load({points});
+    pf.sc.xscale = 2;
+    pf.sc.yscale = 1;
+    stopRecording();
+    const struct {
+        const char *name;
+        int width, style, mode;
+    } pens[] = {{"wide", 2, 0, 13}, {"dashed", 1, 2, 13}, {"xor", 1, 0, 7}};
+    ui::PictureBox &picture = windows[Window]->Image1;
+    draw(1);
+    const QImage batched = picture.image().copy();
+    for (const auto &pen : pens) {
+        SCOPED_TRACE(pen.name);
+        surfaces::drz_cls(191, Window);
+        picture.setDrawWidth(pen.width);
+        picture.setDrawStyle(pen.style);
+        picture.setDrawMode(pen.mode);
+        std::vector<QString> calls;
+        picture.setRecorder(&calls);
+        load({std::vector<QPointF>(points.begin(), points.begin() + 50)});
+        draw(1);
+        picture.setRecorder(nullptr);
+        EXPECT_EQ(linesOf(calls).size(), 49u);
+    }
+    // One call per segment with a thin pen: a wide pen made a step a stroke.
+    picture.setDrawWidth(1);
+    picture.setDrawStyle(0);
+    picture.setDrawMode(13);
+    surfaces::drz_cls(191, Window);
+    load({points});
+    // Draw the same curve step by step through the plain primitives.
+    for (std::int32_t i = 1; i <= 200000; ++i) {
+        const float x = float(10 + points[std::size_t(i - 1)].x() * 2);
+        const float y = float(150 - points[std::size_t(i - 1)].y() * 1);
+        surfaces::drz_pset(191, Window, x, y, 1, 1, 0);
+        if (i > 1) {
+            const float px = float(10 + points[std::size_t(i - 2)].x() * 2);
+            const float py = float(150 - points[std::size_t(i - 2)].y() * 1);
+            surfaces::drz_line(191, Window, px, py, x, y, 0, 0, 0, QString());
+        }
+    }
+    const QImage single = picture.image();
+    int differ = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x)
+            differ += batched.pixel(x, y) != single.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+}
+
+TEST_F(CurvePass, RegressionLines)
+{
+    const struct {
+        const char *name;
+        QString dates;
+        std::vector<QPointF> points;
+        bool determined;
+        QString note;
+    } rows[] = {
+        {"numeric axis", "", {{0, 1}, {2, 5}}, true, "+200.00%"},
+        {"dates one year apart", "o", {{0, 100}, {365, 110}}, true, "+10.00%"},
+        {"dates from 0", "o", {{0, 0}, {365, 110}}, true, "n/d"},
+        {"one abscissa: undetermined", "", {{3, 1}, {3, 5}}, false, "n/d"},
+        {"no point", "", {}, false, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        load({row.points});
+        cv.curvepoints[1] = std::int32_t(row.points.size());
+        cv.xdates = row.dates;
+        pf.sc.xmin = 0;
+        pf.sc.xmax = 400;
+        ui::Script::instance().reset();
+        plot::content::drregression();
+        EXPECT_EQ(pc.regrdone, 1);
+        EXPECT_EQ(pc.regrcoefs[1].determined, row.determined);
+        EXPECT_EQ(pc.regrtext[1], row.note);
+    }
+}
+
+TEST_F(CurvePass, RegressionInsideTheZoomSpansOnlyItsAbscissae)
+{
+    load({{{0, 1}, {1, 3}, {2, 5}, {3, 7}}});
+    cv.inzoom(2, 1, 1) = 1;
+    cv.inzoom(3, 1, 1) = 1;
+    pf.mfcorner1 = pf.su.mfcorner2 = QStringLiteral("o");
+    pf.sc.xmax = 3;
+    plot::content::drregression();
+    const auto &line = pc.regrcoefs[1];
+    EXPECT_DOUBLE_EQ(line.x1, 1);
+    EXPECT_DOUBLE_EQ(line.x2, 2);
+    EXPECT_DOUBLE_EQ(line.y1, 3);
+    EXPECT_DOUBLE_EQ(line.y2, 5);
+}
+
+TEST_F(CurvePass, GridGeometryByPlotMode)
+{
+    const struct {
+        const char *mode;
+        std::int16_t xstart, xend;
+        float xstep;
+        std::int16_t ystart, yend;
+        float ystep;
+        const char *scaled;
+    } rows[] = {
+        {"prog1a", 64, 300, 0.9f, 400, 1, -400.0f / 480, "n"},
+        {"prog1b", 64, 300, 0.9f, 400, 200, 80.0f / 480, "n"},
+        {"prog1c", 64, 300, 0.9f, 200, 1, -1, "o"},
+        {"prog2a", 64, 1, -0.1f, 400, 1, -400.0f / 480, "n"},
+        {"prog2b", 64, 1, -0.1f, 400, 200, 80.0f / 480, "n"},
+        {"prog2c", 64, 1, -0.1f, 200, 1, -1, "o"},
+        {"prog3a", 1, 300, 1, 400, 1, -400.0f / 480, "n"},
+        {"prog3b", 1, 300, 1, 400, 200, 80.0f / 480, "n"},
+        {"prog3c", 1, 300, 1, 200, 1, -1, "o"},
+    };
+    pc.fracwidth = 300;
+    pc.fracheight = 200;
+    pf.fp.winleft[Window] = 64;
+    pf.fp.winbottom[Window] = 400;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mode);
+        pf.curmodule = QString::fromLatin1(row.mode);
+        int w = Window;
+        plot::content::gridgeometry(w);
+        EXPECT_EQ(pc.gridxstart, row.xstart);
+        EXPECT_EQ(pc.gridxend, row.xend);
+        EXPECT_NEAR(pc.gridxstep, row.xstep, 1e-5);
+        EXPECT_EQ(pc.gridystart, row.ystart);
+        EXPECT_EQ(pc.gridyend, row.yend);
+        EXPECT_NEAR(pc.gridystep, row.ystep, 1e-5);
+        EXPECT_EQ(pc.gridyscaled, QString::fromLatin1(row.scaled));
+    }
+}
+
+TEST_F(CurvePass, ZeroGridStepDrawsNothingAndEnds)
+{
+    pc.fracwidth = 3;
+    pc.fracheight = 3;
+    pc.fracpixels.redim({Window, 3, 3});
+    pf.fp.winleft[Window] = 0;
+    pf.fp.winbottom[Window] = 100;
+    pf.curmodule = QStringLiteral("prog2a");
+    int w = Window;
+    plot::content::drawcolorgrid(w);
+    EXPECT_TRUE(frametest::only(windowCalls, [](const QString &c) { return c.startsWith(u"PSet"); }).empty());
+    pf.curmodule = QStringLiteral("prog9z");
+    plot::content::drawcolorgrid(w);
+    EXPECT_TRUE(frametest::only(windowCalls, [](const QString &c) { return c.startsWith(u"PSet"); }).empty());
+}
+
+TEST_F(CurvePass, SurfaceFillOnlyAfterTheLastCurveOfAFilledType)
+{
+    const struct {
+        const char *name;
+        int curcurve;
+        const char *code;
+        bool fills;
+    } rows[] = {
+        {"last curve of a surface", 3, "S", true},
+        {"polar", 3, "P", true},
+        {"a curve before the last", 2, "S", false},
+        {"background picture suffix", 3, "SB", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        pc.donecurve = 3;
+        plotvars.curcurve = row.curcurve;
+        plotvars.wincurves[Window] = 0;
+        options::plotopts.plotcode[Window] = QString::fromLatin1(row.code);
+        int w = Window;
+        plot::content::fillsurface(w, 0);
+        // fillpolygons walks the window's curves: it leaves curcurve past them.
+        EXPECT_EQ(plotvars.curcurve == 1, row.fills);
+    }
+}
+
+} // namespace
