@@ -134,7 +134,9 @@ void Feuille7::ListeModifiable2_Click()
 
 void Feuille7::densitychange(ui::ComboBox &box, int item, const QString &name)
 {
-    if (check5.Value() != ui::vbChecked)
+    // "N/A" is the boxes' own text while nothing is printed, set by the
+    // printing box itself: no entry to refuse.
+    if (check5.Value() != ui::vbChecked || box.Text() == u"N/A")
         return;
     QString text = box.Text();
     if (!numeric(text)) {
