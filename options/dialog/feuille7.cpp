@@ -28,6 +28,7 @@
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -334,6 +335,12 @@ void Feuille7::initoptions()
     cv.cumulcurves.redim(0, cv.ncurves);
     if (shell::forms.formstate[7][0] == u"loaded")
         return;
+    // The layout scales the controls, not their texts: the font follows the
+    // screen width so that the captions still fit on a small screen.
+    const double fontsize = std::max(6.0, 8.0 * lay.scrwidth / 1024.0);
+    setFontSize(fontsize);
+    for (ui::Control *control : Controls())
+        control->setFontSize(fontsize);
     inifdim(7);
     tagform(*this, 7);
     setCaption(messages::msgtext(929));
