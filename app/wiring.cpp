@@ -13,6 +13,7 @@
 #include "messages/links.h"
 #include "messages/result.h"
 #include "options/layout.h"
+#include "options/plotoptions.h"
 #include "platform/companion/choices.h"
 #include "plot/content/content.h"
 #include "plot/curves/curves.h"
@@ -199,6 +200,12 @@ void wireplotcontent()
     driver.drawcolorgrid = [](int w) { plot::content::drawcolorgrid(w); };
 }
 
+// Options dialog: the direction word that message 947 names.
+void wireoptionsdlg()
+{
+    messages::links.barsens = [] { return options::plotopts.dirword; };
+}
+
 // PDF writer: the platform's windows, which the printing library does not
 // link: the message box and the desktop's viewer.
 void wireui()
@@ -224,6 +231,7 @@ void wiresubsystems()
     wireplotframe();
     wireplotcurves();
     wireplotcontent();
+    wireoptionsdlg();
     wireui();
     wiredbimport();
 }

@@ -139,6 +139,14 @@ bool iscommondlg(const ui::Control *control)
     return control && control->kind() == ui::Kind::CommonDialog;
 }
 
+void setscreensize(std::int16_t width, std::int16_t height)
+{
+    shell::shell.scrwidth = width;
+    shell::shell.scrheight = height;
+    lay.scrwidth = width;
+    lay.scrheight = height;
+}
+
 void startupinifdim(int n)
 {
     if (n == 0) {

@@ -94,6 +94,10 @@ constexpr long FormBackColor = 0x80C0FF;
 // does not exist.
 void showoptions(int mode);
 bool iscommondlg(const ui::Control *control);
+// The screen size that layouts and plots work with, set in every copy at
+// once: the shell's measured size and the layout's (which the drawing layer
+// reads through its hook), so no reader is left with the old size.
+void setscreensize(std::int16_t width, std::int16_t height);
 
 // --- the prompt window --------------------------------------------------------
 void fitf3(ui::Form &form);

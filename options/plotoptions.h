@@ -61,6 +61,50 @@ struct PlotOptions {
     std::int16_t turbolevel = 0;
     // "o" once the advice against a stacked histogram across zero was shown.
     QString advisedonce;
+
+    // --- the options dialog ---
+    // "O" once lines were chosen as the plot type (the other type flags are
+    // then all "N").
+    QString lineplot;
+    // "O" a rubber band in the plot window selects points to filter, "N"
+    // off, "n" as the dialog loads.
+    QString mousefilter;
+    // "solid" filled areas outlined, "n" not, "dots" dotted.
+    QString borderline;
+    // The direction named by the reason of the bar-direction check.
+    QString dirword;
+    // Curves drawn so far in the pass; 0 as the dialog loads.
+    std::int16_t donecurve = 0;
+    // The graduation tunings, one row per opening of the dialog in modes
+    // "center" and "preglage"; the last row, gradrows, is the one filled.
+    std::int16_t gradrows = 0;
+    runtime::DynArray<runtime::Array<std::int16_t, 0, 4>> gradaxes;
+    runtime::DynArray<runtime::Array<std::int16_t, 0, 2>> graddirs;
+    runtime::DynArray<std::int16_t> gradwinh;
+    runtime::DynArray<float> gradvalues;
+    // "o" once a tuning value was typed or picked.
+    QString gradvalueset;
+    // The explanatory text of a load in mode "center", and the printer
+    // notice that the information buttons append to it.
+    QString optinfotext, prnnotetext;
+    // The plot type word, fill style and thickness of the last OK, which
+    // the next load selects again.
+    QString lastplottype;
+    std::int16_t lastfillstyle = 0, lastthickness = 0;
+    // "*" when the last curve-filter entry ended with "*", "#" otherwise.
+    QString curvefiltermark;
+    // The curve numbers typed for the "cumul" option, from index 1 (the
+    // flags that the plot reads are plot::curves::cv.cumulcurves).
+    runtime::DynArray<std::int16_t> cumultyped;
+    // The copies of the 18 option variables that "annulation" gives back.
+    struct SavedOptions {
+        QString histoplot, thickline, scatterplot, thinline, histdir, linehisto, stackplot,
+            threedplot, surfaceopt, polarplot;
+        std::int16_t thickness = 0, backpicok = 0, donecurve = 0;
+        QString fixedscale, printopt;
+        std::int16_t pointmark = 0;
+        QString borderline, progdisplay;
+    } savedopts;
 };
 
 inline PlotOptions plotopts;

@@ -5,6 +5,8 @@
 #include "surfaces/services.h"
 #include "surfaces/surfaces.h"
 
+#include "options/plotoptions.h"
+
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "platform/printer/printer.h"
@@ -76,7 +78,7 @@ void prochangecol(int n, int, const QString &kind, int style, long c1, long c2)
     } else if (kind == u"form") {
         services::step([&] { setfillpair(n, style, c1, c2); });
     } else if (kind == u"drawf") {
-        const long fore = plotvars.borderline == u"solid" ? 0 : c1;
+        const long fore = options::plotopts.borderline == u"solid" ? 0 : c1;
         if (services::step([&] { drz_forecolor(191, n, fore); }))
             services::step([&] { setfillpair(n, style, c1, c2); });
     }

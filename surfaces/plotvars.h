@@ -23,8 +23,6 @@ struct PlotVars {
     runtime::DynArray<runtime::DynArray<QPoint>> prnpoly;
     long surfc1 = 0, surfc2 = 0;
     int curcurve = 0;
-    // Owner: the options form (not built yet).
-    QString borderline;                      // "solid" when filled areas are outlined
 };
 
 inline PlotVars plotvars;

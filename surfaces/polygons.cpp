@@ -105,7 +105,7 @@ int fillpolygons(int n, long hdc, long, long)
         const long points = plot::curves::cv.curvepoints[c];
         if (points > MaxFilledPoints)
             continue;
-        if (plotvars.borderline == u"solid" || options::plotopts.plotcode[n] == u"P")
+        if (options::plotopts.borderline == u"solid" || options::plotopts.plotcode[n] == u"P")
             setscreenpen(0, color, color, 1);
         loadVertices(plotvars.winpoly[n][c], points + extra);
         gdi::Polygon(hdc, pointBuffer().data(), long(pointBuffer().size()));

@@ -328,7 +328,10 @@ void ComboBox::showSelection()
 {
     const QString before = Text();
     showing_ = true;
-    comboOf(this)->setCurrentIndex(ListIndex());
+    // Items added or removed with no item chosen leave the edit text as it
+    // is; only moving off a chosen item empties it.
+    if (comboOf(this)->currentIndex() != ListIndex())
+        comboOf(this)->setCurrentIndex(ListIndex());
     showing_ = false;
     // A choice in the list changes the edit text, which raises Change.
     if (style_ != vbComboDropdownList && ListIndex() >= 0 && Text() != before)

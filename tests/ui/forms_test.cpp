@@ -305,6 +305,26 @@ TEST_F(FormsTest, EscapedErrorsOfHandlersGoToTheHook)
     EXPECT_EQ(reported, (std::vector<int>{11}));
 }
 
+// A combo box keeps its text while items are added or removed; only moving
+// off a chosen item empties it, and a text set from code raises Change.
+TEST_F(FormsTest, ComboBoxTextSurvivesItemChanges)
+{
+    ui::Form form(QStringLiteral("Combos"));
+    ui::ComboBox combo(&form, QStringLiteral("Combo1"));
+    int changes = 0;
+    combo.Change = [&] { ++changes; };
+    combo.setText(QStringLiteral("typed"));
+    EXPECT_EQ(changes, 1);
+    combo.AddItem(QStringLiteral("a"));
+    combo.AddItem(QStringLiteral("b"));
+    combo.RemoveItem(0);
+    EXPECT_EQ(combo.Text(), QStringLiteral("typed"));
+    combo.setListIndex(0);
+    EXPECT_EQ(combo.Text(), QStringLiteral("b"));
+    combo.setListIndex(-1);
+    EXPECT_EQ(combo.Text(), QString());
+}
+
 } // namespace
 
 // The script keeps what each box it answered said, so a test answers a

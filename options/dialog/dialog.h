@@ -1,0 +1,31 @@
+#pragma once
+// The options dialog's routines that other parts of the program call: the
+// growth of the graduation-tuning tables before the dialog loads, the saved
+// copies of the option variables, the plot style memory of the last OK and
+// the curve-name spacing.
+#include "options/dialog/feuille7.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace options::dialog {
+
+// Adds one row to the graduation-tuning tables when form 7 is about to load
+// in mode "center" or "preglage"; the rows of earlier openings stay.
+void growoptslots(int form);
+// Copy the 18 option variables into plotopts.savedopts and back.
+void saveplotopts();
+void restoreplotopts();
+// "histvert" for 1, "histhori" for 2 (and the y range is to be computed
+// again), "" for any other code.
+QString defhstori(int code);
+// Remembers the plot type, fill style and thickness just applied, which the
+// next load selects again.
+void rememberplotkind(const Feuille7 &form);
+// Reads the dialog's spacing text "a-b" or "a" (a for the screen, b for
+// paper) into the curve-name spacings; a figure outside 0..1000 is refused
+// with message 18 and leaves its spacing as it was.
+void nameintersp(const Feuille7 &form);
+
+} // namespace options::dialog

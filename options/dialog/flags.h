@@ -1,0 +1,43 @@
+#pragma once
+// Small helpers shared by the dialog's files: the one-letter flag tests,
+// the pipeline state and the caption of a control of any kind.
+#include "plot/window/state.h"
+#include "platform/ui/controls.h"
+
+#include <QString>
+
+namespace options::dialog {
+
+// "O" (chosen) in the plot-type and option flags.
+inline bool isO(const QString &flag)
+{
+    return flag == u"O";
+}
+
+// "O" or "o".
+inline bool isOany(const QString &flag)
+{
+    return flag.compare(QLatin1String("O"), Qt::CaseInsensitive) == 0;
+}
+
+inline plot::window::PipelineState &pw()
+{
+    return plot::window::pw;
+}
+
+// The caption of a frame, label, check box, option button or command button.
+inline void setcontrolcaption(ui::Control &control, const QString &caption)
+{
+    if (auto *frame = dynamic_cast<ui::Frame *>(&control))
+        frame->setCaption(caption);
+    else if (auto *label = dynamic_cast<ui::Label *>(&control))
+        label->setCaption(caption);
+    else if (auto *box = dynamic_cast<ui::CheckBox *>(&control))
+        box->setCaption(caption);
+    else if (auto *option = dynamic_cast<ui::OptionButton *>(&control))
+        option->setCaption(caption);
+    else if (auto *button = dynamic_cast<ui::CommandButton *>(&control))
+        button->setCaption(caption);
+}
+
+} // namespace options::dialog

@@ -1,0 +1,20 @@
+#pragma once
+// The companion's printer check: whether a printer can be used. The printer
+// collection always lists the built-in PDF printer, so a printer is always
+// there; a test makes the check answer "none" to take the paths of a machine
+// without printer.
+#include <cstdint>
+
+namespace companion {
+
+struct PrintCheckState {
+    // True while the check answers that no printer is installed.
+    bool noprinter = false;
+};
+
+inline PrintCheckState printcheck;
+
+// 1 when a printer can be used, 0 when none is installed.
+std::int16_t validprint();
+
+} // namespace companion
