@@ -74,6 +74,12 @@ struct ContentState {
     // The memory contexts of the hardcopy: the picture and its copy.
     std::int32_t picdc = 0, picdc2 = 0;
 
+    // --- comment lines and filter remarks ---
+    // The lines typed in the editor for the bottom rows (1..freerows) and
+    // the margin (1..25 - freerows), printed in place of member 4 when the
+    // plot has no data-set file. Emptied when the editor starts for a new
+    // plot, so the printing calls of that plot still find them.
+    runtime::Array<QString, 1, 25> bottomtexts, margintexts;
 };
 
 inline ContentState pc;
