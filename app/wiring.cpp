@@ -168,6 +168,8 @@ void wireplotframe()
     shell::links.msgdone = [] { return int(plot::frame::pf.msgdone); };
     messages::links.answered = [](bool closing) { plot::frame::promptanswered(closing); };
     dataset::links.curmodule = [] { return plot::frame::pf.curmodule; };
+    // The command "pictur": a stored graph shown again.
+    shell::setcommand(QStringLiteral("pictur"), [] { plot::frame::showgraph(); });
 }
 
 // What the in-memory curves provide to the subsystems built before them.
@@ -178,6 +180,8 @@ void wireplotcurves()
     plot::frame::scalelinks.setweightmode = [](int mode) { plot::curves::setweightmode(std::int16_t(mode)); };
     plot::frame::scalelinks.weightfactor = [](int c, std::int32_t k) { return plot::curves::weightfactor(c, k); };
     plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
+    // The sector angles of the polar driver.
+    plot::frame::driverlinks.polarsectors = [](int n) { plot::curves::polarsectors(std::int16_t(n)); };
 }
 
 // What the plot content provides to the subsystems built before it: the
@@ -198,6 +202,10 @@ void wireplotcontent()
     driver.courbes = [](int &w, int wf, int rf) { plot::content::courbes(w, wf, rf); };
     driver.getwindc = [] { plot::content::getwindc(); };
     driver.drawcolorgrid = [](int w) { plot::content::drawcolorgrid(w); };
+    // The comment lines of every driver's pass.
+    driver.editcomments = [](int rows, int cols, int offer, int rf) {
+        plot::content::editcomments(rows, cols, offer, rf);
+    };
 }
 
 // Options dialog: the direction word that message 947 names.

@@ -128,6 +128,13 @@ struct ContentState {
     float prnpolarx = 0, prnpolary = 0;
     float prnscalew = 0, prnscaleh = 0;
 
+
+    // --- comment lines and filter remarks ---
+    // The lines typed in the editor for the bottom rows (1..freerows) and
+    // the margin (1..25 - freerows), printed in place of member 4 when the
+    // plot has no data-set file. Emptied when the editor starts for a new
+    // plot, so the printing calls of that plot still find them.
+    runtime::Array<QString, 1, 25> bottomtexts, margintexts;
 };
 
 inline ContentState pc;

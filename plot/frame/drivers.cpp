@@ -7,6 +7,7 @@
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/framepass.h"
+#include "plot/frame/passsteps.h"
 #include "plot/frame/links.h"
 #include "plot/frame/state.h"
 #include "plot/frame/surface.h"
@@ -75,11 +76,8 @@ public:
         case InfoLine: driverlinks.lastlin(window_, windowflag_, recordingflag_); return Comments;
         case Comments: return comments();
         case PreviewEnd: return messages::cancelled() || pf.previewflag.contains(u'o') ? Return : EndOfRun;
-        case EndOfRun:
-            if (pf.redrawing == 0)
-                printfin();
-            return AfterRun;
-        case AfterRun: return afterrun();
+        case EndOfRun: endofpass(); return AfterRun;
+        case AfterRun: return passagain() ? Again : Return;
         case Return:
         case Again: break;
         }
@@ -191,30 +189,39 @@ private:
         return PreviewEnd;
     }
 
-    // What printfin left decides: the run is over, or the pass starts again.
-    Step afterrun()
-    {
-        // Once the program is ending nothing more is drawn or asked.
-        if (messages::cancelled() || pf.redrawing == 1 || messages::testflag(0))
-            return Return;
-        if (is(pf.plotchoice, "X"))
-            return Return;
-        const bool weightdue = is(cv.weighton, "O") && isweightpass(0) == 0;
-        if (weightdue || is(pf.optshown, "o") || is(pf.copyrun, "o"))
-            return Again;
-        // Without a chained command the run ends here; it goes back to the
-        // command loop as a cancelled operation, so that only "X" (which ran
-        // the shut-down) ends the program.
-        if (!is(shell::shell.chain, "o"))
-            messages::markcancelled();
-        return Return;
-    }
-
     int &window_;
     int windowflag_;
     int recordingflag_;
     const Member &m_;
 };
+
+} // namespace
+
+void endofpass()
+{
+    if (pf.redrawing == 0)
+        printfin();
+}
+
+bool passagain()
+{
+    // Once the program is ending nothing more is drawn or asked.
+    if (messages::cancelled() || pf.redrawing == 1 || messages::testflag(0))
+        return false;
+    if (is(pf.plotchoice, "X"))
+        return false;
+    const bool weightdue = is(cv.weighton, "O") && isweightpass(0) == 0;
+    if (weightdue || is(pf.optshown, "o") || is(pf.copyrun, "o"))
+        return true;
+    // Without a chained command the run ends here; it goes back to the
+    // command loop as a cancelled operation, so that only "X" (which ran
+    // the shut-down) ends the program.
+    if (!is(shell::shell.chain, "o"))
+        messages::markcancelled();
+    return false;
+}
+
+namespace {
 
 void drive(int &window, int windowflag, int recordingflag, const Member &member)
 {
@@ -271,13 +278,14 @@ void redrawplot(int &window)
     const int paperout = surfaces::drz.paperout;
     const int recordingflag = paperout >= 1 && paperout <= 3 ? 1 : 0;
     pf.redrawing = 1;
-    // The polar and redisplay driver joins this table when it is built.
     for (const Member &member : members) {
         if (pf.curmodule == QLatin1String(member.name)) {
             drive(window, 0, recordingflag, member);
             break;
         }
     }
+    if (is(pf.curmodule, "prog4d"))
+        prog4d(window, 0, recordingflag, 0);
     pf.redrawing = 0;
 }
 

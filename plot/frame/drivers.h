@@ -25,6 +25,20 @@ void prog3a(int &window, int windowflag, int recordingflag, int modecode);
 void prog3b(int &window, int windowflag, int recordingflag, int modecode);
 void prog3c(int &window, int windowflag, int recordingflag, int modecode);
 
+// --- the polar driver and the redisplay of a stored graph ---
+// The tenth driver: the polar frame (rings, centre, sectors and their names,
+// ring labels) of window `window`, its curves, information line and
+// comment lines, then the end of the run as the nine drivers have it.
+void prog4d(int &window, int windowflag, int recordingflag, int modecode);
+// The polar frame on paper, in printer pixels.
+void prog4dp(int recordingflag);
+// The picture kind and name stored with window `window` into pf.pickind and
+// pf.picname; returns the name.
+QString getpicinfo(int &window);
+// The command "pictur": asks for a graph number and shows that plot window
+// again, until the user wants no other graph.
+void showgraph();
+
 // pf.curmodule from the signs of the bounds; the last of the nine tests that
 // holds wins, and none holding leaves it as it was.
 void setplotmode();

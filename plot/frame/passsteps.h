@@ -26,4 +26,13 @@ QString modename(DriverCase dc);
 // The y graduation rows of the case, after the x axis of the case.
 void yrows(int window, int windowflag, int recordingflag, DriverCase dc);
 
+// --- the end of a plot run, shared by every driver ---
+// printfin, unless a repaint runs the driver.
+void endofpass();
+// After printfin: true when the driver starts its pass again (a weighted
+// follow-up pass, the full pass after the options, another copy); false
+// when the run is over. A run that ends without a chained command goes back
+// to the command loop cancelled.
+bool passagain();
+
 } // namespace plot::frame

@@ -32,6 +32,10 @@ struct runstaterec {
     // The weight scan of pointweight for the curve being drawn.
     std::int32_t weightcursor = 0;
     float lastweight = 0;
+    // --- the polar driver ---
+    // "o" once the polar driver showed its notice of an unreadable comment
+    // member in this program run.
+    QString polarnotice;
 };
 
 // The first window 3-D axis of a driver pass.
@@ -310,6 +314,15 @@ struct FrameState {
     SurfaceState su;
     // The frame steps of a driver pass.
     FramePassState fp;
+
+    // --- the polar driver and the redisplay of a stored graph ---
+    // The polar centre on the window and on paper (printer pixels), the
+    // sectors of each window (plotx2 rounded), the kind and name of the
+    // picture of the graph being shown again.
+    float polarx = 0, polary = 0;
+    float prnpolarx = 0, prnpolary = 0;
+    runtime::Array<std::int16_t, 0, 16> sectorcount{};
+    QString pickind, picname;
 };
 
 inline FrameState pf;

@@ -33,6 +33,14 @@ struct PipelineState {
     // many are selected.
     runtime::DynArray<std::int16_t> curvesel;
     std::int16_t nselcurves = 0;
+
+    // --- the redisplay of a stored graph ---
+    // The bounds of each plot window as its last pass left them; "o" when
+    // the number of graphs was set back to its largest value after an
+    // anomaly; "o" when the next window shown must take its size again.
+    runtime::Array<float, 0, 16> winx1{}, winx2{}, winy1{}, winy2{};
+    QString ngraphsreset;
+    QString plotresize;
 };
 
 inline PipelineState pw;

@@ -1,0 +1,321 @@
+// The polar driver: the rings, centre, sector lines and names and the ring
+// labels of a polar plot on the window and on paper, then the curves, the
+// information line and the comment lines, and the end of the run that the
+// nine drivers share.
+#include "plot/frame/drivers.h"
+
+#include "dataset/dataset.h"
+#include "messages/errors.h"
+#include "messages/messages.h"
+#include "plot/curves/state.h"
+#include "plot/frame/frame.h"
+#include "plot/frame/links.h"
+#include "plot/frame/passsteps.h"
+#include "plot/frame/state.h"
+#include "plot/frame/surface.h"
+#include "plot/window/state.h"
+#include "platform/gdi/color.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/texts.h"
+#include "shell/state.h"
+#include "surfaces/surfaces.h"
+
+#include <cmath>
+
+namespace plot::frame {
+
+namespace {
+
+using plot::curves::cv;
+using plot::window::pw;
+
+constexpr int PlotPicture = 191;
+constexpr long LightGrey = 0xC0C0C0;
+constexpr long PaleYellow = 0xDDFFFF;
+constexpr float AxisPi = 3.1415f;
+
+long green() { return gdi::QBColor(10); }
+long red() { return gdi::QBColor(12); }
+long blue() { return gdi::QBColor(1); }
+
+bool is(const QString &flag, const char *value)
+{
+    return flag == QLatin1String(value);
+}
+
+// A sector pointing down has its name moved left, off the ring's foot.
+bool pointsdown(float angle)
+{
+    return std::fabs(angle - 3 * AxisPi / 2) < 0.1f;
+}
+
+// The first sectors and those of the upper half get their name moved up,
+// off their line.
+bool raisedname(int i, int count)
+{
+    return float(count) / 2 > float(i) || i <= 2;
+}
+
+// The value of the ring of radius r, in graduation units.
+double ringvalue(float r, double yscale)
+{
+    return r / yscale * std::pow(10.0, -pf.yexponent);
+}
+
+// The sector names of window w, read once from the labels of the comment
+// records and kept. A member that cannot be read (error 52) leaves the
+// names already kept, after a notice once per program run.
+void loadsectornames(int w)
+{
+    if (!pf.labelcache[0][w].isEmpty())
+        return;
+    try {
+        for (int i = 1; i <= pf.sectorcount[w] && i <= 25; ++i)
+            pf.labelcache[i][w] = dataset::getf4(i, 0);
+        pf.labelcache[0][w] = QStringLiteral("1");
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::BadFileNameOrNumber)
+            throw;
+        if (!is(pf.runstate.polarnotice, "o") && pf.msgdone == 0)
+            messages::msgbox(0, messages::msgtext(1502), 16, messages::msgtext(98));
+        pf.runstate.polarnotice = QStringLiteral("o");
+    }
+}
+
+QString sectorname(int i, int w)
+{
+    return i <= 25 ? runtime::RTrim(pf.labelcache[i][w]) : QString();
+}
+
+void bands(int w)
+{
+    const float scrheight = shell::shell.scrheight;
+    surfaces::drz_line(PlotPicture, w, 0, pf.plotbottom, pf.plotwidth, scrheight - pf.plotbottom, 0, 1,
+                       LightGrey, QStringLiteral("BF"));
+    surfaces::drz_line(PlotPicture, w, 0, pf.plottop / 2, pf.plotwidth, -pf.plottop / 2, 0, 1, LightGrey,
+                       QStringLiteral("BF"));
+    surfaces::drz_line(PlotPicture, w, pf.plotwidth, 0, shell::shell.scrwidthf, shell::shell.scrheightf, 0, 1,
+                       LightGrey, QStringLiteral("BF"));
+}
+
+void sectors(int w)
+{
+    const float radius = cv.polarradius;
+    const int n = pf.sectorcount[w];
+    for (int i = 1; i <= n && i <= cv.sectorangle.size(); ++i) {
+        const float a = cv.sectorangle[i];
+        surfaces::drz_line(PlotPicture, w, pf.polarx, pf.polary, radius * std::cos(a), -radius * std::sin(a), 0, 1,
+                           blue(), QString());
+        if (raisedname(i, n))
+            surfaces::drz_currenty(PlotPicture, w, -(shell::shell.scrheight / 480.0f * 10), 1, 0);
+        if (pointsdown(a))
+            surfaces::drz_currentx(PlotPicture, w, -(shell::shell.scrwidth / 640.0f * 30), 1, 0);
+        surfaces::drz_fontbold(PlotPicture, w, 1);
+        surfaces::drz_fontunderline(PlotPicture, w, 1);
+        surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, blue(), blue());
+        surfaces::drz_print(PlotPicture, w, sectorname(i, w), 1, 0);
+    }
+}
+
+void rings(int w)
+{
+    surfaces::drz_fontunderline(PlotPicture, w, 0);
+    const float radius = cv.polarradius;
+    for (int k = 0; k <= 4; ++k) {
+        const float r = radius - radius / 5 * float(k);
+        pf.gradvalue = ringvalue(r, pf.winyscale[w]);
+        surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, PaleYellow, PaleYellow);
+        surfaces::drz_circle(PlotPicture, w, pf.polarx, pf.polary, r, green(), 0, 0, 1, 2);
+        surfaces::drz_currentx(PlotPicture, w, pf.polarx, 0, 0);
+        surfaces::drz_currenty(PlotPicture, w, pf.polary + r, 0, 0);
+        surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, red(), red());
+        ylabel(w);
+    }
+    surfaces::drz_fontunderline(PlotPicture, w, 0);
+    surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, 0, 0);
+}
+
+// The polar frame on the window, in pixels.
+void polarframe(int w)
+{
+    surfaces::drz_scalemode(PlotPicture, w, 3);
+    pf.sectorcount[w] = runtime::CInt(double(pf.plotx2));
+    loadsectornames(w);
+    pf.polarx = pf.plotwidth / 2;
+    pf.polary = pf.plotrows > 20 ? (pf.plotheight + 10) / 2 : (pf.plotheight + 25) / 2;
+    cv.polarcentre[w][1] = pf.polarx;
+    cv.polarcentre[w][2] = pf.polary;
+    driverlinks.polarsectors(pf.sectorcount[w]);
+    surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, PaleYellow, PaleYellow);
+    surfaces::drz_circle(PlotPicture, w, pf.polarx, pf.polary, cv.polarradius, green(), 0, 0, 1, 2);
+    surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, red(), red());
+    surfaces::drz_pset(PlotPicture, w, pf.polarx, pf.polary, 0, 0, red());
+    sectors(w);
+    rings(w);
+}
+
+// The steps of a pass in their order; as in the nine drivers, a failure
+// answered Yes goes on with the next one.
+enum Step {
+    Names, Setup, Radius, Exponent, Bottom, Clear, Bands, Frame, Paper, Curves, RepaintEnd, InfoLine,
+    Comments, PreviewEnd, EndOfRun, AfterRun, Return, Again
+};
+
+class PolarPass {
+public:
+    PolarPass(int &window, int windowflag, int recordingflag)
+        : window_(window), windowflag_(windowflag), recordingflag_(recordingflag)
+    {
+    }
+
+    Step run(Step step)
+    {
+        switch (step) {
+        case Names: return names();
+        case Setup: return setup();
+        case Radius:
+            if (cv.polarradius == 0)
+                scalelinks.reportjumps(window_);
+            return Exponent;
+        case Exponent:
+            pf.fp.ymaxabs = pf.ploty2;
+            setyexponent();
+            return Bottom;
+        case Bottom:
+            pf.plotbottom = float(std::floor((pf.plotheight + 32) / 16) * 16);
+            pf.fp.winbottom[window_] = pf.plotbottom;
+            return windowflag_ == 1 ? Clear : Paper;
+        case Clear:
+            surfaces::drz_autoredraw(PlotPicture, window_, 1);
+            setplotback(window_);
+            surfaces::drz_cls(PlotPicture, window_);
+            return Bands;
+        case Bands:
+            if (!repainting())
+                bands(window_);
+            return Frame;
+        case Frame: polarframe(window_); return Paper;
+        case Paper:
+            if (setpaperout(paperarg_) > 0)
+                prog4dp(recordingflag_);
+            return Curves;
+        case Curves:
+            if (is(pf.curvepass, "o"))
+                driverlinks.courbes(window_, windowflag_, recordingflag_);
+            return RepaintEnd;
+        case RepaintEnd: return repainting() ? Return : InfoLine;
+        case InfoLine:
+            surfaces::drz_autoredraw(PlotPicture, window_, 1);
+            driverlinks.lastlin(window_, windowflag_, recordingflag_);
+            if (!repainting())
+                driverlinks.lastlinp(pf.plotrows, recordingflag_);
+            return Comments;
+        case Comments:
+            driverlinks.editcomments(pf.su.freerows, pf.freecols, 1, recordingflag_);
+            surfaces::drz_autoredraw(PlotPicture, window_, 0);
+            return PreviewEnd;
+        case PreviewEnd: return messages::cancelled() || pf.previewflag.contains(u'o') ? Return : EndOfRun;
+        case EndOfRun: endofpass(); return AfterRun;
+        case AfterRun: return passagain() ? Again : Return;
+        case Return:
+        case Again: break;
+        }
+        return Return;
+    }
+
+private:
+    bool repainting() const { return is(pw.repainting, "o"); }
+
+    Step names()
+    {
+        shell::shell.modword = QStringLiteral("center");
+        pf.curmodule = QStringLiteral("prog4d");
+        pf.cursubmodule = pf.curmodule;
+        paperarg_ = surfaces::isrecording(recordingflag_);
+        setfontrefs();
+        return Setup;
+    }
+
+    Step setup()
+    {
+        if (repainting())
+            return Bands;
+        if (pf.clickanswer == 1)
+            return EndOfRun;
+        rerunscales(window_);
+        return is(pf.curvepass, "o") ? Radius : Comments;
+    }
+
+    int &window_;
+    int windowflag_;
+    int recordingflag_;
+    int paperarg_ = 0;
+};
+
+} // namespace
+
+void prog4d(int &window, int windowflag, int recordingflag, int)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    PolarPass pass(window, windowflag, recordingflag);
+    Step at = Names;
+    while (at != Return) {
+        if (at == Again)
+            at = Names;
+        Step next = Step(at + 1);
+        scope.step([&] { next = pass.run(at); });
+        if (scope.abandoned())
+            return;
+        at = next;
+    }
+}
+
+void prog4dp(int recordingflag)
+{
+    auto &su = pf.su;
+    surfaces::prz_scalemode(0, 3);
+    surfaces::prz_forecolor(red());
+    surfaces::prz_fillstyle(1, 0);
+    pf.prnpolarx = (su.paperscalew - su.paperscalew / pf.wincols * pf.freecols) / 2;
+    pf.prnpolary = (su.paperscaleh - su.paperyratio * 50 - su.paperscaleh / pf.winrows * pf.su.freerows) / 2;
+    const float toprinter = su.paperscalew / float(pf.sc.scalew);
+    const float radius = cv.polarradius;
+    for (int k = 0; k <= 4; ++k) {
+        const float r = radius - radius / 5 * float(k);
+        pf.gradvalue = ringvalue(r, pf.sc.yscale);
+        surfaces::prz_circle(pf.prnpolarx, pf.prnpolary, r * toprinter, green(), 0, 0, 1, 2);
+        surfaces::prz_currentx(pf.prnpolarx, 0, 0);
+        surfaces::prz_currenty(pf.prnpolary + r * toprinter, 0, 0);
+        ylabelp(recordingflag);
+    }
+    surfaces::prz_fontbold(1);
+    surfaces::prz_fontunderline(1);
+    surfaces::prz_forecolor(blue());
+    const int g = cv.curgraph;
+    const int n = pf.sectorcount[g];
+    const float paperradius = radius * toprinter;
+    for (int i = 1; i <= n && i <= cv.sectorangle.size(); ++i) {
+        const float a = cv.sectorangle[i];
+        long colour = -1;
+        surfaces::prz_line(pf.prnpolarx, pf.prnpolary, paperradius * std::cos(a), -paperradius * std::sin(a), 0, 1,
+                           colour, QString());
+        if (raisedname(i, n))
+            surfaces::prz_currenty(-(shell::shell.scrheight / 480.0f * 10 * su.paperyratio), 1, 0);
+        if (pointsdown(a))
+            surfaces::prz_currentx(-(shell::shell.scrwidth / 640.0f * 30 * su.paperxratio), 1, 0);
+        surfaces::prz_print(sectorname(i, g), 1);
+    }
+    surfaces::prz_fontunderline(0);
+    surfaces::prz_forecolor(gdi::QBColor(0));
+    surfaces::prz_scalewidth(0, pf.sc.scalew);
+    surfaces::prz_scaleheight(0, pf.sc.scaleh);
+}
+
+QString getpicinfo(int &window)
+{
+    pf.pickind = cv.winkind[window][1];
+    pf.picname = cv.winkind[window][2];
+    return pf.picname;
+}
+
+} // namespace plot::frame
