@@ -298,7 +298,7 @@ void PaperPass::pointorbar(std::int32_t i)
     }
     if (polar_) {
         const float xr = pf.su.paperxratio, yr = pf.su.paperyratio;
-        prnpoint(pc.markflag, 0, pc.prnpolarx / xr + px(p, b), pc.prnpolary / yr + (xr / yr) * py(p, b), colour);
+        prnpoint(pc.markflag, 0, pf.prnpolarx / xr + px(p, b), pf.prnpolary / yr + (xr / yr) * py(p, b), colour);
     } else if (batch_) {
         batch_->point(i, QPointF(std::nearbyint(px(p, b)), std::nearbyint(py(p, b))));
     } else {
@@ -324,8 +324,8 @@ void PaperPass::polygon(std::int32_t i)
     auto &poly = plotvars.prnpoly[c_];
     if (poly.ubound() < i + 2)
         poly.redim(0, i + 2, true);
-    const float fx = printerscale(pc.prnscalew, pf.sc.scalew);
-    const float fy = printerscale(pc.prnscaleh, pf.sc.scaleh);
+    const float fx = printerscale(pf.su.paperscalew, pf.sc.scalew);
+    const float fy = printerscale(pf.su.paperscaleh, pf.sc.scaleh);
     auto onx = [&](float x) { return runtime::CInt(std::nearbyint(x) * fx); };
     auto ony = [&](float y) { return runtime::CInt(std::nearbyint(y) * fy); };
     const int base = runtime::CInt(fy * pf.fp.winbottom[index_]);

@@ -25,9 +25,9 @@ using surfaces::plotvars;
 // Printer units per paper unit along both axes.
 float printerfactor()
 {
-    if (pc.prnscalew == 0 || pf.sc.scalew == 0)
+    if (pf.su.paperscalew == 0 || pf.sc.scalew == 0)
         return 1;
-    return pc.prnscalew / float(pf.sc.scalew);
+    return pf.su.paperscalew / float(pf.sc.scalew);
 }
 
 // The angles the polar set-up gave: points beyond the last one are not
@@ -89,7 +89,7 @@ void courbe3(int &graph, int pass)
             continue;
         runtime::DynArray<QPoint> &prn = plotvars.prnpoly[c];
         auto onprinter = [&](std::int32_t v) {
-            return rounded(f * cv.paperptx(v, 1, c) + pc.prnpolarx, f * cv.paperpty(v, 1, c) + pc.prnpolary);
+            return rounded(f * cv.paperptx(v, 1, c) + pf.prnpolarx, f * cv.paperpty(v, 1, c) + pf.prnpolary);
         };
         prn[k - 1] = onprinter(k - 1);
         prn[k] = onprinter(k);

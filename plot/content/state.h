@@ -121,12 +121,9 @@ struct ContentState {
     std::int16_t fracwidth = 0, fracheight = 0;
     // The curve number at which the last polar, surface or grid pass ended.
     std::int16_t donecurve = 0;
-    // The paper side of a polar curve: the radius scale, the centre in
-    // printer units and the printer's ScaleWidth and ScaleHeight (0 until the
-    // printer is prepared: the printer units are then the paper units).
+    // The paper radius scale of a polar curve (its centre is the polar
+    // driver's, pf.prnpolarx and pf.prnpolary, in printer units).
     double prnpolarscale = 0;
-    float prnpolarx = 0, prnpolary = 0;
-    float prnscalew = 0, prnscaleh = 0;
 
 
     // --- comment lines and filter remarks ---
