@@ -34,12 +34,6 @@ using plot::frame::pf;
 
 namespace {
 
-void enable(std::initializer_list<ui::Control *> controls, bool on)
-{
-    for (ui::Control *control : controls)
-        control->setEnabled(on);
-}
-
 bool ticked(const ui::CheckBox &box)
 {
     return box.Value() == ui::vbChecked;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace options::dialog {
 
 // "O" (chosen) in the plot-type and option flags.
@@ -23,6 +25,13 @@ inline bool isOany(const QString &flag)
 inline plot::window::PipelineState &pw()
 {
     return plot::window::pw;
+}
+
+// Enables or disables a group of controls together.
+inline void enable(std::initializer_list<ui::Control *> controls, bool on)
+{
+    for (ui::Control *control : controls)
+        control->setEnabled(on);
 }
 
 // The caption of a frame, label, check box, option button or command button.

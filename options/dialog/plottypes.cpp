@@ -29,12 +29,6 @@ using plot::frame::pf;
 
 namespace {
 
-void enable(std::initializer_list<ui::Control *> controls, bool on)
-{
-    for (ui::Control *control : controls)
-        control->setEnabled(on);
-}
-
 struct Pattern {
     const char *french;
     const char *english;

@@ -1,6 +1,7 @@
 // The nine plot drivers as one pass over a table of members, the choice of
 // the driver from the signs of the bounds and the repaint through it.
 #include "plot/frame/drivers.h"
+#include "plot/frame/framecolours.h"
 
 #include "messages/errors.h"
 #include "options/plotoptions.h"
@@ -38,9 +39,6 @@ constexpr Member members[] = {
     {"prog2a", {2, 'a'}, 34}, {"prog2b", {2, 'b'}, 35}, {"prog2c", {2, 'c'}, 36},
     {"prog3a", {3, 'a'}, 37}, {"prog3b", {3, 'b'}, 38}, {"prog3c", {3, 'c'}, 3},
 };
-
-constexpr float DepthAngle = 0.785375f;
-constexpr int Depth = 10;
 
 bool is(const QString &flag, const char *value)
 {
@@ -143,7 +141,7 @@ private:
         surfaces::prz_fontunderline(pf.prnfontunderline);
         pf.sc.paperxscale = pf.sc.winxscale[window_];
         if (is(options::plotopts.threedplot, "O") && pf.freecols == 0) {
-            pf.paperright = pf.plotwidth - Depth * std::cos(DepthAngle);
+            pf.paperright = pf.plotwidth - RibbonDepth * std::cos(RibbonAngle);
             pf.gridcols = std::int16_t(m_.dc.digit == 2 ? pf.plotcols + 1 : pf.plotcols - 1);
         } else {
             pf.paperright = pf.plotwidth;
