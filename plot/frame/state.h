@@ -207,6 +207,10 @@ struct FrameState {
     // --- per plot window 0..16 -------------------------------------------------
     WindowTable winyscale{};
     runtime::Array<float, 0, 16> winyorigin{};
+    // The x origin and xdates of each window, as the preparation of its plot
+    // left them ("O"/"o" when x holds day numbers).
+    runtime::Array<float, 0, 16> winxorigin{};
+    runtime::Array<QString, 0, 16> winxdates;
 
     // --- the named variable and the significant-figures codes -----------------
     QString nonnum;      // "O" when the data set has a named variable

@@ -41,6 +41,22 @@ struct PipelineState {
     runtime::Array<float, 0, 16> winx1{}, winx2{}, winy1{}, winy2{};
     QString ngraphsreset;
     QString plotresize;
+
+    // --- shared by the pipeline and the plot window ---------------------------------
+    // "OO" while the presentation text is shown in the main plot window,
+    // "OOO" once it was clicked away (it is never shown again).
+    QString presstate;
+    // 1 once the main plot window was sized for plots; 0 again after a
+    // plot window is closed.
+    std::int16_t winsized = 0;
+    // The screen width and plot font size seen at the last set-up of the
+    // plot picture, and the values before their last change.
+    std::int16_t lastscrwidth = 0, prevscrwidth = 0;
+    std::int16_t lastfontsize = 0, prevfontsize = 0;
+
+    // --- the plot window form, its waits, repaint and click ---------------------------
+
+    // --- the plotting pipeline and the plot preparation -------------------------------
 };
 
 inline PipelineState pw;
