@@ -33,6 +33,7 @@ constexpr int PlotPicture = 191;
 constexpr long LightGrey = 0xC0C0C0;
 constexpr long PaleYellow = 0xDDFFFF;
 constexpr float AxisPi = 3.1415f;
+constexpr int Transparent = 1;
 
 long green() { return gdi::QBColor(10); }
 long red() { return gdi::QBColor(12); }
@@ -117,6 +118,9 @@ void sectors(int w)
     }
 }
 
+// The labelled rings are outlines: the outer ring's disc was filled before
+// the centre, the sector lines and their names, and filling each ring again
+// would paint over them.
 void rings(int w)
 {
     surfaces::drz_fontunderline(PlotPicture, w, 0);
@@ -124,7 +128,7 @@ void rings(int w)
     for (int k = 0; k <= 4; ++k) {
         const float r = radius - radius / 5 * float(k);
         pf.gradvalue = ringvalue(r, pf.winyscale[w]);
-        surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, PaleYellow, PaleYellow);
+        surfaces::prochangecol(w, 0, QStringLiteral("form"), Transparent, PaleYellow, PaleYellow);
         surfaces::drz_circle(PlotPicture, w, pf.polarx, pf.polary, r, green(), 0, 0, 1, 2);
         surfaces::drz_currentx(PlotPicture, w, pf.polarx, 0, 0);
         surfaces::drz_currenty(PlotPicture, w, pf.polary + r, 0, 0);

@@ -49,7 +49,7 @@ protected:
     }
 
     // Member 4 of 25 records of reclen bytes, open as file 4.
-    void member(int reclen)
+    void member(int reclen, const std::map<int, QString> &texts = {})
     {
         dataset::ds.extcomments = reclen == dataset::commentxrec::length ? QStringLiteral("1") : QStringLiteral("0");
         dataset::ds.commentreclen = std::int16_t(reclen);
@@ -57,7 +57,7 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         for (int n = 1; n <= 25; ++n)
-            file.write(recordbytes(n, QStringLiteral("text %1").arg(n)));
+            file.write(recordbytes(n, texts.count(n) ? texts.at(n) : QStringLiteral("text %1").arg(n)));
         file.close();
         dataset::ds.setfile4 = path;
         ASSERT_EQ(dataset::openfile(-1, path, 4, QStringLiteral("r"), reclen, 0), 0);
@@ -250,6 +250,56 @@ TEST_F(Comments, BottomAndMarginLinesArePrintedInTheirRowsAndColumns)
     clear();
     plot::content::editcomments(2, 0, 0, 0);
     EXPECT_FLOAT_EQ(surfaces::drz_posy(191, 3), (20 + 3 + 2) * 16) << "the last bottom line";
+}
+
+TEST_F(Comments, ABottomTextOneCharacterOverTheRecordIsAskedAgainThenCut)
+{
+    for (int reclen : {82, 212}) {
+        const int limit = reclen == 82 ? 70 : 200;
+        SCOPED_TRACE(limit);
+        member(reclen);
+        reply(QStringLiteral("o"));
+        // No margin columns: the kind is the bottom without asking.
+        reply(QStringLiteral("2"));
+        reply(QString(limit + 1, u'a'));
+        reply(QStringLiteral("ok"));
+        reply(QString(limit + 1, u'b'));
+        reply(QStringLiteral("ok"));
+        reply(QStringLiteral("n"));
+        plot::content::editcomments(5, 0, 1, 0);
+        EXPECT_EQ(ondisk(), expected({{22, QString(limit, u'b')}}));
+        EXPECT_EQ(shown(204), 2);
+        const QString shownlimit = u' ' + QString::number(limit) + u' ' + messages::msgtext(205).trimmed();
+        EXPECT_EQ(prompts.filter(shownlimit).size(), 2) << prompts.join(u'|').toStdString();
+        files::Reset();
+        dataset::ds.opentable = {};
+        prompts.clear();
+        ui::Script::instance().reset();
+    }
+}
+
+TEST_F(Comments, PrintedBottomLinesAreCutToTheRecordTextWithTheirRemark)
+{
+    for (int reclen : {82, 212}) {
+        const int limit = reclen == 82 ? 70 : 200;
+        SCOPED_TRACE(limit);
+        // Record 25, bottom line 5, describes filter 1, three characters
+        // short of the limit: its remark is cut after " (u".
+        const QString filter = QStringLiteral("filter : 1 ") + QString(limit - 14, u'x');
+        member(reclen, {{25, filter}, {24, QString(limit, u'y')}});
+        plot::curves::cv.filtersel = QStringLiteral("1");
+        pf.optshown = QStringLiteral("o");
+        clear();
+        preview();
+        plot::content::editcomments(5, 0, 0, 0);
+        const QString cut = filter + QStringLiteral(" (u");
+        ASSERT_EQ(cut.size(), limit);
+        EXPECT_TRUE(onWindow().join(u'|').contains(cut + u' ')) << onWindow().join(u'|').toStdString();
+        EXPECT_TRUE(onPaper().join(u'|').contains(cut)) << onPaper().join(u'|').toStdString();
+        EXPECT_TRUE(onPaper().join(u'|').contains(QString(limit, u'y'))) << "a full line is printed whole";
+        files::Reset();
+        dataset::ds.opentable = {};
+    }
 }
 
 TEST(FilterRemark, MarksTheFiltersOfTheSelection)

@@ -5,6 +5,13 @@
 #include "messages/messages.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/links.h"
+#include "messages/inputbox.h"
+#include "messages/links.h"
+
+#include <QTimer>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -96,6 +103,102 @@ TEST_F(PolarDriver, PicturRefusesNumbersOutsideTheGraphsAndEmptyAnswers)
         EXPECT_EQ(lastbox(), messages::msgtext(row.message));
         EXPECT_TRUE(pf.viewmode.isEmpty());
     }
+}
+
+// The close box of the input box, answered "stay in the program": the
+// box's own Cancel button gives an empty answer, which asks message 101.
+TEST_F(PolarDriver, PicturEndsWhenTheInputBoxIsCancelled)
+{
+    pf.ngraphs = 2;
+    const struct {
+        const char *name;
+        std::vector<const char *> lines;
+        const char *box;  // the one message box asked, or none
+    } rows[] = {
+        {"closed", {}, nullptr},
+        {"cancel button, then no", {"click feuille13.commande2", "box no"}, "101"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        messages::ops = {};
+        // Closes the box once the script has seen it shown.
+        QTimer closer;
+        if (row.lines.empty()) {
+            // The close box once the box is up; "stay in the program".
+            messages::links.confirmclose = [](int, int) { return 1; };
+            say("wait feuille13");
+            closer.callOnTimeout([&closer] {
+                messages::feuille13 &input = messages::feuille13::instance();
+                if (ui::Script::instance().idle() && input.isModalShown()) {
+                    closer.stop();
+                    input.close();
+                }
+            });
+            closer.start(5);
+        }
+        for (const char *line : row.lines)
+            say(line);
+        plot::frame::showgraph();
+        messages::links = {};
+        EXPECT_TRUE(ui::Script::instance().idle()) << "every answer used";
+        const auto &boxes = ui::Script::instance().answered();
+        if (row.box) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes.back().text, messages::msgtext(101));
+        } else {
+            EXPECT_TRUE(boxes.empty()) << "the command ends without a question";
+            EXPECT_EQ(messages::testflag(3), -1);
+        }
+        EXPECT_TRUE(pf.viewmode.isEmpty());
+    }
+}
+
+TEST_F(PolarDriver, PicturShowsTheGraphModallyAndNoEndsTheView)
+{
+    // Plot windows with a button that closes them, as a person would.
+    struct ClosableWindow : surfacetest::PictureForm {
+        ui::CommandButton closer{this, QStringLiteral("closer")};
+        bool modal = false;
+        ClosableWindow() : PictureForm(QStringLiteral("Feuille1"), QStringLiteral("Image1"), 200, 200)
+        {
+            closer.Click = [this] {
+                modal = isModalShown();
+                Hide();
+            };
+        }
+    };
+    std::map<int, std::unique_ptr<ClosableWindow>> made;
+    surfaces::setFormMaker(19, [&made](int n) {
+        auto form = std::make_unique<ClosableWindow>();
+        form->setInstanceIndex(n);
+        surfaces::registerForm(19, n, form.get());
+        surfaces::registerPicture(191, n, &form->Image1);
+        made[n] = std::move(form);
+        return made[n].get();
+    });
+    pf.ngraphs = 2;
+    cv.curgraph = 1;
+    plot::window::pw.winx2[2] = 5;
+    plot::window::pw.winy2[2] = 7;
+    std::vector<int> areas;
+    plot::frame::driverlinks.plotarea = [&areas](int g) { areas.push_back(g); };
+    say("type feuille13.Text2 2");
+    say("click feuille13.commande1");
+    say("click Feuille1(2).closer");
+    say("box no");
+    plot::frame::showgraph();
+    EXPECT_TRUE(ui::Script::instance().idle());
+    ASSERT_TRUE(made.count(2));
+    EXPECT_TRUE(made[2]->modal) << "the window of graph 2, shown modally";
+    EXPECT_EQ(pf.viewgraph, 2);
+    EXPECT_EQ(plot::window::pw.plotresize, QStringLiteral("o")) << "another graph than the current one";
+    EXPECT_EQ(areas, std::vector<int>({2})) << "restored from its stored bounds";
+    EXPECT_EQ(pf.plotx2, 5);
+    EXPECT_EQ(pf.ploty2, 7);
+    EXPECT_EQ(lastbox(), messages::msgtext(110));
+    EXPECT_TRUE(pf.viewmode.isEmpty());
+    surfaces::clearRegistry();
 }
 
 } // namespace
