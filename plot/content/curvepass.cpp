@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace plot::content {
@@ -428,8 +429,10 @@ void PaperPass::run()
     cv.curblock = 1;
     const std::int32_t n = cv.curvepoints[c_] - cv.skippoints;
     messages::ErrorScope scope(messages::HandlerForm::Resume);
+    // Made once: a step per point allocates nothing.
+    const std::function<void()> body = [this] { tolerant([this] { step(); }); };
     for (i_ = 1; i_ <= n; ++i_) {
-        scope.step([this] { tolerant([this] { step(); }); });
+        scope.step(body);
         if (scope.abandoned())
             break;
     }

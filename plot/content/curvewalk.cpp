@@ -5,6 +5,9 @@
 #include "plot/frame/frame.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace plot::content::walk {
 
 namespace {
@@ -25,6 +28,52 @@ std::vector<QPointF> &pixelbuffer(bool paper)
 }
 
 } // namespace
+
+namespace {
+
+// Whether every point 1..n of curve c lies inside the table, and at its
+// running number: one block of room for all, or blocks of the block rule.
+template <typename Table>
+bool fits(const Table &table, int pointdim, int c, std::int32_t n)
+{
+    if (table.empty())
+        return false;
+    const int blockdim = pointdim + 1, curvedim = pointdim + 2;
+    const std::int32_t lastblock = n <= 0 ? 1 : (n - 1) / plot::curves::BlockPoints + 1;
+    const std::int32_t offsets = std::min<std::int32_t>(std::max<std::int32_t>(n, 1), plot::curves::BlockPoints);
+    return table.ubound(curvedim) >= c && table.ubound(blockdim) >= lastblock && table.ubound(pointdim) >= offsets
+           && (lastblock == 1 || table.ubound(pointdim) == plot::curves::BlockPoints);
+}
+
+template <typename T>
+std::vector<T> *roomfor(std::vector<T> &run, std::int32_t n)
+{
+    if (run.size() < std::size_t(n) + 1)
+        run.resize(std::size_t(n) + 1, T{});
+    return &run;
+}
+
+} // namespace
+
+Runs::Runs(int c, std::int32_t n, bool paper)
+{
+    const bool written = fits(cv.winptx, 1, c, n) && fits(cv.winpty, 1, c, n)
+                         && (!paper || (fits(cv.paperptx, 1, c, n) && fits(cv.paperpty, 1, c, n)));
+    on_ = n >= 1 && c >= 1 && written && fits(cv.pointtab, 2, c, n) && cv.pointtab.ubound(1) >= 2
+          && fits(cv.ynegpoint, 1, c, n);
+    if (!on_)
+        return;
+    const auto &points = cv.pointtab;
+    x_ = &points.run(1, c);
+    y_ = &points.run(2, c);
+    negative_ = &std::as_const(cv.ynegpoint).run(1, c);
+    winx_ = roomfor(cv.winptx.run(1, c), n);
+    winy_ = roomfor(cv.winpty.run(1, c), n);
+    if (paper) {
+        paperx_ = roomfor(cv.paperptx.run(1, c), n);
+        papery_ = roomfor(cv.paperpty.run(1, c), n);
+    }
+}
 
 void placepoint(std::int32_t i)
 {

@@ -35,6 +35,45 @@ private:
     std::int32_t point_ = 0;
 };
 
+// The point tables of curve c read and written by running point number,
+// where the point of block b, offset p lies when the tables follow the block
+// rule. Off when a point of the walk could fall outside a table's bounds:
+// the walk then goes through the tables' checked access, which raises the
+// error as before.
+class Runs {
+public:
+    Runs() = default;
+    Runs(int c, std::int32_t n, bool paper);
+    bool on() const { return on_; }
+    static std::int32_t running(std::int32_t p, int b) { return std::int32_t(b - 1) * plot::curves::BlockPoints + p; }
+
+    float x(std::int32_t k) const { return read(*x_, k); }
+    float y(std::int32_t k) const { return read(*y_, k); }
+    std::int16_t negative(std::int32_t k) const { return read(*negative_, k); }
+    float winx(std::int32_t k) const { return read(*winx_, k); }
+    float winy(std::int32_t k) const { return read(*winy_, k); }
+    // Written for every point 1..n: room was made for them.
+    void setwin(std::int32_t k, float x, float y)
+    {
+        (*winx_)[std::size_t(k)] = x;
+        (*winy_)[std::size_t(k)] = y;
+    }
+    void setpaperx(std::int32_t k, float x) { (*paperx_)[std::size_t(k)] = x; }
+    void setpapery(std::int32_t k, float y) { (*papery_)[std::size_t(k)] = y; }
+
+private:
+    template <typename T>
+    static T read(const std::vector<T> &run, std::int32_t k)
+    {
+        return std::size_t(k) < run.size() ? run[std::size_t(k)] : T{};
+    }
+
+    bool on_ = false;
+    const std::vector<float> *x_ = nullptr, *y_ = nullptr;
+    const std::vector<std::int16_t> *negative_ = nullptr;
+    std::vector<float> *winx_ = nullptr, *winy_ = nullptr, *paperx_ = nullptr, *papery_ = nullptr;
+};
+
 // The pixels and thin segments of one curve, collected into runs of joined
 // segments and a set of lone points, drawn in one call each on the plot
 // window graph or on paper. A point's pixel lies on the segments that end

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -86,6 +87,7 @@ private:
     void step();
     void coordinates(std::int32_t i);
     void xof();
+    void sety(float wy);
     void yof(std::int32_t i);
     void semilogy();
     // False when the walk ends (cancelled).
@@ -94,8 +96,24 @@ private:
     void polygon(std::int32_t i, bool saturate);
     void polygonstep(std::int32_t i);
     bool batchable() const;
-    float wx(std::int32_t p, int b) const { return cv.winptx(p, b, c_); }
-    float wy(std::int32_t p, int b) const { return cv.winpty(p, b, c_); }
+    float wx(std::int32_t p, int b) const
+    {
+        return runs_.on() ? runs_.winx(walk::Runs::running(p, b)) : cv.winptx(p, b, c_);
+    }
+    float wy(std::int32_t p, int b) const
+    {
+        return runs_.on() ? runs_.winy(walk::Runs::running(p, b)) : cv.winpty(p, b, c_);
+    }
+
+    // The plot-type and option flags of the walk, read once: they hold
+    // for the whole curve.
+    struct Flags {
+        bool semilog = false, vertical = false, horizontal = false;
+        bool histo = false, stack = false, linehisto = false, scatter = false, segments = false;
+        bool thin = false, thick = false, threed = false, surface = false, polyfill = false;
+        bool marks = false, bars = false, paper = false;
+    };
+    static Flags flags();
 
     int &graph_;
     int draw_;
@@ -111,43 +129,67 @@ private:
     std::int32_t i_ = 0;
     bool selection_ = false;
     walk::InsideTracker inside_;
+    // The window x of the point, kept until its y is written beside it.
+    float winx_ = 0;
+    Flags f_;
+    walk::Runs runs_;
 };
 
 void CurveWalk::xof()
 {
     const float thickness = pf.sc.thickness;
-    const bool vertical = pf.sc.histdir == u"histvert";
-    float ox = (vertical && isO(pc.curhisto)) || isO(pc.curlinehisto) ? float(c_ - 1) * thickness : 0;
+    float ox = (f_.vertical && f_.histo) || f_.linehisto ? float(c_ - 1) * thickness : 0;
     float x = 0;
-    if (vertical || !isO(pc.curstack)) {
-        x = cv.pointtab(1, cv.curpoint, cv.curblock, c_);
+    if (f_.vertical || !f_.stack) {
+        x = runs_.on() ? runs_.x(i_) : cv.pointtab(1, cv.curpoint, cv.curblock, c_);
     } else {
         ox = 0;
         x = pc.cumulvalues(1, cv.curpoint, cv.curblock, c_);
     }
-    cv.winptx(cv.curpoint, cv.curblock, c_) = float((pf.sc.plotleft + ox) + (pf.xorigin + x) * pf.sc.xscale);
-    if (pc.curpaper > 0)
-        cv.paperptx(cv.curpoint, cv.curblock, c_) = float((pf.paperleft + ox) + (pf.xorigin + x) * pf.sc.paperxscale);
+    const float wx = float((pf.sc.plotleft + ox) + (pf.xorigin + x) * pf.sc.xscale);
+    if (runs_.on())
+        winx_ = wx;
+    else
+        cv.winptx(cv.curpoint, cv.curblock, c_) = wx;
+    if (f_.paper) {
+        const float px = float((pf.paperleft + ox) + (pf.xorigin + x) * pf.sc.paperxscale);
+        if (runs_.on())
+            runs_.setpaperx(i_, px);
+        else
+            cv.paperptx(cv.curpoint, cv.curblock, c_) = px;
+    }
+}
+
+void CurveWalk::sety(float wy)
+{
+    if (runs_.on()) {
+        runs_.setwin(i_, winx_, wy);
+        if (f_.paper)
+            runs_.setpapery(i_, wy);
+        return;
+    }
+    cv.winpty(cv.curpoint, cv.curblock, c_) = wy;
+    if (f_.paper)
+        cv.paperpty(cv.curpoint, cv.curblock, c_) = wy;
 }
 
 void CurveWalk::yof(std::int32_t i)
 {
-    if (pf.semilogmode == u"semilog") {
+    if (f_.semilog) {
         semilogy();
         return;
     }
     const std::int32_t p = cv.curpoint;
     const int b = cv.curblock;
-    const float s = cv.ynegpoint(p, b, c_) == 0 ? -1.0f : 1.0f;
+    const std::int16_t negative = runs_.on() ? runs_.negative(i_) : std::int16_t(cv.ynegpoint(p, b, c_));
+    const float s = negative == 0 ? -1.0f : 1.0f;
     const double yscale = pf.sc.yscale;
-    if (pf.sc.histdir == u"histhori" || !isO(pc.curstack)) {
+    if (f_.horizontal || !f_.stack) {
         const float w = plot::curves::weightfactor(c_, i);
-        const float oy = pf.sc.histdir == u"histhori" && isO(pc.curhisto) ? float(c_ - 1) * pf.sc.thickness : 0;
-        const float y = cv.pointtab(2, p, b, c_);
+        const float oy = f_.horizontal && f_.histo ? float(c_ - 1) * pf.sc.thickness : 0;
+        const float y = runs_.on() ? runs_.y(i_) : cv.pointtab(2, p, b, c_);
         const float wy = float((pf.plotbottom - oy) + (pf.yorigin + y) * w * yscale * s);
-        cv.winpty(p, b, c_) = wy;
-        if (pc.curpaper > 0)
-            cv.paperpty(p, b, c_) = wy;
+        sety(wy);
         if (cumul_) {
             if (b == 1 && p == 1)
                 pc.cumpty(p, b, c_) = wy;
@@ -159,10 +201,8 @@ void CurveWalk::yof(std::int32_t i)
     const float t = pc.cumulvalues(2, p, b, c_);
     const float base = pc.cumulvalues(3, p, b, c_);
     const float wy = float(pf.plotbottom + (pf.yorigin + t) * yscale * s);
-    cv.winpty(p, b, c_) = wy;
+    sety(wy);
     cv.stacktop(p, b, c_) = float(pf.plotbottom + (pf.yorigin + base) * yscale * s);
-    if (pc.curpaper > 0)
-        cv.paperpty(p, b, c_) = wy;
 }
 
 // The logarithms are read, never written back: every pass sees the same
@@ -180,13 +220,12 @@ void CurveWalk::semilogy()
         const double v = std::exp(double(stored));
         ly_ = v - std::exp(std::fabs(double(pf.yorigin))) > 0 ? float(std::log(v)) : 0.0f;
         const double height = (double(ly_) + lc) * yscale;
-        wy = float(cv.ynegpoint(p, b, c_) == 0 ? pf.plotbottom - height : pf.plotbottom + height);
+        const std::int16_t negative = runs_.on() ? runs_.negative(i_) : std::int16_t(cv.ynegpoint(p, b, c_));
+        wy = float(negative == 0 ? pf.plotbottom - height : pf.plotbottom + height);
     } else if (pf.yorigin != 0) {
         wy = float(pf.plotbottom - ly_ * yscale);
     }
-    cv.winpty(p, b, c_) = wy;
-    if (pc.curpaper > 0)
-        cv.paperpty(p, b, c_) = wy;
+    sety(wy);
 }
 
 void CurveWalk::coordinates(std::int32_t i)
@@ -239,7 +278,7 @@ bool CurveWalk::thinsegment(std::int32_t i)
     const std::int32_t p = cv.curpoint, pp = cv.prevpoint;
     const int b = cv.curblock, pb = cv.prevblock;
     const std::int32_t colour = pf.su.curcolor;
-    if (isO(pc.cur3d)) {
+    if (f_.threed) {
         plot::frame::drawarrow(wx(pp, pb), wy(pp, pb), wx(p, b), wy(p, b), 0.785375f, 10, colour);
         return true;
     }
@@ -250,9 +289,9 @@ bool CurveWalk::thinsegment(std::int32_t i)
     pointline(pd_, 0, wx(pp, pb), wy(pp, pb), wx(p, b), wy(p, b), colour, 0);
     if (messages::testflag(1) != 0)
         return false;
-    if (!isO(pc.cursurface))
+    if (!f_.surface)
         return true;
-    if (isO(pc.polyfill)) {
+    if (f_.polyfill) {
         polygonstep(i);
         return true;
     }
@@ -265,34 +304,36 @@ bool CurveWalk::drawpoint(std::int32_t i)
     const std::int32_t p = cv.curpoint;
     const int b = cv.curblock;
     const std::int32_t colour = pf.su.curcolor;
-    if (!barsdrawn()) {
+    if (!f_.bars) {
         if (batch_) {
             batch_->point(i, QPointF(wx(p, b), wy(p, b)));
         } else {
             winpoint(graph_, pc.markflag, 0, wx(p, b), wy(p, b), colour);
             if (cumul_)
                 winpoint(graph_, pc.markflag, 0, wx(p, b), pc.cumpty(p, b, c_), colour);
-            if (options::plotopts.thinline == u"O" && isO(pc.curlinehisto))
+            if (f_.thin && f_.linehisto)
                 pointline(pd_, 0, wx(p, b), wy(p, b), wx(p, b), pf.fp.winbottom[graph_], colour, 0);
         }
         if (messages::testflag(1) != 0)
             return false;
-    } else if (pf.sc.histdir == u"histvert") {
+    } else if (f_.vertical) {
         histovw(c_, b, p);
     } else {
         histohw(c_, b, p);
     }
-    if (marksapply())
+    if (f_.marks)
         marquesw(graph_);
-    const bool joined = joinprev(i) == 1;
+    // Without a complete selection rectangle every point but the first is
+    // joined to the one before.
+    const bool joined = selection_ ? joinprev(i) == 1 : i > 1;
     if (cumul_ && joined)
         pointline(pd_, 0, wx(cv.prevpoint, cv.prevblock), pc.cumpty(cv.prevpoint, cv.prevblock, c_), wx(p, b),
                   pc.cumpty(p, b, c_), colour, 0);
-    if (pc.curscatter != u"N")
+    if (!f_.segments)
         return true;
-    if (joined && options::plotopts.thinline == u"O" && !barsdrawn() && !thinsegment(i))
+    if (joined && f_.thin && !f_.bars && !thinsegment(i))
         return false;
-    if (joined && options::plotopts.thickline == u"O" && !barsdrawn()) {
+    if (joined && f_.thick && !f_.bars) {
         WindowBandSink sink(pd_);
         const std::int32_t pp = cv.prevpoint;
         const int pb = cv.prevblock;
@@ -316,6 +357,7 @@ bool CurveWalk::batchable() const
 
 void CurveWalk::run()
 {
+    f_ = flags();
     pf.cursubmodule = QStringLiteral("courbe2");
     pc.curproc = QStringLiteral("courbe2");
     if (options::plotopts.progdisplay == u"O") {
@@ -344,14 +386,39 @@ void CurveWalk::run()
         batch_ = &*batch;
     }
     selection_ = selectioncomplete();
+    runs_ = walk::Runs(c_, n, f_.paper);
     // One step per point; the step captures only the walk, so that it
-    // allocates nothing.
+    // allocates nothing, and is made once.
     messages::ErrorScope scope(messages::HandlerForm::Resume);
+    const std::function<void()> body = [this] { step(); };
     for (i_ = 1; i_ <= n && !ended_; ++i_) {
-        scope.step([this] { step(); });
+        scope.step(body);
         if (scope.abandoned())
             break;
     }
+}
+
+CurveWalk::Flags CurveWalk::flags()
+{
+    const auto &o = options::plotopts;
+    Flags f;
+    f.semilog = pf.semilogmode == u"semilog";
+    f.vertical = pf.sc.histdir == u"histvert";
+    f.horizontal = pf.sc.histdir == u"histhori";
+    f.histo = isO(pc.curhisto);
+    f.stack = isO(pc.curstack);
+    f.linehisto = isO(pc.curlinehisto);
+    f.scatter = isO(pc.curscatter);
+    f.segments = pc.curscatter == u"N";
+    f.thin = o.thinline == u"O";
+    f.thick = o.thickline == u"O";
+    f.threed = isO(pc.cur3d);
+    f.surface = isO(pc.cursurface);
+    f.polyfill = isO(pc.polyfill);
+    f.marks = marksapply();
+    f.bars = barsdrawn();
+    f.paper = pc.curpaper > 0;
+    return f;
 }
 
 void CurveWalk::step()
@@ -361,7 +428,7 @@ void CurveWalk::step()
     walk::placeprev();
     prevk_ = i - 1;
     coordinates(i);
-    if (selection_ && !isO(pc.curscatter) && cv.prevpoint > 0) {
+    if (selection_ && !f_.scatter && cv.prevpoint > 0) {
         const bool found = inside_.previous();
         pc.prevfound = found ? QStringLiteral("o") : QStringLiteral("n");
         prevk_ = found ? std::int32_t(cv.prevblock - 1) * plot::curves::BlockPoints + cv.prevpoint : 0;

@@ -328,4 +328,18 @@ TEST_F(Courbes, ThreeCurvesPrintedOnThePdfPrinterInTheirColours)
     EXPECT_GT(rows[2] / counts[2], rows[3] / counts[3]);
 }
 
+// More points than the tables hold: the walk goes through the tables'
+// checks and stops at the first point outside them, as the user says.
+TEST_F(Courbes, ACurveLongerThanItsTablesStopsAtTheFirstPointOutside)
+{
+    load(1, lines(1));
+    cv.curvepoints[1] = 5;
+    answer("no");
+    pass();
+    EXPECT_FLOAT_EQ(cv.winptx(3, 1, 1), 10 + 2 * 40) << "the points inside are placed";
+    ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
+    EXPECT_TRUE(ui::Script::instance().answered().back().text.startsWith(QStringLiteral("Subscript out of range")));
+    EXPECT_TRUE(messages::cancelled());
+}
+
 } // namespace
