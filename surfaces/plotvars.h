@@ -17,7 +17,7 @@ struct PlotVars {
     // Owner: the plot content (not built yet): the filled areas of the curves.
     runtime::DynArray<runtime::Array<long, 0, 16>> curvecolor;  // [curve][window]
     runtime::Array<int, 0, 16> wincurves;
-    runtime::Array<int, 0, 16> winfillstyle;  // brush code of each window's filled areas
+    runtime::Array<int, 0, 16> winfillstyle;  // fill style 0..7 of each window's filled areas
     // Polygon points in device units: winpoly[window][curve][point], prnpoly[curve][point].
     runtime::Array<runtime::DynArray<runtime::DynArray<QPoint>>, 0, 16> winpoly;
     runtime::DynArray<runtime::DynArray<QPoint>> prnpoly;

@@ -100,8 +100,7 @@ int fillpolygons(int n, long hdc, long, long)
         long fill = color;
         if (brush != -1)
             fill = drz.hatchcolor != 0 ? drz.hatchcolor : 13434879;
-        // winfillstyle holds a brush code, as on paper; the picture takes its fill style.
-        prochangecol(n, 0, QStringLiteral("drawf"), fillstylemap(plotvars.winfillstyle[n], 1), color, fill);
+        prochangecol(n, 0, QStringLiteral("drawf"), plotvars.winfillstyle[n], color, fill);
         const long points = plot::curves::cv.curvepoints[c];
         if (points > MaxFilledPoints)
             continue;
@@ -124,7 +123,9 @@ int fillpolygonsprn(int n, long hdc, long, long)
         loadVertices(plotvars.prnpoly[c], points + extra);
         if (drz.paperout > 0) {
             const long color = plotvars.curvecolor[c][n];
-            prz_fillstyle(plotvars.winfillstyle[n], 1);
+            // The window's fill style, so that the printout shows the
+            // filling the window shows (kind 0 maps it to its brush).
+            prz_fillstyle(plotvars.winfillstyle[n], 0);
             prz_forecolor(color);
             prz_fillcolor({0, color});
         }

@@ -47,7 +47,7 @@ void oneCurve(int n, long points, long color)
     options::plotopts.plotcode[n] = QStringLiteral("S1");
     plot::window::pw.variationopt = QStringLiteral("o");  // no closing vertices
     options::plotopts.fillstyle = 0;
-    plotvars.winfillstyle[n] = -1;  // solid, as a brush code
+    plotvars.winfillstyle[n] = 0;  // solid, fill style 0
     plotvars.wincurves[n] = 1;
     plot::curves::cv.curvepoints.redim(1, 1);
     plot::curves::cv.curvepoints[1] = points;
@@ -75,6 +75,28 @@ TEST_F(Surfaces, FilledPolygonOfTenThousandVerticesOnWindowAndPaper)
     prz_polygons(3, 2);
     EXPECT_EQ(pixel(viewer.Image1.image(), 100, 100), blue);
     EXPECT_EQ(pixel(viewer.Image1.image(), 100, 100 + 70), white);
+}
+
+// The options dialog stores a fill style 0..7: the window and the printout
+// take that same style (the paper's hatch is the style's brush code).
+TEST_F(Surfaces, WindowAndPaperTakeTheWindowsFillStyle)
+{
+    const struct {
+        int style, hatch;
+    } rows[] = {{0, -1}, {2, 0}, {6, 4}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.style);
+        oneCurve(3, 100, blue);
+        plotvars.winfillstyle[3] = row.style;
+        getplotdc(1, 3);
+        fillpolygons(3, drz.windc[3], 0, 0);
+        EXPECT_EQ(windows[3]->Image1.FillStyle(), row.style);
+        drz.paperout = 2;
+        prz_polygons(3, 2);
+        EXPECT_EQ(viewer.Image1.FillStyle(), row.style);
+        EXPECT_EQ(drz.paperprops[5], row.hatch);
+        drz.paperout = 0;
+    }
 }
 
 TEST_F(Surfaces, CurveAboveTenThousandPointsIsNotFilled)

@@ -191,9 +191,9 @@ TEST_F(PolarPass, SurfaceFillPaintsTheCurvePolygonInItsColour)
     paper();
     run();
     pf.previewflag.clear();
-    // A solid fill, the brush code the fill takes.
+    // A solid fill: fill style 0 and the brush code it maps to.
     options::plotopts.fillstyle = 0;
-    plotvars.winfillstyle[Window] = -1;
+    plotvars.winfillstyle[Window] = 0;
     EXPECT_EQ(pc.donecurve, plotvars.curcurve);
     const std::int32_t colour = plot::content::curvecolour(1);
     EXPECT_EQ(plotvars.curvecolor[1][Window], colour);
