@@ -11,6 +11,7 @@
 #include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/msgstate.h"
+#include "options/layout.h"
 #include "options/plotoptions.h"
 #include "plot/content/state.h"
 #include "plot/curves/state.h"
@@ -66,6 +67,7 @@ protected:
         shell::getscreenmetrics();
         plot::window::registerplotwindows();
         shell::links.timer1 = [](int n) -> ui::Timer * { return n == 1 ? plot::window::maintimer() : nullptr; };
+        shell::links.formwindow = [](int n) { return options::formwindow(n); };
         auto &driver = plot::frame::driverlinks;
         driver.lastlin = [this](int &w, int wf, int) { calls << QStringLiteral("lastlin %1 %2").arg(w).arg(wf); };
         driver.editcomments = [this](int, int, int offer, int) { calls << QStringLiteral("comments %1").arg(offer); };
