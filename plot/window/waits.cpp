@@ -87,10 +87,13 @@ After waitmodeless()
         runtime::DoEvents();
         runtime::Sleep(1);
     }
+    const bool closed = !window || !window->Loaded();
     if (window)
         window->Timer1.setEnabled(false);
     pw.paintok = 0;
-    if (messages::cancelled())
+    // A closed window ends the wait for good: an "annul" left by an earlier
+    // end must not show it again.
+    if (closed || messages::cancelled())
         return After::Return;
     continueifasked();
     return is(messages::msg.answer, "annul") ? After::WaitAgain : After::Return;

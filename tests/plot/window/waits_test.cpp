@@ -123,6 +123,26 @@ TEST_F(EndOfPlotWait, NonModalWaitEndsWhenItsWindowIsClosed)
     EXPECT_EQ(pw.paintok, 0);
 }
 
+TEST_F(EndOfPlotWait, NonModalWaitEndedWithAnnulWaitsAgain)
+{
+    options::plotopts.polarplot = QStringLiteral("O");
+    // The first end leaves "annul" (the options dialog cancelled); the
+    // window is closed only later, and the wait must still be running then.
+    QTimer::singleShot(30, [] {
+        messages::msg.answer = QStringLiteral("annul");
+        pw.plotdone = -1;
+    });
+    QTimer::singleShot(150, [] {
+        if (Feuille1 *w = existingwindow(1))
+            w->Unload();
+    });
+
+    plot::window::endgraph();
+
+    EXPECT_FALSE(existingwindow(1)->Loaded()) << "the wait after annul did not wait";
+    EXPECT_EQ(pw.paintok, 0);
+}
+
 TEST_F(EndOfPlotWait, RightCloseAndItsClickContinueIntoTheNextWindow)
 {
     pw.rightclosed = QStringLiteral("o");
