@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "plot/window/window.h"
 #include "shell/feuille2.h"
 #include "shell/feuille6.h"
 #include "shell/shell.h"
@@ -22,5 +23,6 @@ int main(int argc, char **argv)
     shell::startup();
     shell::releasemainwindow();
     shell::releaseaboutwindow();
+    plot::window::releaseplotwindows();
     return 0;
 }

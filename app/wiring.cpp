@@ -21,6 +21,7 @@
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
+#include "plot/window/window.h"
 #include "platform/ui/dispatch.h"
 // PDF writer
 #include "platform/companion/folders.h"
@@ -208,6 +209,35 @@ void wireplotcontent()
     };
 }
 
+// What the plot window and the plotting pipeline provide to the subsystems
+// built before them.
+void wireplotwindow()
+{
+    // the plot window form and its waits
+    plot::window::registerplotwindows();
+    auto &driver = plot::frame::driverlinks;
+    driver.endgraph = [] { plot::window::endgraph(); };
+    driver.releasewindc = [] { plot::window::releasewindc(); };
+    driver.savewinscales = [] { plot::window::savewinscales(); };
+    driver.waitticks = [](std::int32_t ticks) { plot::window::setwaitticks(ticks); };
+    shell::links.curgraph = [] { return int(plot::curves::cv.curgraph); };
+    shell::links.dropunkeptgraph = [] { plot::window::dropunkeptgraph(); };
+    shell::links.timer1 = [](int n) -> ui::Timer * { return n == 1 ? plot::window::maintimer() : nullptr; };
+    messages::links.closeabandon = [](bool confirmed) { plot::window::closeabandon(confirmed); };
+    messages::links.preparesurface = [] { plot::window::preparesurface(); };
+    messages::links.clearsurface = [] { plot::window::clearsurface(); };
+    messages::links.showframe0 = [] { plot::window::showframe0(); };
+    messages::links.surfacefont = [](const messages::ResultFont &f) {
+        plot::window::surfacefont(f.name, f.size, f.bold, f.italic);
+    };
+    messages::links.applyfont = [](int mode, const messages::ResultFont &f) {
+        if (mode == 3)
+            plot::window::plotfonts(f.name, f.size, f.bold, f.italic);
+    };
+
+    // the plotting pipeline
+}
+
 // Options dialog: the direction word that message 947 names.
 void wireoptionsdlg()
 {
@@ -239,6 +269,7 @@ void wiresubsystems()
     wireplotframe();
     wireplotcurves();
     wireplotcontent();
+    wireplotwindow();
     wireoptionsdlg();
     wireui();
     wiredbimport();

@@ -55,6 +55,25 @@ struct PipelineState {
     std::int16_t lastfontsize = 0, prevfontsize = 0;
 
     // --- the plot window form, its waits, repaint and click ---------------------------
+    // 1 while the end-of-plot wait shows the window: its picture repaints
+    // only then.
+    std::int16_t paintok = 0;
+    // "o" after the right-button close of the plot (or the fractal box's
+    // close), "n" after any other mouse-up; "o" in nextwindow when the wait
+    // is to continue the plot in the next window.
+    QString rightclosed, nextwindow;
+    // Per plot window: "o" once sized and set up, the divisor of mouse y
+    // positions, the number of curves drawn by its last pass.
+    runtime::Array<QString, 0, 16> winready;
+    runtime::Array<float, 0, 16> winyfactor{};
+    runtime::Array<std::int16_t, 0, 16> windrawcount{};
+    // "o" while a choice of the fractal option box waits for the next click,
+    // and the answers of that box (element 1 zoom off, 2 reference point).
+    QString fracpending;
+    runtime::Array<std::int16_t, 0, 5> tboxanswers{};
+    // The read-out's notice of a zero scale in a redisplayed graph, put
+    // before question 271 by the next click; empty otherwise.
+    QString anomalytext;
 
     // --- the plotting pipeline and the plot preparation -------------------------------
 };
