@@ -14,6 +14,9 @@ namespace grid {
 // The grid on a data set: an empty path asks for the file (or, with fromgrid
 // "liaison", takes the set the link left open); a path is the start-up case.
 void run_grid(const QString &path);
+// The steps after the opening: the counts, a new set's general record and
+// comments, the loading and the opening page. False when the run ends there.
+bool setupgrid();
 // gridedit from the read-only state; tells a loaded window; asks the
 // command loop to refresh its editing commands.
 void setgridedit();

@@ -210,6 +210,27 @@ bool retrychoice(const runtime::vberror &e)
 
 } // namespace
 
+bool setupgrid()
+{
+    grid.gridcount = ds.npointrecs;
+    if (!feuille8().Loaded())
+        feuille8().Load();
+    const auto generals = std::lround(double(files::LOF(3)) / dataset::generalrec::length);
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    bool go = true;
+    if (generals == 0)
+        scope.step([&] { go = newset(); });
+    if (!go || scope.abandoned())
+        return false;
+    scope.step([&] { go = loadset(); });
+    if (!go || scope.abandoned())
+        return false;
+    scope.step([&] { preparegrid(); });
+    if (scope.abandoned())
+        return false;
+    return true;
+}
+
 void run_grid(const QString &path)
 {
     shell::shell.modword = QStringLiteral("grille");
@@ -260,21 +281,7 @@ void run_grid(const QString &path)
             return;
         ds.reccount = ds.npointrecs;
     }
-    grid.gridcount = ds.npointrecs;
-    if (!feuille8().Loaded())
-        feuille8().Load();
-    const auto generals = std::lround(double(files::LOF(3)) / dataset::generalrec::length);
-    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
-    bool go = true;
-    if (generals == 0)
-        scope.step([&] { go = newset(); });
-    if (!go || scope.abandoned())
-        return;
-    scope.step([&] { go = loadset(); });
-    if (!go || scope.abandoned())
-        return;
-    scope.step([&] { preparegrid(); });
-    if (scope.abandoned())
+    if (!setupgrid())
         return;
     Feuille8 &f = feuille8();
     for (;;) {
