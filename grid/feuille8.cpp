@@ -120,6 +120,16 @@ void Feuille8::design()
     Commande3.Move(960, 5760, 700, 400);
     Commande3.setCaption(QStringLiteral("fermer"));
     Timer1.setInterval(1000);
+    // The layout engine finds each frame by its tag and the controls inside
+    // a frame by the same tag.
+    int n = 0;
+    for (ui::Control *frame : {static_cast<ui::Control *>(&frame2), static_cast<ui::Control *>(&Frame7),
+                               static_cast<ui::Control *>(&Frame3), static_cast<ui::Control *>(&Frame6),
+                               static_cast<ui::Control *>(&Frame1), static_cast<ui::Control *>(&Frame4)})
+        frame->setTag(QStringLiteral("frame") + QString::number(++n));
+    for (ui::Control *control : Controls())
+        if (control->Container())
+            control->setTag(control->Container()->Tag());
 }
 
 ui::Label &Feuille8::etiq(int k)
