@@ -6,12 +6,16 @@
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/utils.h"
+#include "surfaces/registry.h"
 
 namespace grid {
 
 Feuille8 &feuille8()
 {
     static Feuille8 *form = new Feuille8;
+    // The shell unloads and shows forms by number through the registry.
+    if (surfaces::registeredForm(8) != form)
+        surfaces::registerForm(8, 0, form);
     return *form;
 }
 

@@ -7,6 +7,8 @@
 #include "grid/grid.h"
 #include "grid/links.h"
 #include "messages/errors.h"
+#include "options/layout.h"
+#include "shell/links.h"
 #include "shell/state.h"
 #include "tests/dataset/handsets.h"
 
@@ -20,6 +22,8 @@ protected:
         grid::bounds = {};
         shell::shell.modword = QStringLiteral("grille");
         messages::ops.cancelflag = QStringLiteral("N");
+        // The shell finds the grid window by its number, as the program wires it.
+        shell::links.formwindow = [](int n) { return options::formwindow(n); };
     }
     void TearDown() override
     {
@@ -27,6 +31,7 @@ protected:
         if (f.Loaded())
             f.Unload();
         grid::links = {};
+        shell::links = {};
         DataSetTest::TearDown();
     }
     grid::Feuille8 &f8() { return grid::feuille8(); }
@@ -34,9 +39,9 @@ protected:
     QString cell(int row, int col) { return g().cellText(row, col); }
 
     // Writes the set, opens it and fills the opening page.
-    void openGrid(const QByteArray &bytes)
+    void openGrid(const QByteArray &bytes, const QString &name = QStringLiteral("set.xy"))
     {
-        const QString file = path(QStringLiteral("set.xy"));
+        const QString file = path(name);
         writeAll(file, bytes);
         choose(file);
         dataset::openregroup();
