@@ -10,9 +10,35 @@
 
 namespace grid {
 
+namespace {
+
+Feuille8 *&made()
+{
+    static Feuille8 *form = nullptr;
+    return form;
+}
+
+} // namespace
+
+bool gridloaded()
+{
+    return made() && made()->f8_loaded;
+}
+
+void applygridfont(const QString &name, double size, bool bold, bool italic)
+{
+    ui::FlexGrid &g = feuille8().Grid1;
+    g.setFontName(name);
+    g.setFontSize(size);
+    g.setFontBold(bold);
+    g.setFontItalic(italic);
+}
+
 Feuille8 &feuille8()
 {
-    static Feuille8 *form = new Feuille8;
+    Feuille8 *&form = made();
+    if (!form)
+        form = new Feuille8;
     // The shell unloads and shows forms by number through the registry.
     if (surfaces::registeredForm(8) != form)
         surfaces::registerForm(8, 0, form);

@@ -113,5 +113,9 @@ private:
 
 // The grid window, made on first use.
 Feuille8 &feuille8();
+// The window is loaded (false while it was never made).
+bool gridloaded();
+// The grid's font, as the choice of the result font gives it.
+void applygridfont(const QString &name, double size, bool bold, bool italic);
 
 } // namespace grid
