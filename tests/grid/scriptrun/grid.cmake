@@ -43,9 +43,9 @@ function(expect_rows file first last)
   endif()
 endfunction()
 
-# Every start here shows three notices before the main window: the missing
-# user files, the answers and decimal point, the first use.
-set(start "box ok\nbox ok\nbox ok\nwait Feuille2\n")
+# With the shared data folder staged (the whole build stages it), every start
+# here shows the first-use notice before the main window.
+set(start "box ok\nwait Feuille2\n")
 
 # --- 1. an existing set, paged and copied ----------------------------------------------
 set(desc "title grid run\ncurve one\n")
@@ -122,9 +122,7 @@ endif()
 # --- 3. a set made by the grid, named on the command line --------------------------------
 file(WRITE ${WORK}/tagged.txt "tag 88888\ncurve one\n1 10\n2 20\n3 30\n")
 execute_process(COMMAND ${MKXY} ${WORK}/tagged.txt ${WORK}/tagged.xy)
-run_quorel("box ok
-box ok
-wait Feuille8
+run_quorel("wait Feuille8
 text Feuille8.Grid1 ${WORK}/tagged.grid
 click Feuille8.Commande3
 wait Feuille2
