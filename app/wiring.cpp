@@ -7,6 +7,9 @@
 #include "dataset/saving.h"
 // Database import
 #include "dbimport/points.h"
+// The grid
+#include "grid/feuille8.h"
+#include "grid/grid.h"
 #include "drawings/numtexts.h"
 #include "editing/checks.h"
 #include "messages/errors.h"
@@ -254,6 +257,25 @@ void wireui()
     printing::links.view = [](const QString &path) { ui::openDocument(path); };
 }
 
+// The grid: the command "proggrille" and the start-up of a "88888" set, the
+// grid window's load state and edit switch for the shell, its timer for
+// stoptimer(8), and its font for the result font's mode 2.
+void wiregrid()
+{
+    shell::links.run_grid = [](const QString &path) { grid::run_grid(path); };
+    shell::links.gridloaded = [] { return grid::gridloaded(); };
+    shell::links.f8disablero = [](int allow) { grid::feuille8().f8disablero(std::int16_t(allow)); };
+    // Form 8 only here; the plot window's form 1 joins this one dispatch.
+    shell::links.timer1 = [](int n) -> ui::Timer * {
+        return n == 8 && grid::gridloaded() ? &grid::feuille8().Timer1 : nullptr;
+    };
+    messages::links.applyfont = [](int mode, const messages::ResultFont &font) {
+        if (mode == 2)
+            grid::applygridfont(font.name, font.size, font.bold != 0, font.italic != 0);
+    };
+    surfaces::setFormMaker(8, [](int) -> ui::Form * { return &grid::feuille8(); });
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -273,6 +295,7 @@ void wiresubsystems()
     wireoptionsdlg();
     wireui();
     wiredbimport();
+    wiregrid();
 }
 
 } // namespace app

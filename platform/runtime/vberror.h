@@ -76,6 +76,11 @@ inline constexpr int InvalidPicture = 481;
 inline constexpr int PrinterError = 482;
 inline constexpr int PrinterPropertyNotSupported = 484;
 inline constexpr int CommonDialogCancel = 32755;
+// The flexible grid control's own errors.
+inline constexpr int GridRowOutOfRange = 30009;
+inline constexpr int GridBadColumn = 30010;
+inline constexpr int GridBadSetting = 30014;
+inline constexpr int GridClosing = 30015;
 } // namespace err
 
 } // namespace runtime

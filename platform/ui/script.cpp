@@ -3,6 +3,7 @@
 #include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
@@ -37,6 +38,41 @@ const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
                             QStringLiteral("type"), QStringLiteral("key"),
                             QStringLiteral("choose"), QStringLiteral("mouse"),
                             QStringLiteral("snap"), QStringLiteral("text")};
+
+// --- the grid and slider lines -------------------------------------------------
+// select FORM.CONTROL ROW COL [ROWSEL COLSEL], dblclick FORM.CONTROL ROW COL and
+// slide FORM.CONTROL VALUE act on a flexible grid or a slider as a person does;
+// `text` on a grid saves its rows (cells joined by TAB).
+const QStringList gridVerbs{QStringLiteral("select"), QStringLiteral("dblclick"),
+                            QStringLiteral("slide")};
+
+// The whole numbers of the rest of a grid line; false when one is not.
+bool gridNumbers(const QString &rest, QList<int> &numbers)
+{
+    numbers.clear();
+    for (const QString &part : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        numbers << part.toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool gridLineFits(const QString &verb, const QString &rest)
+{
+    QList<int> numbers;
+    if (!gridNumbers(rest, numbers))
+        return false;
+    if (verb == QLatin1String("select"))
+        return numbers.size() == 2 || numbers.size() == 4;
+    if (verb == QLatin1String("dblclick"))
+        return numbers.size() == 2;
+    return numbers.size() == 1;
+}
+
+bool writeGridText(FlexGrid *grid, const QString &file);
+// --- end of the grid and slider lines ---------------------------------------------
 
 qint64 now()
 {
@@ -125,6 +161,15 @@ std::optional<KeyStroke> keyStrokeOf(const QString &name)
 bool writeText(const QString &path, const QString &text)
 {
     return files::writewholefile(path, text.toUtf8());
+}
+
+// A grid's rows, one line each, for `text FORM.GRID FILE`.
+bool writeGridText(FlexGrid *grid, const QString &file)
+{
+    QString lines;
+    for (const QString &line : grid->rowTexts())
+        lines += line + QLatin1Char('\n');
+    return writeText(file, lines);
 }
 
 } // namespace
@@ -229,7 +274,7 @@ bool Script::parse(Action &action)
         action.rest = rest;
         return ok;
     }
-    if (!formVerbs.contains(action.verb))
+    if (!formVerbs.contains(action.verb) && !gridVerbs.contains(action.verb))
         return false;
     const int gap = int(rest.indexOf(QLatin1Char(' ')));
     const QString target = gap < 0 ? rest : rest.left(gap);
@@ -241,6 +286,9 @@ bool Script::parse(Action &action)
                               || verb == QLatin1String("choose");
     if (needsControl && action.control.isEmpty())
         return false;
+    // Grid and slider lines: a control and their numbers.
+    if (gridVerbs.contains(verb))
+        return !action.control.isEmpty() && gridLineFits(verb, action.rest);
     if (verb == QLatin1String("wait") || verb == QLatin1String("click"))
         return action.rest.isEmpty();
     if (verb == QLatin1String("key")) {
@@ -482,6 +530,58 @@ void Script::execute(const Action &action)
 
     if (verb == QLatin1String("wait"))
         return;
+
+    // --- the grid and slider lines ---------------------------------------------
+    if (gridVerbs.contains(verb)) {
+        QList<int> n;
+        gridNumbers(action.rest, n);
+        if (verb == QLatin1String("slide")) {
+            auto *slider = dynamic_cast<ScrollControl *>(target.control);
+            if (!slider || !slider->Enabled() || !slider->Visible()) {
+                fail(action.line, QStringLiteral("%1 is no enabled slider").arg(where));
+                return;
+            }
+            const int value = n[0];
+            deliver(form, [slider, value] {
+                try {
+                    slider->setValue(value);
+                } catch (const runtime::vberror &) {
+                }
+            });
+            return;
+        }
+        auto *grid = dynamic_cast<FlexGrid *>(target.control);
+        if (!grid) {
+            fail(action.line, QStringLiteral("%1 is no grid").arg(where));
+            return;
+        }
+        const int rows = grid->Rows(), cols = grid->Cols();
+        for (int i = 0; i < n.size(); ++i) {
+            if (n[i] < 0 || n[i] >= (i % 2 == 0 ? rows : cols)) {
+                fail(action.line, QStringLiteral("%1 has no cell %2").arg(where, action.rest));
+                return;
+            }
+        }
+        if (verb == QLatin1String("dblclick")) {
+            deliver(form, [grid, n] { grid->doubleClickCell(n[0], n[1]); });
+            return;
+        }
+        grid->setRow(n[0]);
+        grid->setCol(n[1]);
+        if (n.size() == 4) {
+            grid->setRowSel(n[2]);
+            grid->setColSel(n[3]);
+        }
+        return;
+    }
+    if (verb == QLatin1String("text")) {
+        if (auto *grid = dynamic_cast<FlexGrid *>(target.control)) {
+            if (!writeGridText(grid, action.rest.trimmed()))
+                fail(action.line, QStringLiteral("cannot write %1").arg(action.rest.trimmed()));
+            return;
+        }
+    }
+    // --- end of the grid and slider lines -------------------------------------------
 
     if (verb == QLatin1String("click")) {
         if (target.toolbar) {

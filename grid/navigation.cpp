@@ -1,0 +1,212 @@
+// Navigation through the records: the dispatcher of the navigation words,
+// the four page buttons, the page slider and the window's one-second timer.
+#include "grid/feuille8.h"
+#include "grid/grid.h"
+#include "grid/pages.h"
+
+#include "messages/errors.h"
+#include "platform/ui/screen.h"
+
+#include <algorithm>
+
+namespace grid {
+
+namespace {
+
+bool critmode() { return grid.critmode == QLatin1String("o"); }
+bool critpages() { return grid.critpages == QLatin1String("o"); }
+void hourglass() { ui::Screen::setMousePointer(11); }
+void defaultpointer() { ui::Screen::setMousePointer(0); }
+
+void enablebuttons(bool back, bool forward)
+{
+    Feuille8 &f = feuille8();
+    f.Commande11.setEnabled(back);
+    f.Commande12.setEnabled(back);
+    f.Commande13.setEnabled(forward);
+    f.Commande14.setEnabled(forward);
+}
+
+// The slider's value, kept inside its range: a step onto an end may ask
+// one step beyond it.
+void setslider(int value)
+{
+    ui::Slider &s = feuille8().Slider1;
+    s.setValue(std::clamp(value, s.Min(), s.Max()));
+}
+
+} // namespace
+
+void gridnav(const QString &word)
+{
+    Feuille8 &f = feuille8();
+    const NavWindow w = navwindow(word, grid.gridcount, grid.gridpage, f.Slider1.Value(), f.Slider1.Max());
+    if (w.clearfirst)
+        cleargrid();
+    if (w.blankrow0)
+        clearrow(0);
+    grid.rowzero = w.rowzero.isEmpty() ? grid.rowzero : w.rowzero;
+    if (critmode() || w.criteria || !w.known)
+        return;
+    for (int k = 1; k <= 4; ++k)
+        grid.datawidths[k] = 0;
+    grid.navfirst = w.first;
+    grid.navrow = w.row;
+    std::int32_t row = w.row;
+    for (std::int32_t record = w.first; record <= w.last; ++record) {
+        loadrow(record, row);
+        if (messages::testflag(1))
+            break;
+    }
+}
+
+void gofirst()
+{
+    grid.gridpage = 0;
+    grid.sliderbyprog = QStringLiteral("o");
+    setslider(feuille8().Slider1.Min());
+}
+
+void golast()
+{
+    grid.gridpage = grid.gridpages;
+    grid.sliderbyprog = QStringLiteral("o");
+    setslider(feuille8().Slider1.Max());
+}
+
+void steppage(int n, int button)
+{
+    ui::Slider &s = feuille8().Slider1;
+    grid.gridpage += n;
+    grid.sliderbyprog = QStringLiteral("o");
+    s.setTag(QString::number(button));
+    setslider(s.Value() + n);
+    s.setTag(QString());
+}
+
+// "<<": the first page (its routines report their own errors).
+void Feuille8::Commande11_Click()
+{
+    gofirst();
+    if (critmode())
+        return; // the criteria's first page of matches comes with the filter
+    firstpage();
+}
+
+void Feuille8::Commande12_Click()
+{
+    if (grid.gridpage <= 0)
+        return;
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    scope.step([&] { steppage(-1, 12); });
+    scope.step([&] { cleargrid(); });
+    scope.step([&] { gridrows(); });
+    scope.step([&] {
+        hourglass();
+        gridnav(grid.gridwords[critpages() ? 8 : 4]);
+    });
+    scope.step([&] { gridlayout(0); });
+    scope.step([&] {
+        enablebuttons(grid.gridpage > 0, true);
+        defaultpointer();
+    });
+}
+
+void Feuille8::Commande13_Click()
+{
+    if (grid.gridpage >= grid.gridpages)
+        return;
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    scope.step([&] { steppage(+1, 13); });
+    scope.step([&] { cleargrid(); });
+    scope.step([&] { gridrows(); });
+    scope.step([&] {
+        hourglass();
+        gridnav(grid.gridwords[critpages() ? 7 : 3]);
+    });
+    scope.step([&] { gridlayout(0); });
+    scope.step([&] {
+        if (grid.gridpage < grid.gridpages)
+            enablebuttons(true, true);
+        else
+            enablebuttons(true, false);
+        defaultpointer();
+    });
+}
+
+void Feuille8::Commande14_Click()
+{
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    scope.step([&] { golast(); });
+    scope.step([&] { cleargrid(); });
+    scope.step([&] { gridrows(); });
+    scope.step([&] {
+        hourglass();
+        gridnav(grid.gridwords[critmode() ? 14 : 5]);
+    });
+    scope.step([&] { gridlayout(0); });
+    scope.step([&] {
+        enablebuttons(true, false);
+        defaultpointer();
+    });
+}
+
+void Feuille8::Slider1_Change()
+{
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    ui::Slider &s = Slider1;
+    scope.step([&] {
+        if (!s.Tag().isEmpty())
+            return;
+        if (s.Value() == s.Max()) {
+            if (grid.sliderlast == s.Max() - 1)
+                Commande13_Click();
+            else
+                Commande14_Click();
+            return;
+        }
+        if (s.Value() == s.Min()) {
+            if (grid.sliderlast == s.Min() + 1)
+                Commande12_Click();
+            else
+                Commande11_Click();
+            return;
+        }
+        if (grid.sliderbyprog == QLatin1String("o") || grid.gridpages <= 10) {
+            grid.sliderbyprog = QStringLiteral("n");
+            grid.sliderlast = s.Value();
+            return;
+        }
+        grid.gridpage = std::int32_t(double(s.Value()) / s.Max() * grid.gridpages);
+        cleargrid();
+        hourglass();
+        gridrows();
+        gridnav(grid.gridwords[critmode() ? 13 : 12]);
+        gridlayout(0);
+        Commande11.setEnabled(grid.gridpage > 0);
+        Commande12.setEnabled(grid.gridpage > 0);
+        Commande13.setEnabled(grid.gridpage < grid.gridpages);
+        Commande14.setEnabled(grid.gridpage < grid.gridpages);
+    });
+    defaultpointer();
+    grid.sliderbyprog = QStringLiteral("n");
+    grid.sliderlast = s.Value();
+}
+
+void Feuille8::Timer1_Timer()
+{
+    if (++tickcount > 20) {
+        const QString list = curvelist();
+        if (!list.isEmpty())
+            Text3.setText(list);
+        tickcount = 0;
+    }
+    if (grid.autowidth != QLatin1String("n"))
+        gridlayout(1);
+    if (hovercount >= 1 && ++hovercount > 10) {
+        coche3.setValue(2);
+        hovercount = 0;
+    }
+}
+
+} // namespace grid

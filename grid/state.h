@@ -1,0 +1,64 @@
+#pragma once
+// Shared state of the grid (module GRILLZ): the record count and the page
+// model, the column titles and widths, the navigation and criteria state and
+// the flags the grid shares with the link and the statistics modules. One
+// instance, grid::grid; a test resets the subsystem with grid = {}.
+#include "platform/runtime/array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace grid {
+
+// A page holds at most this many grid rows.
+inline constexpr int PageRows = 2000;
+// The grid's eight columns.
+inline constexpr int GridCols = 8;
+
+struct GridState {
+    // --- records and pages ----------------------------------------------------------
+    std::int32_t gridcount = 0;     // point records the grid shows
+    std::int32_t gridpage = 0;      // the page shown (0 = first)
+    std::int32_t gridpages = 0;     // index of the last page
+    QString rowzero = QStringLiteral("n"); // "o": the window's first record went into row 0
+    QString gridclass;              // size class of the last page setup ("s1".."s3")
+    QString gridclass0 = QStringLiteral("s0"); // size class at the opening
+    std::int16_t gridfontsize = 8;  // points; widths scale with it
+    std::int16_t gridadds = 0;      // additions validated in this run
+    // The record and the row that received the first record of the window
+    // gridnav filled last (the record deletion reads them).
+    std::int32_t navfirst = 0;
+    std::int32_t navrow = 0;
+
+    // --- words, titles and widths ---------------------------------------------------------
+    runtime::Array<QString, 0, 14> gridwords;
+    runtime::Array<QString, 0, 9> coltitles;
+    runtime::Array<std::int16_t, 0, 8> titlewidths{};
+    runtime::Array<std::int16_t, 0, 8> datawidths{};
+    runtime::Array<std::int32_t, 0, 8> labelleft{};
+    runtime::Array<std::int16_t, 0, 8> labelshown{};
+    std::int32_t hdroffset = 0;
+
+    // --- navigation and criteria -------------------------------------------------------
+    QString critmode;               // "o" while a criterion is applied
+    QString critpages;              // "o" when the criterion has 2000 matches or more
+    std::int32_t critcount = 0;     // matches of the applied criterion
+    QString sliderbyprog;           // "o" after the program moved the slider
+    std::int32_t sliderlast = 0;    // slider value seen by the last change that ran to its end
+
+    // --- editing ----------------------------------------------------------------------------
+    QString editkind;               // "pnt" when add and delete act on points
+    QString autowidth = QStringLiteral("o"); // "n": the columns keep the user's widths
+
+    // --- flags shared with the link, the statistics and the shell -----------------------
+    QString fromgrid;               // "grille", "liaison" or ""
+    std::int16_t gridedit = 1;      // 1 point editing allowed, 0 read-only
+    std::int16_t menurefresh = 0;   // -1: the command loop refreshes Add, Edit, Delete
+    std::int32_t curvetotal = 0;    // the curves' point counts from member 2
+    std::int32_t maxstored = 0;     // the largest stored count recountpoints met
+};
+
+inline GridState grid;
+
+} // namespace grid

@@ -1,0 +1,108 @@
+// The flexible grid control: the current cell, the selection, rows added and
+// removed, and the errors the grid's routines rely on.
+#include "platform/runtime/vberror.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+int errorOf(const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const runtime::vberror &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+struct GridForm : ui::Form {
+    GridForm() : Form(QStringLiteral("GridForm")) {}
+    ui::FlexGrid Grid1{this, QStringLiteral("Grid1")};
+};
+
+} // namespace
+
+TEST(FlexGrid, RejectedAccessesReportTheNumbersTheGridRoutinesTest)
+{
+    GridForm f;
+    ui::FlexGrid &g = f.Grid1;
+    g.setCols(8);
+    g.setRows(5);
+    struct Row {
+        const char *name;
+        std::function<void()> body;
+        int number;
+    };
+    const Row rows[] = {
+        {"row beyond the last", [&] { g.setRow(5); }, runtime::err::GridRowOutOfRange},
+        {"negative row", [&] { g.setRow(-1); }, runtime::err::GridRowOutOfRange},
+        {"column beyond the last", [&] { g.setCol(8); }, runtime::err::GridBadColumn},
+        {"width of a missing column", [&] { g.setColWidth(9, 100); }, runtime::err::GridBadColumn},
+        {"negative width", [&] { g.setColWidth(2, -5); }, runtime::err::GridBadSetting},
+        {"fixed rows beyond the grid", [&] { g.setFixedRows(5); }, runtime::err::GridBadSetting},
+        {"a good cell", [&] { g.setRow(4); g.setCol(7); g.setText(QStringLiteral("x")); }, 0},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(errorOf(r.body), r.number);
+    }
+    g.setClosing(true);
+    EXPECT_EQ(errorOf([&] { (void)g.Rows(); }), runtime::err::GridClosing);
+    g.setClosing(false);
+}
+
+TEST(FlexGrid, RowsKeepTheirTextsWhenTheGridGrowsAndShrinks)
+{
+    GridForm f;
+    ui::FlexGrid &g = f.Grid1;
+    g.setCols(3);
+    g.setRows(3);
+    g.setRow(2);
+    g.setCol(1);
+    g.setText(QStringLiteral("kept"));
+    g.setCols(8);
+    g.setRows(10);
+    EXPECT_EQ(g.cellText(2, 1), QStringLiteral("kept"));
+    EXPECT_EQ(g.cellText(9, 7), QString());
+    g.AddItem(QStringLiteral("a\tb\tc"));
+    EXPECT_EQ(g.Rows(), 11);
+    EXPECT_EQ(g.cellText(10, 0), QStringLiteral("a"));
+    EXPECT_EQ(g.cellText(10, 2), QStringLiteral("c"));
+    g.RemoveItem(2);
+    EXPECT_EQ(g.Rows(), 10);
+    EXPECT_EQ(g.cellText(2, 1), QString());
+    EXPECT_EQ(g.cellText(9, 0), QStringLiteral("a"));
+    g.setRows(2);
+    EXPECT_EQ(errorOf([&] { g.setRow(2); }), runtime::err::GridRowOutOfRange);
+}
+
+TEST(FlexGrid, MovingTheCurrentCellCollapsesTheSelectionAndSelSetsTheOtherEnd)
+{
+    GridForm f;
+    ui::FlexGrid &g = f.Grid1;
+    g.setCols(8);
+    g.setRows(10);
+    g.setRow(3);
+    g.setCol(1);
+    g.setRowSel(6);
+    g.setColSel(4);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.RowSel(), 6);
+    EXPECT_EQ(g.ColSel(), 4);
+    g.setRow(5);
+    EXPECT_EQ(g.RowSel(), 5);
+    int clicks = 0;
+    g.DblClick = [&] {
+        ++clicks;
+        EXPECT_EQ(g.Row(), 7);
+        EXPECT_EQ(g.Col(), 2);
+    };
+    g.doubleClickCell(7, 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(g.rowTexts().size(), 10);
+}

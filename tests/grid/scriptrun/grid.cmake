@@ -1,0 +1,135 @@
+# The grid run end to end, three times:
+#  1. a copy of a 5000-point set made by quorel_mkxy opened through the main
+#     window's "visualise" command: the pages after the opening, ">", ">>"
+#     and "<<" saved as text, a range copied, a snapshot, "fermer", quit; the
+#     data file is unchanged but for its tag;
+#  2. a new file closed at once: Yes to the removal question, and nothing of
+#     the set is left after the quit;
+#  3. a set tagged "88888" named on the command line opens in the grid with no
+#     file question.
+#
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P grid.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+
+function(run_quorel script)
+  file(WRITE ${WORK}/script.txt "${script}")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env
+      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+      XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+      ${QUOREL} ${ARGN}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    TIMEOUT 90)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+  endif()
+endfunction()
+
+# The first line of a saved grid text, and its last.
+function(expect_rows file first last)
+  file(STRINGS ${WORK}/${file} lines)
+  list(GET lines 0 head)
+  list(GET lines -1 tail)
+  string(FIND "${head}" "\t" at)
+  string(SUBSTRING "${head}" 0 ${at} headrec)
+  string(FIND "${tail}" "\t" at)
+  string(SUBSTRING "${tail}" 0 ${at} tailrec)
+  if(NOT headrec STREQUAL "${first}" OR NOT tailrec STREQUAL "${last}")
+    message(FATAL_ERROR "${file}: records '${headrec}' to '${tailrec}', expected '${first}' to '${last}'")
+  endif()
+endfunction()
+
+# With the shared data folder staged (the whole build stages it), every start
+# here shows the first-use notice before the main window.
+set(start "box ok\nwait Feuille2\n")
+
+# --- 1. an existing set, paged and copied ----------------------------------------------
+set(desc "title grid run\ncurve one\n")
+foreach(i RANGE 1 5000)
+  math(EXPR y "${i} * 10")
+  string(APPEND desc "${i} ${y}\n")
+endforeach()
+file(WRITE ${WORK}/desc.txt "${desc}")
+execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/orig.xy RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "quorel_mkxy failed")
+endif()
+file(COPY_FILE ${WORK}/orig.xy ${WORK}/set.xy)
+run_quorel("${start}click Feuille2.mnuvisual1
+box ok
+box yes
+dialog ${WORK}/set.xy
+wait Feuille8
+text Feuille8.Grid1 ${WORK}/opening.txt
+click Feuille8.Commande13
+sleep 50
+text Feuille8.Grid1 ${WORK}/next.txt
+click Feuille8.Commande14
+sleep 50
+text Feuille8.Grid1 ${WORK}/last.txt
+click Feuille8.Commande11
+sleep 50
+text Feuille8.Grid1 ${WORK}/first.txt
+select Feuille8.Grid1 4 2 3 1
+click Feuille8.Commande5
+box ok
+wait Feuille8
+snap Feuille8 ${WORK}/grid.png
+click Feuille8.Commande3
+wait Feuille2
+click Feuille2.mnuquit1
+")
+expect_rows(opening.txt 1 2000)
+expect_rows(next.txt 2000 3999)
+expect_rows(last.txt 3001 5000)
+# Page 0 by "<<": row 0 blank, records 1 to 1999 under it.
+expect_rows(first.txt "" 1999)
+if(NOT EXISTS ${WORK}/grid.png)
+  message(FATAL_ERROR "no snapshot of the grid window")
+endif()
+file(READ ${WORK}/orig.xy before HEX)
+file(READ ${WORK}/set.xy after HEX)
+string(SUBSTRING "${before}" 10 -1 before)
+string(SUBSTRING "${after}" 10 -1 after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "the data file changed beyond its tag")
+endif()
+
+# --- 2. a new file closed at once -------------------------------------------------------
+run_quorel("${start}click Feuille2.mnuvisual1
+box ok
+box no
+dialog ${WORK}/fresh.xy
+box yes
+box ok
+type feuille13.Text2 n
+click feuille13.commande1
+wait Feuille8
+click Feuille8.Commande3
+box yes
+wait Feuille2
+click Feuille2.mnuquit1
+")
+file(GLOB left ${WORK}/fresh*)
+if(left)
+  message(FATAL_ERROR "left of the new set: ${left}")
+endif()
+
+# --- 3. a set made by the grid, named on the command line --------------------------------
+file(WRITE ${WORK}/tagged.txt "tag 88888\ncurve one\n1 10\n2 20\n3 30\n")
+execute_process(COMMAND ${MKXY} ${WORK}/tagged.txt ${WORK}/tagged.xy)
+run_quorel("wait Feuille8
+text Feuille8.Grid1 ${WORK}/tagged.grid
+click Feuille8.Commande3
+wait Feuille2
+click Feuille2.mnuquit1
+" ${WORK}/tagged.xy)
+file(STRINGS ${WORK}/tagged.grid rows)
+list(LENGTH rows count)
+if(NOT count EQUAL 4)
+  message(FATAL_ERROR "the tagged set shows ${count} rows, expected a header and 3 records")
+endif()
