@@ -17,7 +17,8 @@ public:
     // The one criteria form, created on first use.
     static Feuille4 &instance();
 
-    ui::Frame Donnee1{this, QStringLiteral("Donnée1")};
+    // The second data control takes no part; it stays hidden and disabled.
+    ui::Label Donnee1{this, QStringLiteral("Donnée1")};
     bool f4_loaded = false;
 
     db::DataControl &datacontrol() override { return state_adodc1(); }
