@@ -337,6 +337,8 @@ bool tablelist(DbForm &f, const QStringList &names, int perline, QString &chosen
         bool restart = false;
         for (int k = 1; k <= n && !restart; ++k) {
             if (j > perline) {
+                // A full line ends here; the next names start the next one.
+                f.Image1.Print();
                 ++line;
                 f.settext(messages::msgtext((j - 1) * line < n ? 444 : 445));
                 f.clear(2);
