@@ -333,9 +333,11 @@ bool askdsn()
         state.dsnname = messages::askbox(msgtext(828), msgtext(829), QStringLiteral("access"), 0, 0);
         if (messages::testflag(3) != 0)
             return false;
-        if (!state.dsnname.startsWith(QLatin1String("access")) || db::odbcdriverlisted(QStringLiteral("mdb")))
+        if (!state.dsnname.startsWith(QLatin1String("access")) || db::odbcdriverlisted(QStringLiteral("mdbtools")))
             return true;
         messages::msgbox(0, state.dsnname + QLatin1Char(' ') + msgtext(442), ui::vbExclamation, msgtext(454));
+        if (messages::testflag(2) != 0)
+            return false;
     }
 }
 
@@ -349,6 +351,8 @@ bool asktable(const QStringList &tables)
         if (tables.contains(state.dbtable))
             return true;
         messages::msgbox(0, state.dbtable + QLatin1Char(' ') + msgtext(442), ui::vbExclamation, msgtext(454));
+        if (messages::testflag(2) != 0)
+            return false;
     }
 }
 

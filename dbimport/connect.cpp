@@ -131,7 +131,7 @@ bool typerefused(std::int16_t type)
 {
     if (type >= Paradox3 && type <= LotusSource)
         return true;
-    return type == AccessSource && !db::odbcdriverlisted(QStringLiteral("mdb"));
+    return type == AccessSource && !db::odbcdriverlisted(QStringLiteral("mdbtools"));
 }
 
 QString excelversiontext(const QString &answer)
@@ -192,7 +192,7 @@ std::int16_t excelversion(QString &version, QString &header)
     };
     for (;;) {
         const QString answer = messages::askbox(messages::msgtext(1336), title, QStringLiteral("Excel 95"), 0, 0);
-        if (messages::testflag(3) != 0)
+        if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
             return 0;
         const QString text = excelversiontext(answer);
         if (!text.isEmpty()) {

@@ -138,6 +138,10 @@ void Feuille4::donnee_enable(bool on)
 
 void Feuille4::showdatactl()
 {
+    // The moves of the data control report to this form, even after the
+    // import's objects were made anew.
+    state.adodc1.willmove = [this](int reason) { adodc_validate(reason); };
+    state.adodc1.movecomplete = [this] { adodc_reposition(); };
     Donnee1.setVisible(false);
     Donnee1.setEnabled(false);
     Adodc1.setVisible(true);

@@ -74,7 +74,7 @@ Step menu()
     QString answer = messages::msg.answer;
     if (answer == annul()) {
         backbox();
-        return Step::Menu;
+        return messages::testflag(2) != 0 ? Step::Done : Step::Menu;
     }
     if (answer == QLatin1String("vide") || shell::checknum(answer, 1, 12) != QLatin1String("ok"))
         return Step::Menu;
@@ -84,7 +84,7 @@ Step menu()
     if (typerefused(state.dbtype)) {
         messages::msgbox(0, typelabel(state.dbtype).trimmed() + QLatin1Char(' ') + msgtext(442), ui::vbExclamation,
                          msgtext(454));
-        return Step::Menu;
+        return messages::testflag(2) != 0 ? Step::Done : Step::Menu;
     }
     if (state.dbtype == OdbcSource) {
         shell::unloadform(4);
@@ -162,7 +162,7 @@ Step worksheet()
         return Step::Connection;
     for (;;) {
         const QString area = messages::askbox(msgtext(810), msgtext(811), QStringLiteral("data1"), 0, 0);
-        if (messages::testflag(3) != 0)
+        if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
             return Step::Done;
         if (!area.isEmpty()) {
             imp.dbrange = area;
