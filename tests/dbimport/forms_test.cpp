@@ -4,6 +4,7 @@
 #include "dbimport/connect.h"
 #include "dbimport/criteriaform.h"
 #include "dbimport/dbform.h"
+#include "dbimport/links.h"
 #include "dbimport/routing.h"
 #include "dbimport/selection.h"
 #include "dbimport/state.h"
@@ -188,4 +189,57 @@ TEST_F(CriteriaFormTest, TableListOfOneNameAsksOnlyTheLastQuestion)
     QString chosen;
     ASSERT_TRUE(tablelist(Feuille4::instance(), {QStringLiteral("x")}, 4, chosen));
     EXPECT_EQ(chosen, QStringLiteral("x"));
+}
+
+TEST_F(CriteriaFormTest, AWalkOverManyRecordsWritesTheDisplayOnceWhenTheFormIsSeen)
+{
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.push_back({i});
+    state.adors = std::make_unique<db::Recordset>(std::vector<db::Field>{{QStringLiteral("n"), db::type::Integer, 4}},
+                                                  rows);
+    Feuille4 &f = Feuille4::instance();
+    f.Hide();
+    links.setrecpos = [&f](int reason) { f.adodc_validate(reason); };
+    links.showrecpos = [&f] { f.adodc_reposition(); };
+    int writes = 0;
+    f.Texte1.Change = [&writes] { ++writes; };
+    db_movefirst();
+    while (db_movenext() == 1 && !db_eof()) {
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(f.displaypending());
+    f.flushdisplay();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(f.Texte1.Text(), messages::msgtext(366));
+    // A later writer of the box wins over a pending display.
+    db_movefirst();
+    f.settext(QStringLiteral("question"));
+    f.flushdisplay();
+    EXPECT_EQ(f.Texte1.Text(), QStringLiteral("question"));
+    f.Texte1.Change = {};
+    links = {};
+    state.adors.reset();
+}
+
+TEST_F(CriteriaFormTest, CloseCancelsAndClosesTheSourceOnlyWhenRecordsWereCounted)
+{
+    Feuille4 &f = Feuille4::instance();
+    for (int maxrec : {0, 3}) {
+        SCOPED_TRACE(maxrec);
+        state.adocn = std::make_unique<db::Connection>();
+        state.adors = std::make_unique<db::Recordset>(std::vector<db::Field>{{QStringLiteral("n"), db::type::Integer, 4}},
+                                                      std::vector<std::vector<QVariant>>{{1}});
+        imp.maxrec = maxrec;
+        imp.accessword = QStringLiteral("ado");
+        messages::ops.cancelflag = QStringLiteral("N");
+        const auto before = messages::ops.opcount;
+        f.Commande3_Click();
+        EXPECT_TRUE(messages::cancelled());
+        EXPECT_TRUE(imp.accessword.isEmpty());
+        EXPECT_EQ(messages::ops.opcount, before + 1);
+        EXPECT_EQ(state.adors->isopen(), maxrec == 0);
+    }
+    state.adors.reset();
+    state.adocn.reset();
 }
