@@ -207,9 +207,10 @@ std::int16_t excelversion(QString &version, QString &header)
     if (messages::testflag(3) != 0)
         return 0;
     const QString yn = messages::yesno(answer, QStringLiteral("undef"));
-    if (yn == QLatin1String("O")) {
+    // yesno answers yes as "O" in French and "Y" in English.
+    if (yn == QLatin1String("O") || yn == QLatin1String("Y") || yn == QLatin1String("1")) {
         header = QStringLiteral("HDR=yes;");
-    } else if (yn == QLatin1String("N")) {
+    } else if (yn == QLatin1String("N") || yn == QLatin1String("0")) {
         header = QStringLiteral("HDR=no;");
     } else if (messages::msgbox(1, title, ui::vbYesNo + ui::vbInformation, messages::msgtext(811)) != ui::vbYes) {
         return decline();

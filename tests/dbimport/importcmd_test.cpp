@@ -1,6 +1,8 @@
 // The import command driven through its questions on the criteria form, and
 // the ODBC road on the browser form, as a person answers them.
 #include "dbimport/browserform.h"
+#include "dbimport/connect.h"
+#include "dbimport/routing.h"
 #include "dbimport/criteriaform.h"
 #include "dbimport/importcmd.h"
 #include "dbimport/selection.h"
@@ -221,6 +223,61 @@ TEST_F(ImportCommand, OdbcSourceThatCannotOpenIsShownAndCancels)
     ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
     EXPECT_EQ(ui::Script::instance().answered()[0].caption.isEmpty(), false);
     EXPECT_TRUE(messages::cancelled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImportCommand, ExcelAnswersGiveTheVersionAndHeaderAndAWrongVersionAsksAgain)
+{
+    struct Row {
+        const char *name;
+        QStringList lines;
+        std::int16_t result;
+        const char *version, *header;
+        bool cancelled;
+    } rows[] = {
+        {"97 and yes", {"97", "yes"}, 1, "8.0;", "HDR=yes;", false},
+        {"95- and no", {"95-", "no"}, 1, "4.0;", "HDR=no;", false},
+        {"a wrong version, again", {"98", "box yes", "2000", "n"}, 1, "9.0;", "HDR=no;", false},
+        {"a wrong version, no", {"98", "box no"}, 0, "", "", true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        messages::ops.cancelflag = QStringLiteral("N");
+        for (const QString &line : r.lines) {
+            if (line.startsWith(QLatin1String("box ")))
+                answer(line);
+            else
+                input(line);
+        }
+        QString version, header;
+        EXPECT_EQ(excelversion(version, header), r.result);
+        EXPECT_EQ(version, QString::fromLatin1(r.version));
+        EXPECT_EQ(header, QString::fromLatin1(r.header));
+        EXPECT_EQ(messages::cancelled(), r.cancelled);
+        expectScriptClean();
+    }
+}
+
+TEST_F(ImportCommand, ParadoxPasswordVideIsEmptyAndOdbcAsksThreeQuestions)
+{
+    state.dbtype = Paradox3;
+    answer(QStringLiteral("type Feuille4.Texte1 vide"));
+    answer(QStringLiteral("click Feuille4.Commande1"));
+    makeconnect();
+    EXPECT_EQ(imp.dbconnect, QStringLiteral("Paradox 3.X;pwd=;"));
+    state.dbtype = OdbcSource;
+    for (const char *reply : {"srv", "me", "pw"}) {
+        answer(QStringLiteral("type Feuille4.Texte1 ") + QString::fromLatin1(reply));
+        answer(QStringLiteral("click Feuille4.Commande1"));
+    }
+    makeconnect();
+    EXPECT_EQ(imp.dbconnect, QStringLiteral("odbc; dsn=srv;uid=me;pwd=pw"));
+    EXPECT_EQ(imp.dbserver, QStringLiteral("srv"));
+    // The entry is masked no longer once the password was given.
+    EXPECT_TRUE(Feuille4::instance().Texte1.PasswordChar().isEmpty());
 }
 
 } // namespace
