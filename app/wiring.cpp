@@ -6,6 +6,10 @@
 #include "dataset/links.h"
 #include "dataset/saving.h"
 // Database import
+#include "dbimport/browserform.h"
+#include "dbimport/criteriaform.h"
+#include "dbimport/importcmd.h"
+#include "dbimport/links.h"
 #include "dbimport/points.h"
 // The grid
 #include "grid/feuille8.h"
@@ -124,6 +128,18 @@ void wiredataset()
 void wiredbimport()
 {
     dataset::links.importfirstx = [] { return dbimport::importfirstx(); };
+    // the import forms and command
+    shell::setcommand(QStringLiteral("progimport"), [] { dbimport::run_dbimport(); });
+    shell::links.importmode = [] { return dbimport::importmode(); };
+    shell::links.resetimport = [] { dbimport::resetimport(); };
+    dbimport::links.setrecpos = [](int reason) { dbimport::Feuille4::instance().adodc_validate(reason); };
+    dbimport::links.showrecpos = [] { dbimport::Feuille4::instance().adodc_reposition(); };
+    dbimport::links.lockbuttons = [] { dbimport::lockdbform(); };
+    surfaces::setFormMaker(4, [](int) -> ui::Form * { return &dbimport::Feuille4::instance(); });
+    surfaces::setFormMaker(10, [](int) -> ui::Form * { return &dbimport::Feuille10::instance(); });
+    messages::links.applyfont = [](int mode, const messages::ResultFont &f) {
+        dbimport::applyfont(mode, f.name, f.size, f.bold != 0, f.italic != 0);
+    };
 }
 
 void wiresurfaces()

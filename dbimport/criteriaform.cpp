@@ -1,0 +1,400 @@
+#include "dbimport/criteriaform.h"
+
+#include "dbimport/connect.h"
+#include "dbimport/routing.h"
+#include "dbimport/selection.h"
+#include "dbimport/state.h"
+#include "messages/errors.h"
+#include "messages/msgbox.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "options/layout.h"
+#include "platform/runtime/numtext.h"
+#include "platform/ui/dialogs.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+#include "shell/state.h"
+
+namespace dbimport {
+
+namespace {
+
+const DbFormNames names4{"Feuille4", "Image1", "Image2", "Image3", "Commande1", "Commande2", "Commande3",
+                         "cleprim", 41, 4};
+
+QString sayfield(int i)
+{
+    return i >= 0 && i < int(sel.selfields.size()) ? sel.selfields[std::size_t(i)] : QString();
+}
+
+struct CaptionRow {
+    ui::CommandButton Feuille4::*button;
+    const char *french;
+    const char *english;
+};
+
+const CaptionRow captions[] = {
+    {&Feuille4::selectionner, "sélect", "select"}, {&Feuille4::precedent, "précédent", "previous"},
+    {&Feuille4::suivant, "suivant", "next"},       {&Feuille4::cleprim, "clé prim.", "clé prim."},
+    {&Feuille4::critere, "critère", "criteria"},   {&Feuille4::classement, "classt", "sort"},
+    {&Feuille4::finselect, "fin sél.", "end sel."}, {&Feuille4::Commande2, "annuler", "cancel"},
+    {&Feuille4::Commande3, "fermer", "close"},
+};
+
+} // namespace
+
+db::DataControl &Feuille4::state_adodc1() { return state.adodc1; }
+
+Feuille4 &Feuille4::instance()
+{
+    static Feuille4 *form = new Feuille4;
+    return *form;
+}
+
+Feuille4::Feuille4() : DbForm(names4)
+{
+    Move(0, 0, 9060, 4545);
+    Image3.Move(30, 120, 2055, 495);
+    selectionner.Move(2160, 120, 800, 375);
+    precedent.Move(3080, 120, 1000, 375);
+    suivant.Move(4240, 120, 800, 375);
+    cleprim.Move(5200, 120, 855, 375);
+    critere.Move(6150, 120, 800, 375);
+    classement.Move(7100, 120, 800, 375);
+    finselect.Move(7980, 120, 900, 375);
+    Image1.Move(0, 720, 9000, 1815);
+    Texte1.Move(30, 2760, 5655, 855);
+    Commande1.Move(6000, 2760, 975, 855);
+    Commande2.setCaption(QStringLiteral("annulation"));
+    Commande2.Move(7320, 2760, 1095, 375);
+    Commande3.setCaption(QStringLiteral("fermer"));
+    Commande3.Move(7320, 3240, 1095, 375);
+    Donnee1.Move(30, 3720, 3975, 735);
+    Donnee1.setVisible(false);
+    Donnee1.setEnabled(false);
+    Image2.Move(4200, 3720, 4335, 735);
+    Adodc1.Move(840, 3960, 2295, 375);
+    selectionner.setCaption(QStringLiteral("sélect"));
+    precedent.setCaption(QStringLiteral("précédent"));
+    suivant.setCaption(QStringLiteral("suivant"));
+    cleprim.setCaption(QStringLiteral("clé prim."));
+    critere.setCaption(QStringLiteral("critère"));
+    classement.setCaption(QStringLiteral("classt"));
+    finselect.setCaption(QStringLiteral("fin sél."));
+    classement.Click = [this] { classement_Click(); };
+    Commande3.Click = [this] { Commande3_Click(); };
+    state.adodc1.willmove = [this](int reason) { adodc_validate(reason); };
+    state.adodc1.movecomplete = [this] { adodc_reposition(); };
+}
+
+void Feuille4::Form_Load()
+{
+    f4init();
+    f4_loaded = true;
+    shell::markloaded(4, 0);
+}
+
+void Feuille4::f4init()
+{
+    if (shell::forms.formstate[4][0] == QLatin1String("loaded"))
+        return;
+    options::inifdim(4);
+    resetdbimages(4);
+    options::tagform(*this, 4);
+    QString caption = messages::msgtext(929);
+    options::fitform(*this, 0);
+    options::colorform(*this);
+    const bool french = shell::french();
+    caption += french ? QStringLiteral(" : accès aux bases de données") : QStringLiteral(" : data bases access");
+    setCaption(caption);
+    for (const CaptionRow &c : captions)
+        (this->*c.button).setCaption(QString::fromUtf8(french ? c.french : c.english));
+    db_setname(QString());
+    for (ui::PictureBox *p : {&Image1, &Image2, &Image3})
+        p->setAutoRedraw(true);
+    sel.critpending = QStringLiteral("n");
+}
+
+void Feuille4::Form_QueryUnload(int &, int unloadMode)
+{
+    const int answer = shell::confirmclose(shell::unloadkind(unloadMode, 4));
+    if (answer == 1) {
+        messages::markcancelled();
+    } else if (answer == 6) {
+        shell::quitprogram(*this);
+    } else if (answer == 99) {
+        Hide();
+        Show(ui::vbModal);
+    }
+    shell::markunloading(4);
+    f4_loaded = false;
+}
+
+void Feuille4::donnee_enable(bool on)
+{
+    state.adodc1.enabled = on;
+    Adodc1.setEnabled(on);
+}
+
+void Feuille4::showdatactl()
+{
+    // The moves of the data control report to this form, even after the
+    // import's objects were made anew.
+    state.adodc1.willmove = [this](int reason) { adodc_validate(reason); };
+    state.adodc1.movecomplete = [this] { adodc_reposition(); };
+    Donnee1.setVisible(false);
+    Donnee1.setEnabled(false);
+    Adodc1.setVisible(true);
+    donnee_enable(true);
+    cleprim.setEnabled(true);
+    placeadodc();
+}
+
+// The values pass unscaled: the layout engine does not see this move.
+void Feuille4::placeadodc()
+{
+    Adodc1.Move(30, 3920, 3975, 735);
+    Adodc1.setCaption(QString());
+    state.adodc1.caption.clear();
+}
+
+void Feuille4::showfielddisplay() { showdbfield(); }
+
+void Feuille4::Commande3_Click()
+{
+    messages::markcancelled();
+    imp.accessword.clear();
+    shell::shell.modword.clear();
+    Hide();
+    if (imp.maxrec != 0)
+        db_close();
+    ++messages::ops.opcount;
+}
+
+// One try of the request: the source reopened, then the records read in the
+// request's order. false when the program is ending; again when the request
+// could not be opened and the sort must start over.
+bool Feuille4::sortonce(const QString &generated, bool &again)
+{
+    again = false;
+    const QString hint = messages::msgtext(356);
+    if (!ask({messages::msgtext(354), generated, messages::msgtext(355), hint}))
+        return false;
+    donnee_enable(false);
+    const QString reply = messages::msg.answer.toUpper();
+    const bool own = reply == QLatin1String("O") || (!shell::french() && reply == QLatin1String("Y"));
+    QString request;
+    if (own) {
+        if (!ask({messages::msgtext(357), messages::msgtext(358) + QLatin1Char(' ') + state.dbtable + QLatin1Char(' ')
+                                              + messages::msgtext(359)}))
+            return false;
+        request = messages::msg.answer;
+    }
+    // Failures before the records are opened are passed over.
+    try {
+        db_close();
+    } catch (const runtime::vberror &) {
+    }
+    try {
+        makeconnect();
+        if (messages::testflag(2) != 0)
+            return false;
+        db_setname(imp.folder);
+        db_open(state.dbtable, imp.filename, imp.folder);
+    } catch (const runtime::vberror &) {
+    }
+    try {
+        const QString field = db::Connection::quoted(sortfield_);
+        openrequest(own ? request
+                        : QStringLiteral("select * from ") + db::Connection::quoted(state.opentable)
+                              + QStringLiteral(" order by ") + field);
+    } catch (const runtime::vberror &) {
+        messages::msgbox(0, messages::msgtext(361), ui::vbExclamation, messages::msgtext(98));
+        again = true;
+    }
+    return true;
+}
+
+void Feuille4::classement_Click()
+{
+    Hide();
+    sel.fieldmoved = QStringLiteral("n");
+    setrow(false);
+    compatcritere(false);
+    sortfield_ = db_fieldname(sel.scratchpos);
+    const QString generated = QStringLiteral("select * from ") + state.dbtable + QStringLiteral(" order by ") + sortfield_;
+    for (bool again = true; again;) {
+        if (!sortonce(generated, again))
+            return;
+    }
+    if (sel.selcount <= 0) {
+        sel.sortfirst = QStringLiteral("o");
+        settext(QString());
+    } else {
+        if (!ask({messages::msgtext(362)}))
+            return;
+        sel.selrestart = messages::msg.answer;
+    }
+    setrow(true);
+    compatcritere(true);
+    showdbfield();
+}
+
+void displaysteps(const std::vector<std::function<void()>> &steps)
+{
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        for (;;) {
+            try {
+                steps[i]();
+                break;
+            } catch (const runtime::vberror &e) {
+                if (e.number() == 3426)
+                    break;
+                const int answer = messages::msgbox(1, e.description(), ui::vbAbortRetryIgnore + ui::vbQuestion,
+                                                    messages::msgtext(98));
+                if (answer == ui::vbRetry)
+                    continue;
+                if (answer == ui::vbIgnore)
+                    break;
+                ++messages::ops.opcount;
+                messages::markcancelled();
+                return;
+            }
+        }
+    }
+}
+
+void showdbfield()
+{
+    Feuille4 &f = Feuille4::instance();
+    QString name;
+    QString value;
+    displaysteps({
+        [&] {
+            f.clear(1);
+            f.clear(3);
+        },
+        [&] {
+            f.Image1.Print(messages::msgtext(374) + QLatin1Char(' ') + QString::number(sel.selcount)
+                               + QStringLiteral(", ") + sayfield(sel.selcount),
+                           gdi::PrintEnd::Comma);
+        },
+        [&] { f.Image1.Print(messages::msgtext(377) + sel.crittext[std::size_t(sel.selcurve)]); },
+        [&] {
+            name = db_fieldname(sel.scratchpos);
+            f.say(3, name);
+        },
+        [&] {
+            f.Image1.Print(QStringLiteral("position :  "), gdi::PrintEnd::Semicolon);
+            f.Image1.Print(QString::number(db_fieldpos(sel.scratchpos)));
+            std::int16_t code = 0;
+            f.Image1.Print(QStringLiteral("type :  "), gdi::PrintEnd::Semicolon);
+            f.Image1.Print(db_fieldtype(sel.scratchpos, code) + QLatin1Char(' '), gdi::PrintEnd::Semicolon);
+            f.Image1.Print(messages::msgtext(437) + QLatin1Char(' ') + QString::number(db_fieldsize(sel.scratchpos)));
+        },
+        [&] {
+            db_movelast();
+            value = runtime::CStr(db_fieldvalue(sel.scratchpos));
+        },
+        [&] {
+            f.settext(name + shell::shell.nl + value + QStringLiteral("     ") + messages::msgtext(438)
+                      + QString::number(imp.maxrec));
+        },
+        [&] { sel.showfield = name; },
+    });
+}
+
+void lockdbform()
+{
+    Feuille4 &f = Feuille4::instance();
+    f.setrow(false);
+    f.compatcritere(false);
+    f.k1enable(false);
+}
+
+void applyfont(int mode, const QString &name, float size, bool bold, bool italic)
+{
+    if (mode != 4)
+        return;
+    ui::PictureBox &p = Feuille4::instance().Image1;
+    p.setFontName(name);
+    p.setFontSize(size);
+    p.setFontBold(bold);
+    p.setFontItalic(italic);
+}
+
+void setdbcaption()
+{
+    state.adodc1.caption = imp.settitle;
+    Feuille4::instance().Adodc1.setCaption(imp.settitle);
+}
+
+bool tablelist(DbForm &f, const QStringList &names, int perline, QString &chosen)
+{
+    const int n = int(names.size());
+    const QString count = messages::msgtext(446) + QLatin1Char(' ') + QString::number(n);
+    for (;;) {
+        int line = 0;
+        int j = 1;
+        f.clear(1);
+        f.settext(QString());
+        bool restart = false;
+        for (int k = 1; k <= n && !restart; ++k) {
+            if (j > perline) {
+                // A full line ends here; the next names start the next one.
+                f.Image1.Print();
+                ++line;
+                f.settext(messages::msgtext((j - 1) * line < n ? 444 : 445));
+                f.clear(2);
+                f.say(2, count);
+                if (!f.wait()) {
+                    shell::unloadform(f.number());
+                    return false;
+                }
+                if (messages::msg.answer == QLatin1String("annul")) {
+                    messages::msgbox(0, messages::msgtext(29), ui::vbInformation, messages::msgtext(99));
+                    restart = true;
+                    break;
+                }
+                if (line > perline)
+                    f.clear(1);
+                j = 1;
+            }
+            if (k < n) {
+                f.Image1.Print(names[k - 1] + QStringLiteral(", "), gdi::PrintEnd::Semicolon);
+            } else {
+                f.Image1.Print(names[k - 1]);
+                if (f.number() == 4)
+                    f.say(1, messages::msgtext(445));
+            }
+            ++j;
+        }
+        if (restart)
+            continue;
+        f.settext(QString());
+        f.say(1, messages::msgtext(447));
+        f.say(1, messages::msgtext(448));
+        f.clear(2);
+        f.say(2, count);
+        if (!f.wait()) {
+            shell::unloadform(f.number());
+            return false;
+        }
+        if (messages::msg.answer == QLatin1String("annul")) {
+            messages::msgbox(0, messages::msgtext(29), ui::vbInformation, messages::msgtext(99));
+            continue;
+        }
+        // A name the source lacks would only fail later, when the records
+        // are opened: it is refused here, naming it.
+        const QString typed = messages::msg.answer;
+        if (!names.contains(typed)) {
+            messages::msgbox(0, typed + QLatin1Char(' ') + messages::msgtext(442), ui::vbExclamation,
+                             messages::msgtext(454));
+            continue;
+        }
+        chosen = typed;
+        return true;
+    }
+}
+
+} // namespace dbimport

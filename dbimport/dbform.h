@@ -1,0 +1,99 @@
+#pragma once
+// What the criteria form Feuille4 and the browser form Feuille10 share: the
+// same controls under each form's spellings, the question-and-answer wait,
+// the answers, the field navigation, the primary key and the record display
+// with its counting by move reason. Each form supplies its surfaces, its data
+// control and its own field display.
+#include "platform/db/datacontrol.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace dbimport {
+
+struct DbFormNames {
+    const char *form;
+    const char *image1, *image2, *image3;
+    const char *ok, *cancel, *close, *key;
+    int surface1;  // the code of Image1; Image2 and Image3 follow it
+    int number;    // the form number
+};
+
+class DbForm : public ui::Form {
+public:
+    explicit DbForm(const DbFormNames &names);
+
+    ui::PictureBox Image3;
+    ui::CommandButton selectionner;
+    ui::CommandButton precedent;
+    ui::CommandButton suivant;
+    ui::CommandButton cleprim;
+    ui::CommandButton critere;
+    ui::CommandButton classement;
+    ui::CommandButton finselect;
+    ui::PictureBox Image1;
+    ui::TextBox Texte1;
+    ui::CommandButton Commande1;
+    ui::CommandButton Commande2;
+    ui::CommandButton Commande3;
+    ui::PictureBox Image2;
+    // The data control's face: its caption and place.
+    ui::Label Adodc1;
+
+    // The data control whose records the form shows.
+    virtual db::DataControl &datacontrol() = 0;
+    int surface(int k) const { return names_.surface1 + k - 1; }
+    int number() const { return names_.number; }
+
+    // Prints one line on a picture (1, 2 or 3) of the form.
+    void say(int picture, const QString &text);
+    void clear(int picture);
+    // Texte1 written by the code: a pending record display is dropped, since
+    // the last writer is what the user must see.
+    void settext(const QString &text);
+    // Shows the form modally until an answer hides it; false when the
+    // program is ending or the operation was cancelled meanwhile.
+    bool wait();
+    // Clears Image1 and Texte1, prints the lines and waits.
+    bool ask(const QStringList &lines, bool masked = false);
+
+    // The buttons of the first row, on or off together.
+    void setrow(bool on);
+    void k1enable(bool on) { cleprim.setEnabled(on); }
+    void compatcritere(bool on);
+
+    // Record counting by the move's reason, and the display it announces.
+    virtual void adodc_validate(int reason);
+    void adodc_reposition();
+    // Writes a pending record display now (the form is about to be seen).
+    void flushdisplay();
+    bool displaypending() const { return pending_; }
+
+    // --- handlers alike on both forms -------------------------------------
+    void ok_Click();
+    void cancel_Click();
+    void precedent_Click();
+    void suivant_Click();
+    void cleprim_Click();
+
+protected:
+    // The field display of the form (showdbfield or fieldinfo_ado).
+    virtual void showfielddisplay() = 0;
+    // The record's text: field name, line break, value, five blanks, label.
+    virtual QString recorddisplay();
+    void Form_Activate() override { flushdisplay(); }
+
+private:
+    DbFormNames names_;
+    bool pending_ = false;
+};
+
+// The key type of a data type code: 1 numeric, 2 date, 3 text, 0 none.
+std::int32_t keytypeof(int typecode);
+// The type word of a data type code on the forms' field display.
+QString typeword(int typecode);
+
+} // namespace dbimport

@@ -1,0 +1,83 @@
+#pragma once
+// The state of one import that the command, the criteria form Feuille4, the
+// browser form Feuille10 and the selection share: the source and its names,
+// and the selection of fields, records and criteria. One instance each,
+// `imp` and `sel`; both roads (file sources and ODBC) use the same names.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace dbimport {
+
+// The per-curve tables hold entries 0..15; entry 0 is not used, so an import
+// makes at most 15 curves.
+inline constexpr int CurveSlots = 16;
+
+struct ImportVars {
+    // The connect text of the source type, as makeconnect built it.
+    QString dbconnect;
+    // "ado" while the ODBC browser road runs.
+    QString accessword;
+    // Proposed and chosen radical of the data set's names.
+    QString dbbase;
+    QString dbsetname;
+    // Worksheet data area (types 9 and 10).
+    QString dbrange = QStringLiteral("data1");
+    QString excelver;
+    QString excelhdr;
+    QString dbserver;
+    // The chosen file's path, shown as the data control's caption.
+    QString settitle;
+    // The chosen file's name without its folder, and that folder.
+    QString filename;
+    QString folder;
+    std::int32_t srcrecords = 0;
+    std::int32_t maxrec = 0;
+    // The browser's base query: "select * from" the table, or the user's own.
+    QString basequery;
+    // "o" once the ODBC road opened its connection, records, Access file.
+    QString connopen;
+    QString rsopen;
+    QString daoopen;
+    QString keyfield;
+    std::int16_t pkindex = 0;
+    QString nodatewarn;
+};
+
+struct Selection {
+    std::array<std::int32_t, CurveSlots> storedpoints{};
+    // selaxes[a][c]: a = 1 x field, 2 y field (1-based field numbers).
+    std::array<std::array<std::int16_t, CurveSlots>, 3> selaxes{};
+    std::array<std::int32_t, CurveSlots> selfirst{};
+    std::array<std::int32_t, CurveSlots> sellast{};
+    std::array<QString, CurveSlots> critfield;
+    std::array<QString, CurveSlots> crittext;
+    std::array<QString, CurveSlots> critfields;
+    std::array<QString, 2> selfields;
+    std::int16_t selcount = 0;
+    std::int16_t selcurve = 0;
+    std::int16_t selclicks = 0;
+    QString selmade;
+    // "O" once the end of selection gathered the points.
+    QString selended;
+    // "new" when the selection starts again at the criteria form.
+    QString selnew;
+    QString selrestart;
+    QString fieldmoved;
+    QString sortfirst;
+    std::int16_t critcount = 0;
+    QString critpending;
+    std::int16_t showcurve = 0;
+    // The field on display: its name and 0-based index.
+    QString showfield;
+    std::int16_t scratchpos = 0;
+};
+
+inline ImportVars imp;
+inline Selection sel;
+
+// The letters of the flags, compared in one place.
+inline bool isyes(const QString &flag) { return flag.toUpper() == QLatin1String("O"); }
+
+} // namespace dbimport

@@ -1,0 +1,62 @@
+# The import driven through the program by a script: Import, the warning,
+# type 11, a CSV fixture in the open dialog, the radical confirmed, the
+# record count and the fields in order, a sort answered "n", then "fermer"
+# back to the main window and quit. A home of its own makes every run the
+# program's first, with its one first-use notice. Run with -DQUOREL=<program> -DWORK=<dir>.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
+set(csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\n")
+file(WRITE ${WORK}/fixture.csv "${csv}")
+file(SHA256 ${WORK}/fixture.csv before)
+file(WRITE ${WORK}/run.txt "box ok
+wait Feuille2
+click Feuille2.mnuimport1
+box ok
+type Feuille4.Texte1 11
+click Feuille4.Commande1
+dialog ${WORK}/fixture.csv
+click Feuille4.Commande1
+text Feuille4.Image2 ${WORK}/count.txt
+text Feuille4.Image3 ${WORK}/field1.txt
+click Feuille4.suivant
+text Feuille4.Image3 ${WORK}/field2.txt
+click Feuille4.suivant
+text Feuille4.Image3 ${WORK}/field3.txt
+click Feuille4.précédent
+text Feuille4.Image3 ${WORK}/field4.txt
+click Feuille4.classement
+type Feuille4.Texte1 n
+click Feuille4.Commande1
+text Feuille4.Image3 ${WORK}/sorted.txt
+click Feuille4.Commande3
+wait Feuille2
+click Feuille2.mnuquit1
+")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/run.txt
+                        QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
+                        HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
+                        XDG_CACHE_HOME=${WORK}/home/cache ${QUOREL}
+                ERROR_VARIABLE err TIMEOUT 60)
+if(err MATCHES "script line")
+  message(FATAL_ERROR "the script failed: ${err}")
+endif()
+function(expect file text)
+  if(NOT EXISTS ${WORK}/${file})
+    message(FATAL_ERROR "${file} was not written")
+  endif()
+  file(READ ${WORK}/${file} got)
+  string(STRIP "${got}" got)
+  if(NOT got STREQUAL text)
+    message(FATAL_ERROR "${file}: expected '${text}', got '${got}'")
+  endif()
+endfunction()
+expect(count.txt "Number of records :\n3")
+expect(field1.txt "name")
+expect(field2.txt "price")
+expect(field3.txt "qty")
+expect(field4.txt "price")
+expect(sorted.txt "price")
+file(SHA256 ${WORK}/fixture.csv after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "the fixture was changed")
+endif()
