@@ -522,9 +522,8 @@ bool prepareplot()
     if (cancelled())
         return false;
     xshiftvalue();
-    float y1 = pf.ploty1, y2 = pf.ploty2;
     axispos = 0;
-    plot::frame::echelley(y1, y2, axispos);
+    plot::frame::echelley(pf.ploty1, pf.ploty2, axispos);
     if (cancelled())
         return false;
     pf.curvepass = QStringLiteral("n");

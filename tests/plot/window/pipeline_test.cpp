@@ -10,6 +10,7 @@
 #include "plot/frame/links.h"
 #include "shell/state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -83,6 +84,44 @@ TEST_F(Pipeline, TheFileOptionAnswers)
         EXPECT_EQ(option, QLatin1String(row.option));
         EXPECT_EQ(fileoptionaccepted(option, row.model), row.accepted);
     }
+}
+
+} // namespace
+} // namespace pipelinetest
+
+namespace pipelinetest {
+namespace {
+
+// A copy of the demonstration data set in the test's folder.
+QString demoset(const QTemporaryDir &dir)
+{
+    const QString source = QCoreApplication::applicationDirPath() + QStringLiteral("/../data/demo/sine_cosine.xy");
+    const QString target = dir.filePath(QStringLiteral("sinecos.xy"));
+    EXPECT_TRUE(QFile::copy(source, target)) << source.toStdString();
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+TEST_F(Pipeline, ACommandLinePathRunsTheDemonstrationSetToItsDriver)
+{
+    int driverpasses = 0;
+    plot::frame::driverlinks.courbes = [&](int &, int, int) { ++driverpasses; };
+    shell::shell.scrwidth = 1024;
+    shell::shell.scrheight = 768;
+    say("dialog 0");   // the variation offer: a plain plot
+    say("box ok");     // message 171: no tuning for this screen and font
+    reply(QString());  // the end-of-plot question: an empty answer ends the plot
+    plot::window::progentry(demoset(dir));
+    plot::frame::driverlinks = {};
+    EXPECT_EQ(cv.ncurves, 2);
+    EXPECT_EQ(cv.curgraph, 1);
+    EXPECT_EQ(cv.curvepoints[1], 41);
+    EXPECT_EQ(cv.curvepoints[2], 41);
+    EXPECT_FLOAT_EQ(pf.plotx1, 0.0f);
+    EXPECT_NEAR(pf.plotx2, 6.2832, 1e-3);
+    EXPECT_STREQ(plot::window::choosedriver().name, "prog1c");
+    EXPECT_GE(driverpasses, 1);
+    EXPECT_EQ(cv.winpolar[1], QLatin1String("n"));
 }
 
 } // namespace
