@@ -13,6 +13,7 @@
 #include "messages/links.h"
 #include "messages/result.h"
 #include "options/layout.h"
+#include "options/dialog/links.h"
 #include "options/plotoptions.h"
 #include "platform/companion/choices.h"
 #include "plot/content/content.h"
@@ -21,6 +22,7 @@
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
+#include "plot/window/pipeline.h"
 #include "platform/ui/dispatch.h"
 // PDF writer
 #include "platform/companion/folders.h"
@@ -208,6 +210,21 @@ void wireplotcontent()
     };
 }
 
+// The plot window and the plotting pipeline: what they provide to the
+// shell, the data sets, the plot frame and the options dialog.
+void wireplotwindow()
+{
+    // the plot window form and its waits
+
+    // the plotting pipeline
+    shell::links.progentry = [](const QString &path) { plot::window::progentry(path); };
+    dataset::links.progentry = [](const QString &path) { plot::window::progentry(path); };
+    plot::frame::driverlinks.progentry = [](const QString &path) { plot::window::progentry(path); };
+    plot::frame::driverlinks.plotarea = [](int w) { plot::window::plotarea(w); };
+    messages::links.resetflags = [] { plot::window::resetplotflags(); };
+    options::dialog::links.presfont = [] { plot::window::presfont(); };
+}
+
 // Options dialog: the direction word that message 947 names.
 void wireoptionsdlg()
 {
@@ -239,6 +256,7 @@ void wiresubsystems()
     wireplotframe();
     wireplotcurves();
     wireplotcontent();
+    wireplotwindow();
     wireoptionsdlg();
     wireui();
     wiredbimport();

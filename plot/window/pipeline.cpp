@@ -642,6 +642,11 @@ void fromfileoption(RunScope &scope, bool emptyfile)
 
 // --- the pieces the tests reach ------------------------------------------------------------
 
+void resetplotflags()
+{
+    pf.plotchoice.clear();
+}
+
 QString fileoption(const QString &answer, bool modelinmem, bool english)
 {
     QString option = answer.toUpper();

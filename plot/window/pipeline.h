@@ -20,6 +20,10 @@ namespace plot::window {
 // the cancel flag.
 void progentry(const QString &path);
 
+// The plot run's flags that every pass of the command loop empties: the
+// plot choice.
+void resetplotflags();
+
 // The file option typed: upper case, "R" read as "L" in English, an empty
 // answer "M" with a model in memory, else "L".
 QString fileoption(const QString &answer, bool modelinmem, bool english);
