@@ -108,7 +108,7 @@ private:
         case Overflow:
             if (is(cv.overflowok, "o"))
                 return;
-            if (messages::msgbox(0, messages::handlertext(messages::HandlerForm::Resume, error),
+            if (messages::msgbox(1, messages::handlertext(messages::HandlerForm::Resume, error),
                                  ui::vbYesNo | ui::vbCritical, msgtext(98))
                 == ui::vbYes) {
                 cv.overflowok = QStringLiteral("o");
@@ -253,7 +253,7 @@ QString validate(const QString &option)
 {
     if (!is(option, "ANNUL") && fileoptionaccepted(option, is(pw.modelinmem, "o")))
         return option;
-    const int answer = messages::msgbox(0, msgtext(116), ui::vbYesNo, msgtext(117));
+    const int answer = messages::msgbox(1, msgtext(116), ui::vbYesNo, msgtext(117));
     if (answer != ui::vbYes)
         return QString();
     if (!dataset::ds.datafile.isEmpty()) {
@@ -493,7 +493,7 @@ Reading readdataset(RunScope &scope)
         surfaces::drz_mousepointer(0, 0, 0);
         if (kept >= 2)
             return Reading::Done;
-        if (messages::msgbox(0, msgtext(1354), ui::vbYesNo | ui::vbExclamation, msgtext(11)) != ui::vbYes)
+        if (messages::msgbox(1, msgtext(1354), ui::vbYesNo | ui::vbExclamation, msgtext(11)) != ui::vbYes)
             return Reading::Done;
     }
 }
@@ -513,7 +513,7 @@ bool polarplot()
         cv.winpolar[g] = QStringLiteral("n");
         return false;
     }
-    if (messages::msgbox(0, msgtext(974), ui::vbYesNo, msgtext(102)) != ui::vbYes) {
+    if (messages::msgbox(1, msgtext(974), ui::vbYesNo, msgtext(102)) != ui::vbYes) {
         cv.winpolar[g] = QStringLiteral("n");
         if (!is(pf.nonnumaxis, "X") && !is(pf.nonnumaxis, "Y"))
             pf.nonnum = QStringLiteral("N");

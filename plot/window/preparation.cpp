@@ -309,7 +309,7 @@ void xshiftvalue()
         writegeneral();
     }
     if (is(g.xshiftupd.toUpper(), "O") && is(pf.sc.xshift, "O") && pf.xorigin != pf.sc.xshiftval) {
-        if (messages::msgbox(0, msgtext(170), ui::vbYesNo | ui::vbQuestion, msgtext(169)) == ui::vbYes) {
+        if (messages::msgbox(1, msgtext(170), ui::vbYesNo | ui::vbQuestion, msgtext(169)) == ui::vbYes) {
             g.xshiftval = pf.xorigin;
             writegeneral();
         }

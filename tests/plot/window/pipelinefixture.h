@@ -15,6 +15,11 @@
 #include "platform/ui/script.h"
 #include "surfaces/registry.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 #include <map>
 #include <memory>
 
@@ -85,6 +90,32 @@ protected:
             if (seen.contains(text))
                 return true;
         return false;
+    }
+
+    // A data set written by the data set tool from a description; empty
+    // when the tool refused it.
+    QString makeset(const QString &description, const QString &name = QStringLiteral("plot.xy"))
+    {
+        const QString text = dir.filePath(QStringLiteral("description.txt"));
+        QFile file(text);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(description.toUtf8());
+        file.close();
+        const QString output = dir.filePath(name);
+        QProcess tool;
+        tool.start(QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                   + QStringLiteral("/../tools/quorel_mkxy")),
+                   {text, output});
+        EXPECT_TRUE(tool.waitForFinished(30000));
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        return tool.exitCode() == 0 ? output : QString();
+    }
+
+    // The screen the layout is made for.
+    static void screen(int width, int height)
+    {
+        shell::shell.scrwidth = std::int16_t(width);
+        shell::shell.scrheight = std::int16_t(height);
     }
 
     StandIn main1;
