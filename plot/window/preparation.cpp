@@ -441,9 +441,8 @@ void loadtunings()
         == dataset::OpenDone) {
         const qint64 records = files::LOF(TuningFile) / Length;
         for (qint64 i = 1; i <= records; ++i) {
-            QByteArray bytes;
-            files::Get(TuningFile, i, bytes);
-            const dataset::tuningrec rec = dataset::decode<dataset::tuningrec>(bytes);
+            const dataset::tuningrec rec =
+                dataset::decode<dataset::tuningrec>(files::Get(TuningFile, i, Length));
             if (rec.fontsize != messages::resfont.plotfontsize || rec.scrwidth != shell::shell.scrwidth)
                 continue;
             matched = true;

@@ -6,6 +6,8 @@
 // prompt window and boxes are queued through the script.
 #include "tests/plot/curves/curvesfixture.h"
 
+#include "messages/links.h"
+#include "messages/messages.h"
 #include "messages/msgstate.h"
 #include "options/plotoptions.h"
 #include "plot/window/pipeline.h"
@@ -50,6 +52,8 @@ protected:
     {
         Curves::SetUp();
         plot::window::pipelinelinks = {};
+        // Every prompt answered, as the prompt window held it.
+        messages::links.answered = [this](bool) { prompts << messages::msg.prompt; };
         surfaces::registerForm(1, 0, &main1);
         surfaces::registerPicture(11, 0, &main1.Image1);
         surfaces::setFormMaker(19, [this](int n) {
@@ -63,6 +67,7 @@ protected:
     }
     void TearDown() override
     {
+        messages::links.answered = [](bool) {};
         plot::window::pipelinelinks = {};
         Curves::TearDown();
     }
@@ -118,6 +123,16 @@ protected:
         shell::shell.scrheight = std::int16_t(height);
     }
 
+    // How many prompts answered so far showed catalogue message n.
+    int prompted(int n) const
+    {
+        int count = 0;
+        for (const QString &prompt : prompts)
+            count += prompt.contains(messages::msgtext(n)) ? 1 : 0;
+        return count;
+    }
+
+    QStringList prompts;
     StandIn main1;
     std::map<int, std::unique_ptr<StandIn>> standins;
 };
