@@ -20,6 +20,7 @@
 #include "messages/links.h"
 #include "messages/result.h"
 #include "options/layout.h"
+#include "options/dialog/links.h"
 #include "options/plotoptions.h"
 #include "platform/companion/choices.h"
 #include "plot/content/content.h"
@@ -28,6 +29,7 @@
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
+#include "plot/window/pipeline.h"
 #include "plot/window/window.h"
 #include "platform/ui/dispatch.h"
 // PDF writer
@@ -137,9 +139,6 @@ void wiredbimport()
     dbimport::links.lockbuttons = [] { dbimport::lockdbform(); };
     surfaces::setFormMaker(4, [](int) -> ui::Form * { return &dbimport::Feuille4::instance(); });
     surfaces::setFormMaker(10, [](int) -> ui::Form * { return &dbimport::Feuille10::instance(); });
-    messages::links.applyfont = [](int mode, const messages::ResultFont &f) {
-        dbimport::applyfont(mode, f.name, f.size, f.bold != 0, f.italic != 0);
-    };
 }
 
 void wiresurfaces()
@@ -241,7 +240,6 @@ void wireplotwindow()
     driver.waitticks = [](std::int32_t ticks) { plot::window::setwaitticks(ticks); };
     shell::links.curgraph = [] { return int(plot::curves::cv.curgraph); };
     shell::links.dropunkeptgraph = [] { plot::window::dropunkeptgraph(); };
-    shell::links.timer1 = [](int n) -> ui::Timer * { return n == 1 ? plot::window::maintimer() : nullptr; };
     messages::links.closeabandon = [](bool confirmed) { plot::window::closeabandon(confirmed); };
     messages::links.preparesurface = [] { plot::window::preparesurface(); };
     messages::links.clearsurface = [] { plot::window::clearsurface(); };
@@ -249,12 +247,14 @@ void wireplotwindow()
     messages::links.surfacefont = [](const messages::ResultFont &f) {
         plot::window::surfacefont(f.name, f.size, f.bold, f.italic);
     };
-    messages::links.applyfont = [](int mode, const messages::ResultFont &f) {
-        if (mode == 3)
-            plot::window::plotfonts(f.name, f.size, f.bold, f.italic);
-    };
 
     // the plotting pipeline
+    shell::links.progentry = [](const QString &path) { plot::window::progentry(path); };
+    dataset::links.progentry = [](const QString &path) { plot::window::progentry(path); };
+    plot::frame::driverlinks.progentry = [](const QString &path) { plot::window::progentry(path); };
+    plot::frame::driverlinks.plotarea = [](int w) { plot::window::plotarea(w); };
+    messages::links.resetflags = [] { plot::window::resetplotflags(); };
+    options::dialog::links.presfont = [] { plot::window::presfont(); };
 }
 
 // Options dialog: the direction word that message 947 names.
@@ -274,22 +274,45 @@ void wireui()
 }
 
 // The grid: the command "proggrille" and the start-up of a "88888" set, the
-// grid window's load state and edit switch for the shell, its timer for
-// stoptimer(8), and its font for the result font's mode 2.
+// grid window's load state and edit switch for the shell (its timer and
+// font are answered in wirebynumber()).
 void wiregrid()
 {
     shell::links.run_grid = [](const QString &path) { grid::run_grid(path); };
     shell::links.gridloaded = [] { return grid::gridloaded(); };
     shell::links.f8disablero = [](int allow) { grid::feuille8().f8disablero(std::int16_t(allow)); };
-    // Form 8 only here; the plot window's form 1 joins this one dispatch.
-    shell::links.timer1 = [](int n) -> ui::Timer * {
-        return n == 8 && grid::gridloaded() ? &grid::feuille8().Timer1 : nullptr;
-    };
-    messages::links.applyfont = [](int mode, const messages::ResultFont &font) {
-        if (mode == 2)
-            grid::applygridfont(font.name, font.size, font.bold != 0, font.italic != 0);
-    };
     surfaces::setFormMaker(8, [](int) -> ui::Form * { return &grid::feuille8(); });
+}
+
+// The hooks that several subsystems answer, each for its own form number or
+// font mode: one dispatch each, filled once every owner is wired.
+void wirebynumber()
+{
+    shell::links.timer1 = [](int n) -> ui::Timer * {
+        switch (n) {
+        case 1:
+            return plot::window::maintimer();
+        case 8:
+            return grid::gridloaded() ? &grid::feuille8().Timer1 : nullptr;
+        default:
+            return nullptr;
+        }
+    };
+    messages::links.applyfont = [](int mode, const messages::ResultFont &f) {
+        switch (mode) {
+        case 2:
+            grid::applygridfont(f.name, f.size, f.bold != 0, f.italic != 0);
+            break;
+        case 3:
+            plot::window::plotfonts(f.name, f.size, f.bold, f.italic);
+            break;
+        case 4:
+            dbimport::applyfont(mode, f.name, f.size, f.bold != 0, f.italic != 0);
+            break;
+        default:
+            break;
+        }
+    };
 }
 
 } // namespace
@@ -312,6 +335,7 @@ void wiresubsystems()
     wireui();
     wiredbimport();
     wiregrid();
+    wirebynumber();
 }
 
 } // namespace app

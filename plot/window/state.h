@@ -76,6 +76,37 @@ struct PipelineState {
     QString anomalytext;
 
     // --- the plotting pipeline and the plot preparation -------------------------------
+    // "o" once a Julia or Mandelbrot picture was drawn or set up in this
+    // program run: the file option then offers "m" and makes it the default.
+    QString modelinmem;
+    // The data filter stored in the data set (item 13 of the general record:
+    // "o", "1", "2", "3" when one is stored).
+    QString filteropt;
+    // "o" once the semilogarithmic axis was noted for this plot.
+    QString semilognoted;
+    // "o" when member 5 held a tuning for the current screen width and font.
+    QString tuningfound;
+    // The data file of the previous plot: another file drops the tunings
+    // typed in the options form.
+    QString lastdatafile;
+    // "1" when bit 2 of item 21 is set (the key F of the plot window).
+    QString keyoption;
+    // Lines and columns of the plot on the 25 x 80 grid (items 10, 11).
+    std::int16_t graphlines = 0, graphcols = 0;
+    // The names of the non-numeric variable (1..min(count, 25)).
+    runtime::DynArray<QString> varnames;
+    // Text cells of the plot window (pixels) and their second copies.
+    std::int16_t cellw = 8, cellh = 8, cellw2 = 8, cellh2 = 8;
+    // Text cells the names of a non-numeric variable span, and the screen
+    // width the layout was made for.
+    std::int16_t namespan = 0;
+    std::int16_t plotscrwidth = 0;
+    // The plot area's width as the layout first made it.
+    float plotwidth0 = 0;
+    // The five axis-crossing values of the plot, 1..5.
+    runtime::Array<float, 0, 5> crossvals{};
+    // The left margin of the presentation text, in blanks.
+    float leftpad = 0;
 };
 
 inline PipelineState pw;
