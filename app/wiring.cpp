@@ -39,6 +39,8 @@
 #include "shell/state.h"
 #include "shell/userfiles.h"
 #include "shell/utils.h"
+// Regression statistics
+#include "stats/regression/tables.h"
 #include "surfaces/links.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -224,6 +226,13 @@ void wireui()
     printing::links.view = [](const QString &path) { ui::openDocument(path); };
 }
 
+// The regression statistics: the statistical tables for the shell's menu
+// command.
+void wirestats()
+{
+    shell::links.loadstattables = [] { stats::regression::loadstattables(); };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -242,6 +251,7 @@ void wiresubsystems()
     wireoptionsdlg();
     wireui();
     wiredbimport();
+    wirestats();
 }
 
 } // namespace app
