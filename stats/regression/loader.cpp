@@ -162,10 +162,20 @@ void runlookup()
     }
 }
 
+// Without the folder the first place cannot hold the tables; it is made so
+// that a user who puts them there later finds it.
+void makefirstplace()
+{
+    const QString folder = QString::fromUtf16(TablesFolder);
+    if (!files::exists(folder))
+        QDir().mkpath(files::mapPath(folder));
+}
+
 // How the opening of one table ended.
 enum class Opened {
     Yes,      // open under its number
     Skipped,  // the Fisher table ignored in a mode that goes on without it
+    Restart,  // a folder was missing: the load starts again from its first table
     Leave,    // the load ends here (flags set as the case asks)
 };
 
@@ -181,7 +191,6 @@ private:
     Opened onopenerror(Table table, const runtime::vberror &error);
     QString findtable(Table table);
     QString askwhere(Table table);
-    bool askunexpected(const runtime::vberror &error);
     bool asksize(int slot, int most, int prompt);
     void readtables();
     void closetables();
@@ -190,8 +199,10 @@ private:
     QString mode_;
     bool fisher_;
     bool fisherread_ = false;
-    bool gaveup_ = false;
     int A_ = 0, B_ = 0, S_ = 0, K_ = 0;
+    // The sizes answered, put in force only when the tables are read, so
+    // that a load given up keeps the tables and sizes it found.
+    std::int16_t sizes_[2] = {0, 0};
 };
 
 // Runs a step under the loader's handler: an unpredicted error asks
@@ -202,13 +213,8 @@ bool Loader::trapped(const std::function<void()> &body)
         body();
         return true;
     } catch (const runtime::vberror &error) {
-        return askunexpected(error);
+        return goonafter(error);
     }
-}
-
-bool Loader::askunexpected(const runtime::vberror &error)
-{
-    return goonafter(error);
 }
 
 void Loader::run()
@@ -227,9 +233,9 @@ void Loader::run()
     if (fisherread_) {
         if (!asksize(1, B_, 590))
             return;
-    } else {
-        stattables.statsizes[1] = 0;
     }
+    stattables.statsizes[0] = sizes_[0];
+    stattables.statsizes[1] = fisherread_ ? sizes_[1] : std::int16_t(0);
     bool done = false;
     if (!trapped([&] {
             readtables();
@@ -253,18 +259,23 @@ bool Loader::openall()
 {
     // Without the folder the first place cannot hold the tables; it is made
     // so that a user who puts them there later finds it.
-    const QString folder = QString::fromUtf16(TablesFolder);
-    if (!files::exists(folder))
-        QDir().mkpath(files::mapPath(folder));
+    makefirstplace();
     std::vector<Table> order;
     if (fisher_)
         order.push_back(Table::Fisher);
     order.push_back(Table::Student);
     order.push_back(Table::Kie2);
-    for (Table table : order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Table table = order[i];
         const Opened opened = opentable(table);
         if (opened == Opened::Leave)
             return false;
+        if (opened == Opened::Restart) {
+            closetables();
+            fisherread_ = false;
+            i = std::size_t(-1);
+            continue;
+        }
         if (opened == Opened::Skipped)
             continue;
         const TableFile f = fileof(table);
@@ -272,21 +283,24 @@ bool Loader::openall()
         const bool goon = trapped([&] {
             const qint64 last = files::LOF(f.number) / f.reclen;
             const QByteArray bytes = files::Get(f.number, last, f.reclen);
+            // The sizes the last record gives, but never more rows than the
+            // file holds: a row past its end would read as zeros.
+            const auto within = [](int size, qint64 rows) { return int(std::min<qint64>(size, rows)); };
             switch (table) {
             case Table::Fisher: {
                 stattables.fisherbuf = decode<fisherrec>(bytes);
-                A_ = stattables.fisherbuf.dfden;
-                B_ = stattables.fisherbuf.dfnum;
+                B_ = std::max<int>(0, stattables.fisherbuf.dfnum);
+                A_ = B_ > 0 ? within(stattables.fisherbuf.dfden, last / B_) : 0;
                 fisherread_ = true;
                 break;
             }
             case Table::Student:
                 stattables.studentbuf = decode<studentrec>(bytes);
-                S_ = stattables.studentbuf.df;
+                S_ = within(stattables.studentbuf.df, last);
                 break;
             case Table::Kie2:
                 stattables.chi2buf = decode<chi2rec>(bytes);
-                K_ = stattables.chi2buf.df;
+                K_ = within(stattables.chi2buf.df, last);
                 break;
             }
             measured = true;
@@ -372,10 +386,15 @@ Opened Loader::opentable(Table table)
     }
 }
 
-// Error 52 asks Abort/Retry/Ignore; any other error asks whether to go on,
+// A missing folder (76) makes the first place and starts the load again;
+// error 52 asks Abort/Retry/Ignore; any other error asks whether to go on,
 // which goes on without that table since it did not open.
 Opened Loader::onopenerror(Table table, const runtime::vberror &error)
 {
+    if (error.number() == err::PathNotFound) {
+        makefirstplace();
+        return Opened::Restart;
+    }
     if (error.number() == err::BadFileNameOrNumber) {
         const int answer = msgbox(1, msgtext(fileof(table).unavailable), ui::vbAbortRetryIgnore + ui::vbQuestion,
                                   msgtext(37));
@@ -387,7 +406,7 @@ Opened Loader::onopenerror(Table table, const runtime::vberror &error)
             shell::quitprogram(shell::mainwindow());
             return Opened::Leave;
         }
-    } else if (!askunexpected(error)) {
+    } else if (!goonafter(error)) {
         return Opened::Leave;
     }
     if (table == Table::Fisher && mode_ != QLatin1String("statistic2"))
@@ -416,7 +435,7 @@ bool Loader::asksize(int slot, int most, int prompt)
         }
         QString text = reply;
         if (shell::checknum(text, 1, top) == QLatin1String("ok")) {
-            stattables.statsizes[slot] = std::int16_t(text.toDouble());
+            sizes_[slot] = std::int16_t(text.toDouble());
             return true;
         }
         if (!yes(msgbox(1, msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)))) {

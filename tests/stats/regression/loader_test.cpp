@@ -170,6 +170,20 @@ TEST_F(Loader, SizeAnswersOutsideTheFilesOrNotWholeAreRefused)
     }
 }
 
+TEST_F(Loader, LastRecordClaimingMoreRowsThanTheFileHoldsIsNotBelieved)
+{
+    QByteArray student = studentfile(20);
+    student += encode(studentrec{500, 1.0f});
+    writefile(first(QStringLiteral("studnt95")), student);
+    writefile(first(QStringLiteral("ki295")), chi2file(40));
+    answerload({QStringLiteral("22")});
+    queue(QStringLiteral("box no"));
+    load(QStringLiteral("statistic0"));
+    EXPECT_TRUE(messages::msg.boxvals[1].endsWith(QStringLiteral(": 21 ) ?"))) << messages::msg.boxvals[1].toStdString();
+    EXPECT_EQ(boxtexts().last(), msgtext(337));
+    EXPECT_EQ(stattables.statsizes[0], 0);
+}
+
 TEST_F(Loader, TablesInThePerUserFolderAreReadWithoutAsking)
 {
     writetables([](const QString &name) { return user(name); }, 30, 30, 10);
@@ -251,6 +265,24 @@ TEST_F(Loader, BadFileNameAsksAbortRetryOrIgnore)
             EXPECT_TRUE(messages::ops.endingflag.isEmpty());
         }
     }
+}
+
+TEST_F(Loader, MissingFolderStartsTheLoadAgainFromTheFirstTable)
+{
+    writefile(first(QStringLiteral("fisher95")), fisherfile(30, 10));
+    writefile(first(QStringLiteral("ki295")), chi2file(30));
+    const QString missing = msgtext(583) + QStringLiteral("studnt95") + msgtext(584);
+    queue(QStringLiteral("box ok"));
+    queue(QStringLiteral("box ok"));
+    queue(QStringLiteral("dialog ") + drives.native(QStringLiteral("nofolder/studnt95")));
+    // Again from the Fisher table, which opens, to the Student table.
+    queue(QStringLiteral("box cancel"));
+    load(QStringLiteral("statistic2"));
+    QStringList texts = boxtexts();
+    texts.removeAll(QString());
+    EXPECT_EQ(texts, (QStringList{msgtext(709), missing, missing}));
+    EXPECT_EQ(messages::ops.echecflag, QStringLiteral("echec"));
+    EXPECT_FALSE(files::isOpen(1));
 }
 
 TEST_F(Loader, IgnoredFisherTableInTheLookUpModeGoesOnWithoutIt)
