@@ -304,6 +304,20 @@ TEST_F(Loader, IgnoredFisherTableInTheLookUpModeGoesOnWithoutIt)
     EXPECT_EQ(testenv::errorOf([] { fisherat(1, 1); }), 9);
 }
 
+TEST_F(Loader, IgnoredFisherTableInTheClassModeLeavesWithoutTables)
+{
+    writefile(first(QStringLiteral("studnt95")), studentfile(30));
+    writefile(first(QStringLiteral("ki295")), chi2file(30));
+    queue(QStringLiteral("box ok"));
+    queue(QStringLiteral("box ok"));
+    queue(QStringLiteral("dialog ") + unopenable(drives));
+    queue(QStringLiteral("box ignore"));
+    load(QStringLiteral("statistic2"));
+    EXPECT_TRUE(boxtexts().contains(msgtext(724)));
+    EXPECT_EQ(stattables.notables, QStringLiteral("n"));
+    EXPECT_EQ(stattables.statsizes[0], 0);
+}
+
 TEST_F(Loader, NoTablesStaysAfterALaterSuccessfulLoad)
 {
     writefile(first(QStringLiteral("ki295")), chi2file(30));

@@ -8,13 +8,37 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray shipped(const char *name)
 {
-    QFile file(testenv::dataPath(QStringLiteral("../../data/stat_tables/")) + QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return contents(testenv::dataPath(QStringLiteral("../../data/stat_tables/")) + QString::fromLatin1(name));
+}
+
+// The files in data/ are the tool's own output, so the numbers checked
+// below are those a rebuilt set of tables would hold.
+TEST(ShippedTables, AreWhatTheToolWrites)
+{
+    QTemporaryDir folder;
+    QProcess tool;
+    tool.start(QStringLiteral(QUOREL_MKSTATTABLES), {folder.path()});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    for (const char *name : {"studnt95", "ki295", "fisher95"}) {
+        SCOPED_TRACE(name);
+        const QByteArray made = contents(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_FALSE(made.isEmpty());
+        EXPECT_TRUE(made == shipped(name));
+    }
 }
 
 TEST(ShippedTables, StudentAndChiSquareRowsAreTheReferenceQuantiles)
