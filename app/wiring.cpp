@@ -49,6 +49,8 @@
 #include "shell/state.h"
 #include "shell/userfiles.h"
 #include "shell/utils.h"
+// Regression statistics
+#include "stats/regression/tables.h"
 #include "surfaces/links.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -315,6 +317,13 @@ void wirebynumber()
     };
 }
 
+// The regression statistics: the statistical tables for the shell's menu
+// command.
+void wirestats()
+{
+    shell::links.loadstattables = [] { stats::regression::loadstattables(); };
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -334,6 +343,7 @@ void wiresubsystems()
     wireoptionsdlg();
     wireui();
     wiredbimport();
+    wirestats();
     wiregrid();
     wirebynumber();
 }

@@ -102,6 +102,12 @@ void setcancel()
     markcancelled();
 }
 
+void cancelop()
+{
+    closeallfiles();
+    setcancel();
+}
+
 void markcancelled()
 {
     ops.cancelflag = QStringLiteral("O");

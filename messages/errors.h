@@ -59,6 +59,9 @@ void closeallfiles();
 void abortop();
 // opcount + 1 and cancel flag "O"; the files stay open.
 void setcancel();
+// Closes every open file, then opcount + 1 and cancel flag "O"; the chain
+// flag stays (unlike abortop).
+void cancelop();
 // Cancel flag "O" only: the operation is abandoned, nothing else changes.
 void markcancelled();
 // The cancel flag is "O".

@@ -279,8 +279,18 @@ void Feuille3::initf3()
 void Feuille3::Form_Paint()
 {
     // The layout engine re-lays out a resized window on its next paint.
-    if (Visible() && links.f3v2(0) == 0)
+    // Its own resizing paints the window again: that paint must not lay
+    // it out once more, or the layout never ends.
+    if (fitting_ || !Visible() || links.f3v2(0) != 0)
+        return;
+    fitting_ = true;
+    try {
         links.fitf3(*this);
+    } catch (...) {
+        fitting_ = false;
+        throw;
+    }
+    fitting_ = false;
 }
 
 void Feuille3::Form_Resize() {}

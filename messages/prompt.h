@@ -83,6 +83,8 @@ private:
     void initf3();
     void abandonclose(bool confirmed);
     bool settingCheck_ = false;
+    // True while the layout engine lays the window out from a paint.
+    bool fitting_ = false;
     long plainColour_ = 0;
 };
 

@@ -31,6 +31,8 @@ packages=(cmake ninja-build g++ ccache pkg-config
           libqt6sql6-odbc unixodbc odbc-mdbtools)
 if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
     packages+=(libsqliteodbc)
+    # Boost.Math: the reference quantiles the statistical tables are checked against.
+    packages+=(libboost-dev)
 fi
 
 install_missing() {

@@ -1,9 +1,32 @@
 #pragma once
-// Routines shared by the statistics modules.
-
+// Routines shared by the statistics modules: the value of a straight line,
+// one coordinate system for the plot picture and the plot window, the save
+// dialog that names a new statistics data set, and the plot bounds taken
+// from the generated curves' window.
 namespace stats::regression {
 
-// Closes every open file, opcount + 1, cancel flag "O"; the chain flag stays.
-void cancelop();
+// a x x + b, in double precision. The arguments are references as the
+// modules pass them; nothing is written back.
+double linfunc(double &x, double &a, double &b);
+// The same, for the line through all points of the classes.
+double linfunc2(double &x, double &a, double &b);
+
+// Each sets the plot picture (surface 11) first, then the plot window
+// (surface 1).
+void bothscalemode(int mode);
+// (x1, y1) at the top left, (x2, y2) at the bottom right.
+void bothscale(float x1, float y1, float x2, float y2);
+void bothscaleheight(float h);
+void bothscalewidth(float w);
+
+// The save dialog of a new ".lin" (shell.modword "statistic1") or ".tms"
+// ("statistic3") data set: sets datafile, settitle and setbase and
+// remembers the folder. Cancelled: message 9, whose Yes asks for a step back
+// and No cancels the operation; datafile is then empty.
+void choosestatfile();
+
+// plotx1..ploty2 of the plot frame from the generated curves' window bounds,
+// each rounded to single precision.
+void boundsfromfrac();
 
 } // namespace stats::regression

@@ -290,3 +290,29 @@ TEST_F(PromptTest, RememberedPlaceAndWidthAreUsedByTheNextQuestion)
 }
 
 } // namespace
+
+// The layout engine resizes the window from its paint, which paints it
+// again: the nested paint leaves the layout alone, so it ends.
+TEST(PromptLayout, ResizingFromThePaintDoesNotLayOutAgain)
+{
+    ui::Script::instance().reset();
+    int depth = 0, deepest = 0, calls = 0;
+    messages::links.fitf3 = [&](ui::Form &form) {
+        ++calls;
+        deepest = std::max(deepest, ++depth);
+        if (calls < 50)
+            form.setWidth(form.Width() + 150);
+        --depth;
+    };
+    ui::Script::instance().queue(QStringLiteral("click Feuille3.Commande1"));
+    messages::closeask();
+    messages::msg.prompt = messages::addprompt(1, QStringLiteral("size ?"));
+    messages::msg.needanswer = QStringLiteral("n");
+    messages::showask();
+    messages::links = {};
+    EXPECT_TRUE(ui::Script::instance().failures().isEmpty());
+    EXPECT_GE(calls, 1);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_LT(calls, 50);
+    ui::Script::instance().reset();
+}
