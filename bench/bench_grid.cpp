@@ -2,6 +2,7 @@
 // (offscreen), first to last with ">", against a plain block read of the same
 // records in the same run, and that read with each record's cell texts made:
 // the paging costs at least the read and the texts.
+#include "bench/bigset.h"
 #include "dataset/dataset.h"
 #include "grid/feuille8.h"
 #include "grid/grid.h"
@@ -17,45 +18,11 @@
 
 namespace {
 
-constexpr int Curves = 16;
-constexpr int PointsPerCurve = 62500;
-
-QByteArray bigSet()
-{
-    using namespace dataset;
-    QByteArray bytes;
-    files::ByteWriter out(bytes);
-    generalrec general;
-    general.tag = QStringLiteral("00000");
-    general.ncurves = Curves;
-    general.weighted = QStringLiteral("n");
-    general.extcomments = QStringLiteral("0");
-    write(out, general);
-    out.bytes(sectionMarker(1));
-    for (int c = 1; c <= Curves; ++c) {
-        curverec curve;
-        curve.npoints = PointsPerCurve;
-        curve.name = QStringLiteral("curve %1").arg(c);
-        write(out, curve);
-    }
-    out.bytes(sectionMarker(2));
-    for (int c = 1; c <= Curves; ++c) {
-        for (int p = 1; p <= PointsPerCurve; ++p) {
-            pointrec point;
-            point.x = p;
-            point.y = c * 0.5 + p;
-            point.curve = static_cast<std::int16_t>(c);
-            point.point = p;
-            write(out, point);
-        }
-    }
-    out.bytes(sectionMarker(3));
-    out.bytes(sectionMarker(4));
-    for (int m = 0; m < CommentCount; ++m)
-        write(out, commentrec{});
-    out.bytes(sectionMarker(5));
-    return bytes;
-}
+using bench::Curves;
+using bench::PointsPerCurve;
+using bench::bigSet;
+using bench::Curves;
+using bench::PointsPerCurve;
 
 struct Fixture {
     QTemporaryDir dir;

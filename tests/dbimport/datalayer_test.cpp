@@ -217,7 +217,7 @@ TEST_F(DataLayer, OdbcDataSourceThroughUnixOdbc)
                                 QStringLiteral("insert into pts values (2, 1.5, 'two', '2000-01-02')")});
     const QByteArray before = fixtures::digest(file);
     fixtures::writefile(path(QStringLiteral("odbcinst.ini")),
-                        ("[QuorelSQLite]\nDriver=" + driver + "\n").toUtf8());
+                        ("[QuorelSQLite]\nDriver=" + driver + "\nDontDLClose=1\n").toUtf8());
     fixtures::writefile(path(QStringLiteral("odbc.ini")),
                         ("[quoreltest]\nDriver=QuorelSQLite\nDatabase=" + file + "\n").toUtf8());
     qputenv("ODBCSYSINI", dir.path().toUtf8());

@@ -131,8 +131,9 @@ TEST_F(Finder, TermsAreBoundNeverRunAsText)
         SCOPED_TRACE(row.name);
         target->movefirst();
         EXPECT_EQ(finder.FindFirst(row.criterion), row.found);
-        if (row.found)
+        if (row.found) {
             EXPECT_EQ(currentid(), row.id);
+        }
     }
     EXPECT_EQ(target->recordcount(), 6);
     EXPECT_EQ(finder.prefix(), QStringLiteral("select * from \"my [odd] t'able\" where"));

@@ -137,8 +137,9 @@ TEST_F(GridWindow, WaysOutLeaveTheirStateForTheGridRun)
         EXPECT_EQ(grid::grid.fromgrid, QString::fromLatin1(r.fromgrid));
         EXPECT_EQ(messages::cancelled(), r.cancelled);
         EXPECT_EQ(messages::ops.opcount, r.opcount);
-        if (r.loaded && QString::fromLatin1(r.name) == QLatin1String("ok"))
+        if (r.loaded && QString::fromLatin1(r.name) == QLatin1String("ok")) {
             EXPECT_EQ(g().Rows(), 2) << "ok empties the grid";
+        }
         if (f8().Loaded())
             f8().Unload();
         dataset::closefile(0);
@@ -243,8 +244,9 @@ TEST_F(GridWindow, AMergedSetShowsTheMergedCountOrAsksWhenNothingAgrees)
         if (r.answer)
             answer(QString::fromLatin1(r.answer));
         EXPECT_EQ(grid::setupgrid(), r.opened);
-        if (r.opened)
+        if (r.opened) {
             EXPECT_EQ(grid::grid.gridcount, r.answer ? 12 : r.gridcount);
+        }
         if (r.answer) {
             ASSERT_FALSE(ui::Script::instance().answered().empty());
             EXPECT_EQ(ui::Script::instance().answered().back().text, messages::msgtext(723));

@@ -29,11 +29,6 @@ qsizetype frameheader(const QByteArray &bytes)
     return at;
 }
 
-QString boxtext(pdftest::Fixture &f)
-{
-    return f.boxes().empty() ? QString() : f.boxes().back().text;
-}
-
 TEST(Images, ColourSpacesFromTheComponentCount)
 {
     QByteArray cmyk = jpeg(32, 16, QImage::Format_RGB32);

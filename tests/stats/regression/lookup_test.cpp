@@ -74,8 +74,9 @@ TEST(LookUpRequests, ReadAgainstTheLoadedSizes)
         filltables(c.rows, c.numerators);
         TableRequest request;
         EXPECT_EQ(readrequest(QString::fromLatin1(c.typed), request), c.check);
-        if (c.check == C::Found)
+        if (c.check == C::Found) {
             EXPECT_EQ(requestvalue(request), QString::fromLatin1(c.value));
+        }
     }
     stattables = {};
 }
