@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "dbimport/routing.h"
 #include "plot/window/window.h"
 #include "shell/feuille2.h"
 #include "shell/feuille6.h"
@@ -24,5 +25,6 @@ int main(int argc, char **argv)
     shell::releasemainwindow();
     shell::releaseaboutwindow();
     plot::window::releaseplotwindows();
+    dbimport::releasedatabase();
     return 0;
 }

@@ -223,6 +223,14 @@ std::int16_t db_close()
     }
 }
 
+void releasedatabase()
+{
+    state.adodc1.recordset = nullptr;
+    state.finder.reset();
+    state.adors.reset();
+    state.adocn.reset();
+}
+
 std::int16_t db_setname(const QString &) { return 1; }
 
 void db_setconnect(const QString &connect) { state.isamtext = connect; }

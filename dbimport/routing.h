@@ -38,6 +38,10 @@ std::int16_t db_open(const QString &source, const QString &filename, const QStri
 std::int16_t db_refresh();
 // 1 done, 0 when a step failed (the rest is then skipped).
 std::int16_t db_close();
+// Drops the finder, the records and the connection of the import, left open
+// when the program ends with a source open: the database driver must close
+// them while the application still runs, not among the static destructors.
+void releasedatabase();
 std::int16_t db_setname(const QString &name);
 void db_setconnect(const QString &connect);
 

@@ -36,9 +36,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL
                         QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
                         HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
                         XDG_CACHE_HOME=${WORK}/home/cache ${QUOREL}
-                ERROR_VARIABLE err TIMEOUT 60)
+                RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
 if(err MATCHES "script line")
   message(FATAL_ERROR "the script failed: ${err}")
+endif()
+# The source is still open when the program quits: it must end cleanly.
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the program ended with ${status}: ${err}")
 endif()
 function(expect file text)
   if(NOT EXISTS ${WORK}/${file})
