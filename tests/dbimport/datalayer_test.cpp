@@ -206,22 +206,13 @@ TEST_F(DataLayer, ArrowsRaiseWillMoveThenMoveComplete)
 // driver as the data source's driver.
 TEST_F(DataLayer, OdbcDataSourceThroughUnixOdbc)
 {
-    const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
-        GTEST_SKIP() << "Qt's ODBC driver (libqt6sql6-odbc) is not installed";
-    if (!QFile::exists(driver))
-        GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
-    const QString file = path(QStringLiteral("odbc.db"));
-    fixtures::makesqlite(file, {QStringLiteral("create table pts (id integer, x double, label text, d date)"),
-                                QStringLiteral("insert into pts values (1, 0.5, 'one', '2000-01-01')"),
-                                QStringLiteral("insert into pts values (2, 1.5, 'two', '2000-01-02')")});
+    if (const QString why = fixtures::odbcmissing(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString file =
+        fixtures::odbcsource({QStringLiteral("create table pts (id integer, x double, label text, d date)"),
+                              QStringLiteral("insert into pts values (1, 0.5, 'one', '2000-01-01')"),
+                              QStringLiteral("insert into pts values (2, 1.5, 'two', '2000-01-02')")});
     const QByteArray before = fixtures::digest(file);
-    fixtures::writefile(path(QStringLiteral("odbcinst.ini")),
-                        ("[QuorelSQLite]\nDriver=" + driver + "\nDontDLClose=1\n").toUtf8());
-    fixtures::writefile(path(QStringLiteral("odbc.ini")),
-                        ("[quoreltest]\nDriver=QuorelSQLite\nDatabase=" + file + "\n").toUtf8());
-    qputenv("ODBCSYSINI", dir.path().toUtf8());
-    qputenv("ODBCINI", path(QStringLiteral("odbc.ini")).toUtf8());
     EXPECT_TRUE(db::odbcdriverlisted(QStringLiteral("sqlite")));
     EXPECT_FALSE(db::odbcdriverlisted(QStringLiteral("mdbtools")));
     {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <vector>
 
 namespace fixtures {
@@ -133,5 +135,49 @@ protected:
     QString path(const QString &name) const { return dir.filePath(name); }
     QTemporaryDir dir;
 };
+
+// The ODBC tests' data source "quoreltest": an SQLite file through the
+// SQLite ODBC driver, named in unixODBC files of the test's own folder.
+inline const QString sqliteodbc = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
+
+// Empty when the ODBC road can be tested here, else why not.
+inline QString odbcmissing()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        return QStringLiteral("Qt's ODBC driver (libqt6sql6-odbc) is not installed");
+    if (!QFile::exists(sqliteodbc))
+        return QStringLiteral("the SQLite ODBC driver (libsqliteodbc) is not installed");
+    return {};
+}
+
+// The folder of the ODBC tests' files, one for the whole test process:
+// unixODBC keeps the ini files it read in a cache of its own, so every test
+// names the same files and the same database there.
+inline QString odbcfolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
+// The data source's SQLite file, made anew by the statements, and the
+// unixODBC files naming it; returns its path.
+inline QString odbcsource(const QStringList &statements)
+{
+    // Those libraries are unloaded with Qt's plugin before the leak check at
+    // exit; kept mapped, their cache is still reachable there.
+    dlopen("libodbc.so.2", RTLD_NOW | RTLD_NODELETE);
+    dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
+    dlopen(sqliteodbc.toLocal8Bit().constData(), RTLD_NOW | RTLD_NODELETE);
+    const QString folder = odbcfolder();
+    const QString dbfile = folder + QStringLiteral("/odbc.db");
+    QFile::remove(dbfile);
+    makesqlite(dbfile, statements);
+    writefile(folder + QStringLiteral("/odbcinst.ini"), ("[QuorelSQLite]\nDriver=" + sqliteodbc + "\n").toUtf8());
+    writefile(folder + QStringLiteral("/odbc.ini"),
+              ("[quoreltest]\nDriver=QuorelSQLite\nDatabase=" + dbfile + "\n").toUtf8());
+    qputenv("ODBCSYSINI", folder.toUtf8());
+    qputenv("ODBCINI", (folder + QStringLiteral("/odbc.ini")).toUtf8());
+    return dbfile;
+}
 
 } // namespace fixtures

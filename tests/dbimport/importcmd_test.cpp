@@ -71,21 +71,13 @@ protected:
     // The test's own ODBC data source over an SQLite file; false to skip.
     bool odbcsource(QString &why)
     {
-        const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")) || !QFile::exists(driver)) {
-            why = QStringLiteral("Qt's ODBC driver or the SQLite ODBC driver is not installed");
+        why = fixtures::odbcmissing();
+        if (!why.isEmpty())
             return false;
-        }
-        const QString file = path(QStringLiteral("odbc.db"));
-        fixtures::makesqlite(file, {QStringLiteral("create table pts (id integer, x double, label text, ok boolean)"),
-                                    QStringLiteral("insert into pts values (2, 1.5, 'two', 1)"),
-                                    QStringLiteral("insert into pts values (1, 0.5, 'one', 0)"),
-                                    QStringLiteral("insert into pts values (3, 2.5, 'two', 1)")});
-        fixtures::writefile(path(QStringLiteral("odbcinst.ini")), ("[QuorelSQLite]\nDriver=" + driver + "\n").toUtf8());
-        fixtures::writefile(path(QStringLiteral("odbc.ini")),
-                            ("[quoreltest]\nDriver=QuorelSQLite\nDatabase=" + file + "\n").toUtf8());
-        qputenv("ODBCSYSINI", dir.path().toUtf8());
-        qputenv("ODBCINI", path(QStringLiteral("odbc.ini")).toUtf8());
+        fixtures::odbcsource({QStringLiteral("create table pts (id integer, x double, label text, ok boolean)"),
+                              QStringLiteral("insert into pts values (2, 1.5, 'two', 1)"),
+                              QStringLiteral("insert into pts values (1, 0.5, 'one', 0)"),
+                              QStringLiteral("insert into pts values (3, 2.5, 'two', 1)")});
         return true;
     }
 };
