@@ -35,6 +35,7 @@ dialog 0
 box ok
 wait Feuille1(1)
 snap Feuille1(1).Image1 ${WORK}/plot.png
+text Feuille1(1).Image1 ${WORK}/plot.txt
 click Feuille1(1).Image1
 # message 271
 box ok
@@ -73,6 +74,22 @@ endforeach()
 if(NOT EXISTS ${WORK}/presentation.png)
   message(FATAL_ERROR "no snapshot of the presentation")
 endif()
+
+# The plot's title, the x graduations from 0 to 2 pi and both curves' names.
+# Texts are padded to their field: the lines are compared stripped.
+file(STRINGS ${WORK}/plot.txt printed)
+set(plotted)
+foreach(line ${printed})
+  string(STRIP "${line}" line)
+  list(APPEND plotted "${line}")
+endforeach()
+foreach(line "Sine and cosine" "0.00" "6.02" "sine" "cosine")
+  list(FIND plotted "${line}" found)
+  if(found EQUAL -1)
+    string(REPLACE ";" "\n" shown "${plotted}")
+    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
+  endif()
+endforeach()
 
 # Both curves inside the pale yellow frame: the sine in cyan, the cosine in
 # navy.
