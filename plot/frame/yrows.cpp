@@ -240,20 +240,25 @@ void oneRow(Walk &w, float r, int windowflag, int recordingflag)
     ygradlabel(w.window, pf.ydigits, windowflag, recordingflag);
 }
 
-// The value of the row nearest to 0, which every row's value is shifted by.
-void alignonzero(const Walk &w)
+// The value of the row nearest to 0, which every row's value is shifted by;
+// returns that row, the one the x axis runs along.
+float alignonzero(const Walk &w)
 {
     const float unit = 16 * pf.sizefactor;
     const float r0 = modelpicture() ? 0 : 1;
     const double scale = pf.winyscale[w.window];
     pf.gradvalue = (pf.plotrows - r0) * unit / scale + w.yzero;
     double align = std::fabs(pf.gradvalue);
+    float zerorow = r0;
     for (float r = w.step; r <= pf.plotrows; r += w.step) {
         const double v = (pf.plotrows - r) * unit / scale + w.yzero;
-        if (std::fabs(align) > std::fabs(v))
+        if (std::fabs(align) > std::fabs(v)) {
             align = v < 0 ? -std::fabs(v) : std::fabs(v);
+            zerorow = r;
+        }
     }
     pf.fp.yalign = align;
+    return zerorow;
 }
 
 } // namespace
@@ -319,8 +324,10 @@ void yrows(int window, int windowflag, int recordingflag, DriverCase dc)
     if (dc.letter == 'c') {
         w.yzero = pf.y1neg == -1 ? -pf.ploty1 : pf.ploty1;
         w.last = pf.plotrows;
-        alignonzero(w);
-        fp.xaxisrow = calc::calcobj().crossbase(pf.plotbottom, std::int16_t(w.last), pf.sizefactor);
+        // The rows are placed so that the one valued 0 lies on the zero line;
+        // the last row is the bottom of the range, not the zero line.
+        const float zerorow = alignonzero(w);
+        fp.xaxisrow = calc::calcobj().crossbase(pf.plotbottom, std::int16_t(zerorow), pf.sizefactor);
     } else {
         w.last = dc.letter == 'a' ? pf.plotrows - pf.ylabelrowshift + 1 : pf.plotrows;
     }

@@ -197,6 +197,29 @@ TEST_F(ZeroLineRows, GridLinesCountFromTheZeroLine)
     EXPECT_EQ(gridrows, (std::vector<int>{3, 8, 18, 23}));
 }
 
+// The rows run from y2 at the top to y1 at the bottom with the row valued 0
+// on the zero line: every tick lies inside the plot area, and one on the
+// zero line.
+TEST_F(ZeroLineRows, TheRowsSpanThePlotAreaWithTheZeroRowOnTheZeroLine)
+{
+    options::plotopts.gridopt = QStringLiteral("n");
+    pf.ploty1 = -10;
+    pf.ploty2 = 15;
+    pf.plotbottom = 221;
+    yrows(2, 1, 0, {1, 'c'});
+    std::vector<float> ticks;
+    for (const QString &call : only(windowCalls, [](const QString &c) { return c.startsWith(u"Line"); }))
+        ticks.push_back(call.section(u' ', 1).section(u',', 1, 1).toFloat());
+    ASSERT_EQ(ticks.size(), 25u);
+    float nearest = 1e9f;
+    for (float y : ticks) {
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y, pf.plotheight);
+        nearest = std::min(nearest, std::fabs(y - pf.plotbottom));
+    }
+    EXPECT_LT(nearest, 8);
+}
+
 TEST_F(ZeroLineRows, TheZeroRowCarriesNoLabel)
 {
     pf.plotrows = 10;

@@ -1,0 +1,106 @@
+// Checks a saved picture of a plot: the frame is the box of the pixels of
+// its background colour, and every curve colour must be found on
+// enough pixels strictly inside it (a legend drawn beside the frame does not
+// count). Colours are given as RRGGBB.
+//
+//   plotrun_pixels PICTURE FRAME COLOUR...   exit 0 when every colour is there
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Fewer than this many pixels would be a stray mark, not a drawn curve.
+constexpr int MinimumPixels = 50;
+
+QRgb colourOf(const char *text)
+{
+    return QColor(QStringLiteral("#") + QString::fromLatin1(text)).rgb() & 0xFFFFFF;
+}
+
+// Axes drawn across the frame leave a few places short of its background.
+constexpr int AxisGap = 4;
+
+// The longest run of places whose count passes half of the other side, gaps
+// of an axis' width bridged.
+std::pair<int, int> longestrun(const std::vector<int> &counts, int side)
+{
+    int best = 0, bestlength = 0;
+    int start = -1, last = -1;
+    for (int k = 0; k < int(counts.size()); ++k) {
+        if (2 * counts[k] <= side)
+            continue;
+        if (start < 0 || k - last > AxisGap + 1)
+            start = k;
+        last = k;
+        if (last - start + 1 > bestlength) {
+            best = start;
+            bestlength = last - start + 1;
+        }
+    }
+    return {best, bestlength};
+}
+
+// The frame's rows and columns are the longest runs of those mostly of its
+// background; a line of that colour along the picture's edge or a label's
+// box elsewhere does not widen it.
+QRect frameOf(const QImage &image, QRgb background)
+{
+    std::vector<int> inrow(image.height()), incolumn(image.width());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == background) {
+                ++inrow[y];
+                ++incolumn[x];
+            }
+    const auto [top, height] = longestrun(inrow, image.width());
+    const auto [left, width] = longestrun(incolumn, image.height());
+    return QRect(left, top, width, height);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: plotrun_pixels PICTURE FRAME COLOUR...\n");
+        return 2;
+    }
+    const QImage image(QString::fromLocal8Bit(argv[1]));
+    if (image.isNull()) {
+        std::fprintf(stderr, "%s is not a picture\n", argv[1]);
+        return 2;
+    }
+    const QRect frame = frameOf(image, colourOf(argv[2]));
+    if (frame.width() < 3 || frame.height() < 3) {
+        std::fprintf(stderr, "no frame of colour %s\n", argv[2]);
+        return 1;
+    }
+    std::map<QRgb, int> counts;
+    for (int y = frame.top() + 1; y < frame.bottom(); ++y)
+        for (int x = frame.left() + 1; x < frame.right(); ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+    int status = 0;
+    for (int k = 3; k < argc; ++k) {
+        const int found = counts[colourOf(argv[k])];
+        if (found < MinimumPixels) {
+            std::fprintf(stderr, "colour %s on %d pixels inside the frame\n", argv[k], found);
+            status = 1;
+        }
+    }
+    if (status != 0) {
+        std::fprintf(stderr, "colours inside the frame %d,%d-%d,%d:", frame.left(), frame.top(),
+                     frame.right(), frame.bottom());
+        for (const auto &[colour, n] : counts)
+            if (n >= MinimumPixels)
+                std::fprintf(stderr, " %06x:%d", colour, n);
+        std::fprintf(stderr, "\n");
+    }
+    return status;
+}

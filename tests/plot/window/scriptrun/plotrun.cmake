@@ -1,0 +1,114 @@
+# The program run end to end: a copy of the demonstration data set opened
+# through the main window's menu, its presentation on the plot window, the
+# file read again through the open dialog and plotted with both curves, the
+# plot ended with an empty answer, then the program quits. The texts of the
+# presentation must be the English table, the picture of the plot must show
+# both curves' colours inside the frame, and the data file must come back
+# unchanged apart from its state tag (bytes 1-5).
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
+#         -DEXPECTED=<presentation texts> -DWORK=<empty folder> -P plotrun.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuquore
+wait Feuille1
+text Feuille1.Image1 ${WORK}/presentation.txt
+snap Feuille1 ${WORK}/presentation.png
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+# the variation offer: a plain plot
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+text Feuille1(1).Image1 ${WORK}/plot.txt
+click Feuille1(1).Image1
+# message 271
+box ok
+# the end-of-plot question: an empty answer ends the plot
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# The presentation is the English table: its title, its first line and the
+# last one, which tells how to go on.
+file(READ ${WORK}/presentation.txt presentation)
+foreach(line
+    "PROGRAM   Q  U  O  R  E  L"
+    "This program enables to visualize on screen plots"
+    "The number of curves is limited to 25."
+    "(click on the screen or on the 'p' key to send to printer).")
+  string(FIND "${presentation}" "${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the presentation lacks \"${line}\":\n${presentation}")
+  endif()
+endforeach()
+if(NOT EXISTS ${WORK}/presentation.png)
+  message(FATAL_ERROR "no snapshot of the presentation")
+endif()
+
+# The plot's title, the x graduations from 0 to 2 pi and both curves' names.
+# Texts are padded to their field: the lines are compared stripped.
+file(STRINGS ${WORK}/plot.txt printed)
+set(plotted)
+foreach(line ${printed})
+  string(STRIP "${line}" line)
+  list(APPEND plotted "${line}")
+endforeach()
+foreach(line "Sine and cosine" "0.00" "6.02" "sine" "cosine")
+  list(FIND plotted "${line}" found)
+  if(found EQUAL -1)
+    string(REPLACE ";" "\n" shown "${plotted}")
+    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
+  endif()
+endforeach()
+
+# Both curves inside the pale yellow frame: the sine in cyan, the cosine in
+# navy.
+execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
+  RESULT_VARIABLE pixels ERROR_VARIABLE why)
+if(NOT pixels EQUAL 0)
+  message(FATAL_ERROR "the plot's picture: ${why}")
+endif()
+
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+string(SUBSTRING "${before}" 10 -1 before_rest)
+string(SUBSTRING "${after}" 10 -1 after_rest)
+if(NOT before_rest STREQUAL after_rest)
+  message(FATAL_ERROR "the data file changed beyond its state tag")
+endif()
+get_filename_component(title ${name} NAME_WE)
+foreach(digit 0 2 3 4 5 7)
+  if(EXISTS ${WORK}/${title}${digit})
+    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
+  endif()
+endforeach()
