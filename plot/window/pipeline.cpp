@@ -377,11 +377,11 @@ void readgeneral()
     pf.ydigits = g.ydigits;
     pf.xdigits = g.xdigits;
     pw.graphlines = g.nlines;
-    pw.graphcols = g.ncols;
+    pf.fp.graphcols = g.ncols;
     pw.plottitle = g.title;
     pf.nonnumcount = g.nnames;
     pf.su.freerows = std::int16_t(25 - pw.graphlines);
-    pf.freecols = std::int16_t(80 - pw.graphcols);
+    pf.freecols = std::int16_t(80 - pf.fp.graphcols);
     pw.filteropt = storedfilter(g.filter) ? g.filter : QString();
     if (pf.nonnumcount >= 1) {
         pf.nonnum = QStringLiteral("O");
@@ -400,7 +400,7 @@ void readgeneral()
 bool consistent()
 {
     const bool xok = is(cv.xdates.toUpper(), "O") || pf.xdigits != 0;
-    if (xok && cv.ncurves != 0 && pf.ydigits != 0 && pw.graphlines != 0 && pw.graphcols != 0)
+    if (xok && cv.ncurves != 0 && pf.ydigits != 0 && pw.graphlines != 0 && pf.fp.graphcols != 0)
         return true;
     messages::msgbox(0, msgtext(119), ui::vbInformation, msgtext(58));
     surfaces::drz_mousepointer(0, 0, 0);

@@ -91,8 +91,9 @@ struct PipelineState {
     QString lastdatafile;
     // "1" when bit 2 of item 21 is set (the key F of the plot window).
     QString keyoption;
-    // Lines and columns of the plot on the 25 x 80 grid (items 10, 11).
-    std::int16_t graphlines = 0, graphcols = 0;
+    // Lines of the plot on the 25 x 80 grid (item 10); its columns (item 11)
+    // are the frame's pf.fp.graphcols, which the graduations read.
+    std::int16_t graphlines = 0;
     // The names of the non-numeric variable (1..min(count, 25)).
     runtime::DynArray<QString> varnames;
     // Text cells of the plot window (pixels) and their second copies.
