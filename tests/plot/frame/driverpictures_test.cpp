@@ -23,25 +23,9 @@ protected:
     {
         Frame::SetUp();
         driverlinks = {};
-        shell::shell.scrwidth = shell::shell.scrwidthf = 400;
-        shell::shell.scrheight = shell::shell.scrheightf = 400;
+        frametest::window400();
         shell::settings.plotfontsize = 8;
         shell::settings.prnfontsize = 8;
-        pf.sc.infoaxes = QStringLiteral("O");
-        pf.sc.scalew = 400;
-        pf.sc.scaleh = 400;
-        pf.sizefactor = 1;
-        pf.wincols = 50;
-        pf.colratio = 1.0f / 8;
-        pf.plotcols = 40;
-        pf.plotwidth = 320;
-        pf.plottop = 32;
-        pf.plotheight = 240;
-        pf.plotrows = 15;
-        pf.ydigits = 30;
-        pf.xdigits = 30;
-        pf.prnaxiswidth = 1;
-        pf.su.infocols = 48;
         // The scales as the pipeline left them; the full pass of a plot whose
         // options are taken, shown as a preview so the run's end is not asked.
         pf.su.keepscales = QStringLiteral("o");

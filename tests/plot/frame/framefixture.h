@@ -93,4 +93,27 @@ inline std::vector<QString> lines(std::initializer_list<const char *> texts)
     return list;
 }
 
+// A plot window of 400 x 400 units on a 400 x 400 screen, axes drawn, with
+// the layout a pipeline would leave for it.
+inline void window400()
+{
+    shell::shell.scrwidth = shell::shell.scrwidthf = 400;
+    shell::shell.scrheight = shell::shell.scrheightf = 400;
+    pf.sc.infoaxes = QStringLiteral("O");
+    pf.sc.scalew = 400;
+    pf.sc.scaleh = 400;
+    pf.sizefactor = 1;
+    pf.wincols = 50;
+    pf.colratio = 1.0f / 8;
+    pf.plotcols = 40;
+    pf.plotwidth = 320;
+    pf.plottop = 32;
+    pf.plotheight = 240;
+    pf.plotrows = 15;
+    pf.ydigits = 30;
+    pf.xdigits = 30;
+    pf.prnaxiswidth = 1;
+    pf.su.infocols = 48;
+}
+
 } // namespace frametest

@@ -38,25 +38,7 @@ protected:
     void SetUp() override
     {
         Frame::SetUp();
-        shell::shell.scrwidth = 400;
-        shell::shell.scrheight = 400;
-        shell::shell.scrwidthf = 400;
-        shell::shell.scrheightf = 400;
-        pf.sc.infoaxes = QStringLiteral("O");
-        pf.sc.scalew = 400;
-        pf.sc.scaleh = 400;
-        pf.sizefactor = 1;
-        pf.wincols = 50;
-        pf.colratio = 1.0f / 8;
-        pf.plotcols = 40;
-        pf.plotwidth = 320;
-        pf.plottop = 32;
-        pf.plotheight = 240;
-        pf.plotrows = 15;
-        pf.ydigits = 30;
-        pf.xdigits = 30;
-        pf.prnaxiswidth = 1;
-        pf.su.infocols = 48;
+        frametest::window400();
         options::plotopts.gridopt = QStringLiteral("n");
         plot::curves::cv.curgraph = 2;
     }
