@@ -574,6 +574,42 @@ TEST_P(BothForms, TheEndOfSelectionDuringAFieldScreenEndsTheRun)
     EXPECT_FALSE(messages::cancelled());
 }
 
+TEST_P(BothForms, AfterAnotherCriterionTheSummaryTurnsTheMovesOffOnFeuille4)
+{
+    sel.critpending = QStringLiteral("o");
+    sel.critcount = 1;
+    sel.selcount = 1;
+    sel.selclicks = 1;
+    sel.selfields = {QString(), QStringLiteral("a")};
+    sel.selaxes[1][1] = 1;
+    sel.scratchpos = 1;
+    ok(QStringLiteral("y"));  // axis
+    ok();                     // summary
+    ok(QStringLiteral("o"));  // another criterion
+    close();                  // at the summary shown again
+    press();
+    EXPECT_EQ(dbform().suivant.Enabled(), f10);
+    EXPECT_EQ(dbform().precedent.Enabled(), f10);
+    EXPECT_TRUE(dbform().selectionner.Enabled());
+}
+
+TEST_P(BothForms, AnErrorAsksWhetherToResumeAndNoAbandons)
+{
+    // No field can be named: the records are gone.
+    state.adors.reset();
+    Feuille10::instance().adodc.recordset = nullptr;
+    answer(QStringLiteral("box no"));
+    const auto before = messages::ops.opcount;
+    press();
+    ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
+    EXPECT_TRUE(ui::Script::instance().answered()[0].text.endsWith(msgtext(698)));
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_GT(messages::ops.opcount, before);
+    // Feuille4's routing names a missing field as empty: there the record
+    // count of the range question fails, after the press was counted.
+    EXPECT_EQ(sel.selclicks, f10 ? 0 : 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, BothForms, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &info) {
                              return info.param ? std::string("Feuille10") : std::string("Feuille4");
