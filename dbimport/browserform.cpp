@@ -3,6 +3,7 @@
 #include "dbimport/connect.h"
 #include "dbimport/criteriaform.h"
 #include "dbimport/routing.h"
+#include "dbimport/select.h"
 #include "dbimport/selection.h"
 #include "dbimport/state.h"
 #include "messages/errors.h"
@@ -88,6 +89,8 @@ Feuille10::Feuille10() : DbForm(names10)
     Image2.Move(4680, 3480, 4095, 855);
     classement.Click = [this] { classement_Click(); };
     Commande3.Click = [this] { commande3_Click(); };
+    selectionner.Click = [] { browserselect(); };
+    critere.Click = [] { critere10(); };
     adodc.willmove = [this](int reason) { adodc_validate(reason); };
     adodc.movecomplete = [this] { adodc_reposition(); };
 }
@@ -285,9 +288,8 @@ void fieldinfo_ado()
             f.clear(3);
         },
         [&] {
-            const std::size_t i = std::size_t(sel.selcount);
             f.Image1.Print(msgtext(374) + QLatin1Char(' ') + QString::number(sel.selcount) + QStringLiteral(", ")
-                               + (i < sel.selfields.size() ? sel.selfields[i] : QString()),
+                               + selfield(sel.selcount),
                            gdi::PrintEnd::Comma);
         },
         [&] { f.Image1.Print(msgtext(377) + sel.crittext[std::size_t(sel.selcurve)]); },

@@ -2,6 +2,7 @@
 
 #include "dbimport/connect.h"
 #include "dbimport/routing.h"
+#include "dbimport/select.h"
 #include "dbimport/selection.h"
 #include "dbimport/state.h"
 #include "messages/errors.h"
@@ -22,10 +23,7 @@ namespace {
 const DbFormNames names4{"Feuille4", "Image1", "Image2", "Image3", "Commande1", "Commande2", "Commande3",
                          "cleprim", 41, 4};
 
-QString sayfield(int i)
-{
-    return i >= 0 && i < int(sel.selfields.size()) ? sel.selfields[std::size_t(i)] : QString();
-}
+QString sayfield(int i) { return selfield(i); }
 
 struct CaptionRow {
     ui::CommandButton Feuille4::*button;
@@ -83,6 +81,8 @@ Feuille4::Feuille4() : DbForm(names4)
     finselect.setCaption(QStringLiteral("fin sél."));
     classement.Click = [this] { classement_Click(); };
     Commande3.Click = [this] { Commande3_Click(); };
+    selectionner.Click = [] { dbselect(); };
+    critere.Click = [] { critere4(); };
     state.adodc1.willmove = [this](int reason) { adodc_validate(reason); };
     state.adodc1.movecomplete = [this] { adodc_reposition(); };
 }

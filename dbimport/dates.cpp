@@ -10,6 +10,9 @@
 #include "platform/runtime/numtext.h"
 #include "shell/utils.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <array>
 
 namespace dbimport {
@@ -75,7 +78,67 @@ void notrecognised()
     messages::msgbox(0, messages::msgtext(462), CriticalIcon, QStringLiteral("message"));
 }
 
+// Which part of a short date is the day, the month and the year, read from
+// the rendering of 7 May 1990: each digit run of it is 7, 5 or the year.
+struct PartOrder {
+    int day = 0, month = 1, year = 2;
+};
+
+PartOrder partorder()
+{
+    static const QRegularExpression runs(QStringLiteral("\\d+"));
+    const QString rendered = runtime::Format(knowndate, QStringLiteral("Short Date"));
+    PartOrder order;
+    int index = 0;
+    for (auto it = runs.globalMatch(rendered); it.hasNext() && index < 3; ++index) {
+        const int value = it.next().captured().toInt();
+        if (value == 7)
+            order.day = index;
+        else if (value == 5)
+            order.month = index;
+        else
+            order.year = index;
+    }
+    if (order.day == order.month || order.day == order.year || order.month == order.year)
+        return PartOrder{};
+    return order;
+}
+
 } // namespace
+
+bool readdate(const QString &text, QDate &date)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{1,4})\\s*([/.-])\\s*(\\d{1,2})\\s*\\2\\s*(\\d{1,4})\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    const std::array<QString, 3> parts{m.captured(1), m.captured(3), m.captured(4)};
+    PartOrder order = partorder();
+    if (parts[0].size() == 4)
+        order = PartOrder{2, 1, 0};
+    else if (parts[std::size_t(order.year)].size() == 3)
+        return false;
+    const int d = parts[std::size_t(order.day)].toInt();
+    const int mo = parts[std::size_t(order.month)].toInt();
+    int y = parts[std::size_t(order.year)].toInt();
+    if (parts[std::size_t(order.year)].size() <= 2)
+        y += y < 30 ? 2000 : 1900;
+    if (parts[std::size_t(order.day)].size() > 2 || parts[std::size_t(order.month)].size() > 2 || !QDate::isValid(y, mo, d))
+        return false;
+    date = QDate(y, mo, d);
+    return true;
+}
+
+double calcday(const QDate &date)
+{
+    return calc::calcobj().daynumber(std::int16_t(date.day()), std::int16_t(date.month()), date.year());
+}
+
+QString shortdate(const QDate &date)
+{
+    // The runtime's formats count days from 30 December 1899.
+    return runtime::Format(double(QDate(1899, 12, 30).daysTo(date)), QStringLiteral("Short Date"));
+}
 
 QString dateorderof(const QString &rendered, bool shortyears, const QString &previous)
 {

@@ -10,6 +10,7 @@
 // A criterion is a list of conditions joined by "and": a field of the
 // source's catalogue, an operator and its terms, which are bound to the
 // query and never become part of its text.
+#include "dbimport/criterion.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -22,17 +23,6 @@
 
 namespace dbimport {
 
-struct Condition {
-    QString field;
-    // "=", "<>", "<", "<=", ">", ">=", "between" and "not between" (two
-    // terms each).
-    QString op;
-    QVariantList terms;
-    // The terms are day numbers of the calculation component (the time of
-    // day as fraction), compared with a date field.
-    bool isdate = false;
-};
-using Criterion = std::vector<Condition>;
 
 // The error of a recordset without a client cursor.
 inline constexpr int FinderMisuse = 911;

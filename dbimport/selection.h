@@ -3,7 +3,10 @@
 // browser form Feuille10 and the selection share: the source and its names,
 // and the selection of fields, records and criteria. One instance each,
 // `imp` and `sel`; both roads (file sources and ODBC) use the same names.
+#include "dbimport/criterion.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -54,7 +57,15 @@ struct Selection {
     std::array<QString, CurveSlots> critfield;
     std::array<QString, CurveSlots> crittext;
     std::array<QString, CurveSlots> critfields;
-    std::array<QString, 2> selfields;
+    // Beside each curve's criterion text, the same criterion as the finder
+    // runs it: replaced and appended together with the text.
+    std::array<Criterion, CurveSlots> critconds;
+    // The terms of the criterion being built.
+    QString critterm;
+    QString critterm1;
+    QString critterm2;
+    // The names of the selected fields by selection number (entry 0 unused).
+    QStringList selfields{QString()};
     std::int16_t selcount = 0;
     std::int16_t selcurve = 0;
     std::int16_t selclicks = 0;
@@ -68,6 +79,8 @@ struct Selection {
     QString sortfirst;
     std::int16_t critcount = 0;
     QString critpending;
+    // "o" when the user asked for another criterion; "n" after the builder.
+    QString critagain;
     std::int16_t showcurve = 0;
     // The field on display: its name and 0-based index.
     QString showfield;
@@ -76,6 +89,12 @@ struct Selection {
 
 inline ImportVars imp;
 inline Selection sel;
+
+// The selected field of that number; "" outside the selection.
+inline QString selfield(int number) { return sel.selfields.value(number); }
+
+// A curve's slot in the per-curve tables, kept inside them.
+inline std::size_t curveslot(int curve) { return std::size_t(curve < 0 ? 0 : curve >= CurveSlots ? CurveSlots - 1 : curve); }
 
 // The letters of the flags, compared in one place.
 inline bool isyes(const QString &flag) { return flag.toUpper() == QLatin1String("O"); }

@@ -1,6 +1,7 @@
 // The import's source types, connect strings and the criteria form's own
 // rules: answers, record counting by move reason, key types, type words and
 // the table list.
+#include "dbimport/browserform.h"
 #include "dbimport/connect.h"
 #include "dbimport/criteriaform.h"
 #include "dbimport/dbform.h"
@@ -11,6 +12,9 @@
 #include "messages/errors.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
+#include "platform/runtime/vberror.h"
+#include "shell/registry.h"
+#include "shell/state.h"
 #include "tests/common/scriptfixture.h"
 
 #include <gtest/gtest.h>
@@ -243,3 +247,111 @@ TEST_F(CriteriaFormTest, CloseCancelsAndClosesTheSourceOnlyWhenRecordsWereCounte
     state.adors.reset();
     state.adocn.reset();
 }
+
+namespace {
+
+// The close of either form by its window, by the program and by the
+// session, each answer of the confirmation: the form always unloads.
+class QueryUnloadTest : public testenv::ScriptTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        ScriptTest::SetUp();
+        sel = {};
+        imp = {};
+        messages::resetstate();
+    }
+    void TearDown() override
+    {
+        messages::resetstate();
+        shell::shell.cmdword.clear();
+        ScriptTest::TearDown();
+    }
+    DbForm &form() const
+    {
+        return GetParam() ? static_cast<DbForm &>(Feuille10::instance()) : static_cast<DbForm &>(Feuille4::instance());
+    }
+    QString name() const { return QString::fromLatin1(GetParam() ? "Feuille10" : "Feuille4"); }
+};
+
+TEST_P(QueryUnloadTest, EveryAnswerOfTheConfirmation)
+{
+    struct Row {
+        const char *name;
+        int mode;
+        std::vector<const char *> answers;
+        bool cancelled, ending;
+        int boxes;
+    } rows[] = {
+        {"the close box, staying in the program", ui::vbFormControlMenu, {"box no"}, true, false, 1},
+        {"the close box, leaving the program", ui::vbFormControlMenu, {"box yes"}, true, true, 1},
+        {"the program's unload", ui::vbFormCode, {}, false, false, 0},
+        {"the session ends, declined: the form waits once more", ui::vbAppWindows, {"box no", "click %1.%2"}, false,
+         false, 1},
+        {"the session ends, accepted", ui::vbAppTaskManager, {"box yes"}, true, true, 1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Script::instance().reset();
+        messages::resetstate();
+        DbForm &f = form();
+        f.Load();
+        for (const char *a : r.answers)
+            answer(QString::fromLatin1(a).arg(name(), QString::fromLatin1(GetParam() ? "commande1" : "Commande1")));
+        EXPECT_TRUE(f.unloadWith(r.mode));
+        EXPECT_FALSE(f.Loaded());
+        EXPECT_EQ(messages::cancelled(), r.cancelled);
+        EXPECT_EQ(messages::ops.endingflag == QLatin1String("o"), r.ending);
+        EXPECT_EQ(int(ui::Script::instance().answered().size()), r.boxes);
+        EXPECT_EQ(shell::forms.formstate[f.number()][0], QStringLiteral("unloaded"));
+        expectScriptClean();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, QueryUnloadTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("Feuille10") : std::string("Feuille4");
+                         });
+
+TEST(FieldDisplaySteps, Error3426GoesOnSilentlyAndOtherErrorsAsk)
+{
+    struct Row {
+        const char *name;
+        int error;
+        const char *reply;  // "" when no box is expected
+        std::vector<int> ran;
+        bool cancelled;
+    } rows[] = {
+        {"3426 passes to the next step", 3426, "", {1, 3}, false},
+        {"another error, ignored", 13, "box ignore", {1, 3}, false},
+        {"another error, retried", 13, "box retry", {1, 2, 3}, false},
+        {"another error, aborted", 13, "box abort", {1}, true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Script::instance().reset();
+        messages::resetstate();
+        if (*r.reply)
+            ui::Script::instance().queue(QString::fromLatin1(r.reply));
+        std::vector<int> ran;
+        int tries = 0;
+        displaysteps({
+            [&] { ran.push_back(1); },
+            [&] {
+                // The step fails once; a retry succeeds.
+                if (tries++ == 0)
+                    throw runtime::vberror(r.error, QStringLiteral("failed"));
+                ran.push_back(2);
+            },
+            [&] { ran.push_back(3); },
+        });
+        EXPECT_EQ(ran, r.ran);
+        EXPECT_EQ(messages::cancelled(), r.cancelled);
+        EXPECT_EQ(ui::Script::instance().answered().empty(), *r.reply == 0);
+        EXPECT_TRUE(ui::Script::instance().idle());
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty());
+    }
+    ui::Script::instance().reset();
+}
+
+} // namespace
