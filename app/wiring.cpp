@@ -13,6 +13,7 @@
 #include "dbimport/points.h"
 // The grid
 #include "grid/feuille8.h"
+#include "grid/feuille9.h"
 #include "grid/grid.h"
 #include "drawings/numtexts.h"
 #include "editing/checks.h"
@@ -284,6 +285,8 @@ void wiregrid()
     shell::links.gridloaded = [] { return grid::gridloaded(); };
     shell::links.f8disablero = [](int allow) { grid::feuille8().f8disablero(std::int16_t(allow)); };
     surfaces::setFormMaker(8, [](int) -> ui::Form * { return &grid::feuille8(); });
+    // The spreadsheet link's dialog.
+    surfaces::setFormMaker(9, [](int) -> ui::Form * { return &grid::feuille9(); });
 }
 
 // The hooks that several subsystems answer, each for its own form number or

@@ -132,12 +132,23 @@ bool newset()
     g.xdates = answer.toUpper().left(1);
     if (g.xdates == QLatin1String("O"))
         g.dateopt = 1;
+    // The comments take the form member 4 was opened with: the extended form
+    // when the set has extended comments, and the general record says so,
+    // so that the regrouping reads them back in that form.
+    const bool extended = ds.extcomments == QLatin1String("1");
+    g.extcomments = extended ? QStringLiteral("1") : QStringLiteral("0");
     files::Put(3, 1, dataset::encode(g));
     dataset::setdirty(3, -1);
     for (int m = 1; m <= dataset::CommentCount; ++m) {
-        ds.commentbuf.label = QString();
-        ds.commentbuf.text = QString();
-        files::Put(4, m, dataset::encode(ds.commentbuf));
+        if (extended) {
+            ds.commentxbuf.label = QString();
+            ds.commentxbuf.text = QString();
+            files::Put(4, m, dataset::encode(ds.commentxbuf));
+        } else {
+            ds.commentbuf.label = QString();
+            ds.commentbuf.text = QString();
+            files::Put(4, m, dataset::encode(ds.commentbuf));
+        }
     }
     dataset::setdirty(4, -1);
     Feuille8 &f = feuille8();

@@ -49,18 +49,61 @@ private:
     FlexGrid *grid_;
 };
 
+// The scrolling view: its viewport starts right of the fixed columns,
+// which a second view, in that margin, shows in place.
+class FlexGridView : public QTableView {
+public:
+    using QTableView::setViewportMargins;
+    std::function<void()> resized = [] {};
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableView::resizeEvent(event);
+        resized();
+    }
+};
+
+namespace {
+
+void setUpView(QTableView *view, QAbstractItemModel *model)
+{
+    view->setModel(model);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(18);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+}
+
+} // namespace
+
 FlexGrid::FlexGrid(Form *form, const QString &name, Control *container)
     : Control(form, Kind::Other, name, container)
 {
-    view_ = new QTableView;
+    auto *view = new FlexGridView;
+    view_ = view;
     model_ = new FlexGridModel(this);
     model_->setParent(view_);
-    view_->setModel(model_);
-    view_->horizontalHeader()->hide();
-    view_->verticalHeader()->hide();
-    view_->verticalHeader()->setDefaultSectionSize(18);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setUpView(view_, model_);
+    // The fixed columns: the same cells and selection, never scrolled sideways.
+    fixedView_ = new QTableView(view_);
+    fixedView_->setObjectName(QStringLiteral("fixedcolumns"));
+    setUpView(fixedView_, model_);
+    fixedView_->setSelectionModel(view_->selectionModel());
+    fixedView_->setFocusPolicy(Qt::NoFocus);
+    fixedView_->setFrameShape(QFrame::NoFrame);
+    fixedView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, fixedView_->verticalScrollBar(),
+                     &QScrollBar::setValue);
+    QObject::connect(fixedView_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(),
+                     &QScrollBar::setValue);
+    QObject::connect(fixedView_, &QTableView::doubleClicked, fixedView_, [this](const QModelIndex &index) {
+        doubleClickCell(index.row(), index.column());
+    });
+    QObject::connect(fixedView_, &QTableView::clicked, fixedView_, [this](const QModelIndex &) { userSelected(); });
+    view->resized = [this] { placeFixedColumns(); };
     cells_.assign(std::size_t(rows_) * cols_, QString());
     widths_.assign(std::size_t(cols_), -1);
     QObject::connect(view_, &QTableView::doubleClicked, view_, [this](const QModelIndex &index) {
@@ -234,7 +277,10 @@ void FlexGrid::setLeftCol(int col)
 {
     checkCol(col);
     leftCol_ = std::max(col, fixedCols_);
-    view_->scrollTo(model_->index(std::max(0, row_), leftCol_), QAbstractItemView::PositionAtTop);
+    // The view scrolls by whole columns, counting those it shows: the
+    // column becomes the first one right of the fixed columns, as far as the
+    // scroll reaches.
+    view_->horizontalScrollBar()->setValue(leftCol_ - fixedCols_);
 }
 
 void FlexGrid::AddItem(const QString &text)
@@ -311,8 +357,26 @@ void FlexGrid::showWidths()
 {
     for (int c = 0; c < cols_; ++c) {
         const int twips = widths_[std::size_t(c)] < 0 ? DefaultColWidth : widths_[std::size_t(c)];
-        view_->setColumnWidth(c, std::max(0, int(std::lround(twips / Screen::TwipsPerPixelX()))));
+        const int pixels = std::max(0, int(std::lround(twips / Screen::TwipsPerPixelX())));
+        view_->setColumnWidth(c, pixels);
+        fixedView_->setColumnWidth(c, pixels);
+        // Each view shows its own columns: the fixed ones stay in the margin.
+        view_->setColumnHidden(c, c < fixedCols_);
+        fixedView_->setColumnHidden(c, c >= fixedCols_);
     }
+    placeFixedColumns();
+}
+
+void FlexGrid::placeFixedColumns()
+{
+    int width = 0;
+    for (int c = 0; c < fixedCols_ && c < cols_; ++c)
+        width += fixedView_->columnWidth(c);
+    static_cast<FlexGridView *>(view_)->setViewportMargins(width, 0, 0, 0);
+    const int frame = view_->frameWidth();
+    fixedView_->setGeometry(frame, frame, width, view_->viewport()->height());
+    fixedView_->setVisible(width > 0);
+    fixedView_->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
 }
 
 void FlexGrid::showSelection()

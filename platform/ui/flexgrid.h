@@ -102,11 +102,14 @@ private:
     void changed();
     void changedSize();
     void showWidths();
+    // The view of the fixed columns laid over the scrolling view's margin.
+    void placeFixedColumns();
     void showSelection();
     void userSelected();
     void resize(int rows, int cols);
 
     QTableView *view_;
+    QTableView *fixedView_;
     FlexGridModel *model_;
     std::vector<QString> cells_;
     std::vector<int> widths_;

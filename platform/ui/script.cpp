@@ -3,6 +3,7 @@
 #include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
@@ -274,6 +275,13 @@ bool Script::parse(Action &action)
         action.rest = rest;
         return ok;
     }
+    // --- the clipboard line ------------------------------------------------------
+    // clipboard FILE saves the clipboard's text to FILE, when the script reaches it.
+    if (action.verb == QLatin1String("clipboard")) {
+        action.rest = rest;
+        return !rest.isEmpty();
+    }
+    // --- end of the clipboard line ---------------------------------------------------
     if (!formVerbs.contains(action.verb) && !gridVerbs.contains(action.verb))
         return false;
     const int gap = int(rest.indexOf(QLatin1Char(' ')));
@@ -445,6 +453,17 @@ void Script::step()
         schedule(head.rest.toInt());
         return;
     }
+    // --- the clipboard line ------------------------------------------------------
+    if (head.verb == QLatin1String("clipboard")) {
+        actions_.pop_front();
+        lastLine_ = head.line;
+        headSince_ = now();
+        if (!writeText(head.rest, Clipboard::GetText()))
+            fail(head.line, QStringLiteral("cannot write %1").arg(head.rest));
+        schedule(StepMs);
+        return;
+    }
+    // --- end of the clipboard line ---------------------------------------------------
     Form *form = findForm(head.form, head.formIndex);
     if (!form || !form->isVisible()) {
         if (late)

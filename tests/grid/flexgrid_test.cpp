@@ -4,6 +4,10 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTableView>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,4 +109,43 @@ TEST(FlexGrid, MovingTheCurrentCellCollapsesTheSelectionAndSelSetsTheOtherEnd)
     g.doubleClickCell(7, 2);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(g.rowTexts().size(), 10);
+}
+
+TEST(FlexGrid, TheFixedColumnStaysInPlaceOnASidewaysScroll)
+{
+    GridForm f;
+    f.Grid1.Move(0, 0, 3000, 2000);
+    ui::FlexGrid &g = f.Grid1;
+    g.setCols(8);
+    g.setRows(6);
+    for (int c = 0; c < 8; ++c) {
+        g.setRow(2);
+        g.setCol(c);
+        g.setText(QStringLiteral("c%1").arg(c));
+        g.setColWidth(c, 900);
+    }
+    f.Show();
+    g.Refresh();
+    auto *view = static_cast<QTableView *>(g.widget());
+    auto *fixed = view->findChild<QTableView *>(QStringLiteral("fixedcolumns"));
+    ASSERT_NE(fixed, nullptr);
+    // What the grid shows at a point of its frame: the view on top there.
+    const auto columnAt = [&](int x) {
+        const QPoint at(x, view->frameWidth() + 2);
+        if (fixed->isVisible() && fixed->geometry().contains(at))
+            return fixed->indexAt(fixed->viewport()->mapFrom(view, at)).column();
+        return view->indexAt(view->viewport()->mapFrom(view, at)).column();
+    };
+    const int edge = view->frameWidth() + 2;
+    const int width = fixed->columnWidth(0);
+    EXPECT_EQ(columnAt(edge), 0);
+    EXPECT_EQ(columnAt(edge + width + 2), 1);
+    g.setLeftCol(4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.LeftCol(), 4);
+    EXPECT_EQ(columnAt(edge), 0) << "column 0 is still at the left edge";
+    EXPECT_EQ(columnAt(edge + width + 2), 4) << "the first scrolled column follows it";
+    view->horizontalScrollBar()->setValue(0);
+    EXPECT_EQ(g.LeftCol(), 1);
+    EXPECT_EQ(columnAt(edge + width + 2), 1);
 }

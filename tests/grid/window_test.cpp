@@ -3,6 +3,7 @@
 // and what they leave for the grid run, and the statistics choice.
 #include "tests/grid/gridfixture.h"
 
+#include "dataset/layout.h"
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/ui/dialogs.h"
@@ -178,39 +179,61 @@ TEST_F(GridWindow, StatisticsAnswersOutsideOneToThreeAreRefused)
 
 TEST_F(GridWindow, ANewFileGetsItsGeneralRecordCommentsAndAdvice)
 {
-    const QString file = path(QStringLiteral("new.xy"));
-    writeAll(file, QByteArray());
-    choose(file);
-    for (int m : {2, 3, 4, 5, 7})
-        writeAll(dataset::memberPath(ds.setbase, m), QByteArray());
-    ds.setfile2 = dataset::memberPath(ds.setbase, 2);
-    ds.setfile3 = dataset::memberPath(ds.setbase, 3);
-    ds.setfile4 = dataset::memberPath(ds.setbase, 4);
-    ds.setfile5 = dataset::memberPath(ds.setbase, 5);
-    ds.setfile7 = dataset::memberPath(ds.setbase, 7);
-    ds.npointrecs = 0;
-    answer(QStringLiteral("box ok"));
-    answer(QStringLiteral("type feuille13.Text2 y"));
-    answer(QStringLiteral("click feuille13.commande1"));
-    openMembers();
-    EXPECT_EQ(ui::Script::instance().answered().front().text, messages::msgtext(424));
-    const dataset::generalrec g0 = generalOnDisk();
-    EXPECT_EQ(g0.xshift, QStringLiteral("t"));
-    EXPECT_EQ(g0.yshift, QStringLiteral("t"));
-    EXPECT_EQ(g0.xdates, QStringLiteral("Y"));
-    EXPECT_EQ(g0.ydigits, 5);
-    EXPECT_EQ(g0.nlines, 25);
-    EXPECT_EQ(g0.spare1, QStringLiteral("v6"));
-    EXPECT_EQ(files::LOF(4), 25 * 82);
-    EXPECT_EQ(ds.emptyset, QStringLiteral("o"));
-    EXPECT_NE(ds.dirtyflags[3], 0);
-    EXPECT_NE(ds.dirtyflags[4], 0);
-    EXPECT_EQ(f8().Text3.Text(), messages::msgtext(983));
-    EXPECT_EQ(f8().Text3.BackColor(), 65535);
-    EXPECT_EQ(f8().Text3.ForeColor(), 32768);
-    EXPECT_EQ(g().Rows(), 2);
-    EXPECT_EQ(g().ColWidth(0), 1000);
-    EXPECT_EQ(g().FixedRows(), 1);
+    // The comments take the form of the set's comment member, short or extended.
+    struct Row {
+        const char *name;
+        const char *extcomments;
+        int reclen;
+    };
+    const Row rows[] = {{"short comments", "0", 82}, {"extended comments", "1", 212}};
+    int n = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Script::instance().reset();
+        const QString file = path(QStringLiteral("new%1.xy").arg(++n));
+        writeAll(file, QByteArray());
+        choose(file);
+        for (int m : {2, 3, 4, 5, 7})
+            writeAll(dataset::memberPath(ds.setbase, m), QByteArray());
+        ds.setfile2 = dataset::memberPath(ds.setbase, 2);
+        ds.setfile3 = dataset::memberPath(ds.setbase, 3);
+        ds.setfile4 = dataset::memberPath(ds.setbase, 4);
+        ds.setfile5 = dataset::memberPath(ds.setbase, 5);
+        ds.setfile7 = dataset::memberPath(ds.setbase, 7);
+        ds.npointrecs = 0;
+        ds.extcomments = QString::fromLatin1(r.extcomments);
+        answer(QStringLiteral("box ok"));
+        answer(QStringLiteral("type feuille13.Text2 y"));
+        answer(QStringLiteral("click feuille13.commande1"));
+        grid::fillgridwords();
+        grid::grid.gridpage = 0;
+        dataset::openset(0, QStringLiteral("111111"), std::int16_t(r.reclen));
+        ASSERT_EQ(messages::testflag(4), 0);
+        ASSERT_TRUE(grid::setupgrid());
+        EXPECT_EQ(ui::Script::instance().answered().front().text, messages::msgtext(424));
+        const dataset::generalrec g0 = generalOnDisk();
+        EXPECT_EQ(g0.xshift, QStringLiteral("t"));
+        EXPECT_EQ(g0.yshift, QStringLiteral("t"));
+        EXPECT_EQ(g0.xdates, QStringLiteral("Y"));
+        EXPECT_EQ(g0.ydigits, 5);
+        EXPECT_EQ(g0.nlines, 25);
+        EXPECT_EQ(g0.spare1, QStringLiteral("v6"));
+        EXPECT_EQ(dataset::extendedComments(g0.extcomments), r.reclen == 212);
+        EXPECT_EQ(files::LOF(4), 25 * r.reclen);
+        // The last record is a blank comment of that form: blanks to its end.
+        const QByteArray last = files::Get(4, 25, r.reclen);
+        EXPECT_EQ(last.count(' '), r.reclen) << "a blank comment is blanks to its end";
+        EXPECT_EQ(ds.emptyset, QStringLiteral("o"));
+        EXPECT_NE(ds.dirtyflags[3], 0);
+        EXPECT_NE(ds.dirtyflags[4], 0);
+        EXPECT_EQ(f8().Text3.Text(), messages::msgtext(983));
+        EXPECT_EQ(f8().Text3.BackColor(), 65535);
+        EXPECT_EQ(f8().Text3.ForeColor(), 32768);
+        EXPECT_EQ(g().Rows(), 2);
+        EXPECT_EQ(g().ColWidth(0), 1000);
+        EXPECT_EQ(g().FixedRows(), 1);
+        dataset::closefile(0);
+    }
 }
 
 TEST_F(GridWindow, AMergedSetShowsTheMergedCountOrAsksWhenNothingAgrees)

@@ -78,6 +78,7 @@ select Feuille8.Grid1 4 2 3 1
 click Feuille8.Commande5
 box ok
 wait Feuille8
+clipboard ${WORK}/copied.txt
 snap Feuille8 ${WORK}/grid.png
 click Feuille8.Commande3
 wait Feuille2
@@ -88,6 +89,24 @@ expect_rows(next.txt 2000 3999)
 expect_rows(last.txt 3001 5000)
 # Page 0 by "<<": row 0 blank, records 1 to 1999 under it.
 expect_rows(first.txt "" 1999)
+# The copy of rows 3 and 4, columns 1 and 2 (dragged from the bottom right):
+# a header line, then each row's record number and its two cells, as the page
+# after "<<" shows them.
+file(READ ${WORK}/copied.txt copied)
+string(REPLACE "\r\n" "\n" copied "${copied}")
+string(REGEX REPLACE "\n$" "" copied "${copied}")
+string(REPLACE "\n" ";" copied "${copied}")
+list(LENGTH copied copiedcount)
+file(STRINGS ${WORK}/first.txt firstrows)
+foreach(row 3 4)
+  list(GET firstrows ${row} line)
+  string(REGEX MATCH "^[^\t]*\t[^\t]*\t[^\t]*" expected "${line}")
+  math(EXPR at "${row} - 2")
+  list(GET copied ${at} got)
+  if(NOT copiedcount EQUAL 3 OR NOT got STREQUAL expected)
+    message(FATAL_ERROR "the clipboard holds '${got}' for row ${row}, expected '${expected}' (${copiedcount} lines)")
+  endif()
+endforeach()
 if(NOT EXISTS ${WORK}/grid.png)
   message(FATAL_ERROR "no snapshot of the grid window")
 endif()
