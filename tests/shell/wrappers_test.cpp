@@ -276,8 +276,13 @@ TEST_F(DialogWrappers, SaveFlagsAskBeforeReplacingAnExistingFile)
     queue(QStringLiteral("dialog ") + fresh);
     save();
     EXPECT_EQ(wrappers.dlgresult[1], fresh);
-    ASSERT_EQ(ui::Script::instance().answered().size(), 1);
-    EXPECT_TRUE(ui::Script::instance().answered()[0].text.contains(QStringLiteral("old.xy")));
+    // The dialogs are kept too, without a text: one question was asked.
+    QStringList asked;
+    for (const auto &answered : ui::Script::instance().answered())
+        if (!answered.text.isEmpty())
+            asked << answered.text;
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("old.xy")));
 
     queue(QStringLiteral("dialog ") + existing);
     queue(QStringLiteral("box yes"));
