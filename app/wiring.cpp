@@ -17,6 +17,8 @@
 #include "grid/grid.h"
 #include "drawings/numtexts.h"
 #include "editing/checks.h"
+// Generated curves
+#include "generated/generated.h"
 #include "messages/errors.h"
 #include "messages/links.h"
 #include "messages/result.h"
@@ -327,6 +329,14 @@ void wirestats()
     shell::links.loadstattables = [] { stats::regression::loadstattables(); };
 }
 
+// Generated curves: the commands of the functions to points and of the
+// game entry.
+void wiregenerated()
+{
+    shell::setcommand(QStringLiteral("progequa"), [] { generated::genfnpoints(); });
+    shell::setcommand(QStringLiteral("proggame"), [] { generated::runvgame(); });
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -348,6 +358,8 @@ void wiresubsystems()
     wiredbimport();
     wirestats();
     wiregrid();
+    // Generated curves
+    wiregenerated();
     wirebynumber();
 }
 

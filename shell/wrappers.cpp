@@ -3,6 +3,7 @@
 #include "messages/errors.h"
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
+#include "platform/files/paths.h"
 #include "platform/printer/printer.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/numtext.h"
@@ -12,6 +13,9 @@
 #include "platform/ui/screen.h"
 #include "shell/feuille6.h"
 #include "shell/links.h"
+#include "shell/state.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -214,6 +218,49 @@ QString getprndevice()
 
 // --- the common dialog and the print dialog -------------------------------------------
 
+bool confirmreplace(const QString &path)
+{
+    const QString name = QFileInfo(files::mapPath(path)).fileName();
+    const QString text = french()
+        ? QStringLiteral("%1 existe déjà.\nVoulez-vous le remplacer ?").arg(name)
+        : QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name);
+    const QString caption = french() ? QStringLiteral("Confirmer l'enregistrement") : QStringLiteral("Confirm Save As");
+    return ui::MsgBox(text, ui::vbYesNo + ui::vbExclamation, caption) == ui::vbYes;
+}
+
+namespace {
+
+// The save dialog. With the overwrite flag, choosing an existing file asks
+// whether to replace it, and No shows the dialog again. The question is
+// asked here, once the default extension is added, rather than by the
+// dialog itself: the file that would be replaced is the one with the
+// extension, and a scripted run gets the same question as a person. A
+// cancelled dialog leaves the proposed name, which is no choice: only a
+// name other than the proposed one is asked about.
+void showsave(ui::CommonDialog &dialog)
+{
+    const long flags = dialog.Flags;
+    const bool ask = (flags & ui::cdlOFNOverwritePrompt) != 0;
+    dialog.Flags = flags & ~long(ui::cdlOFNOverwritePrompt);
+    for (;;) {
+        const QString proposed = dialog.FileName;
+        try {
+            dialog.ShowSave();
+        } catch (...) {
+            dialog.Flags = flags;
+            throw;
+        }
+        const QString chosen = dialog.FileName;
+        const bool taken = !chosen.isEmpty() && chosen != proposed && QFileInfo(files::mapPath(chosen)).isFile();
+        if (!ask || !taken || confirmreplace(chosen))
+            break;
+        dialog.FileName = proposed;
+    }
+    dialog.Flags = flags;
+}
+
+} // namespace
+
 void filedialog(std::int16_t action, std::int32_t flags, const QString &title, const QString &filename,
                 const QString &filter, std::int16_t filterindex, const QString &defaultext,
                 const QString &initdir)
@@ -234,7 +281,7 @@ void filedialog(std::int16_t action, std::int32_t flags, const QString &title, c
     if (action == 1)
         dialog.ShowOpen();
     else
-        dialog.ShowSave();
+        showsave(dialog);
     wrappers.dlgresult[1] = dialog.FileName;
     wrappers.dlgresult[2] = dialog.FileTitle;
 }
@@ -274,8 +321,12 @@ void setcancelerr(std::int16_t check, std::int16_t flag, const QString &kind)
 
 void setdlgflags(std::int16_t check, std::int32_t flags, const QString &kind)
 {
-    if (check == dialogcheck && isprint(kind))
+    if (check != dialogcheck)
+        return;
+    if (isprint(kind))
         printdialog().Flags = flags;
+    else if (kind == QLatin1String("save"))
+        commondialog().Flags = flags;
 }
 
 std::int32_t getdlgflags(std::int16_t check, std::int32_t mask, const QString &kind)

@@ -87,8 +87,13 @@ void setdlgfile(const QString &name);
 // check 6 only: kind "print" the print dialog's CancelError, any other kind
 // the common dialog's.
 void setcancelerr(std::int16_t check, std::int16_t flag, const QString &kind);
-// check 6 and kind "print" only: the print dialog's Flags.
+// check 6 only: kind "print" the print dialog's Flags, kind "save" the common
+// dialog's (2, cdlOFNOverwritePrompt: choosing an existing file in the save
+// dialog asks whether to replace it; No shows the dialog again). Other
+// kinds nothing.
 void setdlgflags(std::int16_t check, std::int32_t flags, const QString &kind);
+// The save dialog's replace question for path: true for Yes.
+bool confirmreplace(const QString &path);
 // check 6 and kind "print": the print dialog's Flags and mask; else 0.
 std::int32_t getdlgflags(std::int16_t check, std::int32_t mask, const QString &kind);
 // check 6: the print dialog's PrinterDefault; a failure is ignored.

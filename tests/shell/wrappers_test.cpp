@@ -251,6 +251,50 @@ TEST_F(DialogWrappers, SetdlgfilePresetsTheNameAndTheResult)
     EXPECT_EQ(wrappers.dlgresult[1], QStringLiteral("c:\\data\\a.xy"));
 }
 
+// The replace question of the save dialog comes with flag 2 of kind "save"
+// only; No offers the dialog again, Yes keeps the existing file's name.
+TEST_F(DialogWrappers, SaveFlagsAskBeforeReplacingAnExistingFile)
+{
+    const QString existing = native(QStringLiteral("old.xy"));
+    writeFile(existing, "old bytes");
+    const QString fresh = native(QStringLiteral("fresh.xy"));
+    const auto save = [] {
+        filedialog(2, 0, QString(), QString(), QStringLiteral("xy|*.xy"), 0, QStringLiteral("xy"), QString());
+    };
+
+    setdlgflags(6, 2, QStringLiteral("open"));
+    EXPECT_EQ(dialogue1().Flags, 0) << "only the save kind takes the flags";
+    queue(QStringLiteral("dialog ") + existing);
+    save();
+    EXPECT_EQ(wrappers.dlgresult[1], existing) << "no flag: no question";
+
+    setdlgflags(6, 2, QStringLiteral("save"));
+    EXPECT_EQ(dialogue1().Flags, ui::cdlOFNOverwritePrompt);
+    // The bare name becomes old.xy, which exists: No, then a new name.
+    queue(QStringLiteral("dialog ") + native(QStringLiteral("old")));
+    queue(QStringLiteral("box no"));
+    queue(QStringLiteral("dialog ") + fresh);
+    save();
+    EXPECT_EQ(wrappers.dlgresult[1], fresh);
+    // The dialogs are kept too, without a text: one question was asked.
+    QStringList asked;
+    for (const auto &answered : ui::Script::instance().answered())
+        if (!answered.text.isEmpty())
+            asked << answered.text;
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("old.xy")));
+
+    queue(QStringLiteral("dialog ") + existing);
+    queue(QStringLiteral("box yes"));
+    save();
+    EXPECT_EQ(wrappers.dlgresult[1], existing);
+    EXPECT_EQ(dialogue1().Flags, ui::cdlOFNOverwritePrompt) << "the flag stays for the next dialog";
+    // A file that does not exist asks nothing.
+    queue(QStringLiteral("dialog ") + fresh);
+    save();
+    EXPECT_EQ(wrappers.dlgresult[1], fresh);
+}
+
 TEST_F(DialogWrappers, PrintDialogSettingsNeedCheckSixAndKindPrint)
 {
     links.prndlg = [this] { return &other_.prndlg; };

@@ -1,0 +1,151 @@
+#pragma once
+// Generated curves: new xy data sets made from rational functions and from
+// sequences. This header holds the working tables the generators share, the
+// questions that end every new data set (its graph parameters and title,
+// the blanking of its comments), the opening of a new set and the steps
+// with which every generator writes its points, curves and general record.
+#include "platform/runtime/array.h"
+#include "platform/runtime/vberror.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace generated {
+
+// A table of two dimensions with the bounds the generators declare, indexed
+// (i, j); an index outside the bounds is error 9, as on the platform.
+template <typename T>
+class Table2 {
+public:
+    void redim(int lo1, int hi1, int lo2, int hi2)
+    {
+        if (hi1 < lo1 - 1 || hi2 < lo2 - 1)
+            runtime::raise(runtime::err::SubscriptOutOfRange);
+        lo1_ = lo1, hi1_ = hi1, lo2_ = lo2, hi2_ = hi2;
+        items_.assign(std::size_t(hi1 - lo1 + 1) * std::size_t(hi2 - lo2 + 1), T{});
+    }
+    T &operator()(int i, int j) { return items_[offset(i, j)]; }
+    const T &operator()(int i, int j) const { return items_[offset(i, j)]; }
+    int ubound1() const { return hi1_; }
+    int ubound2() const { return hi2_; }
+
+private:
+    std::size_t offset(int i, int j) const
+    {
+        if (i < lo1_ || i > hi1_ || j < lo2_ || j > hi2_)
+            runtime::raise(runtime::err::SubscriptOutOfRange);
+        return std::size_t(i - lo1_) * std::size_t(hi2_ - lo2_ + 1) + std::size_t(j - lo2_);
+    }
+    int lo1_ = 0, hi1_ = -1, lo2_ = 0, hi2_ = -1;
+    std::vector<T> items_;
+};
+
+struct GeneratedState {
+    // --- the sequence generators, indexed (term, curve) from 0 ---------------
+    Table2<std::int16_t> seqcurve;  // the curve of each point
+    Table2<double> seqterm;         // the terms Z(n), or the vectors' moduli
+    Table2<double> seqx;            // abscissa written for each point
+    Table2<double> seqy;            // ordinate written for each point
+    Table2<std::int32_t> seqindex;  // term number of each point
+
+    // --- the rational functions, per curve 1..ncurves (0 unused) -------------
+    runtime::DynArray<std::int16_t> numdeg;   // degree of a(x); negative: powers of 1/x
+    runtime::DynArray<std::int16_t> dendeg;   // degree of b(x)
+    Table2<float> numcoef;                    // (power, curve)
+    Table2<float> dencoef;
+    Table2<double> numsum;                    // (rounded x + sumoffset, curve)
+    Table2<double> densum;
+    std::int16_t sumoffset = 0;
+    std::int16_t fncurve = 0;                 // curve being entered or computed
+    // The answer to the division question: "x" skip the point, "w" modify
+    // the denominator, "" none.
+    QString divflag;
+
+    // --- the new data set being written --------------------------------------
+    // True from the opening of its members until its save: a generator that
+    // ends otherwise removes what it made (dropnewset).
+    bool newsetopen = false;
+    // The existing file that the new set replaces, once the user agreed;
+    // the new set is written beside it and takes its place at the save.
+    QString replacedfile;
+};
+
+inline GeneratedState gs;
+
+// --- the parameters of a new data set -------------------------------------------------
+// Asks the significant figures of y and x, the columns, the lines and the
+// title into dataset::ds.generalbuf, then marks it with the build tag. The
+// values only build the default title (by shell::shell.modword).
+void askgraphparams(std::int32_t count, float val1, float val2, float val3);
+// The default title of a logistic or polynomial sequence.
+QString suitecaption(const QString &word, std::int32_t count, float first, float factor, float reason);
+// "v6" into generalbuf.spare1.
+void buildtag();
+// The default title for the module word, as askgraphparams proposes it.
+QString graphcaption(const QString &word, std::int32_t count, float val1, float val2, float val3);
+// A value as the captions write it: "0.###", a whole number keeping its
+// decimal separator (1 gives "1.").
+QString captionnumber(float value);
+
+// --- the new data set -------------------------------------------------------------------
+// The first step of every sequence generator: explanation, file choice,
+// members opened, number of curves, in-use marker. The caller tests the
+// cancel flag afterwards.
+void newseqset();
+// Offers to blank the 25 comment records of member 4; never cancels.
+void clearcomments();
+// "proggame": no visible effect.
+void runvgame();
+
+// The steps every generator shares, after its points are computed.
+// Fills the point record (the fields not named are those of an empty
+// record) and writes it at pointpos(ncurves, k) of file 1.
+void writepoint(std::int32_t k, double x, double y, std::int16_t curve, std::int32_t point);
+// How the naming of a curve ended.
+enum class Naming { Named, Restart, Cancelled };
+// Ends curve c of npoints points: asks its name (empty: defname) and writes
+// its curve record as record c of file 2. Restart after "annul" (the
+// caller computes every curve again), Cancelled after a cancel (the
+// operation is ended).
+Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname);
+// The general record of the new set: read back, the counts and flags of a
+// new set, the graph parameters asked, written as record 1 of file 3.
+void writegeneral(std::int32_t count, float val1, float val2, float val3);
+// The comments, the save, the end of the operation; an existing file the
+// user agreed to replace is replaced here, by the complete new set.
+void finishset();
+// A new set whose generator ended without its save: its marker, its members
+// and the main file it made are removed, and it is no longer current. An
+// existing file it was to replace stays as it was. Nothing when no new set
+// is open.
+void dropnewset();
+// The overflow box of a point: OK (true) ends the curve at the points
+// already written, Cancel (false) sets the cancel flag and ends the
+// operation.
+bool overflowbox(const runtime::vberror &error, std::int16_t curve, const QString &point);
+
+// --- functions to points ------------------------------------------------------------------
+// "progequa".
+void genfnpoints();
+// The sum tables for the rounded abscissas -16383..16383.
+void initfnsums();
+// Asks the polynomials of every curve, or with divflag "w" the denominator
+// of curve fncurve again.
+void enterpolys();
+// a(x) / b(x) of the curve in single precision; 0 after a division by zero
+// (divflag then holds the user's choice). A value beyond single precision is
+// error 6.
+float evalratio(std::int16_t curve, float x);
+// a(z) * b(z) of the curve, the sums in cells (n, curve); error 6 beyond
+// single precision.
+float evalproduct(std::int16_t curve, std::int32_t n, double z);
+// The text of a polynomial of the degree whose coefficient of power i is
+// coef(|i|).
+QString polytext(std::int16_t degree, const std::vector<float> &coef);
+
+// Resets the subsystem's state, as a test starts.
+void resetstate();
+
+} // namespace generated

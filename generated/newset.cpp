@@ -1,0 +1,390 @@
+// The new data set of a generator: its explanation on the plot picture, the
+// choice of its file, its members, the number of curves and the in-use
+// marker; then the steps with which every generator writes its points,
+// names its curves, writes its general record, blanks its comments and saves
+// it; and the removal of a set whose generator ended without its save.
+#include "generated/generated.h"
+
+#include "dataset/dataset.h"
+#include "dataset/filechoice.h"
+#include "dataset/replace.h"
+#include "editing/digits.h"
+#include "generated/newset.h"
+#include "messages/errors.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
+#include "messages/prompt.h"
+#include "platform/files/filenum.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/ui/dialogs.h"
+#include "plot/curves/state.h"
+#include "plot/frame/state.h"
+#include "plot/window/state.h"
+#include "plot/window/window.h"
+#include "shell/folders.h"
+#include "shell/registry.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+#include "shell/wrappers.h"
+#include "surfaces/surfaces.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace generated {
+
+using dataset::ds;
+using messages::msg;
+using messages::msgtext;
+
+namespace {
+
+constexpr int MaxCurves = 15;
+constexpr int NameLength = 40;
+
+// The members a new set may have left: the in-use marker, curves, general
+// record, comments, tunings, weights.
+constexpr int Members[] = {0, 2, 3, 4, 5, 7};
+
+void removefile(const QString &path)
+{
+    if (!path.isEmpty())
+        QFile::remove(files::mapPath(path));
+}
+
+bool exists(const QString &path)
+{
+    return QFileInfo(files::mapPath(path)).isFile();
+}
+
+// The prompt-window question that every step of a generator asks the same
+// way: the cancel button disabled for numbers, an empty answer refused.
+void askprompt(const QString &question, bool cancelbutton)
+{
+    messages::closeask();
+    msg.prompt = messages::addprompt(1, question);
+    msg.needanswer = QStringLiteral("o");
+    messages::Feuille3::instance().commande2.setEnabled(cancelbutton);
+    messages::showask();
+}
+
+} // namespace
+
+void showexplanation(const QStringList &lines)
+{
+    surfaces::drz_autoredraw(11, 0, -1);
+    surfaces::drz_cls(11, 0);
+    if (surfaces::drz.nest) {
+        surfaces::drz.nest->setcurtarget(0);
+        surfaces::drz.nest->ivisible(0, 0);
+    }
+    for (const QString &line : lines)
+        surfaces::drz_print(11, 0, line, 0, 0);
+}
+
+void showplotwindow()
+{
+    plot::window::Feuille1 &window = plot::window::mainplot();
+    window.Commande1.setVisible(false);
+    plot::window::pw.pkeymode = QStringLiteral("ena");
+    window.Show();
+}
+
+bool choosenewset(const QString &filter)
+{
+    shell::setcancelerr(6, 0, QString());
+    dataset::asksave();
+    dataset::killset();
+    gs.replacedfile.clear();
+    for (;;) {
+        ds.dlgbusy = QStringLiteral("o");
+        // The dialog asks before a file is replaced: a new set replaces the
+        // whole file, and the user must know that before it is lost.
+        shell::setdlgflags(6, 2, QStringLiteral("save"));
+        shell::wrappers.dlgresult[1].clear();
+        shell::wrappers.dlgresult[2].clear();
+        shell::filedialog(2, 0, QString(), QString(), filter, 0, QStringLiteral("xy"), shell::getworkdir(0));
+        ds.chosenfile = shell::wrappers.dlgresult[1];
+        ds.selname = shell::filepart(ds.chosenfile);
+        ds.dlgbusy = QStringLiteral("n");
+        ds.datafile = ds.chosenfile;
+        if (ds.datafile.isEmpty()) {
+            if (messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
+                continue;
+            ++messages::ops.opcount;
+            messages::markcancelled();
+            messages::abortop();
+            return false;
+        }
+        const bool extended = ds.datafile.right(3).toUpper() != QLatin1String(".XY");
+        if (extended)
+            ds.datafile += QStringLiteral(".xy");
+        // The dialog asked about the name it was given; a name the
+        // extension made is asked about here.
+        if (extended && exists(ds.datafile) && !shell::confirmreplace(ds.datafile))
+            continue;
+        break;
+    }
+    ds.settitle = ds.selname.left(ds.selname.size() - 3);
+    ds.setbase = ds.datafile.left(ds.datafile.size() - 3);
+    dataset::fitnames();
+    shell::setworkdir(shell::getparent(ds.datafile), 0);
+    ds.setfile2 = dataset::memberPath(ds.setbase, 2);
+    ds.setfile3 = dataset::memberPath(ds.setbase, 3);
+    ds.setfile4 = dataset::memberPath(ds.setbase, 4);
+    ds.setfile5.clear();
+    ds.setfile7.clear();
+    ds.setfile0 = dataset::memberPath(ds.setbase, 0);
+    dataset::closefile(0);
+    if (exists(ds.datafile)) {
+        // The user agreed to replace this file. The new set is written
+        // beside it and takes its place at the save, so that a set given
+        // up on the way leaves the old one whole; members left by the old
+        // set must not mix their records into the new one.
+        gs.replacedfile = ds.datafile;
+        ds.datafile = dataset::createBeside(gs.replacedfile);
+        for (int member : {2, 3, 4, 5, 7})
+            removefile(dataset::memberPath(ds.setbase, member));
+    }
+    ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
+    gs.newsetopen = true;
+    dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
+    return messages::testflag(4) == 0;
+}
+
+void newseqset()
+{
+    const QString &word = shell::shell.modword;
+    plot::frame::pf.curmodule = QStringLiteral("suitecom");
+    plot::window::pw.plotresize = QStringLiteral("o");
+    shell::unloadform(1);
+    // The mode is the last character of the word read as a number, 0 for
+    // a letter.
+    const QChar last = word.isEmpty() ? QChar(u'0') : word.back();
+    const int mode = last.isDigit() ? last.digitValue() : 0;
+    QStringList lines;
+    if (word == QLatin1String("progsuitberno"))
+        lines << msgtext(1172);
+    else if (mode == 3)
+        lines << msgtext(1068) << QString();
+    else if (mode == 2 || mode == 4) {
+        lines << msgtext(1065);
+        if (word == QLatin1String("progsuitb2"))
+            lines << msgtext(1066);
+        else if (word == QLatin1String("progsuitc2"))
+            lines << msgtext(1155);
+        else
+            lines << msgtext(1067);
+    } else {
+        lines << msgtext(999) << QString();
+    }
+    lines << msgtext(614) + msgtext(1181);
+
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    bool opened = false;
+    resumeon53(scope, [&] {
+        showexplanation(lines);
+        showplotwindow();
+    });
+    resumeon53(scope, [&] { opened = choosenewset(QStringLiteral("fichiers coordonnées xy|*.xy")); });
+    if (scope.abandoned() || !opened)
+        return;
+    if (word == QLatin1String("progsuitb2") || word == QLatin1String("progsuitc2")
+        || word == QLatin1String("progsuit4") || word == QLatin1String("progsuit5")) {
+        resumeon53(scope, [] { dataset::markinuse(); });
+        return;
+    }
+    for (;;) {
+        askprompt(msgtext(521) + QLatin1Char(' ') + msgtext(277) + QString::number(MaxCurves) + QStringLiteral(")"),
+                  false);
+        if (messages::testflag(1)) {
+            ++messages::ops.opcount;
+            messages::abortop();
+            return;
+        }
+        QString typed = msg.answer;
+        const QString check = shell::checknum(typed, 1, MaxCurves);
+        if (check == QLatin1String("ok")) {
+            ds.ncurves = runtime::CInt(typed);
+            break;
+        }
+        if (check == QLatin1String("nonum"))
+            messages::msgbox(1, msgtext(274), ui::vbCritical, msgtext(118));
+        else if (check == QLatin1String("noint"))
+            messages::msgbox(1, msgtext(275) + QStringLiteral(" 1"), ui::vbCritical, msgtext(118));
+        else
+            messages::msgbox(1, msgtext(236), ui::vbQuestion, msgtext(98));
+    }
+    resumeon53(scope, [] { dataset::markinuse(); });
+}
+
+void resumeon53(messages::ErrorScope &scope, const std::function<void()> &body)
+{
+    scope.step([&] {
+        try {
+            body();
+        } catch (const runtime::vberror &e) {
+            // A file that is not there is nothing to stop for.
+            if (e.number() != runtime::err::FileNotFound)
+                throw;
+        }
+    });
+}
+
+void clearcomments()
+{
+    messages::closeask();
+    msg.prompt = messages::addprompt(1, msgtext(164) + shell::shell.nl + msgtext(165));
+    msg.needanswer = QStringLiteral("n");
+    messages::Feuille3::instance().commande2.setEnabled(false);
+    msg.richpane = QStringLiteral("o");
+    messages::showask();
+    // This question never ends the operation.
+    if (messages::cancelled())
+        messages::clearcancel();
+    if (msg.answer.toUpper() == QLatin1String("N"))
+        return;
+    // The whole record of the length the member holds is blanked, the
+    // extended one included; kind and flag stay as the buffer has them.
+    for (int m = 1; m <= dataset::CommentCount; ++m) {
+        if (ds.commentreclen == dataset::commentxrec::length) {
+            ds.commentxbuf.text = QString(dataset::commentxrec::textLength, QLatin1Char(' '));
+            ds.commentxbuf.label = QString(10, QLatin1Char(' '));
+            files::Put(4, m, dataset::encode(ds.commentxbuf));
+        } else {
+            ds.commentbuf.text = QString(dataset::commentrec::textLength, QLatin1Char(' '));
+            ds.commentbuf.label = QString(10, QLatin1Char(' '));
+            files::Put(4, m, dataset::encode(ds.commentbuf));
+        }
+    }
+    dataset::setdirty(4, -1);
+}
+
+void runvgame()
+{
+    // Two empty loops, as the command always did: it shows nothing.
+    volatile int counted = 0;
+    for (int i = 1; i <= 1024; ++i)
+        counted = i;
+    for (int i = 1; i <= 768; ++i)
+        counted = i;
+    (void)counted;
+}
+
+void writepoint(std::int32_t k, double x, double y, std::int16_t curve, std::int32_t point)
+{
+    ds.pointbuf.x = x;
+    ds.pointbuf.y = y;
+    ds.pointbuf.curve = curve;
+    ds.pointbuf.point = point;
+    files::Put(1, dataset::pointpos(ds.ncurves, k), dataset::encode(ds.pointbuf));
+}
+
+Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname)
+{
+    ds.curvebuf.npoints = npoints;
+    ds.curvebuf.weight = 1;
+    messages::closeask();
+    msg.defanswer = defname;
+    msg.prompt = messages::addprompt(1, msgtext(288, 1) + QLatin1Char(' ') + QString::number(c) + QLatin1Char(' ')
+                                            + msgtext(728, 1) + defname);
+    msg.needanswer = QStringLiteral("n");
+    messages::showask();
+    if (messages::testflag(1)) {
+        ++messages::ops.opcount;
+        messages::abortop();
+        return Naming::Cancelled;
+    }
+    if (msg.answer == QLatin1String("annul")) {
+        messages::msgbox(1, msgtext(29), ui::vbInformation, msgtext(99));
+        return Naming::Restart;
+    }
+    plot::curves::cv.curvenames[c] = msg.answer;
+    ds.curvebuf.name = msg.answer.leftJustified(NameLength, QLatin1Char(' '), true);
+    files::Put(2, c, dataset::encode(ds.curvebuf));
+    return Naming::Named;
+}
+
+void writegeneral(std::int32_t count, float val1, float val2, float val3)
+{
+    dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+    dataset::generalrec &g = ds.generalbuf;
+    g.ncurves = ds.ncurves;
+    g.xshift = QStringLiteral("n");
+    g.yshift = QStringLiteral("n");
+    g.weighted = QStringLiteral("n");
+    g.xdates = QStringLiteral("n");
+    g.dateopt = 0;
+    g.nnames = 0;
+    // Item 21 tells the opening the length of the comment records; it must
+    // say what was written.
+    std::int16_t code = std::int16_t(g.extcomments.isEmpty() ? 32 : g.extcomments.at(0).unicode());
+    std::int16_t flag = ds.commentreclen == dataset::commentxrec::length ? 1 : 0;
+    const QString bits = editing::mergebits(code, flag);
+    if (bits != QLatin1String("undef"))
+        g.extcomments = bits;
+    askgraphparams(count, val1, val2, val3);
+    files::Put(3, 1, dataset::encode(g));
+    dataset::setdirty(3, -1);
+}
+
+void finishset()
+{
+    clearcomments();
+    dataset::saveset();
+    // A failed save keeps the members marked modified; the generator's end
+    // then removes the unsaved set, and a replaced file stays as it was.
+    if (dataset::anydirty(0, 15))
+        return;
+    dataset::closefile(0);
+    if (!gs.replacedfile.isEmpty()) {
+        dataset::replaceWith(ds.datafile, gs.replacedfile);
+        ds.datafile = gs.replacedfile;
+        gs.replacedfile.clear();
+    }
+    gs.newsetopen = false;
+    ++messages::ops.opcount;
+    messages::abortop();
+}
+
+void dropnewset()
+{
+    if (!gs.newsetopen)
+        return;
+    gs.newsetopen = false;
+    dataset::closefile(0);
+    for (int member : Members)
+        removefile(dataset::memberPath(ds.setbase, member));
+    // The main file is the new one the generator made (beside the replaced
+    // file when there is one), never the file the user had before.
+    removefile(ds.datafile);
+    gs.replacedfile.clear();
+    ds.datafile.clear();
+    ds.setbase.clear();
+    ds.settitle.clear();
+    ds.setfile0.clear();
+    ds.setfile2.clear();
+    ds.setfile3.clear();
+    ds.setfile4.clear();
+    ds.dirtyflags.fill(0);
+    ds.modified = 0;
+}
+
+bool overflowbox(const runtime::vberror &error, std::int16_t curve, const QString &point)
+{
+    const QString text = error.description() + QStringLiteral(" ; ") + msgtext(1077) + msgtext(577)
+        + QStringLiteral(" : ") + QString::number(curve) + QStringLiteral(" : ") + QStringLiteral("point : ") + point;
+    if (messages::msgbox(1, text, ui::vbOKCancel + ui::vbCritical, msgtext(98)) == ui::vbOK)
+        return true;
+    messages::markcancelled();
+    messages::abortop();
+    return false;
+}
+
+void resetstate()
+{
+    gs = {};
+}
+
+} // namespace generated

@@ -1,0 +1,27 @@
+#pragma once
+// The steps of a new data set that the generators of this folder share and
+// no other subsystem calls.
+#include "messages/errors.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace generated {
+
+// The explanation of the generator on the plot picture (surface 11), one
+// text a line, with frame 0 hidden.
+void showexplanation(const QStringList &lines);
+// The plot window shown without waiting, its button hidden, the P key
+// printing the window.
+void showplotwindow();
+// The file of the new set chosen in the save dialog (with filter), its
+// names formed and its members 1 to 4 opened. False when the user gave up
+// (the operation is then ended) or an open failed.
+bool choosenewset(const QString &filter);
+// A step of a generator's error scope in which a missing file (error 53)
+// goes on with the next statement, as every generator's handler does.
+void resumeon53(messages::ErrorScope &scope, const std::function<void()> &body);
+
+} // namespace generated
