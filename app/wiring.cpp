@@ -15,6 +15,8 @@
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "drawings/numtexts.h"
+// bellows calculator
+#include "drawings/bellows.h"
 #include "editing/checks.h"
 #include "messages/errors.h"
 #include "messages/links.h"
@@ -177,6 +179,8 @@ void wireediting()
 void wiredrawings()
 {
     shell::links.fixdecsep = [](const QString &text) { return drawings::fixdecsep(text); };
+    // bellows calculator
+    shell::links.run_bellowscalc = [] { drawings::run_bellowscalc(); };
 }
 
 // What the plot frame provides to the subsystems built before it.
