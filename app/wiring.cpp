@@ -149,6 +149,10 @@ void wiresurfaces()
 {
     shell::links.makenest = [] { surfaces::makenest(); };
     shell::links.makegraphobjs = [] { surfaces::makegraphobjs(); };
+    // bellows calculator: the text console (surface 11) that a listing's
+    // page pause clears and heads.
+    messages::links.clearconsole = [] { surfaces::drz_cls(11, 0); };
+    messages::links.printconsole = [](const QString &text) { surfaces::drz_print(11, 0, text, 0, 0); };
 }
 
 void wireoptions()

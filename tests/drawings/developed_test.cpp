@@ -20,7 +20,8 @@ using drawingtest::DialogEntry;
 const QString LinesPath = QStringLiteral("c:\\Work\\Drawings\\bellows_lines\\k45dev.txt");
 const QString LinesFile = QStringLiteral("Work/Drawings/bellows_lines/k45dev.txt");
 
-// The golden files keep the creation date as "<date>".
+// The golden files keep the creation date as "<date>"; they hold the bytes
+// of the written files (Windows-1252), with LF line ends.
 QStringList masked(QStringList lines)
 {
     static const QRegularExpression created(QStringLiteral("^\\* created on : .*$"));
@@ -34,7 +35,7 @@ QStringList golden(const QString &name)
     // Beside the test data: tests/drawings/golden.
     QFile file(testenv::dataPath(QStringLiteral("../drawings/golden/") + name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList lines = runtime::cp1252::decode(file.readAll()).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
