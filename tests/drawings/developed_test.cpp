@@ -247,6 +247,41 @@ TEST_F(DevelopedTest, AnnulAtTheOutputQuestionSkipsTheModelAndEndsTheRun)
     EXPECT_EQ(messages::ops.opcount, 2);
 }
 
+TEST_F(DevelopedTest, WithoutAnglesEveryStepIsVerticalAndTheEdgesUndefined)
+{
+    auto &bel = dwg.bel;
+    bel.wffxex = bel.wffyex = 100;
+    bel.rearwidth = bel.rearheight = 100;
+    bel.cenlentop = bel.cenlensid = bel.cornlentop = bel.cornlensid = 200;
+    bel.cameraname = QStringLiteral("k45");
+    bel.drawingdir = QStringLiteral("c:\\Work\\Drawings");
+    for (int i = 0; i < 8; ++i)
+        answer(QStringLiteral("box ok"));  // message 1188 for each vertical edge
+    goon();
+    goon();
+    goon();
+    answer(QStringLiteral("type Feuille3.Texte2 annul"));
+    goon();
+    answer(QStringLiteral("box ok"));
+    int rc = 0;
+    drawings::developlines(5, 13, rc);
+    EXPECT_EQ(rc, drawings::WriterSkipped);
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dwg.linetab[i].x1, 0.0);
+        EXPECT_EQ(dwg.linetab[i].y1, 100.0 * (i - 1));
+    }
+    for (int i = 6; i <= 13; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dwg.linetab[i].equation, QStringLiteral("indéterminé/undefined"));
+        EXPECT_EQ(dwg.linetab[i].length, 100.0);
+    }
+    ASSERT_EQ(boxes().size(), 9u);
+    EXPECT_EQ(boxes()[0].text, msg(1188));
+    // Every length matches: every check is blue.
+    EXPECT_EQ(console().count(QStringLiteral("<colour 16711680>")), 13);
+}
+
 // The rib-link writers on their own, from bellows values set by hand.
 class RibLinkWriters : public BellowsTest {
 protected:
