@@ -16,6 +16,8 @@
 #include "grid/feuille9.h"
 #include "grid/grid.h"
 #include "drawings/numtexts.h"
+// bellows calculator
+#include "drawings/bellows.h"
 #include "editing/checks.h"
 // Generated curves
 #include "generated/generated.h"
@@ -150,6 +152,10 @@ void wiresurfaces()
 {
     shell::links.makenest = [] { surfaces::makenest(); };
     shell::links.makegraphobjs = [] { surfaces::makegraphobjs(); };
+    // bellows calculator: the text console (surface 11) that a listing's
+    // page pause clears and heads.
+    messages::links.clearconsole = [] { surfaces::drz_cls(11, 0); };
+    messages::links.printconsole = [](const QString &text) { surfaces::drz_print(11, 0, text, 0, 0); };
 }
 
 void wireoptions()
@@ -180,6 +186,8 @@ void wireediting()
 void wiredrawings()
 {
     shell::links.fixdecsep = [](const QString &text) { return drawings::fixdecsep(text); };
+    // bellows calculator
+    shell::links.run_bellowscalc = [] { drawings::run_bellowscalc(); };
 }
 
 // What the plot frame provides to the subsystems built before it.

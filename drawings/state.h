@@ -72,6 +72,71 @@ inline constexpr int SectionPoints = 1000;     // points 0..1000 of a section
 inline constexpr int MaxSectionNumber = 15;
 inline constexpr int PointFilePoints = 32766;  // points 0..32766 of a point file
 
+// The bellows values: what the bellows dialog gave, the geometry derived from
+// it and the texts of the run. They stay after a run until the next run sets
+// them again (the bellows-script command reads shapedflag, the output-file
+// choice bellowsmodel). Lengths in millimetres, angles in radians.
+struct bellowsrec {
+    // The dialog's values (elements 1..12), options (1..6) and rib steps
+    // (1..nfolds; the tables hold 36 folds).
+    runtime::Array<float, 0, 12> values{};
+    runtime::Array<std::int16_t, 0, 6> options{};
+    runtime::Array<float, 0, 36> ribsteptop{};
+    runtime::Array<float, 0, 36> ribstepsid{};
+    // Stored from the dialog.
+    float rearwidth = 0;
+    float rearheight = 0;
+    std::int16_t nfolds = 0;
+    float sidespacing = 0;
+    float ribwidth = 0;
+    double cenlentop = 0;   // centre lengths over the total length
+    double cenlensid = 0;
+    double extralentop = 0; // the parts beyond the front frame
+    double extralensid = 0;
+    // Derived, in the order the calculator computes them.
+    float overlaplen = 0;
+    float wff = 0;          // side of the square front frame
+    float empatx = 0;       // half the extra width of the rear frame
+    float empaty = 0;
+    double cenlentopfrm = 0;
+    double cenlensidfrm = 0;
+    double cornlentopfrm = 0;
+    double cornlensidfrm = 0;
+    double alphaxrad = 0;
+    double alphayrad = 0;
+    float extraempatx = 0;
+    float extraempaty = 0;
+    float empatxdif = 0;
+    float empatydif = 0;
+    float empatxex = 0;
+    float empatyex = 0;
+    float wffxex = 0;
+    float wffyex = 0;
+    float wffxdif = 0;
+    float wffydif = 0;
+    float alphax = 0;       // degrees, for the diagnostic file
+    float alphay = 0;
+    float cornshiftx = 0;
+    float rearwidthadj = 0;
+    float cornshifty = 0;
+    float rearheightadj = 0;
+    double rearwidthext = 0;
+    double rearheightext = 0;
+    double cornlentop = 0;
+    double cornlensid = 0;
+    double extracorntop = 0;
+    double extracornsid = 0;
+    // Texts and flags.
+    QString cameraname;
+    QString drawingdir;     // the drawing working folder of the run
+    QString bellowsmodel;   // "develop", "compact" or "overlap"
+    QString shapeword = QStringLiteral("cut-off");
+    std::int16_t shapedflag = 0;
+    // The lines file a model's lines writer leaves open for its frames writer.
+    QString outpath;
+    std::int16_t openrc = 0;
+};
+
 struct DrawingState {
     // --- the lines of the run -------------------------------------------------
     runtime::DynArray<linerec> linetab;        // 0..nlines
@@ -157,6 +222,9 @@ struct DrawingState {
     QString pctmodel;
     QString pcttype;
     QString pctshape;
+
+    // --- the bellows calculator -----------------------------------------------
+    bellowsrec bel;
 };
 
 inline DrawingState dwg;

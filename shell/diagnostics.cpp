@@ -96,10 +96,12 @@ QString diagpath(std::int16_t channel, const QString &name)
     return defaultpath(channel, name);
 }
 
-std::int16_t opendiag(std::int16_t channel, const QString &name)
+namespace {
+
+// Opens (or reopens) the channel's file and writes its header; false when
+// the file could not be opened.
+bool openchannel(std::int16_t channel, const QString &name)
 {
-    if (channel < 0 || channel > LastChannel)
-        return 0;
     const int number = filenumber(channel);
     files::Close(number);
     diag.diagtab[2][channel] = 0;
@@ -119,7 +121,7 @@ std::int16_t opendiag(std::int16_t channel, const QString &name)
         // An open number is simply reused; a file that cannot be opened
         // leaves the channel closed for writediag to count.
         if (error.number() != runtime::err::FileAlreadyOpen)
-            return 0;
+            return false;
     }
     diag.diagtab[2][channel] = 1;
     diag.diagname[channel] = path;
@@ -141,6 +143,19 @@ std::int16_t opendiag(std::int16_t channel, const QString &name)
     } catch (const runtime::vberror &error) {
         reporterror(error);
     }
+    return true;
+}
+
+} // namespace
+
+std::int16_t opendiag(std::int16_t channel, const QString &name)
+{
+    if (channel < 0 || channel > LastChannel)
+        return 0;
+    // A failed open sets the operation's file-error flag, as any failed open
+    // does, so that a module that opens its channel itself can give up.
+    if (!openchannel(channel, name))
+        messages::ops.fileerr = QStringLiteral("O");
     return 0;
 }
 
@@ -149,8 +164,9 @@ void writediag(std::int16_t channel, const QString &text)
     if (channel < 0 || channel > LastChannel)
         return;
     if (!files::isOpen(filenumber(channel))) {
-        opendiag(channel, QString());
-        if (diag.diagtab[2][channel] != 1) {
+        // The writer's own failures are counted here; the operation's
+        // file-error flag stays as it was.
+        if (!openchannel(channel, QString())) {
             if (diag.diagtab[3][channel] == 0)
                 messages::msgbox(0, messages::msgtext(1466) + QString::number(channel), ui::vbCritical,
                                  messages::msgtext(98));

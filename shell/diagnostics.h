@@ -32,7 +32,8 @@ inline DiagState diag;
 // Sets up the table: file numbers 15..29, nothing open, no failures, no kept
 // names. Closes no file.
 void initdiag();
-// Opens (or reopens) the channel's file and writes its header; always 0.
+// Opens (or reopens) the channel's file and writes its header; always 0. A
+// file that cannot be opened sets the file-error flag (messages::ops.fileerr).
 std::int16_t opendiag(std::int16_t channel, const QString &name);
 // Writes one line, opening the channel first when it is not open. A channel
 // whose file cannot be opened shows message 1466 once and counts the failed

@@ -107,6 +107,9 @@ struct ShellLinks {
     // fixdecsep of the line drawings, which isnumtext uses to repair a typed
     // number; without it the text is tested as typed.
     std::function<QString(const QString &text)> fixdecsep = [](const QString &text) { return text; };
+    // --- bellows calculator ---
+    // The command "progbalg"; without the drawings it does nothing.
+    std::function<void()> run_bellowscalc = [] {};
 
     // --- not built yet: plotting ------------------------------------------------------
     std::function<long()> speedtest = [] { return 500L; };  // the speed figure: fast

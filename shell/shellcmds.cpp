@@ -318,6 +318,8 @@ void registershellcommands()
     });
     setcommand(QStringLiteral("unlock"), unlockdataset);
     setcommand(QStringLiteral("àpropos"), showabout);
+    // bellows calculator
+    setcommand(QStringLiteral("progbalg"), [] { links.run_bellowscalc(); });
 }
 
 } // namespace shell

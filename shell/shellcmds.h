@@ -44,7 +44,7 @@ void unlockdataset();
 
 // Registers every command above (and the language, font, folder, base
 // conversion, printer-test and table items) with the main window, and the
-// "unlock" row of the command table.
+// "unlock" row of the command table, and "progbalg" through links.run_bellowscalc.
 void registershellcommands();
 
 } // namespace shell

@@ -1,7 +1,8 @@
 // The numbered output channels: the first write opens the file with its
 // date-and-time line, a close-all makes the next write append, channel 10
 // continues an earlier run's file after its separator block, and a channel
-// that cannot open counts its failures without touching the file-error flag.
+// that cannot open counts its failures without touching the file-error flag,
+// while a failed open of its own sets that flag.
 #include "shellfixture.h"
 
 #include "platform/files/filenum.h"
@@ -85,6 +86,15 @@ TEST_F(Channels, UnopenableChannelShowsOneBoxAndLeavesTheFileErrorFlag)
     EXPECT_EQ(diag.diagtab[3][12], 2);
     EXPECT_TRUE(messages::ops.fileerr.isEmpty());
     EXPECT_TRUE(ui::Script::instance().idle());
+}
+
+TEST_F(Channels, AFailedOpenOfAChannelSetsTheFileErrorFlag)
+{
+    QDir(native(QStringLiteral("temp/z312"))).removeRecursively();
+    opendiag(9, QString());
+    EXPECT_EQ(messages::ops.fileerr, QLatin1String("O"));
+    EXPECT_EQ(diag.diagtab[2][9], 0);
+    EXPECT_TRUE(ui::Script::instance().idle()) << "the open itself shows no box";
 }
 
 TEST_F(Channels, LogsWriteNothing)

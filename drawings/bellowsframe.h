@@ -1,0 +1,93 @@
+#pragma once
+// What the bellows model writers share: the text console they list their
+// lines on, the listing of the lines with one coloured check per line and
+// its page pauses, and the writing of a lines-file header, a layer and a
+// rib-link file. Each model keeps its own geometry, checks and texts.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace drawings::bellows {
+
+// Console colours (red in the low byte).
+inline constexpr long Blue = 0xFF0000;
+inline constexpr long Red = 255;
+inline constexpr long Black = 0;
+// A listing pauses after this many console lines.
+inline constexpr int PageLines = 20;
+
+// The text console, surface 11 of the plot window.
+void conprint(const QString &text);
+void concls();
+void concolor(long colour);
+
+// The catalogue message n in the current language.
+QString msg(int n);
+// The general text of a single or of a double.
+QString gen(float value);
+QString gen(double value);
+// The text of a number with n decimals.
+QString fix(double value, int decimals);
+
+// The lines table resized to 1..nlines, every line cleared.
+void newlines(int nlines);
+// The equation and the length of lines 1..nlines of the lines table.
+void equations(int nlines);
+
+// The check of one line: the text of its check line (after message 1421),
+// whether it shows blue, and its line for the diagnostic file.
+struct Check {
+    QString text;
+    bool blue = false;
+    QString diag;
+};
+
+// Prints the two detail lines and the check of lines 1..nlines, each check
+// on channel 9 too, with a page pause every 20 console lines; counter is
+// the count of lines printed before. False when the user cancelled at a
+// pause (every file is then closed).
+bool listlines(int nlines, int counter, const std::function<Check(int line)> &check);
+
+// Writes each text as one line to the file.
+void writelines(int file, const QStringList &lines);
+// "* created on : " with the date and the time.
+QString createdline();
+// The first seven header lines of a bellows file; form is the model's
+// "forme ..." word.
+QStringList headhead(const QString &form);
+// The layer head of a lines file: "**", "* " and the caption, the colour
+// line, "**".
+QStringList layerhead(const QString &caption, const QString &colour);
+// The record of line i of the lines table: its two points in fixed 4.
+QString linerecord(int i);
+
+// The edge labels of lines 6..13 of a thirteen-line pattern ("*line 1-2o").
+QString edgelabel(int i);
+
+// The output question 1415 of a lines writer: true to go on. Otherwise rc
+// is 9 (cancelled, the operation ended) or 1508 ("annul", the user skips
+// the model).
+bool askoutput(int &rc);
+
+// A rib-link file of a model: its proposed name, model word and form
+// word; sections lists, per section, its section line, its steps (top or
+// side), its centre length, whether odd folds are summits and whether the
+// record carries the complementary fraction first.
+struct PctSection {
+    const char *line;
+    bool top;
+    bool oddsummit;
+    bool complement;
+};
+// 1 written, 0 given up (operation ended, errpoint 9). drawingdir is the
+// folder to start from; the file choice moves it to the chosen folder.
+// directclose closes the file by its number alone, not through the table
+// of open files.
+int writepct(const QString &propname, const QString &model, const QString &form, const PctSection (&sections)[4],
+             QString &drawingdir, bool directclose);
+
+// a / b, with the runtime's errors: 11 for a division by zero, 6 for 0 / 0.
+double divide(double a, double b);
+
+} // namespace drawings::bellows
