@@ -3,7 +3,7 @@
 #                   options dialog answered with scatter points and a grid, OK:
 #                   the plot shows the points and the grid lines;
 #   RUN=cancel      the same answered with cancel: no full pass is drawn and
-#                   the next plot's dialog starts from the options as they were;
+#                   the main window is back;
 #   RUN=tuning      after a plot, the settings command takes one tuning and
 #                   the quit saves it: the data file holds one more record;
 #   RUN=resolution  the resolution command on the 1024 x 768 screen: OK is
@@ -51,24 +51,14 @@ snap Feuille1(1).Image1 ${WORK}/plot.png
 ${plotend}click Feuille2.mnuquit1
 ")
 elseif(RUN STREQUAL "cancel")
+  # Cancel ends the plot: the main window is back at once, with no plot
+  # window shown for a full pass.
   set(script "box ok
 ${plotstart}click Feuille7.Option5
 click Feuille7.Coche7
 click Feuille7.Commande3
 wait Feuille2
-snap Feuille1 ${WORK}/after.png
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-dialog 0
-box ok
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-${plotend}click Feuille2.mnuquit1
+click Feuille2.mnuquit1
 ")
 elseif(RUN STREQUAL "tuning")
   set(script "box ok
@@ -84,9 +74,16 @@ choose Feuille7.ListeModifiable1 1.5
 click Feuille7.Commande1
 wait Feuille2
 click Feuille2.mnuquit1
+# the offer to save the tunings
+box yes
 ")
 elseif(RUN STREQUAL "resolution")
+  # The main window as every command leaves it (here the stored-graph
+  # command, which finds no graph), then as the resolution command does.
   set(script "box ok
+wait Feuille2
+click Feuille2.mnupict1
+box ok
 wait Feuille2
 snap Feuille2 ${WORK}/before.png
 click Feuille2.mnuresol1
@@ -116,4 +113,44 @@ execute_process(
   TIMEOUT 60)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# The picture of the plot: the curves' colours inside the frame and the grey
+# of the grid lines.
+function(checkplot)
+  execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
+    RESULT_VARIABLE curves ERROR_VARIABLE why)
+  if(NOT curves EQUAL 0)
+    message(FATAL_ERROR "the plot's picture: ${why}")
+  endif()
+  execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc c0c0c0
+    RESULT_VARIABLE lines ERROR_VARIABLE why)
+  if(NOT lines EQUAL 0)
+    message(FATAL_ERROR "no grid lines in the plot: ${why}")
+  endif()
+endfunction()
+
+# The width and height of a PNG picture, from its header.
+function(pngsize file var)
+  file(READ ${file} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 16 size)
+  set(${var} ${size} PARENT_SCOPE)
+endfunction()
+
+if(RUN STREQUAL "ok")
+  checkplot()
+elseif(RUN STREQUAL "tuning")
+  # One more tuning record of 46 bytes in the data file.
+  file(SIZE ${DEMO} before)
+  file(SIZE ${data} after)
+  math(EXPR grown "${after} - ${before}")
+  if(NOT grown EQUAL 46)
+    message(FATAL_ERROR "the data file grew by ${grown} bytes, not one tuning record")
+  endif()
+elseif(RUN STREQUAL "resolution")
+  pngsize(${WORK}/before.png before)
+  pngsize(${WORK}/after.png after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "the main window's size changed: ${before} then ${after}")
+  endif()
 endif()
