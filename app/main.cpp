@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "dbimport/routing.h"
+#include "options/dialog/feuille7.h"
 #include "plot/window/window.h"
 #include "shell/feuille2.h"
 #include "shell/feuille6.h"
@@ -26,5 +27,6 @@ int main(int argc, char **argv)
     shell::releaseaboutwindow();
     plot::window::releaseplotwindows();
     dbimport::releasedatabase();
+    options::dialog::releaseoptionsdialog();
     return 0;
 }

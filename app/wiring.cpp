@@ -56,6 +56,10 @@
 #include "shell/utils.h"
 // Regression statistics
 #include "stats/regression/tables.h"
+// options dialog, settings and toolbar
+#include "options/dialog/dialog.h"
+#include "options/dialog/feuille7.h"
+#include "shell/toolbar.h"
 #include "surfaces/links.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -92,7 +96,6 @@ void wireshell()
     links.readoptkeys = [] { readoptkeys(); };
     links.showlangflag = [] { showlangflag(); };
     links.chooselang = [] { chooselang(); };
-    links.showtoolbtn = [](int button, bool visible) { showtoolbtn(button, visible); };
     // The shell's forms in the table of forms of the drawing layer.
     surfaces::registerForm(2, 0, &mainwindow());
     surfaces::registerForm(6, 0, &aboutwindow());
@@ -276,6 +279,24 @@ void wireoptionsdlg()
     messages::links.barsens = [] { return options::plotopts.dirword; };
 }
 
+// options dialog, settings and toolbar: the options dialog is form 7, which
+// the end of a plot's first pass, the settings and the resolution commands
+// show; OK's tuning is what shut-down offers to save; the main window's
+// toolbar routines and its screen measure, given to every copy of the size.
+void wireoptionsdialog()
+{
+    using namespace options::dialog;
+    surfaces::registerForm(7, 0, &optionsdialog());
+    surfaces::links.growoptslots = [](int code) { growoptslots(code); };
+    dataset::links.currenttuning = [] { return currenttuning(); };
+    shell::setcommand(QStringLiteral("reglage"), [] { showsettings(); });
+    shell::setcommand(QStringLiteral("resolution"), [] { showresolution(); });
+    shell::links.majtoolbar = [](const QString &word) { shell::majtoolbar(word); };
+    shell::links.fitf2image = [](const QString &word) { shell::fitf2image(word); };
+    shell::links.showtoolbtn = [](int button, bool visible) { shell::showtoolbtn(2, button, visible ? 1 : 0); };
+    shell::links.screenmeasured = [] { options::setscreensize(shell::shell.scrwidth, shell::shell.scrheight); };
+}
+
 // PDF writer: the platform's windows, which the printing library does not
 // link: the message box and the desktop's viewer.
 void wireui()
@@ -362,6 +383,7 @@ void wiresubsystems()
     wireplotcontent();
     wireplotwindow();
     wireoptionsdlg();
+    wireoptionsdialog();
     wireui();
     wiredbimport();
     wirestats();

@@ -1,4 +1,5 @@
 #include "shell/feuille2.h"
+#include "shell/toolbar.h"
 
 #include "messages/errors.h"
 #include "messages/msgbox.h"
@@ -280,11 +281,6 @@ gdi::Picture drawpicture(const QString &what)
     return s.Image();
 }
 
-bool fractallibpresent()
-{
-    return files::exists(shell.sysdir + QStringLiteral("korvin6b.dll"));
-}
-
 } // namespace
 
 struct Feuille2::Item {
@@ -486,7 +482,10 @@ void Feuille2::initf2()
     if (forms.formstate[2][0] == QLatin1String("loaded"))
         return;
     messages::ErrorScope scope(messages::HandlerForm::Continue);
-    scope.step([] { getscreenmetrics(); });
+    scope.step([] {
+        getscreenmetrics();
+        links.screenmeasured();
+    });
     scope.step([] {
         links.inifdim(2);
     });
@@ -581,13 +580,6 @@ Feuille2 &mainwindow()
 void releasemainwindow()
 {
     instance().reset();
-}
-
-void showtoolbtn(int button, bool visible)
-{
-    ui::Toolbar &toolbar = mainwindow().maintoolbar;
-    if (button <= toolbar.ButtonCount())
-        toolbar.Buttons(button).setVisible(visible);
 }
 
 } // namespace shell

@@ -59,9 +59,6 @@ private:
 
 // The one main window of the program, made on first use.
 Feuille2 &mainwindow();
-// Makes toolbar button n of the main window visible or hidden; a number
-// beyond the toolbar's buttons changes nothing.
-void showtoolbtn(int button, bool visible);
 // Destroys it (before the application object ends).
 void releasemainwindow();
 

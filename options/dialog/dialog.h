@@ -5,6 +5,8 @@
 // the curve-name spacing.
 #include "options/dialog/feuille7.h"
 
+#include "dataset/links.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -27,5 +29,14 @@ void rememberplotkind(const Feuille7 &form);
 // paper) into the curve-name spacings; a figure outside 0..1000 is refused
 // with message 18 and leaves its spacing as it was.
 void nameintersp(const Feuille7 &form);
+
+// The commands "reglage" (the dialog for one graduation tuning) and
+// "resolution" (the dialog showing the screen resolution in use); each
+// unloads the dialog at its end, so the next use initialises it afresh.
+void showsettings();
+void showresolution();
+// The tuning that OK applied, for the data sets' offer to save it at
+// shut-down.
+dataset::CurrentTuning currenttuning();
 
 } // namespace options::dialog

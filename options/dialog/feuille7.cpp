@@ -282,6 +282,10 @@ void Feuille7::connecthandlers()
     Coche14.Click = [this] { Coche14_Click(); };
     Coche16.Click = [this] { Coche16_Click(); };
     Coche18.Click = [this] { Coche18_Click(); };
+    Commande1.Click = [this] { Commande1_Click(); };
+    Commande2.Click = [this] { Commande2_Click(); };
+    Commande3.Click = [this] { Commande3_Click(); };
+    Liste1.DblClick = [this] { Liste1_DblClick(); };
 }
 
 // --- events ----------------------------------------------------------------------

@@ -189,6 +189,12 @@ public:
     void Coche16_Click();
     void Coche18_Click();
 
+    // --- the buttons at the foot: OK, close and cancel ------------------------------
+    void Commande1_Click();
+    void Commande2_Click();
+    void Commande3_Click();
+    void Liste1_DblClick();
+
 protected:
     void Form_Load() override;
     void Form_Paint() override;
@@ -210,6 +216,19 @@ private:
     void settextfontsize();
     void reshow();
     void densitychange(ui::ComboBox &box, int item, const QString &name);
+
+    // The steps of OK (buttons.cpp, tuning.cpp).
+    enum class Next { Go, End, Closing, ModeEnding };
+    void centersettings();
+    bool densityok(ui::ComboBox &box, const QString &what);
+    Next tuningpass();
+    Next choosedatafile();
+    Next askwidthandsize();
+    Next askorientation(bool printeraxis);
+    void applystoredtunings(int records, bool printeraxis);
+    void addshift();
+    void closingstep();
+    void modeending();
 };
 
 // The dialog of the run, made on first use; released before the

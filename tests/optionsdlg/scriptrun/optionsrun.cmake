@@ -1,0 +1,156 @@
+# The options dialog through the program, driven by a script:
+#   RUN=ok          a copy of the demonstration set plotted from the menu, the
+#                   options dialog answered with scatter points and a grid, OK:
+#                   the plot shows the points and the grid lines;
+#   RUN=cancel      the same answered with cancel: no full pass is drawn and
+#                   the main window is back;
+#   RUN=tuning      after a plot, the settings command takes one tuning and
+#                   the quit saves it: the data file holds one more record;
+#   RUN=resolution  the resolution command on the 1024 x 768 screen: OK is
+#                   acknowledged and the main window lays out as before.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
+#         -DRUN=<run> -DWORK=<empty folder> -P optionsrun.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+# The data set opened through the menu and plotted: its presentation clicked
+# away, the file read again, a plain plot; then the options dialog.
+set(plotstart
+"wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+")
+# The plot window's end, message 271 and the empty answer to the end-of-plot
+# question.
+set(plotend
+"click Feuille1(1).Image1
+box ok
+click Feuille3.Commande1
+")
+
+if(RUN STREQUAL "ok")
+  set(script "box ok
+${plotstart}click Feuille7.Option5
+click Feuille7.Coche7
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+${plotend}click Feuille2.mnuquit1
+")
+elseif(RUN STREQUAL "cancel")
+  # Cancel ends the plot: the main window is back at once, with no plot
+  # window shown for a full pass.
+  set(script "box ok
+${plotstart}click Feuille7.Option5
+click Feuille7.Coche7
+click Feuille7.Commande3
+wait Feuille2
+click Feuille2.mnuquit1
+")
+elseif(RUN STREQUAL "tuning")
+  set(script "box ok
+${plotstart}click Feuille7.Commande1
+wait Feuille1(1)
+${plotend}wait Feuille2
+click Feuille2.mnuregl1
+# the confirmation of the set, screen and font size
+box ok
+click Feuille7.Coche1
+click Feuille7.Coche5
+choose Feuille7.ListeModifiable1 1.5
+click Feuille7.Commande1
+wait Feuille2
+click Feuille2.mnuquit1
+# the offer to save the tunings
+box yes
+")
+elseif(RUN STREQUAL "resolution")
+  # The main window as every command leaves it (here the stored-graph
+  # command, which finds no graph), then as the resolution command does.
+  set(script "box ok
+wait Feuille2
+click Feuille2.mnupict1
+box ok
+wait Feuille2
+snap Feuille2 ${WORK}/before.png
+click Feuille2.mnuresol1
+# the notice on manual settings
+box ok
+click Feuille7.Commande1
+# message 406
+box ok
+wait Feuille2
+snap Feuille2 ${WORK}/after.png
+click Feuille2.mnuquit1
+")
+else()
+  message(FATAL_ERROR "unknown run ${RUN}")
+endif()
+file(WRITE ${WORK}/script.txt "${script}")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# The picture of the plot: the curves' colours inside the frame and the grey
+# of the grid lines.
+function(checkplot)
+  execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
+    RESULT_VARIABLE curves ERROR_VARIABLE why)
+  if(NOT curves EQUAL 0)
+    message(FATAL_ERROR "the plot's picture: ${why}")
+  endif()
+  execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc c0c0c0
+    RESULT_VARIABLE lines ERROR_VARIABLE why)
+  if(NOT lines EQUAL 0)
+    message(FATAL_ERROR "no grid lines in the plot: ${why}")
+  endif()
+endfunction()
+
+# The width and height of a PNG picture, from its header.
+function(pngsize file var)
+  file(READ ${file} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 16 size)
+  set(${var} ${size} PARENT_SCOPE)
+endfunction()
+
+if(RUN STREQUAL "ok")
+  checkplot()
+elseif(RUN STREQUAL "tuning")
+  # One more tuning record of 46 bytes in the data file.
+  file(SIZE ${DEMO} before)
+  file(SIZE ${data} after)
+  math(EXPR grown "${after} - ${before}")
+  if(NOT grown EQUAL 46)
+    message(FATAL_ERROR "the data file grew by ${grown} bytes, not one tuning record")
+  endif()
+elseif(RUN STREQUAL "resolution")
+  pngsize(${WORK}/before.png before)
+  pngsize(${WORK}/after.png after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "the main window's size changed: ${before} then ${after}")
+  endif()
+endif()
