@@ -63,6 +63,8 @@ box yes
 dialog 0
 # message 171: no tuning for this screen and font
 box ok
+# the options dialog of the plot, taken as it stands
+click Feuille7.Commande1
 wait Feuille1(1)
 snap Feuille1(1).Image1 ${WORK}/plot.png
 text Feuille1(1).Image1 ${WORK}/plot.txt
