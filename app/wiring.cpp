@@ -51,6 +51,11 @@
 #include "shell/utils.h"
 // Regression statistics
 #include "stats/regression/tables.h"
+// two-variable regression
+#include "grid/links.h"
+#include "grid/state.h"
+#include "stats/regression/links.h"
+#include "stats/regression/regression.h"
 #include "surfaces/links.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -322,6 +327,11 @@ void wirebynumber()
 void wirestats()
 {
     shell::links.loadstattables = [] { stats::regression::loadstattables(); };
+
+    // two-variable regression
+    shell::setcommand(QStringLiteral("regression"), [] { stats::regression::run_regression(); });
+    grid::links.run_regression = [] { stats::regression::run_regression(); };
+    stats::regression::links.fromgrid = [] { return grid::grid.fromgrid; };
 }
 
 } // namespace
