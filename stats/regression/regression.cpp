@@ -86,6 +86,9 @@ void Run::start()
         surfaces::makenest();
     surfaces::drz.nest->setcurtarget(0);
     surfaces::drz.nest->ivisible(0, 0);
+    // The plot window is loaded by the first touch of its button, and so
+    // takes the screen's size that plotresize asks for.
+    plot::window::mainplot().Load();
     ui::CommandButton &button = plot::window::mainplot().Commande1;
     button.setVisible(true);
     button.setEnabled(true);

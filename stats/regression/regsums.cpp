@@ -64,6 +64,16 @@ QString summarytitle()
            + QStringLiteral(" ") + msgtext(662) + runtime::CStr(int(reg.storedpoints[c]));
 }
 
+// The points 1..n of a column as a plain block, its bounds checked once:
+// the passes over a million points then run without a check per access.
+double *column(runtime::DynArray<double> &values, std::int32_t n)
+{
+    if (n < 1)
+        return nullptr;
+    (void)values[n];
+    return &values[1];
+}
+
 // Steps 4 to 9 of calculs: the centred columns, the line, the residual and
 // the standard errors.
 void centredsums()
@@ -71,14 +81,18 @@ void centredsums()
     const std::int32_t n = reg.regn;
     const double xbar = reg.sumx / n;
     const double ybar = reg.sumy / n;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const double dx = reg.regdata[1][i] - xbar;
-        const double dy = reg.regdata[2][i] - ybar;
-        reg.regwork[4][i] = dx;
-        reg.regwork[5][i] = dy;
-        reg.regwork[6][i] = dx * dy;
-        reg.regwork[7][i] = dx * dx;
-        reg.regwork[8][i] = dy * dy;
+    const double *xs = column(reg.regdata[1], n);
+    const double *ys = column(reg.regdata[2], n);
+    double *w4 = column(reg.regwork[4], n), *w5 = column(reg.regwork[5], n), *w6 = column(reg.regwork[6], n);
+    double *w7 = column(reg.regwork[7], n), *w8 = column(reg.regwork[8], n);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const double dx = xs[i] - xbar;
+        const double dy = ys[i] - ybar;
+        w4[i] = dx;
+        w5[i] = dy;
+        w6[i] = dx * dy;
+        w7[i] = dx * dx;
+        w8[i] = dy * dy;
         reg.sumxc += dx;
         reg.spxy += dx * dy;
         reg.ssx += dx * dx;
@@ -87,10 +101,11 @@ void centredsums()
     if (reg.ssx != 0) {
         reg.slope = reg.spxy / reg.ssx;
         reg.intercept = (reg.sumy - reg.slope * reg.sumx) / n;
-        for (std::int32_t i = 1; i <= n; ++i) {
-            double x = reg.regdata[1][i];
-            reg.regfit[i] = linfunc(x, reg.slope, reg.intercept);
-            reg.regfit2[i] = reg.regfit[i] * reg.regfit[i];
+        double *fit = column(reg.regfit, n), *fit2 = column(reg.regfit2, n);
+        for (std::int32_t i = 0; i < n; ++i) {
+            double x = xs[i];
+            fit[i] = linfunc(x, reg.slope, reg.intercept);
+            fit2[i] = fit[i] * fit[i];
         }
     } else {
         reg.slope = 0;
@@ -122,12 +137,15 @@ bool regsums()
     reg.sumxc = reg.ssx = reg.ssy = reg.spxy = 0;
     reg.slope = reg.intercept = reg.intercept2 = reg.resstd = reg.tslope = reg.sea = reg.seb = 0;
     const std::int32_t n = reg.regn;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const double x = reg.regdata[1][i];
-        const double y = reg.regdata[2][i];
-        reg.regwork[1][i] = x * y;
-        reg.regwork[2][i] = x * x;
-        reg.regwork[3][i] = y * y;
+    const double *xs = column(reg.regdata[1], n);
+    const double *ys = column(reg.regdata[2], n);
+    double *w1 = column(reg.regwork[1], n), *w2 = column(reg.regwork[2], n), *w3 = column(reg.regwork[3], n);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const double x = xs[i];
+        const double y = ys[i];
+        w1[i] = x * y;
+        w2[i] = x * x;
+        w3[i] = y * y;
         reg.sumx += x;
         reg.sumy += y;
         reg.sumxy += x * y;

@@ -11,6 +11,7 @@
 
 #include "dataset/state.h"
 #include "messages/errors.h"
+#include "messages/links.h"
 #include "messages/msgstate.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/numtext.h"
@@ -58,6 +59,7 @@ inline void resetall()
     shell::links = {};
     messages::ops = {};
     messages::msg = {};
+    messages::links = {};
     plot::window::links = {};
     stats::regression::links = {};
     reg = {};

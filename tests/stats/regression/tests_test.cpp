@@ -5,6 +5,7 @@
 // name themselves, the tables' overflow and its missing values.
 #include "tests/stats/regression/regfixture.h"
 
+#include "messages/links.h"
 #include "messages/msgtext.h"
 #include "platform/runtime/format.h"
 
@@ -185,6 +186,41 @@ TEST_F(Tests, NoTo256LeavesWithoutAReportOrAFlag)
     EXPECT_EQ(pages().size(), 1u);
     EXPECT_FALSE(messages::cancelled());
     EXPECT_EQ(messages::testflag(0), 0);
+}
+
+// Any other error (here a chi-square bound of 0 as divisor) asks 257: Yes
+// goes on with that value missing, No quits the program from the plot
+// window.
+TEST_F(Tests, AnUnexpectedErrorAsks257AndNoQuits)
+{
+    for (const bool goon : {true, false}) {
+        SCOPED_TRACE(goon ? "Yes" : "No");
+        calls.clear();
+        ui::Script::instance().reset();
+        smalltables(10);
+        stattables.chi2tab[2][4] = 0;
+        setseries({{1, 2}, {2, 4}, {3, 7}, {4, 7}, {5, 11}, {6, 12}});
+        ASSERT_TRUE(regsums());
+        QString quitfrom;
+        messages::links.quitprogram = [&](ui::Form &form) { quitfrom = form.objectName(); };
+        type(QStringLiteral("5"));
+        say(goon ? QStringLiteral("box yes") : QStringLiteral("box no"));
+        if (goon) {
+            dismiss();
+            say(QStringLiteral("box no"));  // 258
+        }
+        regtests();
+        EXPECT_EQ(boxtexts().first(), messages::msgtext(257));
+        if (goon) {
+            EXPECT_TRUE(quitfrom.isEmpty());
+            EXPECT_EQ(pages()[1][27], messages::msgtext(557) + QStringLiteral(" n/a"));
+        } else {
+            EXPECT_EQ(quitfrom, QStringLiteral("Feuille1"));
+            EXPECT_EQ(pages().size(), 1u);
+        }
+        expectScriptClean();
+        messages::links = {};
+    }
 }
 
 // The error level: an empty answer with Yes gives the same report as "5";
