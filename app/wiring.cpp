@@ -60,6 +60,11 @@
 #include "options/dialog/dialog.h"
 #include "options/dialog/feuille7.h"
 #include "shell/toolbar.h"
+// two-variable regression
+#include "grid/links.h"
+#include "grid/state.h"
+#include "stats/regression/links.h"
+#include "stats/regression/regression.h"
 #include "surfaces/links.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -356,6 +361,11 @@ void wirebynumber()
 void wirestats()
 {
     shell::links.loadstattables = [] { stats::regression::loadstattables(); };
+
+    // two-variable regression
+    shell::setcommand(QStringLiteral("regression"), [] { stats::regression::run_regression(); });
+    grid::links.run_regression = [] { stats::regression::run_regression(); };
+    stats::regression::links.fromgrid = [] { return grid::grid.fromgrid; };
 }
 
 // Generated curves: the commands of the functions to points and of the

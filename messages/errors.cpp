@@ -181,6 +181,7 @@ QString handlertext(HandlerForm form, const runtime::vberror &error)
     case HandlerForm::Unexpected:
         return head + QStringLiteral(". ") + msgtext(257);
     case HandlerForm::Notice:
+    case HandlerForm::StatTests:
         break;
     }
     return head;
@@ -203,6 +204,10 @@ bool ErrorScope::step(const std::function<void()> &body)
 
 void ErrorScope::handle(const runtime::vberror &error)
 {
+    if (form_ == HandlerForm::StatTests) {
+        handlestattests(error);
+        return;
+    }
     errwhere();
     const QString text = handlertext(form_, error);
     int answer = 0;
@@ -215,6 +220,7 @@ void ErrorScope::handle(const runtime::vberror &error)
         answer = msgbox(1, text, ui::vbYesNo + ui::vbQuestion, errorTitle());
         break;
     case HandlerForm::Notice:
+    case HandlerForm::StatTests:
         msgbox(0, text, ui::vbCritical, errorTitle());
         break;
     }
@@ -227,6 +233,18 @@ void ErrorScope::handle(const runtime::vberror &error)
     if (form_ == HandlerForm::Unexpected)
         ui::Screen::setMousePointer(ui::vbDefault);
     abortop();
+}
+
+void ErrorScope::handlestattests(const runtime::vberror &error)
+{
+    const bool tables = error.number() == runtime::err::Overflow
+                        || error.number() == runtime::err::SubscriptOutOfRange;
+    const int answer = msgbox(1, msgtext(tables ? 256 : 257), ui::vbYesNo + ui::vbQuestion, msgtext(37));
+    if (answer == ui::vbYes)
+        return;
+    abandoned_ = true;
+    if (!tables && quitform_)
+        links.quitprogram(*quitform_);
 }
 
 void reportunhandled(const runtime::vberror &error)

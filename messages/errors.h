@@ -23,6 +23,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace ui {
+class Form;
+} // namespace ui
+
 namespace messages {
 
 struct OpState {
@@ -91,11 +95,19 @@ enum class HandlerForm {
     Unexpected,
     // The description alone with OK; always abandons.
     Notice,
+    // The tests at 5% of the statistics modules: an overflow or a subscript
+    // out of range (a table row beyond the loaded size) asks message 256,
+    // any other error message 257, both Yes/No under title message 37. Yes
+    // goes on; No to 256 leaves the routine with no flag set, No to 257
+    // ends the program through quitprogram on the scope's form.
+    StatTests,
 };
 
 class ErrorScope {
 public:
     explicit ErrorScope(HandlerForm form) : form_(form) {}
+    // quitform: the form the program is quit from (HandlerForm::StatTests).
+    ErrorScope(HandlerForm form, ui::Form *quitform) : form_(form), quitform_(quitform) {}
 
     // Runs the step unless the scope was abandoned. A run-time error in it
     // is answered by the form's box. Returns false when the step failed.
@@ -104,7 +116,9 @@ public:
 
 private:
     void handle(const runtime::vberror &error);
+    void handlestattests(const runtime::vberror &error);
     HandlerForm form_;
+    ui::Form *quitform_ = nullptr;
     bool abandoned_ = false;
 };
 

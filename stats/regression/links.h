@@ -2,6 +2,8 @@
 // What the statistics need of subsystems built after them. app/wiring.cpp
 // fills these hooks; each starts with a working default, so the routines
 // also run alone and `links = {}` restores the defaults.
+#include <QString>
+
 #include <functional>
 
 namespace stats::regression {
@@ -14,6 +16,11 @@ struct RegressionLinks {
     std::function<double()> fracx2 = [] { return 0.0; };
     std::function<double()> fracy1 = [] { return 0.0; };
     std::function<double()> fracy2 = [] { return 0.0; };
+
+    // --- the grid -----------------------------------------------------------------
+    // The grid's fromgrid: "grille" while a module runs on the grid's open
+    // data set; "" (no grid) by default.
+    std::function<QString()> fromgrid = [] { return QString(); };
 };
 
 inline RegressionLinks links;

@@ -1,0 +1,295 @@
+// The forecasts after the tests of the two-variable regression: point
+// forecasts with the 95% intervals of an individual value and of the mean,
+// or the fitness of typed couples with the series, as often as the user
+// asks, each answer shown on the plot window.
+#include "stats/regression/regprivate.h"
+#include "stats/regression/regression.h"
+
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numtext.h"
+#include "platform/ui/dialogs.h"
+#include "plot/window/state.h"
+#include "shell/links.h"
+#include "shell/utils.h"
+#include "surfaces/surfaces.h"
+
+#include <cmath>
+
+namespace stats::regression {
+
+namespace {
+
+using messages::msgtext;
+
+constexpr float SingleMax = 3.402823e38f;
+// The picture is cleared after an answer once this many lines were written.
+constexpr int PageLines = 25;
+
+// Where a step of the dialogue goes next.
+enum class Next { On, Leave, Opening, Count, Again };
+
+bool stopped()
+{
+    return messages::testflag(3) || messages::testflag(1);
+}
+
+QString F(double value)
+{
+    return runtime::Format(value, QStringLiteral("0.####"));
+}
+
+void line(const QString &text)
+{
+    surfaces::drz_print(PlotPicture, 0, text, 0, 0);
+}
+
+struct Forecast {
+    double point = 0, low = 0, high = 0, mlow = 0, mhigh = 0;
+};
+
+// The forecast at x0, with a and b recomputed from the sums.
+Forecast forecastat(double x0)
+{
+    double n = reg.regn;
+    double a = regslope(reg.sumx, reg.sumy, n, reg.sumxy);
+    const double b = regintercept(reg.sumx, reg.sumy, n, a);
+    const double xbar = reg.sumx / n;
+    const double spread = (x0 - xbar) * (x0 - xbar) / reg.ssx + 1 / n;
+    const double ts = reg.tstud * reg.resstd;
+    Forecast f;
+    f.point = a * x0 + b;
+    f.low = f.point - ts * std::sqrt(spread + 1);
+    f.high = f.point + ts * std::sqrt(spread + 1);
+    f.mlow = f.point - ts * std::sqrt(spread);
+    f.mhigh = f.point + ts * std::sqrt(spread);
+    return f;
+}
+
+// Step 4: the kind of answer, 1 (or 2, the same report) or 3; 0 to leave.
+int askkind()
+{
+    for (;;) {
+        const QString answer = messages::askbox(msgtext(260), msgtext(259), QString(), 0, 0);
+        if (stopped())
+            return 0;
+        if (answer.isEmpty()) {
+            if (askyes(msgtext(97), msgtext(99)))
+                continue;
+            ++messages::ops.opcount;
+            return 0;
+        }
+        if (answer == QLatin1String("1") || answer == QLatin1String("2") || answer == QLatin1String("3"))
+            return answer.toInt();
+        if (askyes(msgtext(261), msgtext(98)))
+            return 1;
+    }
+}
+
+// Steps 5 and 10: the count of values.
+Next askcount(std::int32_t &m)
+{
+    for (;;) {
+        QString answer = messages::askbox(msgtext(262), msgtext(330), QString(), 0, 0);
+        if (stopped())
+            return Next::Leave;
+        if (answer.isEmpty()) {
+            if (askyes(msgtext(97), msgtext(259)))
+                continue;
+            return Next::Opening;
+        }
+        if (shell::checknum(answer, 1, 32767) != QLatin1String("ok")) {
+            if (askyes(msgtext(337), msgtext(98)))
+                continue;
+            ++messages::ops.opcount;
+            return Next::Leave;
+        }
+        m = runtime::CLng(answer);
+        return Next::On;
+    }
+}
+
+QString valueprompt(std::int32_t i, int msgno)
+{
+    return msgtext(558) + QStringLiteral(" ") + runtime::CStr(int(i)) + QStringLiteral(" ") + msgtext(msgno);
+}
+
+// Step 7: one abscissa; Again asks it once more, Count goes back to the
+// count.
+Next askabscissa(std::int32_t i, float &x0)
+{
+    QString answer = messages::askbox(valueprompt(i, 559), QString(), QString(), 0, 0);
+    if (stopped())
+        return Next::Leave;
+    if (answer.isEmpty())
+        return askyes(msgtext(97), msgtext(259)) ? Next::Again : Next::Count;
+    if (shell::isnumtext(answer) != -1) {
+        messages::msgbox(0, msgtext(97), ui::vbQuestion, msgtext(259));
+        return Next::Again;
+    }
+    x0 = runtime::CSng(answer);
+    return Next::On;
+}
+
+// Step 12: one coordinate of a couple.
+Next askcoordinate(std::int32_t i, int msgno, float &value)
+{
+    QString answer = messages::askbox(valueprompt(i, msgno), msgtext(330), QString(), 0, 0);
+    if (stopped())
+        return Next::Leave;
+    if (answer.isEmpty())
+        return askyes(msgtext(97), msgtext(259)) ? Next::Again : Next::Count;
+    if (shell::links.checkvalue(answer, -SingleMax, SingleMax) != QLatin1String("ok")) {
+        if (askyes(msgtext(337), msgtext(98)))
+            return Next::Again;
+        ++messages::ops.opcount;
+        return Next::Leave;
+    }
+    shell::isnumtext(answer);
+    value = runtime::CSng(answer);
+    return Next::On;
+}
+
+// The page step after each answer: shown, then cleared once the page is
+// full.
+Next pagestep(int linecount)
+{
+    plot::window::pw.pkeymode = QStringLiteral("ena");
+    surfaces::showform(1, 0);
+    if (linecount >= PageLines)
+        surfaces::drz_cls(PlotPicture, 0);
+    return messages::testflag(2) ? Next::Leave : Next::On;
+}
+
+void redimforecasts(std::int32_t m)
+{
+    for (auto *array : {&reg.fcpoint, &reg.fclow, &reg.fchigh, &reg.fcwidth, &reg.fcmlow, &reg.fcmhigh})
+        array->redim(1, m);
+}
+
+// Kinds 1 and 2.
+Next forecasts(int &linecount)
+{
+    std::int32_t m = 0;
+    for (;;) {
+        const Next counted = askcount(m);
+        if (counted != Next::On)
+            return counted;
+        runtime::DynArray<float> x0(1, m);
+        redimforecasts(m);
+        Next asked = Next::On;
+        for (std::int32_t i = 1; i <= m && asked == Next::On; ++i) {
+            do
+                asked = askabscissa(i, x0[i]);
+            while (asked == Next::Again);
+        }
+        if (asked == Next::Count)
+            continue;
+        if (asked != Next::On)
+            return asked;
+        for (std::int32_t i = 1; i <= m; ++i) {
+            const Forecast f = forecastat(x0[i]);
+            reg.fcpoint[i] = f.point;
+            reg.fclow[i] = f.low;
+            reg.fchigh[i] = f.high;
+            reg.fcwidth[i] = f.high - f.low;
+            reg.fcmlow[i] = f.mlow;
+            reg.fcmhigh[i] = f.mhigh;
+            line(msgtext(560) + QStringLiteral(" ") + runtime::CStr(x0[i]));
+            line(msgtext(561) + QStringLiteral(" ") + F(reg.fcpoint[i]));
+            line(msgtext(562) + QStringLiteral(" ") + F(reg.fclow[i]));
+            line(msgtext(563) + QStringLiteral(" ") + F(reg.fchigh[i]));
+            line(msgtext(564) + QStringLiteral(" ") + F(reg.fcwidth[i]));
+            line(msgtext(565) + QStringLiteral(" ") + F(reg.fcmlow[i]) + QStringLiteral("    ") + F(reg.fcmhigh[i]));
+            linecount += 6;
+            if (pagestep(linecount) != Next::On)
+                return Next::Leave;
+        }
+        return Next::On;
+    }
+}
+
+// Kind 3.
+Next fitness(int &linecount)
+{
+    std::int32_t m = 0;
+    for (;;) {
+        const Next counted = askcount(m);
+        if (counted != Next::On)
+            return counted;
+        reg.fcdata[1].redim(1, m);
+        reg.fcdata[2].redim(1, m);
+        for (auto *array : {&reg.fcpoint, &reg.fclow, &reg.fchigh})
+            array->redim(1, m);
+        Next asked = Next::On;
+        for (std::int32_t i = 1; i <= m && asked == Next::On; ++i) {
+            for (int j = 1; j <= 2 && asked == Next::On; ++j) {
+                do
+                    asked = askcoordinate(i, j == 1 ? 566 : 567, reg.fcdata[j][i]);
+                while (asked == Next::Again);
+            }
+        }
+        if (asked == Next::Count)
+            continue;
+        if (asked != Next::On)
+            return asked;
+        for (std::int32_t i = 1; i <= m; ++i) {
+            const float x0 = reg.fcdata[1][i];
+            const float y0 = reg.fcdata[2][i];
+            const Forecast f = forecastat(x0);
+            reg.fcpoint[i] = f.point;
+            reg.fclow[i] = f.low;
+            reg.fchigh[i] = f.high;
+            const bool fits = float(f.low) <= y0 && y0 <= float(f.high);
+            line(msgtext(568) + QStringLiteral(" ") + runtime::CStr(x0) + QStringLiteral("   ") + runtime::CStr(y0)
+                 + QStringLiteral(" ") + msgtext(fits ? 570 : 569));
+            linecount += 2;
+            if (pagestep(linecount) != Next::On)
+                return Next::Leave;
+        }
+        return Next::On;
+    }
+}
+
+void inference()
+{
+    int linecount = 1;
+    for (;;) {
+        // The opening, also where an empty count or value leads back.
+        surfaces::drz_cls(PlotPicture, 0);
+        if (!askyes(msgtext(258), msgtext(259))) {
+            ++messages::ops.opcount;
+            return;
+        }
+        Next next = Next::On;
+        while (next == Next::On) {
+            const int kind = askkind();
+            if (kind == 0)
+                return;
+            next = kind == 3 ? fitness(linecount) : forecasts(linecount);
+            if (next != Next::On)
+                break;
+            if (!askyes(msgtext(263), msgtext(259))) {
+                messages::msgbox(0, msgtext(264), ui::vbInformation, QStringLiteral("information"));
+                ++messages::ops.opcount;
+                return;
+            }
+        }
+        if (next != Next::Opening)
+            return;
+    }
+}
+
+} // namespace
+
+void reginference()
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    scope.step([] { inference(); });
+}
+
+} // namespace stats::regression

@@ -1,0 +1,69 @@
+#pragma once
+// The two-variable regression's own helpers, shared by its files and its
+// tests: the questions it asks, the wait on the plot window, and the plot
+// layout of one curve with the two passes that draw it.
+#include <QString>
+
+#include <cstdint>
+
+namespace stats::regression {
+
+inline const QString NotAvailable = QStringLiteral("n/a");
+
+// The plot picture of the main plot window.
+inline constexpr int PlotPicture = 11;
+
+// Yes/No box with the question icon: true for Yes.
+bool askyes(const QString &text, const QString &title);
+// The prompt window unloaded when it is shown.
+void closeprompt();
+
+// One answer of the input box, checked as the statistics modules check
+// them: Typed holds the answer; Closed the box was closed (or the operation
+// cancelled); Again the user asked to retype; Refused the user gave up.
+enum class Answer { Typed, Closed, Again, Refused };
+// An empty answer asks message 97 under the title of message titleno.
+Answer emptyanswer(int titleno);
+// A refused value asks message 337 (title message 98).
+Answer refusedvalue();
+
+// The progress line of a loop over the points of a curve, shown above
+// 10000 points once per block of points rather than at every point. False
+// when the operation was cancelled.
+bool pointprogress(std::int32_t total, std::int32_t k, std::int16_t curve);
+
+// The wait on the plot window between pages: the P key prints it, the
+// window's button hides it again. True when the run must stop (the
+// program is ending or the operation was cancelled).
+bool waitplot();
+
+// Reading the data set (the file and grid entries): every point of every
+// curve into reg.classpts, the members opened unless file 1 already is.
+// ChooseAgain: a lone curve was too short and the user asked for another
+// file (the files are closed).
+enum class ReadStep { On, Leave, ChooseAgain };
+ReadStep readset();
+
+// The layout of one curve's plots, in the picture's user units.
+struct CurvePlot {
+    double xmin = 0, xmax = 0;
+    std::int32_t imin = 1, imax = 1;
+    double margin = 0;       // m
+    double x0 = 0;           // the x origin
+    float axisx = 0;         // the x of the vertical axis
+    double ylo = 0, yhi = 0; // the ends of the adjusted line
+    float labelpos = 16;
+    QString labelsdone;      // "o" once "..." was written
+    long forecolor = 0;      // the picture's fore colour at the start
+};
+
+// Pass 1, the scatter of points. False when cancelled inside the point
+// loop (the run ends at once).
+bool scatterplot(CurvePlot &plot);
+// Pass 2, the points with their fitted values, the adjusted line and the
+// result line of a, b and r.
+void adjustedplot(CurvePlot &plot);
+// The button of the plot window placed for the wait after a pass.
+void placebutton(bool firstpass);
+
+} // namespace stats::regression

@@ -1,0 +1,162 @@
+# The two-variable regression end to end: a two-curve set made by
+# quorel_mkxy chosen from the main window's menu, the tables loaded, both
+# plots of each curve saved, the report of the first curve's tests and one
+# forecast saved as text and compared with the reference lines computed
+# apart from the program, then the second curve without forecasts; the
+# program quits and the data file is unchanged but for its state tag.
+#
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DREFERENCE=<reference.txt>
+#         -DWORK=<empty folder> -P regression.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+
+# The first two series of the reference: "rising" and "weak".
+file(WRITE ${WORK}/desc.txt "title regression run
+curve rising
+1 2.1
+2 3.9
+3 6.2
+4 7.8
+5 10.1
+6 12.2
+7 13.8
+8 16.1
+curve weak
+1 5
+2 3
+3 6
+4 2
+5 7
+6 4
+")
+execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/orig.xy RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "quorel_mkxy failed")
+endif()
+file(COPY_FILE ${WORK}/orig.xy ${WORK}/set.xy)
+
+# The answers of one curve up to its tests' report.
+set(curve "box ok
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/scatter@.png
+click Feuille1.Commande1
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/adjusted@.png
+click Feuille1.Commande1
+type feuille13.Text2 5
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/tests@.txt
+")
+string(REPLACE "@" "1" curve1 "${curve}")
+string(REPLACE "@" "2" curve2 "${curve}")
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.regress21
+# 886, then 103: an existing file
+box ok
+box yes
+dialog ${WORK}/set.xy
+# the tables' notice, the sizes notice and the size
+box ok
+box ok
+type feuille13.Text2 100
+click feuille13.commande1
+${curve1}click Feuille1.Commande1
+# 258 yes, a point forecast of one value at 2.5
+box yes
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 2.5
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/forecast1.txt
+click Feuille1.Commande1
+# 263 no, 264
+box no
+box ok
+${curve2}click Feuille1.Commande1
+# 258 no
+box no
+wait Feuille2
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 90)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+foreach(picture scatter1 adjusted1 scatter2 adjusted2)
+  if(NOT EXISTS ${WORK}/${picture}.png)
+    message(FATAL_ERROR "no snapshot ${picture}.png")
+  endif()
+endforeach()
+
+# The non-empty lines of a block of the reference ("tests" or "forecast
+# 2.5") of a series, each stripped.
+function(reference_block series head result)
+  file(STRINGS ${REFERENCE} lines)
+  set(in_series OFF)
+  set(in_block OFF)
+  set(block)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^series ")
+      set(in_series OFF)
+      if(line STREQUAL "series ${series}")
+        set(in_series ON)
+      endif()
+    elseif(in_series AND line STREQUAL "${head}")
+      set(in_block ON)
+    elseif(in_block AND line STREQUAL "end")
+      set(in_block OFF)
+    elseif(in_block)
+      string(STRIP "${line}" line)
+      if(NOT line STREQUAL "")
+        list(APPEND block "${line}")
+      endif()
+    endif()
+  endforeach()
+  set(${result} "${block}" PARENT_SCOPE)
+endfunction()
+
+function(expect_text file series head)
+  reference_block(${series} "${head}" expected)
+  file(STRINGS ${WORK}/${file} printed)
+  set(got)
+  foreach(line IN LISTS printed)
+    string(STRIP "${line}" line)
+    if(NOT line STREQUAL "")
+      list(APPEND got "${line}")
+    endif()
+  endforeach()
+  if(NOT got STREQUAL expected)
+    string(REPLACE ";" "\n" shown "${got}")
+    string(REPLACE ";" "\n" wanted "${expected}")
+    message(FATAL_ERROR "${file} differs from the reference:\n${shown}\n--- expected:\n${wanted}")
+  endif()
+endfunction()
+expect_text(tests1.txt rising "tests")
+expect_text(forecast1.txt rising "forecast 2.5")
+expect_text(tests2.txt weak "tests")
+
+file(READ ${WORK}/orig.xy before HEX)
+file(READ ${WORK}/set.xy after HEX)
+string(SUBSTRING "${before}" 10 -1 before)
+string(SUBSTRING "${after}" 10 -1 after)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "the data file changed beyond its tag")
+endif()
