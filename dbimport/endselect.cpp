@@ -201,7 +201,7 @@ void allocate(std::int32_t n)
 void largest()
 {
     std::int32_t m = 0;
-    for (std::int16_t c = 1; c <= sel.selcurve; ++c)
+    for (std::int16_t c = 1; c <= state.importpts.ncurves(); ++c)
         m = std::max(m, sel.storedpoints[curveslot(c)]);
     imp.maxstored = m;
 }
@@ -277,7 +277,8 @@ bool gather(DbForm &f, const Records &range, const Records &found, std::int32_t 
 {
     try {
         Gathering g(range, found, limit);
-        for (std::int16_t c = 1; c <= sel.selcurve; ++c)
+        const std::int16_t ncurves = state.importpts.ncurves();
+        for (std::int16_t c = 1; c <= ncurves; ++c)
             g.curve(c);
         return true;
     } catch (const BadValue &bad) {
@@ -316,12 +317,9 @@ TableShape tableshape(std::int32_t maxstored)
 
 std::int16_t dbfieldcount() { return state.adors ? std::int16_t(state.adors->fieldcount()) : std::int16_t(0); }
 
-void endselection()
+bool gather4()
 {
     Feuille4 &f = Feuille4::instance();
-    start(f);
-    if (!fieldscheck(f))
-        return;
     bool prepared = false;
     try {
         const std::int32_t n = db_reccount();
@@ -339,10 +337,20 @@ void endselection()
         prepared = answer == ui::vbYes && state.importpts.ncurves() == sel.selcurve;
     }
     const Records records = adorecords();
-    if (prepared && gather(f, records, records, imp.maxrec)) {
-        sel.selended = QStringLiteral("O");
-        largest();
-    }
+    if (!prepared || !gather(f, records, records, imp.maxrec))
+        return false;
+    sel.selended = QStringLiteral("O");
+    largest();
+    return true;
+}
+
+void endselection()
+{
+    Feuille4 &f = Feuille4::instance();
+    start(f);
+    if (!fieldscheck(f))
+        return;
+    gather4();
     surfaces::drz_mousepointer(0, 0, DefaultPointer);
     f.Hide();
     run_dbimport();

@@ -21,6 +21,9 @@ TableShape tableshape(std::int32_t maxstored);
 // Feuille4.finselect: gathers, then runs the import command again, which
 // writes the set or starts the selection anew.
 void endselection();
+// Its gathering alone, over the import's records: true when every curve was
+// gathered (selended "O"), false after a failure (reported as it says).
+bool gather4();
 // Feuille10.finselect: gathers, then runs the browser road's writer.
 void finselect10();
 
