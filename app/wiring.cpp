@@ -6,11 +6,13 @@
 #include "dataset/links.h"
 #include "dataset/saving.h"
 // Database import
+#include "dbimport/adoimport.h"
 #include "dbimport/browserform.h"
 #include "dbimport/criteriaform.h"
 #include "dbimport/importcmd.h"
 #include "dbimport/links.h"
 #include "dbimport/points.h"
+#include "dbimport/state.h"
 // The grid
 #include "grid/feuille8.h"
 #include "grid/feuille9.h"
@@ -154,6 +156,9 @@ void wiredbimport()
     dbimport::links.lockbuttons = [] { dbimport::lockdbform(); };
     surfaces::setFormMaker(4, [](int) -> ui::Form * { return &dbimport::Feuille4::instance(); });
     surfaces::setFormMaker(10, [](int) -> ui::Form * { return &dbimport::Feuille10::instance(); });
+    // writing the imported set
+    shell::links.saveimport_ado = [] { dbimport::saveimport_ado(); };
+    messages::links.curpoint = [] { return QString::number(dbimport::state.curpoint); };
 }
 
 void wiresurfaces()

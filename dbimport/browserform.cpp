@@ -2,6 +2,7 @@
 
 #include "dbimport/connect.h"
 #include "dbimport/criteriaform.h"
+#include "dbimport/endselect.h"
 #include "dbimport/routing.h"
 #include "dbimport/select.h"
 #include "dbimport/selection.h"
@@ -91,6 +92,7 @@ Feuille10::Feuille10() : DbForm(names10)
     Commande3.Click = [this] { commande3_Click(); };
     selectionner.Click = [] { browserselect(); };
     critere.Click = [] { critere10(); };
+    finselect.Click = [] { finselect10(); };
     adodc.willmove = [this](int reason) { adodc_validate(reason); };
     adodc.movecomplete = [this] { adodc_reposition(); };
 }

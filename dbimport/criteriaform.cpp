@@ -1,6 +1,7 @@
 #include "dbimport/criteriaform.h"
 
 #include "dbimport/connect.h"
+#include "dbimport/endselect.h"
 #include "dbimport/routing.h"
 #include "dbimport/select.h"
 #include "dbimport/selection.h"
@@ -83,6 +84,7 @@ Feuille4::Feuille4() : DbForm(names4)
     Commande3.Click = [this] { Commande3_Click(); };
     selectionner.Click = [] { dbselect(); };
     critere.Click = [] { critere4(); };
+    finselect.Click = [] { endselection(); };
     state.adodc1.willmove = [this](int reason) { adodc_validate(reason); };
     state.adodc1.movecomplete = [this] { adodc_reposition(); };
 }

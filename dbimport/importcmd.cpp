@@ -6,6 +6,7 @@
 #include "dbimport/routing.h"
 #include "dbimport/selection.h"
 #include "dbimport/state.h"
+#include "dbimport/writer.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
@@ -273,6 +274,19 @@ Step parity()
     return Step::Criteria;
 }
 
+// The gathered points written as a data set; the ending follows unless the
+// writing returned on the way.
+Step writing()
+{
+    switch (writeset(f4(), true)) {
+    case WriteEnd::Written:
+    case WriteEnd::Ending: return Step::Ending;
+    case WriteEnd::Returned:
+    case WriteEnd::Unloaded: break;
+    }
+    return Step::Done;
+}
+
 void ending()
 {
     db_setname(QString());
@@ -332,7 +346,7 @@ Step runstep(Step step)
     case Step::Connection: return connection();
     case Step::Criteria: return criteria();
     case Step::Parity: return parity();
-    case Step::Writing: writeimport(); return Step::Ending;
+    case Step::Writing: return writing();
     case Step::Ending: ending(); return Step::Done;
     case Step::Done: break;
     }
@@ -345,8 +359,11 @@ void run_dbimport()
 {
     shell::shell.modword = QStringLiteral("import");
     Step step = Step::Warning;
-    if (sel.selnew == QLatin1String("new"))
+    if (sel.selnew == QLatin1String("new")) {
+        // The entry goes back to the form once for a failed criterion.
+        sel.selnew.clear();
         step = Step::Criteria;
+    }
     else if (isyes(sel.selended))
         step = Step::Writing;
     while (step != Step::Done) {

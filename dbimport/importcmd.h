@@ -9,9 +9,6 @@
 namespace dbimport {
 
 void run_dbimport();
-// The writing of the gathered points as a data set, entered when the end of
-// selection has gathered them; the writer fills it. The ending follows.
-inline std::function<void()> writeimport = [] {};
 // The Import menu item: no selection made, no graph options shown.
 void resetimport();
 // "ado" while the ODBC browser road runs.

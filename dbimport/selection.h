@@ -46,6 +46,11 @@ struct ImportVars {
     QString keyfield;
     std::int16_t pkindex = 0;
     QString nodatewarn;
+    // The largest point count of the gathered curves.
+    std::int32_t maxstored = 0;
+    // Every curve's x field is a date field: its values are day numbers
+    // already, and the writer does not read them as date texts.
+    bool xdatefields = false;
 };
 
 struct Selection {

@@ -1,0 +1,226 @@
+#include "dbimport/adoimport.h"
+
+#include "dbimport/browserform.h"
+#include "dbimport/importcmd.h"
+#include "dbimport/makepath.h"
+#include "dbimport/selection.h"
+#include "dbimport/state.h"
+#include "dbimport/writer.h"
+#include "messages/errors.h"
+#include "messages/msgbox.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
+#include "plot/frame/state.h"
+#include "shell/registry.h"
+
+namespace dbimport {
+
+using messages::msgtext;
+
+namespace {
+
+enum class Step { Radical, Count, Browser, Reminder, Writing, Ending, Done };
+
+QString annul() { return QStringLiteral("annul"); }
+void backbox() { messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99)); }
+Feuille10 &f10() { return Feuille10::instance(); }
+
+Step leave()
+{
+    shell::unloadform(10);
+    return Step::Done;
+}
+
+Step radical()
+{
+    Feuille10 &f = f10();
+    f.clear(1);
+    f.settext(QString());
+    f.clear(2);
+    f.say(1, msgtext(449) + QLatin1Char(' ') + imp.dbbase);
+    f.say(1, msgtext(450));
+    f.say(1, msgtext(451));
+    for (ui::CommandButton *b : {&f.selectionner, &f.precedent, &f.suivant, &f.critere, &f.cleprim, &f.classement,
+                                 &f.finselect})
+        b->setEnabled(false);
+    f.Texte1.setEnabled(false);
+    if (!f.wait())
+        return leave();
+    if (messages::msg.answer != annul()) {
+        imp.dbsetname = imp.dbbase;
+        return Step::Count;
+    }
+    // The second question's cancel is a step back: the box, then the radical
+    // again, never a radical named "annul".
+    for (;;) {
+        f.clear(1);
+        f.say(1, msgtext(452));
+        f.Texte1.setEnabled(true);
+        f.settext(QString());
+        if (!f.wait())
+            return Step::Done;
+        if (messages::msg.answer == annul()) {
+            backbox();
+            return Step::Radical;
+        }
+        if (!messages::msg.answer.isEmpty()) {
+            imp.dbsetname = messages::msg.answer;
+            return Step::Count;
+        }
+    }
+}
+
+void sortreminder()
+{
+    sel.fieldmoved = QStringLiteral("n");
+    f10().say(1, msgtext(456));
+    f10().say(1, msgtext(727));
+}
+
+Step count()
+{
+    Feuille10 &f = f10();
+    db::Recordset *rs = f.adodc.recordset;
+    imp.srcrecords = rs ? rs->recordcount() : 0;
+    f.adodc.caption = imp.settitle;
+    f.adodc.last();
+    f.clear(2);
+    f.say(2, msgtext(455));
+    imp.maxrec = rs ? rs->recordcount() : 0;
+    if (imp.maxrec != imp.srcrecords && imp.maxrec == 1)
+        imp.maxrec = imp.srcrecords;
+    f.say(2, QString::number(imp.maxrec));
+    if (imp.maxrec > 32766)
+        messages::msgbox(0, msgtext(747), ui::vbInformation, msgtext(37));
+    sel.scratchpos = 0;
+    f.clear(3);
+    f.settext(QString());
+    f.clear(1);
+    fieldinfo_ado();
+    if (messages::testflag(1) != 0)
+        return leave();
+    for (ui::CommandButton *b : {&f.selectionner, &f.precedent, &f.suivant, &f.classement})
+        b->setEnabled(true);
+    for (ui::CommandButton *b : {&f.critere, &f.cleprim, &f.finselect})
+        b->setEnabled(false);
+    f.Texte1.setEnabled(true);
+    sortreminder();
+    return Step::Browser;
+}
+
+Step browser()
+{
+    Feuille10 &f = f10();
+    if (!f.wait())
+        return leave();
+    if (messages::msg.answer == annul()) {
+        backbox();
+        f.settext(QString());
+        return Step::Radical;
+    }
+    if (isyes(plot::frame::pf.optshown))
+        return Step::Ending;
+    if ((isyes(sel.fieldmoved) && sel.selcount > 0) || isyes(sel.selmade)) {
+        f.say(1, msgtext(sel.selcount % 2 == 0 ? 459 : 460));
+        return Step::Browser;
+    }
+    if (isyes(sel.selrestart)) {
+        f.say(1, msgtext(458));
+        return Step::Browser;
+    }
+    if (isyes(sel.sortfirst) && sel.selcount == 0) {
+        f.say(1, msgtext(457));
+        f.say(1, msgtext(458));
+        return Step::Browser;
+    }
+    if (!isyes(sel.sortfirst) && isyes(sel.fieldmoved)) {
+        sortreminder();
+        return Step::Browser;
+    }
+    return Step::Writing;
+}
+
+Step writing()
+{
+    switch (writeset(f10(), false)) {
+    case WriteEnd::Written:
+        messages::markcancelled();
+        return Step::Ending;
+    case WriteEnd::Unloaded:
+    case WriteEnd::Returned: return Step::Done;
+    case WriteEnd::Ending: return Step::Ending;
+    }
+    return Step::Done;
+}
+
+void ending()
+{
+    ++messages::ops.opcount;
+    Feuille10 &f = f10();
+    f.adodc.connectionstring.clear();
+    if (f.adodc.recordset)
+        f.adodc.recordset->close();
+    shell::unloadform(10);
+    messages::abortop();
+}
+
+// The writer's failure table: the step to go on with.
+Step onfailure(const runtime::vberror &e, Step failed)
+{
+    messages::errwhere();
+    switch (e.number()) {
+    case 10: case 53: case 890: case 3426:
+        return failed == Step::Browser ? Step::Writing : Step(int(failed) + 1);
+    case 91: case 3041: case 3049: return Step::Ending;
+    default: break;
+    }
+    const int answer = messages::msgbox(1,
+                                        e.description() + QStringLiteral("  ") + msgtext(469)
+                                            + messages::ops.errwheretext + QStringLiteral(" ; ") + msgtext(101),
+                                        ui::vbYesNo + ui::vbCritical, msgtext(454));
+    if (answer == ui::vbYes) {
+        sel.selended.clear();
+        shell::unloadform(10);
+        run_dbimport();
+    }
+    return Step::Ending;
+}
+
+Step runstep(Step step)
+{
+    switch (step) {
+    case Step::Radical: return radical();
+    case Step::Count: return count();
+    case Step::Browser: return browser();
+    case Step::Reminder: return Step::Browser;
+    case Step::Writing: return writing();
+    case Step::Ending: ending(); return Step::Done;
+    case Step::Done: break;
+    }
+    return Step::Done;
+}
+
+} // namespace
+
+void saveimport_ado()
+{
+    Step step = Step::Radical;
+    if (sel.selnew == QLatin1String("new")) {
+        // The entry goes back to the browser once for a failed criterion.
+        sel.selnew.clear();
+        step = Step::Browser;
+    } else if (isyes(sel.selended)) {
+        step = Step::Writing;
+    }
+    while (step != Step::Done) {
+        try {
+            step = runstep(step);
+        } catch (const runtime::vberror &e) {
+            step = step == Step::Ending ? Step::Done : onfailure(e, step);
+        }
+    }
+}
+
+} // namespace dbimport

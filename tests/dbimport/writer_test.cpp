@@ -1,0 +1,290 @@
+// The end of selection over an SQLite source the test makes, and the writer
+// of the data set driven through its questions on the criteria form; the
+// written sets are read back with the data sets' codecs.
+#include "dataset/dataset.h"
+#include "dbimport/criteriaform.h"
+#include "dbimport/endselect.h"
+#include "dbimport/selection.h"
+#include "dbimport/writer.h"
+#include "messages/errors.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "platform/files/bytes.h"
+#include "plot/frame/state.h"
+#include "tests/dbimport/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace dbimport;
+
+namespace {
+
+Condition cond(const char *field, const char *op, QVariantList terms)
+{
+    return {QString::fromUtf8(field), QString::fromUtf8(op), std::move(terms), false};
+}
+
+class Writer : public fixtures::ImportTest {
+protected:
+    void SetUp() override
+    {
+        fixtures::ImportTest::SetUp();
+        sel = {};
+        imp = {};
+        answers = {};
+        dataset::ds = {};
+        messages::resetstate();
+        messages::ops.cancelflag = QStringLiteral("N");
+        ui::Script::instance().setFailureHook([](const QString &) { messages::markcancelled(); });
+    }
+    void TearDown() override
+    {
+        dataset::closefile(0);
+        ui::Script::instance().setFailureHook({});
+        fixtures::ImportTest::TearDown();
+    }
+    // A table pts(id, x, y, word) of the rows, open as the import's records
+    // with its finder keyed on id.
+    void opensource(const QStringList &rows)
+    {
+        QStringList statements{QStringLiteral("create table pts (id integer, x double, y double, word text, "
+                                              "flag boolean, d date)")};
+        statements << QStringLiteral("begin");
+        for (const QString &r : rows)
+            statements << QStringLiteral("insert into pts values (") + r + QLatin1Char(')');
+        statements << QStringLiteral("commit");
+        const QString file = path(QStringLiteral("src.db"));
+        fixtures::makesqlite(file, statements);
+        state.adocn = std::make_unique<db::Connection>();
+        state.adocn->open({db::SourceKind::Sqlite, file, {}, {}});
+        state.dbtable = QStringLiteral("pts");
+        state.opentable = state.dbtable;
+        state.adors = state.adocn->opentable(state.dbtable);
+        state.finder = std::make_unique<multifind>();
+        state.finder->RecordSource(state.adors.get(), state.adocn.get());
+        state.finder->Connect(state.adocn.get());
+        state.finder->PrimaryKey(QStringLiteral("id"), NumericKey);
+        imp.maxrec = state.adors->recordcount();
+    }
+    static void curve(int c, int x, int y, int first, int last, const Criterion &criterion = {})
+    {
+        sel.selcurve = std::int16_t(c);
+        sel.selaxes[1][std::size_t(c)] = std::int16_t(x);
+        sel.selaxes[2][std::size_t(c)] = std::int16_t(y);
+        sel.selfirst[std::size_t(c)] = first;
+        sel.sellast[std::size_t(c)] = last;
+        sel.storedpoints[std::size_t(c)] = last - first + 1;
+        sel.critconds[std::size_t(c)] = criterion;
+        sel.crittext[std::size_t(c)] = criterion.empty() ? QString() : multifind::criteriontext(criterion);
+    }
+    static std::vector<std::pair<double, double>> points(int c)
+    {
+        std::vector<std::pair<double, double>> out;
+        for (std::int32_t k = 1; k <= sel.storedpoints[std::size_t(c)]; ++k) {
+            const PointPlace p = pointplace(k);
+            out.emplace_back(state.importpts.at(1, p.offset, p.block, std::int16_t(c)),
+                             state.importpts.at(2, p.offset, p.block, std::int16_t(c)));
+        }
+        return out;
+    }
+    static void reply(const QString &text)
+    {
+        answer(QStringLiteral("type Feuille4.Texte1 ") + text);
+        answer(QStringLiteral("click Feuille4.Commande1"));
+    }
+    static void folder(const QString &path)
+    {
+        answer(QStringLiteral("type feuille13.Text2 ") + path);
+        answer(QStringLiteral("click feuille13.commande1"));
+    }
+    // The questions after the points, answered with their defaults but for
+    // the title.
+    static void parameters(int ncurves)
+    {
+        answer(QStringLiteral("box ok"));  // 461
+        for (int i = 0; i < 6; ++i)
+            answer(QStringLiteral("click Feuille4.Commande1"));
+        reply(QStringLiteral("my title"));
+        answer(QStringLiteral("click Feuille4.Commande1"));  // weight: n
+        for (int c = 1; c <= ncurves; ++c)
+            answer(QStringLiteral("click Feuille4.Commande1"));
+    }
+    static QByteArray bytes(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Writer, TableShapeByBlocksOf32766)
+{
+    const struct {
+        std::int32_t maxstored, blockdim;
+        std::int16_t nblocks;
+    } rows[] = {{0, 0, 1}, {1, 1, 1}, {32766, 32766, 1}, {32767, 32766, 2}, {40000, 32766, 2},
+                {65532, 32766, 2}, {65533, 32766, 3}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.maxstored);
+        const TableShape t = tableshape(r.maxstored);
+        EXPECT_EQ(t.blockdim, r.blockdim);
+        EXPECT_EQ(t.nblocks, r.nblocks);
+    }
+}
+
+TEST_F(Writer, RangesCriteriaAndTheWholeTableGiveContiguousPoints)
+{
+    opensource({"1, 1.5, 10, 'a', 1, '2000-01-01'", "2, 2.5, 20, 'b', 0, '2000-01-02'",
+                "3, 3.5, 30, 'c', 1, '2000-01-03'", "4, 4.5, 40, '12,5', 0, null", "5, 5.5, 50, 'e', 1, null"});
+    curve(1, 2, 3, 2, 4);
+    curve(2, 2, 3, 1, 5, {cond("x", ">", {100})});
+    curve(3, 2, 3, 1, 5, {cond("y", ">=", {30})});
+    curve(4, 1, 3, 1, 5);
+    imp.maxrec = 4;
+    ASSERT_TRUE(gather4());
+    EXPECT_EQ(sel.selended, QStringLiteral("O"));
+    using P = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(points(1), (P{{2.5, 20}, {3.5, 30}, {4.5, 40}}));
+    EXPECT_EQ(sel.storedpoints[2], 0) << "no match: no point, the next curve goes on";
+    EXPECT_EQ(points(3), (P{{3.5, 30}, {4.5, 40}, {5.5, 50}}));
+    EXPECT_EQ(points(4), (P{{1, 10}, {2, 20}, {3, 30}, {4, 40}})) << "the whole table bounded by maxrec";
+    EXPECT_EQ(imp.maxstored, 4);
+}
+
+TEST_F(Writer, EachKindOfValueOnTheCriteriaForm)
+{
+    opensource({"1, null, 1, 'word', 1, '2000-01-01'"});
+    // x: null; y: a word. The criteria form reads what is not a number as 0.
+    curve(1, 2, 4, 1, 1);
+    ASSERT_TRUE(gather4());
+    EXPECT_EQ(sel.storedpoints[1], 1) << "a one-record source gives its point";
+    EXPECT_EQ(points(1).front(), std::make_pair(0.0, 0.0));
+    EXPECT_FALSE(imp.xdatefields);
+}
+
+TEST_F(Writer, CriteriaFailureOnTheThirdCurveOfFiveStartsAgain)
+{
+    opensource({"1, 1, 1, 'a', 1, null", "2, 2, 2, 'b', 1, null"});
+    for (int c = 1; c <= 5; ++c)
+        curve(c, 2, 3, 1, 2, {cond(c == 3 ? "nosuchfield" : "x", ">", {0})});
+    sel.selcurve = 5;
+    sel.selcount = 10;
+    answer(QStringLiteral("box ok"));
+    EXPECT_FALSE(gather4());
+    ASSERT_FALSE(ui::Script::instance().answered().empty());
+    EXPECT_EQ(ui::Script::instance().answered().back().text, messages::msgtext(370));
+    EXPECT_EQ(sel.selnew, QStringLiteral("new"));
+    EXPECT_EQ(sel.selcount, 0);
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_TRUE(sel.crittext[std::size_t(c)].isEmpty()) << c;
+    EXPECT_FALSE(sel.crittext[4].isEmpty());
+    EXPECT_FALSE(sel.crittext[5].isEmpty());
+    EXPECT_NE(sel.selended, QStringLiteral("O"));
+    EXPECT_TRUE(Feuille4::instance().Image1.printedTexts().contains(messages::msgtext(371)));
+    EXPECT_FALSE(messages::cancelled()) << "the new selection must be able to run";
+}
+
+TEST_F(Writer, ThreeCurvesAcrossABlockAreWrittenAndReadBack)
+{
+    QStringList rows;
+    for (int i = 1; i <= 40000; ++i)
+        rows << QStringLiteral("%1, %1, %2, 'w', 0, null").arg(i).arg(i % 7);
+    opensource(rows);
+    curve(1, 2, 3, 1, 10);
+    curve(2, 2, 3, 1, 40000);
+    curve(3, 2, 3, 39996, 40000);
+    ASSERT_TRUE(gather4());
+    EXPECT_EQ(state.importpts.nblocks(), 2);
+    imp.dbsetname = QStringLiteral("imported");
+    const QString target = path(QStringLiteral("out/deeper"));
+    folder(target);
+    parameters(3);
+    EXPECT_EQ(writeset(Feuille4::instance(), true), WriteEnd::Written);
+    const QByteArray main = bytes(target + QStringLiteral("/imported.xy"));
+    ASSERT_FALSE(main.isEmpty());
+    const auto general = dataset::decode<dataset::generalrec>(main.left(dataset::generalrec::length));
+    EXPECT_EQ(general.ncurves, 3);
+    EXPECT_EQ(general.title.trimmed(), QStringLiteral("my title"));
+    EXPECT_EQ(general.ncols, 75);
+    EXPECT_EQ(general.nlines, 20);
+    EXPECT_EQ(general.xdates, QStringLiteral("n"));
+    EXPECT_EQ(general.xshiftupd, QStringLiteral("n"));
+    const std::int32_t counts[] = {10, 40000, 5};
+    for (int c = 1; c <= 3; ++c) {
+        const auto cr = dataset::decode<dataset::curverec>(main.mid(104 + 62 * (c - 1) - 1, 62));
+        EXPECT_EQ(cr.npoints, counts[c - 1]);
+        EXPECT_EQ(cr.name.trimmed(), messages::msgtext(577) + QLatin1Char(' ') + QString::number(c));
+    }
+    // Point 40010 is the last of curve 2, 40011 the first of curve 3.
+    const struct {
+        std::int32_t n;
+        std::int16_t curve;
+        std::int32_t point;
+        double x;
+    } expected[] = {{1, 1, 1, 1}, {10, 1, 10, 10}, {11, 2, 1, 1}, {32777, 2, 32767, 32767},
+                    {40010, 2, 40000, 40000}, {40011, 3, 1, 39996}, {40015, 3, 5, 40000}};
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.n);
+        const auto p = dataset::decode<dataset::pointrec>(main.mid(dataset::pointpos(3, e.n) - 1, 30));
+        EXPECT_EQ(p.curve, e.curve);
+        EXPECT_EQ(p.point, e.point);
+        EXPECT_EQ(p.x, e.x);
+        EXPECT_EQ(p.filtercode, QStringLiteral("0"));
+    }
+    dataset::XyLayout layout;
+    layout.ncurves = 3;
+    layout.npoints = 40015;
+    const auto comment = dataset::decode<dataset::commentrec>(main.mid(layout.commentPos(25) - 1, 82));
+    EXPECT_TRUE(comment.text.trimmed().isEmpty());
+    EXPECT_EQ(main.size(), layout.fileLength());
+    EXPECT_TRUE(QDir(target).entryList(QStringList{QStringLiteral(".quorel-import-*")}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+    EXPECT_EQ(plot::frame::pf.optshown, QStringLiteral("o"));
+}
+
+TEST_F(Writer, ExistingTargetAnswersAndAFailedWriteLeaveTheOldSet)
+{
+    opensource({"1, 1, 1, 'a', 0, null", "2, 2, 2, 'b', 0, null"});
+    curve(1, 2, 3, 1, 2);
+    ASSERT_TRUE(gather4());
+    imp.dbsetname = QStringLiteral("old");
+    const QString target = path(QStringLiteral("old.xy"));
+    const QByteArray before(200000, 'k');
+    fixtures::writefile(target, before);
+    // Abort: the form unloaded, nothing written.
+    folder(dir.path());
+    answer(QStringLiteral("box abort"));
+    EXPECT_EQ(writeset(Feuille4::instance(), true), WriteEnd::Unloaded);
+    EXPECT_EQ(bytes(target), before);
+    // Ignore, then a writing that the file size limit stops.
+    folder(dir.path());
+    answer(QStringLiteral("box ignore"));
+    parameters(1);
+    // The file-error question for each write that the limit stops, answered
+    // No, then the save's own report.
+    answer(QStringLiteral("box no"));
+    answer(QStringLiteral("box no"));
+    answer(QStringLiteral("box ok"));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 150;
+    setrlimit(RLIMIT_FSIZE, &small);
+    WriteEnd end = WriteEnd::Written;
+    try {
+        end = writeset(Feuille4::instance(), true);
+    } catch (const runtime::vberror &) {
+        end = WriteEnd::Returned;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_NE(end, WriteEnd::Written);
+    EXPECT_EQ(bytes(target), before) << "the existing set is left byte for byte";
+    EXPECT_TRUE(QDir(dir.path()).entryList(QStringList{QStringLiteral(".quorel-import-*")}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+}
+
+} // namespace
