@@ -16,6 +16,7 @@
 #include "grid/grid.h"
 #include "drawings/numtexts.h"
 #include "editing/checks.h"
+#include "editing/editing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
 #include "messages/result.h"
@@ -172,6 +173,8 @@ void wireediting()
     shell::links.checkvalue = [](const QString &text, float min, float max) {
         return editing::checkvalue(text, min, max);
     };
+    // the modification program
+    shell::setcommand(QStringLiteral("programme"), [] { editing::progmodif(); });
 }
 
 void wiredrawings()
