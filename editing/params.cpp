@@ -43,6 +43,11 @@ QString yesword(bool yes)
     return yes ? lang("oui", "yes") : lang("non", "no");
 }
 
+bool extended(const QString &item21)
+{
+    return (shell::ascof(item21) & 1) != 0;
+}
+
 bool yes(const QString &mode = QString())
 {
     return messages::yesno(msg.answer, mode) == QLatin1String("O");
@@ -371,15 +376,18 @@ private:
         return Next::Leave;
     }
 
-    // The record written back, with the comment member first brought into
-    // the layout its item 21 tells; when that fails, item 21 keeps the
-    // value on file and the other changes are written.
+    // The record written back. When its item 21 switches the extended
+    // comments, the comment member is first brought into the layout the new
+    // item tells; when that fails, item 21 keeps the value on file and the
+    // other changes are written. A member is never converted when item 21
+    // keeps its setting, so a write of other items cannot cut comments.
     void update()
     {
-        if (!convcomments()) {
-            const auto stored = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        const auto stored = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        const bool was = extended(stored.extcomments), now = extended(ds.generalbuf.extcomments);
+        if (was != now && !convcomments()) {
             ds.generalbuf.extcomments = stored.extcomments;
-            ed.paramview.extcomments = yesword((shell::ascof(stored.extcomments) & 1) != 0);
+            ed.paramview.extcomments = yesword(was);
         }
         files::Put(3, 1, dataset::encode(ds.generalbuf));
         dataset::setdirty(3, -1);

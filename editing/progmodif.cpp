@@ -116,6 +116,9 @@ private:
     Step edit(void (*editor)(), Then then)
     {
         Step next = Step::Count;
+        // The code of an earlier editor must not be read as this one's: an
+        // editor that ends normally leaves the flag as it finds it.
+        messages::setstepcode(QStringLiteral("N"));
         if (editor)
             scope_.step(editor);
         scope_.step([&] { next = then(); });
@@ -209,7 +212,7 @@ private:
         openr(ds.setfile3, 3, dataset::generalrec::length);
         if (openfailed())
             return Step::Leave;
-        if (files::LOF(3) / dataset::generalrec::length > 1) {
+        if (files::LOF(3) > dataset::generalrec::length) {
             notice(msgtext(36), ui::vbQuestion, msgtext(58));
             dataset::closefile(0);
             show16_ = true;

@@ -37,6 +37,9 @@ protected:
         plot::frame::pf = {};
         plot::curves::cv = {};
         plot::window::pw = {};
+        // The main plot window made and registered, so that its picture is
+        // surface 11 as in the program.
+        plot::window::mainplot();
         shell::shell.langletter = QStringLiteral("U");
         general.tag = QStringLiteral("00000");
         general.ncurves = 2;
@@ -82,6 +85,7 @@ protected:
         ds.setfile2 = path("set2");
         ds.setfile3 = path("set3");
         ds.setfile4 = path("set4");
+        ds.setfile7 = path("set7");
         QByteArray two;
         for (const curverec &r : curves)
             two += encode(r);

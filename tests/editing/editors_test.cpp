@@ -242,9 +242,14 @@ TEST_F(ParamEditor, AFailedConversionKeepsMemberAndItem21)
     const QString real = ds.setfile4;
     ds.setfile4 = path("missing/set4");
     change(21, QStringLiteral("y"));
-    box("ok");  // the error's report
-    ending(true);
+    reply(QString());  // the update: the conversion fails
+    box("ok");         // the error's report
+    reply(QString());  // another item: no
+    reply(QString());  // other parameters: no
+    reply(QString());  // comments: no
+    box("ok");         // message 72
     editing::editparams();
+    expectScriptClean();
     EXPECT_EQ(read(real), comments(82));
     EXPECT_EQ(storedgeneral().extcomments, QStringLiteral(" "));
     EXPECT_EQ(ds.commentreclen, 82);
@@ -326,7 +331,7 @@ TEST_F(ColourEditor, OptionZeroThenRecordedColours)
     reply(QStringLiteral("y"));   // other parameters
     editing::editcolors();
     expectScriptClean();
-    EXPECT_TRUE(boxes().value(1).contains(messages::msgtext(815)));
+    EXPECT_TRUE(boxes().join(u'|').contains(messages::msgtext(815))) << "curve 2 shows its recorded colour, not 2";
     const auto one = dataset::decode<dataset::curverec>(read(path("set2")).left(62));
     EXPECT_EQ(one.color, 7);
     EXPECT_EQ(storedgeneral().coloropt, 1);
