@@ -132,26 +132,31 @@ TEST_F(ParamEditor, ItemAnswersAndTheBoxEachGets)
         }
         editing::editparams();
         expectScriptClean();
-        if (row.box != 0)
+        if (row.box != 0) {
             EXPECT_TRUE(boxes().value(0).contains(messages::msgtext(row.box))) << boxes().join(u'|').toStdString();
+        }
         if (row.box == 337) {
             EXPECT_EQ(messages::ops.cancelflag, QStringLiteral("O"));
             continue;
         }
         const dataset::generalrec stored = storedgeneral();
-        if (row.item == 6)
+        if (row.item == 6) {
             EXPECT_EQ(stored.dateopt, 3);
+        }
         if (row.item == 20) {
             EXPECT_EQ(stored.namesaxis, QStringLiteral("Y"));
             EXPECT_EQ(stored.ydigits, 9);
             EXPECT_EQ(stored.xdigits, 5);
         }
-        if (row.item == 22)
+        if (row.item == 22) {
             EXPECT_EQ(stored.title, QStringLiteral("new title").leftJustified(50, u' '));
-        if (row.item == 9)
+        }
+        if (row.item == 9) {
             EXPECT_FLOAT_EQ(plot::frame::pf.xorigin, -3.4e38f);
-        if (!row.taken)
+        }
+        if (!row.taken) {
             EXPECT_EQ(dataset::encode(stored), dataset::encode(general));
+        }
         dataset::closefile(0);
     }
 }
