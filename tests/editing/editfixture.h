@@ -70,6 +70,8 @@ protected:
         dataset::closefile(0);
         files::Reset();
         messages::Feuille3::instance().Unload();
+        // Before the application object ends, not at the program's exit.
+        plot::window::releaseplotwindows();
         dataset::ds = {};
         messages::resetstate();
     }
