@@ -23,6 +23,7 @@
 #include "editing/checks.h"
 // Generated curves
 #include "generated/generated.h"
+#include "editing/editing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
 #include "messages/result.h"
@@ -194,6 +195,8 @@ void wireediting()
     shell::links.checkvalue = [](const QString &text, float min, float max) {
         return editing::checkvalue(text, min, max);
     };
+    // the modification program
+    shell::setcommand(QStringLiteral("programme"), [] { editing::progmodif(); });
 }
 
 void wiredrawings()

@@ -182,33 +182,73 @@ QString handlertext(HandlerForm form, const runtime::vberror &error)
         return head + QStringLiteral(". ") + msgtext(257);
     case HandlerForm::Notice:
     case HandlerForm::StatTests:
+    case HandlerForm::RetryCancel:
         break;
     }
     return head;
+}
+
+// --- the modification program's handler form and its step codes ---------------
+
+namespace {
+
+// The overflow goes on with the next step; any other error is retried or
+// cancelled with the lower-case flag, which the editors' callers read as
+// "leave" without the abandon of the operation.
+bool retryorcancel(const runtime::vberror &error, bool &abandoned)
+{
+    const QString head = error.description() + ops.errwheretext;
+    if (error.number() == runtime::err::Overflow) {
+        msgbox(0, head + msgtext(667), ui::vbCritical, errorTitle());
+        return false;
+    }
+    const int answer = msgbox(1, head + msgtext(668), ui::vbRetryCancel + ui::vbCritical, errorTitle());
+    if (answer == ui::vbRetry)
+        return true;
+    ops.cancelflag = QStringLiteral("o");
+    abandoned = true;
+    return false;
+}
+
+} // namespace
+
+void setstepcode(const QString &code)
+{
+    ops.cancelflag = code;
+}
+
+QString stepcode()
+{
+    return ops.cancelflag;
 }
 
 bool ErrorScope::step(const std::function<void()> &body)
 {
     if (abandoned_)
         return false;
-    try {
-        body();
-        return true;
-    } catch (const runtime::vberror &error) {
-        handle(error);
-    } catch (const std::bad_alloc &) {
-        handle(runtime::vberror(runtime::err::OutOfMemory));
+    for (;;) {
+        try {
+            body();
+            return true;
+        } catch (const runtime::vberror &error) {
+            if (!handle(error))
+                return false;
+        } catch (const std::bad_alloc &) {
+            if (!handle(runtime::vberror(runtime::err::OutOfMemory)))
+                return false;
+        }
     }
-    return false;
 }
 
-void ErrorScope::handle(const runtime::vberror &error)
+bool ErrorScope::handle(const runtime::vberror &error)
 {
     if (form_ == HandlerForm::StatTests) {
         handlestattests(error);
-        return;
+        return false;
     }
     errwhere();
+    if (form_ == HandlerForm::RetryCancel)
+        return retryorcancel(error, abandoned_);
     const QString text = handlertext(form_, error);
     int answer = 0;
     switch (form_) {
@@ -223,9 +263,11 @@ void ErrorScope::handle(const runtime::vberror &error)
     case HandlerForm::StatTests:
         msgbox(0, text, ui::vbCritical, errorTitle());
         break;
+    case HandlerForm::RetryCancel:
+        break;
     }
     if (answer == ui::vbYes)
-        return;
+        return false;
     abandoned_ = true;
     if (form_ == HandlerForm::Resume || form_ == HandlerForm::Unexpected)
         ++ops.opcount;
@@ -233,6 +275,7 @@ void ErrorScope::handle(const runtime::vberror &error)
     if (form_ == HandlerForm::Unexpected)
         ui::Screen::setMousePointer(ui::vbDefault);
     abortop();
+    return false;
 }
 
 void ErrorScope::handlestattests(const runtime::vberror &error)

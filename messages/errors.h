@@ -101,6 +101,10 @@ enum class HandlerForm {
     // goes on; No to 256 leaves the routine with no flag set, No to 257
     // ends the program through quitprogram on the scope's form.
     StatTests,
+    // The modification program's form (see the block below): an overflow
+    // is shown with message 667 and the next step runs; any other error
+    // asks Retry (the step again) or Cancel (cancel flag "o").
+    RetryCancel,
 };
 
 class ErrorScope {
@@ -115,7 +119,8 @@ public:
     bool abandoned() const { return abandoned_; }
 
 private:
-    void handle(const runtime::vberror &error);
+    // True when the failed step is to run again.
+    bool handle(const runtime::vberror &error);
     void handlestattests(const runtime::vberror &error);
     HandlerForm form_;
     ui::Form *quitform_ = nullptr;
@@ -173,5 +178,19 @@ StepResult filestep(const QString &path, const QString &name,
                     const std::function<void()> &body, bool noCancel = false);
 // The same with objerror, for the drawing-surface routines.
 StepResult objstep(const std::function<void()> &body);
+
+// --- the modification program's handler form and its step codes ---------------
+// HandlerForm::RetryCancel: error 6 (overflow) shows the description, the
+// location suffix and message 667 (critical icon, title 98) and the scope
+// goes on with the next step; any other error shows message 668 with Retry
+// and Cancel (style 21): Retry runs the failing step again, Cancel sets the
+// cancel flag to "o" (lower case: no abandon for testflag) and skips every
+// later step, leaving the files open.
+//
+// The editors of the modification program hand their next step back in the
+// cancel flag ("files", "parasel", "textes", ...); these two are the one
+// place that writes and reads such a code.
+void setstepcode(const QString &code);
+QString stepcode();
 
 } // namespace messages

@@ -1,0 +1,74 @@
+#include "editing/ask.h"
+
+#include "messages/errors.h"
+#include "messages/msgbox.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "messages/prompt.h"
+#include "plot/window/state.h"
+#include "plot/window/window.h"
+#include "shell/state.h"
+#include "surfaces/surfaces.h"
+#include "platform/ui/dialogs.h"
+
+namespace editing {
+
+using messages::msg;
+
+Reply ask(const QString &text, bool needed, bool rich, bool notice)
+{
+    messages::closeask();
+    msg.prompt = messages::addprompt(1, text);
+    if (rich)
+        msg.richpane = QStringLiteral("o");
+    msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
+    messages::showask();
+    if (messages::testflag(1)) {
+        messages::abortop();
+        return Reply::Stopped;
+    }
+    if (msg.answer == QLatin1String("annul")) {
+        if (notice)
+            backnotice();
+        return Reply::Back;
+    }
+    return Reply::Given;
+}
+
+void backnotice()
+{
+    messages::msgbox(0, messages::msgtext(29), ui::vbInformation, messages::msgtext(99));
+}
+
+QString hint(int number)
+{
+    return messages::msgtext(number, 1);
+}
+
+QString lang(const char *french, const char *english)
+{
+    return QString::fromUtf8(shell::french() ? french : english);
+}
+
+void say(const QString &line)
+{
+    surfaces::drz_print(11, 0, line, 0, 0);
+}
+
+void showplot()
+{
+    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::window::mainplot().Show(ui::vbModeless);
+}
+
+void notice(const QString &text, int style, const QString &title)
+{
+    messages::msgbox(0, text, std::int16_t(style), title);
+}
+
+int question(const QString &text, int style, const QString &title)
+{
+    return messages::msgbox(1, text, std::int16_t(style), title);
+}
+
+} // namespace editing

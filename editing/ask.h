@@ -1,0 +1,35 @@
+#pragma once
+// The helpers every routine of the modification program shares: its one
+// way of asking a question in the prompt window, the bilingual fixed texts,
+// the console lines on the main plot picture and the showing of the plot
+// window without a wait.
+#include <QString>
+
+namespace editing {
+
+// How a question ended.
+enum class Reply {
+    Given,     // msg.answer holds the reply
+    Back,      // "annul": message 29 was shown, the caller goes to its step
+    Stopped,   // the operation was cancelled: abortop has run, leave
+};
+
+// Unload the prompt window, put text in msg.prompt, set needanswer ("o"
+// when needed) and richpane ("o" when rich), show the window and wait.
+// notice false leaves out message 29 on "annul" (the introduction).
+Reply ask(const QString &text, bool needed, bool rich, bool notice = true);
+// Message 29 in a notice box, information icon, title message 99.
+void backnotice();
+// A catalogue message with its default-answer hint for the prompt window.
+QString hint(int number);
+// French for the language letter "F", English for every other letter.
+QString lang(const char *french, const char *english);
+// One line on the plot picture (surface 11), then a new line.
+void say(const QString &line);
+// pkeymode "ena" and the main plot window shown without waiting.
+void showplot();
+// A notice box without an answer, and a box with one (its button code).
+void notice(const QString &text, int style, const QString &title);
+int question(const QString &text, int style, const QString &title);
+
+} // namespace editing

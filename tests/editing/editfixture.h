@@ -1,0 +1,158 @@
+#pragma once
+// The members of a small xy data set made by the test itself (curves,
+// general record, comments) and opened under the numbers the modification
+// program gives them, so that an editor runs on them as it runs inside the
+// program; the script answers its questions.
+#include "dataset/dataset.h"
+#include "editing/editing.h"
+#include "messages/errors.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "messages/prompt.h"
+#include "plot/curves/state.h"
+#include "plot/frame/state.h"
+#include "plot/window/state.h"
+#include "plot/window/window.h"
+#include "shell/state.h"
+#include "platform/files/filenum.h"
+#include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+class EditTest : public testenv::ScriptTest {
+protected:
+    void SetUp() override
+    {
+        testenv::ScriptTest::SetUp();
+        messages::resetstate();
+        dataset::ds = {};
+        dataset::choice = {};
+        editing::ed = {};
+        plot::frame::pf = {};
+        plot::curves::cv = {};
+        plot::window::pw = {};
+        // The main plot window made and registered, so that its picture is
+        // surface 11 as in the program.
+        plot::window::mainplot();
+        shell::shell.langletter = QStringLiteral("U");
+        general.tag = QStringLiteral("00000");
+        general.ncurves = 2;
+        general.xshift = general.yshift = general.weighted = general.xdates = QStringLiteral("N");
+        general.dateopt = 1;
+        general.ydigits = general.xdigits = 4;
+        general.nlines = 25;
+        general.ncols = 80;
+        general.title = QStringLiteral("hand made");
+        general.filter = QStringLiteral("n");
+        general.filterpos = QStringLiteral(" ");
+        general.xshiftupd = QStringLiteral("n");
+        general.filteraxis = QStringLiteral("Y");
+        general.namesaxis = QStringLiteral("X");
+        general.extcomments = QStringLiteral(" ");
+        for (int c = 1; c <= 2; ++c) {
+            dataset::curverec r;
+            r.npoints = 10 * c;
+            r.name = QStringLiteral("curve %1").arg(c);
+            r.weight = 1;
+            r.color = std::int16_t(c + 2);
+            curves.push_back(r);
+        }
+    }
+    void TearDown() override
+    {
+        testenv::ScriptTest::TearDown();
+        dataset::closefile(0);
+        files::Reset();
+        messages::Feuille3::instance().Unload();
+        // Before the application object ends, not at the program's exit.
+        plot::window::releaseplotwindows();
+        dataset::ds = {};
+        messages::resetstate();
+    }
+
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Writes the members and opens them as files 2, 3 and 4 (comments of
+    // reclen bytes, 25 of them, text i repeated to the record's length).
+    void open(int reclen = dataset::commentrec::length)
+    {
+        using namespace dataset;
+        ds.setbase = path("set");
+        ds.setfile2 = path("set2");
+        ds.setfile3 = path("set3");
+        ds.setfile4 = path("set4");
+        ds.setfile7 = path("set7");
+        QByteArray two;
+        for (const curverec &r : curves)
+            two += encode(r);
+        write(ds.setfile2, two);
+        write(ds.setfile3, encode(general));
+        write(ds.setfile4, comments(reclen));
+        ds.ncurves = general.ncurves;
+        ds.commentreclen = std::int16_t(reclen);
+        ds.extcomments = reclen == commentxrec::length ? QStringLiteral("1") : QStringLiteral("0");
+        ASSERT_EQ(openfile(0, ds.setfile2, 2, QStringLiteral("r"), curverec::length, 0), 0);
+        ASSERT_EQ(openfile(0, ds.setfile3, 3, QStringLiteral("r"), generalrec::length, 0), 0);
+        ASSERT_EQ(openfile(0, ds.setfile4, 4, QStringLiteral("r"), reclen, 0), 0);
+    }
+
+    static QByteArray comments(int reclen)
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= 25; ++i) {
+            QByteArray rec(reclen, ' ');
+            rec[0] = 'k';
+            const QByteArray text = QByteArray::number(i).rightJustified(2, '0') + QByteArray(reclen - 14, 't');
+            rec.replace(1, text.size(), text);
+            rec.replace(reclen - 11, 10, QByteArray("label") + QByteArray::number(i).rightJustified(5, '0'));
+            rec[reclen - 1] = 'f';
+            bytes += rec;
+        }
+        return bytes;
+    }
+
+    static void write(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString &file)
+    {
+        files::Reset();
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    dataset::generalrec storedgeneral() const
+    {
+        return dataset::decode<dataset::generalrec>(read(path("set3")));
+    }
+
+    // The prompt answered: a typed text (empty for none) and OK, or Cancel.
+    static void reply(const QString &text)
+    {
+        if (!text.isEmpty())
+            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
+        answer(QStringLiteral("click Feuille3.Commande1"));
+    }
+    static void cancel() { answer(QStringLiteral("click Feuille3.commande2")); }
+    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
+    // The texts of the boxes answered, in order.
+    static QStringList boxes()
+    {
+        QStringList texts;
+        for (const auto &b : ui::Script::instance().answered())
+            texts << b.text;
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    dataset::generalrec general;
+    std::vector<dataset::curverec> curves;
+};

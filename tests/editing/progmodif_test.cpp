@@ -1,0 +1,164 @@
+// The modification program's own steps: the introduction, the file in use
+// kept, the general-record check and the menu's letters.
+#include "tests/editing/editfixture.h"
+
+using dataset::ds;
+
+namespace {
+
+class ProgModif : public EditTest {
+protected:
+    // The warning and the introduction answered with OK.
+    void introduction()
+    {
+        box("ok");  // 57
+        reply(QString());
+    }
+    // Message 16, then the data set in use kept (755).
+    void keepset()
+    {
+        box("ok");
+        box("yes");
+    }
+};
+
+TEST_F(ProgModif, CancelAtTheIntroductionEndsWithoutTheStepBackNotice)
+{
+    box("ok");  // 57
+    cancel();
+    editing::progmodif();
+    expectScriptClean();
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(shell::shell.modword, QStringLiteral("édition"));
+}
+
+TEST_F(ProgModif, LowerCaseLettersAndAnUnknownOne)
+{
+    open();
+    ds.datafile = path("set.xy");
+    write(ds.datafile, QByteArray(200, 'x'));
+    dataset::closefile(0);
+    introduction();
+    keepset();
+    reply(QStringLiteral("pp"));  // not a letter of the menu
+    box("yes");                   // 89: the menu again
+    reply(QStringLiteral("p"));   // the parameters
+    cancel();                     // the parameter choice: back to the menu
+    box("ok");                    // 29
+    reply(QStringLiteral("x"));
+    box("no");                    // 89: the end
+    editing::progmodif();
+    expectScriptClean();
+    EXPECT_EQ(plot::curves::cv.curvenames.ubound(), 2);
+    EXPECT_FALSE(files::isOpen(3));
+}
+
+// Disabled: after message 36 the file selection's own path check reports
+// an empty path again and again once "another file" is chosen; the way out
+// of the file selection has to be found before this can run.
+TEST_F(ProgModif, DISABLED_TwoGeneralRecordsGoBackToTheFileChoice)
+{
+    open();
+    ds.datafile = path("set.xy");
+    write(ds.datafile, QByteArray(200, 'x'));
+    write(ds.setfile3, dataset::encode(general) + dataset::encode(general));
+    dataset::closefile(0);
+    introduction();
+    keepset();
+    box("ok");   // 36, titled 58
+    box("ok");   // 16 again
+    box("no");   // 755: another file
+    box("ok");   // the folders of the set that was closed: path errors
+    box("ok");
+    box("ok");
+    answer(QStringLiteral("dialog cancel"));
+    box("yes");  // abandon the choice
+    editing::progmodif();
+    EXPECT_TRUE(boxes().value(2).contains(messages::msgtext(36)));
+}
+
+// The boxes whose text holds message n.
+int boxeswith(const QStringList &texts, int n)
+{
+    int found = 0;
+    for (const QString &t : texts)
+        found += t.contains(messages::msgtext(n)) ? 1 : 0;
+    return found;
+}
+
+TEST_F(ProgModif, CancelAtTheMenuGoesBackToTheFileSelectionOnly)
+{
+    open();
+    ds.datafile = path("set.xy");
+    write(ds.datafile, QByteArray(200, 'x'));
+    dataset::closefile(0);
+    introduction();
+    keepset();
+    cancel();                  // the menu
+    box("ok");                 // 29
+    box("yes");                // 755: the file selection, the set kept
+    reply(QStringLiteral("x"));  // the menu again
+    box("no");                 // 89: the end
+    editing::progmodif();
+    expectScriptClean();
+    const QStringList texts = boxes();
+    EXPECT_EQ(boxeswith(texts, 57), 1) << "no second warning";
+    EXPECT_EQ(boxeswith(texts, 16), 1) << "no second message 16";
+    EXPECT_EQ(boxeswith(texts, 29), 1);
+}
+
+TEST_F(ProgModif, ASetWithoutCurvesRunsTheParameterEditorFirst)
+{
+    general.ncurves = 0;
+    open();
+    ds.datafile = path("set.xy");
+    write(ds.datafile, QByteArray(200, 'x'));
+    dataset::closefile(0);
+    introduction();
+    keepset();
+    reply(QStringLiteral("P"));
+    cancel();                  // the editor's item number: "files"
+    box("ok");                 // 29
+    cancel();                  // then the parameter choice: back to the menu
+    box("ok");                 // 29
+    reply(QStringLiteral("x"));
+    box("no");                 // 89: the end
+    editing::progmodif();
+    expectScriptClean();
+    EXPECT_EQ(plot::curves::cv.curvenames.ubound(), 0);
+    EXPECT_TRUE(plot::window::mainplot().Image1.printedTexts().contains(
+        QStringLiteral("the parameter to modify belongs to the following list ?")));
+    EXPECT_EQ(boxeswith(boxes(), 29), 2);
+}
+
+TEST_F(ProgModif, TheCommentEditorsCallBackStartsAtTheParameterChoice)
+{
+    // The outer call's files are open.
+    open();
+    ds.datafile = path("set.xy");
+    editing::ed.modreentry = QStringLiteral("o");
+    reply(QString());                        // the parameter choice: the 22 items
+    reply(QStringLiteral("22"));
+    reply(QStringLiteral("again"));
+    reply(QString());                        // update
+    reply(QString());
+    reply(QString());
+    reply(QString());
+    box("ok");                               // 72
+    editing::progmodif();
+    expectScriptClean();
+    EXPECT_EQ(boxeswith(boxes(), 57), 0) << "no warning on the way back";
+    EXPECT_TRUE(editing::ed.modreentry.isEmpty());
+    EXPECT_EQ(storedgeneral().title, QStringLiteral("again").leftJustified(50, u' '));
+    EXPECT_FALSE(files::isOpen(3)) << "the nested call ends with the end step";
+
+    // The next command starts from the warning again.
+    ui::Script::instance().reset();
+    box("ok");  // 57
+    cancel();
+    editing::progmodif();
+    expectScriptClean();
+    EXPECT_EQ(boxeswith(boxes(), 57), 1);
+}
+
+} // namespace

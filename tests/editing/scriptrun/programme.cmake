@@ -1,0 +1,106 @@
+# The modification program run end to end: a copy of the demonstration data
+# set opened through the main window's menu, then Edit, the menu letter "P",
+# an empty answer to the parameter choice (the 22-parameter editor), the
+# listing of the 22 items saved and compared with the expected text, item 22
+# given a new title, the record written and nothing more; then the program
+# quits. The data file must then differ from the copy in the title field
+# only (and the state tag, bytes 1-5).
+#
+#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DEXPECTED=<listing text>
+#         -DWORK=<empty folder> -P programme.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+set(newtitle "Edited by the script")
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuedit1
+# message 57, then the introduction answered empty
+box ok
+click Feuille3.Commande1
+# message 16, then the data set in use kept
+box ok
+box yes
+# the menu: the parameters
+type Feuille3.Texte2 P
+click Feuille3.Commande1
+# the parameter choice: not a curve's, the 22 general parameters
+click Feuille3.Commande1
+text Feuille1.Image1 ${WORK}/listing.txt
+type Feuille3.Texte2 22
+click Feuille3.Commande1
+type Feuille3.Texte2 ${newtitle}
+click Feuille3.Commande1
+# the update (yes by default), no other item, no other parameters, no comments
+click Feuille3.Commande1
+click Feuille3.Commande1
+click Feuille3.Commande1
+click Feuille3.Commande1
+# message 72
+box ok
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# The listing as shown, line for line.
+if(NOT EXISTS ${WORK}/listing.txt)
+  message(FATAL_ERROR "no listing was saved")
+endif()
+file(READ ${WORK}/listing.txt listing)
+file(READ ${EXPECTED} expected)
+if(NOT listing STREQUAL expected)
+  message(FATAL_ERROR "the listing differs from ${EXPECTED}:\n${listing}")
+endif()
+
+# Bytes 28-77 of the main file are the title (50 characters): the new one,
+# padded with blanks; everything after the state tag and outside the title
+# as in the copy.
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+string(LENGTH "${before}" beforelength)
+string(LENGTH "${after}" afterlength)
+if(NOT beforelength EQUAL afterlength)
+  message(FATAL_ERROR "the data file's length changed")
+endif()
+string(SUBSTRING "${before}" 10 44 before_head)
+string(SUBSTRING "${after}" 10 44 after_head)
+string(SUBSTRING "${before}" 154 -1 before_rest)
+string(SUBSTRING "${after}" 154 -1 after_rest)
+if(NOT before_head STREQUAL after_head OR NOT before_rest STREQUAL after_rest)
+  message(FATAL_ERROR "the data file changed outside its title and state tag")
+endif()
+string(SUBSTRING "${after}" 54 100 titlehex)
+string(LENGTH "${newtitle}" titlelength)
+math(EXPR padding "50 - ${titlelength}")
+string(REPEAT " " ${padding} blanks)
+file(WRITE ${WORK}/title.txt "${newtitle}${blanks}")
+file(READ ${WORK}/title.txt wanted HEX)
+if(NOT titlehex STREQUAL wanted)
+  message(FATAL_ERROR "the title field holds ${titlehex}, not ${wanted}")
+endif()
+get_filename_component(title ${name} NAME_WE)
+foreach(digit 0 2 3 4 5 7)
+  if(EXISTS ${WORK}/${title}${digit})
+    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
+  endif()
+endforeach()
