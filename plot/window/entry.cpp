@@ -231,6 +231,8 @@ EntryStep askcurvecount()
             continue;
         }
         dataset::ds.ncurves = cv.ncurves = std::int16_t(n);
+        // A new set has no weight records yet, whatever the last one had.
+        dataset::ds.nweights = 0;
         sizepercurve(n);
         return EntryStep::Go;
     }

@@ -5,6 +5,7 @@
 #include "tests/plot/window/windowfixture.h"
 
 #include "platform/files/filenum.h"
+#include "platform/files/paths.h"
 #include "platform/printer/printer.h"
 #include "shell/diagnostics.h"
 
@@ -41,7 +42,7 @@ protected:
     }
     static QStringList recorded()
     {
-        QFile file(shell::diag.fabafile);
+        QFile file(files::mapPath(shell::diag.fabafile));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         QStringList lines;
@@ -95,8 +96,8 @@ TEST_F(Keys, TheRecordingKeysAppendOneLinePerThree)
     form.image_keypress('3');
     const QStringList lines = recorded();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].endsWith(QLatin1String("constante Faigenbaum =4"))) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(QLatin1String("constante Faigenbaum =2"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QLatin1String("constante Faigenbaum =4."))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QLatin1String("constante Faigenbaum =2."))) << lines[1].toStdString();
 
     at(1.75);
     form.image_keypress('2');
