@@ -37,6 +37,7 @@
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
+#include "plot/window/filter.h"
 #include "plot/window/pipeline.h"
 #include "plot/window/window.h"
 #include "platform/ui/dispatch.h"
@@ -284,6 +285,9 @@ void wireplotwindow()
     plot::frame::driverlinks.plotarea = [](int w) { plot::window::plotarea(w); };
     messages::links.resetflags = [] { plot::window::resetplotflags(); };
     options::dialog::links.presfont = [] { plot::window::presfont(); };
+
+    // new data set entry, filter, keys
+    shell::setcommand(QStringLiteral("filter"), [] { plot::window::progfilter(); });
 }
 
 // Options dialog: the direction word that message 947 names.

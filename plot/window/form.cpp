@@ -265,6 +265,8 @@ Feuille1::Feuille1(int instance) : Form(QStringLiteral("Feuille1")), instance_(i
     Timer1.Tick = [this] { Timer1_Timer(); };
     Image1.Paint = [this] { Image1_Paint(); };
     Image1.Click = [this] { mig_image1_click(); };
+    Image1.KeyPress = [this](int &keyAscii) { Image1_KeyPress(keyAscii); };
+    Image1.MouseMove = [this](int button, int shift, double x, double y) { Image1_MouseMove(button, shift, x, y); };
 }
 
 void Feuille1::design()

@@ -44,9 +44,17 @@ public:
     void Timer1_Timer();
     void Image1_Paint();
 
+    // The keys: the form previews them, the picture has its own handler;
+    // each key is handled once whichever of them it reaches.
+    void generic_keypress(int key);
+    void image_keypress(int key);
+    void Image1_KeyPress(int &keyAscii);
+    void Image1_MouseMove(int button, int shift, double x, double y);
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
+    void Form_KeyPress(int &keyAscii) override;
 
 private:
     void design();

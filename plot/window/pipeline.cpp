@@ -4,6 +4,8 @@
 // a step that returns false ends it (the cancel flag says why).
 #include "plot/window/pipeline.h"
 
+#include "plot/window/entry.h"
+
 #include "dataset/dataset.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -550,29 +552,18 @@ void windowanddriver(RunScope &scope)
 }
 
 // --- the entry of a new data set -------------------------------------------------------------
-// The entry of a new data set ("S" and "NS") and the layout questions of a
-// "P" run are not built yet: a new data set ends the run as cancelled, and a
-// "P" run keeps the layout it has.
-bool newsetentry()
-{
-    messages::markcancelled();
-    return false;
-}
 
-bool layoutquestions(bool newset)
-{
-    if (newset)
-        return newsetentry();
-    return true;
-}
-
-// Steps 12 to 18, from the entry questions to the driver.
-void fromentry(RunScope &scope)
+// Steps 12 to 18, from the entry questions to the driver. True when the
+// user went back to the file option.
+bool fromentry(RunScope &scope)
 {
     const QString fileopt = dataset::ds.fileopt;
-    const bool newset = is(fileopt, "S") || is(fileopt, "NS");
-    if (!layoutquestions(newset) || stopped())
-        return;
+    const bool typed = is(fileopt, "S") || is(fileopt, "NS");
+    EntryStep step = EntryStep::Stop;
+    if (!scope.step([&] { step = entryquestions(); }) || step == EntryStep::Stop)
+        return false;
+    if (step == EntryStep::Back)
+        return true;
     if (!is(fileopt, "M")) {
         bool loaded = false;
         const bool ran = scope.step([&] {
@@ -580,16 +571,40 @@ void fromentry(RunScope &scope)
             if (plot::curves::allocpoints(cv.nblocks) != 1)
                 return;
             plot::curves::allocsisters(fileopt);
-            loaded = plot::curves::loadpoints();
-            plot::curves::countstoplot();
+            if (typed) {
+                // The points of a new data set are typed, not read.
+                loaded = typeddata() == EntryStep::Go;
+            } else {
+                loaded = plot::curves::loadpoints();
+            }
+            if (loaded)
+                plot::curves::countstoplot();
         });
         if (!ran || !loaded)
-            return;
+            return false;
     }
     bool prepared = false;
     if (!scope.step([&] { prepared = prepareplot(); }) || !prepared)
-        return;
+        return false;
     windowanddriver(scope);
+    return false;
+}
+
+// The files of a new saved data set, then its entry; an entry left before
+// its general record was written takes its files away. True when the user
+// went back to the file option.
+bool newsavedset(RunScope &scope)
+{
+    EntryStep step = EntryStep::Back;
+    while (step == EntryStep::Back) {
+        if (!scope.step([&] { step = createset(); }))
+            step = EntryStep::Stop;
+    }
+    bool back = false;
+    if (step == EntryStep::Go && openmembers(dataset::ds.fileopt))
+        back = fromentry(scope);
+    abandonentry();
+    return back;
 }
 
 // Steps 7 to 18 of a new plot: what to plot, then its road.
@@ -609,12 +624,15 @@ void fromfileoption(RunScope &scope, bool emptyfile)
         if (road == Road::File && !choosedataset())
             return;
         if (road == Road::NewSaved) {
-            // The files of a new data set are made by its entry.
-            newsetentry();
+            if (newsavedset(scope))
+                continue;
             return;
         }
-        if (road == Road::NewUnsaved)
-            return fromentry(scope);
+        if (road == Road::NewUnsaved) {
+            if (fromentry(scope))
+                continue;
+            return;
+        }
         if (road == Road::Model) {
             const std::int16_t result = pipelinelinks.loadmodel();
             if (stopped())
@@ -634,7 +652,8 @@ void fromfileoption(RunScope &scope, bool emptyfile)
             if (reading == Reading::Stop)
                 return;
         }
-        return fromentry(scope);
+        if (!fromentry(scope))
+            return;
     }
 }
 
@@ -728,7 +747,9 @@ void progentry(const QString &path)
             return fromfileoption(scope, false);
         if (reading == Reading::Stop)
             return;
-        return fromentry(scope);
+        if (fromentry(scope))
+            fromfileoption(scope, false);
+        return;
     }
 
     bool skip = false;
@@ -750,8 +771,8 @@ void progentry(const QString &path)
             return;
     }
 
-    if (is(pf.plotchoice, "P"))
-        return fromentry(scope);
+    if (is(pf.plotchoice, "P") && !fromentry(scope))
+        return;
     newplot();
     pw.semilognoted.clear();
     hidemainwindow();

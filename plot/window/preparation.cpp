@@ -5,6 +5,8 @@
 // of member 5 and the copies kept per window.
 #include "plot/window/pipeline.h"
 
+#include "plot/window/entry.h"
+
 #include "dataset/dataset.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -489,8 +491,8 @@ bool prepareplot()
                 return false;
         } while (is(messages::msg.answer, "annul"));
     }
-    // The weights and names of a new data set and the saving of its headers
-    // come with its entry.
+    if (!entryheaders())
+        return false;
 
     if (!is(fileopt, "M")) {
         if (cv.blockdim <= 10) {

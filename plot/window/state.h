@@ -108,6 +108,31 @@ struct PipelineState {
     runtime::Array<float, 0, 5> crossvals{};
     // The left margin of the presentation text, in blanks.
     float leftpad = 0;
+
+    // --- the entry of a new data set --------------------------------------------------
+    // The suggestion mode of the abscissae and dates: "inter" the same point
+    // of the curve before, "intra" the point before, "" none.
+    QString guessmode;
+    // "O" when the weight of every point is typed.
+    QString pointweights;
+    // The date option typed (1..4, 0 without dates), its mask (111, 110,
+    // 100, 11) and the position of the period (0..3).
+    std::int16_t dateoption = 0, datemask = 0, dateperiod = 0;
+    // "o" when a refused answer must be asked again.
+    QString askagain;
+    // The weight records written by this entry.
+    std::int32_t weightrecno = 0;
+    // "o" from the making of a new data set's files until its general
+    // record is written: a run abandoned in between removes them.
+    QString entryopen;
+
+    // --- the plot-window keys --------------------------------------------------------
+    // The last mouse position over a plot picture, in the picture's units.
+    float mousex = 0, mousey = 0;
+    // "o" while the Feigenbaum recording is on (shared by every plot
+    // window), and the three abscissae it records.
+    QString feigenon;
+    runtime::Array<float, 1, 3> feigenvals{};
 };
 
 inline PipelineState pw;

@@ -159,6 +159,7 @@ TEST_F(Preparation, ANarrowXRangeShowsTheNoticeAndARefusedShiftIsConfirmed)
     reply(QStringLiteral("n"));  // no shift? no: the shift is made
     reply(QStringLiteral("4"));  // y figures
     reply(QStringLiteral("4"));  // x figures
+    reply(QStringLiteral("n"));  // 166: the changes are not saved
     say("dialog 0");             // the stored shift 0 lies outside the data
     say("box ok");               // 171
     EXPECT_TRUE(prepare(line(1000, 11, -5, 1)));
@@ -173,6 +174,7 @@ TEST_F(Preparation, AnXRangeAcrossZeroAsksNoShift)
 {
     reply(QStringLiteral("4"));
     reply(QStringLiteral("4"));
+    reply(QStringLiteral("n"));  // 166: the changes are not saved
     say("box ok");
     EXPECT_TRUE(prepare(line(-5, 11, -5, 1)));
     EXPECT_EQ(asked(152), 0);
@@ -202,6 +204,7 @@ TEST_F(Preparation, TheYShiftIsConfirmedOnlyWhenRefusedOnANarrowRange)
             reply(QStringLiteral("y"));             // yes: no shift
         reply(QStringLiteral("4"));
         reply(QStringLiteral("4"));
+        reply(QStringLiteral("n"));  // 166: the changes are not saved
         say("box ok");
         // x across 0, y from 2 to 3.
         EXPECT_TRUE(prepare(line(-5, 11, 2, 0.1)));

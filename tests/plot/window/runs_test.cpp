@@ -181,13 +181,16 @@ TEST_F(Runs, ARefusedFileOptionIsConfirmedOrAskedAgain)
     say("box no");  // 116: ask again
     reply(QStringLiteral("x"));
     say("box yes"); // 116: a new data set without saving
+    // The entry's first question, the number of curves: the prompt window
+    // closed, the operation abandoned.
+    say("click Feuille3.Commande3");
+    say("box ok");
     plot::window::progentry(QString());
     int confirmations = 0;
     for (const QString &text : boxtexts())
         confirmations += text.contains(messages::msgtext(116)) ? 1 : 0;
     EXPECT_EQ(confirmations, 2);
     EXPECT_EQ(dataset::ds.fileopt, QLatin1String("NS"));
-    // The entry of a new data set is not there yet: the run ends cancelled.
     EXPECT_TRUE(messages::cancelled());
     EXPECT_EQ(curvepasses, 0);
 }
