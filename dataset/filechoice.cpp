@@ -778,6 +778,11 @@ void namecmdlineset(const QString &path, const QString &name)
 
 void clearset()
 {
+    // The open command lets the set in use go without the question of
+    // choosefile; a change its members hold would be lost when a set is
+    // split again from its main file, so it is saved first.
+    if (!ds.datafile.isEmpty())
+        savecurrent();
     ds.datafile.clear();
     ds.setbase.clear();
 }

@@ -91,7 +91,8 @@ void opendialog(QString &initdir);
 // and setbase the file name, settitle the name without its last three
 // characters (its extension).
 void namecmdlineset(const QString &path, const QString &name);
-// The "progopen" start: no data set chosen (datafile and setbase emptied).
+// The "progopen" start: no data set chosen (datafile and setbase emptied),
+// after the changed members of the set in use were saved.
 void clearset();
 // No module context: selname "123456789", chosenfile emptied.
 void resetchoice();

@@ -32,6 +32,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace plot::window {
@@ -351,6 +352,45 @@ struct Marked {
     std::int16_t highest = 0;  // the highest filter level over all points
 };
 
+// A point's new code and filter level follow from its old code and from
+// whether it lies in the band alone; a pass meets only a few distinct codes,
+// so each is worked out once and a point costs its band test only.
+class CodeTable {
+public:
+    CodeTable(std::int16_t n, bool fresh) : n_(n), fresh_(fresh) {}
+
+    struct Entry {
+        bool known = false;
+        char code = 0;
+        std::int16_t level = 0;
+    };
+    const Entry &of(char code, bool inside)
+    {
+        Entry &entry = (inside ? inside_ : outside_)[static_cast<unsigned char>(code)];
+        if (!entry.known)
+            entry = workout(code, inside);
+        return entry;
+    }
+
+private:
+    Entry workout(char code, bool inside) const
+    {
+        QString text(QChar::fromLatin1(code));
+        if (inside) {
+            text = plot::curves::filtermark(text, n_);
+            code = text.isEmpty() ? ' ' : text.at(0).toLatin1();
+        } else if (fresh_) {
+            code = '0';
+            text = QStringLiteral("0");
+        }
+        return {true, code, plot::curves::filterlevel(text)};
+    }
+
+    std::int16_t n_;
+    bool fresh_;
+    std::array<Entry, 256> inside_{}, outside_{};
+};
+
 // Marks every point on a working copy of the main file, which replaces the
 // file only when every point is marked: a cancel or an error leaves every
 // point record as it was.
@@ -365,6 +405,7 @@ Marked markpoints(const FilterBand &band, bool onx, std::int16_t n)
     dataset::WorkCopy copy(ds.datafile);
     Progress progress(false);
     Marked marked;
+    CodeTable codes(n, fresh);
     QByteArray block;
     qint64 position = dataset::pointpos(cv.ncurves, 1);
     const std::int64_t total = recordcount();
@@ -391,17 +432,10 @@ Marked markpoints(const FilterBand &band, bool onx, std::int16_t n)
             }
             char &code = block.data()[std::size_t(at++) * dataset::pointrec::length + CodeOffset];
             ++done;
-            QString text(QChar::fromLatin1(code));
-            if (inband(band, values[std::size_t(p)], min, max)) {
-                text = plot::curves::filtermark(text, n);
-                code = text.isEmpty() ? ' ' : text.at(0).toLatin1();
-            } else if (fresh) {
-                code = '0';
-                text = QStringLiteral("0");
-            }
-            const std::int16_t level = plot::curves::filterlevel(text);
-            marked.highest = std::max(marked.highest, level);
-            marked.found = marked.found || level == n;
+            const CodeTable::Entry &entry = codes.of(code, inband(band, values[std::size_t(p)], min, max));
+            code = entry.code;
+            marked.highest = std::max(marked.highest, entry.level);
+            marked.found = marked.found || entry.level == n;
         }
     }
     flush();

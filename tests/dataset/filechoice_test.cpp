@@ -6,6 +6,7 @@
 
 #include "messages/errors.h"
 #include "platform/companion/settings.h"
+#include "platform/files/filenum.h"
 #include "platform/runtime/locale.h"
 #include "platform/ui/script.h"
 #include "shell/state.h"
@@ -187,6 +188,31 @@ TEST_F(FileChoiceTest, DialogAnsweredWithADataSetOpensIt)
     EXPECT_TRUE(QFile::exists(ds.setfile2));
     EXPECT_EQ(ds.readonly, 0);
     EXPECT_EQ(companion::readKey(0).text, dir_.path()) << "the folder is remembered";
+}
+
+// The open command lets the set in use go: a general record changed in its
+// member is saved into the main file first, not lost when the set is split
+// again.
+TEST_F(FileChoiceTest, TheOpenCommandSavesTheChangedMembersOfTheSetInUse)
+{
+    shell::shell.modword = QStringLiteral("filter");
+    const QString file = dataset(QStringLiteral("inuse.xy"));
+    queue(QStringLiteral("dialog ") + file);
+    choosefile();
+    expectScriptDone();
+    getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+    generalrec g = ds.generalbuf;
+    g.filter = QStringLiteral("1");
+    files::Put(3, 1, encode(g));
+    setdirty(3, -1);
+
+    clearset();
+    closefile(0);
+    files::Reset();
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(decode<generalrec>(in.read(generalrec::length)).filter, QLatin1String("1"));
+    EXPECT_TRUE(ds.datafile.isEmpty());
 }
 
 TEST_F(FileChoiceTest, AMissingPathIsReportedAndNeverCreated)

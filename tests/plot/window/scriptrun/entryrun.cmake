@@ -1,0 +1,143 @@
+# A new data set typed end to end: the main window's plot command, the file
+# option "s", the set's name (".xy" is added), two curves of three points,
+# then the plot of the typed points; the program quits. A second run opens the
+# written file through the open dialog and plots it: the same graduations,
+# names and curves must come back, from the file this time.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P entryrun.cmake
+cmake_policy(SET CMP0007 NEW)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+
+# One answer to the prompt window.
+function(answer text)
+  if(NOT "${text}" STREQUAL "")
+    string(APPEND lines "type Feuille3.Texte2 ${text}\n")
+  endif()
+  string(APPEND lines "click Feuille3.Commande1\n")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()
+
+set(lines "# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+")
+answer(s)
+string(APPEND lines "dialog ${WORK}/typed\n")
+# 2 curves, 60 columns, the default lines, the title
+foreach(text 2 60 "" "Typed set")
+  answer("${text}")
+endforeach()
+# curve 1: 3 points, no weights, no named variable, its name; curve 2
+foreach(text 3 n n alpha 3 beta)
+  answer("${text}")
+endforeach()
+# no suggestion of a plot, no dates, then x and y of each point
+foreach(text 0 n 0 0 1 5 2 10 0 1 1 6 2 11)
+  answer("${text}")
+endforeach()
+# the significant figures of both scales, no comments
+foreach(text 4 4 "")
+  answer("${text}")
+endforeach()
+string(APPEND lines "# the options dialog of the plot, taken as it stands
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/typed.png
+text Feuille1(1).Image1 ${WORK}/typed.txt
+click Feuille1(1).Image1
+# message 271
+box ok
+")
+answer("")
+string(APPEND lines "click Feuille2.mnuquit1\n")
+file(WRITE ${WORK}/typing.txt "${lines}")
+
+file(WRITE ${WORK}/opening.txt
+"box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${WORK}/typed.xy
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+# the variation offer: a plain plot
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+# no comments
+click Feuille3.Commande1
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/opened.png
+text Feuille1(1).Image1 ${WORK}/opened.txt
+click Feuille1(1).Image1
+box ok
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+
+function(run script)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env
+      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${script} QUOREL_DRIVES=${WORK}/drives
+      XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+      ${QUOREL}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    TIMEOUT 60)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "quorel with ${script} ended with ${status}: ${out} ${err}")
+  endif()
+endfunction()
+
+run(${WORK}/typing.txt)
+if(NOT EXISTS ${WORK}/typed.xy)
+  message(FATAL_ERROR "the typed set was not written as typed.xy")
+endif()
+foreach(digit 2 3 4 5 7)
+  if(EXISTS ${WORK}/typed${digit})
+    message(FATAL_ERROR "member typed${digit} left after the program ended")
+  endif()
+endforeach()
+run(${WORK}/opening.txt)
+
+# Both plots: the title, the curves' names, the graduations of y up to just
+# above 11 and of x up to just below 2; printed texts are padded to their
+# field, so lines are compared stripped.
+foreach(plot typed opened)
+  file(STRINGS ${WORK}/${plot}.txt printed)
+  set(stripped)
+  foreach(line ${printed})
+    string(STRIP "${line}" line)
+    list(APPEND stripped "${line}")
+  endforeach()
+  set(${plot} "${stripped}")
+  foreach(line "Typed set" "alpha" "beta" "00.00" "11.03" "0.00" "1.78")
+    list(FIND stripped "${line}" found)
+    if(found EQUAL -1)
+      string(REPLACE ";" "\n" shown "${stripped}")
+      message(FATAL_ERROR "the ${plot} plot lacks \"${line}\":\n${shown}")
+    endif()
+  endforeach()
+  # The first curve in cyan and the second in navy inside the pale yellow frame.
+  execute_process(COMMAND ${PIXELS} ${WORK}/${plot}.png ffffcc 00ffff 000080
+    RESULT_VARIABLE pixels ERROR_VARIABLE why)
+  if(NOT pixels EQUAL 0)
+    message(FATAL_ERROR "the ${plot} plot's picture: ${why}")
+  endif()
+endforeach()
+if(NOT typed STREQUAL opened)
+  string(REPLACE ";" "\n" a "${typed}")
+  string(REPLACE ";" "\n" b "${opened}")
+  message(FATAL_ERROR "the opened set plots other texts than the typed one:\n${a}\n---\n${b}")
+endif()

@@ -1,0 +1,114 @@
+# A filter defined through the main window's menu on a copy of the
+# demonstration set (sine and cosine over 0..2 pi): the points whose y lies
+# within 0.5 of the maximum. The set is then opened again and plotted with
+# the filter applied: the y graduations must run over the kept points only
+# (from just below 0.59 to 1), both curves must still show inside the frame,
+# and the description of the filter must be printed under the plot. After the
+# program quits the data file must carry the filter in its general record.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy> -DWORK=<empty folder> -P filterrun.cmake
+cmake_policy(SET CMP0007 NEW)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnufiltre1
+# message 344, then the data file
+box ok
+dialog ${data}
+# axis y, from the maximum, a scope of 0.5
+type feuille13.Text2 y
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 0.5
+click feuille13.commande1
+# the shift of variable of y is confirmed; message 185
+box yes
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+# the stored filter applies; then a plain plot, no tuning (171), no comments
+dialog 1
+dialog 0
+box ok
+click Feuille3.Commande1
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+text Feuille1(1).Image1 ${WORK}/plot.txt
+click Feuille1(1).Image1
+# message 271, then an empty answer ends the plot
+box ok
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+file(STRINGS ${WORK}/plot.txt printed)
+set(plotted)
+foreach(line ${printed})
+  string(STRIP "${line}" line)
+  list(APPEND plotted "${line}")
+endforeach()
+string(REPLACE ";" "\n" shown "${plotted}")
+# The y graduations of the kept points: the top and the lowest kept value.
+foreach(line "1.00" "0.59" "Sine and cosine" "sine" "cosine")
+  list(FIND plotted "${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the filtered plot lacks \"${line}\":\n${shown}")
+  endif()
+endforeach()
+# Without the filter the graduations would reach -1.
+foreach(line "-1.00" "0.00 " "0.50")
+  list(FIND plotted "${line}" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "the filtered plot shows \"${line}\":\n${shown}")
+  endif()
+endforeach()
+# The description holds semicolons, which a CMake list would split: it is
+# looked for in the text as printed.
+file(READ ${WORK}/plot.txt raw)
+string(FIND "${raw}" "filter : 1 ; axis : y ; from : max. value ; scope : 0.5 (used)" described)
+if(described EQUAL -1)
+  message(FATAL_ERROR "the plot does not describe the filter:\n${raw}")
+endif()
+
+execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
+  RESULT_VARIABLE pixels ERROR_VARIABLE why)
+if(NOT pixels EQUAL 0)
+  message(FATAL_ERROR "the filtered plot's picture: ${why}")
+endif()
+
+# Byte 78 of the general record is the filter item: the first filter.
+file(READ ${data} item13 OFFSET 77 LIMIT 1 HEX)
+if(NOT item13 STREQUAL "31")
+  message(FATAL_ERROR "the data file's filter item is byte ${item13}, not \"1\" (31)")
+endif()
