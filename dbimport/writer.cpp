@@ -145,7 +145,7 @@ std::optional<int> asknumber(Asker &ask, const QStringList &lines, const QString
 // left by the program's ending or a cancel.
 bool parameters(DbForm &f)
 {
-    Asker ask{f};
+    Asker ask{f, {}};
     bool back = false;
     const QString n = QStringLiteral("n");
     for (;;) {
@@ -230,7 +230,7 @@ bool parameters(DbForm &f)
 // Curve names and weights; false when the form was left.
 bool namesandweights(DbForm &f, std::vector<QString> &names, std::vector<float> &weights)
 {
-    Asker ask{f};
+    Asker ask{f, {}};
     const std::int16_t nc = state.importpts.ncurves();
     QString lastdefault;
     for (std::int16_t c = 1; c <= nc; ++c) {
@@ -277,7 +277,7 @@ bool datesquestion(DbForm &f)
     if (state.importpts.ncurves() < 1
         || dataset::splitdate(runtime::CStr(state.importpts.at(1, 1, 1, 1))) != 1)
         return true;
-    Asker ask{f};
+    Asker ask{f, {}};
     for (;;) {
         const auto a = ask({msgtext(425)});
         if (!a)
