@@ -12,6 +12,7 @@
 #include "editing/digits.h"
 #include "generated/generated.h"
 #include "messages/errors.h"
+#include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/convert.h"
@@ -53,25 +54,25 @@ void endoperation()
 }
 
 // Points run over the whole set in curve order, each numbered within its
-// curve; the curve records follow their points.
+// curve; the curve records follow their points. The texts that end a point
+// record (filter code "0", blank indicator and spare) are the same for every
+// point: they are encoded once and follow the numbers of each point.
 void writecurves(const std::vector<Curve> &curves)
 {
-    QByteArray block;
     std::size_t total = 0;
     for (const Curve &c : curves)
         total += c.points.size();
-    block.reserve(qsizetype(total) * dataset::pointrec::length);
     dataset::pointrec point;
     point.filtercode = QStringLiteral("0");
+    constexpr int NumberBytes = 8 + 8 + 2 + 4;  // x, y, curve, point
+    const QByteArray texts = dataset::encode(point).sliced(NumberBytes);
+    QByteArray block;
+    block.reserve(qsizetype(total) * dataset::pointrec::length);
+    files::ByteWriter out(block);
     for (std::size_t c = 0; c < curves.size(); ++c) {
-        point.curve = std::int16_t(c + 1);
         std::int32_t k = 0;
-        for (const auto &[x, y] : curves[c].points) {
-            point.x = x;
-            point.y = y;
-            point.point = ++k;
-            block += dataset::encode(point);
-        }
+        for (const auto &[x, y] : curves[c].points)
+            out.f64(x).f64(y).i16(std::int16_t(c + 1)).i32(++k).bytes(texts);
     }
     if (!block.isEmpty())
         files::Put(1, dataset::pointpos(ds.ncurves, 1), block);
