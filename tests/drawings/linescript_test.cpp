@@ -449,6 +449,67 @@ TEST_F(LineScript, LinkRecordsInSectionsAndTheirLimit)
     EXPECT_EQ(dwg.linklinetab[1].y1, 5.5);
 }
 
+TEST_F(LineScript, LinkLayersByAttributeGrowAndKeepTheirStatements)
+{
+    const QString links = drawingfile(QStringLiteral("attr.pct"),
+                                      pctheader() + QStringList{QStringLiteral("0.5:1:2\t<a>"),
+                                                                QStringLiteral("0.25:2:3\t<b>"),
+                                                                QStringLiteral("0.75:1:3\t<c>")});
+    replies({QStringLiteral("0"), QString()});
+    dialog(threelinesfile());
+    replies({QString(), QStringLiteral("y"), QString()});
+    dialog(links);
+    reply(QString());
+    dialog(drawingpath(QStringLiteral("attr.qs")));
+    reply(QStringLiteral("2"));
+    answer(QStringLiteral("box ok"));
+    reply(QStringLiteral("n"));
+    drawings::run_linescript();
+
+    EXPECT_EQ(dwg.linklayers, QLatin1String("atr"));
+    ASSERT_EQ(dwg.linkdocvectors.ubound(), 4);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const int layer = k + 1;
+        EXPECT_EQ(dwg.linklayernames[layer], QString(QChar(u'a' + k - 1)));
+        EXPECT_FALSE(dwg.linkdocvectors[layer][k].isEmpty()) << "built before the tables grew";
+        EXPECT_FALSE(dwg.linksimple[layer][k].isEmpty());
+    }
+    EXPECT_TRUE(dwg.linkdocvectors[2][2].isEmpty());
+    const QString script = text(drawingpath(QStringLiteral("attr.qs")));
+    EXPECT_TRUE(script.contains(QStringLiteral("'c'")) || script.contains(QStringLiteral("\"c\"")));
+}
+
+TEST_F(LineScript, ASecondRunSeesNoSectionOrLayerOfTheFirst)
+{
+    const QString sections = drawingfile(
+        QStringLiteral("sect.txt"),
+        linesheader(2) + QStringList{QStringLiteral("$$top"), QStringLiteral("[1:one]"), QStringLiteral("0:0&1:1"),
+                                     QStringLiteral("[2:two]"), QStringLiteral("5:2&6:9")});
+    replies({QStringLiteral("0"), QString()});
+    dialog(sections);
+    replies({QString(), QString(), QStringLiteral("annul")});
+    answer(QStringLiteral("box ok"));
+    reply(QStringLiteral("n"));
+    drawings::run_linescript();
+    ASSERT_EQ(dwg.nsections, 2);
+    ASSERT_EQ(dwg.haslayers, 1);
+
+    replies({QStringLiteral("0"), QString()});
+    dialog(threelinesfile());
+    replies({QString(), QString(), QStringLiteral("annul")});
+    answer(QStringLiteral("box ok"));
+    // Without sections the names of the curves are asked.
+    replies({QStringLiteral("y"), QString()});
+    dialog(datapath(QStringLiteral("again.xy")));
+    newsetanswers();
+    drawings::run_linescript();
+    EXPECT_EQ(dwg.nsections, 0);
+    EXPECT_EQ(dwg.haslayers, 0);
+    EXPECT_EQ(dwg.layernames.ubound(), 0);
+    EXPECT_EQ(fieldat<std::int16_t>(readAll(datapath(QStringLiteral("again.xy"))), 5), 3);
+}
+
 TEST_F(LineScript, TheIntroductionFollowsTheLanguageLetter)
 {
     const struct {
