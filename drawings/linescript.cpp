@@ -94,25 +94,27 @@ void skipnotice()
     box::notice(msgtext(21), box::Information, msgtext(99));
 }
 
-void sizelines(int n)
+// A question whose answer "annul" leaves its step after that notice: End on
+// a cancel, else Go with skipped telling whether the step is left.
+Flow skippable(const QString &text, bool &skipped)
 {
-    dwg.linetab.redim(0, n);
-    dwg.eqtext.redim(0, n);
-    dwg.bordtag.redim(0, n);
-    dwg.docvectors.redim(0, n);
-    dwg.doclines.redim(0, n);
-    dwg.docentities.redim(0, n);
-    dwg.simplelines.redim(0, n);
+    question(text, false);
+    if (messages::testflag(1))
+        return Flow::End;
+    skipped = annulled();
+    if (skipped)
+        skipnotice();
+    return Flow::Go;
 }
 
-// The tables of a point file: one entry per point, line 1 (where the reader
-// kept the last two points) kept.
-void sizepointlines(int n)
+// The lines table and its per-line tables for lines 0..n. A point file keeps
+// what line 1 holds: the reader left its last two points there.
+void sizelines(int n, bool preserve = false)
 {
+    dwg.linetab.redim(0, n, preserve);
+    dwg.bordtag.redim(0, n, preserve);
     for (auto *table : {&dwg.eqtext, &dwg.docvectors, &dwg.doclines, &dwg.docentities, &dwg.simplelines})
-        table->redim(0, n, true);
-    dwg.linetab.redim(0, n, true);
-    dwg.bordtag.redim(0, n, true);
+        table->redim(0, n, preserve);
 }
 
 void sizeborders(int n)
@@ -369,7 +371,7 @@ Flow LineRun::pointfile(const QString &path, bool &taken)
     if (count >= 1 && box::askyes(msgtext(1376), box::Question, box::errortitle())) {
         dwg.inputkind = QStringLiteral("dxf");
         nlines = count;
-        sizepointlines(nlines);
+        sizelines(nlines, true);
         taken = true;
     }
     return Flow::Go;
@@ -489,11 +491,10 @@ Flow LineRun::linkquestion()
     linkanswer = messages::yesno(msg.answer, QStringLiteral("non"));
     if (linkanswer != QLatin1String("O"))
         return Flow::Go;
-    question(msgtext(1189, 1), false);
-    if (messages::testflag(1))
+    bool skipped = false;
+    if (skippable(msgtext(1189, 1), skipped) == Flow::End)
         return Flow::End;
-    if (annulled()) {
-        skipnotice();
+    if (skipped) {
         linkanswer = QStringLiteral("n");
         return Flow::Go;
     }
@@ -505,14 +506,10 @@ Flow LineRun::linkquestion()
 
 Flow LineRun::outputquestion(bool &skipped)
 {
-    question(msgtext(1191, 1), false);
-    if (messages::testflag(1))
+    if (skippable(msgtext(1191, 1), skipped) == Flow::End)
         return Flow::End;
-    if (annulled()) {
-        skipnotice();
-        skipped = true;
+    if (skipped)
         return Flow::Go;
-    }
     if (dwg.propname.isEmpty())
         dwg.propname = QStringLiteral("output.qs");
     docpath = chooseoutput(QStringLiteral("dao"), dwg.propname, basefolder);
@@ -646,15 +643,12 @@ Flow LineRun::linklayerquestion(bool &skipped)
 Flow LineRun::relationquestion(bool &skipped)
 {
     for (;;) {
-        question(msgtext(1308, 1) + runtime::CStr(nlinks) + QStringLiteral(" elements") + nl() + msgtext(1306, 1),
-                 false);
-        if (messages::testflag(1))
+        const QString text
+            = msgtext(1308, 1) + runtime::CStr(nlinks) + QStringLiteral(" elements") + nl() + msgtext(1306, 1);
+        if (skippable(text, skipped) == Flow::End)
             return Flow::End;
-        if (annulled()) {
-            skipnotice();
-            skipped = true;
+        if (skipped)
             return Flow::Go;
-        }
         const QString typed = msg.answer;
         relation = relparse(typed, dwg.relvalues, dwg.relops);
         if (relation == RelTooManyJoins || relation == RelNone) {
