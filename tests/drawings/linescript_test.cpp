@@ -510,6 +510,40 @@ TEST_F(LineScript, ASecondRunSeesNoSectionOrLayerOfTheFirst)
     EXPECT_EQ(fieldat<std::int16_t>(readAll(datapath(QStringLiteral("again.xy"))), 5), 3);
 }
 
+TEST_F(LineScript, TheRelationIsAskedAgainUntilItParses)
+{
+    const QString links = drawingfile(QStringLiteral("rel.pct"),
+                                      pctheader() + QStringList{QStringLiteral("0.5:1:2"), QStringLiteral("0.25:2:3")});
+    replies({QStringLiteral("0"), QString()});
+    dialog(threelinesfile());
+    replies({QString(), QStringLiteral("y"), QString()});
+    dialog(links);
+    reply(QString());
+    dialog(drawingpath(QStringLiteral("rel.qs")));
+    replies({QStringLiteral("y"), QStringLiteral("> 0.1 and < 0.9 or > 1")});
+    answer(QStringLiteral("box yes"));
+    reply(QStringLiteral("big"));
+    answer(QStringLiteral("box yes"));
+    reply(QStringLiteral("> 0.3"));
+    answer(QStringLiteral("box ok"));
+    reply(QStringLiteral("n"));
+    drawings::run_linescript();
+
+    const QStringList texts = boxtexts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts[0], msg(1356));
+    EXPECT_EQ(texts[1], msg(1307) + QLatin1Char(' ') + msg(196));
+    for (const auto &box : boxes()) {
+        if (box.text == msg(1356))
+            EXPECT_EQ(box.caption, QLatin1String("information"));
+    }
+    EXPECT_EQ(dwg.linklayernames[1], QLatin1String("nomatch"));
+    EXPECT_EQ(dwg.linklayernames[2], QLatin1String("> 0.3"));
+    // Link 1 (0.5) satisfies the relation, link 2 (0.25) does not.
+    EXPECT_FALSE(dwg.linkdocvectors[2][1].isEmpty());
+    EXPECT_FALSE(dwg.linkdocvectors[1][2].isEmpty());
+}
+
 TEST_F(LineScript, TheIntroductionFollowsTheLanguageLetter)
 {
     const struct {
@@ -569,6 +603,27 @@ TEST_F(LineSet, CurveCountsByBorderMode)
         EXPECT_EQ(ds.ncurves, row.curves);
         files::Reset();
     }
+}
+
+TEST_F(LineSet, CurvesThatDifferFromTheirCountAreNotWritten)
+{
+    // A line whose type says tagged while its tag table says none: the
+    // count finds no border curve, the curves found have two.
+    dwg.linetab.redim(0, 1);
+    dwg.bordtag.redim(0, 1);
+    dwg.eqtext.redim(0, 1);
+    dwg.border1tab.redim(0, 1);
+    dwg.border2tab.redim(0, 1);
+    dwg.linetab[1].linetype = 1;
+    dwg.bordermode = 1;
+    const QString path = datapath(QStringLiteral("odd.xy"));
+    files::Open(path, files::Mode::Binary, 1);
+    files::Open(datapath(QStringLiteral("odd2")), files::Mode::Binary, 2);
+    answer(QStringLiteral("box ok"));
+    EXPECT_EQ(drawings::linecurves(QString(), 1, 0, 1), 0);
+    files::Reset();
+    ASSERT_EQ(boxtexts(), QStringList{msg(1401)});
+    EXPECT_EQ(QFileInfo(path).size(), 0) << "no point written";
 }
 
 TEST_F(LineSet, DistinctLayersKeepTheOrderOfFirstAppearance)
