@@ -349,14 +349,51 @@ TEST_F(LineScript, CancelsWhileTyping)
     }
 }
 
-TEST_F(LineScript, NoTypedLineStillAsksTheLaterQuestions)
+TEST_F(LineScript, ARefusedTypedLineIsAskedAgainOrEndsTheRun)
 {
-    // Save (no), width, links, then the data set of no curve.
-    replies({QStringLiteral("0"), QStringLiteral("s"), QStringLiteral("n"), QString(), QString(),
-             QStringLiteral("n")});
-    drawings::run_linescript();
-    EXPECT_FALSE(messages::cancelled());
-    EXPECT_EQ(dwg.inputkind, QLatin1String("n/a"));
+    const struct {
+        const char *name;
+        const char *again;  // the answer to the box of message 337
+        bool ended;
+    } rows[] = {{"Yes asks the line again", "box yes", false}, {"No ends the run", "box no", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        ops = {};
+        replies({QStringLiteral("1"), QStringLiteral("s"), QStringLiteral("1:2&3")});
+        // The line's own box (message 1185), then the command's.
+        answer(QStringLiteral("box yes"));
+        answer(QString::fromLatin1(row.again));
+        if (!row.ended)
+            replies({QStringLiteral("1:2&3:4"), QStringLiteral("n"), QString(), QString(), QStringLiteral("n")});
+        drawings::run_linescript();
+        const QStringList texts = boxtexts();
+        ASSERT_GE(texts.size(), 2);
+        EXPECT_EQ(texts[0], msg(1185));
+        EXPECT_EQ(texts[1], msg(337));
+        EXPECT_EQ(ops.opcount, row.ended ? 2 : 0);
+        if (!row.ended)
+            EXPECT_EQ(dwg.linetab[1].y2, 4);
+        expectScriptClean();
+    }
+}
+
+TEST_F(LineScript, AnyAnswerButLTypesTheLinesAndNoLineStillAsksTheRest)
+{
+    for (const char *source : {"s", "x", "lines", "L2"}) {
+        SCOPED_TRACE(source);
+        ui::Script::instance().reset();
+        ops = {};
+        dwg.inputkind.clear();
+        // No line to type: save (no), width, links, then the data set.
+        replies({QStringLiteral("0"), QString::fromLatin1(source), QStringLiteral("n"), QString(), QString(),
+                 QStringLiteral("n")});
+        drawings::run_linescript();
+        EXPECT_FALSE(messages::cancelled());
+        EXPECT_EQ(ops.opcount, 0);
+        EXPECT_EQ(dwg.inputkind, QLatin1String("n/a"));
+        expectScriptClean();
+    }
 }
 
 TEST_F(LineScript, TheWidthIsLimitedByTheUnit)
