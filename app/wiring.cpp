@@ -20,6 +20,7 @@
 #include "drawings/numtexts.h"
 // bellows calculator
 #include "drawings/bellows.h"
+#include "drawings/linescript.h"
 #include "editing/checks.h"
 // Generated curves
 #include "generated/generated.h"
@@ -205,6 +206,8 @@ void wiredrawings()
     shell::links.fixdecsep = [](const QString &text) { return drawings::fixdecsep(text); };
     // bellows calculator
     shell::links.run_bellowscalc = [] { drawings::run_bellowscalc(); };
+    // line script
+    shell::setcommand(QStringLiteral("progcad"), [] { drawings::run_linescript(); });
 }
 
 // What the plot frame provides to the subsystems built before it.

@@ -3,6 +3,7 @@
 #include "drawings/bellows.h"
 
 #include "drawings/bellowsframe.h"
+#include "drawings/boxes.h"
 #include "drawings/links.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
@@ -33,7 +34,6 @@ namespace {
 using namespace bellows;
 
 constexpr int Diag = 9;
-constexpr std::int16_t CriticalOk = 16;
 
 // The console lines of the dialog values: element and message, in the order
 // the console shows them.
@@ -304,10 +304,7 @@ void run_bellowscalc()
     try {
         calculate();
     } catch (const runtime::vberror &error) {
-        messages::errwhere();
-        messages::msgbox(0, error.description() + messages::ops.errwheretext, CriticalOk, msg(98));
-        messages::markcancelled();
-        messages::abortop();
+        box::runfailure(error);
     }
 }
 

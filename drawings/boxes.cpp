@@ -1,5 +1,6 @@
 #include "drawings/boxes.h"
 
+#include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
 #include "shell/state.h"
@@ -14,6 +15,14 @@ void notice(const QString &text, std::int16_t icon, const QString &title)
 bool askyes(const QString &text, std::int16_t icon, const QString &title)
 {
     return messages::msgbox(1, text, std::int16_t(icon + YesNo), title) == Yes;
+}
+
+void runfailure(const runtime::vberror &error)
+{
+    messages::errwhere();
+    notice(error.description() + messages::ops.errwheretext, Critical, errortitle());
+    messages::markcancelled();
+    messages::abortop();
 }
 
 QString msg(int n)

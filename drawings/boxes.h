@@ -1,6 +1,8 @@
 #pragma once
 // The message-box styles and answers the drawing routines use, and the
 // joined texts of their catalogue messages.
+#include "platform/runtime/vberror.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +22,11 @@ inline constexpr std::int16_t Yes = 6;
 void notice(const QString &text, std::int16_t icon, const QString &title);
 // A Yes/No question; true for Yes.
 bool askyes(const QString &text, std::int16_t icon, const QString &title);
+
+// The end of a drawing command after a run-time error: the error's
+// description and location in an OK-only critical box titled message 98,
+// then the cancel flag and the end of the operation; it never resumes.
+void runfailure(const runtime::vberror &error);
 
 // The catalogue message n; the title message 98 "error message".
 QString msg(int n);

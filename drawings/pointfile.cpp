@@ -35,8 +35,13 @@ std::optional<float> coordinate(const QString &text)
 // A point file is one curve: sections 0 and 1, whatever they held beyond.
 void onecurve()
 {
-    dataset::ds.storedpoints.redim(0, 1, true);
-    dwg.sectnames.redim(0, 1, true);
+    // Every line asks for the same bounds: only a change of them costs a
+    // new table.
+    auto &stored = dataset::ds.storedpoints;
+    if (stored.size() != 2 || stored.lbound() != 0)
+        stored.redim(0, 1, true);
+    if (dwg.sectnames.size() != 2 || dwg.sectnames.lbound() != 0)
+        dwg.sectnames.redim(0, 1, true);
     dwg.nsections = 1;
     dataset::ds.ncurves = 1;
 }

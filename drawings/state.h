@@ -200,6 +200,8 @@ struct DrawingState {
     QString propname;              // file name proposed for the output
     std::int16_t fileno1 = 0;
     std::int16_t fileno2 = 0;
+    std::int16_t nmainlines = 0;   // lines with linetype 1 or more (countlines)
+    std::int16_t curveno = 0;      // the curve sectcurves is writing
 
     // --- the drawing scripts -------------------------------------------------
     runtime::DynArray<QString> scrcomments;  // 1..6n+20, the comment block

@@ -1,0 +1,899 @@
+// The line-script command, one question after the other in the prompt
+// window: the number and source of the lines, the lines themselves (from a
+// lines file, a point file or typed), the border width, the link file and
+// its layers, the two scripts and the data set. Every run-time error ends
+// the run through one box; the run never resumes after it.
+#include "drawings/linescript.h"
+
+#include "dataset/dataset.h"
+#include "drawings/boxes.h"
+#include "drawings/borders.h"
+#include "drawings/equations.h"
+#include "drawings/folders.h"
+#include "drawings/lineset.h"
+#include "drawings/linesfile.h"
+#include "drawings/linkpoints.h"
+#include "drawings/pointfile.h"
+#include "drawings/relations.h"
+#include "drawings/ribfile.h"
+#include "drawings/scripts.h"
+#include "drawings/state.h"
+#include "drawings/typedlines.h"
+#include "editing/checks.h"
+#include "drawings/numtexts.h"
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "messages/prompt.h"
+#include "platform/files/filenum.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/numtext.h"
+#include "platform/runtime/texts.h"
+#include "platform/runtime/vberror.h"
+#include "plot/window/state.h"
+#include "plot/window/window.h"
+#include "platform/ui/form.h"
+#include "shell/folders.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+#include "shell/wrappers.h"
+#include "surfaces/surfaces.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QStringList>
+
+namespace drawings {
+
+using messages::msg;
+using messages::msgtext;
+
+namespace {
+
+constexpr int Console = 11;
+constexpr int MaxLines = 100;
+
+// How a step ended: go on, end the run (the operation ends), leave at once
+// (the user was told already), or start again at the number of lines.
+enum class Flow { Go, End, Leave, Again };
+
+bool isok(const QString &check)
+{
+    return check == QLatin1String("ok");
+}
+
+QString nl()
+{
+    return shell::shell.nl;
+}
+
+// One question of the run. The Cancel button stays disabled for every
+// question; an empty entry gives emptyvalue when an answer is not needed.
+// The default answer of the run is "l", the empty source answer, and stays
+// so for the questions after the run.
+void question(const QString &text, bool needed, const QString &emptyvalue = QStringLiteral("l"))
+{
+    messages::closeask();
+    msg.prompt = messages::addprompt(1, text);
+    msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
+    msg.defanswer = emptyvalue;
+    messages::Feuille3::instance().commande2.setEnabled(false);
+    messages::showask();
+    msg.defanswer = QStringLiteral("l");
+}
+
+bool annulled()
+{
+    return msg.answer == QLatin1String("annul");
+}
+
+// The notice of a step left by the user's choice.
+void skipnotice()
+{
+    box::notice(msgtext(21), box::Information, msgtext(99));
+}
+
+// A question whose answer "annul" leaves its step after that notice: End on
+// a cancel, else Go with skipped telling whether the step is left.
+Flow skippable(const QString &text, bool &skipped)
+{
+    question(text, false);
+    if (messages::testflag(1))
+        return Flow::End;
+    skipped = annulled();
+    if (skipped)
+        skipnotice();
+    return Flow::Go;
+}
+
+// The lines table and its per-line tables for lines 0..n. A point file keeps
+// what line 1 holds: the reader left its last two points there.
+void sizelines(int n, bool preserve = false)
+{
+    dwg.linetab.redim(0, n, preserve);
+    dwg.bordtag.redim(0, n, preserve);
+    for (auto *table : {&dwg.eqtext, &dwg.docvectors, &dwg.doclines, &dwg.docentities, &dwg.simplelines})
+        table->redim(0, n, preserve);
+}
+
+void sizeborders(int n)
+{
+    for (auto *table : {&dwg.border1tab, &dwg.border2tab, &dwg.border3tab})
+        table->redim(0, n);
+    for (auto *table : {&dwg.bord1vectors, &dwg.bord1lines, &dwg.bord1entities, &dwg.bord1simple, &dwg.bord2vectors,
+                        &dwg.bord2lines, &dwg.bord2entities, &dwg.bord2simple, &dwg.bord3vectors, &dwg.bord3lines,
+                        &dwg.bord3entities, &dwg.bord3simple})
+        table->redim(0, n);
+}
+
+using StatementTable = runtime::DynArray<runtime::DynArray<QString>>;
+
+StatementTable *const linkstatements[] = {&dwg.linkdocvectors, &dwg.linkdoclines, &dwg.linkdocentities,
+                                          &dwg.linksimple};
+
+// The link statement tables with layers 0..layers, the statements built so
+// far kept.
+void sizelinklayers(int layers, int nlinks, bool preserve)
+{
+    for (StatementTable *table : linkstatements) {
+        const int before = preserve ? table->size() : 0;
+        table->redim(0, layers, preserve);
+        for (int l = before; l <= layers; ++l)
+            (*table)[l].redim(0, nlinks);
+    }
+}
+
+float widthlimit(const QString &unit)
+{
+    if (unit == QLatin1String("mm"))
+        return 20;
+    if (unit == QLatin1String("cm"))
+        return 2;
+    if (unit == QLatin1String("inch") || unit == QLatin1String("pouce"))
+        return 1;
+    return 0;
+}
+
+void printline(int i)
+{
+    scr_printif(dwg.fileno1, dwg.docvectors[i]);
+    scr_printif(dwg.fileno1, dwg.doclines[i]);
+    scr_printif(dwg.fileno1, dwg.docentities[i]);
+    scr_printif(dwg.fileno2, dwg.simplelines[i]);
+}
+
+void printlinklayer(int l, int nlinks)
+{
+    for (int k = 1; k <= nlinks; ++k) {
+        scr_printif(dwg.fileno1, dwg.linkdocvectors[l][k]);
+        scr_printif(dwg.fileno1, dwg.linkdoclines[l][k]);
+        scr_printif(dwg.fileno1, dwg.linkdocentities[l][k]);
+        scr_printif(dwg.fileno2, dwg.linksimple[l][k]);
+    }
+}
+
+// The input file of the run, when one was opened: number 0 would close every
+// file.
+void closeinput()
+{
+    if (dwg.fileno1 > 0)
+        dataset::closefile(dwg.fileno1);
+}
+
+void closelayer()
+{
+    files::Print(dwg.fileno1, QStringLiteral("}"));
+}
+
+class LineRun {
+public:
+    void go();
+
+private:
+    void start();
+    Flow countquestion();
+    Flow sourcequestion();
+    Flow filebranch();
+    Flow readinput(const QString &path);
+    Flow pointfile(const QString &path, bool &taken);
+    Flow typedbranch();
+    Flow typelines();
+    Flow savetyped();
+    Flow widthquestion();
+    void equations();
+    void borders();
+    Flow linkquestion();
+    Flow outputquestion(bool &skipped);
+    Flow readlinkfile();
+    Flow readlinkrecords();
+    Flow linklayerquestion(bool &skipped);
+    Flow relationquestion(bool &skipped);
+    void placelinks();
+    void writescripts();
+    void writemainlines();
+    void writelinks();
+    Flow datasetquestion();
+    Flow reopen(const QString &path);
+
+    int nlines = 0;
+    float width = 0;
+    int nlinks = 0;
+    int nlayers = 1;
+    int relation = 0;
+    bool linkfileread = false;
+    QString basefolder;
+    QString linkanswer;
+    QString attrflag = QStringLiteral("n");
+    QString linkpath;
+    QString docpath;
+    QString simplepath;
+    QString console;
+};
+
+void LineRun::start()
+{
+    shell::shell.modword = QStringLiteral("calcad");
+    dwg.bordermode = 1;
+    dwg.propname.clear();
+    dwg.nsections = 0;
+    dwg.haslayers = 0;
+    dwg.layernames.redim(1, 0);
+    // The link layers of an earlier run must not reach this run's scripts.
+    dwg.linklayers = QStringLiteral("n");
+    dwg.linklayernames.fill(QString());
+    basefolder = shell::getworkdir(7);
+
+    surfaces::drz_autoredraw(Console, 0, -1);
+    surfaces::drz_cls(Console, 0);
+    surfaces::drz_print(Console, 0, msgtext(1180), 0, 0);
+    lineintro();
+
+    plot::window::Feuille1 &window = plot::window::mainplot();
+    window.Commande1.setVisible(false);
+    plot::window::pw.pkeymode = QStringLiteral("ena");
+    window.Show(ui::vbModeless);
+    shell::setcancelerr(6, 0, QString());
+    dataset::asksave();
+    dataset::killset();
+    msg.defanswer = QStringLiteral("l");
+}
+
+Flow LineRun::countquestion()
+{
+    for (;;) {
+        question(msgtext(1192, 1) + QLatin1Char(' ') + msgtext(277, 1) + runtime::CStr(MaxLines) + QStringLiteral(")"),
+                 true);
+        if (messages::testflag(1) || annulled())
+            return Flow::End;
+        QString typed = msg.answer;
+        if (isok(shell::checknum(typed, 0, MaxLines))) {
+            nlines = runtime::CInt(typed);
+            dwg.bordtagcount = 0;
+            return Flow::Go;
+        }
+        if (!box::askyes(msgtext(337), box::Question, box::errortitle()))
+            return Flow::End;
+    }
+}
+
+Flow LineRun::sourcequestion()
+{
+    question(msgtext(1196, 1), false);
+    if (messages::testflag(1))
+        return Flow::End;
+    if (msg.answer.toUpper() == QLatin1String("L"))
+        return filebranch();
+    return typedbranch();
+}
+
+Flow LineRun::reopen(const QString &path)
+{
+    dataset::closefile(dwg.fileno1);
+    dataset::openfile(0, path, dwg.fileno1, QStringLiteral("i"), 0, 0);
+    return messages::testflag(4) ? Flow::Leave : Flow::Go;
+}
+
+Flow LineRun::filebranch()
+{
+    const QString path = chooseinput(QStringLiteral("lines"), basefolder);
+    if (messages::testflag(1) || path.isEmpty())
+        return Flow::End;
+    dataset::ds.selname = shell::filepart(path);
+    dwg.fileno1 = std::int16_t(files::FreeFile());
+    dataset::openfile(0, path, dwg.fileno1, QStringLiteral("i"), 0, 0);
+    if (messages::testflag(4))
+        return Flow::Leave;
+    const Flow read = readinput(path);
+    if (read != Flow::Go)
+        return read;
+    dataset::closefile(dwg.fileno1);
+    return Flow::Go;
+}
+
+Flow LineRun::readinput(const QString &path)
+{
+    dwg.readstarted = 0;
+    int mask = 0;
+    nlines = readheader(dwg.fileno1, mask);
+    if (messages::testflag(2))
+        return Flow::Leave;
+    // Line 1 is where a point file keeps its last points: a refused header
+    // still leaves room for it.
+    sizelines(nlines > 1 ? nlines : 1);
+    bool taken = false;
+    if (nlines <= 1) {
+        const Flow tried = pointfile(path, taken);
+        if (tried != Flow::Go)
+            return tried;
+    }
+    int outcome = 0;
+    if (!taken) {
+        if (nlines < 2) {
+            // A file with neither a lines header nor point lines holds
+            // nothing to draw.
+            if (!box::askyes(msgtext(1377) + msgtext(196), box::Information, box::infotitle()))
+                return Flow::End;
+            outcome = ChooseAgain;
+        } else {
+            if (reopen(path) != Flow::Go)
+                return Flow::Leave;
+            dwg.curlayer.clear();
+            readlines(dwg.fileno1, nlines, outcome);
+            dwg.inputkind = QStringLiteral("adoc");
+        }
+    }
+    if (messages::testflag(1))
+        return Flow::Leave;
+    if (outcome == ChooseAgain) {
+        dataset::closefile(dwg.fileno1);
+        return Flow::Again;
+    }
+    return Flow::Go;
+}
+
+Flow LineRun::pointfile(const QString &path, bool &taken)
+{
+    if (reopen(path) != Flow::Go)
+        return Flow::Leave;
+    const std::int16_t before = messages::ops.opcount;
+    int outcome = 0;
+    const int count = readgcode(dwg.fileno1, outcome);
+    if (messages::testflag(1))
+        return Flow::Leave;
+    if (outcome == ChooseAgain) {
+        dataset::closefile(dwg.fileno1);
+        return Flow::Again;
+    }
+    // The reader ended the operation itself after telling the user.
+    if (messages::ops.opcount != before)
+        return Flow::Leave;
+    if (count >= 1 && box::askyes(msgtext(1376), box::Question, box::errortitle())) {
+        dwg.inputkind = QStringLiteral("dxf");
+        nlines = count;
+        sizelines(nlines, true);
+        taken = true;
+    }
+    return Flow::Go;
+}
+
+Flow LineRun::typedbranch()
+{
+    dwg.inputkind = QStringLiteral("n/a");
+    dwg.typedlines.redim(0, nlines);
+    sizelines(nlines);
+    const Flow typed = typelines();
+    return typed == Flow::Go ? savetyped() : typed;
+}
+
+Flow LineRun::typelines()
+{
+    int i = 1;
+    int cancels = 0;
+    while (i <= nlines) {
+        question(msgtext(1183, 1) + nl() + msgtext(1186, 1) + runtime::CStr(i), true);
+        if (messages::testflag(1) || annulled()) {
+            if (i == 1)
+                return Flow::End;
+            // A first cancel goes back one line; each further cancel in a
+            // row asks before it goes back again.
+            if (++cancels >= 2 && !box::askyes(msgtext(1367), box::Exclamation, msgtext(1357)))
+                return Flow::End;
+            messages::clearcancel();
+            --i;
+            continue;
+        }
+        cancels = 0;
+        QString text = msg.answer;
+        if (typedline(text, i) == QLatin1String("ok")) {
+            ++i;
+            continue;
+        }
+        if (!box::askyes(msgtext(337), box::Question, box::errortitle()))
+            return Flow::End;
+    }
+    return Flow::Go;
+}
+
+Flow LineRun::savetyped()
+{
+    question(msgtext(1198, 1), false);
+    if (messages::testflag(1))
+        return Flow::End;
+    if (messages::yesno(msg.answer, QStringLiteral("oui")) != QLatin1String("O"))
+        return Flow::Go;
+    if (dwg.propname.isEmpty())
+        dwg.propname = QStringLiteral("ldata");
+    const QString path = chooseoutput(QStringLiteral("lines"), dwg.propname, basefolder);
+    if (messages::testflag(1) || path.isEmpty())
+        return Flow::End;
+    dwg.fileno1 = std::int16_t(files::FreeFile());
+    dataset::openfile(0, path, dwg.fileno1, QStringLiteral("o"), 0, 1);
+    if (messages::testflag(4))
+        return Flow::Leave;
+    typedheader(dwg.fileno1, nlines);
+    for (int i = 1; i <= nlines; ++i)
+        files::Print(dwg.fileno1, dwg.typedlines[i]);
+    return Flow::Go;
+}
+
+Flow LineRun::widthquestion()
+{
+    const float limit = widthlimit(dwg.lineunit);
+    for (;;) {
+        question(msgtext(1400, 1), false, QStringLiteral("0"));
+        if (messages::testflag(1))
+            return Flow::End;
+        const QString typed = msg.answer;
+        if (isok(editing::checkvalue(typed, 0, limit))) {
+            width = runtime::CSng(fixdecsep(typed));
+            return Flow::Go;
+        }
+        if (!box::askyes(box::joinlines(msgtext(337), msgtext(1432)), box::Question, box::errortitle()))
+            return Flow::End;
+    }
+}
+
+void LineRun::equations()
+{
+    for (int i = 1; i <= nlines; ++i) {
+        float slope = 0;
+        float intercept = 0;
+        const int result = calcequation(i, slope, intercept);
+        if (result == 1) {
+            dwg.linetab[i].slope = slope;
+            dwg.linetab[i].intercept = intercept;
+        }
+        dwg.eqtext[i] = equationtext(result, slope, intercept);
+        scr_lineobj(i);
+        scr_lineadd(i);
+        console += QStringLiteral("equation ") + runtime::CStr(i) + QStringLiteral(" : ") + dwg.eqtext[i] + nl();
+    }
+}
+
+void LineRun::borders()
+{
+    sizeborders(nlines);
+    for (int i = 1; i <= nlines; ++i) {
+        const int result = calcborders(i, width, nlines);
+        if (dwg.linetab[i].linetype >= 1 && result == 1) {
+            scr_bordobj(i, 0, nlines, nlines);
+            scr_bordadd(i, 0, nlines, nlines);
+        }
+    }
+}
+
+Flow LineRun::linkquestion()
+{
+    question(msgtext(1187, 1), false);
+    if (messages::testflag(1))
+        return Flow::End;
+    linkanswer = messages::yesno(msg.answer, QStringLiteral("non"));
+    if (linkanswer != QLatin1String("O"))
+        return Flow::Go;
+    bool skipped = false;
+    if (skippable(msgtext(1189, 1), skipped) == Flow::End)
+        return Flow::End;
+    if (skipped) {
+        linkanswer = QStringLiteral("n");
+        return Flow::Go;
+    }
+    linkpath = chooseinput(QStringLiteral("pct"), basefolder);
+    if (messages::testflag(1) || linkpath.isEmpty())
+        return Flow::End;
+    return Flow::Go;
+}
+
+Flow LineRun::outputquestion(bool &skipped)
+{
+    if (skippable(msgtext(1191, 1), skipped) == Flow::End)
+        return Flow::End;
+    if (skipped)
+        return Flow::Go;
+    if (dwg.propname.isEmpty())
+        dwg.propname = QStringLiteral("output.qs");
+    docpath = chooseoutput(QStringLiteral("dao"), dwg.propname, basefolder);
+    if (messages::testflag(1) || docpath.isEmpty())
+        return Flow::End;
+    simplepath = addv3(docpath);
+    return Flow::Go;
+}
+
+Flow LineRun::readlinkfile()
+{
+    dwg.fileno1 = std::int16_t(files::FreeFile());
+    dataset::openfile(0, linkpath, dwg.fileno1, QStringLiteral("i"), 0, 0);
+    if (messages::testflag(4))
+        return Flow::Leave;
+    nlinks = 0;
+    readpctheader(dwg.fileno1);
+    if (messages::testflag(2))
+        return Flow::Leave;
+    if (dwg.pcttype != QLatin1String("pct")) {
+        box::notice(msgtext(1434), box::Critical, box::errortitle());
+        ++messages::ops.opcount;
+        return Flow::Leave;
+    }
+    const Flow read = readlinkrecords();
+    if (read != Flow::Go)
+        return read;
+    linkfileread = true;
+    dwg.linktab.redim(0, nlinks);
+    dwg.linklinetab.redim(0, nlinks);
+    sizelinklayers(1, nlinks, false);
+    nlayers = 1;
+    bool skipped = false;
+    const Flow layers = linklayerquestion(skipped);
+    if (layers != Flow::Go || skipped)
+        return layers;
+    placelinks();
+    return Flow::Go;
+}
+
+Flow LineRun::readlinkrecords()
+{
+    int invalid = 0;
+    int cur1 = 0;
+    int cur2 = 0;
+    int parse1 = 0;
+    int parse2 = 0;
+    int hasattr = 0;
+    QString rectext;
+    while (!files::Eof(dwg.fileno1)) {
+        if (nlinks == MaxLinkTexts) {
+            box::notice(msgtext(1190), box::Exclamation, box::errortitle());
+            break;
+        }
+        const QString line = runtime::LCase(files::LineInput(dwg.fileno1));
+        const QString result
+            = readpctrecord(nlinks == 0 ? 1 : 0, line, nlines, rectext, parse1, parse2, hasattr);
+        attrflag = hasattr == 1 ? QStringLiteral("O") : QStringLiteral("n");
+        const bool insection = cur1 > 0 && cur2 > 0;
+        if (result == QLatin1String("ok3") || result == QLatin1String("ok4")) {
+            dwg.linktexts[++nlinks] = line;
+            // A record with line numbers of its own ends the section for
+            // the records that would rely on it.
+            if (!rectext.isEmpty() && (parse1 != cur1 || parse2 != cur2))
+                parse1 = parse2 = 0;
+        } else if (result == QLatin1String("ok2") && insection) {
+            const int dash = runtime::InStr(line, QStringLiteral("-"));
+            dwg.linktexts[++nlinks] = runtime::Left(line, dash - 1) + QLatin1Char(':') + runtime::CStr(cur1)
+                                      + QLatin1Char('-') + runtime::Mid(line, dash + 1) + QLatin1Char(':')
+                                      + runtime::CStr(cur2);
+        } else if (result == QLatin1String("ok1") && insection) {
+            dwg.linktexts[++nlinks] = line + QLatin1Char(':') + runtime::CStr(cur1) + QLatin1Char(':')
+                                      + runtime::CStr(cur2);
+        } else if (result == QLatin1String("oksec")) {
+            cur1 = parse1;
+            cur2 = parse2;
+        } else if (result == QLatin1String("badmsg")) {
+            ++invalid;
+        } else if (result == QLatin1String("errx")) {
+            ++messages::ops.opcount;
+            return Flow::Leave;
+        }
+    }
+    dataset::closefile(dwg.fileno1);
+    if (invalid > 0) {
+        const QString text = msgtext(1302) + QStringLiteral(" nb occurences : ") + runtime::CStr(invalid) + nl()
+                             + msgtext(101);
+        if (!box::askyes(text, box::Exclamation, msgtext(11))) {
+            ++messages::ops.opcount;
+            return Flow::Leave;
+        }
+    }
+    return Flow::Go;
+}
+
+Flow LineRun::linklayerquestion(bool &skipped)
+{
+    const QString count = runtime::CStr(nlinks);
+    if (attrflag == QLatin1String("O")) {
+        question(count + msgtext(1320, 1), false);
+        if (messages::testflag(1))
+            return Flow::End;
+        QString typed = msg.answer;
+        const bool valid = !annulled() && isok(shell::checknum(typed, 0, 2));
+        const int choice = valid ? runtime::CInt(typed) : 0;
+        dwg.linklayers = choice == 1   ? QStringLiteral("%")
+                         : choice == 2 ? QStringLiteral("atr")
+                                       : QStringLiteral("n");
+    } else {
+        question(count + msgtext(1305, 1), false);
+        if (messages::testflag(1))
+            return Flow::End;
+        dwg.linklayers = messages::yesno(msg.answer, QStringLiteral("non")) == QLatin1String("O")
+                             ? QStringLiteral("%")
+                             : QStringLiteral("N");
+    }
+    if (annulled()) {
+        skipnotice();
+        skipped = true;
+        return Flow::Go;
+    }
+    if (dwg.linklayers == QLatin1String("%"))
+        return relationquestion(skipped);
+    if (dwg.linklayers == QLatin1String("atr")) {
+        dwg.linklayernames[1] = QStringLiteral("nomatch");
+        dwg.linklayernames[2].clear();
+    }
+    return Flow::Go;
+}
+
+Flow LineRun::relationquestion(bool &skipped)
+{
+    for (;;) {
+        const QString text
+            = msgtext(1308, 1) + runtime::CStr(nlinks) + QStringLiteral(" elements") + nl() + msgtext(1306, 1);
+        if (skippable(text, skipped) == Flow::End)
+            return Flow::End;
+        if (skipped)
+            return Flow::Go;
+        const QString typed = msg.answer;
+        relation = relparse(typed, dwg.relvalues, dwg.relops);
+        if (relation == RelTooManyJoins || relation == RelNone) {
+            const QString text = relation == RelNone ? msgtext(1307) + QLatin1Char(' ') + msgtext(196) : msgtext(1356);
+            if (box::askyes(text, box::Critical, box::infotitle()))
+                continue;
+            return Flow::Go;
+        }
+        dwg.linklayernames[1] = QStringLiteral("nomatch");
+        dwg.linklayernames[2] = relation >= 1 && relation <= 9 ? typed : QStringLiteral("unknown");
+        return Flow::Go;
+    }
+}
+
+void LineRun::placelinks()
+{
+    const bool byattribute = dwg.linklayers == QLatin1String("atr");
+    for (int k = 1; k <= nlinks; ++k) {
+        const int layer = calclinks(dwg.linktexts[k], k, relation);
+        if (layer > nlayers) {
+            sizelinklayers(layer, nlinks, true);
+            nlayers = layer;
+        }
+        if (byattribute && layer > 1) {
+            QString &attribute = dwg.linktab[k].attr;
+            attribute = attribute.trimmed();
+            dwg.linklayernames[layer] = attribute;
+        }
+        if (layer > 0) {
+            scr_linkobj(k, layer, nlines);
+            scr_linkadd(k, layer);
+        }
+    }
+}
+
+void LineRun::writemainlines()
+{
+    if (dwg.haslayers != 1) {
+        for (int i = 1; i <= nlines; ++i)
+            printline(i);
+        return;
+    }
+    int written = 0;
+    for (int l = 1; l <= dwg.layernames.ubound(); ++l) {
+        if (l > 1)
+            scr_edgeslayer(l);
+        for (int i = 1; i <= nlines; ++i) {
+            if (dwg.linetab[i].layer == dwg.layernames[l]) {
+                printline(i);
+                ++written;
+            }
+        }
+    }
+    if (written != nlines) {
+        box::notice(msgtext(1431) + runtime::CStr(written) + QStringLiteral(" ; ") + runtime::CStr(nlines),
+                    box::Critical, box::infotitle());
+    }
+}
+
+void LineRun::writelinks()
+{
+    const bool split = dwg.linklayers == QLatin1String("%") || dwg.linklayers == QLatin1String("atr");
+    if (split)
+        scr_firstlinklayer();
+    else
+        scr_liaisons();
+    printlinklayer(1, nlinks);
+    closelayer();
+    for (int l = 2; split && l <= nlayers; ++l) {
+        scr_linklayer(l);
+        printlinklayer(l, nlinks);
+        closelayer();
+    }
+}
+
+void LineRun::writescripts()
+{
+    dwg.fileno1 = std::int16_t(files::FreeFile());
+    dataset::openfile(0, docpath, dwg.fileno1, QStringLiteral("o"), 0, 1);
+    dwg.fileno2 = std::int16_t(files::FreeFile());
+    dataset::openfile(0, simplepath, dwg.fileno2, QStringLiteral("o"), 0, 1);
+    const int layers = linkfileread ? nlayers : 0;
+    scr_headdoc(dwg.fileno1, nlines, layers, width, dwg.linklayernames);
+    scr_headsimple(dwg.fileno2, nlines, layers, width, dwg.linklayernames);
+    writemainlines();
+    closelayer();
+    if (width > 0) {
+        scr_borders();
+        for (int i = 1; i <= nlines; ++i)
+            scr_printborders(i);
+        closelayer();
+    }
+    if (linkanswer == QLatin1String("O"))
+        writelinks();
+    dataset::closefile(dwg.fileno1);
+    dataset::closefile(dwg.fileno2);
+    box::notice(msgtext(1193) + docpath, box::Information, box::infotitle());
+}
+
+Flow LineRun::datasetquestion()
+{
+    question(msgtext(1194, 1), false);
+    if (messages::testflag(1) || annulled())
+        return Flow::End;
+    if (messages::yesno(msg.answer, QString()) != QLatin1String("O"))
+        return Flow::Leave;
+    QString names;
+    if (dwg.nsections == 0) {
+        question(msgtext(1195, 1), false, QString());
+        if (messages::testflag(1))
+            return Flow::End;
+        names = msg.answer;
+    }
+    if (dwg.propname.isEmpty())
+        dwg.propname = QStringLiteral("output");
+    makelineset(names, nlines, nlinks, width, dwg.propname);
+    return Flow::Leave;
+}
+
+void LineRun::go()
+{
+    start();
+    dwg.fileno1 = 0;
+    Flow flow = Flow::Again;
+    while (flow == Flow::Again) {
+        flow = countquestion();
+        if (flow == Flow::Go)
+            flow = sourcequestion();
+    }
+    const auto steps = [this]() -> Flow {
+        countlines(nlines);
+        if (dwg.bordtagcount == 0)
+            dwg.bordermode = 2;
+        closeinput();
+        if (const Flow f = widthquestion(); f != Flow::Go)
+            return f;
+        const bool fromlines = dwg.inputkind == QLatin1String("adoc") || dwg.inputkind == QLatin1String("n/a");
+        if (fromlines)
+            equations();
+        if (fromlines && width > 0)
+            borders();
+        if (dwg.inputkind == QLatin1String("dxf"))
+            dwg.sectnames[1] = QStringLiteral("Drawing from : ") + dataset::ds.selname;
+        surfaces::drz_print(Console, 0, console, 0, 0);
+        if (const Flow f = linkquestion(); f != Flow::Go)
+            return f;
+        if (dwg.inputkind == QLatin1String("adoc")) {
+            bool skipped = false;
+            if (const Flow f = outputquestion(skipped); f != Flow::Go)
+                return f;
+            if (!skipped) {
+                if (linkanswer == QLatin1String("O")) {
+                    if (const Flow f = readlinkfile(); f != Flow::Go)
+                        return f;
+                }
+                writescripts();
+            }
+        }
+        return datasetquestion();
+    };
+    if (flow == Flow::Go)
+        flow = steps();
+    if (flow == Flow::End) {
+        ++messages::ops.opcount;
+        messages::abortop();
+    }
+}
+
+} // namespace
+
+void run_linescript()
+{
+    try {
+        LineRun run;
+        run.go();
+    } catch (const runtime::vberror &error) {
+        box::runfailure(error);
+    }
+}
+
+void lineintro()
+{
+    static const char *const english[] = {
+        "You will have to input two points per line and input the coordinates of these points",
+        "",
+        "It will then ask you if you wish to input link points between these lines",
+        "In that case you will have to input these points in distance percent from the first point of each connected "
+        "lines",
+        "For instance 0%= 1° point of the line, 100%= 2° point of the line.",
+        "",
+        "This module can also be used to enter data with more than 2 points per curve.",
+        "For this sake an input file having sections is necessary .",
+        "For more information, see into the technical assistance.",
+        "",
+    };
+    static const char *const french[] = {
+        "Vous devrez fournir 2 points par ligne et entrer les abscises et ordonnées de ces points",
+        "",
+        "Puis il vous demandera si vous souhaitez fournir des points de liaison entre ces lignes.",
+        "Dans ce cas vous devrez fournir ces points en pourcentage de distance à partir du point d'origine des lignes "
+        "connectées",
+        "Par exemple 0% = 1° point de la ligne, 100%= 2° point de la ligne.",
+        "",
+        "Ce module peut également servir à l'entrée de données non limitées à 2 points par courbes.",
+        "Pour cela un fichier d'entrée est nécesaire dont le format comporte des sections.",
+        "Pour plus d'informations, consulter l'asistance technique.",
+        "",
+    };
+    // Only the letter "A" gives the English lines; "U" shows the French ones
+    // as the command always did.
+    const bool inenglish = shell::shell.langletter == QLatin1String("A");
+    for (const char *line : inenglish ? english : french)
+        surfaces::drz_print(Console, 0, QString::fromUtf8(line), 0, 0);
+}
+
+void typedheader(int file, int n)
+{
+    const QString &unit = dwg.lineunit;
+    const bool knownunit = widthlimit(unit) > 0;
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QStringList lines = {
+        QStringLiteral("**"),
+        QStringLiteral("* From : Vemo-Quorel"),
+        QStringLiteral("* created on ") + date,
+        QStringLiteral("* (ne pas modifier ce fichier/do not edit this file)"),
+        QStringLiteral("* (séparateur de points = & )"),
+        // The comment block of a lines header is eleven lines long: the
+        // header reader counts them before its keys.
+        QStringLiteral("*"),
+        QStringLiteral("*"),
+        QStringLiteral("*"),
+        QStringLiteral("*"),
+        QStringLiteral("*"),
+        QStringLiteral("**"),
+        QStringLiteral("Unit=") + (knownunit ? unit : QStringLiteral("mm")),
+        QStringLiteral("Nblines=") + runtime::CStr(n),
+        QStringLiteral("Diagonal=0 ; cut-off"),
+        QStringLiteral("Model=develop"),
+        QStringLiteral("Type=lines"),
+        QStringLiteral("Camera="),
+        QString(),
+        QStringLiteral("**"),
+    };
+    for (const QString &line : lines)
+        files::Print(file, line);
+}
+
+} // namespace drawings

@@ -1,0 +1,138 @@
+# The line-script command end to end through the program: the main window's
+# menu item, a lines file of three lines chosen in the open dialog, the
+# questions answered (no border, no link), both scripts and the data set
+# named in the save dialog. The console must hold the introduction and the
+# three equations, the scripts must equal their golden copies (the date
+# masked), and the data set must open through the menu and plot its lines
+# inside the frame.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DLINES=<lines file>
+#         -DGOLDEN=<golden folder> -DWORK=<empty folder> -DMENU=<menu item>
+#         -P linescriptrun.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/drawings ${WORK}/out)
+file(COPY ${LINES} DESTINATION ${WORK}/drawings)
+get_filename_component(linesname ${LINES} NAME)
+set(data ${WORK}/out/three.xy)
+set(ok "click Feuille3.Commande1")
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.${MENU}
+# the number of lines: the file's header gives it
+type Feuille3.Texte2 0
+${ok}
+# the source: an empty answer chooses a file
+${ok}
+dialog ${WORK}/drawings/${linesname}
+# no border; the link question stands over the console of equations
+${ok}
+text Feuille1.Image1 ${WORK}/console.txt
+# no link
+${ok}
+# the output script
+${ok}
+dialog ${WORK}/out/three.qs
+# message 1193: the script's path
+box ok
+# the data set, its curves named by their equations
+type Feuille3.Texte2 y
+${ok}
+${ok}
+dialog ${WORK}/out/three
+input 3
+input 3
+input 80
+input 25
+input Three lines
+# the comments blanked
+${ok}
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 r
+${ok}
+box yes
+# the variation offer: a plain plot
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+# the options dialog of the plot, taken as it stands
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+click Feuille1(1).Image1
+# message 271
+box ok
+# the end-of-plot question: an empty answer ends the plot
+${ok}
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home LC_ALL=C
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# The console: the introduction and one equation per line.
+file(READ ${WORK}/console.txt console)
+foreach(expected
+    "This is a program to calculate functions from points."
+    "You will have to input two points per line and input the coordinates of these points"
+    "For more information, see into the technical assistance."
+    "equation 1 : y=0* x + 0"
+    "equation 2 : y=0.125* x + 4.875"
+    "equation 3 : y=0.5* x + 9")
+  string(FIND "${console}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the console lacks \"${expected}\":\n${console}")
+  endif()
+endforeach()
+
+# Both scripts equal their golden copies, with the date of the run and the
+# folder of this run masked.
+foreach(pair "three.qs;linescript_three.qs" "three_v3.qs;linescript_three_v3.qs")
+  list(GET pair 0 written)
+  list(GET pair 1 expected)
+  if(NOT EXISTS ${WORK}/out/${written})
+    message(FATAL_ERROR "${written} was not written")
+  endif()
+  file(READ ${WORK}/out/${written} text)
+  string(REPLACE "${WORK}" "<work>" text "${text}")
+  string(REGEX REPLACE "[0-9]+ [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9]" "<date>" text "${text}")
+  file(READ ${GOLDEN}/${expected} want)
+  if(NOT text STREQUAL want)
+    file(WRITE ${WORK}/${written}.masked "${text}")
+    message(FATAL_ERROR "${written} differs from ${expected}: see ${WORK}/${written}.masked")
+  endif()
+endforeach()
+
+# 101 + 2 + 3 curves of 62 + 2 + 6 points of 30 + 2 + 2 + 25 comments of 82
+# + 2 bytes.
+file(SIZE ${data} size)
+if(NOT size EQUAL 2527)
+  message(FATAL_ERROR "the saved set has ${size} bytes, not 2527")
+endif()
+
+# The lines inside the pale yellow frame: the second curve's navy and the
+# third's red (the first lies on the frame's lower edge, y = 0).
+execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 000080 ff0000
+  RESULT_VARIABLE pixels ERROR_VARIABLE why)
+if(NOT pixels EQUAL 0)
+  message(FATAL_ERROR "the plot's picture: ${why}")
+endif()
