@@ -44,6 +44,7 @@ namespace {
 
 constexpr int Hourglass = 11;
 constexpr int DefaultPointer = 0;
+constexpr int ChunkRecords = 8192;  // point records written at once
 
 QString annul() { return QStringLiteral("annul"); }
 void backbox() { messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99)); }
@@ -303,6 +304,17 @@ bool writepoints(DbForm &f, bool datewarn)
     std::int32_t n = 0;
     dataset::pointrec p;
     p.filtercode = QStringLiteral("0");
+    // The points follow each other from the first point record on, so they
+    // go out in blocks.
+    QByteArray block;
+    block.reserve(ChunkRecords * dataset::pointrec::length);
+    files::ByteWriter out(block);
+    qint64 blockat = dataset::pointpos(nc, 1);
+    const auto flush = [&] {
+        files::Put(1, blockat, block);
+        blockat += block.size();
+        block.clear();
+    };
     for (std::int16_t c = 1; c <= nc; ++c) {
         state.curcurve = c;
         surfaces::plotvars.curcurve = c;
@@ -335,10 +347,13 @@ bool writepoints(DbForm &f, bool datewarn)
             p.curve = c;
             p.point = k;
             ++n;
-            files::Put(1, dataset::pointpos(nc, n), dataset::encode(p));
+            dataset::write(out, p);
+            if (block.size() >= ChunkRecords * dataset::pointrec::length)
+                flush();
             ds.reccount = n;
         }
     }
+    flush();
     surfaces::drz_mousepointer(0, 0, DefaultPointer);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/runtime/vberror.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace db {
 
@@ -82,8 +83,13 @@ QString keytext(const QVariant &value)
     bool number = false;
     const double d = value.toDouble(&number);
     const int id = value.typeId();
-    if (number && id != QMetaType::QString && id != QMetaType::QByteArray)
+    if (number && id != QMetaType::QString && id != QMetaType::QByteArray) {
+        // Whole keys, the usual ones, print as the same digits far faster
+        // as integers; below 1e15 the two forms cannot differ.
+        if (d == std::trunc(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));
         return QString::number(d, 'g', 17);
+    }
     return value.toString();
 }
 
