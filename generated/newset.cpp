@@ -300,13 +300,20 @@ Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname)
         messages::msgbox(1, msgtext(29), ui::vbInformation, msgtext(99));
         return Naming::Restart;
     }
-    plot::curves::cv.curvenames[c] = msg.answer;
-    ds.curvebuf.name = msg.answer.leftJustified(NameLength, QLatin1Char(' '), true);
-    files::Put(2, c, dataset::encode(ds.curvebuf));
+    writecurverec(c, npoints, msg.answer);
     return Naming::Named;
 }
 
-void writegeneral(std::int32_t count, float val1, float val2, float val3)
+void writecurverec(std::int16_t c, std::int32_t npoints, const QString &name)
+{
+    ds.curvebuf.npoints = npoints;
+    ds.curvebuf.weight = 1;
+    plot::curves::cv.curvenames[c] = name;
+    ds.curvebuf.name = name.leftJustified(NameLength, QLatin1Char(' '), true);
+    files::Put(2, c, dataset::encode(ds.curvebuf));
+}
+
+void writegeneral(std::int32_t count, float val1, float val2, float val3, std::int16_t marks)
 {
     dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
     dataset::generalrec &g = ds.generalbuf;
@@ -320,7 +327,7 @@ void writegeneral(std::int32_t count, float val1, float val2, float val3)
     // Item 21 tells the opening the length of the comment records; it must
     // say what was written.
     std::int16_t code = std::int16_t(g.extcomments.isEmpty() ? 32 : g.extcomments.at(0).unicode());
-    std::int16_t flag = ds.commentreclen == dataset::commentxrec::length ? 1 : 0;
+    std::int16_t flag = std::int16_t((ds.commentreclen == dataset::commentxrec::length ? 1 : 0) | marks);
     const QString bits = editing::mergebits(code, flag);
     if (bits != QLatin1String("undef"))
         g.extcomments = bits;
