@@ -48,10 +48,12 @@ std::int32_t fitpointtab(std::int16_t &cycles, std::int32_t &points);
 float polarx(double x0, double r, double a);
 float polary(double y0, double r, double a);
 // 1 when k^n r fits the single range; else 0 and the overrun in factor (-1
-// when the value is no number, 0 when it cannot be computed).
-std::int16_t powercheck(float k, std::int16_t n, float r, float &factor);
+// when the value is no number, 0 when it cannot be computed). The factor is
+// a double: the overrun of a value far beyond the single range is beyond it
+// too.
+std::int16_t powercheck(float k, std::int16_t n, float r, double &factor);
 // The text of powercheck's factor in the warning.
-QString factortext(float factor);
+QString factortext(double factor);
 // The decimals of a Bernoulli first term ("0.##################" less 2).
 std::int16_t bernoulliprecision(double first);
 // value rounded to decimals, halves to the even digit.

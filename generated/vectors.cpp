@@ -94,7 +94,7 @@ Asked askratio(VectorPlan &plan, int c)
         if (!seqnumber(msgtext(1002, 1) + curve, typed))
             return Asked::Ended;
         plan.k[std::size_t(c)] = runtime::CSng(typed);
-        float factor = 0;
+        double factor = 0;
         if (powercheck(plan.k[std::size_t(c)], std::int16_t(plan.n), plan.r1, factor) == 1)
             break;
         if (!seqask(msgtext(1346, 1) + factortext(factor) + QStringLiteral("). ") + shell::shell.nl
@@ -185,7 +185,7 @@ float polary(double y0, double r, double a)
     return runtime::CSng(finiteterm(y0 + r * std::sin(a * SinglePi / 180)));
 }
 
-std::int16_t powercheck(float k, std::int16_t n, float r, float &factor)
+std::int16_t powercheck(float k, std::int16_t n, float r, double &factor)
 {
     factor = 1;
     const double v = std::pow(double(k), int(n)) * double(r);
@@ -196,22 +196,20 @@ std::int16_t powercheck(float k, std::int16_t n, float r, float &factor)
     const QString check = editing::checkvalue(runtime::CStr(v), -SingleMax, SingleMax);
     if (check == QLatin1String("ok"))
         return 1;
-    double overrun = 0;
+    // The overrun is kept in double: the overrun of a value far beyond the
+    // single range is itself beyond it.
     if (check == QLatin1String("nonum"))
-        overrun = -1;
+        factor = -1;
     else if (check == QLatin1String("tobig"))
-        overrun = v / double(SingleMax);
+        factor = v / double(SingleMax);
     else if (check == QLatin1String("toneg"))
-        overrun = v / -double(SingleMax);
+        factor = v / -double(SingleMax);
     else
-        overrun = v > 0 ? double(SingleTiny) / v : -double(SingleMax) / v;
-    // An overrun beyond the single range itself cannot be told: the warning
-    // says "undef" rather than the command failing on it.
-    factor = std::fabs(overrun) <= double(SingleMax) ? float(overrun) : 0;
+        factor = v > 0 ? double(SingleTiny) / v : -double(SingleMax) / v;
     return 0;
 }
 
-QString factortext(float factor)
+QString factortext(double factor)
 {
     if (factor == -1 || factor == 0)
         return QStringLiteral("undef");
