@@ -290,6 +290,8 @@ Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname)
     msg.prompt = messages::addprompt(1, msgtext(288, 1) + QLatin1Char(' ') + QString::number(c) + QLatin1Char(' ')
                                             + msgtext(728, 1) + defname);
     msg.needanswer = QStringLiteral("n");
+    // The name may be cancelled, whatever the questions before it allowed.
+    messages::Feuille3::instance().commande2.setEnabled(true);
     messages::showask();
     if (messages::testflag(1)) {
         ++messages::ops.opcount;

@@ -31,10 +31,11 @@ std::vector<double> logisticterms(double r, double first, int n)
 class LogisticTest : public SequenceTest {
 protected:
     // The coefficient variant up to the first term; the file is "log".
-    void coefrun(const QString &points, const QStringList &intervals, const QString &first)
+    void coefrun(const QString &points, const QStringList &intervals, const QString &first,
+                 const QString &file = QStringLiteral("log"))
     {
         reply(QStringLiteral("1"));
-        answer(QStringLiteral("dialog ") + path(QStringLiteral("log")));
+        answer(QStringLiteral("dialog ") + path(file));
         reply(points);
         replies(intervals);
         reply(first);
@@ -203,22 +204,39 @@ TEST_F(LogisticTest, CancelAtTheOverflowBoxSavesNothing)
     EXPECT_TRUE(leftnothing(QStringLiteral("log")));
 }
 
-TEST_F(LogisticTest, AnnulAtTheFirstNameWritesEveryPointOnce)
+TEST_F(LogisticTest, AnnulOrCancelAtTheFirstNameWritesEveryPointOnce)
 {
-    coefrun(QStringLiteral("4"), {QStringLiteral("2.5-2.7")}, QStringLiteral("0.3"));
-    reply(QStringLiteral("annul"));
-    answer(QStringLiteral("box ok"));   // message 29
-    reply(QStringLiteral("first"));
-    ending();
-    generated::runlogistic1();
-    const SavedSet set = saved(QStringLiteral("log"));
-    ASSERT_EQ(set.bytes.size(), SavedSet::sizefor(2, 8));
-    EXPECT_EQ(set.curvename(1), QStringLiteral("first"));
-    EXPECT_EQ(set.curvename(2), QStringLiteral("r= : 2.6"));
-    for (int k = 1; k <= 8; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(set.point(k).curve, (k - 1) / 4 + 1);
-        EXPECT_EQ(set.point(k).point, (k - 1) % 4 + 1);
+    const struct {
+        const char *name;
+        QString action;
+    } rows[] = {{"annul typed", QStringLiteral("type Feuille3.Texte2 annul")},
+                {"cancel button", QString()}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        messages::resetop();
+        const QString file = QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        coefrun(QStringLiteral("4"), {QStringLiteral("2.5-2.7")}, QStringLiteral("0.3"), file);
+        if (row.action.isEmpty()) {
+            answer(QStringLiteral("click Feuille3.Commande2"));
+        } else {
+            answer(row.action);
+            answer(QStringLiteral("click Feuille3.Commande1"));
+        }
+        answer(QStringLiteral("box ok"));   // message 29
+        reply(QStringLiteral("first"));
+        ending();
+        generated::runlogistic1();
+        EXPECT_TRUE(ui::Script::instance().idle());
+        const SavedSet set = saved(file);
+        ASSERT_EQ(set.bytes.size(), SavedSet::sizefor(2, 8));
+        EXPECT_EQ(set.curvename(1), QStringLiteral("first"));
+        EXPECT_EQ(set.curvename(2), QStringLiteral("r= : 2.6"));
+        for (int k = 1; k <= 8; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(set.point(k).curve, (k - 1) / 4 + 1);
+            EXPECT_EQ(set.point(k).point, (k - 1) % 4 + 1);
+        }
     }
 }
 
