@@ -68,8 +68,6 @@ bool askfirsts(std::vector<double> &firsts)
     return true;
 }
 
-enum class Run { Done, Restart, Ended };
-
 Run writecurves(std::int32_t n, const std::vector<double> &firsts)
 {
     std::int32_t k = 1;
@@ -131,16 +129,9 @@ double rounddecimals(double value, std::int16_t decimals)
 
 void runbernoulli()
 {
-    shell::shell.modword = QStringLiteral("progsuitberno");
-    ds.generalbuf = {};
-    ds.curvebuf = {};
-    ds.pointbuf = {};
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    resumeon53(scope, [] { newseqset(); });
-    if (scope.abandoned() || messages::testflag(1)) {
-        dropnewset();
+    if (!openseqset(QStringLiteral("progsuitberno"), scope))
         return;
-    }
     std::int32_t n = 0;
     std::vector<double> firsts;
     bool going = false;
@@ -157,18 +148,7 @@ void runbernoulli()
         going = askfirsts(firsts);
     });
     if (going && !scope.abandoned()) {
-        resumeon53(scope, [&] {
-            plot::frame::busyopen(std::int32_t(ds.ncurves) * n, 0);
-            Run run = Run::Restart;
-            while (run == Run::Restart)
-                run = writecurves(n, firsts);
-            plot::frame::busyclose(std::int32_t(ds.ncurves) * n);
-            if (run != Run::Done)
-                return;
-            dataset::setdirty(2, -1);
-            writegeneral(n, 0, 0, 0);
-            finishset();
-        });
+        writeseqset(scope, std::int32_t(ds.ncurves) * n, [&] { return writecurves(n, firsts); }, n, 0, 0, 0);
     }
     dropnewset();
 }

@@ -166,31 +166,25 @@ std::int32_t fitpointtab(std::int16_t &cycles, std::int32_t &points)
     std::int32_t lastfit = -1;
     for (;;) {
         if (allocpointtab(cycles, points)) {
-            if (choice == u'C' && cycles < firstcycles) {
-                const auto grown = std::int16_t(std::trunc(cycles * 1.1));
-                // Growth by a tenth no longer changes a value below 10:
-                // that value is the one kept.
-                if (grown == cycles) {
-                    ds.ncurves = cycles;
-                    keptbox(cycles, points);
-                    return points;
-                }
-                lastfit = cycles;
-                cycles = grown;
-                continue;
+            // The size the user chose gives way; the other keeps its value.
+            const bool bycycles = choice == u'C';
+            const std::int32_t giving = bycycles ? cycles : points;
+            if (choice.isNull() || giving >= (bycycles ? firstcycles : firstpoints))
+                return points;
+            const auto grown = std::int32_t(std::trunc(giving * 1.1));
+            // Growth by a tenth no longer changes a value below 10: that
+            // value is the one kept.
+            if (grown == giving) {
+                ds.ncurves = cycles;
+                keptbox(cycles, points);
+                return points;
             }
-            if (choice == u'P' && points < firstpoints) {
-                const auto grown = std::int32_t(std::trunc(points * 1.1));
-                if (grown == points) {
-                    ds.ncurves = cycles;
-                    keptbox(cycles, points);
-                    return points;
-                }
-                lastfit = points;
+            lastfit = giving;
+            if (bycycles)
+                cycles = std::int16_t(grown);
+            else
                 points = grown;
-                continue;
-            }
-            return points;
+            continue;
         }
         if (choice.isNull()) {
             for (;;) {
@@ -223,16 +217,9 @@ std::int32_t fitpointtab(std::int16_t &cycles, std::int32_t &points)
 
 void runlogistic2()
 {
-    shell::shell.modword = QStringLiteral("progsuit4");
-    ds.generalbuf = {};
-    ds.curvebuf = {};
-    ds.pointbuf = {};
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    resumeon53(scope, [] { newseqset(); });
-    if (scope.abandoned() || messages::testflag(1)) {
-        dropnewset();
+    if (!openseqset(QStringLiteral("progsuit4"), scope))
         return;
-    }
     std::int32_t npoints = 0;
     float t1 = 0;
     QString base;
@@ -247,13 +234,14 @@ void runlogistic2()
         resumeon53(scope, [&] {
             gs.bifterm.redim(0, npoints, 0, ds.ncurves);
             gs.bifratio.redim(0, npoints, 0, ds.ncurves);
-            plot::frame::busyopen(std::int32_t(ds.ncurves) * npoints, 0);
-            bifcurves(npoints, ds.ncurves, t1, base);
-            plot::frame::busyclose(std::int32_t(ds.ncurves) * npoints);
-            dataset::setdirty(2, -1);
-            writegeneral(npoints, t1, 0, 0, 2);
-            finishset();
         });
+        writeseqset(
+            scope, std::int32_t(ds.ncurves) * npoints,
+            [&] {
+                bifcurves(npoints, ds.ncurves, t1, base);
+                return Run::Done;
+            },
+            npoints, t1, 0, 0, 2);
     }
     dropnewset();
 }

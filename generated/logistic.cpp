@@ -45,8 +45,6 @@ double coefficient(float r1, int c)
     return double(r1) + (c - 1) / 10.0;
 }
 
-enum class Run { Done, Restart, Ended };
-
 // The plan of a run: the points per curve, the first term and the step of
 // each curve, the names.
 struct LogisticPlan {
@@ -99,25 +97,18 @@ Run writecurves(const LogisticPlan &plan)
     return Run::Done;
 }
 
-// The tables, the curves and the end of the set; true when it was saved.
-bool computeandfinish(const LogisticPlan &plan, float val1, float val2, float val3)
+// The tables, the curves and the end of the set.
+void computeandfinish(messages::ErrorScope &scope, const LogisticPlan &plan, float val1, float val2, float val3)
 {
-    gs.seqterm.redim(0, plan.npoints, 0, ds.ncurves);
-    gs.seqindex.redim(0, plan.npoints, 0, ds.ncurves);
-    gs.seqx.redim(0, plan.npoints, 0, ds.ncurves);
-    gs.seqy.redim(0, plan.npoints, 0, ds.ncurves);
-    plot::curves::cv.curvenames.redim(0, ds.ncurves);
-    plot::frame::busyopen(std::int32_t(ds.ncurves) * plan.npoints, 0);
-    Run run = Run::Restart;
-    while (run == Run::Restart)
-        run = writecurves(plan);
-    plot::frame::busyclose(std::int32_t(ds.ncurves) * plan.npoints);
-    if (run != Run::Done)
-        return false;
-    dataset::setdirty(2, -1);
-    writegeneral(plan.npoints, val1, val2, val3);
-    finishset();
-    return true;
+    resumeon53(scope, [&] {
+        gs.seqterm.redim(0, plan.npoints, 0, ds.ncurves);
+        gs.seqindex.redim(0, plan.npoints, 0, ds.ncurves);
+        gs.seqx.redim(0, plan.npoints, 0, ds.ncurves);
+        gs.seqy.redim(0, plan.npoints, 0, ds.ncurves);
+        plot::curves::cv.curvenames.redim(0, ds.ncurves);
+    });
+    writeseqset(scope, std::int32_t(ds.ncurves) * plan.npoints, [&] { return writecurves(plan); }, plan.npoints, val1,
+                val2, val3);
 }
 
 // The interval of r as "r1-r2", asked until it gives 1 to 25 curves.
@@ -148,14 +139,6 @@ bool askinterval(float &r1, float &r2)
         ds.ncurves = std::int16_t(curves);
         return true;
     }
-}
-
-void startset(const QString &word)
-{
-    shell::shell.modword = word;
-    ds.generalbuf = {};
-    ds.curvebuf = {};
-    ds.pointbuf = {};
 }
 
 QStringList coeflines()
@@ -259,13 +242,9 @@ void runlogistic1()
 
 void logisticcoef()
 {
-    startset(QStringLiteral("progsuitb2"));
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    resumeon53(scope, [] { newseqset(); });
-    if (scope.abandoned() || messages::testflag(1)) {
-        dropnewset();
+    if (!openseqset(QStringLiteral("progsuitb2"), scope))
         return;
-    }
     LogisticPlan plan;
     float r1 = 0, r2 = 0, t1 = 0;
     bool going = false;
@@ -284,20 +263,16 @@ void logisticcoef()
             const QString value = runtime::Format(coefficient(r1, c), QStringLiteral("0.0"));
             return c == 1 ? QStringLiteral("r= ") + value : QStringLiteral("r= : ") + value;
         };
-        resumeon53(scope, [&] { computeandfinish(plan, t1, r1, 0.1f); });
+        computeandfinish(scope, plan, t1, r1, 0.1f);
     }
     dropnewset();
 }
 
 void logisticterm()
 {
-    startset(QStringLiteral("progsuitc2"));
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    resumeon53(scope, [] { newseqset(); });
-    if (scope.abandoned() || messages::testflag(1)) {
-        dropnewset();
+    if (!openseqset(QStringLiteral("progsuitc2"), scope))
         return;
-    }
     LogisticPlan plan;
     float r = 0, s = 0, step = 0;
     bool going = false;
@@ -346,8 +321,7 @@ void logisticterm()
             const QString value = runtime::Format(firsts[std::size_t(c)], QStringLiteral("scientific"));
             return c == 1 ? QStringLiteral("t1= ") + value : QStringLiteral("t1= : ") + value;
         };
-        if (!scope.abandoned())
-            resumeon53(scope, [&] { computeandfinish(plan, s, r, step); });
+        computeandfinish(scope, plan, s, r, step);
     }
     dropnewset();
 }

@@ -35,8 +35,6 @@ QStringList polylines()
             QStringLiteral("Y2 : degree 0, coef. degree 0 = 1")};
 }
 
-enum class Run { Done, Restart, Ended };
-
 // The tables of a run, emptied: a computation started again adds into
 // fresh sum cells.
 void redimtables(std::int32_t n)
@@ -89,16 +87,9 @@ Run writecurves(std::int32_t n, float z1)
 
 void runpolyseries()
 {
-    shell::shell.modword = QStringLiteral("progsuit3");
-    ds.generalbuf = {};
-    ds.curvebuf = {};
-    ds.pointbuf = {};
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    resumeon53(scope, [] { newseqset(); });
-    if (scope.abandoned() || messages::testflag(1)) {
-        dropnewset();
+    if (!openseqset(QStringLiteral("progsuit3"), scope))
         return;
-    }
     std::int32_t n = 0;
     float z1 = 0;
     bool going = false;
@@ -121,18 +112,7 @@ void runpolyseries()
         going = true;
     });
     if (going && !scope.abandoned()) {
-        resumeon53(scope, [&] {
-            plot::frame::busyopen(std::int32_t(ds.ncurves) * n, 0);
-            Run run = Run::Restart;
-            while (run == Run::Restart)
-                run = writecurves(n, z1);
-            plot::frame::busyclose(std::int32_t(ds.ncurves) * n);
-            if (run != Run::Done)
-                return;
-            dataset::setdirty(2, -1);
-            writegeneral(n, z1, 0, 0);
-            finishset();
-        });
+        writeseqset(scope, std::int32_t(ds.ncurves) * n, [&] { return writecurves(n, z1); }, n, z1, 0, 0);
     }
     dropnewset();
 }

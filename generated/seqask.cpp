@@ -2,6 +2,9 @@
 // prints the same way.
 #include "generated/sequences.h"
 
+#include "dataset/dataset.h"
+#include "generated/generated.h"
+#include "generated/newset.h"
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
@@ -10,6 +13,8 @@
 #include "platform/gdi/color.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/dialogs.h"
+#include "plot/frame/frame.h"
+#include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
 
@@ -86,6 +91,36 @@ bool seqpoints(const QString &question, std::int32_t &n)
             return true;
         }
     }
+}
+
+bool openseqset(const QString &word, messages::ErrorScope &scope)
+{
+    shell::shell.modword = word;
+    dataset::ds.generalbuf = {};
+    dataset::ds.curvebuf = {};
+    dataset::ds.pointbuf = {};
+    resumeon53(scope, [] { newseqset(); });
+    if (!scope.abandoned() && !messages::testflag(1))
+        return true;
+    dropnewset();
+    return false;
+}
+
+void writeseqset(messages::ErrorScope &scope, std::int32_t total, const std::function<Run()> &curves,
+                 std::int32_t count, float val1, float val2, float val3, std::int16_t marks)
+{
+    resumeon53(scope, [&] {
+        plot::frame::busyopen(total, 0);
+        Run run = Run::Restart;
+        while (run == Run::Restart)
+            run = curves();
+        plot::frame::busyclose(total);
+        if (run != Run::Done)
+            return;
+        dataset::setdirty(2, -1);
+        writegeneral(count, val1, val2, val3, marks);
+        finishset();
+    });
 }
 
 void printexplanation(const QStringList &lines, const QList<int> &green)

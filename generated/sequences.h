@@ -4,6 +4,10 @@
 // they share.
 #include "platform/runtime/vberror.h"
 
+#include <functional>
+
+#include "messages/errors.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -74,6 +78,19 @@ bool seqnumber(const QString &question, QString &typed);
 double roundedcount(const QString &typed);
 // The number of points 2..20000: message 275 and " 2" below, 236 above.
 bool seqpoints(const QString &question, std::int32_t &n);
+// How the computation of the curves ended: every curve written, again from
+// curve 1 after "annul" at a name, or the operation ended.
+enum class Run { Done, Restart, Ended };
+// The start of every sequence command: the module word, empty record
+// buffers and the new set opened (with its number of curves for the words
+// that ask it). False when it was given up, the half-made set removed.
+bool openseqset(const QString &word, messages::ErrorScope &scope);
+// The end of every sequence command: the curves computed under the
+// long-operation notice for total points (again while they ask Restart),
+// then the general record with the four values of its default title and
+// the marks of item 21, the comments and the save.
+void writeseqset(messages::ErrorScope &scope, std::int32_t total, const std::function<Run()> &curves,
+                 std::int32_t count, float val1, float val2, float val3, std::int16_t marks = 0);
 // The explanation lines printed on the plot picture after those of the
 // new set, the lines numbered in green (counting from 1) in bright green.
 void printexplanation(const QStringList &lines, const QList<int> &green = {});

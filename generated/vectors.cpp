@@ -131,8 +131,6 @@ Asked askplan(VectorPlan &plan)
     return Asked::Done;
 }
 
-enum class Run { Done, Restart, Ended };
-
 Run writecurves(const VectorPlan &plan)
 {
     std::int32_t k = 1;
@@ -218,16 +216,9 @@ QString factortext(double factor)
 
 void runvectorseries()
 {
-    shell::shell.modword = QStringLiteral("progsuit1");
-    ds.generalbuf = {};
-    ds.curvebuf = {};
-    ds.pointbuf = {};
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    resumeon53(scope, [] { newseqset(); });
-    if (scope.abandoned() || messages::testflag(1)) {
-        dropnewset();
+    if (!openseqset(QStringLiteral("progsuit1"), scope))
         return;
-    }
     VectorPlan plan;
     Asked asked = Asked::Again;
     resumeon53(scope, [&] {
@@ -244,17 +235,9 @@ void runvectorseries()
             gs.seqx.redim(0, plan.n, 0, ds.ncurves);
             gs.seqy.redim(0, plan.n, 0, ds.ncurves);
             plot::curves::cv.curvenames.redim(0, ds.ncurves);
-            plot::frame::busyopen(plan.n * std::int32_t(ds.ncurves), 0);
-            Run run = Run::Restart;
-            while (run == Run::Restart)
-                run = writecurves(plan);
-            plot::frame::busyclose(plan.n * std::int32_t(ds.ncurves));
-            if (run != Run::Done)
-                return;
-            dataset::setdirty(2, -1);
-            writegeneral(plan.n, plan.r1, plan.a1, 0);
-            finishset();
         });
+        writeseqset(scope, plan.n * std::int32_t(ds.ncurves), [&] { return writecurves(plan); }, plan.n, plan.r1,
+                    plan.a1, 0);
     }
     dropnewset();
 }
