@@ -14,7 +14,6 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
-#include "plot/frame/frame.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -80,35 +79,36 @@ Run writecurves(std::int32_t n, const std::vector<double> &firsts)
         std::int32_t written = 1;
         for (std::int32_t t = 2; t <= n; ++t) {
             gs.seqx(t, c) = t;
-            double result = 0;
-            try {
+            bool failed = false;
+            const Term term = guardedterm(c, t, [&] {
+                double result = 0;
                 if (companion::yfunc5(gs.seqy(t - 1, c), t, 0, result, precision) == 0) {
-                    // The term cannot be had: the command ends at once and
-                    // the set is not saved.
-                    messages::markcancelled();
-                    return Run::Ended;
+                    failed = true;
+                    return;
                 }
-                double term = rounddecimals(result, precision);
-                if (term > 1)
-                    term = rounddecimals(term - 1, precision);
-                runtime::CSng(term);
-                gs.seqy(t, c) = term;
-            } catch (const runtime::vberror &e) {
-                if (e.number() != runtime::err::Overflow)
-                    throw;
-                if (!overflowbox(e, c, QString::number(t)))
-                    return Run::Ended;
-                break;
+                double value = rounddecimals(result, precision);
+                if (value > 1)
+                    value = rounddecimals(value - 1, precision);
+                runtime::CSng(value);
+                gs.seqy(t, c) = value;
+            });
+            if (failed) {
+                // The term cannot be had: the command ends at once and the
+                // set is not saved.
+                messages::markcancelled();
+                return Run::Ended;
             }
+            if (term == Term::Ended)
+                return Run::Ended;
+            if (term == Term::CurveEnds)
+                break;
             writepoint(k++, gs.seqx(t, c), gs.seqy(t, c), c, t);
             written = t;
         }
-        const Naming named =
-            namecurve(c, written, QStringLiteral("1°terme = ") + runtime::CStr(firsts[std::size_t(c)]));
-        if (named == Naming::Cancelled)
-            return Run::Ended;
-        if (named == Naming::Restart)
-            return Run::Restart;
+        const Run named =
+            afternaming(namecurve(c, written, QStringLiteral("1°terme = ") + runtime::CStr(firsts[std::size_t(c)])));
+        if (named != Run::Done)
+            return named;
     }
     return Run::Done;
 }

@@ -16,7 +16,6 @@
 #include "platform/runtime/memory.h"
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
-#include "plot/frame/frame.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 

@@ -15,7 +15,6 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
-#include "plot/frame/frame.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -70,15 +69,11 @@ Run writecurves(const LogisticPlan &plan)
         writepoint(k++, 1, z1, c, 1);
         std::int32_t j = 2;
         for (std::int32_t i = 2; i <= plan.npoints; ++i) {
-            try {
-                gs.seqterm(i, c) = plan.step(i);
-            } catch (const runtime::vberror &e) {
-                if (e.number() != runtime::err::Overflow)
-                    throw;
-                if (!overflowbox(e, c, QString::number(i)))
-                    return Run::Ended;
+            const Term term = guardedterm(c, i, [&] { gs.seqterm(i, c) = plan.step(i); });
+            if (term == Term::Ended)
+                return Run::Ended;
+            if (term == Term::CurveEnds)
                 break;
-            }
             gs.seqindex(i, c) = gs.seqindex(i - 1, c) + 1;
             gs.seqy(i, c) = gs.seqterm(i, c);
             gs.seqx(i, c) = gs.seqindex(i, c);
@@ -88,11 +83,9 @@ Run writecurves(const LogisticPlan &plan)
             writecurverec(c, j - 1, plan.name(c));
             continue;
         }
-        const Naming named = namecurve(c, j - 1, plan.name(c));
-        if (named == Naming::Cancelled)
-            return Run::Ended;
-        if (named == Naming::Restart)
-            return Run::Restart;
+        const Run named = afternaming(namecurve(c, j - 1, plan.name(c)));
+        if (named != Run::Done)
+            return named;
     }
     return Run::Done;
 }

@@ -9,7 +9,6 @@
 #include "messages/msgtext.h"
 #include "platform/runtime/convert.h"
 #include "plot/curves/state.h"
-#include "plot/frame/frame.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 
@@ -60,25 +59,19 @@ Run writecurves(std::int32_t n, float z1)
         writepoint(k++, 1, z1, c, 1);
         std::int32_t p = 2;
         for (std::int32_t t = 2; t <= n; ++t) {
-            try {
-                gs.seqterm(t, c) = evalproduct(c, t, gs.seqterm(t - 1, c));
-            } catch (const runtime::vberror &e) {
-                if (e.number() != runtime::err::Overflow)
-                    throw;
-                if (!overflowbox(e, c, QString::number(t)))
-                    return Run::Ended;
+            const Term term = guardedterm(c, t, [&] { gs.seqterm(t, c) = evalproduct(c, t, gs.seqterm(t - 1, c)); });
+            if (term == Term::Ended)
+                return Run::Ended;
+            if (term == Term::CurveEnds)
                 break;
-            }
             gs.seqindex(t, c) = gs.seqindex(t - 1, c) + 1;
             gs.seqx(t, c) = gs.seqindex(t, c);
             gs.seqy(t, c) = gs.seqterm(t, c);
             writepoint(k++, gs.seqx(t, c), gs.seqy(t, c), c, p++);
         }
-        const Naming named = namecurve(c, p - 1, plot::curves::cv.curvenames[c]);
-        if (named == Naming::Cancelled)
-            return Run::Ended;
-        if (named == Naming::Restart)
-            return Run::Restart;
+        const Run named = afternaming(namecurve(c, p - 1, plot::curves::cv.curvenames[c]));
+        if (named != Run::Done)
+            return named;
     }
     return Run::Done;
 }

@@ -93,6 +93,25 @@ bool seqpoints(const QString &question, std::int32_t &n)
     }
 }
 
+Term guardedterm(std::int16_t curve, std::int32_t n, const std::function<void()> &step)
+{
+    try {
+        step();
+        return Term::Value;
+    } catch (const runtime::vberror &e) {
+        if (e.number() != runtime::err::Overflow)
+            throw;
+        return overflowbox(e, curve, QString::number(n)) ? Term::CurveEnds : Term::Ended;
+    }
+}
+
+Run afternaming(Naming named)
+{
+    if (named == Naming::Cancelled)
+        return Run::Ended;
+    return named == Naming::Restart ? Run::Restart : Run::Done;
+}
+
 bool openseqset(const QString &word, messages::ErrorScope &scope)
 {
     shell::shell.modword = word;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "generated/generated.h"
 #include "messages/errors.h"
 
 #include <QList>
@@ -81,6 +82,13 @@ bool seqpoints(const QString &question, std::int32_t &n);
 // How the computation of the curves ended: every curve written, again from
 // curve 1 after "annul" at a name, or the operation ended.
 enum class Run { Done, Restart, Ended };
+// A term computed under the overflow guard of the sequences: Value when
+// step gave it; after an overflow, the box: OK ends the curve at the points
+// before it (CurveEnds), Cancel ends the operation (Ended).
+enum class Term { Value, CurveEnds, Ended };
+Term guardedterm(std::int16_t curve, std::int32_t n, const std::function<void()> &step);
+// What the naming of a curve leaves the computation to do.
+Run afternaming(Naming named);
 // The start of every sequence command: the module word, empty record
 // buffers and the new set opened (with its number of curves for the words
 // that ask it). False when it was given up, the half-made set removed.

@@ -16,7 +16,6 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numtext.h"
 #include "plot/curves/state.h"
-#include "plot/frame/frame.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -138,35 +137,31 @@ Run writecurves(const VectorPlan &plan)
         gs.seqcurve = c;
         std::int32_t written = 0;
         for (std::int32_t n = 1; n <= plan.n; ++n) {
-            try {
+            const Term term = guardedterm(c, n, [&] {
                 if (n == 1) {
                     gs.seqterm(1, c) = plan.r1;
                     gs.seqarg(1, c) = plan.a1;
                     gs.seqx(1, c) = polarx(0, plan.r1, plan.a1);
                     gs.seqy(1, c) = polary(0, plan.r1, plan.a1);
-                } else {
-                    gs.seqterm(n, c) = finiteterm(double(plan.k[std::size_t(c)]) * gs.seqterm(n - 1, c));
-                    gs.seqarg(n, c) = double(plan.alpha[std::size_t(c)]) + gs.seqarg(n - 1, c);
-                    gs.seqx(n, c) = polarx(gs.seqx(n - 1, c), gs.seqterm(n, c), gs.seqarg(n, c));
-                    gs.seqy(n, c) = polary(gs.seqy(n - 1, c), gs.seqterm(n, c), gs.seqarg(n, c));
+                    return;
                 }
-            } catch (const runtime::vberror &e) {
-                if (e.number() != runtime::err::Overflow)
-                    throw;
-                if (!overflowbox(e, c, QString::number(n)))
-                    return Run::Ended;
+                gs.seqterm(n, c) = finiteterm(double(plan.k[std::size_t(c)]) * gs.seqterm(n - 1, c));
+                gs.seqarg(n, c) = double(plan.alpha[std::size_t(c)]) + gs.seqarg(n - 1, c);
+                gs.seqx(n, c) = polarx(gs.seqx(n - 1, c), gs.seqterm(n, c), gs.seqarg(n, c));
+                gs.seqy(n, c) = polary(gs.seqy(n - 1, c), gs.seqterm(n, c), gs.seqarg(n, c));
+            });
+            if (term == Term::Ended)
+                return Run::Ended;
+            if (term == Term::CurveEnds)
                 break;
-            }
             writepoint(k++, gs.seqx(n, c), gs.seqy(n, c), c, n);
             written = n;
         }
         const QString name = QStringLiteral("K;mod,arg:") + runtime::CStr(plan.k[std::size_t(c)]) + QLatin1Char(';')
             + runtime::CStr(plan.alpha[std::size_t(c)]);
-        const Naming named = namecurve(c, written, name);
-        if (named == Naming::Cancelled)
-            return Run::Ended;
-        if (named == Naming::Restart)
-            return Run::Restart;
+        const Run named = afternaming(namecurve(c, written, name));
+        if (named != Run::Done)
+            return named;
     }
     return Run::Done;
 }
