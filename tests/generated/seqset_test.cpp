@@ -119,3 +119,22 @@ TEST_F(SeqSetTest, TheEnglishExplanationsOfEachCommand)
         EXPECT_TRUE(leftnothing(file));
     }
 }
+
+TEST_F(SeqSetTest, TheGreenLinesOfAnExplanationAndTheColourGivenBack)
+{
+    auto &picture = plot::window::mainplot().Image1;
+    surfaces::drz_cls(11, 0);
+    const long normal = surfaces::drz_getforecolor(11, 0);
+    // Line 2 alone in green, among lines in the picture's colour.
+    generated::printexplanation({QStringLiteral("plain"), QStringLiteral("WWWWWWWW"), QStringLiteral("plain")}, {2});
+    EXPECT_EQ(surfaces::drz_getforecolor(11, 0), normal);
+    const QImage *image = picture.pixels();
+    ASSERT_NE(image, nullptr);
+    int green = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            green += image->pixelColor(x, y) == QColor(0, 255, 0) ? 1 : 0;
+    EXPECT_GT(green, 0);
+    EXPECT_EQ(picture.printedTexts().mid(picture.printedTexts().size() - 3),
+              (QStringList{QStringLiteral("plain"), QStringLiteral("WWWWWWWW"), QStringLiteral("plain")}));
+}
