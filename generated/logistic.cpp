@@ -245,9 +245,11 @@ void logisticcoef()
         printexplanation(coeflines(), {1, 5, 8, 9});
         showplotwindow();
         QString typed;
-        going = seqpoints(msgtext(276, 1), plan.npoints) && askinterval(r1, r2) && seqnumber(msgtext(1020, 1), typed);
-        if (going)
-            t1 = runtime::CSng(typed);
+        if (!seqpoints(msgtext(276, 1), plan.npoints) || !askinterval(r1, r2) || !seqnumber(msgtext(1020, 1), typed))
+            return;
+        t1 = runtime::CSng(typed);
+        // Set last: a failure on the way leaves nothing to compute.
+        going = true;
     });
     if (going && !scope.abandoned()) {
         plan.first = [t1](int) { return double(t1); };
@@ -268,36 +270,35 @@ void logisticterm()
         return;
     LogisticPlan plan;
     float r = 0, s = 0, step = 0;
+    std::vector<float> firsts;
     bool going = false;
     resumeon53(scope, [&] {
         printexplanation(termlines(), {1, 7, 8});
         showplotwindow();
         QString typed;
-        going = seqpoints(msgtext(276, 1), plan.npoints) && asktermcurves() && seqnumber(msgtext(1156, 1), typed);
-        if (!going)
+        if (!seqpoints(msgtext(276, 1), plan.npoints) || !asktermcurves() || !seqnumber(msgtext(1156, 1), typed))
             return;
         r = runtime::CSng(typed);
-        going = seqnumber(msgtext(1152, 1), typed);
-        if (!going)
+        if (!seqnumber(msgtext(1152, 1), typed))
             return;
         s = runtime::CSng(typed);
         for (;;) {
-            going = seqnumber(msgtext(1153, 1), typed);
-            if (!going)
+            if (!seqnumber(msgtext(1153, 1), typed))
                 return;
             const double p = roundedcount(typed);
             if (p >= 1 && p <= 7) {
                 step = runtime::CSng(std::pow(10.0, -p));
-                return;
+                break;
             }
         }
-    });
-    if (going && !scope.abandoned()) {
         // The first terms in single serve the summary and the names; the
         // computation starts from the same sum in double.
-        std::vector<float> firsts(std::size_t(ds.ncurves) + 1);
+        firsts.assign(std::size_t(ds.ncurves) + 1, 0);
         for (int c = 1; c <= ds.ncurves; ++c)
             firsts[std::size_t(c)] = runtime::CSng((c - 1) * double(step) + double(s));
+        going = true;
+    });
+    if (going && !scope.abandoned()) {
         resumeon53(scope, [&] {
             const bool fr = shell::french();
             surfaces::drz_print(11, 0,
