@@ -133,6 +133,9 @@ TEST_F(BifurcationTest, TheNegotiationKeepsWhatFitsAndSaysSo)
 
 TEST_F(BifurcationTest, ATableThatFitsIsMadeWithoutAQuestion)
 {
+    // Unless a test lowers it, the budget is what the machine has.
+    EXPECT_GT(runtime::memorybudget(), 0u);
+    EXPECT_TRUE(runtime::fitsmemory(24ull * 21 * 4));
     runtime::memory.budget = 24ull * 21 * 4;
     ds.ncurves = 3;
     std::int16_t cycles = 3;

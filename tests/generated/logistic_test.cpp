@@ -204,6 +204,16 @@ TEST_F(LogisticTest, CancelAtTheOverflowBoxSavesNothing)
     EXPECT_TRUE(leftnothing(QStringLiteral("log")));
 }
 
+TEST_F(LogisticTest, AFirstTermBeyondTheSingleRangeEndsAtTheErrorBox)
+{
+    coefrun(QStringLiteral("3"), {QStringLiteral("2.5-3")}, QStringLiteral("1E+39"));
+    // The common error box: No ends the operation, nothing is computed.
+    answer(QStringLiteral("box no"));
+    generated::runlogistic1();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_TRUE(leftnothing(QStringLiteral("log")));
+}
+
 TEST_F(LogisticTest, AnnulOrCancelAtTheFirstNameWritesEveryPointOnce)
 {
     const struct {
