@@ -24,6 +24,7 @@
 #include "editing/checks.h"
 // Generated curves
 #include "generated/generated.h"
+#include "generated/sequences.h"
 #include "editing/editing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
@@ -389,6 +390,11 @@ void wiregenerated()
 {
     shell::setcommand(QStringLiteral("progequa"), [] { generated::genfnpoints(); });
     shell::setcommand(QStringLiteral("proggame"), [] { generated::runvgame(); });
+    shell::setcommand(QStringLiteral("suites logistic 1"), [] { generated::runlogistic1(); });
+    shell::setcommand(QStringLiteral("suites logistic 2"), [] { generated::runlogistic2(); });
+    shell::setcommand(QStringLiteral("suites complex jo"), [] { generated::runvectorseries(); });
+    shell::setcommand(QStringLiteral("suites chrono param"), [] { generated::runpolyseries(); });
+    shell::setcommand(QStringLiteral("suites bernouilli"), [] { generated::runbernoulli(); });
 }
 
 } // namespace

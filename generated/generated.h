@@ -44,11 +44,15 @@ private:
 
 struct GeneratedState {
     // --- the sequence generators, indexed (term, curve) from 0 ---------------
-    Table2<std::int16_t> seqcurve;  // the curve of each point
+    std::int16_t seqcurve = 0;      // the curve being computed
     Table2<double> seqterm;         // the terms Z(n), or the vectors' moduli
     Table2<double> seqx;            // abscissa written for each point
     Table2<double> seqy;            // ordinate written for each point
     Table2<std::int32_t> seqindex;  // term number of each point
+
+    Table2<double> seqarg;          // the vectors' arguments in degrees
+    Table2<double> bifterm;         // the bifurcation's terms (ratio, cycle)
+    Table2<float> bifratio;         // the bifurcation's ratios (ratio, cycle)
 
     // --- the rational functions, per curve 1..ncurves (0 unused) -------------
     runtime::DynArray<std::int16_t> numdeg;   // degree of a(x); negative: powers of 1/x
@@ -110,9 +114,14 @@ enum class Naming { Named, Restart, Cancelled };
 // caller computes every curve again), Cancelled after a cancel (the
 // operation is ended).
 Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname);
+// Curve record c of npoints points named name (cut or padded to 40),
+// weight 1, written as record c of file 2; the name kept in curvenames.
+void writecurverec(std::int16_t c, std::int32_t npoints, const QString &name);
 // The general record of the new set: read back, the counts and flags of a
 // new set, the graph parameters asked, written as record 1 of file 3.
-void writegeneral(std::int32_t count, float val1, float val2, float val3);
+// marks are bits of item 21 that the generator sets beside the comment
+// length (2 marks a bifurcation for the plot window).
+void writegeneral(std::int32_t count, float val1, float val2, float val3, std::int16_t marks = 0);
 // The comments, the save, the end of the operation; an existing file the
 // user agreed to replace is replaced here, by the complete new set.
 void finishset();

@@ -290,6 +290,8 @@ Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname)
     msg.prompt = messages::addprompt(1, msgtext(288, 1) + QLatin1Char(' ') + QString::number(c) + QLatin1Char(' ')
                                             + msgtext(728, 1) + defname);
     msg.needanswer = QStringLiteral("n");
+    // The name may be cancelled, whatever the questions before it allowed.
+    messages::Feuille3::instance().commande2.setEnabled(true);
     messages::showask();
     if (messages::testflag(1)) {
         ++messages::ops.opcount;
@@ -300,13 +302,20 @@ Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname)
         messages::msgbox(1, msgtext(29), ui::vbInformation, msgtext(99));
         return Naming::Restart;
     }
-    plot::curves::cv.curvenames[c] = msg.answer;
-    ds.curvebuf.name = msg.answer.leftJustified(NameLength, QLatin1Char(' '), true);
-    files::Put(2, c, dataset::encode(ds.curvebuf));
+    writecurverec(c, npoints, msg.answer);
     return Naming::Named;
 }
 
-void writegeneral(std::int32_t count, float val1, float val2, float val3)
+void writecurverec(std::int16_t c, std::int32_t npoints, const QString &name)
+{
+    ds.curvebuf.npoints = npoints;
+    ds.curvebuf.weight = 1;
+    plot::curves::cv.curvenames[c] = name;
+    ds.curvebuf.name = name.leftJustified(NameLength, QLatin1Char(' '), true);
+    files::Put(2, c, dataset::encode(ds.curvebuf));
+}
+
+void writegeneral(std::int32_t count, float val1, float val2, float val3, std::int16_t marks)
 {
     dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
     dataset::generalrec &g = ds.generalbuf;
@@ -320,7 +329,7 @@ void writegeneral(std::int32_t count, float val1, float val2, float val3)
     // Item 21 tells the opening the length of the comment records; it must
     // say what was written.
     std::int16_t code = std::int16_t(g.extcomments.isEmpty() ? 32 : g.extcomments.at(0).unicode());
-    std::int16_t flag = ds.commentreclen == dataset::commentxrec::length ? 1 : 0;
+    std::int16_t flag = std::int16_t((ds.commentreclen == dataset::commentxrec::length ? 1 : 0) | marks);
     const QString bits = editing::mergebits(code, flag);
     if (bits != QLatin1String("undef"))
         g.extcomments = bits;

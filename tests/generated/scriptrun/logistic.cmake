@@ -1,0 +1,109 @@
+# The logistic sequence end to end through the program: "suites logistic 1"
+# from the menu, the coefficient varied, the new set named in the save
+# dialog, 50 points for r from 2.5 to 3 (five curves) from the first term
+# 0.2, curve 1 keeping its proposed name, the graph parameters and comments
+# answered; the set is then opened through the menu and plotted as a scatter
+# of points, and the picture of the plot must show the curves' points inside
+# the frame.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P logistic.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+set(data ${WORK}/logistic.xy)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnusuite12
+# vary the coefficient
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+dialog ${WORK}/logistic
+# 50 points, r from 2.5 to 3, first term 0.2
+type Feuille3.Texte2 50
+click Feuille3.Commande1
+type Feuille3.Texte2 2.5-3
+click Feuille3.Commande1
+type Feuille3.Texte2 0.2
+click Feuille3.Commande1
+# curve 1's name: the proposal
+click Feuille3.Commande1
+# significant figures, columns, lines, title
+input 3
+input 3
+input 80
+input 25
+input Logistic
+# the comments blanked
+click Feuille3.Commande1
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+# the variation offer: a plain plot
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+# the options dialog: a scatter of points
+click Feuille7.Option5
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+text Feuille1(1).Image1 ${WORK}/plot.txt
+click Feuille1(1).Image1
+# message 271
+box ok
+# the end-of-plot question: an empty answer ends the plot
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# 101 + 2 + 5 curves of 62 + 2 + 250 points of 30 + 2 + 2 + 25 comments of
+# 82 + 2 bytes.
+file(SIZE ${data} size)
+if(NOT size EQUAL 9971)
+  message(FATAL_ERROR "the saved set has ${size} bytes, not 9971")
+endif()
+
+# The title and the first curve's name on the plot.
+file(STRINGS ${WORK}/plot.txt printed)
+set(plotted)
+foreach(line ${printed})
+  string(STRIP "${line}" line)
+  list(APPEND plotted "${line}")
+endforeach()
+foreach(line "Logistic" "r= 2.5")
+  list(FIND plotted "${line}" found)
+  if(found EQUAL -1)
+    string(REPLACE ";" "\n" shown "${plotted}")
+    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
+  endif()
+endforeach()
+
+# The points inside the pale yellow frame, in the first curve's cyan.
+execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff
+  RESULT_VARIABLE pixels ERROR_VARIABLE why)
+if(NOT pixels EQUAL 0)
+  message(FATAL_ERROR "the plot's picture: ${why}")
+endif()
