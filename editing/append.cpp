@@ -114,38 +114,6 @@ void applyfilter(dataset::pointrec &point)
     dataset::setdirty(3, -1);
 }
 
-// Steps 11 and 12: the move, the point record and the curve's count.
-void writepoint(std::int16_t c, std::int32_t sum)
-{
-    EditSession &s = session();
-    try {
-        s.beginwrite();
-        if (c != ds.ncurves && ad.totalpoints >= sum)
-            moveup(sum, ad.totalpoints, c);
-        shell::unloadform(3);
-        dataset::pointrec point;
-        point.curve = c;
-        point.point = ad.pointno;
-        point.x = ad.newx;
-        point.y = ad.newy;
-        point.filtercode = QStringLiteral("0");
-        point.indicator = QStringLiteral("   ");
-        point.spare = QStringLiteral("    ");
-        applyfilter(point);
-        files::Put(MainFile, dataset::pointpos(ds.ncurves, sum), dataset::encode(point));
-        dataset::setdirty(1, -1);
-        ++ds.npointrecs;
-        ++ds.reccount;
-        ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, c, dataset::curverec::length));
-        ds.curvebuf.npoints = ds.storedpoints[c];
-        files::Put(2, c, dataset::encode(ds.curvebuf));
-        dataset::setdirty(2, -1);
-    } catch (...) {
-        s.fail();
-        throw;
-    }
-}
-
 enum class Stage {
     Notice,    // step 3
     Curve,     // step 5
@@ -306,6 +274,37 @@ private:
 };
 
 } // namespace
+
+void writepoint(std::int16_t c, std::int32_t sum)
+{
+    EditSession &s = session();
+    try {
+        s.beginwrite();
+        if (c != ds.ncurves && ad.totalpoints >= sum)
+            moveup(sum, ad.totalpoints, c);
+        shell::unloadform(3);
+        dataset::pointrec point;
+        point.curve = c;
+        point.point = ad.pointno;
+        point.x = ad.newx;
+        point.y = ad.newy;
+        point.filtercode = QStringLiteral("0");
+        point.indicator = QStringLiteral("   ");
+        point.spare = QStringLiteral("    ");
+        applyfilter(point);
+        files::Put(MainFile, dataset::pointpos(ds.ncurves, sum), dataset::encode(point));
+        dataset::setdirty(1, -1);
+        ++ds.npointrecs;
+        ++ds.reccount;
+        ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, c, dataset::curverec::length));
+        ds.curvebuf.npoints = ds.storedpoints[c];
+        files::Put(2, c, dataset::encode(ds.curvebuf));
+        dataset::setdirty(2, -1);
+    } catch (...) {
+        s.fail();
+        throw;
+    }
+}
 
 void appendpoints(const QString &entry, const QString &)
 {

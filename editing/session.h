@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace editing {
@@ -42,5 +43,11 @@ EditSession &session();
 // tables made anew (fresh) or grown to the new bounds keeping their parts.
 void sizeblocks(bool fresh);
 void resizedates(bool fresh);
+
+// The pending point (ad.newx, ad.newy, number ad.pointno) written to the end
+// of curve c as running record sum: the records sum to ad.totalpoints moved
+// one record further first, then the point record and the curve's count, on
+// the working copy. A failure marks the session failed.
+void writepoint(std::int16_t c, std::int32_t sum);
 
 } // namespace editing
