@@ -103,6 +103,17 @@ void EditSession::rollback()
     failed_ = false;
 }
 
+Reply askentry(const QString &text, bool needed, bool rich, bool notice)
+{
+    messages::msg.answer.clear();
+    const Reply reply = ask(text, needed, rich, notice);
+    if (reply != Reply::Given || !needed || !messages::msg.answer.isEmpty())
+        return reply;
+    messages::abortop();
+    messages::markcancelled();
+    return Reply::Stopped;
+}
+
 // --- the program ---------------------------------------------------------------------------
 
 namespace {
@@ -296,7 +307,7 @@ private:
             messages::markcancelled();
             return Step::Leave;
         }
-        const Reply reply = ask(msgtext(696, 1), true, false);
+        const Reply reply = askentry(msgtext(696, 1), true, false);
         if (reply == Reply::Stopped)
             return Step::Leave;
         if (reply == Reply::Back) {
@@ -451,7 +462,7 @@ std::int16_t choosecurve()
 {
     showplot();
     for (;;) {
-        const Reply reply = ask(msgtext(40, 1), true, false);
+        const Reply reply = askentry(msgtext(40, 1), true, false);
         if (reply == Reply::Stopped)
             return 0;
         if (reply == Reply::Back) {

@@ -131,6 +131,7 @@ Reply askyes(const QString &text, bool cancelable)
     const QString kept = msg.hidecancel;
     if (!cancelable)
         msg.hidecancel = QStringLiteral("N");
+    msg.answer.clear();
     const Reply reply = ask(text + shell::shell.nl + msgtext(63, 1), false, true);
     msg.hidecancel = kept;
     return reply;

@@ -6,6 +6,7 @@
 
 #include "editing/ask.h"
 #include "editing/checks.h"
+#include "editing/session.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -133,7 +134,7 @@ void prevpart(Part part)
 // One question of an entry: the prompt window, the answer needed.
 Reply askvalue(const QString &text)
 {
-    return ask(text, true, false);
+    return askentry(text, true, false);
 }
 
 bool isnumeric(const QString &text)
@@ -208,7 +209,7 @@ DateEnd pointdate(std::int16_t block)
     while (i < option.asked.size()) {
         const Part part = option.asked[i];
         prevpart(part);
-        const Reply reply = ask(again + msgtext(rule(part).message, 1), true, false, i == 0);
+        const Reply reply = askentry(again + msgtext(rule(part).message, 1), true, false, i == 0);
         again.clear();
         if (reply == Reply::Stopped)
             return DateEnd::Stopped;
@@ -351,7 +352,7 @@ void pointentry(std::int16_t block, std::int16_t)
             }
         }
         for (;;) {
-            const Reply reply = ask(msgtext(35, 1), true, false, false);
+            const Reply reply = askentry(msgtext(35, 1), true, false, false);
             if (reply == Reply::Stopped)
                 return;
             if (reply == Reply::Back)

@@ -39,6 +39,12 @@ private:
 // The one session of the add-data program.
 EditSession &session();
 
+// A question of the add-data programs (ask of editing/ask.h). A question
+// that needs an answer and was left without one (the window went away
+// unanswered) counts as the window closed: the operation ends.
+enum class Reply;
+Reply askentry(const QString &text, bool needed, bool rich, bool notice = true);
+
 // maxstored, nblocks and blockdim from the curves' counts; the date-part
 // tables made anew (fresh) or grown to the new bounds keeping their parts.
 void sizeblocks(bool fresh);

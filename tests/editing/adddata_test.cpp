@@ -15,6 +15,7 @@
 #include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/state.h"
+#include "platform/calc/calc.h"
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
 #include "platform/ui/script.h"
@@ -26,6 +27,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -83,6 +87,12 @@ protected:
         if (!text.isEmpty())
             answer(QStringLiteral("type Feuille3.Texte2 ") + text);
         answer(QStringLiteral("click Feuille3.Commande1"));
+    }
+    // The date box of the insert program answered with text.
+    static void datebox(const QString &text)
+    {
+        answer(QStringLiteral("type feuille13.Text2 ") + text);
+        answer(QStringLiteral("click feuille13.commande1"));
     }
     static void cancel() { answer(QStringLiteral("click Feuille3.commande2")); }
     static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
@@ -202,5 +212,160 @@ std::string curvename(const testing::TestParamInfo<int> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, AppendTo, testing::Values(1, 2, 3), curvename);
+
+} // namespace
+
+namespace {
+
+TEST_F(AddDataTest, ACancelAfterTwoPointsKeepsThoseTwoAndTheFileWhole)
+{
+    const SetSpec spec{{5, 4, 6}, false, false, 46};
+    makeset(spec);
+    start();
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("6.5"));
+    reply(QStringLiteral("1"));
+    reply(QString());  // more points: yes by default
+    reply(QStringLiteral("7.5"));
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("Y"));
+    reply(QStringLiteral("8.5"));
+    answer(QStringLiteral("click Feuille3.Commande3"));  // the window closed at the ordinate
+    box("ok");
+    editing::progajout(QString());
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    const Read r = readback();
+    expectpoints(r.points, expected(spec, {{1, 6.5, 1}, {1, 7.5, 2}}));
+    EXPECT_EQ(r.tail, tailbefore());
+}
+
+TEST_F(AddDataTest, AStepBackAtAValueAsksToConfirmThePointAndWritesItOnce)
+{
+    const SetSpec spec{{5, 4, 6}, false, false, 46};
+    makeset(spec);
+    start();
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("abc"));  // refused in the prompt: asked again
+    reply(QStringLiteral("9"));
+    cancel();                      // back at the ordinate
+    box("ok");                     // message 29
+    reply(QString());              // confirm adding a point to curve 2
+    reply(QStringLiteral("9.5"));
+    reply(QStringLiteral("4"));
+    finish();
+    editing::progajout(QString());
+    expectScriptClean();
+    EXPECT_FALSE(messages::cancelled());
+    const Read r = readback();
+    expectpoints(r.points, expected(spec, {{2, 9.5, 4}}));
+}
+
+TEST_F(AddDataTest, AnErrorAnsweredNoLeavesTheFileAndTheMembersAsBefore)
+{
+    const SetSpec spec{{50, 40, 60}, true, false, 46};
+    makeset(spec);
+    start();
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("6.5"));
+    reply(QStringLiteral("1"));
+    box("no");  // the error of the working copy's write: do not resume
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit kept{};
+    getrlimit(RLIMIT_FSIZE, &kept);
+    rlimit small = kept;
+    small.rlim_cur = 4000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    editing::progajout(QString());
+    setrlimit(RLIMIT_FSIZE, &kept);
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(read(file), bytes.main());
+    EXPECT_EQ(read(ds.setfile2), bytes.curves);
+    EXPECT_EQ(read(ds.setfile3), bytes.general);
+    EXPECT_EQ(ds.storedpoints[1], 50);
+}
+
+// Date texts split by the system's date order.
+TEST_F(AddDataTest, ADateTextIsReadInEachDateOrder)
+{
+    struct Row {
+        const char *name;
+        const char *order;
+        const char *text;
+        int day, month, year;  // the stored parts
+        bool accepted;
+    };
+    const Row rows[] = {
+        {"ansi", "ansi", "2023-07-15", 15, 7, 2023, true},
+        {"fr", "fr", "15-07-2023", 15, 7, 2023, true},
+        {"us", "us", "07-15-2023", 15, 7, 2023, true},
+        {"an ansi date read as fr", "fr", "2023-07-15", 2023, 7, 15, false},
+    };
+    plot::curves::cv.dateyear.redim({4, 1, 1});
+    plot::curves::cv.datemonth.redim({4, 1, 1});
+    plot::curves::cv.dateday.redim({4, 1, 1});
+    plot::curves::cv.curpoint = 2;
+    plot::curves::cv.curblock = 1;
+    editing::ad.curcurve = 1;
+    dataset::dates.datesep = QStringLiteral("-");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        dataset::dates.dateorder = QString::fromLatin1(row.order);
+        dataset::dates.baddatepoint = 0;
+        const std::int32_t day = editing::parsedate(QString::fromLatin1(row.text));
+        EXPECT_EQ(plot::curves::cv.dateday(2, 1, 1), row.day);
+        EXPECT_EQ(plot::curves::cv.datemonth(2, 1, 1), row.month);
+        EXPECT_EQ(plot::curves::cv.dateyear(2, 1, 1), row.year);
+        if (row.accepted) {
+            EXPECT_EQ(day, calc::calcobj().daynumber(15, 7, 2023));
+        } else {
+            EXPECT_EQ(day, 0);
+            EXPECT_EQ(dataset::dates.baddatepoint, 2);
+        }
+    }
+}
+
+TEST_F(AddDataTest, ADateThatCannotBeSplitOrIsNotANumberGivesMessage463)
+{
+    const char *texts[] = {"2023-07", "-07-15", "2023-x-15", "2023-07-1.5"};
+    const char *orders[] = {"fr", "us", "ansi"};
+    dataset::dates.datesep = QStringLiteral("-");
+    plot::curves::cv.dateyear.redim({4, 1, 1});
+    plot::curves::cv.datemonth.redim({4, 1, 1});
+    plot::curves::cv.dateday.redim({4, 1, 1});
+    editing::ad.curcurve = 1;
+    for (const char *order : orders) {
+        for (const char *text : texts) {
+            SCOPED_TRACE(testing::Message() << order << " " << text);
+            dataset::dates.dateorder = QString::fromLatin1(order);
+            box("ok");
+            EXPECT_EQ(editing::parsedate(QString::fromLatin1(text)), 0);
+            ASSERT_FALSE(ui::Script::instance().answered().empty());
+            EXPECT_EQ(ui::Script::instance().answered().back().text, messages::msgtext(463));
+        }
+    }
+}
+
+TEST_F(AddDataTest, TheDateBoxTakesDayMonthYearWhateverTheDateOrder)
+{
+    dataset::dates.dateorder = QStringLiteral("us");
+    datebox(QStringLiteral("/7/2023"));
+    box("yes");
+    datebox(QStringLiteral("15/7"));
+    box("yes");
+    datebox(QStringLiteral("15/7/2023"));
+    EXPECT_EQ(editing::enterdate(QStringLiteral("curve 1")), QLatin1String("15/7/2023"));
+    EXPECT_EQ(editing::ad.newx, calc::calcobj().daynumber(15, 7, 2023));
+    EXPECT_EQ(editing::ad.addstate.lastdate, QLatin1String("15/7/2023"));
+    const auto &answered = ui::Script::instance().answered();
+    int refusals = 0;
+    for (const auto &b : answered)
+        refusals += b.text == messages::msgtext(337);
+    EXPECT_EQ(refusals, 2);
+}
 
 } // namespace
