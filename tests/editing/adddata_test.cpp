@@ -369,3 +369,85 @@ TEST_F(AddDataTest, TheDateBoxTakesDayMonthYearWhateverTheDateOrder)
 }
 
 } // namespace
+
+namespace {
+
+// A dated set of each date option: the parts asked, the fixed ones, the day
+// number written as the new point's x.
+struct DateRow {
+    const char *name;
+    int option;
+    std::vector<const char *> answers;  // the date questions' answers
+    int day, month;                     // the stored parts (year below)
+    int year;                           // 0: this year
+};
+
+class DateOptions : public AddDataTest, public testing::WithParamInterface<DateRow> {};
+
+TEST_P(DateOptions, TheAskedAndFixedPartsMakeThePointsDayNumber)
+{
+    const DateRow &row = GetParam();
+    SetSpec spec{{3, 2}, false, false, 0};
+    spec.general = [&](dataset::generalrec &g) {
+        g.xdates = QStringLiteral("O");
+        g.dateopt = std::int16_t(row.option);
+    };
+    makeset(spec);
+    start();
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("2"));
+    for (const char *a : row.answers)
+        reply(QString::fromLatin1(a));
+    reply(QStringLiteral("5"));  // the ordinate
+    finish();
+    editing::progajout(QString());
+    expectScriptClean();
+    const int year = row.year != 0 ? row.year : QDate::currentDate().year();
+    const auto &cv = plot::curves::cv;
+    EXPECT_EQ(cv.dateyear(3, 1, 2), year);
+    EXPECT_EQ(cv.datemonth(3, 1, 2), row.month);
+    EXPECT_EQ(cv.dateday(3, 1, 2), row.day);
+    const Read r = readback();
+    ASSERT_EQ(r.points.size(), 6u);
+    EXPECT_EQ(r.points[5].x, calc::calcobj().daynumber(std::int16_t(row.day), std::int16_t(row.month), year));
+    EXPECT_EQ(r.points[5].point, 3);
+}
+
+std::string datename(const testing::TestParamInfo<DateRow> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, DateOptions,
+    testing::Values(DateRow{"FullDateAfterAMonthRefused", 1, {"2023", "13", "7", "15"}, 15, 7, 2023},
+                    DateRow{"NoDay", 2, {"2023", "7"}, 15, 7, 2023},
+                    DateRow{"NoMonth", 3, {"2023"}, 15, 6, 2023},
+                    DateRow{"NoYearNoMonthLengthTest", 4, {"2", "30"}, 30, 2, 0}),
+    datename);
+
+TEST_F(AddDataTest, ANewPointOnAFilteredAxisTakesTheFiltersCodeAndMovesItsOrigin)
+{
+    SetSpec spec{{3, 2}, false, false, 0};
+    spec.general = [](dataset::generalrec &g) {
+        g.filter = QStringLiteral("o");
+        g.filteraxis = QStringLiteral("X");
+        g.filterpos = QStringLiteral("c");
+    };
+    makeset(spec);
+    start();
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("3.5"));
+    reply(QStringLiteral("8"));
+    finish();
+    editing::progajout(QString());
+    expectScriptClean();
+    const Read r = readback();
+    ASSERT_EQ(r.points.size(), 6u);
+    EXPECT_EQ(r.points[3].filtercode, QLatin1String("3"));
+    const auto g = dataset::decode<dataset::generalrec>(read(file).left(101));
+    EXPECT_EQ(g.filterorigin, 3.5);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace xyfixture {
@@ -18,6 +19,8 @@ struct SetSpec {
     bool weights = false;              // one weight per point of curve 1
     bool extended = false;             // 212-byte comments
     int tuningbytes = 92;              // member 5's length
+    // Changes to the general record (dates, filters).
+    std::function<void(dataset::generalrec &)> general = [](dataset::generalrec &) {};
 };
 
 inline dataset::pointrec point(int c, int k)
@@ -68,6 +71,7 @@ inline SetBytes make(const SetSpec &spec)
     g.extcomments = spec.extended ? QStringLiteral("X") : QStringLiteral("0");
     g.spare1 = QStringLiteral("v6");
     g.spare2 = QStringLiteral("  ");
+    spec.general(g);
     b.general = encode(g);
     for (int c = 1; c <= b.ncurves; ++c) {
         curverec r;
