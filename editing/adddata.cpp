@@ -194,9 +194,13 @@ public:
         Step next = webmode(mode_) ? Step::Choose : Step::Explain;
         while (next != Step::Leave && !scope_.abandoned())
             next = perform(next);
-        // An error answered No: the data set as before the program.
-        if (scope_.abandoned())
+        // An error answered No, or a failed write: the data set as before
+        // the program. A program left after an error answered Yes keeps
+        // the points finished before it.
+        if (scope_.abandoned() || session().failed())
             session().rollback();
+        else if (session().writing())
+            session().commit();
     }
 
 private:

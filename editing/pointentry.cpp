@@ -271,55 +271,57 @@ Typed checkedvalue(double &out)
 
 } // namespace
 
-void appendentry(std::int16_t block, QString &echo)
+namespace {
+
+// One number of an appended point: asked until it is numeric (message 274
+// in front of the question again), with no range check.
+DateEnd appendednumber(const QString &before, int question, double &out)
 {
-    QString head = msg.prompt.trimmed();
-    const QString prompt = head;
-    head += QStringLiteral(" - ");
-    if (!dated()) {
-        QString refusal;
-        for (;;) {
-            const Reply reply = askvalue(prompt + nl() + refusal + msgtext(34, 1));
-            if (reply == Reply::Stopped)
-                return;
-            if (reply == Reply::Back) {
-                dataset::dates.stepback = QStringLiteral("O");
-                stepbackappend();
-                return;
-            }
-            if (isnumeric(msg.answer))
-                break;
-            refusal = msgtext(274, 1) + nl();
-        }
-        ad.newx = numeric(msg.answer);
-        echo = msg.answer;
-        head += msg.answer;
-    } else {
-        const DateEnd end = appenddate(block, prompt, head, echo);
-        if (end == DateEnd::Stopped)
-            return;
-        if (end == DateEnd::Back) {
-            dataset::dates.stepback = QStringLiteral("O");
-            stepbackappend();
-            return;
-        }
-    }
     QString refusal;
     for (;;) {
-        const Reply reply = askvalue(QStringLiteral(" (") + head + QStringLiteral(") ") + nl() + refusal + msgtext(35, 1));
+        const Reply reply = askvalue(before + refusal + msgtext(question, 1));
         if (reply == Reply::Stopped)
-            return;
-        if (reply == Reply::Back) {
-            dataset::dates.stepback = QStringLiteral("O");
-            stepbackappend();
-            return;
+            return DateEnd::Stopped;
+        if (reply == Reply::Back)
+            return DateEnd::Back;
+        if (isnumeric(msg.answer)) {
+            out = numeric(msg.answer);
+            return DateEnd::Done;
         }
-        if (isnumeric(msg.answer))
-            break;
         refusal = msgtext(274, 1) + nl();
     }
-    ad.newy = numeric(msg.answer);
-    echo += QStringLiteral("---") + msg.answer;
+}
+
+// A step back from any question of appendentry: the append dialogue is
+// entered again one step earlier.
+void appendstepback()
+{
+    dataset::dates.stepback = QStringLiteral("O");
+    stepbackappend();
+}
+
+} // namespace
+
+void appendentry(std::int16_t block, QString &echo)
+{
+    const QString prompt = msg.prompt.trimmed();
+    QString head = prompt + QStringLiteral(" - ");
+    DateEnd end = DateEnd::Done;
+    if (!dated()) {
+        end = appendednumber(prompt + nl(), 34, ad.newx);
+        if (end == DateEnd::Done) {
+            echo = msg.answer;
+            head += msg.answer;
+        }
+    } else {
+        end = appenddate(block, prompt, head, echo);
+    }
+    if (end == DateEnd::Done)
+        end = appendednumber(QStringLiteral(" (") + head + QStringLiteral(") ") + nl(), 35, ad.newy);
+    if (end == DateEnd::Back)
+        appendstepback();
+    if (end == DateEnd::Done)
+        echo += QStringLiteral("---") + msg.answer;
 }
 
 void pointentry(std::int16_t block, std::int16_t)

@@ -451,3 +451,41 @@ TEST_F(AddDataTest, ANewPointOnAFilteredAxisTakesTheFiltersCodeAndMovesItsOrigin
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddDataTest, ARebuildThatFailsAtTheEndIsReportedAndLeavesTheSetAsBefore)
+{
+    const SetSpec spec{{5, 4, 6}, true, false, 46};
+    makeset(spec);
+    start();
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("6.5"));
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("N"));
+    reply(QStringLiteral("N"));
+    reply(QString());
+    box("ok");  // message 854 and the error's text
+    // The working copy is as long as the file; the rebuilt file is one
+    // record longer and goes beyond the limit.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit kept{};
+    getrlimit(RLIMIT_FSIZE, &kept);
+    rlimit small = kept;
+    small.rlim_cur = rlim_t(bytes.main().size() + 10);
+    setrlimit(RLIMIT_FSIZE, &small);
+    editing::progajout(QString());
+    setrlimit(RLIMIT_FSIZE, &kept);
+    expectScriptClean();
+    ASSERT_FALSE(ui::Script::instance().answered().empty());
+    EXPECT_TRUE(ui::Script::instance().answered().back().text.startsWith(messages::msgtext(854)));
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(read(file), bytes.main());
+    EXPECT_EQ(read(ds.setfile2), bytes.curves);
+    EXPECT_EQ(ds.storedpoints[2], 4);
+    EXPECT_EQ(QDir(dir.path()).entryList(QStringList{QStringLiteral("*.quorel-*")}, QDir::Files | QDir::Hidden).size(), 0)
+        << "neither the working copy nor the new file is left";
+}
+
+} // namespace
