@@ -253,14 +253,11 @@ void pointstepback()
 // ended (No to message 337).
 enum class Typed { Value, Again, Stopped };
 
-Typed checkedvalue(double &out)
+Typed typednumber(double &out)
 {
     const QString verdict = checkvalue(msg.answer, -SingleMax, SingleMax);
     if (verdict == QLatin1String("ok")) {
-        QString copy = msg.answer;
-        if (!isnumeric(QStringLiteral("1.1")) && isnumeric(QStringLiteral("1,1")))
-            copy.replace(copy.indexOf(u','), 1, u'.');
-        out = runtime::Val(copy);
+        out = editing::checkedvalue(msg.answer);
         return Typed::Value;
     }
     if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
@@ -338,7 +335,7 @@ void pointentry(std::int16_t block, std::int16_t)
                     pointstepback();
                     return;
                 }
-                const Typed typed = checkedvalue(ad.newx);
+                const Typed typed = typednumber(ad.newx);
                 if (typed == Typed::Stopped)
                     return;
                 if (typed == Typed::Value)
@@ -359,7 +356,7 @@ void pointentry(std::int16_t block, std::int16_t)
                 return;
             if (reply == Reply::Back)
                 break;
-            const Typed typed = checkedvalue(ad.newy);
+            const Typed typed = typednumber(ad.newy);
             if (typed == Typed::Stopped)
                 return;
             if (typed == Typed::Value)

@@ -489,3 +489,41 @@ TEST_F(AddDataTest, ARebuildThatFailsAtTheEndIsReportedAndLeavesTheSetAsBefore)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddDataTest, PointEntryAsksTheAbscissaAgainAfterABackAtTheOrdinate)
+{
+    reply(QStringLiteral("1"));
+    cancel();                    // back at the ordinate: the abscissa again
+    reply(QStringLiteral("abc"));
+    box("yes");                  // message 337: ask again
+    reply(QStringLiteral("2.5"));
+    reply(QStringLiteral("1e39"));  // beyond the single range
+    box("yes");
+    reply(QStringLiteral("3"));
+    editing::pointentry(1, 3);
+    expectScriptClean();
+    EXPECT_EQ(editing::ad.newx, 2.5);
+    EXPECT_EQ(editing::ad.newy, 3);
+    EXPECT_NE(dataset::dates.stepback, QLatin1String("O"));
+    EXPECT_FALSE(messages::cancelled());
+}
+
+TEST_F(AddDataTest, PointEntryStepsBackAtTheAbscissaAndEndsOnNo)
+{
+    cancel();
+    box("ok");  // message 29
+    editing::pointentry(1, 2);
+    expectScriptClean();
+    EXPECT_EQ(dataset::dates.stepback, QLatin1String("O"));
+    EXPECT_EQ(editing::ad.stepback2, QLatin1String("O"));
+
+    reply(QStringLiteral("x"));
+    box("no");
+    editing::pointentry(1, 2);
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+}
+
+} // namespace
