@@ -161,12 +161,12 @@ DateEnd appenddate(std::int16_t block, const QString &prompt, QString &head, QSt
     const DateOption option = dateoption(dataset::ds.generalbuf.dateopt);
     const DateCell at = entrycell(block);
     QString typed;
-    QStringList parts;
     for (const Part part : option.asked) {
         QString refusal;
         for (;;) {
             prevpart(part);
-            const QString text = typed.isEmpty() ? prompt + nl()
+            // Options 0 to 2 show the parts typed so far in front.
+            const QString text = typed.isEmpty() || option.thisyear ? prompt + nl()
                                                  : QStringLiteral(" (") + head + typed + QStringLiteral(") ") + nl();
             const Reply reply = askvalue(refusal + text + msgtext(rule(part).message, 1));
             if (reply == Reply::Stopped)
@@ -179,7 +179,6 @@ DateEnd appenddate(std::int16_t block, const QString &prompt, QString &head, QSt
                 const std::int32_t value = runtime::CLng(answer);
                 store(at, part, value);
                 typed += (typed.isEmpty() ? QString() : QStringLiteral("/")) + QString::number(value);
-                parts << QString::number(value);
                 break;
             }
             if (verdict == QLatin1String("noint")) {
@@ -192,7 +191,10 @@ DateEnd appenddate(std::int16_t block, const QString &prompt, QString &head, QSt
     }
     storefixed(option, at);
     ad.newx = daynumberof(at);
-    echo = parts.join(u'-');
+    const QString year = QString::number(cv.dateyear(at.point, at.block, at.curve));
+    const QString month = QString::number(cv.datemonth(at.point, at.block, at.curve));
+    const QString day = QString::number(cv.dateday(at.point, at.block, at.curve));
+    echo = option.thisyear ? QStringList{month, day, year}.join(u'-') : QStringList{year, month, day}.join(u'-');
     head += typed;
     return DateEnd::Done;
 }
