@@ -527,3 +527,45 @@ TEST_F(AddDataTest, PointEntryStepsBackAtTheAbscissaAndEndsOnNo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AddDataTest, AWrongChoiceIsAskedAgainAndZeroLeavesWithoutWritingOrChecking)
+{
+    makeset({{5, 4, 6}, false, false, 46});
+    int checks = 0;
+    editing::links.progdetect = [&] { ++checks; };
+    start();
+    reply(QStringLiteral("4"));
+    box("yes");  // message 337: the choices again
+    reply(QStringLiteral("1.5"));
+    box("yes");
+    reply(QStringLiteral("0"));
+    editing::progajout(QString());
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(read(file), bytes.main());
+}
+
+TEST_F(AddDataTest, YesToTheCheckRunsTheConsistencyCheckOnTheRebuiltSet)
+{
+    const SetSpec spec{{5, 4, 6}, false, false, 46};
+    makeset(spec);
+    qint64 seen = 0;
+    editing::links.progdetect = [&] { seen = files::LOF(1); };
+    start();
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("3"));
+    reply(QStringLiteral("20"));
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("N"));
+    reply(QStringLiteral("N"));
+    reply(QString());
+    box("yes");
+    editing::progajout(QString());
+    expectScriptClean();
+    EXPECT_EQ(seen, bytes.main().size() + 30) << "the check finds the new main file open as number 1";
+}
+
+} // namespace
