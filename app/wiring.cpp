@@ -21,6 +21,7 @@
 // bellows calculator
 #include "drawings/bellows.h"
 #include "drawings/linescript.h"
+#include "editing/adddata.h"
 #include "editing/checks.h"
 // Generated curves
 #include "generated/generated.h"
@@ -200,6 +201,9 @@ void wireediting()
     };
     // the modification program
     shell::setcommand(QStringLiteral("programme"), [] { editing::progmodif(); });
+    // the add-data program and the day numbers of imported date texts
+    shell::setcommand(QStringLiteral("progajout"), [] { editing::progajout(QString()); });
+    dataset::links.parsedate = [](const QString &text) { return double(editing::parsedate(text)); };
 }
 
 void wiredrawings()

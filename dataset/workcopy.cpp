@@ -1,7 +1,14 @@
 #include "dataset/workcopy.h"
 
 #include "dataset/replace.h"
+#include "dataset/filetable.h"
+#include "dataset/services.h"
 #include "platform/files/filenum.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/vberror.h"
+
+#include <QFile>
+#include <QSaveFile>
 
 namespace dataset {
 
@@ -15,13 +22,23 @@ constexpr int UpperRange = 1;
 
 WorkCopy::WorkCopy(const QString &path) : path_(path)
 {
-    copy_ = createBeside(path);
+    make(0);
+}
+
+WorkCopy::WorkCopy(const QString &path, int number) : path_(path)
+{
+    make(number);
+}
+
+void WorkCopy::make(int number)
+{
+    copy_ = createBeside(path_);
     int source = 0;
     try {
         source = files::FreeFile(UpperRange);
-        files::Open(path, files::Mode::Binary, source, 0, files::Lock::Shared, files::Access::Read);
+        files::Open(path_, files::Mode::Binary, source, 0, files::Lock::Shared, files::Access::Read);
         const qint64 size = files::LOF(source);
-        number_ = files::FreeFile(UpperRange);
+        number_ = number != 0 ? number : files::FreeFile(UpperRange);
         files::Open(copy_, files::Mode::Binary, number_, 0, files::Lock::Shared, files::Access::ReadWrite);
         copyBytes(source, 1, size, number_);
         files::Close(source);
@@ -79,6 +96,64 @@ void WorkCopy::close()
     if (number_ != 0)
         files::Close(number_);
     number_ = 0;
+}
+
+} // namespace dataset
+
+namespace dataset {
+
+namespace {
+
+// A member's bytes as they stand on the disk now.
+bool readMember(const QString &path, QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(files::mapPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return true;
+}
+
+void writeMember(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(files::mapPath(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        runtime::raise(runtime::err::DeviceIO);
+}
+
+} // namespace
+
+SetSnapshot::SetSnapshot() : counts_(ds)
+{
+    const QString paths[] = {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile7};
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        members_[i].path = paths[i];
+        members_[i].existed = readMember(paths[i], members_[i].bytes);
+    }
+}
+
+void SetSnapshot::restore() const
+{
+    closefile(0);
+    for (const Member &member : members_) {
+        if (member.existed)
+            writeMember(member.path, member.bytes);
+    }
+    ds.dirtyflags = counts_.dirtyflags;
+    ds.modified = counts_.modified;
+    ds.ncurves = counts_.ncurves;
+    ds.npointrecs = counts_.npointrecs;
+    ds.reccount = counts_.reccount;
+    ds.storedtotal = counts_.storedtotal;
+    ds.storedpoints = counts_.storedpoints;
+    ds.recpoints = counts_.recpoints;
+    ds.nweights = counts_.nweights;
+    ds.ntunings = counts_.ntunings;
+    ds.commentreclen = counts_.commentreclen;
+    ds.generalbuf = counts_.generalbuf;
+    link::majsavemnu(ds.modified != 0 ? -1 : 0);
 }
 
 } // namespace dataset

@@ -9,6 +9,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "dataset/state.h"
+
+#include <array>
+
 namespace dataset {
 
 class WorkCopy {
@@ -17,6 +21,10 @@ public:
     // raises the platform error when the file cannot be read or the copy
     // cannot be made (nothing is left behind then).
     explicit WorkCopy(const QString &path);
+    // The same, the copy opened under the given file number (which must be
+    // free), so that the routines that read and write that number act on
+    // the copy unchanged.
+    WorkCopy(const QString &path, int number);
     // A copy neither committed nor discarded is discarded.
     ~WorkCopy();
     WorkCopy(const WorkCopy &) = delete;
@@ -38,16 +46,42 @@ public:
     // The copy is removed; the file stays as it was.
     void discard();
 
+    // Closes the copy's number (what is buffered is written now) and keeps
+    // the copy, for a routine that reads it by its path.
+    void release() { close(); }
+
     bool open() const { return number_ != 0; }
     // The path of the copy, for the tests.
     const QString &copypath() const { return copy_; }
 
 private:
+    void make(int number);
     void close();
 
     QString path_;
     QString copy_;
     int number_ = 0;
+};
+
+// What a program that edits the open data set through a working copy of its
+// main file may change besides that file: the curve, general, comment and
+// weight members, the changed-member marks and the counts. Taken when the
+// program starts, put back when it fails.
+class SetSnapshot {
+public:
+    SetSnapshot();
+    // Closes every file, writes the members back as they were and restores
+    // the marks and counts; the caller opens again what it needs.
+    void restore() const;
+
+private:
+    struct Member {
+        QString path;
+        QByteArray bytes;
+        bool existed = false;
+    };
+    std::array<Member, 4> members_;
+    DataSetState counts_;
 };
 
 } // namespace dataset

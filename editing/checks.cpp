@@ -7,11 +7,10 @@
 
 namespace editing {
 
-QString checkvalue(const QString &text, float min, float max)
+double checkedvalue(const QString &text)
 {
     QString copy = text;
-    if (shell::isnumtext(copy) == 0)
-        return QStringLiteral("nonum");
+    shell::isnumtext(copy);
     // The value is read with a point as decimal separator.
     QString probe = QStringLiteral("1.1");
     if (shell::isnumtext(probe) == 0) {
@@ -19,7 +18,15 @@ QString checkvalue(const QString &text, float min, float max)
         if (shell::isnumtext(comma) != 0 && copy.contains(u','))
             copy[copy.indexOf(u',')] = u'.';
     }
-    const double value = runtime::Val(copy);
+    return runtime::Val(copy);
+}
+
+QString checkvalue(const QString &text, float min, float max)
+{
+    QString copy = text;
+    if (shell::isnumtext(copy) == 0)
+        return QStringLiteral("nonum");
+    const double value = checkedvalue(text);
     const double largest = std::numeric_limits<float>::max();
     if (value > largest)
         return QStringLiteral("tobig");

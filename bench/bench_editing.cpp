@@ -1,0 +1,124 @@
+// Appending one point to curve 1 of a data set of 16 curves and 1,000,000
+// points in all: the working copy of the main file, the move of every later
+// record one record further and the rebuild that puts the file in place,
+// against a plain copy of the same bytes in the same run. The append copies
+// the file twice (the working copy and the rebuilt file), so about two
+// copies is the least it can cost.
+#include "bench/bigset.h"
+#include "dataset/dataset.h"
+#include "editing/adddata.h"
+#include "editing/session.h"
+#include "platform/files/filenum.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace {
+
+using dataset::ds;
+using editing::ad;
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString file;
+    QString copy;
+    QByteArray bytes = bench::bigSet();
+    Fixture()
+    {
+        file = dir.path() + QStringLiteral("/big.xy");
+        copy = dir.path() + QStringLiteral("/copy.xy");
+        write();
+    }
+    void write() const
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    // The set opened as the add-data program opens it, point 62,501 of
+    // curve 1 pending.
+    bool open()
+    {
+        ds = {};
+        ds.datafile = file;
+        ds.chosenfile = file;
+        ds.selname = QStringLiteral("big.xy");
+        ds.settitle = QStringLiteral("big");
+        ds.setbase = file;
+        dataset::openregroup();
+        if (ds.openresult != QLatin1String("o"))
+            return false;
+        dataset::closefile(0);
+        ds.commentreclen = dataset::commentrec::length;
+        dataset::openset(0, QStringLiteral("111111"), ds.commentreclen);
+        ds.storedpoints.redim(0, bench::Curves);
+        for (int c = 1; c <= bench::Curves; ++c)
+            ds.storedpoints[c] = bench::PointsPerCurve;
+        ds.ncurves = bench::Curves;
+        ad = {};
+        ad.totalpoints = bench::Curves * bench::PointsPerCurve;
+        ++ds.storedpoints[1];
+        ad.pointno = ds.storedpoints[1];
+        ad.newx = ad.pointno;
+        ad.newy = 0.5;
+        editing::session().start();
+        return true;
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state)
+        std::filesystem::copy_file(f.file.toStdString(), f.copy.toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+
+void BM_AppendOnePoint(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.write();
+        if (!f.open())
+            state.SkipWithError("the set did not open");
+        state.ResumeTiming();
+        editing::writepoint(1, bench::PointsPerCurve + 1);
+        if (!editing::session().commit())
+            state.SkipWithError("the rebuild failed");
+        state.PauseTiming();
+        if (QFile(f.file).size() != f.bytes.size() + dataset::pointrec::length)
+            state.SkipWithError("the file did not grow by one record");
+        dataset::killmembers();
+        dataset::closefile(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AppendOnePoint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The point's write unloads the prompt window, so the program's widgets
+    // must exist, on the offscreen platform when no other is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

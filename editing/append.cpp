@@ -1,0 +1,344 @@
+// Appending points after the last point of existing curves: the curve
+// question, the entry of each point, the move of the later point records
+// one record further and the point written in the freed place, all on the
+// working copy of the main file.
+#include "editing/adddata.h"
+
+#include "editing/ask.h"
+#include "editing/session.h"
+#include "dataset/dataset.h"
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "messages/progress.h"
+#include "messages/prompt.h"
+#include "plot/curves/state.h"
+#include "plot/window/form.h"
+#include "plot/window/window.h"
+#include "shell/registry.h"
+#include "shell/state.h"
+#include "surfaces/surfaces.h"
+#include "platform/files/bytes.h"
+#include "platform/files/filenum.h"
+#include "platform/ui/dialogs.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace editing {
+
+namespace {
+
+using dataset::ds;
+using messages::msg;
+using messages::msgtext;
+using plot::curves::cv;
+
+constexpr int MainFile = 1;
+constexpr long NoticeColor = 12615935;
+// Records moved in one read and one write.
+constexpr std::int32_t MoveRecords = 32768;
+// Byte offsets within a point record of its curve and point numbers.
+constexpr int CurveOffset = 16;
+constexpr int PointOffset = 18;
+
+void print(const QString &text, int mode = 0)
+{
+    surfaces::drz_print(11, 0, text, mode, 0);
+}
+
+void printcoloured(const QString &text, long colour)
+{
+    const long kept = surfaces::drz_getforecolor(11, 0);
+    surfaces::drz_forecolor(11, 0, colour);
+    print(text);
+    surfaces::drz_forecolor(11, 0, kept);
+}
+
+bool is(const QString &flag, const char *value)
+{
+    return flag == QLatin1String(value);
+}
+
+// Raises the point numbers of the records of curve c in a block of records.
+void raisepoints(QByteArray &block, std::int16_t c)
+{
+    char *bytes = block.data();
+    for (qsizetype at = 0; at + dataset::pointrec::length <= block.size(); at += dataset::pointrec::length) {
+        if (qFromLittleEndian<std::int16_t>(bytes + at + CurveOffset) != c)
+            continue;
+        const std::int32_t point = qFromLittleEndian<std::int32_t>(bytes + at + PointOffset);
+        qToLittleEndian<std::int32_t>(point + 1, bytes + at + PointOffset);
+    }
+}
+
+// Records first to last move one record further, the last first, in large
+// blocks read from the end backwards, so that no record is overwritten
+// before it is copied. A cancel on the progress line is taken once the
+// point is written, so the move always ends.
+void moveup(std::int32_t first, std::int32_t last, std::int16_t c)
+{
+    const bool progress = last > 10000;
+    msg.progtotal = last;
+    QByteArray block;
+    std::int32_t callno = 0;
+    for (std::int32_t top = last; top >= first;) {
+        const std::int32_t count = std::min(MoveRecords, top - first + 1);
+        const std::int32_t from = top - count + 1;
+        block.resize(qsizetype(count) * dataset::pointrec::length);
+        files::Get(MainFile, dataset::pointpos(ds.ncurves, from), block);
+        raisepoints(block, c);
+        files::Put(MainFile, dataset::pointpos(ds.ncurves, from + 1), block);
+        if (progress)
+            messages::ifprgri(last, last - from + 1, ++callno, c);
+        top = from - 1;
+    }
+}
+
+// The filter rule of the data set for a new point: its filter code, and
+// the general record's filter origin moved to the new x.
+void applyfilter(dataset::pointrec &point)
+{
+    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    const dataset::generalrec &g = ds.generalbuf;
+    if (is(g.filter, "n") || !is(g.filteraxis, "X") || g.filterpos.isEmpty() || g.filterpos.at(0).unicode() <= 44)
+        return;
+    const std::int16_t code = dataset::lettercode(g.filterpos);
+    if (code == 0)
+        return;
+    point.filtercode = QString::number(code);
+    ds.generalbuf.filterorigin = ad.newx;
+    files::Put(3, 1, dataset::encode(ds.generalbuf));
+    dataset::setdirty(3, -1);
+}
+
+enum class Stage {
+    Notice,    // step 3
+    Curve,     // step 5
+    Point,     // step 5, second paragraph
+    Raised,    // steps 6 to 13
+    More,      // step 14
+    Others,    // step 16
+    End,       // step 17
+    Leave,
+};
+
+// A yes/no question: the text, the default-yes hint, no answer needed.
+Reply askyes(const QString &text, bool cancelable)
+{
+    const QString kept = msg.hidecancel;
+    if (!cancelable)
+        msg.hidecancel = QStringLiteral("N");
+    msg.answer.clear();
+    const Reply reply = ask(text + shell::shell.nl + msgtext(63, 1), false, true);
+    msg.hidecancel = kept;
+    return reply;
+}
+
+bool saidno()
+{
+    return is(messages::yesno(msg.answer, QStringLiteral("oui")), "N");
+}
+
+class Append {
+public:
+    explicit Append(bool confirm) : confirm_(confirm) {}
+
+    void run(Stage first)
+    {
+        Stage stage = first;
+        while (stage != Stage::Leave)
+            stage = perform(stage);
+    }
+
+private:
+    Stage perform(Stage stage)
+    {
+        switch (stage) {
+        case Stage::Notice: return notice();
+        case Stage::Curve: return curve();
+        case Stage::Point: return point();
+        case Stage::Raised: return raised();
+        case Stage::More: return more();
+        case Stage::Others: return others();
+        case Stage::End: return end();
+        case Stage::Leave: break;
+        }
+        return Stage::Leave;
+    }
+
+    Stage notice()
+    {
+        plot::window::mainplot().Commande1.setVisible(false);
+        surfaces::drz_cls(11, 0);
+        printcoloured(msgtext(1125), NoticeColor);
+        return Stage::Curve;
+    }
+
+    Stage curve()
+    {
+        curveoverview();
+        ad.addstate.curve = choosecurve();
+        if (messages::testflag(1) != 0 || ad.addstate.curve == 0)
+            return Stage::Leave;
+        surfaces::drz_cls(11, 0);
+        print(msgtext(1342) + ds.datafile);
+        return Stage::Point;
+    }
+
+    Stage point()
+    {
+        ++ds.storedpoints[ad.addstate.curve];
+        ad.pendcount = QStringLiteral("o");
+        return Stage::Raised;
+    }
+
+    Stage raised()
+    {
+        const std::int16_t c = ad.addstate.curve;
+        sizeblocks(false);
+        ad.pointno = ds.storedpoints[c];
+        print(msgtext(678) + u'\t' + QString::number(ad.pointno) + u'\t' + msgtext(679) + u' ' + QString::number(c)
+                  + u'\t' + msgtext(661) + u' ' + cv.curvenames[c],
+              1);
+        std::int32_t sum = 0;
+        for (int i = 1; i <= c; ++i)
+            sum += ds.storedpoints[i];
+        ad.curcurve = c;
+        ad.curblock = std::int16_t((ad.pointno - 1) / plot::curves::BlockPoints + 1);
+        ad.entrypoint = (ad.pointno - 1) % plot::curves::BlockPoints + 1;
+        // A step back is looked for in this point's entry only; inside a
+        // re-entered dialogue the interrupted level's mark must stay.
+        if (!is(ad.stepback2, "O"))
+            dataset::dates.stepback.clear();
+        messages::closeask();
+        msg.prompt = messages::addprompt(1, QStringLiteral("point ") + QString::number(ad.pointno) + u' '
+                                                + msgtext(577, 1) + u' ' + QString::number(c) + shell::shell.nl
+                                                + cv.curvenames[c]);
+        QString echo;
+        appendentry(ad.curblock, echo);
+        if (messages::testflag(1) != 0)
+            return Stage::Leave;
+        if (is(dataset::dates.stepback, "O") && !is(ad.stepback2, "O"))
+            return Stage::Leave;
+        print(echo);
+        writepoint(c, sum);
+        if (messages::testflag(1) != 0)
+            return Stage::Leave;
+        return Stage::More;
+    }
+
+    Stage more()
+    {
+        const int number = confirm_ ? 1163 : 680;
+        confirm_ = false;
+        const Reply reply = askyes(msgtext(number, 1) + u' ' + QString::number(ad.addstate.curve), true);
+        if (reply == Reply::Stopped)
+            return Stage::Leave;
+        if (reply == Reply::Back) {
+            ad.addnext = 105;
+            return Stage::Leave;
+        }
+        if (saidno())
+            return Stage::Others;
+        ++ad.totalpoints;
+        ad.pendtotal = QStringLiteral("o");
+        return Stage::Point;
+    }
+
+    Stage others()
+    {
+        const Reply reply = askyes(msgtext(681, 1), false);
+        if (reply == Reply::Stopped)
+            return Stage::Leave;
+        if (!saidno()) {
+            ++ad.totalpoints;
+            return Stage::Notice;
+        }
+        return Stage::End;
+    }
+
+    Stage end()
+    {
+        const QString print = msg.hideprint, close = msg.hideclose, cancel = msg.hidecancel;
+        msg.hideprint = msg.hideclose = msg.hidecancel = QStringLiteral("N");
+        ask(msgtext(682, 1), false, false, false);
+        msg.hideprint = print;
+        msg.hideclose = close;
+        msg.hidecancel = cancel;
+        return Stage::Leave;
+    }
+
+    bool confirm_;
+};
+
+} // namespace
+
+void writepoint(std::int16_t c, std::int32_t sum)
+{
+    EditSession &s = session();
+    try {
+        s.beginwrite();
+        if (c != ds.ncurves && ad.totalpoints >= sum)
+            moveup(sum, ad.totalpoints, c);
+        shell::unloadform(3);
+        dataset::pointrec point;
+        point.curve = c;
+        point.point = ad.pointno;
+        point.x = ad.newx;
+        point.y = ad.newy;
+        point.filtercode = QStringLiteral("0");
+        point.indicator = QStringLiteral("   ");
+        point.spare = QStringLiteral("    ");
+        applyfilter(point);
+        files::Put(MainFile, dataset::pointpos(ds.ncurves, sum), dataset::encode(point));
+        dataset::setdirty(1, -1);
+        ++ds.npointrecs;
+        ++ds.reccount;
+        ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, c, dataset::curverec::length));
+        ds.curvebuf.npoints = ds.storedpoints[c];
+        files::Put(2, c, dataset::encode(ds.curvebuf));
+        dataset::setdirty(2, -1);
+    } catch (...) {
+        s.fail();
+        throw;
+    }
+}
+
+void appendpoints(const QString &entry, const QString &)
+{
+    if (entry == QLatin1String("disp") && msg.answer == QLatin1String("annul")) {
+        Append(true).run(Stage::More);
+        return;
+    }
+    if (entry == QLatin1String("redir") && ad.addnext == 665) {
+        ad.addnext = 0;
+        Append(false).run(Stage::Raised);
+        return;
+    }
+    Append(false).run(Stage::Notice);
+}
+
+void undopending()
+{
+    if (is(ad.pendcount, "o")) {
+        --ds.storedpoints[ad.curcurve];
+        ad.pendcount.clear();
+    }
+    if (is(ad.pendtotal, "o")) {
+        --ad.totalpoints;
+        ad.pendtotal.clear();
+    }
+}
+
+void stepbackappend()
+{
+    undopending();
+    ad.stepback2 = QStringLiteral("O");
+    appendpoints(QStringLiteral("disp"), QString());
+    ad.stepback2 = QStringLiteral("N");
+}
+
+} // namespace editing

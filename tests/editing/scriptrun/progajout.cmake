@@ -1,0 +1,148 @@
+# The add-data program run end to end: a copy of the demonstration data set
+# opened through the main window's menu, then Add, the choice 1, curve 1,
+# one point, no more points, no other curve, No to the check; then the
+# program quits. Read back field by field: the new point ends curve 1,
+# curve 1 counts one more point, and every other byte of the file (general
+# record, curve records, points, weights, comments, tunings) is the copy's.
+#
+#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P progajout.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuajout1
+# the explanation, message 344, the data set in use kept, no backup
+click Feuille3.Commande1
+box ok
+box yes
+box no
+# choice 1, curve 1, the point (0.5, 2)
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+type Feuille3.Texte2 0.5
+click Feuille3.Commande1
+type Feuille3.Texte2 2
+click Feuille3.Commande1
+# no more points, no other curve, the end, no check
+type Feuille3.Texte2 N
+click Feuille3.Commande1
+type Feuille3.Texte2 N
+click Feuille3.Commande1
+click Feuille3.Commande1
+box no
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# A little-endian whole number of count bytes at byte offset (from 0) of a
+# hex text.
+function(le_int hex offset count out)
+  set(value "")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR at "2 * (${offset} + ${i})")
+    string(SUBSTRING "${hex}" ${at} 2 byte)
+    set(value "${byte}${value}")
+  endforeach()
+  math(EXPR value "0x${value}")
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+# count bytes at byte offset of a hex text.
+function(bytes_at hex offset count out)
+  math(EXPR at "2 * (${offset})")
+  if(count LESS 0)
+    string(SUBSTRING "${hex}" ${at} -1 part)
+  else()
+    math(EXPR n "2 * ${count}")
+    string(SUBSTRING "${hex}" ${at} ${n} part)
+  endif()
+  set(${out} "${part}" PARENT_SCOPE)
+endfunction()
+function(expect_same what a b)
+  if(NOT "${a}" STREQUAL "${b}")
+    message(FATAL_ERROR "${what} differs from the copy's")
+  endif()
+endfunction()
+
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+string(LENGTH "${before}" beforelength)
+string(LENGTH "${after}" afterlength)
+math(EXPR grown "(${afterlength} - ${beforelength}) / 2")
+if(NOT grown EQUAL 30)
+  message(FATAL_ERROR "the data file grew by ${grown} bytes, not one point record")
+endif()
+
+le_int("${before}" 5 2 ncurves)
+le_int("${before}" 103 4 count)
+le_int("${after}" 103 4 newcount)
+math(EXPR wanted "${count} + 1")
+if(NOT newcount EQUAL wanted)
+  message(FATAL_ERROR "curve 1 counts ${newcount} points, not ${wanted}")
+endif()
+
+# The general record and "A1", then curve 1's record past its count, the
+# other curve records, "B2" and curve 1's points.
+bytes_at("${before}" 0 107 b1)
+bytes_at("${after}" 0 107 a1)
+string(SUBSTRING "${b1}" 0 206 b1)
+string(SUBSTRING "${a1}" 0 206 a1)
+expect_same("the general record" "${b1}" "${a1}")
+math(EXPR points "62 * ${ncurves} + 105")
+math(EXPR headrest "${points} - 107 + 30 * ${count}")
+bytes_at("${before}" 107 ${headrest} b2)
+bytes_at("${after}" 107 ${headrest} a2)
+expect_same("the curve records or the points of curve 1" "${b2}" "${a2}")
+
+# The new point record: x 0.5, y 2, curve 1, point count + 1, filter "0",
+# a blank indicator and spare.
+math(EXPR newat "${points} + 30 * ${count}")
+bytes_at("${after}" ${newat} 16 xy)
+if(NOT xy STREQUAL "000000000000e03f0000000000000040")
+  message(FATAL_ERROR "the new point holds ${xy}, not x 0.5 and y 2")
+endif()
+le_int("${after}" ${newat}+16 2 curve)
+le_int("${after}" ${newat}+18 4 point)
+if(NOT curve EQUAL 1 OR NOT point EQUAL wanted)
+  message(FATAL_ERROR "the new point is point ${point} of curve ${curve}")
+endif()
+bytes_at("${after}" ${newat}+22 8 rest)
+if(NOT rest STREQUAL "3020202020202020")
+  message(FATAL_ERROR "the new point's filter code, indicator and spare are ${rest}")
+endif()
+
+# Everything behind it: the other curves' points, weights, comments, tunings.
+bytes_at("${before}" ${newat} -1 b3)
+math(EXPR behind "${newat} + 30")
+bytes_at("${after}" ${behind} -1 a3)
+expect_same("the rest of the file" "${b3}" "${a3}")
+
+get_filename_component(title ${name} NAME_WE)
+foreach(digit 0 2 3 4 5 7)
+  if(EXISTS ${WORK}/${title}${digit})
+    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
+  endif()
+endforeach()
