@@ -250,4 +250,43 @@ TEST_F(StatSetTest, CriterionValuesOfBothAxes)
     }
 }
 
+// The set in use kept at the modification program's file choice: its kind
+// leads to its own editing, and Cancel at the choice back to the file
+// selection.
+TEST_F(StatSetTest, TheModificationProgramSendsEachKindToItsEditing)
+{
+    for (const bool tms : {true, false}) {
+        SCOPED_TRACE(tms ? "tms" : "lin");
+        ui::Script::instance().reset();
+        if (tms)
+            maketms(2, {4, 5});
+        else
+            makelin(1, 1);
+        dataset::closefile(0);
+        box("ok");                        // 57
+        reply(QString());                 // the introduction
+        box("ok");                        // 16
+        box("yes");                       // the set in use kept
+        cancel();                         // the choice: the file selection
+        box("ok");
+        box("yes");
+        reply(QStringLiteral("p"));
+        reply(QStringLiteral("1"));
+        reply(QStringLiteral("8"));
+        reply(QStringLiteral("0"));
+        reply(QString());                 // the end: regrouped
+        editing::progmodif();
+        expectScriptClean();
+        EXPECT_FALSE(files::isOpen(2));
+        const QByteArray main = mainfile();
+        if (tms) {
+            EXPECT_EQ(dataset::decode<dataset::deasrec>(main.left(12)).periodicity, QStringLiteral("8"));
+        } else {
+            EXPECT_EQ(dataset::decode<dataset::linrrec>(main.left(13)).dimx, 8);
+            EXPECT_EQ(regrouped(13, true), (std::vector<float>{1, 0, 0, 0, 0, 0, 0, 0, 2, 3, 0, 0, 0, 0, 0, 0, 0}));
+        }
+        files::Reset();
+    }
+}
+
 } // namespace
