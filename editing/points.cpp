@@ -129,6 +129,23 @@ void datelines(std::int32_t day)
     pointsteps::labelled(lang("jour                  =", "day                   ="), CStr(dayofmonth));
 }
 
+// The title of the value displays, then the date of day or the abscissa.
+void valuesheader(std::int32_t day, const QString &abscissa)
+{
+    say(lang("valeur des données courantes du point sélectionné :", "current values of the selected point :"));
+    if (plot::curves::cv.xdates.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0)
+        datelines(day);
+    else
+        pointsteps::labelled(lang("abscisse      =", "abscissa      ="), abscissa);
+}
+
+void valuesfooter()
+{
+    for (int i = 0; i < 5; ++i)
+        say(QString());
+    showplot();
+}
+
 void writepoint(std::int32_t k)
 {
     files::Put(1, dataset::pointpos(ds.ncurves, k), dataset::encode(ds.pointbuf));
@@ -164,17 +181,7 @@ private:
         return Next::Leave;
     }
 
-    static Next from(pointsteps::Outcome outcome, Next done)
-    {
-        switch (outcome) {
-        case pointsteps::Outcome::Done:
-        case pointsteps::Outcome::Unchanged: return done;
-        case pointsteps::Outcome::Back: return Next::Choice;
-        case pointsteps::Outcome::Relist: return Next::Listing;
-        case pointsteps::Outcome::Leave: break;
-        }
-        return Next::Leave;
-    }
+    static Next from(pointsteps::Outcome outcome, Next done) { return pointsteps::after(outcome, done); }
 
     Next choice()
     {
@@ -426,33 +433,21 @@ void locatepoint(std::int32_t k, std::int32_t day)
 void showpointvalues(std::int32_t day)
 {
     const dataset::pointrec &p = ds.pointbuf;
-    say(lang("valeur des données courantes du point sélectionné :", "current values of the selected point :"));
-    if (plot::curves::cv.xdates.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0)
-        datelines(day);
-    else
-        pointsteps::labelled(lang("abscisse      =", "abscissa      ="), CStr(p.x));
+    valuesheader(day, CStr(p.x));
     pointsteps::labelled(lang("ordonnée         =", "ordinate         ="), CStr(p.y));
     pointsteps::labelled(lang("N° point           =", "N° point          ="), CStr(int(p.point)));
     pointsteps::labelled(lang("N° courbe         =", "N° curve          ="), CStr(int(p.curve)));
-    for (int i = 0; i < 5; ++i)
-        say(QString());
-    showplot();
+    valuesfooter();
 }
 
 void showweightvalues(std::int32_t day)
 {
     const dataset::weightrec &w = ds.weightbuf;
-    say(lang("valeur des données courantes du point sélectionné :", "current values of the selected point :"));
-    if (plot::curves::cv.xdates.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0)
-        datelines(day);
-    else
-        pointsteps::labelled(lang("abscisse      =", "abscissa      ="), CStr(w.x));
+    valuesheader(day, CStr(w.x));
     pointsteps::labelled(QStringLiteral("N°                   ="), CStr(int(w.seqno)));
     pointsteps::labelled(lang("N° courbe         =", "N° curve          ="), CStr(int(w.curve)));
     pointsteps::labelled(lang("poids              =", "weight             ="), CStr(w.weight));
-    for (int i = 0; i < 5; ++i)
-        say(QString());
-    showplot();
+    valuesfooter();
 }
 
 std::int32_t daynumber(std::int32_t year, std::int16_t month, std::int16_t day)

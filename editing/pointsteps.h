@@ -45,6 +45,21 @@ Outcome askvalue(const std::function<void()> &printline, double &value);
 // empty answer included), message 67 (Relist), message 626 and message 68
 // ("param" on yes); Back on Cancel at any of them.
 Outcome update(const std::function<void()> &write);
+// The step of an editor whose steps include Choice, Listing and Leave that
+// follows an outcome: done after an answer.
+template <typename Next>
+Next after(Outcome outcome, Next done)
+{
+    switch (outcome) {
+    case Outcome::Done:
+    case Outcome::Unchanged: return done;
+    case Outcome::Back: return Next::Choice;
+    case Outcome::Relist: return Next::Listing;
+    case Outcome::Leave: break;
+    }
+    return Next::Leave;
+}
+
 // One console line, a label, a tab and a value.
 void labelled(const QString &label, const QString &value);
 

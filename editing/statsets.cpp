@@ -115,6 +115,35 @@ void regroupif(int header, int values)
         dataset::regroupement();
 }
 
+// The line question of both sets, "1" or "2" handing over to line(n): the
+// step it leads to, Choice after a Cancel, and after another number the
+// refusal box (message wrong, title message title) whose No ends the
+// operation.
+template <typename Step>
+Step linequestion(int wrong, int title, const std::function<Step(int)> &line)
+{
+    for (;;) {
+        const Reply reply = ask(hint(76) + QStringLiteral(" (1->2)"), true, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Choice : Step::Leave;
+        QString text = msg.answer;
+        double value = 0;
+        if (!numeric(text, value))
+            continue;
+        const int n = runtime::CInt(value);
+        if (n == 1 || n == 2) {
+            const Step next = line(n);
+            if (next == Step::Line)
+                continue;
+            return next;
+        }
+        if (again(wrong, title))
+            continue;
+        giveup(true);
+        return Step::Leave;
+    }
+}
+
 // --- the deseasonalisation set ----------------------------------------------
 
 class DeseasEditor {
@@ -179,26 +208,7 @@ private:
 
     Step line()
     {
-        for (;;) {
-            const Reply reply = ask(hint(76) + QStringLiteral(" (1->2)"), true, false);
-            if (reply != Reply::Given)
-                return reply == Reply::Back ? Step::Choice : Step::Leave;
-            QString text = msg.answer;
-            double value = 0;
-            if (!numeric(text, value))
-                continue;
-            const int n = runtime::CInt(value);
-            if (n == 1 || n == 2) {
-                const Step next = n == 1 ? periodicity() : periods();
-                if (next == Step::Line)
-                    continue;
-                return next;
-            }
-            if (again(89, 98))
-                continue;
-            giveup(true);
-            return Step::Leave;
-        }
+        return linequestion<Step>(89, 98, [this](int n) { return n == 1 ? periodicity() : periods(); });
     }
 
     static QString present(const char *what, const QString &value)
@@ -415,26 +425,7 @@ private:
 
     Step line()
     {
-        for (;;) {
-            const Reply reply = ask(hint(76) + QStringLiteral(" (1->2)"), true, false);
-            if (reply != Reply::Given)
-                return reply == Reply::Back ? Step::Choice : Step::Leave;
-            QString text = msg.answer;
-            double value = 0;
-            if (!numeric(text, value))
-                continue;
-            const int n = runtime::CInt(value);
-            if (n == 1 || n == 2) {
-                const Step next = dimension(n == 1);
-                if (next == Step::Line)
-                    continue;
-                return next;
-            }
-            if (again(9, 118))
-                continue;
-            giveup(true);
-            return Step::Leave;
-        }
+        return linequestion<Step>(9, 118, [this](int n) { return dimension(n == 1); });
     }
 
     Step dimension(bool isx)

@@ -27,14 +27,7 @@ enum class Next { Listing, Choice, Abscissa, Weight, Update, Leave };
 
 Next from(Outcome outcome, Next done)
 {
-    switch (outcome) {
-    case Outcome::Done:
-    case Outcome::Unchanged: return done;
-    case Outcome::Back: return Next::Choice;
-    case Outcome::Relist: return Next::Listing;
-    case Outcome::Leave: break;
-    }
-    return Next::Leave;
+    return pointsteps::after(outcome, done);
 }
 
 class WeightEditor {
