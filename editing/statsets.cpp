@@ -115,6 +115,21 @@ void regroupif(int header, int values)
         dataset::regroupement();
 }
 
+// The choice question of both sets: true with the answer in upper case in
+// letter; false with otherwise the file selection after a Cancel, or Leave.
+template <typename Step>
+bool choiceletter(int message, QString &letter, Step &otherwise)
+{
+    surfaces::drz_cls(11, 0);
+    const Reply reply = ask(hint(message), true, false);
+    if (reply != Reply::Given) {
+        otherwise = reply == Reply::Back ? Step::FileChoice : Step::Leave;
+        return false;
+    }
+    letter = msg.answer.toUpper();
+    return true;
+}
+
 // The line question of both sets, "1" or "2" handing over to line(n): the
 // step it leads to, Choice after a Cancel, and after another number the
 // refusal box (message wrong, title message title) whose No ends the
@@ -181,11 +196,10 @@ private:
 
     Step choice()
     {
-        surfaces::drz_cls(11, 0);
-        const Reply reply = ask(hint(82), true, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::FileChoice : Step::Leave;
-        const QString letter = msg.answer.toUpper();
+        QString letter;
+        Step otherwise = Step::Leave;
+        if (!choiceletter(82, letter, otherwise))
+            return otherwise;
         if (letter == QLatin1String("P"))
             return Step::Params;
         if (letter == QLatin1String("C"))
@@ -397,11 +411,10 @@ private:
 
     Step choice()
     {
-        surfaces::drz_cls(11, 0);
-        const Reply reply = ask(hint(654), true, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::FileChoice : Step::Leave;
-        const QString letter = msg.answer.toUpper();
+        QString letter;
+        Step otherwise = Step::Leave;
+        if (!choiceletter(654, letter, otherwise))
+            return otherwise;
         if (letter == QLatin1String("P"))
             return Step::Params;
         if (letter == QLatin1String("V"))
