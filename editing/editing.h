@@ -1,10 +1,11 @@
 #pragma once
 // The data editing subsystem: the modification program "programme" of an
 // existing data set (progmodif) and the editors it runs on the open set's
-// members: the 22 general parameters, the curve headers and the curve
-// colours; the display of the 22 parameters; the conversion of the comment
-// member when item 21 changes; the range check of typed values and the
-// significant-figures answers.
+// members: the 22 general parameters, the curve headers, the curve
+// colours, the points, the weights and the comment lines; the display of
+// the 22 parameters; the conversion of the comment member when item 21
+// changes; the range check of typed values and the significant-figures
+// answers.
 #include "editing/checks.h"
 #include "editing/comments.h"
 #include "editing/digits.h"
@@ -42,5 +43,34 @@ void showcurvehdr(std::int16_t n);
 
 // The curve colour editor: "files", "parasel", "O", "o" or unchanged.
 void editcolors();
+
+// The point editor of the main file (file 1): "files", "param", "O" or
+// unchanged. A confirmed change rewrites the one 30-byte record in place.
+void editpoint();
+// The curve and the number within it of the point of rank k, in colour 13,
+// then showpointvalues(day); nothing when no curve holds the rank.
+void locatepoint(std::int32_t k, std::int32_t day);
+// The values of pointbuf, the date parts from day (or those typed).
+void showpointvalues(std::int32_t day);
+// The day number of a date: day 1 is 1 January of year 1, every year
+// divisible by 4 a leap year, the day not checked against its month; year 0
+// gives 0, and the years before 1 count back from day 0 (1 January of year
+// -1 is -365).
+std::int32_t daynumber(std::int32_t year, std::int16_t month, std::int16_t day);
+
+// The weight editor of member 7 (file 7): "files", "param", "O" or
+// unchanged.
+void editweight();
+// As locatepoint, with showweightvalues: the curve of rank k, or ncurves + 1
+// when no curve holds it.
+std::int16_t locateweight(std::int32_t k, std::int32_t day);
+// The values of weightbuf, the date parts from day (or those typed).
+void showweightvalues(std::int32_t day);
+
+// The comment editor of member 4 (file 4): texts ("C1") or labels ("C2"),
+// one line or a range; "O" when its handler ended it, else unchanged.
+void edittexts();
+// The 25 lines of the current mode on the plot picture, shown again.
+void relistcomments();
 
 } // namespace editing

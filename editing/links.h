@@ -11,6 +11,11 @@ struct EditingLinks {
     // The consistency check of the open data set, offered at the end of the
     // add-data program.
     std::function<void()> progdetect = [] {};
+
+    // --- not built yet: the listing -------------------------------------------
+    // The listing of the 25 comment texts, page by page with its waits;
+    // nothing is listed until the listing subsystem answers it.
+    std::function<void()> listcomments = [] {};
 };
 
 inline EditingLinks links;

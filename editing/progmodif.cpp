@@ -5,6 +5,7 @@
 #include "editing/editing.h"
 
 #include "editing/ask.h"
+#include "editing/statsets.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -37,14 +38,15 @@ enum class Step {
     Menu,        // step 10
     Params,      // step 9
     Comments,    // the comment editor (menu letter "T", code "textes")
+    Deseas,      // a deseasonalisation set
+    Linrel,      // a linear-relation set
     Count,       // step 11
     End,         // step 12
     Leave,       // at once, the files as they are
 };
 
-// The editors that the menu letters and the parameter choice run, with the
-// step each code of theirs leads to. A letter whose editor is not built
-// yet ends the command as an editor's normal end would.
+// The editors that the menu letters run, with the step each code of theirs
+// leads to.
 struct EditorRow {
     const char *letter;
     void (*editor)();
@@ -54,13 +56,10 @@ struct EditorRow {
 };
 
 const EditorRow editorrows[] = {
-    {"C", nullptr, Step::Menu, Step::Params, Step::Count},
-    {"W", nullptr, Step::Menu, Step::Params, Step::Count},
+    {"C", editpoint, Step::Menu, Step::Params, Step::Count},
+    {"W", editweight, Step::Menu, Step::Params, Step::Count},
     {"F", editcolors, Step::Menu, Step::Count, Step::Params},
 };
-
-// The comment editor, not built yet.
-void (*const commenteditor)() = nullptr;
 
 // Where the code an editor left leads.
 Step afteredit(const EditorRow &row)
@@ -100,6 +99,8 @@ private:
         case Step::Menu: scope_.step([&] { next = menu(); }); break;
         case Step::Params: next = params(); break;
         case Step::Comments: next = comments(); break;
+        case Step::Deseas: scope_.step([&] { next = statset(editdeseas()); }); break;
+        case Step::Linrel: scope_.step([&] { next = statset(editlinrel()); }); break;
         case Step::Count:
             ++messages::ops.opcount;
             next = Step::End;
@@ -119,8 +120,7 @@ private:
         // The code of an earlier editor must not be read as this one's: an
         // editor that ends normally leaves the flag as it finds it.
         messages::setstepcode(QStringLiteral("N"));
-        if (editor)
-            scope_.step(editor);
+        scope_.step(editor);
         scope_.step([&] { next = then(); });
         return next;
     }
@@ -202,8 +202,10 @@ private:
         }
         if (kind == QLatin1String("2"))
             return openxy();
-        // The deseasonalisation and linear-relation editors are not built
-        // yet: their sets end the command.
+        if (kind == QLatin1String("W"))
+            return Step::Deseas;
+        if (kind == QLatin1String("Y"))
+            return Step::Linrel;
         return Step::End;
     }
 
@@ -295,9 +297,19 @@ private:
     Step comments()
     {
         ed.modreentry.clear();
-        return edit(commenteditor, [] {
+        return edit(edittexts, [] {
             return messages::cancelled() ? Step::Leave : Step::Count;
         });
+    }
+
+    static Step statset(StatEnd end)
+    {
+        switch (end) {
+        case StatEnd::End: return Step::End;
+        case StatEnd::FileChoice: return Step::FileChoice;
+        case StatEnd::Leave: break;
+        }
+        return Step::Leave;
     }
 
     void end()

@@ -1,8 +1,11 @@
 #pragma once
 // Shared state of the modification program "programme" and its editors:
 // the re-entry mark of the comment editor, the curve chosen in the curve
-// header editor and the display values of the 22 items of the general
-// record. One instance, editing::ed; a test resets it with ed = {}.
+// header editor, the display values of the 22 items of the general
+// record, and what the point, weight and comment editors keep between their
+// steps. One instance, editing::ed; a test resets it with ed = {}.
+#include "platform/runtime/array.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -38,6 +41,24 @@ struct EditState {
     // The curve whose header the curve header editor edits.
     std::int16_t hdrcurve = 0;
     ParamView paramview;
+
+    // --- the point and weight editors -----------------------------------------
+    // Running totals of the stored point counts: cumstored[c] is the rank of
+    // the last point of curve c (0..ncurves, cumstored[0] = 0).
+    runtime::DynArray<std::int32_t> cumstored;
+    // The date parts typed for the point being edited; 0 while not typed.
+    std::int32_t typedyear = 0;
+    std::int16_t typedmonth = 0, typedday = 0;
+    // The abscissa of the point being edited rounded to a whole number: its
+    // day number when the abscissae are dates.
+    std::int32_t editxday = 0;
+    // The curve of the chosen point and its number within that curve.
+    std::int16_t curcurve = 0;
+    std::int32_t recno = 0;
+
+    // --- the comment editor ---------------------------------------------------
+    // "C1" while the comment texts are edited, "C2" while the labels are.
+    QString commentmode;
 };
 
 inline EditState ed;

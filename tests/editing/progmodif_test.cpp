@@ -2,6 +2,8 @@
 // kept, the general-record check and the menu's letters.
 #include "tests/editing/editfixture.h"
 
+#include "dataset/layout.h"
+
 using dataset::ds;
 
 namespace {
@@ -159,6 +161,46 @@ TEST_F(ProgModif, TheCommentEditorsCallBackStartsAtTheParameterChoice)
     editing::progmodif();
     expectScriptClean();
     EXPECT_EQ(boxeswith(boxes(), 57), 1);
+}
+
+// The point editor's "param" leads to the parameter choice, its "files" back
+// to the menu.
+TEST_F(ProgModif, ThePointEditorsCodesLeadToTheirSteps)
+{
+    open();
+    ds.datafile = path("set.xy");
+    QByteArray main(dataset::pointpos(2, 1) - 1, 'h');
+    for (int k = 1; k <= 30; ++k) {
+        dataset::pointrec p;
+        p.x = k;
+        p.curve = std::int16_t(k <= 10 ? 1 : 2);
+        main += dataset::encode(p);
+    }
+    write(ds.datafile, main);
+    dataset::closefile(0);
+    introduction();
+    keepset();
+    reply(QStringLiteral("c"));
+    cancel();                     // the choice of a point: "files"
+    box("ok");
+    reply(QStringLiteral("C"));   // the menu again
+    reply(QStringLiteral("12"));
+    reply(QString());             // abscissa, ordinate, curve and point kept
+    reply(QString());
+    reply(QString());
+    reply(QString());
+    reply(QStringLiteral("n"));   // no update
+    reply(QStringLiteral("0"));
+    reply(QStringLiteral("1"));   // the parameters: "param"
+    cancel();                     // the parameter choice: back to the menu
+    box("ok");
+    reply(QStringLiteral("x"));
+    box("no");                    // 89: the end
+    editing::progmodif();
+    expectScriptClean();
+    EXPECT_EQ(editing::ed.curcurve, 2);
+    EXPECT_EQ(editing::ed.recno, 2);
+    EXPECT_EQ(read(ds.datafile), main);
 }
 
 } // namespace

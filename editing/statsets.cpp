@@ -1,0 +1,741 @@
+// The parameters and values of the deseasonalisation and linear-relation
+// sets, edited in place in their members. A change of the number of periods
+// or of a dimension rewrites the value member to the new layout, every kept
+// value staying with its period, criterion or pair and every new one 0: the
+// header and its values then always agree, and the regrouped file neither
+// shifts nor loses them.
+#include "editing/statsets.h"
+
+#include "editing/ask.h"
+#include "dataset/dataset.h"
+#include "dataset/replace.h"
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "messages/prompt.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+#include "surfaces/surfaces.h"
+#include "platform/files/filenum.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/numtext.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace editing {
+
+namespace {
+
+using dataset::ds;
+using messages::msg;
+using messages::msgtext;
+using runtime::CStr;
+
+constexpr int ValueLength = 8;
+// The most values a regrouped statistics set holds (and its opening reads).
+constexpr qint64 MaxValues = 4094;
+
+bool yes(const QString &mode)
+{
+    return messages::yesno(msg.answer, mode) == QLatin1String("O");
+}
+
+// The answer as a number, normalised in place; false when it is not one.
+bool numeric(QString &text, double &value)
+{
+    if (shell::isnumtext(text) == 0)
+        return false;
+    value = runtime::CDbl(text);
+    return true;
+}
+
+// A typed number as a whole number from lo to hi (to the nearest, halves
+// to even); false when it lies outside.
+bool wholein(double value, qint64 lo, qint64 hi, int &n)
+{
+    if (value < double(lo) - 1 || value > double(hi) + 1)
+        return false;
+    n = runtime::CLng(value);
+    return n >= lo && n <= hi;
+}
+
+// A box with Yes and No: true on Yes.
+bool again(int message, int title)
+{
+    return question(msgtext(message), ui::vbYesNo + ui::vbQuestion, msgtext(title)) == ui::vbYes;
+}
+
+// No to a wrong answer: the files closed, the operation ended.
+StatEnd giveup(bool cancel)
+{
+    if (cancel)
+        messages::markcancelled();
+    messages::abortop();
+    return StatEnd::Leave;
+}
+
+QByteArray valuerecord(qint64 n)
+{
+    if (n < 1 || n * ValueLength > files::LOF(3))
+        return QByteArray(ValueLength, '\0');
+    return files::Get(3, n, ValueLength);
+}
+
+// The value member (file 3) rewritten with count records, record i taking
+// the old record source(i) (0 for a new value of 0), beside the member and
+// renamed over it; file 3 is open again afterwards.
+void rewritevalues(qint64 count, const std::function<qint64(qint64)> &source)
+{
+    QString temp;
+    try {
+        temp = dataset::createBeside(ds.setfile2);
+        const int scratch = files::FreeFile();
+        files::Open(temp, files::Mode::Random, scratch, ValueLength);
+        for (qint64 i = 1; i <= count; ++i)
+            files::Put(scratch, i, valuerecord(source(i)));
+        files::Close(scratch);
+        dataset::closefile(3);
+        dataset::replaceWith(temp, ds.setfile2);
+    } catch (const runtime::vberror &) {
+        dataset::discard(temp);
+        if (!files::isOpen(3))
+            dataset::openfile(0, ds.setfile2, 3, QStringLiteral("r"), ValueLength, 0);
+        throw;
+    }
+    dataset::openfile(0, ds.setfile2, 3, QStringLiteral("r"), ValueLength, 0);
+}
+
+void regroupif(int header, int values)
+{
+    if (ds.dirtyflags[header] != 0 || ds.dirtyflags[values] != 0)
+        dataset::regroupement();
+}
+
+// The choice question of both sets: true with the answer in upper case in
+// letter; false with otherwise the file selection after a Cancel, or Leave.
+template <typename Step>
+bool choiceletter(int message, QString &letter, Step &otherwise)
+{
+    surfaces::drz_cls(11, 0);
+    const Reply reply = ask(hint(message), true, false);
+    if (reply != Reply::Given) {
+        otherwise = reply == Reply::Back ? Step::FileChoice : Step::Leave;
+        return false;
+    }
+    letter = msg.answer.toUpper();
+    return true;
+}
+
+// The line question of both sets, "1" or "2" handing over to line(n): the
+// step it leads to, Choice after a Cancel, and after another number the
+// refusal box (message wrong, title message title) whose No ends the
+// operation.
+template <typename Step>
+Step linequestion(int wrong, int title, const std::function<Step(int)> &line)
+{
+    for (;;) {
+        const Reply reply = ask(hint(76) + QStringLiteral(" (1->2)"), true, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Choice : Step::Leave;
+        QString text = msg.answer;
+        double value = 0;
+        if (!numeric(text, value))
+            continue;
+        const int n = runtime::CInt(value);
+        if (n == 1 || n == 2) {
+            const Step next = line(n);
+            if (next == Step::Line)
+                continue;
+            return next;
+        }
+        if (again(wrong, title))
+            continue;
+        giveup(true);
+        return Step::Leave;
+    }
+}
+
+// --- the deseasonalisation set ----------------------------------------------
+
+class DeseasEditor {
+public:
+    StatEnd run()
+    {
+        Step step = Step::Choice;
+        for (;;) {
+            switch (step) {
+            case Step::Choice: step = choice(); break;
+            case Step::Params: step = params(); break;
+            case Step::Line: step = line(); break;
+            case Step::MoreParams: step = moreparams(); break;
+            case Step::Values: step = number(); break;
+            case Step::Current: step = current(); break;
+            case Step::NewValue: step = newvalue(); break;
+            case Step::MoreValues: step = morevalues(); break;
+            case Step::End:
+                regroupif(12, 13);
+                return StatEnd::End;
+            case Step::FileChoice: return StatEnd::FileChoice;
+            case Step::Leave: return StatEnd::Leave;
+            }
+        }
+    }
+
+private:
+    enum class Step { Choice, Params, Line, MoreParams, Values, Current, NewValue, MoreValues, End, FileChoice, Leave };
+
+    static void readheader()
+    {
+        ds.deasbuf = dataset::decode<dataset::deasrec>(files::Get(2, 1, dataset::deasrec::length));
+    }
+    static void writeheader() { files::Put(2, 1, dataset::encode(ds.deasbuf)); }
+
+    Step choice()
+    {
+        QString letter;
+        Step otherwise = Step::Leave;
+        if (!choiceletter(82, letter, otherwise))
+            return otherwise;
+        if (letter == QLatin1String("P"))
+            return Step::Params;
+        if (letter == QLatin1String("C"))
+            return Step::Values;
+        return Step::End;
+    }
+
+    Step params()
+    {
+        readheader();
+        surfaces::drz_cls(11, 0);
+        say(lang("...................paramêtres module désaisonnalisation :", "...................parameters deseason module :"));
+        say(lang("1 : périodicité ('t' : trimestre, 'm' : mois, 'a' : année :)  ",
+                 "1 : periodicity ('t' : term, 'm' : month, 'a' : year :)  ")
+            + u' ' + ds.deasbuf.periodicity);
+        say(lang("2 : nombre de périodes        :", "2 : number of periods        :") + u' ' + CStr(int(ds.deasbuf.nperiods)));
+        showplot();
+        return Step::Line;
+    }
+
+    Step line()
+    {
+        return linequestion<Step>(89, 98, [this](int n) { return n == 1 ? periodicity() : periods(); });
+    }
+
+    static QString present(const char *what, const QString &value)
+    {
+        return msgtext(635) + hint(636) + shell::shell.nl + QString::fromUtf8(what) + msgtext(638) + u' ' + value;
+    }
+
+    Step periodicity()
+    {
+        const Reply reply = ask(present("périodicité/periodicity ", ds.deasbuf.periodicity), true, true);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Line : Step::Leave;
+        ds.deasbuf.periodicity = msg.answer.left(1);
+        writeheader();
+        dataset::setdirty(12, -1);
+        return Step::MoreParams;
+    }
+
+    Step periods()
+    {
+        for (;;) {
+            const Reply reply = ask(present("nombre de périodes/number of periods ", CStr(int(ds.deasbuf.nperiods))), true, true);
+            if (reply != Reply::Given)
+                return reply == Reply::Back ? Step::Line : Step::Leave;
+            QString text = msg.answer;
+            double value = 0;
+            int n = 0;
+            if (numeric(text, value) && value == runtime::Int(value) && wholein(value, 1, MaxValues, n)) {
+                resize(n);
+                return Step::MoreParams;
+            }
+            if (!again(89, 98)) {
+                giveup(true);
+                return Step::Leave;
+            }
+        }
+    }
+
+    static void resize(int periods)
+    {
+        if (periods != ds.deasbuf.nperiods) {
+            rewritevalues(periods, [](qint64 i) { return i; });
+            dataset::setdirty(13, -1);
+        }
+        ds.deasbuf.nperiods = std::int16_t(periods);
+        writeheader();
+        dataset::setdirty(12, -1);
+    }
+
+    Step moreparams()
+    {
+        Reply reply = ask(hint(67), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Choice : Step::Leave;
+        if (yes(QStringLiteral("oui")))
+            return Step::Params;
+        say(msgtext(90));
+        reply = ask(msgtext(69) + QStringLiteral("  ") + hint(62), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Choice : Step::Leave;
+        return yes(QString()) ? Step::Choice : Step::End;
+    }
+
+    Step number()
+    {
+        readheader();
+        for (;;) {
+            const Reply reply = ask(hint(83), true, false);
+            if (reply != Reply::Given)
+                return reply == Reply::Back ? Step::Choice : Step::Leave;
+            QString text = msg.answer;
+            double value = 0;
+            if (!numeric(text, value)) {
+                if (again(8, 118))
+                    continue;
+                giveup(false);
+                return Step::Leave;
+            }
+            if (wholein(value, 1, ds.deasbuf.nperiods, n_))
+                break;
+            if (!again(89, 118)) {
+                giveup(false);
+                return Step::Leave;
+            }
+        }
+        ds.deasvalbuf = dataset::decode<dataset::deasvalrec>(valuerecord(n_));
+        return Step::Current;
+    }
+
+    Step current()
+    {
+        say(msgtext(659) + u' ' + CStr(n_) + QStringLiteral(" = ") + CStr(ds.deasvalbuf.value));
+        showplot();
+        const Reply reply = ask(msgtext(61) + QStringLiteral("  ") + hint(62), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Values : Step::Leave;
+        return yes(QString()) ? Step::NewValue : Step::MoreValues;
+    }
+
+    Step newvalue()
+    {
+        for (;;) {
+            const Reply reply = ask(hint(71), true, false);
+            if (reply != Reply::Given)
+                return reply == Reply::Back ? Step::Current : Step::Leave;
+            QString text = msg.answer;
+            double value = 0;
+            if (numeric(text, value)) {
+                ds.deasvalbuf.value = runtime::CSng(value);
+                files::Put(3, n_, dataset::encode(ds.deasvalbuf));
+                dataset::setdirty(13, -1);
+                return Step::MoreValues;
+            }
+            if (!again(9, 118)) {
+                giveup(false);
+                return Step::Leave;
+            }
+        }
+    }
+
+    Step morevalues()
+    {
+        Reply reply = ask(hint(67), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Choice : Step::Leave;
+        if (yes(QStringLiteral("oui")))
+            return Step::Values;
+        say(msgtext(91));
+        reply = ask(msgtext(69) + QStringLiteral("  ") + hint(62), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::FileChoice : Step::Leave;
+        return yes(QString()) ? Step::Params : Step::End;
+    }
+
+    int n_ = 0;
+};
+
+// --- the linear-relation set ------------------------------------------------
+
+class LinrelEditor {
+public:
+    StatEnd run()
+    {
+        Step step = Step::Choice;
+        for (;;) {
+            switch (step) {
+            case Step::Choice: step = choice(); break;
+            case Step::Params: step = params(); break;
+            case Step::Line: step = line(); break;
+            case Step::MoreParams: step = moreparams(); break;
+            case Step::Listing: step = listing(); break;
+            case Step::Cell: step = cell(); break;
+            case Step::Current: step = current(); break;
+            case Step::NewValue: step = newvalue(); break;
+            case Step::MoreValues: step = morevalues(); break;
+            case Step::Criteria: step = criteria(); break;
+            case Step::Criterion: step = criterion(); break;
+            case Step::End:
+                regroupif(10, 11);
+                return StatEnd::End;
+            case Step::FileChoice: return StatEnd::FileChoice;
+            case Step::Leave: return StatEnd::Leave;
+            }
+        }
+    }
+
+private:
+    enum class Step {
+        Choice, Params, Line, MoreParams, Listing, Cell, Current, NewValue, MoreValues, Criteria,
+        Criterion, End, FileChoice, Leave
+    };
+
+    static void readheader()
+    {
+        ds.linrbuf = dataset::decode<dataset::linrrec>(files::Get(2, 1, dataset::linrrec::length));
+    }
+    static void writeheader() { files::Put(2, 1, dataset::encode(ds.linrbuf)); }
+    static int X() { return ds.linrbuf.dimx; }
+    static int Y() { return ds.linrbuf.dimy; }
+    static void readvalue(qint64 r) { ds.linrvalbuf = dataset::decode<dataset::linrvalrec>(valuerecord(r)); }
+    static void writevalue(qint64 r)
+    {
+        files::Put(3, r, dataset::encode(ds.linrvalbuf));
+        dataset::setdirty(11, -1);
+    }
+
+    Step choice()
+    {
+        QString letter;
+        Step otherwise = Step::Leave;
+        if (!choiceletter(654, letter, otherwise))
+            return otherwise;
+        if (letter == QLatin1String("P"))
+            return Step::Params;
+        if (letter == QLatin1String("V"))
+            return Step::Listing;
+        if (letter == QLatin1String("C"))
+            return Step::Criteria;
+        return Step::End;
+    }
+
+    Step params()
+    {
+        readheader();
+        surfaces::drz_cls(11, 0);
+        say(lang("...................paramêtres du module  : relation linéaire entre critères qualitatifs :",
+                 "...................parameters for the module : linear relation between discrete variables :"));
+        say(QStringLiteral("1 : dimension x  :") + u' ' + CStr(X()));
+        say(QStringLiteral("2 : dimension y  :") + u' ' + CStr(Y()));
+        showplot();
+        return Step::Line;
+    }
+
+    Step line()
+    {
+        return linequestion<Step>(9, 118, [this](int n) { return dimension(n == 1); });
+    }
+
+    Step dimension(bool isx)
+    {
+        for (;;) {
+            const QString label = isx ? QStringLiteral("dimension x:") + msgtext(638) : QStringLiteral("dimension y :") + hint(638);
+            const Reply reply = ask(msgtext(635) + hint(636) + shell::shell.nl + label + u' ' + CStr(isx ? X() : Y()), true, true);
+            if (reply != Reply::Given)
+                return reply == Reply::Back ? Step::Line : Step::Leave;
+            QString text = msg.answer;
+            double value = 0;
+            int n = 0;
+            if (numeric(text, value) && value == runtime::Int(value) && wholein(value, 1, 32767, n)) {
+                const int x = isx ? n : X();
+                const int y = isx ? Y() : n;
+                if (dataset::linValueCount(x, y) <= MaxValues) {
+                    resize(x, y);
+                    return Step::MoreParams;
+                }
+            }
+            if (!again(89, 118)) {
+                giveup(true);
+                return Step::Leave;
+            }
+        }
+    }
+
+    // The value member to the layout of x by y criteria: each criterion and
+    // each pair the two layouts share keeps its value.
+    static void resize(int x, int y)
+    {
+        const qint64 oldx = X(), oldy = Y();
+        if (x != oldx || y != oldy) {
+            rewritevalues(dataset::linValueCount(x, y), [=](qint64 r) -> qint64 {
+                if (r <= x)
+                    return r <= oldx ? r : 0;
+                if (r <= x + y) {
+                    const qint64 j = r - x;
+                    return j <= oldy ? oldx + j : 0;
+                }
+                const qint64 cell = r - x - y;
+                const qint64 i = (cell - 1) / y + 1, j = (cell - 1) % y + 1;
+                return i <= oldx && j <= oldy ? dataset::linCellRecord(oldx, oldy, i, j) : 0;
+            });
+            dataset::setdirty(11, -1);
+        }
+        ds.linrbuf.dimx = std::int16_t(x);
+        ds.linrbuf.dimy = std::int16_t(y);
+        writeheader();
+        dataset::setdirty(10, -1);
+    }
+
+    Step moreparams()
+    {
+        Reply reply = ask(hint(67), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Choice : Step::Leave;
+        if (yes(QStringLiteral("oui")))
+            return Step::Choice;
+        say(msgtext(90));
+        reply = ask(hint(92), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Choice : Step::Leave;
+        return yes(QString()) ? Step::Choice : Step::End;
+    }
+
+    Step listing()
+    {
+        readheader();
+        const QString header = QString(20, u' ') + msgtext(1390);
+        say(header + QStringLiteral(" : ") + ds.datafile);
+        say(QString());
+        int x = 1, y = 1, lines = 3;
+        const qint64 first = qint64(X()) + Y() + 1;
+        const qint64 last = qint64(X()) + Y() + qint64(X()) * Y();
+        for (qint64 r = first; r <= last; ++r) {
+            readvalue(r);
+            say(QStringLiteral("valeur (x,y) ") + u' ' + u'(' + CStr(x) + u',' + CStr(y) + u')' + QString(10, u' ')
+                + CStr(int(ds.linrvalbuf.value)));
+            lines = messages::waitenter(lines, 25, header);
+            if (r != first && lines == 3)
+                say(msgtext(1352));
+            if (messages::cancelled())
+                return Step::Leave;
+            ++lines;
+            if (++y > Y()) {
+                ++x;
+                y = 1;
+            }
+        }
+        say(QStringLiteral("dimension x = ") + CStr(X()) + QStringLiteral(" ; dimension y = ") + CStr(Y()));
+        return Step::Cell;
+    }
+
+    // The pair typed as "x-y" (x from 1 to X, y from 1 to Y, as the listing
+    // shows them) or the serial number of the listing: the cell's serial
+    // number in n.
+    enum class Typed { Cell, Wrong, OutOfRange };
+    Typed cellnumber(const QString &answer, int &n) const
+    {
+        double value = 0;
+        const qsizetype dash = answer.indexOf(u'-');
+        if (dash < 0) {
+            QString text = answer;
+            if (!numeric(text, value))
+                return Typed::Wrong;
+            return wholein(value, 1, qint64(X()) * Y(), n) ? Typed::Cell : Typed::OutOfRange;
+        }
+        QString xtext = answer.left(dash), ytext = answer.mid(dash + 1);
+        double xv = 0, yv = 0;
+        if (!numeric(xtext, xv) || !numeric(ytext, yv))
+            return Typed::Wrong;
+        int x = 0, y = 0;
+        if (!wholein(xv, 1, X(), x) || !wholein(yv, 1, Y(), y))
+            return Typed::OutOfRange;
+        n = (x - 1) * Y() + y;
+        return Typed::Cell;
+    }
+
+    Step cell()
+    {
+        for (;;) {
+            const Reply reply = ask(hint(83) + hint(658) + shell::shell.nl + hint(1353) + shell::shell.nl, true, true);
+            if (reply != Reply::Given)
+                return reply == Reply::Back ? Step::Choice : Step::Leave;
+            const Typed typed = cellnumber(msg.answer, n_);
+            if (typed == Typed::Cell)
+                break;
+            if (!again(typed == Typed::Wrong ? 9 : 89, 118)) {
+                giveup(false);
+                return Step::Leave;
+            }
+        }
+        readvalue(qint64(n_) + X() + Y());
+        return Step::Current;
+    }
+
+    Step current()
+    {
+        const int x = (n_ - 1) / Y() + 1, y = (n_ - 1) % Y() + 1;
+        say(msgtext(657) + u' ' + CStr(x) + u' ' + QStringLiteral(" y :") + u' ' + CStr(y) + u' ' + u'=' + u' '
+            + CStr(int(ds.linrvalbuf.value)));
+        showplot();
+        const Reply reply = ask(msgtext(61) + hint(62), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Cell : Step::Leave;
+        return yes(QString()) ? Step::NewValue : Step::MoreValues;
+    }
+
+    // The new value of record r, message wrong for a text that is no number:
+    // true once written, false with next set to where the editor goes.
+    bool asknew(qint64 r, int wrong, Step back, Step &next)
+    {
+        for (;;) {
+            const Reply reply = ask(hint(71), true, false);
+            if (reply != Reply::Given) {
+                next = reply == Reply::Back ? back : Step::Leave;
+                return false;
+            }
+            QString text = msg.answer;
+            double value = 0;
+            if (numeric(text, value)) {
+                ds.linrvalbuf.value = runtime::CLng(value);
+                writevalue(r);
+                return true;
+            }
+            if (!again(wrong, 118)) {
+                giveup(false);
+                next = Step::Leave;
+                return false;
+            }
+        }
+    }
+
+    Step newvalue()
+    {
+        Step next = Step::MoreValues;
+        asknew(qint64(n_) + X() + Y(), 9, Step::Current, next);
+        return next;
+    }
+
+    Step morevalues()
+    {
+        Reply reply = ask(hint(67), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::Choice : Step::Leave;
+        if (yes(QStringLiteral("oui")))
+            return Step::Cell;
+        say(msgtext(93));
+        reply = ask(hint(84), false, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Step::FileChoice : Step::Leave;
+        return yes(QString()) ? Step::Choice : Step::End;
+    }
+
+    Step criteria()
+    {
+        readheader();
+        for (;;) {
+            const Reply reply = ask(hint(615), true, false);
+            if (reply != Reply::Given)
+                return reply == Reply::Back ? Step::Choice : Step::Leave;
+            const QString axis = msg.answer.toUpper();
+            if (axis == QLatin1String("X") || axis == QLatin1String("Y")) {
+                isx_ = axis == QLatin1String("X");
+                return Step::Criterion;
+            }
+            if (!again(9, 118)) {
+                giveup(true);
+                return Step::Leave;
+            }
+        }
+    }
+
+    // Steps 11 and 12: one criterion of the x or the y axis.
+    Step criterion()
+    {
+        enum class Sub { Number, Show, Value, More };
+        Sub sub = Sub::Number;
+        const int count = isx_ ? X() : Y();
+        qint64 r = 0;
+        for (;;) {
+            switch (sub) {
+            case Sub::Number: {
+                const Reply reply = ask(hint(isx_ ? 616 : 617), true, false);
+                if (reply != Reply::Given)
+                    return reply == Reply::Back ? Step::Criteria : Step::Leave;
+                QString text = msg.answer;
+                double value = 0;
+                int i = 0;
+                if (numeric(text, value) && wholein(value, 1, count, i)) {
+                    r = isx_ ? i : qint64(X()) + i;
+                    readvalue(r);
+                    sub = Sub::Show;
+                } else if (!again(isx_ ? 9 : 89, 118)) {
+                    giveup(false);
+                    return Step::Leave;
+                }
+                break;
+            }
+            case Sub::Show: {
+                say(msgtext(isx_ ? 656 : 655) + u' ' + CStr(int(ds.linrvalbuf.value)));
+                showplot();
+                const Reply reply = ask(msgtext(61) + hint(62), false, false);
+                if (reply != Reply::Given) {
+                    if (reply == Reply::Stopped)
+                        return Step::Leave;
+                    sub = Sub::Number;
+                    break;
+                }
+                sub = yes(QString()) ? Sub::Value : Sub::More;
+                break;
+            }
+            case Sub::Value: {
+                Step next = Step::Leave;
+                if (asknew(r, isx_ ? 9 : 8, Step::Criterion, next))
+                    sub = Sub::More;
+                else if (next == Step::Criterion)
+                    sub = Sub::Show;
+                else
+                    return next;
+                break;
+            }
+            case Sub::More: {
+                Reply reply = ask(hint(67), false, false);
+                if (reply != Reply::Given)
+                    return reply == Reply::Back ? Step::Choice : Step::Leave;
+                if (yes(QStringLiteral("oui"))) {
+                    sub = Sub::Number;
+                    break;
+                }
+                say(msgtext(isx_ ? 94 : 93));
+                reply = ask(hint(92), false, false);
+                if (reply != Reply::Given)
+                    return reply == Reply::Back ? Step::Choice : Step::Leave;
+                return yes(QString()) ? Step::Choice : Step::End;
+            }
+            }
+        }
+    }
+
+    int n_ = 0;
+    bool isx_ = true;
+};
+
+} // namespace
+
+StatEnd editdeseas()
+{
+    DeseasEditor editor;
+    return editor.run();
+}
+
+StatEnd editlinrel()
+{
+    LinrelEditor editor;
+    return editor.run();
+}
+
+} // namespace editing

@@ -1,0 +1,131 @@
+# The point and weight editors run end to end on a copy of the dated
+# demonstration set: Edit, "C", the third point given a new ordinate and
+# written; Edit again, "W", the July point (rank 7) given a new weight and
+# written; then the Save command, enabled by the weight's change, and quit.
+# The data file must then differ from the copy in that ordinate, in that
+# weight and in the state tag only, and no member may be left beside it.
+#
+#   cmake -DQUOREL=<program> -DDEMO=<monthly_2023.xy> -DWORK=<empty folder>
+#         -P pointweight.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+# Yes/no answers are given as "1" and "0", which mean yes and no in either
+# language; an empty answer takes each question's default.
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+# its name ends with a digit, as the members' names do: confirmed
+box yes
+click Feuille2.mnuedit1
+# message 57, the introduction, message 16, the data set in use kept
+box ok
+click Feuille3.Commande1
+box ok
+box yes
+# the points: rank 3, abscissa kept, ordinate 9.5, curve and point numbers kept
+type Feuille3.Texte2 C
+click Feuille3.Commande1
+type Feuille3.Texte2 3
+click Feuille3.Commande1
+click Feuille3.Commande1
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+type Feuille3.Texte2 9.5
+click Feuille3.Commande1
+click Feuille3.Commande1
+click Feuille3.Commande1
+# the update (yes by default), no other point, no parameters
+click Feuille3.Commande1
+type Feuille3.Texte2 0
+click Feuille3.Commande1
+click Feuille3.Commande1
+click Feuille2.mnuedit1
+box ok
+click Feuille3.Commande1
+box ok
+box yes
+# the weights: rank 7 (July), abscissa kept, weight 5
+type Feuille3.Texte2 W
+click Feuille3.Commande1
+type Feuille3.Texte2 7
+click Feuille3.Commande1
+click Feuille3.Commande1
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+type Feuille3.Texte2 5
+click Feuille3.Commande1
+click Feuille3.Commande1
+type Feuille3.Texte2 0
+click Feuille3.Commande1
+click Feuille3.Commande1
+# the save, now enabled, and its notice
+click Feuille2.mnusave1
+box ok
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+string(LENGTH "${before}" beforelength)
+string(LENGTH "${after}" afterlength)
+if(NOT beforelength EQUAL afterlength)
+  message(FATAL_ERROR "the data file's length changed")
+endif()
+
+# The expected file: the copy with the third point's ordinate (bytes 236-243
+# of the file, the second double of the record at byte 62 + 3 x 30 + 76 of
+# a one-curve set) set to 9.5 and the weight of the first weight record
+# (bytes 540-543, behind the "C3" marker at byte 528) set to 5.
+function(patch hex offset length value out)
+  math(EXPR at "${offset} * 2")
+  math(EXPR behind "(${offset} + ${length}) * 2")
+  string(SUBSTRING "${hex}" 0 ${at} head)
+  string(SUBSTRING "${hex}" ${behind} -1 tail)
+  set(${out} "${head}${value}${tail}" PARENT_SCOPE)
+endfunction()
+string(SUBSTRING "${before}" 1054 4 marker)
+if(NOT marker STREQUAL "4333")
+  message(FATAL_ERROR "the demonstration set no longer has its weights at byte 528")
+endif()
+patch("${before}" 235 8 "0000000000002340" expected)
+patch("${expected}" 539 4 "0000a040" expected)
+string(SUBSTRING "${expected}" 10 -1 expected_rest)
+string(SUBSTRING "${after}" 10 -1 after_rest)
+if(NOT expected_rest STREQUAL after_rest)
+  foreach(at RANGE 10 ${afterlength} 2)
+    string(SUBSTRING "${expected}" ${at} 2 e)
+    string(SUBSTRING "${after}" ${at} 2 a)
+    if(NOT e STREQUAL a)
+      math(EXPR byte "${at} / 2 + 1")
+      message(STATUS "byte ${byte}: ${a}, expected ${e}")
+    endif()
+  endforeach()
+  message(FATAL_ERROR "the data file differs from the copy elsewhere than in the ordinate and the weight")
+endif()
+get_filename_component(title ${name} NAME_WE)
+foreach(digit 0 2 3 4 5 7)
+  if(EXISTS ${WORK}/${title}${digit})
+    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
+  endif()
+endforeach()
