@@ -163,25 +163,18 @@ void weightedsplit()
     cls.sslof[0] = lof;
 }
 
-// Step 9: the all-points line's regression sum and the total sum over every
-// point; Rp is returned.
+// Step 9: the all-points line's regression sum over every point and the
+// total sum of squares about the mean of every point; Rp is returned. The
+// least-squares line goes through the mean point, so the sum of its squared
+// distances from the mean is slope² times the centred sum of x², and the
+// total is the centred sum of y² that clssquares took: no further pass over
+// the points is needed.
 double allpointsums()
 {
     const bool line = cls.ptna != NotAvailable;
-    const double my = cls.toty / cls.npts;
-    double Rp = 0, total = 0;
-    for (int i = 1; i <= cls.nclass; ++i) {
-        const std::int32_t n = cls.classn[i];
-        const double *p = cls.classpts.block(i, n);
-        const double *f = cls.classfit.block(i, n);
-        for (std::int32_t k = 0; k < n; ++k, p += 4, f += 3) {
-            if (line)
-                Rp += (f[1] - my) * (f[1] - my);
-            total += (p[1] - my) * (p[1] - my);
-        }
-    }
+    const double Rp = line ? cls.ptslope * cls.ptslope * cls.ptsxx : 0.0;
     cls.ssregpt = line ? Rp : Undetermined;
-    cls.sstot[1] = total;
+    cls.sstot[1] = cls.ptsyy;
     return Rp;
 }
 

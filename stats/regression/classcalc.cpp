@@ -23,8 +23,8 @@ namespace {
 
 using messages::msgtext;
 
-constexpr int X = 0, Y = 1, XC = 2, YC = 3;         // columns of a classpts block
-constexpr int PRODUCT = 0, FIT = 1, FIT2 = 2;       // columns of a classfit block
+constexpr int X = 1, Y = 2, XC = 3, YC = 4;  // columns of classpts
+constexpr int PRODUCT = 1, FIT = 2, FIT2 = 3;  // columns of classfit
 
 // The class's x, that of its first point; 0 for an empty class.
 double classx(int i)
@@ -35,6 +35,14 @@ double classx(int i)
 bool occupied(int i)
 {
     return cls.classn[i] > 0;
+}
+
+// A class holds at most 32767 points, whose sums take well under a
+// millisecond: its progress line is shown once, at its first point, where
+// a pass over a curve shows it once per block.
+bool classprogressdue(std::int32_t n, std::int32_t k)
+{
+    return k == 1 && n > ProgressAbove;
 }
 
 // The tables the computations fill, sized afresh so that nothing of an
@@ -48,9 +56,14 @@ void redimwork()
     reg.regfit2.redim(0, n);
     cls.classsumy.redim(0, n);
     cls.classn.redim(0, n);
-    cls.classfit.redim(n);
-    for (int i = 1; i <= n && i <= cls.classpts.classes(); ++i)
-        cls.classfit.sizeclass(i, cls.classpts.points(i));
+    // classfit is sized as the classes; a table of the same sizes is kept,
+    // as every point of it is written again below.
+    if (cls.classfit.classes() != n)
+        cls.classfit.redim(n);
+    for (int i = 1; i <= n && i <= cls.classpts.classes(); ++i) {
+        if (cls.classfit.points(i) != cls.classpts.points(i))
+            cls.classfit.sizeclass(i, cls.classpts.points(i));
+    }
 }
 
 // Step 3: the number of points and the sum of the y of each class.
@@ -60,10 +73,10 @@ void classtotals()
     for (int i = 1; i <= cls.nclass; ++i) {
         const std::int32_t n = curves ? reg.storedpoints[i] : runtime::CLng(double(cls.classcount[i]));
         cls.classn[i] = runtime::CInt(double(n));
-        const double *p = cls.classpts.block(i, n);
+        const double *ys = cls.classpts.column(Y, i, n);
         double sum = 0;
         for (std::int32_t k = 0; k < n; ++k)
-            sum += p[std::size_t(k) * 4 + Y];
+            sum += ys[k];
         cls.classsumy[i] = sum;
     }
 }
@@ -218,40 +231,58 @@ void calcul2()
 
 void clspointsums()
 {
-    cls.npts = 0;
-    cls.totx = cls.toty = 0;
-    for (int i = 1; i <= cls.nclass; ++i) {
+    // The sums run in locals: a sum kept in the shared state would be read
+    // and written at every point, as a store to a column might change it.
+    double totx = 0, toty = 0;
+    std::int32_t npts = 0;
+    bool stopped = false;
+    for (int i = 1; i <= cls.nclass && !stopped; ++i) {
         const std::int32_t n = cls.classn[i];
-        const double *p = cls.classpts.block(i, n);
+        const double *xs = cls.classpts.column(X, i, n);
+        const double *ys = cls.classpts.column(Y, i, n);
         for (std::int32_t k = 1; k <= n; ++k) {
-            if (!pointprogress(n, k, std::int16_t(i)))
-                return;
-            cls.totx += p[std::size_t(k - 1) * 4 + X];
-            cls.toty += p[std::size_t(k - 1) * 4 + Y];
-            ++cls.npts;
+            if (classprogressdue(n, k) && !pointprogress(n, k, std::int16_t(i), npts + 1)) {
+                stopped = true;
+                break;
+            }
+            totx += xs[k - 1];
+            toty += ys[k - 1];
+            ++npts;
         }
     }
-    if (cls.npts == 0)
+    cls.totx = totx;
+    cls.toty = toty;
+    cls.npts = npts;
+    if (stopped || npts == 0)
         return;
-    const double mx = cls.totx / cls.npts, my = cls.toty / cls.npts;
+    const double mx = totx / npts, my = toty / npts;
+    double sxy = 0, sxx = 0, syy = 0, sxc = 0, syc = 0;
     for (int i = 1; i <= cls.nclass; ++i) {
         const std::int32_t n = cls.classn[i];
-        double *p = cls.classpts.block(i, n);
-        double *f = cls.classfit.block(i, n);
-        for (std::int32_t k = 0; k < n; ++k, p += 4, f += 3) {
-            const double dx = p[X] - mx, dy = p[Y] - my;
-            p[XC] = dx;
-            p[YC] = dy;
-            f[PRODUCT] = dx * dy;
-            cls.ptsxy2 += dx * dy;
-            cls.ptsxx2 += dx * dx;
-            cls.ptsyy2 += dy * dy;
-            cls.ptsumxc += dx;
-            cls.ptsumyc += dy;
+        const double *xs = cls.classpts.column(X, i, n);
+        const double *ys = cls.classpts.column(Y, i, n);
+        double *xc = cls.classpts.column(XC, i, n);
+        double *yc = cls.classpts.column(YC, i, n);
+        double *product = cls.classfit.column(PRODUCT, i, n);
+        for (std::int32_t k = 0; k < n; ++k) {
+            const double dx = xs[k] - mx, dy = ys[k] - my;
+            xc[k] = dx;
+            yc[k] = dy;
+            product[k] = dx * dy;
+            sxy += dx * dy;
+            sxx += dx * dx;
+            syy += dy * dy;
+            sxc += dx;
+            syc += dy;
         }
     }
-    if (cls.ptsxx2 != 0) {
-        cls.ptslope = cls.ptsxy2 / cls.ptsxx2;
+    cls.ptsxy2 = sxy;
+    cls.ptsxx2 = sxx;
+    cls.ptsyy2 = syy;
+    cls.ptsumxc = sxc;
+    cls.ptsumyc = syc;
+    if (sxx != 0) {
+        cls.ptslope = sxy / sxx;
         cls.ptintercept = my - mx * cls.ptslope;
     } else {
         cls.ptna = NotAvailable;
@@ -280,26 +311,32 @@ void clssquares(double &sct, double &sce, double &scr)
     // Classes of one size take the mean of the class means, others that of
     // every point.
     const double centre = unequal ? my : reg.sumy / cls.nclassocc;
+    double slope = cls.ptslope, intercept = cls.ptintercept;
     for (int i = 1; i <= cls.nclass; ++i) {
         const std::int32_t n = cls.classn[i];
-        const double *p = cls.classpts.block(i, n);
-        double *f = cls.classfit.block(i, n);
+        const double *xs = cls.classpts.column(X, i, n);
+        const double *ys = cls.classpts.column(Y, i, n);
+        double *fit = cls.classfit.column(FIT, i, n);
+        double *fit2 = cls.classfit.column(FIT2, i, n);
         const double mean = reg.regwork[1][i];
         const double between = (mean - centre) * (mean - centre);
-        double total = 0, within = 0;
-        for (std::int32_t k = 0; k < n; ++k, p += 4, f += 3) {
-            double x = p[X];
-            if (line) {
-                f[FIT] = linfunc2(x, cls.ptslope, cls.ptintercept);
-                f[FIT2] = f[FIT] * f[FIT];
-            }
-            const double dx = x - mx, dy = p[Y] - my;
-            cls.ptsxx += dx * dx;
-            cls.ptsyy += dy * dy;
-            cls.ptsxy += dx * dy;
-            total += (p[Y] - centre) * (p[Y] - centre);
-            within += (p[Y] - mean) * (p[Y] - mean);
+        double total = 0, within = 0, sxx = 0, syy = 0, sxy = 0;
+        for (std::int32_t k = 0; k < n; ++k) {
+            double x = xs[k];
+            const double y = ys[k];
+            const double value = line ? linfunc2(x, slope, intercept) : 0.0;
+            fit[k] = value;
+            fit2[k] = value * value;
+            const double dx = x - mx, dy = y - my;
+            sxx += dx * dx;
+            syy += dy * dy;
+            sxy += dx * dy;
+            total += (y - centre) * (y - centre);
+            within += (y - mean) * (y - mean);
         }
+        cls.ptsxx += sxx;
+        cls.ptsyy += syy;
+        cls.ptsxy += sxy;
         sct += total;
         scr += within;
         sce += between * n;

@@ -156,14 +156,15 @@ public:
         return std::int32_t(items_[std::size_t(i)].size() / std::size_t(columns_));
     }
     int columns() const { return columns_; }
-    // Points 1..n of class i as one block, point after point, columns()
-    // values each; the bounds are checked once here, so that the passes over
-    // every point run without a check per access. Null for n = 0.
-    double *block(int i, std::int32_t n)
+    // Points 1..n of column j of class i as one block; the bounds are checked
+    // once here, so that the passes over every point run without a check per
+    // access. Null for n = 0. Each column of a class is a block of its own,
+    // so that a pass reads only the columns it needs.
+    double *column(int j, int i, std::int32_t n)
     {
-        if (n > points(i))
+        if (j < 1 || j > columns_ || n > points(i))
             runtime::raise(runtime::err::SubscriptOutOfRange);
-        return n > 0 ? items_[std::size_t(i)].data() : nullptr;
+        return n > 0 ? items_[std::size_t(i)].data() + std::size_t(j - 1) * std::size_t(points(i)) : nullptr;
     }
 
 private:
@@ -176,7 +177,7 @@ private:
     {
         if (j < 1 || j > columns_ || k < 1 || k > points(i))
             runtime::raise(runtime::err::SubscriptOutOfRange);
-        return std::size_t(k - 1) * std::size_t(columns_) + std::size_t(j - 1);
+        return std::size_t(j - 1) * std::size_t(points(i)) + std::size_t(k - 1);
     }
     int columns_;
     std::vector<std::vector<double>> items_;
