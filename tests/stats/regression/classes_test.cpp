@@ -192,6 +192,23 @@ TEST_F(Classes_, TheProgressLineShowsAboveTenThousandPointsInAClass)
     }
 }
 
+TEST_F(Classes_, ACancelInTheProgressLineEndsTheComputationsAtOnce)
+{
+    std::vector<Point> many;
+    for (int k = 1; k <= 10001; ++k)
+        many.push_back({double(k % 3), double(k % 11)});
+    setclasses({{{5, 1}}, many, {{7, 2}}}, Source::Shared);
+    fishertable(20000, 2);
+    // The user pressed End: the first progress line of the big class stops
+    // the sums, and no box of results on partial sums follows.
+    messages::markcancelled();
+    calcul2();
+    EXPECT_EQ(cls.npts, 1);
+    EXPECT_EQ(clsresbuf.npts, 0);
+    EXPECT_TRUE(ui::Script::instance().answered().empty());
+    stats::regression::closeprompt();
+}
+
 TEST_F(Classes_, TheCoherenceCheckNamesWhatItFound)
 {
     // x vary inside the classes of different sizes, so that the points'
