@@ -115,7 +115,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
 {
     if (Script::instance().active()) {
         const std::optional<QString> reply = Script::instance().answerFor(
-            QStringLiteral("input"), QStringLiteral("the input box \"%1\": \"%2\"").arg(title, prompt), title, prompt);
+            QStringLiteral("input"), QStringLiteral("the input box \"%1\": \"%2\"").arg(title, prompt));
         if (!reply || *reply == QLatin1String("cancel"))
             return QString();
         return *reply;

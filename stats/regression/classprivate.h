@@ -19,6 +19,11 @@ void clsstatistics(double sct, double sce, double scr);
 // check could not be made.
 void coherencebox();
 
+// The prompts of the typed Fisher values: F(1, denominator), and the
+// values of the given numerator and denominator.
+QString pointprompt(std::int32_t denominator);
+QString degreesprompt(std::int32_t numerator, std::int32_t denominator);
+
 // a / b; Undetermined when b is 0 or either is.
 double quotient(double a, double b);
 // The square root; Undetermined for a negative number, except a rounding

@@ -117,6 +117,8 @@ float typedfisher(const QString &prompt, float lo, float hi)
     return Missing;
 }
 
+} // namespace
+
 QString pointprompt(std::int32_t denominator)
 {
     return msgtext(1455) + runtime::CStr(int(denominator)) + msgtext(1453) + msgtext(1456);
@@ -127,8 +129,6 @@ QString degreesprompt(std::int32_t numerator, std::int32_t denominator)
     return msgtext(1457) + CrLf + msgtext(1458) + runtime::CStr(int(numerator)) + CrLf + msgtext(1459)
            + runtime::CStr(int(denominator));
 }
-
-} // namespace
 
 void clsresults()
 {

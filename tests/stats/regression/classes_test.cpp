@@ -28,6 +28,27 @@ void expectnear(const char *what, double got, double expected)
 
 class Classes_ : public ClassTest {};
 
+TEST(ClassUndefined, EachKindTestsItsOwnArgument)
+{
+    using stats::regression::isundef;
+    struct Row {
+        int kind, i;
+        std::int32_t l;
+        double d;
+        const char *text;
+        bool undefined;
+    };
+    const Row rows[] = {
+        {0, 0, 1, 1, "", true},    {0, 1, 0, 0, "n/a", false}, {1, 1, 0, 1, "", true},
+        {1, 0, 1, 0, "n/a", false}, {2, 1, 1, 0, "", true},    {2, 0, 0, 0.5, "n/a", false},
+        {3, 1, 1, 1, "n/a", true}, {3, 0, 0, 0, "", false},    {4, 0, 0, 0, "n/a", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.kind);
+        EXPECT_EQ(isundef(row.kind, row.i, row.l, row.d, QString::fromLatin1(row.text)), row.undefined);
+    }
+}
+
 TEST_F(Classes_, SumsLinesSquaresAndStatisticsMatchTheReference)
 {
     struct Row {

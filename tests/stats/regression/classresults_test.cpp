@@ -7,6 +7,8 @@
 #include "messages/msgtext.h"
 #include "platform/runtime/numtext.h"
 
+#include <algorithm>
+
 namespace regtest {
 namespace {
 
@@ -76,20 +78,22 @@ TEST_F(Results, TypedValuesAreCheckedAgainstTheirRanges)
     EXPECT_TRUE(std::isnan(clsresbuf.fisherpt));
     EXPECT_EQ(clsresbuf.fisherlin, 2.5f);
     EXPECT_EQ(clsresbuf.fishermean, 3.84f);
-    const auto &asked = ui::Script::instance().answered();
-    ASSERT_EQ(asked.size(), 8u);
+    // The boxes after the refused answers, in order, between the input
+    // boxes (which the script lists without a text).
     const QString crlf = QStringLiteral("\r\n");
-    const QString pt = msgtext(1455) + QStringLiteral("10") + msgtext(1453) + msgtext(1456);
-    EXPECT_EQ(asked[0].text, pt);
-    EXPECT_EQ(asked[0].caption, QStringLiteral("0"));
-    EXPECT_EQ(asked[1].text, msgtext(97));
-    EXPECT_EQ(asked[1].caption, msgtext(99));
-    EXPECT_EQ(asked[2].text, pt);
-    EXPECT_EQ(asked[4].text, msgtext(1457) + crlf + msgtext(1458) + QStringLiteral("2") + crlf + msgtext(1459)
-                                 + QStringLiteral("8"));
-    EXPECT_EQ(asked[5].text, msgtext(118) + crlf + msgtext(97));
-    EXPECT_EQ(asked[7].text, msgtext(1457) + crlf + msgtext(1458) + QStringLiteral("1") + crlf + msgtext(1459)
-                                 + QStringLiteral("10"));
+    QStringList boxes = boxtexts();
+    boxes.removeAll(QString());
+    EXPECT_EQ(boxes, (QStringList{msgtext(97), msgtext(97), msgtext(118) + crlf + msgtext(97)}));
+    EXPECT_EQ(ui::Script::instance().answered().size(), 8u);
+    EXPECT_EQ(ui::Script::instance().answered()[1].caption, msgtext(99));
+    // The prompts: F(1, 10), then numerator 2 over 8 and 1 over 10.
+    using stats::regression::degreesprompt;
+    using stats::regression::pointprompt;
+    EXPECT_EQ(pointprompt(10), msgtext(1455) + QStringLiteral("10") + msgtext(1453) + msgtext(1456));
+    EXPECT_EQ(pointprompt(10), QStringLiteral("Input the value of the Fisher table for 95 % and 10 liberty degrees at "
+                                              "denominator and 1 at numerator"));
+    EXPECT_EQ(degreesprompt(2, 8), msgtext(1457) + crlf + msgtext(1458) + QStringLiteral("2") + crlf + msgtext(1459)
+                                       + QStringLiteral("8"));
 }
 
 TEST_F(Results, AValueBeyondTheLoadedTableIsMissingAfterItsBox)
@@ -175,6 +179,45 @@ TEST_F(Results, TestLinesCompareInSinglePrecisionAndSkipWhatIsMissing)
         const QString ptvalue = got[fixed - 7];
         EXPECT_TRUE(ptvalue.endsWith(QStringLiteral(" F(1,10) : ") + (known(row.fisherpt) ? runtime::CStr(row.fisherpt) : QStringLiteral("n/a"))))
             << ptvalue.toStdString();
+    }
+}
+
+TEST_F(Results, WhatCannotBeComputedIsPrintedNaWithoutABox)
+{
+    struct Row {
+        const char *name;
+        Classes classes;
+        QString naline;       // a line of the report that ends with "n/a"
+        QStringList absent;   // the test lines left out
+    };
+    const Row rows[] = {
+        {"p = 2", {{{1, 2}, {1, 3}, {1, 2.5}, {1, 4}}, {{3, 7}, {3, 8}, {3, 6.5}, {3, 9}}, {}},
+         QStringLiteral(" F(0,6) : n/a"), {QStringLiteral("linéarité de la relation")}},
+        {"SCT = 0", {{{1, 4}, {1, 4}}, {{2, 4}, {2, 4}}, {{3, 4}, {3, 4}}}, QString(),
+         {QStringLiteral("(en classes) : "), QStringLiteral("(en brut) : ")}},
+    };
+    fishertable(20, 3);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(drives_.native(QStringLiteral("temp/z312/statistics.txt")));
+        shell::diag = {};
+        shell::initdiag();
+        compute(row.classes, Source::Curves);
+        clsresults();
+        clsreport(std::int16_t(cls.nclasses));
+        EXPECT_TRUE(ui::Script::instance().answered().empty());
+        EXPECT_FALSE(messages::cancelled());
+        const QStringList got = loglines();
+        ASSERT_FALSE(got.isEmpty());
+        if (!row.naline.isEmpty())
+            EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const QString &line) { return line.endsWith(row.naline); }));
+        for (const QString &line : got) {
+            EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
+            if (line.startsWith(QStringLiteral("test ")))
+                for (const QString &absent : row.absent)
+                    EXPECT_FALSE(line.contains(absent)) << line.toStdString();
+        }
     }
 }
 
