@@ -147,8 +147,16 @@ public:
         checkclass(i);
         items_[std::size_t(i)].assign(std::size_t(std::max(n, 0)) * std::size_t(columns_), 0.0);
     }
-    double &operator()(int j, std::int32_t k, int i) { return items_[std::size_t(i)][offset(j, k, i)]; }
-    double operator()(int j, std::int32_t k, int i) const { return items_[std::size_t(i)][offset(j, k, i)]; }
+    double &operator()(int j, std::int32_t k, int i)
+    {
+        const std::size_t at = offset(j, k, i);
+        return items_[std::size_t(i)][at];
+    }
+    double operator()(int j, std::int32_t k, int i) const
+    {
+        const std::size_t at = offset(j, k, i);
+        return items_[std::size_t(i)][at];
+    }
     int classes() const { return items_.empty() ? 0 : int(items_.size()) - 1; }
     std::int32_t points(int i) const
     {

@@ -49,6 +49,34 @@ TEST(ClassUndefined, EachKindTestsItsOwnArgument)
     }
 }
 
+TEST(ClassTables, EachClassHoldsItsOwnPointsAndRefusesOthers)
+{
+    stats::regression::ClassTable table(4);
+    table.redim(3);
+    table.sizeclass(1, 2);
+    table.sizeclass(3, 5);
+    EXPECT_EQ(table.points(1), 2);
+    EXPECT_EQ(table.points(2), 0);
+    EXPECT_EQ(table.points(3), 5);
+    table(2, 5, 3) = 7.5;
+    EXPECT_EQ(table.column(2, 3, 5)[4], 7.5);
+    struct Row {
+        const char *name;
+        int j, k, i;
+    };
+    const Row outside[] = {{"past a short class", 1, 3, 1}, {"an empty class", 1, 1, 2},
+                           {"a column too far", 5, 1, 3}, {"a class too far", 1, 1, 4}, {"point 0", 1, 0, 3}};
+    for (const Row &row : outside) {
+        SCOPED_TRACE(row.name);
+        try {
+            (void)table(row.j, row.k, row.i);
+            ADD_FAILURE() << "no error";
+        } catch (const runtime::vberror &error) {
+            EXPECT_EQ(error.number(), runtime::err::SubscriptOutOfRange);
+        }
+    }
+}
+
 TEST_F(Classes_, SumsLinesSquaresAndStatisticsMatchTheReference)
 {
     struct Row {
