@@ -6,6 +6,7 @@
 #include "messages/errors.h"
 #include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
+#include "stats/regression/classprivate.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
 
@@ -142,6 +143,71 @@ void BM_Sums(benchmark::State &state)
         benchmark::DoNotOptimize(stats::regression::regsums());
 }
 BENCHMARK(BM_Sums)->Unit(benchmark::kMillisecond);
+
+// The class computations on 1,000,000 points in 40 classes of 25,000 (a
+// class holds at most 32767 points): totals, both lines, the sums of
+// squares and the statistics, their boxes left out. The baseline is a plain
+// two-pass sum of squares over the same points.
+constexpr int Classes = 40;
+constexpr int PerClass = Points / Classes;
+
+void fillclasses()
+{
+    using stats::regression::cls;
+    cls = {};
+    reg.nclasscurves = 1;
+    cls.nclasses = Classes;
+    cls.classpts.redim(Classes);
+    cls.classcount.redim(0, Classes);
+    for (int i = 1; i <= Classes; ++i) {
+        cls.classpts.sizeclass(i, PerClass);
+        cls.classcount[i] = float(PerClass);
+        for (int k = 1; k <= PerClass; ++k) {
+            cls.classpts(1, k, i) = i;
+            cls.classpts(2, k, i) = 0.5 * i + (k % 7);
+        }
+    }
+    cls.classsize = PerClass;
+    cls.eqclasses = QStringLiteral("n");
+}
+
+void BM_PlainSquares(benchmark::State &state)
+{
+    std::vector<double> xs(Points), ys(Points);
+    for (int p = 0; p < Points; ++p) {
+        xs[std::size_t(p)] = 1 + p / PerClass;
+        ys[std::size_t(p)] = 0.5 * xs[std::size_t(p)] + (p % 7);
+    }
+    for (auto _ : state) {
+        double sx = 0, sy = 0;
+        for (int p = 0; p < Points; ++p) {
+            sx += xs[std::size_t(p)];
+            sy += ys[std::size_t(p)];
+        }
+        const double mx = sx / Points, my = sy / Points;
+        double sxx = 0, syy = 0, sxy = 0;
+        for (int p = 0; p < Points; ++p) {
+            const double dx = xs[std::size_t(p)] - mx, dy = ys[std::size_t(p)] - my;
+            sxx += dx * dx;
+            syy += dy * dy;
+            sxy += dx * dy;
+        }
+        benchmark::DoNotOptimize(sxx + syy + sxy);
+    }
+}
+BENCHMARK(BM_PlainSquares)->Unit(benchmark::kMillisecond);
+
+void BM_ClassComputations(benchmark::State &state)
+{
+    messages::ops = {};
+    fillclasses();
+    for (auto _ : state) {
+        if (stats::regression::clscompute() != stats::regression::ClassStep::On)
+            state.SkipWithError("the classes were refused");
+    }
+    stats::regression::closeprompt();
+}
+BENCHMARK(BM_ClassComputations)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,10 +27,25 @@ Answer emptyanswer(int titleno);
 // A refused value asks message 337 (title message 98).
 Answer refusedvalue();
 
+// Above this many points the loops show the progress line, once per block
+// of points rather than at every point, and test the cancel flag there.
+inline constexpr std::int32_t ProgressAbove = 10000;
+inline constexpr std::int32_t ProgressEvery = 8192;
+// Whether point k of a loop over total points shows the progress line: a
+// loop calls pointprogress only then, so that its pass stays a plain loop.
+inline bool progressdue(std::int32_t total, std::int32_t k)
+{
+    return total > ProgressAbove && (k == 1 || k % ProgressEvery == 0);
+}
+
 // The progress line of a loop over the points of a curve, shown above
 // 10000 points once per block of points rather than at every point. False
 // when the operation was cancelled.
 bool pointprogress(std::int32_t total, std::int32_t k, std::int16_t curve);
+// The same with the number of this call in the whole loop (1 at its first
+// point): a loop over classes counts on from class to class, so that the
+// line is set up once.
+bool pointprogress(std::int32_t total, std::int32_t k, std::int16_t curve, std::int32_t callno);
 
 // The wait on the plot window between pages: the P key prints it, the
 // window's button hides it again. True when the run must stop (the

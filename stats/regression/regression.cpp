@@ -50,9 +50,6 @@ constexpr std::int32_t TablesUpTo = 1000;
 // Point records read at once: the main file is read in blocks, not one
 // positioned read per point.
 constexpr std::int32_t BlockRecords = 8192;
-// Above this many points the loops show the progress line, once per block
-// of points rather than at every point, and test the cancel flag there.
-constexpr std::int32_t ProgressAbove = 10000;
 
 bool is(const QString &value, const char *flag)
 {
@@ -385,9 +382,14 @@ Answer refusedvalue()
 
 bool pointprogress(std::int32_t total, std::int32_t k, std::int16_t curve)
 {
-    if (total <= ProgressAbove || (k != 1 && k % BlockRecords != 0))
+    if (!progressdue(total, k))
         return true;
-    messages::ifprgri(total, k, k, curve);
+    return pointprogress(total, k, curve, k);
+}
+
+bool pointprogress(std::int32_t total, std::int32_t k, std::int16_t curve, std::int32_t callno)
+{
+    messages::ifprgri(total, k, callno, curve);
     return !messages::cancelled();
 }
 

@@ -24,16 +24,6 @@ constexpr int PlotWindow = 1;
 
 } // namespace
 
-double linfunc(double &x, double &a, double &b)
-{
-    return a * x + b;
-}
-
-double linfunc2(double &x, double &a, double &b)
-{
-    return a * x + b;
-}
-
 void bothscalemode(int mode)
 {
     surfaces::drz_scalemode(PlotPicture, 0, mode);

@@ -7,9 +7,15 @@ namespace stats::regression {
 
 // a x x + b, in double precision. The arguments are references as the
 // modules pass them; nothing is written back.
-double linfunc(double &x, double &a, double &b);
+inline double linfunc(double &x, double &a, double &b)
+{
+    return a * x + b;
+}
 // The same, for the line through all points of the classes.
-double linfunc2(double &x, double &a, double &b);
+inline double linfunc2(double &x, double &a, double &b)
+{
+    return a * x + b;
+}
 
 // Each sets the plot picture (surface 11) first, then the plot window
 // (surface 1).

@@ -63,6 +63,8 @@ inline void resetall()
     plot::window::links = {};
     stats::regression::links = {};
     reg = {};
+    stats::regression::cls = {};
+    stats::regression::clsresbuf = {};
     stattables = {};
     files::Reset();
 }
