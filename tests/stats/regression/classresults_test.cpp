@@ -209,14 +209,16 @@ TEST_F(Results, WhatCannotBeComputedIsPrintedNaWithoutABox)
         EXPECT_FALSE(messages::cancelled());
         const QStringList got = loglines();
         ASSERT_FALSE(got.isEmpty());
-        if (!row.naline.isEmpty())
+        if (!row.naline.isEmpty()) {
             EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const QString &line) { return line.endsWith(row.naline); }));
+        }
         for (const QString &line : got) {
             EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
             EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
-            if (line.startsWith(QStringLiteral("test ")))
+            if (line.startsWith(QStringLiteral("test "))) {
                 for (const QString &absent : row.absent)
                     EXPECT_FALSE(line.contains(absent)) << line.toStdString();
+            }
         }
     }
 }
