@@ -22,7 +22,6 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
-#include <array>
 #include <limits>
 
 namespace editing {
@@ -452,24 +451,8 @@ void showweightvalues(std::int32_t day)
 
 std::int32_t daynumber(std::int32_t year, std::int16_t month, std::int16_t day)
 {
-    if (year == 0)
-        return 0;
-    if (year > 0)
-        return calc::calcobj().daynumber(day, month, year);
-    if (month < 1 || month > 12)
-        runtime::raise(runtime::err::InvalidCall);
-    // Before year 1 the years count back from day 0, year -1 ending on day
-    // -1, each year divisible by 4 a leap year: a date has one number and
-    // every number one date, as after year 1.
-    static constexpr std::array<int, 12> leapbefore = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
-    const std::int64_t y = year;
-    const bool leap = y % 4 == 0;
-    const std::int64_t yearsback = 365 * -y + (-y) / 4;
-    const std::int64_t inyear = leapbefore[month - 1] - ((!leap && month > 2) ? 1 : 0) + day - 1;
-    const std::int64_t result = inyear - yearsback;
-    if (result < std::numeric_limits<std::int32_t>::min())
-        runtime::raise(runtime::err::Overflow);
-    return std::int32_t(result);
+    // One calendar for what is typed and what is shown: the component's.
+    return calc::calcobj().daynumber(day, month, year);
 }
 
 } // namespace editing

@@ -49,8 +49,30 @@ struct Date {
 // The four-year cycle starts on 1 January of a year after a leap year, so
 // its fourth year is the leap one. Floor division keeps the cycles regular
 // before year 1: year 0 is a leap year and day 0 is its 31 December.
+// Before year 1 the years count back from day -1 with no year 0: year -1
+// ends on day -1, and years divisible by 4 (-4, -8, ...) are leap years.
+// Day 0 is no date; it reads as 1 January of year 0, which gives 0 back.
+Date dateBeforeYearOne(int32_t daynum)
+{
+    if (daynum == 0)
+        return {0, 1, 1};
+    const int64_t back = -int64_t(daynum) - 1;
+    const int64_t cycle = back / daysPerCycle;
+    const int64_t inCycle = back % daysPerCycle;
+    const int64_t yearBack = std::min<int64_t>(inCycle / 365, 3);
+    const bool leap = yearBack == 3;
+    const int dayOfYear = int((leap ? 366 : 365) - 1 - (inCycle - 365 * yearBack));
+    int month = 12;
+    while (daysBefore(month, leap) > dayOfYear)
+        --month;
+    return {int32_t(-(4 * cycle + yearBack + 1)), int16_t(month),
+            int16_t(dayOfYear - daysBefore(month, leap) + 1)};
+}
+
 Date dateOf(int32_t daynum)
 {
+    if (daynum <= 0)
+        return dateBeforeYearOne(daynum);
     const int64_t sinceStart = int64_t(daynum) - 1;
     const int64_t cycle = floorDiv(sinceStart, daysPerCycle);
     const int64_t inCycle = sinceStart - cycle * daysPerCycle;
@@ -179,7 +201,11 @@ int32_t CalcComponent::daynumber(const int16_t &day, const int16_t &month, const
     if (month < 1 || month > 12)
         runtime::raise(runtime::err::InvalidCall);
     const int64_t y = year;
-    const int64_t result = 365 * (y - 1) + floorDiv(y - 1, 4) + daysBefore(month, isLeap(y)) + day;
+    // Year 0 is no year: its dates give 0, whatever the month and day.
+    if (y == 0)
+        return 0;
+    const int64_t result = y > 0 ? 365 * (y - 1) + floorDiv(y - 1, 4) + daysBefore(month, isLeap(y)) + day
+                                 : daysBefore(month, isLeap(y)) + day - 1 - (365 * -y + -y / 4);
     if (result < std::numeric_limits<int32_t>::min() || result > std::numeric_limits<int32_t>::max())
         runtime::raise(runtime::err::Overflow);
     return int32_t(result);

@@ -34,6 +34,9 @@ public:
     int16_t calcxexponent(const double &value, const int16_t &digitcount, const float &plotx1);
 
     // Day 1 is 1 January of year 1; every year divisible by 4 is a leap year.
+    // Before year 1 the days count back from -1 (31 December of year -1)
+    // with no year 0: the dates of year 0 give 0, and day 0 reads as
+    // 1 January of year 0.
     // The day is not checked against the month's length (31 April is 1 May).
     // A month outside 1..12 is error 5; a day number beyond 32 bits error 6.
     int32_t daynumber(const int16_t &day, const int16_t &month, const int32_t &year);

@@ -71,12 +71,19 @@ TEST(DayNumbers, EveryDayFromYearOneTo2100RoundTrips)
     checkDaysOfYears(1, 2100, 1);
 }
 
-TEST(DayNumbers, CountGoesOnBeforeYearOne)
+TEST(DayNumbers, CountGoesBackBeforeYearOneWithoutAYearZero)
 {
-    // Year 0 is a leap year ending on day 0, so the count stays regular.
-    EXPECT_EQ(cc.daynumber(31, 12, 0), 0);
-    checkDaysOfYears(-8, 1, cc.daynumber(1, 1, -8));
-    EXPECT_EQ(cc.daynumber(1, 1, -8) + 9 * 365 + 3, 1);
+    EXPECT_EQ(cc.daynumber(31, 12, -1), -1);
+    EXPECT_EQ(cc.daynumber(1, 1, -1), -365);
+    EXPECT_EQ(cc.daynumber(1, 1, -4), -1461);
+    // Year 0 is no year; day 0 reads as its first day, which gives 0 again.
+    EXPECT_EQ(cc.daynumber(14, 7, 0), 0);
+    EXPECT_EQ(cc.daynumber(cc.dayofmonth(0), cc.daymonth(0), cc.dayyear(0)), 0);
+    // Every day of years -8 to -1 in turn, the leap years -8 and -4
+    // included, and year 1 right after year -1.
+    checkDaysOfYears(-8, -1, -(8 * 365 + 2));
+    EXPECT_EQ(cc.dayyear(1), 1);
+    EXPECT_EQ(cc.isleapyear(-4), 1);
 }
 
 TEST(DayNumbers, ExtremeDayNumbersGiveValidDates)
