@@ -157,7 +157,7 @@ void saveview()
 {
     const QString title = messages::askbox(messages::msgtext(1334), stamp(), QString(), 0, 0);
     // A cancelled box keeps the database as it is.
-    if (messages::cancelled())
+    if (messages::cancelled() || messages::msg.boxcancelled == u"o")
         return;
     links.adddbmdl(title, pw.fracrefx, pw.fracrefy);
 }
