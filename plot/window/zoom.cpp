@@ -328,10 +328,12 @@ void selcurves(std::int16_t &first, std::int16_t &last)
 void Feuille1::Image1_MouseDown(int button, int shift, double x, double y)
 {
     (void)shift;
-    pw.selx1 = float(x);
-    pw.sely1 = divided(float(y));
     messages::ErrorScope scope(messages::HandlerForm::Continue);
-    scope.step([&] { selectionpress(button, pw.selx1, pw.sely1); });
+    scope.step([&] {
+        pw.selx1 = float(x);
+        pw.sely1 = divided(float(y));
+        selectionpress(button, pw.selx1, pw.sely1);
+    });
     if (!scope.abandoned())
         return;
     docout();

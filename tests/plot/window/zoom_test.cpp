@@ -316,6 +316,34 @@ TEST_F(Zoom, TheRightButtonOfAScriptRaisesMouseUpThenClick)
     w.Hide();
 }
 
+// An error in the press asks message 101: No abandons the operation, ends
+// the wait and hides the plot window; Yes goes on.
+TEST_F(Zoom, TheErrorHandlerOfThePress)
+{
+    Feuille1 &w = window();
+    struct Row {
+        const char *answer;
+        bool abandoned;
+    } rows[] = {{"box yes", false}, {"box no", true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.answer);
+        messages::ops.cancelflag = QStringLiteral("N");
+        pw.plotdone = 0;
+        w.Show(ui::vbModeless);
+        // A graph number outside the windows' tables fails the press.
+        cv.curgraph = 17;
+        answer(QString::fromLatin1(row.answer));
+        w.Image1_MouseDown(1, 0, px(2), py(3));
+        cv.curgraph = 1;
+        expectScriptClean();
+        ASSERT_FALSE(ui::Script::instance().answered().empty());
+        EXPECT_TRUE(ui::Script::instance().answered().back().text.contains(messages::msgtext(101)));
+        EXPECT_EQ(messages::cancelled(), row.abandoned);
+        EXPECT_EQ(pw.plotdone == -1, row.abandoned);
+        w.Hide();
+    }
+}
+
 TEST_F(Zoom, TheFractalOptionBoxAnswers)
 {
     dataset::ds.modelplot = QStringLiteral("O");
