@@ -39,11 +39,6 @@ using plot::frame::pf;
 constexpr long BandGreyBlue = 194 | (214 << 8) | (231 << 16);
 constexpr long BandBrown = 191 | (117 << 8) | (52 << 16);
 
-bool redisplaying()
-{
-    return shell::shell.modword == u"pictur" || pf.viewmode == u"pictur";
-}
-
 // The entry of a per-curve, per-window table, 0 where the table has none.
 template <typename T>
 T entry(const runtime::DynArray<runtime::DynArray<T>> &table, int curve, int window)
@@ -56,12 +51,6 @@ T entry(const runtime::DynArray<runtime::DynArray<T>> &table, int curve, int win
     return row[window];
 }
 
-std::int16_t langcode()
-{
-    const QString &letter = shell::shell.langletter;
-    return letter.isEmpty() ? std::int16_t(65) : std::int16_t(letter.at(0).unicode());
-}
-
 void showlist(const CurveListTables &tables)
 {
     companion::spans(langcode(), 1, tables.count, tables.lengths,
@@ -69,6 +58,17 @@ void showlist(const CurveListTables &tables)
 }
 
 } // namespace
+
+bool redisplaying()
+{
+    return shell::shell.modword == u"pictur" || pf.viewmode == u"pictur";
+}
+
+std::int16_t langcode()
+{
+    const QString &letter = shell::shell.langletter;
+    return letter.isEmpty() ? std::int16_t(65) : std::int16_t(letter.at(0).unicode());
+}
 
 CurveListTables livecurvelist(int g)
 {

@@ -11,6 +11,12 @@
 
 namespace plot::window {
 
+// --- shared by the mouse handlers -----------------------------------------------------
+// True while a stored graph is shown again by the redisplay command.
+bool redisplaying();
+// The companion's language code: the character code of the language letter.
+std::int16_t langcode();
+
 // --- the read-out ---------------------------------------------------------------------
 // Digit counts of the read-out values of graph g.
 std::int16_t xreaddigits(int g);

@@ -358,11 +358,6 @@ surfaces::nestimg &frames()
     return *surfaces::drz.nest;
 }
 
-bool redisplaying()
-{
-    return is(shell::shell.modword, "pictur") || is(pf.viewmode, "pictur");
-}
-
 } // namespace
 
 std::int16_t xreaddigits(int g)

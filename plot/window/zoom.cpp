@@ -132,12 +132,6 @@ bool flagcurve(int c, float xlo, float xhi, float ylo, float yhi, bool magnitude
     return true;
 }
 
-std::int16_t langcode()
-{
-    const QString &letter = shell::shell.langletter;
-    return letter.isEmpty() ? std::int16_t(65) : std::int16_t(letter.at(0).unicode());
-}
-
 std::int16_t whole(float v)
 {
     return std::int16_t(std::clamp<double>(std::nearbyint(double(v)), -32768, 32767));
