@@ -172,5 +172,44 @@ TEST_F(CurveList, ARedisplayPassesTheKeptCodesOrZeros)
     EXPECT_EQ(codes(t, 1, 3), QStringLiteral("xy_"));
 }
 
+// The band: a box from the first corner to the cursor, grey-blue while the
+// fractal option 4 is "n", brown otherwise, only during a drag with the
+// mouse filter on.
+TEST_F(CurveList, TheBandIsABoxInTheColourOfTheFractalOption)
+{
+    plot::window::Feuille1 &window = *plot::window::plotwindow(1);
+    std::vector<QString> calls;
+    window.Image1.setRecorder(&calls);
+    pw.selx1 = 100;
+    pw.sely1 = 200;
+    const long greyblue = 194 + 214 * 256 + 231 * 65536, brown = 191 + 117 * 256 + 52 * 65536;
+    struct Row {
+        const char *name, *filter, *band, *fracopt4;
+        long colour;
+    } rows[] = {
+        {"a drag", "O", "O", "n", greyblue},
+        {"a drag with the option on", "O", "O", "o", brown},
+        {"no drag", "O", "", "n", -1},
+        {"the mouse filter off", "N", "O", "n", -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        calls.clear();
+        options::plotopts.mousefilter = QString::fromLatin1(row.filter);
+        window.bandflag = QString::fromLatin1(row.band);
+        shell::shell.fracopt4 = QString::fromLatin1(row.fracopt4);
+        window.Image1_MouseMove(0, 0, 300, 250);
+        QStringList lines;
+        for (const QString &call : calls)
+            if (call.startsWith(QStringLiteral("Line 100,200,")))
+                lines << call;
+        if (row.colour < 0)
+            EXPECT_TRUE(lines.isEmpty()) << lines.join(u'|').toStdString();
+        else
+            EXPECT_EQ(lines, QStringList{QStringLiteral("Line 100,200,300,250,%1,B").arg(row.colour)});
+    }
+    window.Image1.setRecorder(nullptr);
+}
+
 } // namespace
 } // namespace windowtest
