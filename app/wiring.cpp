@@ -42,6 +42,7 @@
 #include "plot/frame/scales.h"
 #include "plot/window/filter.h"
 #include "plot/window/pipeline.h"
+#include "plot/window/mouse.h"
 #include "plot/window/window.h"
 #include "platform/ui/dispatch.h"
 // PDF writer
@@ -293,6 +294,9 @@ void wireplotwindow()
     plot::frame::driverlinks.plotarea = [](int w) { plot::window::plotarea(w); };
     messages::links.resetflags = [] { plot::window::resetplotflags(); };
     options::dialog::links.presfont = [] { plot::window::presfont(); };
+    options::dialog::links.selcurves = [](std::int16_t &first, std::int16_t &last) {
+        plot::window::selcurves(first, last);
+    };
 
     // new data set entry, filter, keys
     shell::setcommand(QStringLiteral("filter"), [] { plot::window::progfilter(); });

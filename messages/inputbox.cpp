@@ -93,6 +93,7 @@ void feuille13::commande1_Click()
 void feuille13::commande2_Click()
 {
     msg.boxvals[3].clear();
+    msg.boxcancelled = QStringLiteral("o");
     Hide();
 }
 
@@ -121,6 +122,7 @@ QString askbox(const QString &prompt, const QString &title, const QString &defau
     msg.boxvals[3] = defaulttext;
     msg.boxvals[4] = QString::number(double(left));
     msg.boxvals[5] = QString::number(double(top));
+    msg.boxcancelled.clear();
     feuille13 &box = feuille13::instance();
     box.Load();
     box.Show(ui::vbModal);

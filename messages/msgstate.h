@@ -39,6 +39,8 @@ struct MessagesState {
     QString noprogri;
     QString progshown;
     QString noprogwin;
+    // "o" when the last input box was left by its Cancel button.
+    QString boxcancelled;
     long progtotal = 0;
     QString stagetext;
     std::int16_t progcurve = 0;

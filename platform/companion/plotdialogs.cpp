@@ -73,10 +73,9 @@ QString namefromcodes(const std::vector<std::int16_t> &codes, std::size_t &at, i
             break;
         name += QChar(char16_t(codes[at]));
     }
-    // Past the zero that ends the name.
-    while (at < codes.size() && codes[at] != 0)
-        ++at;
-    if (at < codes.size())
+    // The names come one after another, by their lengths; a zero that ends
+    // a name is passed over.
+    if (at < codes.size() && codes[at] == 0)
         ++at;
     return name;
 }

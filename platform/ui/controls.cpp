@@ -524,7 +524,9 @@ void PictureBox::mouseAt(int type, int button, int shift, QPointF pixels)
         break;
     case QEvent::MouseButtonRelease:
         fire(MouseUp, button, shift, at.x(), at.y());
-        if (button == vbLeftButton)
+        // A picture box raises Click after the release of the right button
+        // as well as of the left one.
+        if (button == vbLeftButton || button == vbRightButton)
             fire(Click);
         break;
     default:

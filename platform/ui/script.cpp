@@ -194,6 +194,7 @@ void Script::reset()
     failures_.clear();
     answered_.clear();
     mouseDown_ = false;
+    mouseButton_ = Qt::LeftButton;
     queuedLines_ = 0;
     lastLine_ = 0;
     waitLimitMs_ = 10000;
@@ -309,7 +310,9 @@ bool Script::parse(Action &action)
     if (verb == QLatin1String("mouse")) {
         const QStringList parts = action.rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         bool okX = false, okY = false;
-        return parts.size() == 3
+        return (parts.size() == 3
+                || (parts.size() == 4
+                    && QStringList{QStringLiteral("left"), QStringLiteral("right")}.contains(parts[3])))
                && QStringList{QStringLiteral("down"), QStringLiteral("move"), QStringLiteral("up")}
                       .contains(parts[0])
                && (parts[1].toDouble(&okX), okX) && (parts[2].toDouble(&okY), okY);
@@ -523,10 +526,10 @@ void deliver(Form *form, std::function<void()> effect)
     });
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, bool held)
+void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton which, bool held)
 {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons = held ? Qt::LeftButton : Qt::NoButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : which;
+    const Qt::MouseButtons buttons = held ? which : Qt::NoButton;
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
@@ -696,15 +699,24 @@ void Script::execute(const Action &action)
         const QEvent::Type type = parts[0] == QLatin1String("down") ? QEvent::MouseButtonPress
                                   : parts[0] == QLatin1String("up") ? QEvent::MouseButtonRelease
                                                                     : QEvent::MouseMove;
-        if (type == QEvent::MouseButtonPress)
+        // A press remembers its button, so that the moves of a drag hold it.
+        if (type == QEvent::MouseButtonPress) {
             mouseDown_ = true;
+            mouseButton_ = parts.size() == 4 && parts[3] == QLatin1String("right") ? Qt::RightButton
+                                                                                    : Qt::LeftButton;
+        }
+        Qt::MouseButton which = mouseButton_;
+        if (parts.size() == 4)
+            which = parts[3] == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton;
         const bool held = mouseDown_ && type != QEvent::MouseButtonRelease;
-        if (type == QEvent::MouseButtonRelease)
+        if (type == QEvent::MouseButtonRelease) {
             mouseDown_ = false;
+            mouseButton_ = Qt::LeftButton;
+        }
         QPointer<QWidget> guard(widget);
-        deliver(form, [guard, type, at, held] {
+        deliver(form, [guard, type, at, which, held] {
             if (guard)
-                sendMouse(guard, type, at, held);
+                sendMouse(guard, type, at, which, held);
         });
         return;
     }

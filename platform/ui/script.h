@@ -125,6 +125,7 @@ private:
     bool everQueued_ = false;
     bool programMode_ = false;
     bool mouseDown_ = false;
+    Qt::MouseButton mouseButton_ = Qt::LeftButton;
 };
 
 } // namespace ui

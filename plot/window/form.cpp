@@ -267,6 +267,8 @@ Feuille1::Feuille1(int instance) : Form(QStringLiteral("Feuille1")), instance_(i
     Image1.Click = [this] { mig_image1_click(); };
     Image1.KeyPress = [this](int &keyAscii) { Image1_KeyPress(keyAscii); };
     Image1.MouseMove = [this](int button, int shift, double x, double y) { Image1_MouseMove(button, shift, x, y); };
+    Image1.MouseDown = [this](int button, int shift, double x, double y) { Image1_MouseDown(button, shift, x, y); };
+    Image1.MouseUp = [this](int button, int shift, double x, double y) { Image1_MouseUp(button, shift, x, y); };
 }
 
 void Feuille1::design()

@@ -50,6 +50,10 @@ public:
     void image_keypress(int key);
     void Image1_KeyPress(int &keyAscii);
     void Image1_MouseMove(int button, int shift, double x, double y);
+    void Image1_MouseDown(int button, int shift, double x, double y);
+    void Image1_MouseUp(int button, int shift, double x, double y);
+    // The curve list of a crowded plot, shown by the hover over its spot.
+    void Dessin1_Click();
 
 protected:
     void Form_Load() override;
@@ -58,6 +62,11 @@ protected:
 
 private:
     void design();
+    // The two steps of a mouse move before the read-out.
+    void hoverstep();
+    void bandstep();
+    void selectionpress(int button, float x, float y);
+    void closebyright(float x, float y);
     int instance_ = 0;
 };
 

@@ -180,14 +180,6 @@ void Feuille1::Image1_KeyPress(int &keyAscii)
     image_keypress(keyAscii);
 }
 
-void Feuille1::Image1_MouseMove(int button, int shift, double x, double y)
-{
-    (void)button;
-    (void)shift;
-    pw.mousex = float(x);
-    pw.mousey = float(y);
-}
-
 void Feuille1::generic_keypress(int key)
 {
     if (upper(key) != u'P')

@@ -25,6 +25,13 @@ struct WindowLinks {
     std::function<FractalWindow()> fracwindow = [] { return FractalWindow{}; };
     // The rendered-picture mark of index n (1..17); empty when none.
     std::function<QString(int n)> fracmark = [](int) { return QString(); };
+    // Appends the current view of the set, under the title given and with
+    // the reference point, to the model database.
+    std::function<void(const QString &title, double refx, double refy)> adddbmdl =
+        [](const QString &, double, double) {};
+    // "n" while a model picture is drawn in the palette's own colours, which
+    // the read-out then names; empty until the generated curves are wired.
+    std::function<QString()> modelpalstate = [] { return QString(); };
 };
 
 inline WindowLinks links;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace plot::window {
 
@@ -133,6 +134,21 @@ struct PipelineState {
     // window), and the three abscissae it records.
     QString feigenon;
     runtime::Array<float, 1, 3> feigenvals{};
+
+    // --- the mouse selection, the zoom and the curve list ------------------------------
+    // Picture positions of the last press and release, and the corners in
+    // plot units (day numbers on a date axis).
+    float selx1 = 0, sely1 = 0, selx2 = 0, sely2 = 0;
+    double zoomx1 = 0, zoomx2 = 0, zoomy1 = 0, zoomy2 = 0;
+    std::int32_t zoomday1 = 0, zoomday2 = 0;
+    // "o" once the fractal option box returned its result 2, and the
+    // reference point of the picture in plot units.
+    QString zoompreset;
+    double fracrefx = 0, fracrefy = 0;
+    // The character codes of the drawn curves' names of each window, kept
+    // by the last hover over the list spot while the graph was current
+    // (positions 1..2501; an empty table until then).
+    runtime::Array<std::vector<std::int16_t>, 0, 16> winnamecodes;
 };
 
 inline PipelineState pw;

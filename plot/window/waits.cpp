@@ -231,6 +231,7 @@ void savewinscales()
     sc.winyshift[g] = sc.zoomyshift;
     pf.winxdates[g] = cv.xdates;
     pf.winxorigin[g] = pf.xorigin;
+    cv.winsemilog[g] = pf.semilogmode;
 }
 
 void releasewindc()

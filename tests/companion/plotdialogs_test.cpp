@@ -93,6 +93,24 @@ TEST_F(PlotDialogs, TheCurveListShowsEachNameInItsColour)
     window->close();
 }
 
+TEST_F(PlotDialogs, TheCurveListReadsNamesOneAfterAnotherByTheirLengths)
+{
+    const std::vector<std::int16_t> lengths{0, 3, 2, 4};
+    const std::vector<std::int16_t> codes{'o', 'n', 'e', 'B', 'y', 'f', 'o', 'u', 'r', 0};
+    const std::vector<std::int32_t> colours(4, 0);
+    companion::spans(70, 1, 3, lengths, codes, colours);
+    QWidget *window = companion::curvelistwindow();
+    ASSERT_NE(window, nullptr);
+    const char *expected[] = {"one", "By", "four"};
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        auto *label = window->findChild<QLabel *>(QStringLiteral("name%1").arg(c));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromLatin1(expected[c - 1]));
+    }
+    window->close();
+}
+
 TEST(PlotServices, ShiftAndContextRelease)
 {
     const struct {

@@ -73,7 +73,7 @@ Rec recordAt(const QByteArray &bytes, std::int64_t position)
 TEST(DemoSets, ShippedCopiesAreWhatTheBuildMakesOfTheirDescriptions)
 {
     const QStringList names = QDir(demoSource(QString())).entryList({QStringLiteral("*.txt")});
-    ASSERT_EQ(names.size(), 3);
+    ASSERT_EQ(names.size(), 4);
     for (const QString &txt : names) {
         const QString xy = QString(txt).replace(QStringLiteral(".txt"), QStringLiteral(".xy"));
         SCOPED_TRACE(xy.toStdString());
@@ -116,6 +116,26 @@ TEST(DemoSets, HistogramNamesItsClasses)
               QStringLiteral("160-165   "));
     EXPECT_TRUE(recordAt<commentrec>(bytes, layout.commentPos(1))
                     .text.startsWith(QStringLiteral("Number of adults")));
+}
+
+// The set the options dialog offers the mouse filter for: positive
+// abscissae and ordinates, no dates, weights or names.
+TEST(DemoSets, GrowthHasPositiveValuesOnly)
+{
+    const QByteArray bytes = contents(demoSource(QStringLiteral("growth.xy")));
+    const generalrec g = decode<generalrec>(bytes);
+    EXPECT_NE(g.xdates.toUpper(), QStringLiteral("O"));
+    EXPECT_NE(g.weighted, QStringLiteral("O"));
+    EXPECT_EQ(g.nnames, 0);
+    EXPECT_EQ(g.ncurves, 2);
+    const XyLayout layout = diagnose(bytes).layout;
+    ASSERT_EQ(layout.npoints, 48);
+    for (int k = 1; k <= layout.npoints; ++k) {
+        SCOPED_TRACE(k);
+        const pointrec point = recordAt<pointrec>(bytes, pointpos(g.ncurves, k));
+        EXPECT_GT(point.x, 0);
+        EXPECT_GT(point.y, 0);
+    }
 }
 
 TEST_F(Mkxy, WritesEveryFieldTheDescriptionGives)

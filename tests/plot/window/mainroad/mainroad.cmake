@@ -1,0 +1,104 @@
+# The plotting main road end to end through the program: a copy of the
+# demonstration set of positive values opened and plotted through the main
+# window's menu, the mouse filter ticked in the options dialog, the cursor
+# read out at three points, a rectangle dragged out, the right button that
+# closes the plot so that it goes on in the next window, where only the
+# points inside the rectangle are drawn on its scales; then the plot ends and
+# the program quits. The program must end with 0 and leave the data file
+# unchanged but for its state tag; the saved texts and pictures are then
+# checked by the PlotWindowMainRoad tests of test_plot_window.
+#
+#   cmake -DQUOREL=<program> -DCHECKS=<test_plot_window> -DDEMO=<demo .xy>
+#         -DWORK=<empty folder> -P mainroad.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+# Picture positions are twips of the plot picture (15 a pixel).
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+# the variation offer: a plain plot
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+# no polar graph
+box no
+# the options dialog with the mouse filter
+click Feuille7.Coche8
+click Feuille7.commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot1.png
+# the read-out at three points: inside the plot, left of the y axis, below the x axis
+mouse Feuille1(1).Image1 move 5250 5700
+text Feuille1(1).Image1 ${WORK}/readout1.txt
+mouse Feuille1(1).Image1 move 300 9000
+text Feuille1(1).Image1 ${WORK}/readout2.txt
+mouse Feuille1(1).Image1 move 10500 10500
+text Feuille1(1).Image1 ${WORK}/readout3.txt
+# a rectangle from pixel (200, 200) to (600, 500)
+mouse Feuille1(1).Image1 down 3000 3000
+mouse Feuille1(1).Image1 move 6000 5000
+mouse Feuille1(1).Image1 move 9000 7500
+mouse Feuille1(1).Image1 up 9000 7500
+snap Feuille1(1).Image1 ${WORK}/band.png
+# the right button closes the plot; it goes on in the next window
+mouse Feuille1(1).Image1 down 6000 6000 right
+mouse Feuille1(1).Image1 up 6000 6000 right
+box no
+click Feuille7.commande1
+wait Feuille1(2)
+snap Feuille1(2).Image1 ${WORK}/zoomed.png
+text Feuille1(2).Image1 ${WORK}/zoomed.txt
+# a click on the zoomed plot, message 271 and an empty end-of-plot answer
+mouse Feuille1(2).Image1 down 6000 6000
+mouse Feuille1(2).Image1 up 6000 6000
+box ok
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 90)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+string(SUBSTRING "${before}" 10 -1 before_rest)
+string(SUBSTRING "${after}" 10 -1 after_rest)
+if(NOT before_rest STREQUAL after_rest)
+  message(FATAL_ERROR "the data file changed beyond its state tag")
+endif()
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_MAINROAD=${WORK}
+    ${CHECKS} --gtest_filter=PlotWindowMainRoad.*
+  RESULT_VARIABLE checked
+  OUTPUT_VARIABLE report
+  ERROR_VARIABLE report
+  TIMEOUT 60)
+if(NOT checked EQUAL 0)
+  message(FATAL_ERROR "the outputs of the run: ${report}")
+endif()
