@@ -314,10 +314,8 @@ void Run::readstored()
         dataset::openfile(0, ds.setfile2, 3, QStringLiteral("r"), dataset::deasvalrec::length, 0);
         if (messages::testflag(4))
             return;
-        const QByteArray block = files::Get(3, 1, dataset::deasvalrec::length * n);
         for (std::int32_t i = 1; i <= n; ++i, ++deas.recno) {
-            ds.deasvalbuf = dataset::decode<dataset::deasvalrec>(
-                QByteArrayView(block).sliced(qsizetype(i - 1) * dataset::deasvalrec::length));
+            dataset::getrec(0, 3, 0, deas.recno, 13, QStringLiteral("r"));
             deas.series[i] = ds.deasvalbuf.value;
         }
     } else {

@@ -83,7 +83,8 @@ void writetms(const TypedSet &set)
     files::Put(1, 1, head + QByteArray(" ") + values);
     files::Put(2, 1, head);
     dataset::setdirty(12, -1);
-    files::Put(3, 1, values);
+    for (qsizetype i = 0; i < qsizetype(set.values.size()); ++i)
+        files::Put(3, i + 1, QByteArrayView(values).sliced(i * dataset::deasvalrec::length, dataset::deasvalrec::length));
     dataset::setdirty(13, -1);
     dataset::closefile(0);
     ds.datafile = set.datafile;
