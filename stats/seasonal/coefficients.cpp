@@ -222,6 +222,10 @@ QString resulttext(const QString &letter)
     const QString heading = msgtext(325) + blanks(2) + whole(p + 1) + msgtext(326) + nl + nl;
     text += heading;
     deas.resultpages[3] += heading;
+    // The texts of every line, looked up once.
+    const QString datum = msgtext(330) + blanks(2), period = blanks(2) + msgtext(328) + blanks(2);
+    const QString mobil = msgtext(327) + blanks(2), periods = blanks(1) + msgtext(329);
+    const QString zero = QStringLiteral("0.000");
     int page = 3, lines = 1;
     for (std::int32_t i = 1; i <= deas.deascount; ++i) {
         const int s = seasonof(i, p);
@@ -230,10 +234,10 @@ QString resulttext(const QString &letter)
             ++page;
             deas.resultpages.redim(0, page, true);
         }
-        QString line = msgtext(330) + blanks(2) + whole(i) + blanks(2) + msgtext(328) + blanks(2) + whole(s) + blanks(4)
-                       + runtime::Format(deas.deseasval[i], QStringLiteral("0.000")) + blanks(5);
+        QString line = datum + whole(i) + period + whole(s) + blanks(4) + runtime::Format(deas.deseasval[i], zero)
+                       + blanks(5);
         if (partial(s))
-            line += msgtext(327) + blanks(2) + whole(deas.mavcount[s]) + blanks(1) + msgtext(329);
+            line += mobil + whole(deas.mavcount[s]) + periods;
         line += nl;
         text += line;
         deas.resultpages[page] += line;
