@@ -343,6 +343,7 @@ TEST_F(Deseason, CurveOfAnXySet)
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(deas.series[i], 50 + i * i) << i;
     // No statistics member is made beside an xy set.
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("two"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("twoW"))));
 }
 
@@ -391,6 +392,63 @@ TEST_F(Deseason, GridSetSkipsTheSourceQuestion)
     EXPECT_EQ(deas.series[6], 18);
     dataset::closefile(0);
     dataset::killmembers();
+}
+
+// A ".tms" set too short for its periodicity: OK to 706 shows 707 and
+// ends, since only the edition module changes a stored periodicity.
+TEST_F(Deseason, ShortStoredSetEndsWith707)
+{
+    QByteArray bytes;
+    files::ByteWriter writer(bytes);
+    writer.bytes("00000T");
+    writer.i16(5);
+    writer.bytes("deas ");
+    for (int i = 1; i <= 5; ++i) {
+        writer.f32(float(i));
+        writer.bytes(QByteArray(4, '\0'));
+    }
+    const QString file = path(QStringLiteral("short.tms"));
+    writeAll(file, bytes);
+    start(true);
+    say(QStringLiteral("dialog ") + file);
+    say(QStringLiteral("box yes"));  // 2 years
+    say(QStringLiteral("box ok"));   // 706
+    say(QStringLiteral("box ok"));   // 707
+    run_deseason();
+    const QStringList boxes = boxtexts();
+    EXPECT_EQ(count(boxes, msgtext(706)), 1);
+    EXPECT_EQ(count(boxes, msgtext(707)), 1);
+    EXPECT_EQ(deas.series[5], 5);
+}
+
+// The grid's members without their general record: 298, whose OK goes to
+// the file choice and whose Cancel cancels the operation.
+TEST_F(Deseason, MissingMembersAsk298)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "ok" : "cancel");
+        ui::Script::instance().reset();
+        messages::ops = {};
+        const QString main = path(QStringLiteral("lone.xy"));
+        writeAll(main, handSet({curve("c", 6)}));
+        writeAll(path(QStringLiteral("lone2")), QByteArray(62, ' '));
+        writeAll(path(QStringLiteral("lone3")), QByteArray());
+        files::Open(main, files::Mode::Binary, 1);
+        files::Open(path(QStringLiteral("lone2")), files::Mode::Random, 2, 62);
+        files::Open(path(QStringLiteral("lone3")), files::Mode::Random, 3, 101);
+        stats::seasonal::links.fromgrid = [] { return QStringLiteral("grille"); };
+        say(QStringLiteral("box ok"));  // 296
+        say(ok ? QStringLiteral("box ok") : QStringLiteral("box cancel"));
+        if (ok) {
+            say(QStringLiteral("dialog cancel"));
+            say(QStringLiteral("box yes"));  // abandon the choice
+        }
+        run_deseason();
+        EXPECT_EQ(count(boxtexts(), msgtext(298)), 1);
+        EXPECT_TRUE(messages::cancelled());
+        expectScriptClean();
+        dataset::closefile(0);
+    }
 }
 
 } // namespace
