@@ -1,13 +1,12 @@
 #pragma once
 // The deseasonalisation's own helpers, shared by its files and its tests.
-#include <QString>
+#include "stats/regression/regprivate.h"
 
 namespace stats::seasonal {
 
 // The plot picture of the main plot window.
-inline constexpr int PlotPicture = 11;
-
+using regression::PlotPicture;
 // Yes/No box with the question icon: true for Yes.
-bool askyes(const QString &text, const QString &title);
+using regression::askyes;
 
 } // namespace stats::seasonal

@@ -110,11 +110,6 @@ bool askmodel()
 
 } // namespace
 
-bool askyes(const QString &text, const QString &title)
-{
-    return messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes;
-}
-
 bool seasonalstage(const QString &letter)
 {
     yearlyextremes();
