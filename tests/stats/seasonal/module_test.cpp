@@ -347,6 +347,24 @@ TEST_F(Deseason, CurveOfAnXySet)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("twoW"))));
 }
 
+// Twenty months of an xy set are under two years: 708, whose Cancel asks
+// the periodicity again.
+TEST_F(Deseason, ShortMonthlyCurveAsks708)
+{
+    const QString file = path(QStringLiteral("months.xy"));
+    writeAll(file, handSet({curve("months", 20)}));
+    start(true);
+    say(QStringLiteral("dialog ") + file);
+    type(QStringLiteral("m"));
+    say(QStringLiteral("box yes"));     // 2 years
+    say(QStringLiteral("box cancel"));  // 708: another periodicity
+    type(QString());
+    say(QStringLiteral("box no"));      // 101: the operation ends
+    run_deseason();
+    EXPECT_EQ(count(boxtexts(), msgtext(708)), 1);
+    EXPECT_EQ(deas.series[20], 200);
+}
+
 // Values that are all 0 or below: 317 and no plot; the multiplicative model
 // is refused before any logarithm and the model asked again.
 TEST_F(Deseason, NullMaximumAndRefusedLogarithms)
