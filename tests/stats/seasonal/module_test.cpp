@@ -365,6 +365,33 @@ TEST_F(Deseason, ShortMonthlyCurveAsks708)
     EXPECT_EQ(deas.series[20], 200);
 }
 
+// Tables that fail to load: 270, whose No ends the operation before the
+// trend stage.
+TEST_F(Deseason, FailedTablesAsk270)
+{
+    stats::regression::stattables.statsizes[1] = 0;
+    bool trend = false;
+    stats::seasonal::links.trendstage = [&trend] {
+        trend = true;
+        return true;
+    };
+    typedcount("t", "6");
+    say(QStringLiteral("box yes"));
+    values({10, 14, 9, 12, 11, 15});
+    say(QStringLiteral("box ok"));  // 318
+    dismiss();
+    type(QStringLiteral("+"));
+    say(QStringLiteral("box ok"));  // 331
+    say(QStringLiteral("wait Feuille5"));
+    say(QStringLiteral("click Feuille5.Commande1"));
+    say(QStringLiteral("box ok"));      // the tables' notice
+    say(QStringLiteral("box cancel"));  // a table missing: give up
+    say(QStringLiteral("box no"));      // 270
+    run_deseason();
+    EXPECT_EQ(count(boxtexts(), msgtext(270)), 1);
+    EXPECT_FALSE(trend);
+}
+
 // Values that are all 0 or below: 317 and no plot; the multiplicative model
 // is refused before any logarithm and the model asked again.
 TEST_F(Deseason, NullMaximumAndRefusedLogarithms)
