@@ -516,7 +516,9 @@ void run_deseason()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     Run run;
-    Step step = Step::On;
+    // A failure while the series is acquired leaves no series to work on:
+    // the run then ends after the handler's box, whatever its answer.
+    Step step = Step::Leave;
     scope.step([&] { run.start(); });
     scope.step([&] { step = run.choosesource(); });
     if (scope.abandoned() || step != Step::On)

@@ -392,6 +392,23 @@ TEST_F(Deseason, FailedTablesAsk270)
     EXPECT_FALSE(trend);
 }
 
+// A curve beyond 32767 points is the overflow failure: after its box the
+// run ends, with no series to compute on.
+TEST_F(Deseason, CurveTooLongForTheModule)
+{
+    const QString file = path(QStringLiteral("long.xy"));
+    writeAll(file, handSet({curve("long", 32768)}));
+    start(true);
+    say(QStringLiteral("dialog ") + file);
+    say(QStringLiteral("box yes"));  // the overflow, resumed
+    run_deseason();
+    const QStringList boxes = boxtexts();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.back().endsWith(msgtext(698))) << boxes.back().toStdString();
+    EXPECT_EQ(count(boxes, msgtext(301)), 0);
+    EXPECT_EQ(deas.deascount, 0);
+}
+
 // Values that are all 0 or below: 317 and no plot; the multiplicative model
 // is refused before any logarithm and the model asked again.
 TEST_F(Deseason, NullMaximumAndRefusedLogarithms)
