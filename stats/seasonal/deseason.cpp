@@ -46,7 +46,6 @@ using messages::msgtext;
 
 namespace {
 
-constexpr float SingleMax = 3.402823e38f;
 // The opening of a ".tms" set computes its length in 16 bits: a longer
 // series could be saved but never opened again.
 constexpr std::int32_t OpenableCount = 4094;
