@@ -73,6 +73,8 @@
 #include "grid/state.h"
 #include "stats/regression/links.h"
 #include "stats/regression/regression.h"
+#include "stats/seasonal/links.h"
+#include "stats/seasonal/seasonal.h"
 #include "surfaces/links.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -347,6 +349,7 @@ void wiregrid()
     surfaces::setFormMaker(8, [](int) -> ui::Form * { return &grid::feuille8(); });
     // The spreadsheet link's dialog.
     surfaces::setFormMaker(9, [](int) -> ui::Form * { return &grid::feuille9(); });
+    stats::seasonal::links.fromgrid = [] { return grid::grid.fromgrid; };
 }
 
 // The hooks that several subsystems answer, each for its own form number or
@@ -392,6 +395,14 @@ void wirestats()
     stats::regression::links.fromgrid = [] { return grid::grid.fromgrid; };
 }
 
+// The deseasonalisation: its command and the grid's third statistics
+// choice.
+void wireseasonal()
+{
+    shell::setcommand(QStringLiteral("deseason"), [] { stats::seasonal::run_deseason(); });
+    grid::links.run_deseason = [] { stats::seasonal::run_deseason(); };
+}
+
 // Generated curves: the commands of the functions to points and of the
 // game entry.
 void wiregenerated()
@@ -426,6 +437,7 @@ void wiresubsystems()
     wireui();
     wiredbimport();
     wirestats();
+    wireseasonal();
     wiregrid();
     // Generated curves
     wiregenerated();

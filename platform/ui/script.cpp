@@ -602,6 +602,12 @@ void Script::execute(const Action &action)
                 fail(action.line, QStringLiteral("cannot write %1").arg(action.rest.trimmed()));
             return;
         }
+        // A text box saves what it holds, as a person would copy it out.
+        if (auto *box = dynamic_cast<TextBox *>(target.control)) {
+            if (!writeText(action.rest.trimmed(), box->Text()))
+                fail(action.line, QStringLiteral("cannot write %1").arg(action.rest.trimmed()));
+            return;
+        }
     }
     // --- end of the grid and slider lines -------------------------------------------
 

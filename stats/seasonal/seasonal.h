@@ -1,0 +1,106 @@
+#pragma once
+// The deseasonalisation "deseason": one periodic series (quarters, months or
+// weeks), its centred moving averages, its seasonal coefficients under the
+// additive or the multiplicative model and its deseasonalised series. The
+// state below stays set after a run until the next one; the trend stage
+// reads it.
+#include "platform/runtime/array.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace stats::seasonal {
+
+// The deviations by year and season, (0..years, 0..p).
+class YearSeason {
+public:
+    void redim(int years, int p)
+    {
+        years_ = years;
+        p_ = p;
+        items_.assign(std::size_t(years + 1) * std::size_t(p + 1), 0.0);
+    }
+    double &operator()(int y, int s) { return items_[offset(y, s)]; }
+    double operator()(int y, int s) const { return items_[offset(y, s)]; }
+
+private:
+    std::size_t offset(int y, int s) const
+    {
+        if (y < 0 || y > years_ || s < 0 || s > p_)
+            runtime::raise(runtime::err::SubscriptOutOfRange);
+        return std::size_t(y) * std::size_t(p_ + 1) + std::size_t(s);
+    }
+    int years_ = -1, p_ = -1;
+    std::vector<double> items_;
+};
+
+struct SeasonalState {
+    std::int16_t periodicity = 0;   // p: 4, 12 or 52
+    std::int16_t deascount = 0;     // n, copied when the computations start
+    QString deasmodel;              // "+" additive, "*" multiplicative
+    double deasmax = 0;             // the largest yearly maximum, at least 0
+
+    // 1..n; element 0 unused.
+    runtime::DynArray<double> series, movavg, deseasval, logseries, logdeseas;
+    runtime::DynArray<std::int16_t> mavcount;
+    // 1..p.
+    runtime::DynArray<double> seasonsum, seasoncoef;
+    runtime::DynArray<std::int16_t> seasoncount;
+    runtime::DynArray<QString> seasonflag;   // "n": from a partial average
+    // 1..years.
+    runtime::DynArray<double> yearmin, yearmax;
+    YearSeason seasondev;
+    // The result pages: 1 and 2 the coefficients, 3 onwards the
+    // deseasonalised values, 50 lines a page.
+    runtime::DynArray<QString> resultpages;
+    std::int32_t recno = 0;
+
+    // The trend of the deseasonalised series, set by the trend stage.
+    double trenda = 0, trendb = 0, trendr = 0, trendf = 0;
+};
+
+inline SeasonalState deas;
+
+// The letters of the periodicities and what they stand for.
+struct Periodicity {
+    QString letter;         // "T", "M" or "S"
+    std::int16_t periods;   // 4, 12, 52
+    const char *french;
+    const char *english;
+};
+// The periodicity of an upper-case letter; nullptr for any other text.
+const Periodicity *periodicityof(const QString &letter);
+// The period word of the result lines in the user's language.
+QString periodword(const QString &letter);
+// years = n / p, rounded up.
+std::int32_t yearsof(std::int32_t n, std::int32_t p);
+// n is long enough for centred moving averages of order p.
+bool longenough(std::int32_t n, std::int32_t p);
+
+// --- the module ----------------------------------------------------------------
+// The command word "deseason" and the grid's statistics button (choice 3).
+void run_deseason();
+
+// Every array of the state allocated anew for n values of periodicity p.
+void allocate(std::int32_t n, std::int16_t p);
+
+// --- the seasonal stage -----------------------------------------------------------
+// Its computing parts, on deas.series, deas.periodicity and deas.deascount.
+void yearlyextremes();
+// False when a value is not positive: nothing is changed then.
+bool takelogs();
+// Moving averages, deviations, sums and coefficients; the total deviation
+// per year of moving averages is returned.
+double coefficients();
+// The deseasonalised series from the coefficients.
+void deseasonalise();
+// The result text as the viewer shows it; the pages go to deas.resultpages.
+QString resulttext(const QString &letter);
+
+// The whole stage with its plot, its questions and the viewer; false when
+// the run must stop.
+bool seasonalstage(const QString &letter);
+
+} // namespace stats::seasonal

@@ -1,0 +1,86 @@
+# The deseasonalisation end to end: chosen from the main window's menu, a
+# quarterly series of three years typed in without saving, the model-choice
+# plot saved, the additive model, the result text of the viewer saved and
+# compared with the coefficients and values worked out apart from the
+# program (R's decompose), the tables loaded, and the program quits.
+#
+#   cmake -DQUOREL=<program> -DWORK=<empty folder> -P deseason.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+
+set(values 12.5 8.25 10.75 15.5 13.25 9.5 11.25 16.75 14.5 10.25 12.75 17.5)
+set(typed "")
+foreach(value IN LISTS values)
+  string(APPEND typed "type feuille13.Text2 ${value}\nclick feuille13.commande1\n")
+endforeach()
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnudeseas1
+# 296, 297 no (typed values), 307 no (not saved)
+box ok
+box no
+box no
+type feuille13.Text2 t
+click feuille13.commande1
+type feuille13.Text2 12
+click feuille13.commande1
+# 3 years confirmed
+box yes
+${typed}# 318, then the model-choice plot
+box ok
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/choice.png
+click Feuille1.Commande1
+type feuille13.Text2 +
+click feuille13.commande1
+# 331, then the viewer
+box ok
+wait Feuille5
+text Feuille5.Texte1 ${WORK}/result.txt
+click Feuille5.Commande1
+# the tables' notice and the sizes notice, then both sizes
+box ok
+box ok
+type feuille13.Text2 100
+click feuille13.commande1
+type feuille13.Text2 10
+click feuille13.commande1
+wait Feuille2
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 90)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+if(NOT EXISTS ${WORK}/choice.png)
+  message(FATAL_ERROR "no snapshot of the model-choice plot")
+endif()
+
+# The coefficients and the deseasonalised values as decompose() gives them,
+# in the order the viewer lists them.
+set(expected 1.031 -3.219 -1.344 3.531
+             11.469 11.469 12.094 11.969 12.219 12.719 12.594 13.219 13.469 13.469 14.094 13.969)
+file(STRINGS ${WORK}/result.txt lines)
+set(found)
+foreach(line IN LISTS lines)
+  if(line MATCHES "   (-?[0-9]+[.,][0-9][0-9][0-9])( .*)?$")
+    string(REPLACE "," "." number "${CMAKE_MATCH_1}")
+    list(APPEND found ${number})
+  endif()
+endforeach()
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "the viewer's text differs:\n${found}\n--- expected:\n${expected}")
+endif()
