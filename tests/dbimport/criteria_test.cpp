@@ -321,8 +321,9 @@ TEST_P(BothBuilders, TheHintFollowsTheShortDateAndAnUnknownOneWarnsWith364)
         ASSERT_EQ(term.size(), 7);
         EXPECT_EQ(term[3], QStringLiteral("(if it is a date, enter it under the format :  ") + hint);
         EXPECT_EQ(boxtexts().empty(), !r.warned);
-        if (r.warned)
+        if (r.warned) {
             EXPECT_EQ(boxtexts()[0], msgtext(364));
+        }
         // 7 May 1990 written back in the short-date form, between "#".
         const QString written = QDate(1990, 5, 7).toString(QString::fromLatin1(r.pattern));
         EXPECT_TRUE(sel.crittext[1].endsWith(u'#' + written + u'#')) << sel.crittext[1].toStdString();
@@ -418,8 +419,9 @@ TEST(DateTerms, WhatReadsAsADate)
         SCOPED_TRACE(r.text);
         QDate got;
         EXPECT_EQ(readdate(QString::fromLatin1(r.text), got), r.date);
-        if (r.date)
+        if (r.date) {
             EXPECT_EQ(got, r.value);
+        }
     }
     runtime::ScopedLocale monthfirst(runtime::Locale(u'.', u',', QStringLiteral("M/d/yyyy")));
     QDate got;

@@ -343,8 +343,9 @@ TEST_F(LineScript, CancelsWhileTyping)
             EXPECT_EQ(boxes().back().text, msg(1367));
             EXPECT_EQ(boxes().back().caption, msg(1357));
         }
-        if (dwg.linetab.ubound() >= 1)
+        if (dwg.linetab.ubound() >= 1) {
             EXPECT_EQ(dwg.linetab[1].x1, row.firstx);
+        }
         expectScriptClean();
     }
 }
@@ -372,8 +373,9 @@ TEST_F(LineScript, ARefusedTypedLineIsAskedAgainOrEndsTheRun)
         EXPECT_EQ(texts[0], msg(1185));
         EXPECT_EQ(texts[1], msg(337));
         EXPECT_EQ(ops.opcount, row.ended ? 2 : 0);
-        if (!row.ended)
+        if (!row.ended) {
             EXPECT_EQ(dwg.linetab[1].y2, 4);
+        }
         expectScriptClean();
     }
 }
@@ -425,8 +427,9 @@ TEST_F(LineScript, TheWidthIsLimitedByTheUnit)
             answer(QStringLiteral("box no"));
         drawings::run_linescript();
         EXPECT_EQ(ops.opcount, row.accepted ? 0 : 2);
-        if (!row.accepted)
+        if (!row.accepted) {
             EXPECT_EQ(boxtexts().last(), msg(337) + QStringLiteral("\r\n") + msg(1432));
+        }
         expectScriptClean();
     }
 }
@@ -571,8 +574,9 @@ TEST_F(LineScript, TheRelationIsAskedAgainUntilItParses)
     EXPECT_EQ(texts[0], msg(1356));
     EXPECT_EQ(texts[1], msg(1307) + QLatin1Char(' ') + msg(196));
     for (const auto &box : boxes()) {
-        if (box.text == msg(1356))
+        if (box.text == msg(1356)) {
             EXPECT_EQ(box.caption, QLatin1String("information"));
+        }
     }
     EXPECT_EQ(dwg.linklayernames[1], QLatin1String("nomatch"));
     EXPECT_EQ(dwg.linklayernames[2], QLatin1String("> 0.3"));

@@ -43,8 +43,9 @@ protected:
     static void compute()
     {
         stats::seasonal::yearlyextremes();
-        if (deas.deasmodel == QLatin1String("*"))
+        if (deas.deasmodel == QLatin1String("*")) {
             ASSERT_TRUE(stats::seasonal::takelogs());
+        }
         stats::seasonal::coefficients();
         stats::seasonal::deseasonalise();
     }

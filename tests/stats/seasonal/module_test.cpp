@@ -162,8 +162,9 @@ TEST_F(Deseason, LengthChecksOfATypedSeries)
         run_deseason();
         const QStringList boxes = boxtexts();
         EXPECT_EQ(count(boxes, msgtext(c.message)), 1);
-        if (c.message != 304)
+        if (c.message != 304) {
             EXPECT_EQ(count(boxes, msgtext(304)), 0);
+        }
         EXPECT_EQ(count(boxes, msgtext(313)), 1);
         expectScriptClean();
     }
