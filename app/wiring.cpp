@@ -58,6 +58,9 @@
 #include "shell/state.h"
 #include "shell/userfiles.h"
 #include "shell/utils.h"
+// Web services
+#include "webservices/feuille12.h"
+#include "webservices/webservices.h"
 // Regression statistics
 #include "stats/regression/tables.h"
 // options dialog, settings and toolbar
@@ -388,6 +391,13 @@ void wiregenerated()
     shell::setcommand(QStringLiteral("proggame"), [] { generated::runvgame(); });
 }
 
+// Web services: the command "progsoap" and the form 12 made on first use.
+void wirewebservices()
+{
+    shell::setcommand(QStringLiteral("progsoap"), [] { webservices::run_soapcaller(); });
+    surfaces::setFormMaker(12, [](int) -> ui::Form * { return &webservices::feuille12(); });
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -412,6 +422,8 @@ void wiresubsystems()
     wiregrid();
     // Generated curves
     wiregenerated();
+    // Web services
+    wirewebservices();
     wirebynumber();
 }
 
