@@ -391,11 +391,11 @@ void wiregenerated()
     shell::setcommand(QStringLiteral("proggame"), [] { generated::runvgame(); });
 }
 
-// Web services: the command "progsoap" and the form 12 made on first use.
+// Web services: the command "progsoap" and the form 12 (surface 120) made on first use.
 void wirewebservices()
 {
     shell::setcommand(QStringLiteral("progsoap"), [] { webservices::run_soapcaller(); });
-    surfaces::setFormMaker(12, [](int) -> ui::Form * { return &webservices::feuille12(); });
+    surfaces::setFormMaker(120, [](int) -> ui::Form * { return &webservices::feuille12(); });
 }
 
 } // namespace

@@ -150,8 +150,8 @@ Feuille12 &feuille12()
     Feuille12 *&form = made();
     if (!form)
         form = new Feuille12;
-    if (surfaces::registeredForm(12) != form)
-        surfaces::registerForm(12, 0, form);
+    if (surfaces::registeredForm(120) != form)
+        surfaces::registerForm(120, 0, form);
     return *form;
 }
 
@@ -287,6 +287,26 @@ void Feuille12::design()
     }
     Text3.setMultiLine(true);
     Text3.Move(200, 4920, 3100, 1335);
+    tagframes();
+}
+
+// The layout engine places each frame as a container of its tag's digit and
+// the controls tagged like it inside it. The frame inside Frame2 moves with
+// Frame2, so it is a container of none (digit 0).
+void Feuille12::tagframes()
+{
+    const struct {
+        ui::Frame &frame;
+        const char *tag;
+    } tags[] = {{Frame2, "frame1"}, {Frame7, "frame0"}, {Frame1, "frame2"}, {Frame3, "frame3"},
+                {Frame4, "frame4"}, {Frame6, "frame5"}, {Frame5, "frame6"}};
+    for (const auto &t : tags)
+        t.frame.setTag(QLatin1String(t.tag));
+    for (ui::Control *control : Controls()) {
+        ui::Control *frame = control->Container();
+        if (frame && frame != &Frame7 && control->kind() != ui::Kind::Frame)
+            control->setTag(frame->Tag());
+    }
 }
 
 void Feuille12::Form_Load()

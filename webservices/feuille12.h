@@ -128,6 +128,7 @@ protected:
 
 private:
     void design();
+    void tagframes();
     void connected();
     // One load of wsdlurl; false with the failure's text and number.
     bool loadwsdl(QString &failure, int &number);
