@@ -4,8 +4,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace soap {
 
@@ -32,7 +35,9 @@ HttpLimits &httplimits()
     return limits;
 }
 
-HttpReply httpget(const QString &url, const HttpLimits &limits)
+namespace {
+
+HttpReply fetch(const QString &url, const HttpLimits &limits)
 {
     const QUrl address(url);
     const QString scheme = address.scheme().toLower();
@@ -91,6 +96,21 @@ HttpReply httpget(const QString &url, const HttpLimits &limits)
         return failure(QStringLiteral("Connector: ") + errortext, ConnectorFailed);
     result.ok = true;
     result.body = body;
+    return result;
+}
+
+} // namespace
+
+// The exchange runs in a thread of its own while the caller's thread waits
+// without handling events: the form is blocked until the answer arrived, as
+// a blocking connector blocks it, and no click or script action runs
+// meanwhile.
+HttpReply httpget(const QString &url, const HttpLimits &limits)
+{
+    HttpReply result;
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = fetch(url, limits); }));
+    worker->start();
+    worker->wait();
     return result;
 }
 

@@ -25,8 +25,8 @@ struct HttpReply {
     long errornumber = 0;
 };
 
-// Fetches url, waiting in a local event loop until the answer is complete,
-// the time-out passed or the body grew over the limit.
+// Fetches url; the caller waits, handling no event, until the answer is
+// complete, the time-out passed or the body grew over the limit.
 HttpReply httpget(const QString &url, const HttpLimits &limits = httplimits());
 
 } // namespace soap

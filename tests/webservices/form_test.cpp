@@ -7,6 +7,7 @@
 #include "dataset/records.h"
 #include "platform/files/filenum.h"
 #include "platform/soap/wsdl.h"
+#include "webservices/links.h"
 
 #include <QTcpServer>
 
@@ -173,7 +174,10 @@ TEST_F(WebServiceForm, TheIntranetServerIsAskedOnlyOnceTheFormIsReady)
 
     f.Check1.click();
     EXPECT_EQ(ws.intranetsrv, QString()) << "connected mode empties it";
-    ws.formready = -1;
+    testenv::LoopbackServer server;
+    server.serve("/calc.wsdl", {wsdl()});
+    connect(server.url(QStringLiteral("/calc.wsdl")));
+    ASSERT_EQ(ws.formready, -1);
     answer(QStringLiteral("type feuille13.Text2 ") + QString(26, QLatin1Char('s')));
     answer(QStringLiteral("click feuille13.commande1"));
     answer(QStringLiteral("box yes"));
@@ -299,4 +303,59 @@ TEST_F(WebServiceForm, EveryWayOutClosesTheFormAndTheCloseBoxNeverRefuses)
         if (f.Loaded())
             f.Unload();
     }
+}
+
+TEST_F(WebServiceForm, CaptionsAndTipsFollowTheLanguage)
+{
+    struct Row {
+        const char *letter;
+        const char *close, *user, *send, *tip;
+    };
+    const Row rows[] = {
+        {"F", "fermer", "Identifiant", "envoyer", "Zone adresse du service"},
+        {"A", "close", "User Id", "send", "Web service address area"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.letter);
+        shell::forms = {};
+        shell::shell.langletter = QLatin1String(r.letter);
+        webservices::Feuille12 &f = loaded();
+        EXPECT_EQ(f.Command2.Caption(), QLatin1String(r.close));
+        EXPECT_EQ(f.Label1.Caption(), QLatin1String(r.user));
+        EXPECT_EQ(f.Commandusr(4).Caption(), QLatin1String(r.send));
+        EXPECT_EQ(f.Commandusr(0).Caption(), QStringLiteral("Service")) << "the step buttons keep their design captions";
+        EXPECT_EQ(f.Text2.ToolTipText(), QLatin1String(r.tip));
+        EXPECT_EQ(f.Text1(1).PasswordChar(), QStringLiteral("*"));
+        EXPECT_FALSE(f.Command4.Enabled() || f.Command7.Enabled() || f.Check2.Enabled());
+        EXPECT_EQ(f.Timer1.Interval(), 0) << "the blink timer never ticks";
+        f.Unload();
+    }
+}
+
+TEST_F(WebServiceForm, Check2ChoosesTheKindOfSetAndXYHandsTheAnswersOn)
+{
+    webservices::Feuille12 &f = loaded();
+    f.Check2.setEnabled(true);
+    struct Row {
+        int value;
+        const char *curmodule;
+        bool xy;
+    };
+    const Row rows[] = {{ui::vbChecked, "filenew", true}, {ui::vbGrayed, "filenew", false}, {ui::vbUnchecked, "filexist", true}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.value);
+        f.Check2.setValue(r.value);
+        EXPECT_EQ(plot::frame::pf.curmodule, QLatin1String(r.curmodule));
+        EXPECT_EQ(f.Command7.Enabled(), r.xy);
+    }
+    QString mode;
+    bool loadedThen = true;
+    webservices::links.progajout = [&](const QString &word) {
+        mode = word;
+        loadedThen = form().Loaded();
+    };
+    f.Command7.click();
+    webservices::links = {};
+    EXPECT_EQ(mode, QStringLiteral("frmsoap"));
+    EXPECT_FALSE(loadedThen) << "the form is unloaded before the add-data program runs";
 }
