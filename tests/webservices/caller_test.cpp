@@ -3,6 +3,8 @@
 // store for the password.
 #include "tests/webservices/fixture.h"
 
+#include "platform/files/filenum.h"
+
 #include <QFile>
 
 using webservices::ws;
@@ -149,5 +151,45 @@ TEST_F(SoapCaller, TheCommandEndsWithoutWritingWhenNothingWasCopied)
         EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.soa")}).size(), 0);
         if (form().Loaded())
             form().Unload();
+    }
+}
+
+TEST_F(SoapCaller, TheParameterFileChoiceLeavesTheDataFileAsItWas)
+{
+    const QString file = path(QStringLiteral("p.soa"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1130, ' '));
+    }
+    struct Row {
+        const char *name;
+        int kind;
+        QStringList answers;
+        bool number;
+        bool open;
+    };
+    const Row rows[] = {
+        {"cancelled", 1, {QStringLiteral("dialog cancel"), QStringLiteral("box no")}, false, false},
+        {"chosen only", 0, {QStringLiteral("dialog ") + file}, true, false},
+        {"chosen and opened", 1, {QStringLiteral("dialog ") + file}, true, true},
+    };
+    shell::shell.modword = QStringLiteral("soapcall");
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Script::instance().reset();
+        messages::ops = {};
+        dataset::ds.datafile = QStringLiteral("c:\\sets\\current.xy");
+        for (const QString &a : r.answers)
+            answer(a);
+        const int number = webservices::opensoapfile(r.kind);
+        expectScriptClean();
+        EXPECT_EQ(number > 0, r.number);
+        EXPECT_EQ(number > 0 && files::isOpen(number), r.open);
+        EXPECT_EQ(dataset::ds.datafile, QStringLiteral("c:\\sets\\current.xy"));
+        if (r.number) {
+            EXPECT_EQ(dataset::choice.soapcallfile, file);
+        }
+        dataset::closefile(0);
     }
 }
