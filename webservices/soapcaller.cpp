@@ -255,7 +255,9 @@ void loadsoafile(int fromform)
             ws.soafields[2][2] = password;
     }
     ws.soaprec.paswd = QByteArray(ws.soaprec.paswd.size(), '\0');
+    // Filling the boxes loads the form, as a reference to its controls does.
     Feuille12 &form = feuille12();
+    form.Load();
     ws.formready = 0;
     form.Frame1.setEnabled(true);
     for (int i = 0; i <= 11; ++i)

@@ -9,6 +9,7 @@
 #include "platform/soap/wsdl.h"
 #include "webservices/links.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 
 using webservices::ws;
@@ -358,4 +359,29 @@ TEST_F(WebServiceForm, Check2ChoosesTheKindOfSetAndXYHandsTheAnswersOn)
     webservices::links = {};
     EXPECT_EQ(mode, QStringLiteral("frmsoap"));
     EXPECT_FALSE(loadedThen) << "the form is unloaded before the add-data program runs";
+}
+
+TEST_F(WebServiceForm, AnExistingSetFillsTheDataFileBoxAndACancelClosesTheForm)
+{
+    const QString set = path(QStringLiteral("existing.xy"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../data/demo/sine_cosine.xy"), set));
+    companion::writeKey(0, 0, dir.path());
+    shell::shell.modword = QStringLiteral("soapcall");
+    webservices::Feuille12 &f = loaded();
+    answer(QStringLiteral("dialog ") + set);
+    f.Command3.click();
+    expectScriptClean();
+    EXPECT_EQ(plot::frame::pf.curmodule, QStringLiteral("filexist"));
+    EXPECT_EQ(f.Text1(11).Text(), set);
+    EXPECT_TRUE(f.Frame1.Enabled());
+    dataset::closefile(0);
+
+    ui::Script::instance().reset();
+    answer(QStringLiteral("box no"));  // not the set in use
+    answer(QStringLiteral("dialog cancel"));
+    answer(QStringLiteral("box yes"));  // abort the choice
+    f.Command3.click();
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_FALSE(f.Loaded()) << "a cancelled choice closes the form";
 }
