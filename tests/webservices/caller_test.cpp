@@ -15,8 +15,7 @@ protected:
     {
         WebServiceTest::SetUp();
         server.serve("/calc.wsdl", {wsdl()});
-        companion::writeKey(0, 0, dir.path());
-    }
+        }
     // The presentation read, then the answer to the parameter-file question.
     static void start(const QString &reload)
     {

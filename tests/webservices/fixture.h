@@ -62,6 +62,8 @@ protected:
         soap::httplimits() = {};
         soap::httplimits().timeoutMs = 5000;
         qputenv("QUOREL_SETTINGS", path(QStringLiteral("settings")).toLocal8Bit());
+        // The file dialogs start in the test's folder.
+        companion::writeKey(0, 0, dir.path());
     }
     void TearDown() override
     {

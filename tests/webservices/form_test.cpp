@@ -241,7 +241,6 @@ TEST_F(WebServiceForm, ChangesAreTrackedOnceTheFormIsReadyAndParamsCopiesThem)
 TEST_F(WebServiceForm, ANewDataSetGetsItsGeneralRecordAndBlankComments)
 {
     const QString file = path(QStringLiteral("new.xy"));
-    companion::writeKey(0, 0, dir.path());
     shell::shell.modword = QStringLiteral("soapcall");
     webservices::Feuille12 &f = loaded();
     answer(QStringLiteral("dialog ") + file);
@@ -365,7 +364,6 @@ TEST_F(WebServiceForm, AnExistingSetFillsTheDataFileBoxAndACancelClosesTheForm)
 {
     const QString set = path(QStringLiteral("existing.xy"));
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../data/demo/sine_cosine.xy"), set));
-    companion::writeKey(0, 0, dir.path());
     shell::shell.modword = QStringLiteral("soapcall");
     webservices::Feuille12 &f = loaded();
     answer(QStringLiteral("dialog ") + set);
@@ -384,4 +382,39 @@ TEST_F(WebServiceForm, AnExistingSetFillsTheDataFileBoxAndACancelClosesTheForm)
     expectScriptClean();
     EXPECT_TRUE(messages::cancelled());
     EXPECT_FALSE(f.Loaded()) << "a cancelled choice closes the form";
+}
+
+TEST_F(WebServiceForm, ClosingOffersToDropASetThatReceivedNoData)
+{
+    using dataset::ds;
+    webservices::Feuille12 &f = loaded();
+    ds.emptyset = QStringLiteral("o");
+    shell::shell.modword = QStringLiteral("soapcall");
+    QStringList members;
+    for (QString *member : {&ds.setfile2, &ds.setfile3, &ds.setfile4, &ds.setfile5, &ds.setfile7}) {
+        *member = path(QStringLiteral("set%1").arg(members.size() + 2));
+        QFile file(*member);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        members << *member;
+    }
+    answer(QStringLiteral("box yes"));
+    f.Command2.click();
+    EXPECT_TRUE(boxTexts().front().contains(msg(729).left(30)));
+    for (const QString &member : members)
+        EXPECT_FALSE(QFile::exists(member)) << member.toStdString();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_FALSE(f.Loaded());
+}
+
+TEST_F(WebServiceForm, ACancelledFileChoiceFromTheFormAbandonsNothing)
+{
+    webservices::Feuille12 &f = loaded();
+    f.Text2.setBackColor(0x00FF00);
+    shell::shell.modword = QStringLiteral("soapcall");
+    answer(QStringLiteral("dialog cancel"));
+    answer(QStringLiteral("box no"));
+    f.Command8.click();
+    EXPECT_FALSE(messages::cancelled());
+    EXPECT_EQ(f.Text2.BackColor(), f.defcolor);
+    EXPECT_TRUE(f.Loaded());
 }
