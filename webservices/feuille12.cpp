@@ -488,15 +488,8 @@ void Feuille12::Form_QueryUnload(int &cancel, int unloadMode)
     (void)cancel;
     // The close is never refused; with a "no" the caller finds the command
     // cancelled.
-    const int answer = shell::confirmformclose(12, unloadMode);
-    if (answer == 1) {
+    if (shell::answerclosebox(*this, 12, unloadMode) == 1)
         messages::markcancelled();
-    } else if (answer == 6) {
-        shell::quitprogram(*this);
-    } else if (answer == 99) {
-        Hide();
-        Show(ui::vbModal);
-    }
     shell::markunloading(12);
     f12_loaded = false;
 }
