@@ -62,6 +62,9 @@
 #include "shell/state.h"
 #include "shell/userfiles.h"
 #include "shell/utils.h"
+// Web services
+#include "webservices/feuille12.h"
+#include "webservices/webservices.h"
 // Regression statistics
 #include "stats/regression/tables.h"
 // options dialog, settings and toolbar
@@ -416,6 +419,13 @@ void wiregenerated()
     shell::setcommand(QStringLiteral("suites bernouilli"), [] { generated::runbernoulli(); });
 }
 
+// Web services: the command "progsoap" and the form 12 (surface 120) made on first use.
+void wirewebservices()
+{
+    shell::setcommand(QStringLiteral("progsoap"), [] { webservices::run_soapcaller(); });
+    surfaces::setFormMaker(120, [](int) -> ui::Form * { return &webservices::feuille12(); });
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -441,6 +451,8 @@ void wiresubsystems()
     wiregrid();
     // Generated curves
     wiregenerated();
+    // Web services
+    wirewebservices();
     wirebynumber();
 }
 

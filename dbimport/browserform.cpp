@@ -260,15 +260,9 @@ void Feuille10::commande3_Click()
 
 void Feuille10::Form_QueryUnload(int &, int unloadMode)
 {
-    const int answer = shell::confirmclose(shell::unloadkind(unloadMode, 10));
-    if (answer == 1) {
+    if (shell::answerclosebox(*this, 10, unloadMode) == 1) {
         closeobjects();
         messages::markcancelled();
-    } else if (answer == 6) {
-        shell::quitprogram(*this);
-    } else if (answer == 99) {
-        Hide();
-        Show(ui::vbModal);
     }
     shell::markunloading(10);
     f10_loaded = false;

@@ -119,15 +119,8 @@ void Feuille4::f4init()
 
 void Feuille4::Form_QueryUnload(int &, int unloadMode)
 {
-    const int answer = shell::confirmclose(shell::unloadkind(unloadMode, 4));
-    if (answer == 1) {
+    if (shell::answerclosebox(*this, 4, unloadMode) == 1)
         messages::markcancelled();
-    } else if (answer == 6) {
-        shell::quitprogram(*this);
-    } else if (answer == 99) {
-        Hide();
-        Show(ui::vbModal);
-    }
     shell::markunloading(4);
     f4_loaded = false;
 }

@@ -277,15 +277,8 @@ void Feuille9::Form_QueryUnload(int &cancel, int unloadMode)
 {
     (void)cancel;
     // The close is never refused; the link reads the cancel flag.
-    const int answer = shell::confirmformclose(9, unloadMode);
-    if (answer == 1) {
+    if (shell::answerclosebox(*this, 9, unloadMode) == 1)
         messages::markcancelled();
-    } else if (answer == 6) {
-        shell::quitprogram(*this);
-    } else if (answer == 99) {
-        Hide();
-        Show(ui::vbModal);
-    }
     f9_loaded = false;
 }
 

@@ -28,7 +28,9 @@ packages=(cmake ninja-build g++ ccache pkg-config
           fonts-urw-base35 qpdf
           # Database import: the ODBC driver of Qt Sql and unixODBC, mdbtools'
           # driver for Access files; the SQLite ODBC driver only for the tests.
-          libqt6sql6-odbc unixodbc odbc-mdbtools)
+          libqt6sql6-odbc unixodbc odbc-mdbtools
+          # Web services: the secret store of passwords on the desktop's keyring.
+          qtkeychain-qt6-dev)
 if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
     packages+=(libsqliteodbc)
     # Boost.Math: the reference quantiles the statistical tables are checked against.

@@ -354,6 +354,18 @@ void startup()
         commandloop();
 }
 
+int answerclosebox(ui::Form &form, int n, int unloadMode)
+{
+    const int answer = confirmformclose(n, unloadMode);
+    if (answer == 6) {
+        quitprogram(form);
+    } else if (answer == 99) {
+        form.Hide();
+        form.Show(ui::vbModal);
+    }
+    return answer;
+}
+
 void quitprogram(ui::Form &form)
 {
     form.Unload();

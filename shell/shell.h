@@ -50,6 +50,11 @@ void updmenusifasked();
 // --- shut-down ------------------------------------------------------------------
 // Unloads the form, then shuts down.
 void quitprogram(ui::Form &form);
+// The close box of form n, which never refuses the close: the confirmation
+// asked, the program left on 6, the form shown again modally on 99 (a system
+// close the user refused). Returns the answer; on 1 (the user stays in the
+// program) the caller cancels its command.
+int answerclosebox(ui::Form &form, int n, int unloadMode);
 // Saves the tunings and the data set, marks the program ending, writes the
 // settings keys 2, 8, 3, 4, 5, deletes the per-window files, hides the main
 // window and leaves "progdied". A failing step is reported and the others

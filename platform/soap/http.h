@@ -1,0 +1,32 @@
+#pragma once
+// The HTTP connector of the SOAP toolkit: one blocking GET (the WSDL) with a
+// time-out and a size limit, so that a slow or endless answer can neither
+// hang the form nor fill the memory. Only http and https addresses are
+// fetched.
+#include <QByteArray>
+#include <QString>
+
+namespace soap {
+
+struct HttpLimits {
+    int timeoutMs = 30000;
+    qint64 maxBytes = 4 * 1024 * 1024;
+};
+
+// The limits every fetch uses; the program sets them from its settings.
+HttpLimits &httplimits();
+
+struct HttpReply {
+    bool ok = false;
+    int status = 0;
+    QByteArray body;
+    // Why the fetch failed, in words, with a number of the connector.
+    QString error;
+    long errornumber = 0;
+};
+
+// Fetches url; the caller waits, handling no event, until the answer is
+// complete, the time-out passed or the body grew over the limit.
+HttpReply httpget(const QString &url, const HttpLimits &limits = httplimits());
+
+} // namespace soap

@@ -1,0 +1,58 @@
+#pragma once
+// The generic web-service caller: the command "progsoap", the ".soa"
+// parameter files it reloads and stores, and the routines of the WSDL chain
+// that the form feuille12 calls.
+#include <QString>
+
+namespace webservices {
+
+// --- the command and its parameter file ----------------------------------------
+// The command "progsoap"; leaves the cancel flag "O" when abandoned.
+void run_soapcaller();
+// The open dialog of ".soa" (kind 1, or 0 to choose only) or ".uid" files
+// (kinds 2 and 3); the number the file was opened under, 0 when the choice
+// was cancelled or the open failed. datafile is the same afterwards.
+int opensoapfile(int kind);
+// Reads a ".soa" file into the form; fromform 1 from the form's button.
+void loadsoafile(int fromform);
+// The record's fields into column 2 of soafields.
+void soafromrec();
+// The changed rows of soafields into the record; soachanged "o".
+void soatorec();
+// Writes the record as record 1 of the open file number, and keeps the
+// password in the secret store under the file's path (never in the file).
+void writesoafile(int number, const QString &path);
+
+// --- settings ----------------------------------------------------------------
+// The settings keys of the caller: the 18 demonstration endpoints, the
+// intranet server, the time-out in seconds and the size limit in bytes.
+inline constexpr int FirstDemoKey = 9;
+inline constexpr int DemoCount = 18;
+inline constexpr int IntranetKey = FirstDemoKey + DemoCount;
+inline constexpr int TimeoutKey = IntranetKey + 1;
+inline constexpr int SizeLimitKey = TimeoutKey + 1;
+// The endpoint of demonstration service n (1..18), empty when not set.
+QString demoendpoint(int n);
+// Reads the intranet server and the fetch limits from the settings.
+void readsoapsettings();
+
+// --- the WSDL chain ----------------------------------------------------------
+// A new WSDL reader in place of the last one.
+void newwsdlreader();
+// Enables the step buttons along the chain of selections.
+void soapbuttons();
+// The step routines of the chain: listing and selection of services, ports
+// and operations, the parts and the request. Each is called by the form.
+void listservices();
+void listports();
+void listoperations();
+void selectservice(int mode);
+void selectport(int mode);
+void selectoperation(int mode);
+void mapparts();
+void soapinit();
+void getresulttag();
+void setpartvalues();
+void soapsend();
+
+} // namespace webservices
