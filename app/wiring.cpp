@@ -23,6 +23,7 @@
 #include "editing/checks.h"
 // Generated curves
 #include "generated/generated.h"
+#include "generated/merge.h"
 #include "editing/editing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
@@ -380,12 +381,17 @@ void wirestats()
     stats::regression::links.fromgrid = [] { return grid::grid.fromgrid; };
 }
 
-// Generated curves: the commands of the functions to points and of the
-// game entry.
+// Generated curves: the commands of the functions to points, of the game entry
+// and of the merge, with what the data sets and the grid read of the merge.
 void wiregenerated()
 {
     shell::setcommand(QStringLiteral("progequa"), [] { generated::genfnpoints(); });
     shell::setcommand(QStringLiteral("proggame"), [] { generated::runvgame(); });
+    // the merge of data sets
+    shell::setcommand(QStringLiteral("fusion"), [] { generated::mergesets(); });
+    dataset::links.lastmergepath = [] { return generated::mst.mergepaths[std::size_t(generated::mst.mergecount)]; };
+    dataset::links.mergecleanup = [] { generated::cleanmergefiles(); };
+    grid::links.mergepoints = [] { return generated::mst.mergepoints; };
 }
 
 } // namespace
