@@ -825,6 +825,23 @@ int markinuse()
     }
 }
 
+void releasemarker(const QString &path)
+{
+    if (path.isEmpty() || !files::exists(path))
+        return;
+    std::int16_t count = 0;
+    messages::resumenext([&] {
+        const int n = files::FreeFile();
+        files::Open(path, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::Read);
+        count = files::ByteReader(files::Get(n, 6, 2)).i16();
+        files::Close(n);
+    });
+    if (count > 1)
+        lowerMarkerCount(path);
+    else
+        deleteQuietly(path);
+}
+
 void copyweights()
 {
     ds.setfile7 = memberPath(base(), 7);

@@ -8,6 +8,7 @@
 
 #include "dataset/backup.h"
 #include "dataset/dataset.h"
+#include "dataset/opening.h"
 #include "dataset/filechoice.h"
 #include "generated/newset.h"
 #include "messages/errors.h"
@@ -169,6 +170,8 @@ private:
             for (const QString &member : {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5, ds.setfile7})
                 if (!member.isEmpty())
                     mst.keptfiles.push_back(member);
+            if (!ds.setfile0.isEmpty())
+                mst.markerfiles.push_back(ds.setfile0);
             return true;
         }
         if (dataset::anydirty(2, 5))
@@ -494,11 +497,26 @@ void addtempfiles(int i)
         mst.tempfiles[at + 1 + m] = members[m];
     if (i == 0)
         mst.tempsdone.clear();
+    if (!ds.setfile0.isEmpty() && std::find(mst.markerfiles.begin(), mst.markerfiles.end(), ds.setfile0) == mst.markerfiles.end())
+        mst.markerfiles.push_back(ds.setfile0);
 }
+
+namespace {
+
+void releasemarkers(const QStringList &current)
+{
+    for (const QString &marker : mst.markerfiles)
+        if (!current.contains(marker))
+            dataset::releasemarker(marker);
+    mst.markerfiles.clear();
+}
+
+} // namespace
 
 void killtempfiles()
 {
     plot::frame::pf.curmodule = QStringLiteral("dokil");
+    releasemarkers({});
     const std::size_t last = std::min(mst.tempfiles.size() - 1, std::size_t(5 * mst.mergecount));
     for (std::size_t k = 1; k <= last && !mst.tempfiles.empty(); ++k) {
         const QString &path = mst.tempfiles[k];
@@ -542,6 +560,7 @@ void cleanmergefiles()
         std::for_each(mst.tempfiles.begin(), mst.tempfiles.end(), drop);
     std::for_each(mst.keptfiles.begin(), mst.keptfiles.end(), drop);
     mst.keptfiles.clear();
+    releasemarkers(current);
     mst.tempsdone = QStringLiteral("O");
 }
 

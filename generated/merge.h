@@ -31,6 +31,9 @@ struct MergeState {
     // they are not the merge's to delete while it runs, but nothing else
     // deletes them once another set is current.
     std::vector<QString> keptfiles;
+    // The in-use markers the selection made, given back once the sets are
+    // read (or at shut-down), so that no set stays marked in use.
+    std::vector<QString> markerfiles;
     std::int16_t maxweights = 0;                          // most weight values of one curve
     std::int32_t mergepoints = 0;                         // points of the merged set
     // mergeweights(field, weight index, merged curve): field 1 the abscissa,
@@ -71,7 +74,8 @@ void mergesets();
 // of tempfiles; i = 0 starts a new list.
 void addtempfiles(int i);
 // Deletes the recorded working members (a missing one is passed over,
-// another failure asks whether to go on), then tempsdone "O".
+// another failure asks whether to go on), then tempsdone "O"; the markers
+// of the sets are given back.
 void killtempfiles();
 // Raises maxweights to the weight count of every curve of the set just
 // opened.

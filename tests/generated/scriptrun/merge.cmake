@@ -78,9 +78,10 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
 endif()
 
-# No working member of the selected sets is left beside them.
+# No working member of the selected sets, nor their in-use marker, is left
+# beside them.
 foreach(set sine_cosine histogram)
-  foreach(member 2 3 4 5 7)
+  foreach(member 0 2 3 4 5 7)
     if(EXISTS ${WORK}/${set}${member})
       message(FATAL_ERROR "the member ${set}${member} was left")
     endif()
