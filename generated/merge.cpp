@@ -441,6 +441,16 @@ bool startagain(const runtime::vberror &error)
     return false;
 }
 
+void releasemarkers(const QStringList &current);
+
+// Whatever ended a run, no half-made merged set stays, and the sets it
+// selected are no longer marked in use, but for the current data set.
+void endattempt()
+{
+    dropnewset();
+    releasemarkers(ds.datafile.isEmpty() ? QStringList() : QStringList{ds.setfile0});
+}
+
 } // namespace
 
 bool mergecompatible(const std::vector<MergeSetFlags> &sets)
@@ -477,10 +487,10 @@ void mergesets()
     for (;;) {
         try {
             Merge().run();
-            dropnewset();
+            endattempt();
             return;
         } catch (const runtime::vberror &error) {
-            dropnewset();
+            endattempt();
             if (!startagain(error))
                 return;
         }

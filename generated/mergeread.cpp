@@ -138,6 +138,9 @@ std::int32_t writemergedcurves()
     std::int32_t p = 0;
     std::int32_t weightrec = 0;
     ds.nweights = 0;
+    // The save writes the weight section curve by curve from these counts.
+    ds.weightcount.redim(0, total);
+    ds.delweights = 0;
     for (int c = 1; c <= total; ++c) {
         dataset::curverec curve = ds.curvebuf;
         curve.npoints = ds.storedpoints[c];
@@ -146,6 +149,7 @@ std::int32_t writemergedcurves()
         curve.nweights = cv.weightcount[c];
         curve.color = cv.reccolor[c];
         curve.xshift = cv.curveshift[c];
+        ds.weightcount[c] = curve.nweights;
         files::Put(2, c, dataset::encode(curve));
         dataset::setdirty(2, -1);
 
@@ -179,6 +183,7 @@ std::int32_t writemergedcurves()
             ++ds.nweights;
         }
     }
+    ds.hasweights = ds.nweights > 0 ? QStringLiteral("O") : QStringLiteral("n");
     return p;
 }
 
