@@ -522,3 +522,31 @@ TEST_F(MergeTest, TheRegroupCallsTheCleanUpAndTheOpeningKeepsTheMergedMembers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MergeTest, ADeletionThatFailsAsksWhetherToGoOn)
+{
+    for (const bool goon : {true, false}) {
+        SCOPED_TRACE(goon ? "yes" : "no");
+        mst = {};
+        ui::Script::instance().reset();
+        // A member under a file instead of a folder cannot be reached; a
+        // member already gone is passed over without a question.
+        const QString blocker = path(QStringLiteral("blocker"));
+        writeAll(blocker, "a file");
+        const QString folder = blocker + QStringLiteral("/stuck2");
+        const QString member = path(QStringLiteral("stuck3"));
+        writeAll(member, "general");
+        mst.mergecount = 1;
+        mst.tempfiles = {QString(), path(QStringLiteral("gone7")), folder, member, QString(), QString()};
+        answer(QStringLiteral("box ") + QLatin1String(goon ? "yes" : "no"));
+        generated::killtempfiles();
+        ASSERT_EQ(boxtexts().size(), 1);
+        EXPECT_TRUE(boxtexts().front().endsWith(QStringLiteral(". ") + msgtext(101)));
+        EXPECT_EQ(QFileInfo::exists(member), !goon);
+        EXPECT_EQ(mst.tempsdone, goon ? QStringLiteral("O") : QString());
+    }
+}
+
+} // namespace
