@@ -326,12 +326,12 @@ private:
                 const QString &path;
                 const char *mode;
                 int reclen;
-            } files[] = {{ds.datafile, "b", 0},
+            } members[] = {{ds.datafile, "b", 0},
                          {ds.setfile2, "r", dataset::curverec::length},
                          {ds.setfile3, "r", dataset::generalrec::length},
                          {ds.setfile7, "r", dataset::weightrec::length}};
             for (int f = 0; f < 4; ++f) {
-                dataset::openfile(0, files[f].path, n + f + 1, QLatin1String(files[f].mode), files[f].reclen, 0);
+                dataset::openfile(0, members[f].path, n + f + 1, QLatin1String(members[f].mode), members[f].reclen, 0);
                 if (messages::testflag(4))
                     return Next::End;
             }

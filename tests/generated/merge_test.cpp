@@ -503,21 +503,37 @@ TEST_F(MergeTest, TheRegroupCallsTheCleanUpAndTheOpeningKeepsTheMergedMembers)
         dataset::closefile(0);
     };
     const struct {
+        const char *row;
         const char *word;
+        QString last;
         bool kept;
-    } rows[] = {{"fusion", true}, {"center", false}};
+    } rows[] = {
+        {"the set merged last", "fusion", a, true},
+        {"no set merged yet", "fusion", QString(), true},
+        {"a path too short: message 58", "fusion", QStringLiteral(".xy"), true},
+        {"another set merged last", "fusion", b, false},
+        {"another module", "center", a, false},
+    };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.word);
+        SCOPED_TRACE(row.row);
+        ui::Script::instance().reset();
         shell::shell.modword.clear();
         open(a, QStringLiteral("seta"));
         ASSERT_TRUE(present(QStringLiteral("seta2")));
-        dataset::links.lastmergepath = [&] { return a; };
+        const QString last = row.last;
+        dataset::links.lastmergepath = [last] { return last; };
+        const bool warned = last.size() == 3;
+        if (warned)
+            answer(QStringLiteral("box ok"));
         shell::shell.modword = QLatin1String(row.word);
         open(b, QStringLiteral("setb"));
         EXPECT_EQ(present(QStringLiteral("seta2")), row.kept);
         EXPECT_TRUE(present(QStringLiteral("setb2")));
+        EXPECT_EQ(boxtexts(), warned ? QStringList{msgtext(58)} : QStringList());
         shell::shell.modword.clear();
         dataset::killmembers();
+        for (const char *member : {"seta2", "seta3", "seta4", "seta7"})
+            QFile::remove(path(QLatin1String(member)));
     }
 }
 
