@@ -62,6 +62,9 @@ void reportwin()
     window.Commande1.setVisible(true);
     window.Commande1.setEnabled(true);
     window.Commande1.setDefault(true);
+    // The picture now covers the window: the button must stay in front of
+    // it for the user to close the page.
+    window.Commande1.ZOrder(0);
 }
 
 // The report page shown until the user closes it; false when the command
