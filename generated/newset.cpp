@@ -268,6 +268,17 @@ void clearcomments()
     dataset::setdirty(4, -1);
 }
 
+void markcommentlength(dataset::generalrec &g, std::int16_t marks)
+{
+    // Item 21 tells the opening the length of the comment records; it must
+    // say what was written.
+    std::int16_t code = std::int16_t(g.extcomments.isEmpty() ? 32 : g.extcomments.at(0).unicode());
+    std::int16_t flag = std::int16_t((ds.commentreclen == dataset::commentxrec::length ? 1 : 0) | marks);
+    const QString bits = editing::mergebits(code, flag);
+    if (bits != QLatin1String("undef"))
+        g.extcomments = bits;
+}
+
 void runvgame()
 {
     // Two empty loops, as the command always did: it shows nothing.
@@ -324,14 +335,6 @@ void writegeneral(std::int32_t count, float val1, float val2, float val3)
     g.xdates = QStringLiteral("n");
     g.dateopt = 0;
     g.nnames = 0;
-    markcommentlength(g);
-    askgraphparams(count, val1, val2, val3);
-    files::Put(3, 1, dataset::encode(g));
-    dataset::setdirty(3, -1);
-}
-
-void markcommentlength(dataset::generalrec &g)
-{
     // Item 21 tells the opening the length of the comment records; it must
     // say what was written.
     std::int16_t code = std::int16_t(g.extcomments.isEmpty() ? 32 : g.extcomments.at(0).unicode());
@@ -339,6 +342,9 @@ void markcommentlength(dataset::generalrec &g)
     const QString bits = editing::mergebits(code, flag);
     if (bits != QLatin1String("undef"))
         g.extcomments = bits;
+    askgraphparams(count, val1, val2, val3);
+    files::Put(3, 1, dataset::encode(g));
+    dataset::setdirty(3, -1);
 }
 
 bool savenewset()

@@ -27,8 +27,8 @@ bool choosenewset(const QString &filter);
 // The set is open from here until savenewset or dropnewset.
 void beginnewset();
 // Marks item 21 of the general record with the length of the comment
-// records written (commentreclen).
-void markcommentlength(dataset::generalrec &g);
+// records written (commentreclen), and with the generator's own bits.
+void markcommentlength(dataset::generalrec &g, std::int16_t marks = 0);
 // Saves the new set and puts it in the place of the file it replaces.
 // False when the save failed (the set stays open for dropnewset).
 bool savenewset();
