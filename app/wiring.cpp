@@ -381,17 +381,17 @@ void wirestats()
     stats::regression::links.fromgrid = [] { return grid::grid.fromgrid; };
 }
 
-// Generated curves: the commands of the functions to points, of the game entry
-// and of the merge, with what the data sets and the grid read of the merge.
+// Generated curves: the commands of the functions to points and of the
+// game entry.
 void wiregenerated()
 {
-    shell::setcommand(QStringLiteral("progequa"), [] { generated::genfnpoints(); });
-    shell::setcommand(QStringLiteral("proggame"), [] { generated::runvgame(); });
-    // the merge of data sets
+    // the merge of data sets, with what the data sets and the grid read of it
     shell::setcommand(QStringLiteral("fusion"), [] { generated::mergesets(); });
     dataset::links.lastmergepath = [] { return generated::mst.mergepaths[std::size_t(generated::mst.mergecount)]; };
     dataset::links.mergecleanup = [] { generated::cleanmergefiles(); };
     grid::links.mergepoints = [] { return generated::mst.mergepoints; };
+    shell::setcommand(QStringLiteral("progequa"), [] { generated::genfnpoints(); });
+    shell::setcommand(QStringLiteral("proggame"), [] { generated::runvgame(); });
 }
 
 } // namespace
