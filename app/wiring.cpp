@@ -26,6 +26,7 @@
 // Generated curves
 #include "generated/generated.h"
 #include "generated/sequences.h"
+#include "generated/merge.h"
 #include "editing/editing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
@@ -410,6 +411,11 @@ void wireseasonal()
 // game entry.
 void wiregenerated()
 {
+    // the merge of data sets, with what the data sets and the grid read of it
+    shell::setcommand(QStringLiteral("fusion"), [] { generated::mergesets(); });
+    dataset::links.lastmergepath = [] { return generated::mst.mergepaths[std::size_t(generated::mst.mergecount)]; };
+    dataset::links.mergecleanup = [] { generated::cleanmergefiles(); };
+    grid::links.mergepoints = [] { return generated::mst.mergepoints; };
     shell::setcommand(QStringLiteral("progequa"), [] { generated::genfnpoints(); });
     shell::setcommand(QStringLiteral("proggame"), [] { generated::runvgame(); });
     shell::setcommand(QStringLiteral("suites logistic 1"), [] { generated::runlogistic1(); });

@@ -118,6 +118,8 @@ OpenRule openRule(const QString &modword)
         {{QStringLiteral("paramfiles")},
          {QStringLiteral("all files (*.*)|*.*|data files(*.xy)|*.xy"), 2, 1393, xy, 853,
           OpenOutcome::DataFile}},
+        {{QStringLiteral("fusion")},
+         {QStringLiteral("all files (*.*)|*.*|data files(*.xy)|*.xy"), 2, 0, xy, 853, OpenOutcome::DataFile}},
     };
     for (const Row &row : rows) {
         if (row.words.contains(modword))

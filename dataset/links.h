@@ -47,6 +47,13 @@ struct DataSetLinks {
     // argument is empty).
     std::function<void(const QString &)> progentry = [](const QString &) {};
 
+    // --- generated curves: the merge of data sets ---------------------------
+    // The path of the set the merge selected last (empty before its first
+    // selection): under "fusion" the opening leaves that set's members.
+    std::function<QString()> lastmergepath = [] { return QString(); };
+    // The merge's clean-up of the members it recorded, after a regroup.
+    std::function<void()> mergecleanup = [] {};
+
     // --- not built yet: import --------------------------------------------------
     // The text forms of the x value of the first point of each imported
     // curve (curves 1..ncurves of importpts), for splitdate of an empty text.

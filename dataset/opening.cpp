@@ -2,6 +2,7 @@
 
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/links.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
 #include "dataset/replace.h"
@@ -615,6 +616,22 @@ std::int64_t pointsOfCurves()
     return s;
 }
 
+// While the merge selects its sets, the members of the set it selected
+// just before are its own to delete.
+bool keepsmergedmembers()
+{
+    if (link::modword() != QLatin1String("fusion"))
+        return false;
+    const QString path = links.lastmergepath();
+    if (path.isEmpty())
+        return true;
+    if (path.size() <= 3) {
+        notice(58, ui::vbExclamation, messages::msgtext(37));
+        return true;
+    }
+    return path.left(path.size() - 3) + QLatin1Char('2') == ds.setfile2;
+}
+
 } // namespace
 
 void openregroup()
@@ -627,10 +644,12 @@ void openregroup()
     // Read-only access was accepted for one data set only.
     ds.sharemode = -1;
     ds.markopt = 1;
-    for (const QString &member : {ds.setfile0, ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5,
-                                  ds.setfile7})
-        deleteQuietly(member);
-    ds.merged.clear();
+    if (!keepsmergedmembers()) {
+        for (const QString &member : {ds.setfile0, ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5,
+                                      ds.setfile7})
+            deleteQuietly(member);
+        ds.merged.clear();
+    }
     ds.reccount = 0;
     ds.datafilename = ds.datafile.mid(ds.datafile.lastIndexOf(QLatin1Char('\\')) + 1);
     if (ds.datafilename.contains(QLatin1Char('/')))
@@ -804,6 +823,23 @@ int markinuse()
         files::Close(n);
         return 0;
     }
+}
+
+void releasemarker(const QString &path)
+{
+    if (path.isEmpty() || !files::exists(path))
+        return;
+    std::int16_t count = 0;
+    messages::resumenext([&] {
+        const int n = files::FreeFile();
+        files::Open(path, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::Read);
+        count = files::ByteReader(files::Get(n, 6, 2)).i16();
+        files::Close(n);
+    });
+    if (count > 1)
+        lowerMarkerCount(path);
+    else
+        deleteQuietly(path);
 }
 
 void copyweights()

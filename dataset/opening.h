@@ -26,6 +26,10 @@ std::int32_t curvecounts(int mode);
 // it failed or the user declined a set already in use.
 int markinuse();
 
+// Gives back one use of the in-use marker at path: the last use deletes
+// it, another lowers its count. A marker that is not there is nothing.
+void releasemarker(const QString &path);
+
 // Copies the weight records of the main file into member 7.
 void copyweights();
 

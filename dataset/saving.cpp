@@ -436,15 +436,18 @@ void regroupement()
         return;
     if (anydirty(2, 15)) {
         fullRewrite();
-        return;
+    } else {
+        try {
+            closeWithoutRewrite();
+        } catch (const vberror &e) {
+            closefile(0);
+            if (e.number() != err::FileNotFound)
+                reportRewriteFailure(e);
+        }
     }
-    try {
-        closeWithoutRewrite();
-    } catch (const vberror &e) {
-        closefile(0);
-        if (e.number() != err::FileNotFound)
-            reportRewriteFailure(e);
-    }
+    // What the merge left of the sets it read goes with the set's own
+    // members.
+    links.mergecleanup();
 }
 
 void killmembers()

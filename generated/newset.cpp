@@ -9,6 +9,7 @@
 #include "dataset/filechoice.h"
 #include "dataset/replace.h"
 #include "editing/digits.h"
+#include "generated/merge.h"
 #include "generated/newset.h"
 #include "messages/errors.h"
 #include "messages/msgbox.h"
@@ -137,6 +138,14 @@ bool choosenewset(const QString &filter)
     ds.setfile7.clear();
     ds.setfile0 = dataset::memberPath(ds.setbase, 0);
     dataset::closefile(0);
+    beginnewset();
+    dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
+    return messages::testflag(4) == 0;
+}
+
+void beginnewset()
+{
+    gs.replacedfile.clear();
     if (exists(ds.datafile)) {
         // The user agreed to replace this file. The new set is written
         // beside it and takes its place at the save, so that a set given
@@ -149,8 +158,6 @@ bool choosenewset(const QString &filter)
     }
     ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
     gs.newsetopen = true;
-    dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
-    return messages::testflag(4) == 0;
 }
 
 void newseqset()
@@ -261,6 +268,17 @@ void clearcomments()
     dataset::setdirty(4, -1);
 }
 
+void markcommentlength(dataset::generalrec &g, std::int16_t marks)
+{
+    // Item 21 tells the opening the length of the comment records; it must
+    // say what was written.
+    std::int16_t code = std::int16_t(g.extcomments.isEmpty() ? 32 : g.extcomments.at(0).unicode());
+    std::int16_t flag = std::int16_t((ds.commentreclen == dataset::commentxrec::length ? 1 : 0) | marks);
+    const QString bits = editing::mergebits(code, flag);
+    if (bits != QLatin1String("undef"))
+        g.extcomments = bits;
+}
+
 void runvgame()
 {
     // Two empty loops, as the command always did: it shows nothing.
@@ -338,14 +356,13 @@ void writegeneral(std::int32_t count, float val1, float val2, float val3, std::i
     dataset::setdirty(3, -1);
 }
 
-void finishset()
+bool savenewset()
 {
-    clearcomments();
     dataset::saveset();
-    // A failed save keeps the members marked modified; the generator's end
+    // A failed save keeps the members marked modified; the caller's end
     // then removes the unsaved set, and a replaced file stays as it was.
     if (dataset::anydirty(0, 15))
-        return;
+        return false;
     dataset::closefile(0);
     if (!gs.replacedfile.isEmpty()) {
         dataset::replaceWith(ds.datafile, gs.replacedfile);
@@ -353,6 +370,14 @@ void finishset()
         gs.replacedfile.clear();
     }
     gs.newsetopen = false;
+    return true;
+}
+
+void finishset()
+{
+    clearcomments();
+    if (!savenewset())
+        return;
     ++messages::ops.opcount;
     messages::abortop();
 }
@@ -394,6 +419,7 @@ bool overflowbox(const runtime::vberror &error, std::int16_t curve, const QStrin
 void resetstate()
 {
     gs = {};
+    mst = {};
 }
 
 } // namespace generated

@@ -162,6 +162,16 @@ void Control::setEnabled(bool on)
         widget_->setEnabled(on);
 }
 
+void Control::ZOrder(int position)
+{
+    if (!widget_)
+        return;
+    if (position == 0)
+        widget_->raise();
+    else
+        widget_->lower();
+}
+
 long Control::BackColor() const
 {
     return widget_ ? gdi::fromQColor(widget_->palette().color(widget_->backgroundRole())) : 0xFFFFFF;

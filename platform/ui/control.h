@@ -78,6 +78,9 @@ public:
     virtual void setVisible(bool on);
     virtual bool Enabled() const { return enabled_; }
     virtual void setEnabled(bool on);
+    // The place among the controls of the same container: 0 in front of
+    // them, 1 behind them.
+    void ZOrder(int position = 0);
 
     virtual long BackColor() const;
     virtual void setBackColor(long color);

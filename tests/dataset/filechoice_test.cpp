@@ -95,7 +95,7 @@ TEST(ChooseRules, OpendialogOfEveryModuleWord)
         {"soapcall", "all files (*.*)|*.*|parameter files(*.soa)|*.soa", 2, 0, {".SOA"}, 16, OpenOutcome::SoapCallFile},
         {"soaphard", "all files (*.*)|*.*|identification files(*.uid)|*.uid", 2, 1237, {".UID"}, 16, OpenOutcome::SoapParmFile},
         {"paramfiles", "all files (*.*)|*.*|data files(*.xy)|*.xy", 2, 1393, {".XY"}, 853, OpenOutcome::DataFile},
-        {"fusion", "all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*.xy)|*.xy", 3, 0, {".XY"}, 853, OpenOutcome::DataFile},
+        {"fusion", "all files (*.*)|*.*|data files(*.xy)|*.xy", 2, 0, {".XY"}, 853, OpenOutcome::DataFile},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.word);

@@ -1,0 +1,190 @@
+// The merge's passes over the points: the selected sets read into the
+// in-memory curve tables, curve after curve in selection order, and the
+// merged curves written into the new set. Both touch every point, so the
+// points move in large blocks of records, straight between the file and
+// the contiguous runs of the point table.
+#include "generated/merge.h"
+
+#include "dataset/dataset.h"
+#include "platform/files/filenum.h"
+#include "plot/curves/curves.h"
+#include "plot/curves/state.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace generated {
+
+using dataset::ds;
+using plot::curves::cv;
+
+namespace {
+
+// Point records moved by one file access.
+constexpr std::int32_t BlockRecords = 8192;
+constexpr int RecordLength = dataset::pointrec::length;
+
+// Field offsets of the point record, for the block codecs below.
+constexpr int XAt = 0;
+constexpr int YAt = 8;
+constexpr int CurveAt = 16;
+constexpr int PointAt = 18;
+
+int mainfile(int set) { return 4 * (set - 1) + 1; }
+int curvefile(int set) { return 4 * (set - 1) + 2; }
+int weightfile(int set) { return 4 * (set - 1) + 4; }
+
+void sizecurvetables(int total)
+{
+    ds.storedpoints.redim(0, total);
+    ds.weightfirst.redim(0, total);
+    cv.curvenames.redim(0, total);
+    cv.curveweight.redim(0, total);
+    cv.weightcount.redim(0, total);
+    cv.reccolor.redim(0, total);
+    cv.curvepal.redim(0, total);
+    cv.curveshift.redim(0, total);
+}
+
+// Reads the points first..first + n - 1 of a set's main file into the runs
+// of merged curve k.
+void readpoints(int file, std::int16_t setcurves, std::int32_t first, std::int32_t n, int k)
+{
+    std::vector<float> &xs = cv.pointtab.run(1, k);
+    std::vector<float> &ys = cv.pointtab.run(2, k);
+    QByteArray block;
+    for (std::int32_t done = 0; done < n;) {
+        const std::int32_t records = std::min(BlockRecords, n - done);
+        block.resize(qsizetype(records) * RecordLength);
+        files::Get(file, dataset::pointpos(setcurves, first + done), block);
+        const char *record = block.constData();
+        for (std::int32_t r = 0; r < records; ++r, record += RecordLength) {
+            const std::size_t j = std::size_t(done + r + 1);
+            xs[j] = float(qFromLittleEndian<double>(record + XAt));
+            ys[j] = float(qFromLittleEndian<double>(record + YAt));
+        }
+        done += records;
+    }
+}
+
+// The weight records of merged curve k, next in the set's member 7 from
+// record next on; their first field is raised by offset.
+void readweights(int file, std::int32_t &next, int k, std::int32_t offset)
+{
+    for (std::int32_t w = 1; w <= cv.weightcount[k]; ++w, ++next) {
+        dataset::getrec(0, file, 0, next, 7, QStringLiteral("r"));
+        mst.mergeweights(1, w, k) = ds.weightbuf.x;
+        mst.mergeweights(2, w, k) = ds.weightbuf.weight;
+        mst.mergeweights(3, w, k) = float(std::int64_t(ds.weightbuf.seqno) + offset);
+    }
+}
+
+} // namespace
+
+void readmergedcurves(const std::vector<MergeSetFlags> &sets)
+{
+    int total = 0;
+    for (const MergeSetFlags &set : sets)
+        total += set.ncurves;
+    sizecurvetables(total);
+    mst.mergeweights.redim({3, std::max<int>(mst.maxweights, 0), total});
+    cv.maxstored = 2;
+    int k = 0;
+    for (int i = 1; i <= int(sets.size()); ++i) {
+        for (int c = 1; c <= sets[std::size_t(i - 1)].ncurves; ++c) {
+            ++k;
+            dataset::getrec(0, curvefile(i), 0, c, 2, QStringLiteral("r"));
+            const dataset::curverec &curve = ds.curvebuf;
+            ds.storedpoints[k] = curve.npoints;
+            cv.curvenames[k] = curve.name;
+            cv.curveweight[k] = curve.weight;
+            cv.weightcount[k] = curve.nweights;
+            cv.reccolor[k] = curve.color;
+            cv.curveshift[k] = curve.xshift;
+            cv.maxstored = std::max(cv.maxstored, curve.npoints);
+        }
+    }
+    plot::curves::blockrule(cv.maxstored, cv.nblocks, cv.blockdim);
+    cv.pointtab.redim({2, cv.blockdim, cv.nblocks, total});
+    cv.ncurves = std::int16_t(total);
+
+    mst.mergepoints = 0;
+    k = 0;
+    for (int i = 1; i <= int(sets.size()); ++i) {
+        std::int32_t p = 1;
+        std::int32_t nextweight = 1;
+        for (int c = 1; c <= sets[std::size_t(i - 1)].ncurves; ++c) {
+            ++k;
+            const std::int32_t offset = mst.mergepoints;
+            const std::int32_t n = ds.storedpoints[k];
+            mst.mergepoints += n;
+            cv.pointtab.hold(k, n);
+            readpoints(mainfile(i), sets[std::size_t(i - 1)].ncurves, p, n, k);
+            p += n;
+            readweights(weightfile(i), nextweight, k, offset);
+        }
+    }
+}
+
+std::int32_t writemergedcurves()
+{
+    const int total = cv.ncurves;
+    const QByteArray pattern = dataset::encode(ds.pointbuf);
+    QByteArray block;
+    std::int32_t p = 0;
+    std::int32_t weightrec = 0;
+    ds.nweights = 0;
+    // The save writes the weight section curve by curve from these counts.
+    ds.weightcount.redim(0, total);
+    ds.delweights = 0;
+    for (int c = 1; c <= total; ++c) {
+        dataset::curverec curve = ds.curvebuf;
+        curve.npoints = ds.storedpoints[c];
+        curve.name = cv.curvenames[c];
+        curve.weight = cv.curveweight[c];
+        curve.nweights = cv.weightcount[c];
+        curve.color = cv.reccolor[c];
+        curve.xshift = cv.curveshift[c];
+        ds.weightcount[c] = curve.nweights;
+        files::Put(2, c, dataset::encode(curve));
+        dataset::setdirty(2, -1);
+
+        const std::vector<float> &xs = cv.pointtab.run(1, c);
+        const std::vector<float> &ys = cv.pointtab.run(2, c);
+        const std::int32_t n = curve.npoints;
+        for (std::int32_t done = 0; done < n;) {
+            const std::int32_t records = std::min(BlockRecords, n - done);
+            block.resize(qsizetype(records) * RecordLength);
+            char *record = block.data();
+            for (std::int32_t r = 0; r < records; ++r, record += RecordLength) {
+                const std::int32_t j = done + r + 1;
+                std::memcpy(record, pattern.constData(), RecordLength);
+                qToLittleEndian<double>(double(xs[std::size_t(j)]), record + XAt);
+                qToLittleEndian<double>(double(ys[std::size_t(j)]), record + YAt);
+                qToLittleEndian<std::int16_t>(std::int16_t(c), record + CurveAt);
+                qToLittleEndian<std::int32_t>(j, record + PointAt);
+            }
+            files::Put(1, dataset::pointpos(std::int16_t(total), p + done + 1), block);
+            done += records;
+        }
+        p += n;
+
+        for (std::int32_t w = 1; w <= curve.nweights; ++w) {
+            dataset::weightrec rec;
+            rec.seqno = std::int32_t(std::nearbyint(double(mst.mergeweights(3, w, c))));
+            rec.curve = std::int16_t(c);
+            rec.x = mst.mergeweights(1, w, c);
+            rec.weight = mst.mergeweights(2, w, c);
+            files::Put(7, ++weightrec, dataset::encode(rec));
+            ++ds.nweights;
+        }
+    }
+    ds.hasweights = ds.nweights > 0 ? QStringLiteral("O") : QStringLiteral("n");
+    return p;
+}
+
+} // namespace generated

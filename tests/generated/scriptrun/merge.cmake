@@ -1,0 +1,119 @@
+# The merge end to end through the program: "fusion" from the menu, two
+# demonstration data sets (the sine and cosine, the histogram) selected in
+# the open dialog, the merged set named in the save dialog and its graph
+# parameters answered; the merged set is then plotted, and the picture of
+# the plot must show the curves of both sets in their colours.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demonstration folder>
+#         -DWORK=<empty folder> -P merge.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+# The selection opens each set into working members beside it: the sets
+# are copies of the work's own.
+file(COPY ${DEMO}/sine_cosine.xy ${DEMO}/histogram.xy DESTINATION ${WORK})
+set(data ${WORK}/merged.xy)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnufusion1
+# the introduction on the report page
+click Feuille1.Commande1
+# message 344: the sets are xy files
+box ok
+dialog ${WORK}/sine_cosine.xy
+# the report page asks for the second set
+click Feuille1.Commande1
+dialog ${WORK}/histogram.xy
+# message 345: no other set (the default), then confirmed
+click Feuille3.Commande1
+type feuille13.Text2 yes
+click feuille13.commande1
+# the name of the result in the save dialog
+click Feuille3.Commande1
+dialog ${data}
+# significant figures, columns, lines, title
+input 3
+input 3
+input 80
+input 25
+input Merged
+wait Feuille2
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+# the variation offer: a plain plot
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+# the options dialog of the plot, taken as it stands
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+text Feuille1(1).Image1 ${WORK}/plot.txt
+click Feuille1(1).Image1
+# message 271
+box ok
+# the end-of-plot question: an empty answer ends the plot
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# No working member of the selected sets, nor their in-use marker, is left
+# beside them.
+foreach(set sine_cosine histogram)
+  foreach(member 0 2 3 4 5 7)
+    if(EXISTS ${WORK}/${set}${member})
+      message(FATAL_ERROR "the member ${set}${member} was left")
+    endif()
+  endforeach()
+endforeach()
+
+# 101 + 2 + 3 curves of 62 + 2 + 41 + 41 + 8 points of 30 + 2 + 2 + 25
+# comments of 82 + 2 bytes.
+file(SIZE ${data} size)
+if(NOT size EQUAL 5047)
+  message(FATAL_ERROR "the merged set has ${size} bytes, not 5047")
+endif()
+
+# The title and the curves' names on the plot.
+file(STRINGS ${WORK}/plot.txt printed)
+set(plotted)
+foreach(line ${printed})
+  string(STRIP "${line}" line)
+  list(APPEND plotted "${line}")
+endforeach()
+foreach(line "Merged" "sine" "cosine" "number of adults")
+  list(FIND plotted "${line}" found)
+  if(found EQUAL -1)
+    string(REPLACE ";" "\n" shown "${plotted}")
+    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
+  endif()
+endforeach()
+
+# The three curves inside the pale yellow frame, each in its colour: the
+# sine cyan, the cosine navy, the histogram's curve red.
+execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080 ff0000
+  RESULT_VARIABLE pixels ERROR_VARIABLE why)
+if(NOT pixels EQUAL 0)
+  message(FATAL_ERROR "the plot's picture: ${why}")
+endif()
