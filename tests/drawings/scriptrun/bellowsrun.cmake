@@ -41,6 +41,8 @@ box ok
 box ok
 # its three page pauses; the second page holds matching checks
 ${pause}
+# the second page is whole once the prompt of the next pause is up
+wait Feuille3
 snap Feuille1.Image1 ${WORK}/page2.png
 ${pause}
 ${pause}
