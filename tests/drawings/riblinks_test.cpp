@@ -120,9 +120,8 @@ TEST_F(RibLinksTest, ShapedRibsLieByTheirKindAndInheritIt)
         SCOPED_TRACE(row.link);
         expectnear(point(row.link), row.at);
     }
-    // Only the links with an attribute are tested, kept when not as wide
-    // as the inter-rib width: 2 (1 from link 1 on side a, 13 on b... ),
-    // 4 and 6.
+    // Only the links with an attribute are tested (2, 4 and 6), each side
+    // kept when its step is not as wide as the inter-rib width.
     EXPECT_EQ(dwg.opnrb + dwg.anorb + dwg.clsrb, 3);
     EXPECT_EQ(counts(), (std::array<int, 3>{0, 0, 3}));
     expectnear(segment(dwg.ribline2tab, 4), (std::array<double, 4>{3, 11, 4, 10}));
