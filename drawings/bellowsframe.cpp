@@ -75,6 +75,16 @@ QString fix(double value, int decimals)
     return fixedtext(value, decimals);
 }
 
+void setline(int i, Point first, Point second, const QString &side)
+{
+    linerec &line = dwg.linetab[i];
+    line.x1 = first.x;
+    line.y1 = first.y;
+    line.x2 = second.x;
+    line.y2 = second.y;
+    line.side = side;
+}
+
 void newlines(int nlines)
 {
     dwg.linetab.redim(1, nlines);

@@ -10,6 +10,23 @@
 
 namespace drawings::bellows {
 
+// A point of a pattern and a line from its first point to its second.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+inline Point operator*(double w, Point u) { return {w * u.x, w * u.y}; }
+struct Segment {
+    Point first;
+    Point second;
+};
+
+// Line i of the lines table set to the two points and the side tag.
+void setline(int i, Point first, Point second, const QString &side = QString());
+inline void setsegment(int i, Segment s, const QString &side = QString()) { setline(i, s.first, s.second, side); }
+
 // Console colours (red in the low byte).
 inline constexpr long Blue = 0xFF0000;
 inline constexpr long Red = 255;

@@ -17,32 +17,9 @@ namespace {
 
 using namespace bellows;
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(double w, Point u) { return {w * u.x, w * u.y}; }
-
-struct Segment {
-    Point first;
-    Point second;
-};
 
 // The unit vector across a face turned by the half-angle a.
 Point across(double a) { return {-std::sin(a), std::cos(a)}; }
-
-void setline(int i, Segment s, const QString &side = QString())
-{
-    linerec &line = dwg.linetab[i];
-    line.x1 = s.first.x;
-    line.y1 = s.first.y;
-    line.x2 = s.second.x;
-    line.y2 = s.second.y;
-    line.side = side;
-}
 
 
 bool iseven(int i) { return shell::iseven(std::int16_t(i)) != 0; }
@@ -100,7 +77,7 @@ void totalgeometry()
     c[4] = {c[3].second + double(bel.wffyex) * v, c[3].first + double(bel.rearheight) * v};
     c[5] = {c[4].second + double(bel.wffyex) * v, c[4].first + double(bel.rearheight) * v};
     for (int i = 1; i <= 5; ++i)
-        setline(i, c[i]);
+        setline(i, c[i].first, c[i].second);
     // Each face's front edge joins the ends its two corner lines share at
     // the front of the face.
     const Segment edges[8] = {
@@ -109,7 +86,7 @@ void totalgeometry()
         edge(c[4].second, c[5].first), edge(c[4].first, c[5].second),
     };
     for (int j = 0; j < 8; ++j)
-        setline(6 + j, edges[j], j < 4 ? QStringLiteral("top") : QStringLiteral("side"));
+        setsegment(6 + j, edges[j], j < 4 ? QStringLiteral("top") : QStringLiteral("side"));
 }
 
 void totalfigures()
@@ -157,18 +134,18 @@ void framegeometry()
     s3.first = {s3.second.x + bel.cornlensidfrm, t3.first.y};
     Segment s4{s3.second + wff * v, s3.first + double(bel.rearheight) * v};
     Segment s5{s4.second - es + wff * v, s4.first - es + double(bel.rearheight) * v};
-    setline(1, t1);
-    setline(2, t2);
-    setline(3, t3);
-    setline(4, s4);
-    setline(5, s5);
+    setsegment(1, t1);
+    setsegment(2, t2);
+    setsegment(3, t3);
+    setsegment(4, s4);
+    setsegment(5, s5);
     const Segment edges[8] = {
         edge(t1.first, t2.first),       edge(t1.second, t2.second),      edge(t2.second - et, t3.first),
         edge(t2.first - et, t3.second), edge(s3.second, s4.first),       edge(s3.first, s4.second),
         edge(s4.second - es, s5.first), edge(s4.first - es, s5.second),
     };
     for (int j = 0; j < 8; ++j)
-        setline(6 + j, edges[j], j < 4 ? QStringLiteral("top") : QStringLiteral("side"));
+        setsegment(6 + j, edges[j], j < 4 ? QStringLiteral("top") : QStringLiteral("side"));
 }
 
 void framefigures()

@@ -26,25 +26,10 @@ namespace {
 
 using namespace bellows;
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
 // The move of a width w along a face turned by the running angle.
 Point step(Point from, double w, double sine, double cosine)
 {
     return {from.x - w * sine, from.y + w * cosine};
-}
-
-void setline(int i, Point first, Point second, const QString &side = QString())
-{
-    linerec &line = dwg.linetab[i];
-    line.x1 = first.x;
-    line.y1 = first.y;
-    line.x2 = second.x;
-    line.y2 = second.y;
-    line.side = side;
 }
 
 Point firstof(const linerec &line) { return {line.x1, line.y1}; }

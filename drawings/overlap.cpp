@@ -20,20 +20,8 @@ namespace {
 
 using namespace bellows;
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator*(double w, Point u) { return {w * u.x, w * u.y}; }
 // The vector w·u halved, the product taken first.
 Point half(double w, Point u) { return {w * u.x / 2, w * u.y / 2}; }
-
-struct Segment {
-    Point first;
-    Point second;
-};
 
 // The running angle of the pattern: each new value is stored as a single
 // and its sine, cosine and tangent are taken of the stored value.
@@ -83,29 +71,19 @@ QString crosslabel(int i)
     return QStringLiteral("*line %1-%2").arg(c.a).arg(c.b) + (i % 2 == 1 ? QStringLiteral("o") : QStringLiteral("c"));
 }
 
-void setline(int i, Segment s, const QString &side = QString())
-{
-    linerec &line = dwg.linetab[i];
-    line.x1 = s.first.x;
-    line.y1 = s.first.y;
-    line.x2 = s.second.x;
-    line.y2 = s.second.y;
-    line.side = side;
-}
-
 // Stores the longitudinal lines 1..8 and the cross lines; from[k] is the
 // segment a cross line of row k starts on (its first named line, or the
 // help line standing for it).
 void storelines(const std::array<Segment, 9> &lon, const std::array<Segment, 7> &from)
 {
     for (int i = 1; i <= 8; ++i)
-        setline(i, lon[std::size_t(i)]);
+        setsegment(i, lon[std::size_t(i)]);
     for (int k = 0; k < 7; ++k) {
         const Segment &a = from[std::size_t(k)];
         const Segment &b = lon[std::size_t(Crosses[k].b)];
         const QString side = QLatin1String(Crosses[k].side);
-        setline(9 + 2 * k, {a.first, b.first}, side);
-        setline(10 + 2 * k, {a.second, b.second}, side);
+        setsegment(9 + 2 * k, {a.first, b.first}, side);
+        setsegment(10 + 2 * k, {a.second, b.second}, side);
     }
 }
 

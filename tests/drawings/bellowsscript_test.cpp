@@ -3,6 +3,7 @@
 // diagonal, the borders of the thirteen- and twenty-six-line patterns, the
 // refusals of a wrong file type and of a rib-link file of the other model,
 // the counts box after the rib links, and typed lines.
+#include "golden.h"
 #include "linescript.h"
 
 #include "drawings/linescript.h"
@@ -13,17 +14,8 @@
 namespace {
 
 using drawings::dwg;
+using drawingtest::golden;
 using drawingtest::LineScriptTest;
-
-QStringList golden(const QString &name)
-{
-    QFile file(testenv::dataPath(QStringLiteral("../drawings/golden/") + name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    QStringList lines = runtime::cp1252::decode(file.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // The lines files of the calculator's worked example, by model.
 struct LinesFile {

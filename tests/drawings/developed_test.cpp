@@ -2,6 +2,7 @@
 // both layers, its checks on the console, the page pauses and the output
 // question, and the rib-link files of the developed and compact models.
 #include "bellowsfixture.h"
+#include "golden.h"
 
 #include "drawings/bellows.h"
 #include "drawings/linesfile.h"
@@ -14,32 +15,13 @@
 namespace {
 
 using drawings::dwg;
+using drawingtest::golden;
+using drawingtest::masked;
 using drawingtest::BellowsTest;
 using drawingtest::DialogEntry;
 
 const QString LinesPath = QStringLiteral("c:\\Work\\Drawings\\bellows_lines\\k45dev.txt");
 const QString LinesFile = QStringLiteral("Work/Drawings/bellows_lines/k45dev.txt");
-
-// The golden files keep the creation date as "<date>"; they hold the bytes
-// of the written files (Windows-1252), with LF line ends.
-QStringList masked(QStringList lines)
-{
-    static const QRegularExpression created(QStringLiteral("^\\* created on : .*$"));
-    for (QString &line : lines)
-        line.replace(created, QStringLiteral("* created on : <date>"));
-    return lines;
-}
-
-QStringList golden(const QString &name)
-{
-    // Beside the test data: tests/drawings/golden.
-    QFile file(testenv::dataPath(QStringLiteral("../drawings/golden/") + name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    QStringList lines = runtime::cp1252::decode(file.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 class DevelopedTest : public BellowsTest {
 protected:

@@ -3,6 +3,7 @@
 // bellows-script command reads them, the checks and the page pauses of
 // their listings, and a cancel at a pause of the frames writer.
 #include "bellowsfixture.h"
+#include "golden.h"
 
 #include "drawings/bellows.h"
 #include "drawings/linesfile.h"
@@ -13,26 +14,10 @@
 namespace {
 
 using drawings::dwg;
+using drawingtest::golden;
+using drawingtest::masked;
 using drawingtest::BellowsTest;
 using drawingtest::DialogEntry;
-
-QStringList masked(QStringList lines)
-{
-    static const QRegularExpression created(QStringLiteral("^\\* created on : .*$"));
-    for (QString &line : lines)
-        line.replace(created, QStringLiteral("* created on : <date>"));
-    return lines;
-}
-
-QStringList golden(const QString &name)
-{
-    QFile file(testenv::dataPath(QStringLiteral("../drawings/golden/") + name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    QStringList lines = runtime::cp1252::decode(file.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // What one model's run asks: its dialog option, its file, the boxes of
 // the line equations and the page pauses of each writer.
