@@ -37,18 +37,7 @@ protected:
     // The precision notes of the line equations: with these values the
     // intercepts of two lines of the total-length pattern, and of one line
     // between the frames, differ in single precision.
-    void precisionnotes(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            answer(QStringLiteral("box ok"));
-    }
-    void goon() { answer(QStringLiteral("click Feuille3.Commande1")); }
-    // A page pause left through the prompt window's close, confirmed.
-    void cancelpause()
-    {
-        answer(QStringLiteral("click Feuille3.Commande3"));
-        answer(QStringLiteral("box ok"));
-    }
+    void precisionnotes(int n) { notes(n); }
     // The answers of a whole run: the lines writer's pauses, its question
     // and file, the frames writer's pauses and its notice, the end prompt.
     void answerall()

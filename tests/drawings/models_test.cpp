@@ -50,17 +50,6 @@ protected:
         usedialog(entry);
         drawings::run_bellowscalc();
     }
-    void notes(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            answer(QStringLiteral("box ok"));
-    }
-    void goon() { answer(QStringLiteral("click Feuille3.Commande1")); }
-    void cancelpause()
-    {
-        answer(QStringLiteral("click Feuille3.Commande3"));
-        answer(QStringLiteral("box ok"));
-    }
     // The answers up to the frames writer's listing.
     void answerlines(const Model &m)
     {
