@@ -215,10 +215,16 @@ TEST_F(BellowsScript, TheRibModeComesFromTheRibLinkFile)
     reply(QString());
     answer(QStringLiteral("box ok"));
     answer(QStringLiteral("box ok"));
-    reply(QStringLiteral("n"));
+    replies({QStringLiteral("y"), QString()});
+    dialog(datapath(QStringLiteral("shaped")));
+    newsetanswers();
     drawings::run_bellowsscript();
     expectScriptClean();
     EXPECT_TRUE(drawings::ribshaped());
+    // The data set holds the diagonal curves of the shaped run.
+    const QByteArray bytes = readAll(datapath(QStringLiteral("shaped.xy")));
+    EXPECT_TRUE(bytes.contains("diagonal1 ")) << bytes.size();
+    EXPECT_TRUE(bytes.contains("diagonal2 "));
     // A hollow lies on the main lines, a summit on the borders.
     int hollows = 0;
     for (int k = 1; k <= dwg.linktab.ubound(); ++k) {
