@@ -220,6 +220,8 @@ void wiredrawings()
     shell::links.run_bellowscalc = [] { drawings::run_bellowscalc(); };
     // line script
     shell::setcommand(QStringLiteral("progcad"), [] { drawings::run_linescript(); });
+    // bellows script
+    shell::setcommand(QStringLiteral("tracbellows"), [] { drawings::run_bellowsscript(); });
 }
 
 // What the plot frame provides to the subsystems built before it.

@@ -38,6 +38,15 @@ float todegrees(double x);
 void developlines(int ncorner, int nlines, int &rc);
 void developframes(int ncorner, int nlines, int &rc);
 int developpct();
+// The compact model: the strip over the total length (the file is left
+// open) and between the frames (the file is closed).
+void compactlines(int ncorner, int nlines, int &rc);
+void compactframes(int ncorner, int nlines, int &rc);
+// The overlap model: the pattern symmetric about the x axis with half
+// faces and overlap strips at its edges, over the total length and
+// between the frames.
+void overlaplines(int ncorner, int nlines, int &rc);
+void overlapframes(int ncorner, int nlines, int &rc);
 // The compact model's rib-link file (1 written, 0 given up).
 int compactpct();
 

@@ -176,22 +176,35 @@ void setshape()
 bool runmodels()
 {
     bellowsrec &bel = dwg.bel;
-    if (bel.options[1] != 0) {
-        bel.bellowsmodel = QStringLiteral("develop");
+    using Writer = void (*)(int, int, int &);
+    const struct {
+        int option;
+        const char *model;
+        Writer lines;
+        Writer frames;
+        int ncorner;
+        int nlines;
+    } models[] = {
+        {1, "develop", developlines, developframes, 5, 13},
+        {3, "compact", compactlines, compactframes, 5, 13},
+        {2, "overlap", overlaplines, overlapframes, 8, 22},
+    };
+    for (const auto &model : models) {
+        if (bel.options[model.option] == 0)
+            continue;
+        bel.bellowsmodel = QLatin1String(model.model);
         int rc = 0;
-        developlines(5, 13, rc);
+        model.lines(model.ncorner, model.nlines, rc);
         if (rc != 0) {
             ++messages::ops.opcount;
             messages::abortop();
             return false;
         }
         rc = 0;
-        developframes(5, 13, rc);
+        model.frames(model.ncorner, model.nlines, rc);
         if (rc != 0)
             messages::clearcancel();
     }
-    // The compact (option 3) and overlap (option 2) models have no writers
-    // yet; their options are passed over.
     if (bel.options[4] != 0)
         developpct();
     if (bel.options[5] != 0)

@@ -12,6 +12,7 @@
 #include "messages/prompt.h"
 #include "messages/result.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
@@ -74,6 +75,16 @@ QString fix(double value, int decimals)
     return fixedtext(value, decimals);
 }
 
+void setline(int i, Point first, Point second, const QString &side)
+{
+    linerec &line = dwg.linetab[i];
+    line.x1 = first.x;
+    line.y1 = first.y;
+    line.x2 = second.x;
+    line.y2 = second.y;
+    line.side = side;
+}
+
 void newlines(int nlines)
 {
     dwg.linetab.redim(1, nlines);
@@ -95,21 +106,26 @@ void equations(int nlines)
     }
 }
 
-bool listlines(int nlines, int counter, const std::function<Check(int line)> &check)
+bool listlines(int nlines, int counter, const std::function<Check(int line)> &check, bool marked)
 {
+    const QString at = marked ? QStringLiteral(", *** ") : QStringLiteral(", ");
+    const QString of = marked ? QStringLiteral(" ; *** ") : QStringLiteral(" ; ");
     const QString pagehead = QString(20, u' ') + msg(1417);
     for (int i = 1; i <= nlines; ++i) {
         const linerec &line = dwg.linetab[i];
         const QString n = QString::number(i);
-        conprint(msg(1420) + n + QStringLiteral(", *** ") + fix(line.x1, 4) + QStringLiteral(" , ") + fix(line.y1, 4)
+        conprint(msg(1420) + n + at + fix(line.x1, 4) + QStringLiteral(" , ") + fix(line.y1, 4)
                  + QStringLiteral(" ; ") + fix(line.x2, 4) + QStringLiteral(" , ") + fix(line.y2, 4));
-        conprint(msg(295) + QStringLiteral(" of line : ") + n + QStringLiteral(" ; *** ") + line.equation);
+        conprint(msg(295) + QStringLiteral(" of line : ") + n + of + line.equation);
         const Check result = check(i);
-        concolor(result.blue ? Blue : Red);
-        conprint(msg(1421) + result.text);
-        concolor(Black);
-        shell::writediag(9, result.diag);
-        counter += 3;
+        if (result.shown) {
+            concolor(result.blue ? Blue : Red);
+            conprint(msg(result.message) + result.text);
+            concolor(Black);
+        }
+        if (!result.diag.isNull())
+            shell::writediag(9, result.diag);
+        counter += result.counted;
         conprint(QString());
         counter = messages::waitenter(counter, PageLines, pagehead);
         if (messages::testflag(1)) {
@@ -119,6 +135,31 @@ bool listlines(int nlines, int counter, const std::function<Check(int line)> &ch
         ++counter;
     }
     return true;
+}
+
+void figures(const QString &heading, const QString (&lengths)[3], const QString (&angles)[2])
+{
+    const bellowsrec &bel = dwg.bel;
+    concls();
+    conprint(heading);
+    conprint(msg(1404) + QStringLiteral(" : ") + gen(bel.empatx));
+    conprint(msg(1405) + QStringLiteral(" : ") + gen(bel.empaty));
+    for (int k = 0; k < 3; ++k)
+        conprint(msg(1406 + k) + QStringLiteral(" : ") + lengths[k]);
+    conprint(msg(1410) + QStringLiteral(" : ") + angles[0]);
+    conprint(msg(1411) + QStringLiteral(" : ") + angles[1]);
+    conprint(QString());
+    conprint(msg(1417));
+    conprint(QString());
+}
+
+Check lengthcheck(double length, double expected, const QString &word)
+{
+    const float d = runtime::CSng(length - expected);
+    Check check;
+    check.blue = nearequal(d, 0);
+    check.text = word + fix(length, 4) + QStringLiteral(" ; ") + fix(expected, 4);
+    return check;
 }
 
 void writelines(int file, const QStringList &lines)
@@ -165,6 +206,57 @@ QString edgelabel(int i)
     // front ("o"), the odd ones at the rear ("c").
     const int k = (i - 4) / 2;
     return QStringLiteral("*line %1-%2").arg(k).arg(k + 1) + (i % 2 == 0 ? QStringLiteral("o") : QStringLiteral("c"));
+}
+
+QStringList linesheader(const QString &form, int nblines, const QString &diagonal, const QString &model)
+{
+    const bellowsrec &bel = dwg.bel;
+    QStringList header = headhead(form);
+    header << QStringLiteral("* ") + QStringLiteral("width at front frame = ") + gen(bel.wff)
+                  + QStringLiteral(" ; width/height at rear frame = ") + gen(bel.rearwidth) + QStringLiteral("/")
+                  + gen(bel.rearheight)
+           << QStringLiteral("* ") + QStringLiteral("median length top/side = ") + gen(bel.cenlentop)
+                  + QStringLiteral("/") + gen(bel.cenlensid)
+           << QStringLiteral("* ") + QStringLiteral("corner length top/side (frame to frame) = ")
+                  + gen(bel.cornlentopfrm) + QStringLiteral("/") + gen(bel.cornlensidfrm)
+           << QStringLiteral("**") << QStringLiteral("Unit=mm") << QStringLiteral("Nblines=%1").arg(nblines)
+           << QStringLiteral("Diagonal=") + diagonal << QStringLiteral("Model=") + model
+           << QStringLiteral("Type=lines") << QStringLiteral("Camera=") + bel.cameraname << QString();
+    return header;
+}
+
+bool openlinesfile(const QString &suffix, int &rc)
+{
+    bellowsrec &bel = dwg.bel;
+    dwg.propname = bel.cameraname.trimmed() + suffix;
+    // A copy: the choice moves its folder, the run's drawing folder stays.
+    QString folder = bel.drawingdir + QStringLiteral("\\") + QStringLiteral("bellows_lines");
+    bel.outpath = chooseoutput(QStringLiteral("belines"), dwg.propname, folder);
+    if (messages::testflag(1) || bel.outpath.isEmpty()) {
+        ++messages::ops.opcount;
+        messages::abortop();
+        rc = 9;
+        return false;
+    }
+    dwg.fileno1 = std::int16_t(files::FreeFile());
+    bel.openrc = std::int16_t(dataset::openfile(0, bel.outpath, dwg.fileno1, QStringLiteral("o"), 0, 1));
+    return true;
+}
+
+void endframes(bool listed, const QStringList &layer, int &rc)
+{
+    const bellowsrec &bel = dwg.bel;
+    if (!listed) {
+        // The file would hold the first layer under a header that announces
+        // both: it is no lines file any more, so it goes.
+        messages::resumenext([&] { files::Kill(bel.outpath); });
+        rc = 9;
+        return;
+    }
+    writelines(dwg.fileno1, layer);
+    dataset::closefile(dwg.fileno1);
+    messages::msgbox(0, msg(1413) + bel.outpath + QStringLiteral("\r\n") + msg(1414), InfoOk,
+                     QStringLiteral("information"));
 }
 
 bool askoutput(int &rc)

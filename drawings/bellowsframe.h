@@ -10,6 +10,23 @@
 
 namespace drawings::bellows {
 
+// A point of a pattern and a line from its first point to its second.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+inline Point operator*(double w, Point u) { return {w * u.x, w * u.y}; }
+struct Segment {
+    Point first;
+    Point second;
+};
+
+// Line i of the lines table set to the two points and the side tag.
+void setline(int i, Point first, Point second, const QString &side = QString());
+inline void setsegment(int i, Segment s, const QString &side = QString()) { setline(i, s.first, s.second, side); }
+
 // Console colours (red in the low byte).
 inline constexpr long Blue = 0xFF0000;
 inline constexpr long Red = 255;
@@ -35,19 +52,33 @@ void newlines(int nlines);
 // The equation and the length of lines 1..nlines of the lines table.
 void equations(int nlines);
 
-// The check of one line: the text of its check line (after message 1421),
-// whether it shows blue, and its line for the diagnostic file.
+// The check of one line: the text of its check line (after its message),
+// whether it shows blue, and its line for the diagnostic file (none when
+// null). A line without a check prints no check line; counted is what the
+// line's block adds to the console counter before its empty line.
 struct Check {
     QString text;
     bool blue = false;
     QString diag;
+    int message = 1421;
+    bool shown = true;
+    int counted = 3;
 };
 
 // Prints the two detail lines and the check of lines 1..nlines, each check
 // on channel 9 too, with a page pause every 20 console lines; counter is
-// the count of lines printed before. False when the user cancelled at a
-// pause (every file is then closed).
-bool listlines(int nlines, int counter, const std::function<Check(int line)> &check);
+// the count of lines printed before. marked puts " *** " before the figures
+// of the detail lines. False when the user cancelled at a pause (every file
+// is then closed).
+bool listlines(int nlines, int counter, const std::function<Check(int line)> &check, bool marked = true);
+
+// The eleven lines of bellows figures that open a listing: heading, the
+// half extra widths, three lengths (already as texts), the two angles.
+void figures(const QString &heading, const QString (&lengths)[3], const QString (&angles)[2]);
+
+// The edge check of lines that carry no side tag ("top" only is the top
+// word) and of the edges: d rounded to single, blue within 0.0001.
+Check lengthcheck(double length, double expected, const QString &word);
 
 // Writes each text as one line to the file.
 void writelines(int file, const QStringList &lines);
@@ -61,6 +92,21 @@ QStringList headhead(const QString &form);
 QStringList layerhead(const QString &caption, const QString &colour);
 // The record of line i of the lines table: its two points in fixed 4.
 QString linerecord(int i);
+
+// The eighteen header lines of a model's lines file: form is its "forme
+// ..." word, nblines the lines of both layers, diagonal the text after
+// "Diagonal=" and model its "Model=" word.
+QStringList linesheader(const QString &form, int nblines, const QString &diagonal, const QString &model);
+
+// After the output question: the file choice of a lines writer with the
+// camera's name and suffix proposed, the file opened as fileno1. False
+// when given up (rc 9, the operation ended).
+bool openlinesfile(const QString &suffix, int &rc);
+
+// The end of a frames writer: the frames layer written, the file closed
+// and its path shown; when the user cancelled at a pause (listed false)
+// the file, whose header announces both layers, is deleted and rc is 9.
+void endframes(bool listed, const QStringList &layer, int &rc);
 
 // The edge labels of lines 6..13 of a thirteen-line pattern ("*line 1-2o").
 QString edgelabel(int i);

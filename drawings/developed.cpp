@@ -26,25 +26,10 @@ namespace {
 
 using namespace bellows;
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
 // The move of a width w along a face turned by the running angle.
 Point step(Point from, double w, double sine, double cosine)
 {
     return {from.x - w * sine, from.y + w * cosine};
-}
-
-void setline(int i, Point first, Point second, const QString &side = QString())
-{
-    linerec &line = dwg.linetab[i];
-    line.x1 = first.x;
-    line.y1 = first.y;
-    line.x2 = second.x;
-    line.y2 = second.y;
-    line.side = side;
 }
 
 Point firstof(const linerec &line) { return {line.x1, line.y1}; }
@@ -99,18 +84,8 @@ void totalgeometry()
 void totalfigures()
 {
     const bellowsrec &bel = dwg.bel;
-    concls();
-    conprint(msg(1416) + QStringLiteral(" -- ") + msg(1428));
-    conprint(msg(1404) + QStringLiteral(" : ") + gen(bel.empatx));
-    conprint(msg(1405) + QStringLiteral(" : ") + gen(bel.empaty));
-    conprint(msg(1406) + QStringLiteral(" : ") + fix(bel.cenlentop, 5));
-    conprint(msg(1407) + QStringLiteral(" : ") + fix(bel.cenlensid, 5));
-    conprint(msg(1408) + QStringLiteral(" : ") + fix(bel.cornlentop, 5));
-    conprint(msg(1410) + QStringLiteral(" : ") + gen(bel.alphaxrad));
-    conprint(msg(1411) + QStringLiteral(" : ") + gen(bel.alphayrad));
-    conprint(QString());
-    conprint(msg(1417));
-    conprint(QString());
+    figures(msg(1416) + QStringLiteral(" -- ") + msg(1428),
+            {fix(bel.cenlentop, 5), fix(bel.cenlensid, 5), fix(bel.cornlentop, 5)}, {gen(bel.alphaxrad), gen(bel.alphayrad)});
 }
 
 Check totalcheck(int i, int ncorner)
@@ -141,24 +116,6 @@ Check totalcheck(int i, int ncorner)
         check.diag = diag + QStringLiteral(" line :") + n + QStringLiteral(" : ") + fix(line.length, 4)
                      + QStringLiteral(" ; ") + fix(expected, 4);
     return check;
-}
-
-QStringList totalheader()
-{
-    const bellowsrec &bel = dwg.bel;
-    QStringList header = headhead(QStringLiteral("forme développée"));
-    header << QStringLiteral("* ") + QStringLiteral("width at front frame = ") + gen(bel.wff)
-                  + QStringLiteral(" ; width/height at rear frame = ") + gen(bel.rearwidth) + QStringLiteral("/")
-                  + gen(bel.rearheight)
-           << QStringLiteral("* ") + QStringLiteral("median length top/side = ") + gen(bel.cenlentop)
-                  + QStringLiteral("/") + gen(bel.cenlensid)
-           << QStringLiteral("* ") + QStringLiteral("corner length top/side (frame to frame) = ")
-                  + gen(bel.cornlentopfrm) + QStringLiteral("/") + gen(bel.cornlensidfrm)
-           << QStringLiteral("**") << QStringLiteral("Unit=mm") << QStringLiteral("Nblines=26")
-           << QStringLiteral("Diagonal=") + gen(bel.sidespacing) + QStringLiteral(" ; ") + bel.shapeword
-           << QStringLiteral("Model=develop") << QStringLiteral("Type=lines")
-           << QStringLiteral("Camera=") + bel.cameraname << QString();
-    return header;
 }
 
 // The first layer: corner lines tagged as borders, the first one the upper
@@ -221,18 +178,9 @@ void framegeometry()
 void framefigures()
 {
     const bellowsrec &bel = dwg.bel;
-    concls();
-    conprint(msg(1416) + QStringLiteral(" -- ") + msg(1427));
-    conprint(msg(1404) + QStringLiteral(" : ") + gen(bel.empatx));
-    conprint(msg(1405) + QStringLiteral(" : ") + gen(bel.empaty));
-    conprint(msg(1406) + QStringLiteral(" : ") + fix(bel.cenlentopfrm, 5));
-    conprint(msg(1407) + QStringLiteral(" : ") + fix(bel.cenlensidfrm, 5));
-    conprint(msg(1408) + QStringLiteral(" : ") + fix(bel.cornlentopfrm, 5));
-    conprint(msg(1410) + QStringLiteral(" : ") + fix(bel.alphaxrad, 5));
-    conprint(msg(1411) + QStringLiteral(" : ") + fix(bel.alphayrad, 5));
-    conprint(QString());
-    conprint(msg(1417));
-    conprint(QString());
+    figures(msg(1416) + QStringLiteral(" -- ") + msg(1427),
+            {fix(bel.cenlentopfrm, 5), fix(bel.cenlensidfrm, 5), fix(bel.cornlentopfrm, 5)},
+            {fix(bel.alphaxrad, 5), fix(bel.alphayrad, 5)});
 }
 
 Check framecheck(int i, int ncorner)
@@ -282,7 +230,6 @@ QStringList framelayer(int ncorner, int nlines)
 
 void developlines(int ncorner, int nlines, int &rc)
 {
-    bellowsrec &bel = dwg.bel;
     newlines(nlines);
     totalgeometry();
     equations(nlines);
@@ -293,40 +240,23 @@ void developlines(int ncorner, int nlines, int &rc)
     }
     if (!askoutput(rc))
         return;
-    dwg.propname = bel.cameraname.trimmed() + QStringLiteral("dev-form-coord-shifting.txt");
-    // A copy: the choice moves its folder, the run's drawing folder stays.
-    QString folder = bel.drawingdir + QStringLiteral("\\") + QStringLiteral("bellows_lines");
-    bel.outpath = chooseoutput(QStringLiteral("belines"), dwg.propname, folder);
-    if (messages::testflag(1) || bel.outpath.isEmpty()) {
-        ++messages::ops.opcount;
-        messages::abortop();
-        rc = WriterCancelled;
+    if (!openlinesfile(QStringLiteral("dev-form-coord-shifting.txt"), rc))
         return;
-    }
-    dwg.fileno1 = std::int16_t(files::FreeFile());
-    bel.openrc = std::int16_t(dataset::openfile(0, bel.outpath, dwg.fileno1, QStringLiteral("o"), 0, 1));
-    writelines(dwg.fileno1, totalheader());
+    const bellowsrec &bel = dwg.bel;
+    writelines(dwg.fileno1, linesheader(QStringLiteral("forme développée"), 26,
+                                        gen(bel.sidespacing) + QStringLiteral(" ; ") + bel.shapeword,
+                                        QStringLiteral("develop")));
     writelines(dwg.fileno1, totallayer(ncorner, nlines));
 }
 
 void developframes(int ncorner, int nlines, int &rc)
 {
-    const bellowsrec &bel = dwg.bel;
     newlines(nlines);
     framegeometry();
     equations(nlines);
     framefigures();
-    if (!listlines(nlines, 11, [&](int i) { return framecheck(i, ncorner); })) {
-        // The file would hold the first layer under a header that announces
-        // both: it is no lines file any more, so it goes.
-        messages::resumenext([&] { files::Kill(bel.outpath); });
-        rc = WriterCancelled;
-        return;
-    }
-    writelines(dwg.fileno1, framelayer(ncorner, nlines));
-    dataset::closefile(dwg.fileno1);
-    messages::msgbox(0, msg(1413) + bel.outpath + QStringLiteral("\r\n") + msg(1414), 64,
-                     QStringLiteral("information"));
+    const bool listed = listlines(nlines, 11, [&](int i) { return framecheck(i, ncorner); });
+    endframes(listed, listed ? framelayer(ncorner, nlines) : QStringList(), rc);
 }
 
 int developpct()

@@ -16,6 +16,7 @@
 #include "drawings/pointfile.h"
 #include "drawings/relations.h"
 #include "drawings/ribfile.h"
+#include "drawings/riblinks.h"
 #include "drawings/scripts.h"
 #include "drawings/state.h"
 #include "drawings/typedlines.h"
@@ -42,6 +43,8 @@
 
 #include <QDate>
 #include <QLocale>
+
+#include <cmath>
 #include <QStringList>
 
 namespace drawings {
@@ -188,6 +191,9 @@ void closelayer()
 
 class LineRun {
 public:
+    // bellows: the bellows-script run, on a bellows lines file and its
+    // rib-link file.
+    explicit LineRun(bool bellows = false) : bellows(bellows) {}
     void go();
 
 private:
@@ -201,6 +207,7 @@ private:
     Flow typelines();
     Flow savetyped();
     Flow widthquestion();
+    Flow askwidth();
     void equations();
     void borders();
     Flow linkquestion();
@@ -215,7 +222,12 @@ private:
     void writelinks();
     Flow datasetquestion();
     Flow reopen(const QString &path);
+    Flow modelsmatch();
+    void ribcounts();
+    void writediagonals();
+    QString lineskind() const { return bellows ? QStringLiteral("belines") : QStringLiteral("lines"); }
 
+    const bool bellows;
     int nlines = 0;
     float width = 0;
     int nlinks = 0;
@@ -233,7 +245,8 @@ private:
 
 void LineRun::start()
 {
-    shell::shell.modword = QStringLiteral("calcad");
+    shell::shell.modword = bellows ? QStringLiteral("tracbellow") : QStringLiteral("calcad");
+    dwg.hasriblines = 0;
     dwg.bordermode = 1;
     dwg.propname.clear();
     dwg.nsections = 0;
@@ -296,7 +309,7 @@ Flow LineRun::reopen(const QString &path)
 
 Flow LineRun::filebranch()
 {
-    const QString path = chooseinput(QStringLiteral("lines"), basefolder);
+    const QString path = chooseinput(lineskind(), basefolder);
     if (messages::testflag(1) || path.isEmpty())
         return Flow::End;
     dataset::ds.selname = shell::filepart(path);
@@ -318,6 +331,11 @@ Flow LineRun::readinput(const QString &path)
     nlines = readheader(dwg.fileno1, mask);
     if (messages::testflag(2))
         return Flow::Leave;
+    if (bellows && dwg.linestype != QLatin1String("lines")) {
+        box::notice(msgtext(1435), box::Critical, box::errortitle());
+        ++messages::ops.opcount;
+        return Flow::Leave;
+    }
     // Line 1 is where a point file keeps its last points: a refused header
     // still leaves room for it.
     sizelines(nlines > 1 ? nlines : 1);
@@ -424,7 +442,7 @@ Flow LineRun::savetyped()
         return Flow::Go;
     if (dwg.propname.isEmpty())
         dwg.propname = QStringLiteral("ldata");
-    const QString path = chooseoutput(QStringLiteral("lines"), dwg.propname, basefolder);
+    const QString path = chooseoutput(lineskind(), dwg.propname, basefolder);
     if (messages::testflag(1) || path.isEmpty())
         return Flow::End;
     dwg.fileno1 = std::int16_t(files::FreeFile());
@@ -438,6 +456,22 @@ Flow LineRun::savetyped()
 }
 
 Flow LineRun::widthquestion()
+{
+    // A bellows pattern takes its fold allowance from the diagonal of its
+    // lines file, asked only when the file gives none; the borders lie at
+    // the diagonal's side.
+    if (!bellows || dwg.diagonal == 0) {
+        if (const Flow asked = askwidth(); asked != Flow::Go)
+            return asked;
+    } else {
+        width = dwg.diagonal;
+    }
+    if (bellows)
+        width = runtime::CSng(double(width) * std::pow(2.0, -0.5));
+    return Flow::Go;
+}
+
+Flow LineRun::askwidth()
 {
     const float limit = widthlimit(dwg.lineunit);
     for (;;) {
@@ -474,8 +508,13 @@ void LineRun::equations()
 void LineRun::borders()
 {
     sizeborders(nlines);
+    // Only the thirteen or twenty-six lines of a compact or developed
+    // pattern get borders in a bellows run, at half the allowance.
+    if (bellows && nlines != 13 && nlines != 26)
+        return;
+    const float distance = bellows ? width / 2 : width;
     for (int i = 1; i <= nlines; ++i) {
-        const int result = calcborders(i, width, nlines);
+        const int result = calcborders(i, distance, nlines);
         if (dwg.linetab[i].linetype >= 1 && result == 1) {
             scr_bordobj(i, 0, nlines, nlines);
             scr_bordadd(i, 0, nlines, nlines);
@@ -534,6 +573,8 @@ Flow LineRun::readlinkfile()
         ++messages::ops.opcount;
         return Flow::Leave;
     }
+    if (bellows && modelsmatch() != Flow::Go)
+        return Flow::Leave;
     const Flow read = readlinkrecords();
     if (read != Flow::Go)
         return read;
@@ -541,6 +582,15 @@ Flow LineRun::readlinkfile()
     dwg.linktab.redim(0, nlinks);
     dwg.linklinetab.redim(0, nlinks);
     sizelinklayers(1, nlinks, false);
+    if (bellows) {
+        startriblinks(nlinks);
+        for (StatementTable *table : {&dwg.ribdocvectors, &dwg.ribdoclines, &dwg.ribdocentities, &dwg.ribsimple}) {
+            table->redim(0, 2);
+            for (int family = 0; family <= 2; ++family)
+                (*table)[family].redim(0, nlinks);
+        }
+        dwg.hasriblines = 1;
+    }
     nlayers = 1;
     bool skipped = false;
     const Flow layers = linklayerquestion(skipped);
@@ -667,7 +717,8 @@ void LineRun::placelinks()
 {
     const bool byattribute = dwg.linklayers == QLatin1String("atr");
     for (int k = 1; k <= nlinks; ++k) {
-        const int layer = calclinks(dwg.linktexts[k], k, relation);
+        const int layer = bellows ? calcriblinks(dwg.linktexts[k], k, relation)
+                                  : calclinks(dwg.linktexts[k], k, relation);
         if (layer > nlayers) {
             sizelinklayers(layer, nlinks, true);
             nlayers = layer;
@@ -682,6 +733,46 @@ void LineRun::placelinks()
             scr_linkadd(k, layer);
         }
     }
+    if (bellows)
+        ribcounts();
+}
+
+// A developed rib-link file cannot go with a compact pattern, nor the
+// reverse.
+Flow LineRun::modelsmatch()
+{
+    const QString &links = dwg.pctmodel;
+    const QString &lines = dwg.linesmodel;
+    const bool mismatch = (links == QLatin1String("develop") && lines == QLatin1String("compact"))
+                          || (links == QLatin1String("compact") && lines == QLatin1String("develop"));
+    if (!mismatch)
+        return Flow::Go;
+    box::notice(msgtext(1433), box::Critical, box::errortitle());
+    ++messages::ops.opcount;
+    return Flow::Leave;
+}
+
+void LineRun::ribcounts()
+{
+    const QString text = QStringLiteral("nb opnrb, anorb, clsrb : ") + runtime::CStr(dwg.opnrb) + QStringLiteral(" ; ")
+                         + runtime::CStr(dwg.anorb) + QStringLiteral(" ; ") + runtime::CStr(dwg.clsrb)
+                         + QStringLiteral(" ; ") + nl() + msgtext(1438);
+    box::notice(text, box::Question, box::infotitle());
+}
+
+// The rib segments of both families in the diagonals layer.
+void LineRun::writediagonals()
+{
+    scr_diagonals();
+    for (int family = 1; family <= 2; ++family) {
+        for (int k = 1; k <= nlinks; ++k) {
+            scr_printif(dwg.fileno1, dwg.ribdocvectors[family][k]);
+            scr_printif(dwg.fileno1, dwg.ribdoclines[family][k]);
+            scr_printif(dwg.fileno1, dwg.ribdocentities[family][k]);
+            scr_printif(dwg.fileno2, dwg.ribsimple[family][k]);
+        }
+    }
+    closelayer();
 }
 
 void LineRun::writemainlines()
@@ -741,8 +832,11 @@ void LineRun::writescripts()
             scr_printborders(i);
         closelayer();
     }
-    if (linkanswer == QLatin1String("O"))
+    if (linkanswer == QLatin1String("O")) {
         writelinks();
+        if (bellows && dwg.hasriblines == 1)
+            writediagonals();
+    }
     dataset::closefile(dwg.fileno1);
     dataset::closefile(dwg.fileno2);
     box::notice(msgtext(1193) + docpath, box::Information, box::infotitle());
@@ -819,14 +913,28 @@ void LineRun::go()
 
 } // namespace
 
-void run_linescript()
+namespace {
+
+void runlines(bool bellows)
 {
     try {
-        LineRun run;
+        LineRun run(bellows);
         run.go();
     } catch (const runtime::vberror &error) {
         box::runfailure(error);
     }
+}
+
+} // namespace
+
+void run_linescript()
+{
+    runlines(false);
+}
+
+void run_bellowsscript()
+{
+    runlines(true);
 }
 
 void lineintro()

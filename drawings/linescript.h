@@ -8,6 +8,11 @@ namespace drawings {
 // The command. Reports through the cancel flag and the operation counter.
 void run_linescript();
 
+// The command "tracbellows": the same run on a bellows lines file and its
+// rib-link file, the borders from the file's diagonal, the links placed as
+// ribs and their segments drawn in a diagonals layer.
+void run_bellowsscript();
+
 // The ten explanatory lines of the command on the text console: English for
 // the language letter "A", French for any other.
 void lineintro();

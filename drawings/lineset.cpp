@@ -8,6 +8,7 @@
 #include "dataset/dataset.h"
 #include "drawings/boxes.h"
 #include "drawings/folders.h"
+#include "drawings/riblinks.h"
 #include "drawings/state.h"
 #include "editing/digits.h"
 #include "generated/generated.h"
@@ -133,7 +134,7 @@ void diagonalcurves(const runtime::DynArray<linerec> &ribs, int b, std::vector<C
 
 bool hasdiagonals()
 {
-    return dwg.bel.shapedflag == 1 && dwg.hasriblines == 1;
+    return ribshaped() && dwg.hasriblines == 1;
 }
 
 // The count the set's layout is built on, from the tags and the main lines;

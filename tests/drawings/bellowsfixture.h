@@ -130,6 +130,21 @@ protected:
         };
     }
 
+    // Answers of a bellows listing: n boxes of the line equations, a page
+    // pause gone on from, a page pause left through the prompt window's
+    // close, confirmed.
+    static void notes(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            answer(QStringLiteral("box ok"));
+    }
+    static void goon() { answer(QStringLiteral("click Feuille3.Commande1")); }
+    static void cancelpause()
+    {
+        answer(QStringLiteral("click Feuille3.Commande3"));
+        answer(QStringLiteral("box ok"));
+    }
+
     // The texts printed on the console since the test began, a clear shown
     // as "<cls>" and a colour as "<colour N>".
     QStringList console() const

@@ -2,6 +2,7 @@
 // both layers, its checks on the console, the page pauses and the output
 // question, and the rib-link files of the developed and compact models.
 #include "bellowsfixture.h"
+#include "golden.h"
 
 #include "drawings/bellows.h"
 #include "drawings/linesfile.h"
@@ -14,32 +15,13 @@
 namespace {
 
 using drawings::dwg;
+using drawingtest::golden;
+using drawingtest::masked;
 using drawingtest::BellowsTest;
 using drawingtest::DialogEntry;
 
 const QString LinesPath = QStringLiteral("c:\\Work\\Drawings\\bellows_lines\\k45dev.txt");
 const QString LinesFile = QStringLiteral("Work/Drawings/bellows_lines/k45dev.txt");
-
-// The golden files keep the creation date as "<date>"; they hold the bytes
-// of the written files (Windows-1252), with LF line ends.
-QStringList masked(QStringList lines)
-{
-    static const QRegularExpression created(QStringLiteral("^\\* created on : .*$"));
-    for (QString &line : lines)
-        line.replace(created, QStringLiteral("* created on : <date>"));
-    return lines;
-}
-
-QStringList golden(const QString &name)
-{
-    // Beside the test data: tests/drawings/golden.
-    QFile file(testenv::dataPath(QStringLiteral("../drawings/golden/") + name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    QStringList lines = runtime::cp1252::decode(file.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 class DevelopedTest : public BellowsTest {
 protected:
@@ -55,18 +37,7 @@ protected:
     // The precision notes of the line equations: with these values the
     // intercepts of two lines of the total-length pattern, and of one line
     // between the frames, differ in single precision.
-    void precisionnotes(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            answer(QStringLiteral("box ok"));
-    }
-    void goon() { answer(QStringLiteral("click Feuille3.Commande1")); }
-    // A page pause left through the prompt window's close, confirmed.
-    void cancelpause()
-    {
-        answer(QStringLiteral("click Feuille3.Commande3"));
-        answer(QStringLiteral("box ok"));
-    }
+    void precisionnotes(int n) { notes(n); }
     // The answers of a whole run: the lines writer's pauses, its question
     // and file, the frames writer's pauses and its notice, the end prompt.
     void answerall()

@@ -1,0 +1,224 @@
+# The bellows calculator and the bellows-script command end to end through
+# the program: "progbalg" from the main window's menu with all three models
+# and both rib-link files, then "tracbellows" on the developed lines file
+# and its rib-link file with the links layered by their attributes, the
+# scripts and the data set named in the save dialog, the data set opened
+# through the menu and plotted. The lines files and both scripts must equal
+# their golden copies (the creation date masked), and the scripts must hold
+# the borders, the link layers and the diagonals layer.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DGOLDEN=<golden folder>
+#         -DWORK=<empty folder> -P tracbellowsrun.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/out)
+
+set(pause "click Feuille3.Commande1")
+set(ok "click Feuille3.Commande1")
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.belapp1
+wait bboxb
+type bboxb.Text1 k45
+type bboxb.Text2(1) 150
+type bboxb.Text2(2) 1.5
+type bboxb.Text2(3) 100
+type bboxb.Text2(4) 140
+type bboxb.Text2(5) 120
+type bboxb.Text2(6) 3
+type bboxb.Text2(7) 2
+type bboxb.Text2(8) 5
+type bboxb.Text2(9) 200
+type bboxb.Text2(10) 210
+type bboxb.Text2(11) 10
+type bboxb.Text2(12) 20
+type bboxb.Text3 10 20 20
+type bboxb.Text4 12 18 25
+click bboxb.Check1(1)
+click bboxb.Check1(2)
+click bboxb.Check1(3)
+click bboxb.Check1(4)
+click bboxb.Check1(5)
+click bboxb.commande1
+# developed: two precision notes, three pauses, question 1415, the file,
+# one note and three pauses between the frames, the notice of the path
+box ok
+box ok
+${pause}
+${pause}
+${pause}
+${pause}
+dialog ${WORK}/out/k45dev.txt
+box ok
+${pause}
+${pause}
+${pause}
+box ok
+# compact: two notes and two pauses in each writer
+box ok
+box ok
+${pause}
+${pause}
+${pause}
+dialog ${WORK}/out/k45compact.txt
+box ok
+box ok
+${pause}
+${pause}
+box ok
+# overlap: the vertical cross lines and two notes, four pauses in each
+box ok
+box ok
+box ok
+box ok
+${pause}
+${pause}
+${pause}
+${pause}
+${pause}
+dialog ${WORK}/out/k45overlap.txt
+box ok
+box ok
+box ok
+box ok
+${pause}
+${pause}
+${pause}
+${pause}
+box ok
+# the rib-link files of the developed and the compact model
+dialog ${WORK}/out/devpct.txt
+dialog ${WORK}/out/compactpct.txt
+# the end prompt
+${pause}
+wait Feuille2
+click Feuille2.tracbellows1
+# the number of lines: the file's header gives it
+type Feuille3.Texte2 0
+${ok}
+# the source: an empty answer chooses a file
+${ok}
+dialog ${WORK}/out/k45dev.txt
+# the precision notes of the equations
+box ok
+box ok
+box ok
+# no width question: the diagonal gives it; the rib links
+type Feuille3.Texte2 y
+${ok}
+${ok}
+dialog ${WORK}/out/devpct.txt
+# the output script
+${ok}
+dialog ${WORK}/out/bellows.qs
+# the link layers by attributes
+type Feuille3.Texte2 2
+${ok}
+# the counts of the rib tests, then message 1193
+box ok
+box ok
+# the data set
+type Feuille3.Texte2 y
+${ok}
+${ok}
+dialog ${WORK}/out/bellows
+input 3
+input 3
+input 80
+input 25
+input Bellows
+${ok}
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${WORK}/out/bellows.xy
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 r
+${ok}
+box yes
+# too many points for the variation offer: a plain plot
+box ok
+# message 171: no tuning for this screen and font
+box ok
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+click Feuille1(1).Image1
+box ok
+${ok}
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home LC_ALL=C
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+# Each lines file equals its golden copy, line by line, with the creation
+# date masked; the lines end with CR LF.
+foreach(pair "k45dev.txt;developed_k45.txt" "k45compact.txt;compact_k45.txt" "k45overlap.txt;overlap_k45.txt"
+             "devpct.txt;pct_develop_k45.txt" "compactpct.txt;pct_compact_k45.txt")
+  list(GET pair 0 written)
+  list(GET pair 1 expected)
+  if(NOT EXISTS ${WORK}/out/${written})
+    message(FATAL_ERROR "${written} was not written")
+  endif()
+  file(READ ${WORK}/out/${written} text)
+  string(REPLACE "\r\n" "\n" lf "${text}")
+  string(REGEX REPLACE "\r" "" bare "${lf}")
+  if(NOT bare STREQUAL lf)
+    message(FATAL_ERROR "${written} has a line not ended by CR LF")
+  endif()
+  string(REGEX REPLACE "\\* created on : [^\n]*" "* created on : <date>" lf "${lf}")
+  file(READ ${GOLDEN}/${expected} want)
+  if(NOT lf STREQUAL want)
+    file(WRITE ${WORK}/${written}.masked "${lf}")
+    message(FATAL_ERROR "${written} differs from ${expected}: see ${WORK}/${written}.masked")
+  endif()
+endforeach()
+
+# Both scripts equal their golden copies, with the date of the run and the
+# folder of this run masked, and hold the borders, the link layers by
+# attribute and the diagonals layer.
+foreach(pair "bellows.qs;tracbellows_k45.qs" "bellows_v3.qs;tracbellows_k45_v3.qs")
+  list(GET pair 0 written)
+  list(GET pair 1 expected)
+  if(NOT EXISTS ${WORK}/out/${written})
+    message(FATAL_ERROR "${written} was not written")
+  endif()
+  file(READ ${WORK}/out/${written} text)
+  string(REPLACE "${WORK}" "<work>" text "${text}")
+  string(REGEX REPLACE "[0-9]+ [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9]" "<date>" text "${text}")
+  file(READ ${GOLDEN}/${expected} want)
+  if(NOT text STREQUAL want)
+    file(WRITE ${WORK}/${written}.masked "${text}")
+    message(FATAL_ERROR "${written} differs from ${expected}: see ${WORK}/${written}.masked")
+  endif()
+endforeach()
+file(READ ${WORK}/out/bellows.qs doc)
+foreach(expected "function output_l0() {" "'borders'" "'sommet'" "'creux'" "function diagonals() {" "'diagonals'")
+  string(FIND "${doc}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the script lacks ${expected}")
+  endif()
+endforeach()
+
+if(NOT EXISTS ${WORK}/out/bellows.xy)
+  message(FATAL_ERROR "the data set was not written")
+endif()
+execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 0000ff ff0000
+  RESULT_VARIABLE pixels ERROR_VARIABLE why)
+if(NOT pixels EQUAL 0)
+  message(FATAL_ERROR "the plot's picture: ${why}")
+endif()
