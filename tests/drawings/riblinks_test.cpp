@@ -17,6 +17,15 @@ class RibLinksTest : public BellowsTest {
 protected:
     // Three main lines along x at y = 0, 10 and 20, each 10 long; border 1
     // of each 1 above it, border 2 1 below.
+    static drawings::linerec segment(double x1, double y1, double x2, double y2)
+    {
+        drawings::linerec line;
+        line.x1 = x1;
+        line.y1 = y1;
+        line.x2 = x2;
+        line.y2 = y2;
+        return line;
+    }
     void SetUp() override
     {
         BellowsTest::SetUp();
@@ -25,9 +34,9 @@ protected:
         dwg.border2tab.redim(0, 3);
         for (int i = 1; i <= 3; ++i) {
             const double y = 10.0 * (i - 1);
-            dwg.linetab[i] = {0, y, 10, y};
-            dwg.border1tab[i] = {0, y + 1, 10, y + 1};
-            dwg.border2tab[i] = {0, y - 1, 10, y - 1};
+            dwg.linetab[i] = segment(0, y, 10, y);
+            dwg.border1tab[i] = segment(0, y + 1, 10, y + 1);
+            dwg.border2tab[i] = segment(0, y - 1, 10, y - 1);
         }
         dwg.pctinterrib = 1;
         dwg.pctshape = QStringLiteral("cut-off");
