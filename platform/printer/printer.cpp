@@ -4,6 +4,7 @@
 #include "platform/runtime/vberror.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -211,8 +212,12 @@ QPainter *PrinterObject::beginPaint()
     documentFile_.clear();
     if (!printToFile_.isEmpty())
         documentFile_ = printToFile_;
-    else if (info_.DeviceName == pdfPrinterName())
+    else if (info_.DeviceName == pdfPrinterName()) {
         documentFile_ = pdfOutput_;
+        // The documents folder the PDF printer writes into by default may
+        // not exist yet on a new account.
+        QDir().mkpath(QFileInfo(documentFile_).absolutePath());
+    }
     if (!documentFile_.isEmpty()) {
         // A ".prn" name has no ".pdf" suffix: the format is set before the name.
         device_->setOutputFormat(QPrinter::PdfFormat);

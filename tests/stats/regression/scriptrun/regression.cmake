@@ -2,7 +2,7 @@
 # quorel_mkxy chosen from the main window's menu, the tables loaded, both
 # plots of each curve saved, the report of the first curve's tests and one
 # forecast saved as text and compared with the reference lines computed
-# apart from the program, then the second curve without forecasts; the
+# apart from the program, the tests page printed with the "P" key, then the second curve without forecasts; the
 # program quits and the data file is unchanged but for its state tag.
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DREFERENCE=<reference.txt>
@@ -64,7 +64,9 @@ box ok
 box ok
 type feuille13.Text2 100
 click feuille13.commande1
-${curve1}click Feuille1.Commande1
+${curve1}# the tests page sent to the printer, the PDF printer here
+key Feuille1 P
+click Feuille1.Commande1
 # 258 yes, a point forecast of one value at 2.5
 box yes
 type feuille13.Text2 1
@@ -152,6 +154,18 @@ endfunction()
 expect_text(tests1.txt rising "tests")
 expect_text(forecast1.txt rising "forecast 2.5")
 expect_text(tests2.txt weak "tests")
+
+# The "P" key printed the tests page: the PDF printer's one page holds the
+# console's picture.
+set(pdf ${WORK}/home/Documents/quorel.pdf)
+if(NOT EXISTS ${pdf})
+  message(FATAL_ERROR "the tests page was not printed to ${pdf}")
+endif()
+execute_process(COMMAND pdfinfo ${pdf} OUTPUT_VARIABLE info RESULT_VARIABLE infostatus)
+execute_process(COMMAND pdfimages -list ${pdf} OUTPUT_VARIABLE images)
+if(NOT infostatus EQUAL 0 OR NOT info MATCHES "Pages: +1\n" OR NOT images MATCHES "\n +1 +0 +image ")
+  message(FATAL_ERROR "the printed page is not one page holding the console:\n${info}\n${images}")
+endif()
 
 file(READ ${WORK}/orig.xy before HEX)
 file(READ ${WORK}/set.xy after HEX)
