@@ -72,6 +72,9 @@
 #include "grid/state.h"
 #include "stats/regression/links.h"
 #include "stats/regression/regression.h"
+// regression by classes
+#include "stats/regression/classshare.h"
+#include "stats/regression/regclass.h"
 #include "surfaces/links.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -386,6 +389,10 @@ void wirestats()
     shell::setcommand(QStringLiteral("regression"), [] { stats::regression::run_regression(); });
     grid::links.run_regression = [] { stats::regression::run_regression(); };
     stats::regression::links.fromgrid = [] { return grid::grid.fromgrid; };
+
+    // regression by classes
+    shell::setcommand(QStringLiteral("regclass"), [] { stats::regression::run_regclass(); });
+    messages::links.msgclasses = [] { return stats::regression::share.msgclasses; };
 }
 
 // Generated curves: the commands of the functions to points and of the
