@@ -172,13 +172,15 @@ bool sharedclasses()
     return true;
 }
 
-Step fromdataset()
+} // namespace
+
+bool classesfromset()
 {
     using dataset::ds;
     if (!files::isOpen(1)) {
         dataset::openset(0, QStringLiteral("111000"), ds.commentreclen);
         if (messages::testflag(4))
-            return Step::Leave;
+            return false;
     }
     ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
     reg.nclasscurves = ds.generalbuf.ncurves;
@@ -200,8 +202,14 @@ Step fromdataset()
             cls.eqclasses.clear();
     }
     cls.classsize = runtime::CInt(double(blockdim));
-    const bool done = reg.nclasscurves >= 2 ? curveclasses() : sharedclasses();
-    return done ? Step::On : Step::Leave;
+    return reg.nclasscurves >= 2 ? curveclasses() : sharedclasses();
+}
+
+namespace {
+
+Step fromdataset()
+{
+    return classesfromset() ? Step::On : Step::Leave;
 }
 
 // How one answer of the typed entry ended.

@@ -7,6 +7,11 @@ namespace stats::regression {
 // The routine of the command word "regclass".
 void run_regclass();
 
+// The classes of the current data set: one per curve, or the class sharing
+// of its single curve. The members are opened unless file 1 already is.
+// False when the run ends there.
+bool classesfromset();
+
 // The x extremes of the class points with the classes they were found in,
 // the margin and the x that the vertical axis stands for.
 struct ClassScales {
