@@ -34,7 +34,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <bit>
+#include <memory>
 
 namespace stats::regression {
 
@@ -283,14 +284,26 @@ bool loadcurves()
         cv.pointtab.hold(c, cv.keptpts[c]);
         cv.totalpoints += ds.storedpoints[c];
     }
-    std::vector<std::int32_t> place(std::size_t(n) + 1, 0);
+    // The places of each curve, taken once: the pass stores straight into
+    // them.
+    std::vector<float *> xs(std::size_t(n) + 1, nullptr), ys(std::size_t(n) + 1, nullptr);
+    for (std::int16_t c = 1; c <= n; ++c) {
+        xs[std::size_t(c)] = cv.pointtab.run(1, c).data();
+        ys[std::size_t(c)] = cv.pointtab.run(2, c).data();
+    }
     const bool keep = filtered();
+    std::int32_t place = 0;
+    std::int16_t current = 0;
     eachrecord(false, [&](std::int16_t c, std::int32_t, const char *record) {
+        if (c != current) {
+            current = c;
+            place = 0;
+        }
         if (keep && !passes(record))
             return;
-        const std::int32_t p = ++place[std::size_t(c)];
-        cv.pointtab.run(1, c)[std::size_t(p)] = float(qFromLittleEndian<double>(record));
-        cv.pointtab.run(2, c)[std::size_t(p)] = float(qFromLittleEndian<double>(record + 8));
+        ++place;
+        xs[std::size_t(c)][place] = float(qFromLittleEndian<double>(record));
+        ys[std::size_t(c)][place] = float(qFromLittleEndian<double>(record + 8));
     });
     cv.maxpoints = 0;
     for (std::int16_t c = 1; c <= n; ++c) {
@@ -338,30 +351,105 @@ bool prepare(bool severalquestion)
         if (dataset::ds.ncurves > 1 && askyes(msgtext(968), msgtext(969)) == false)
             crit.critntab = dataset::ds.ncurves;
     }
-    if (!loadcurves())
-        return false;
-    if (!ranges()) {
+    if (!loadsharedpoints()) {
+        if (messages::testflag(1))
+            return false;
         // Nothing to share: the filter or the data set left no point.
-        messages::msgbox(0, msgtext(966) + QStringLiteral(" 1 = 0"), ui::vbInformation, QStringLiteral("information"));
+        messages::msgbox(0, msgtext(571) + QStringLiteral(" : 1 / ") + I(dataset::ds.ncurves), ui::vbCritical,
+                         msgtext(98));
         messages::cancelop();
         return false;
     }
     return true;
 }
 
+} // namespace
+
+bool loadsharedpoints()
+{
+    return loadcurves() && ranges();
+}
+
+namespace {
+
+// The set of x values seen, by the bits of each value (0 and -0 as one), in
+// one open-addressed table: a pass over a million points stays linear.
+class SeenValues {
+public:
+    explicit SeenValues(std::size_t expected)
+    {
+        std::size_t size = 16;
+        while (size < expected * 2)
+            size *= 2;
+        slots_.assign(size, Empty);
+        mask_ = size - 1;
+    }
+    // True the first time the value is offered.
+    bool insert(float value)
+    {
+        const std::uint32_t key = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+        if (key == Empty) {
+            const bool first = !seenempty_;
+            seenempty_ = true;
+            return first;
+        }
+        for (std::size_t at = (key * 0x9E3779B1u) & mask_;; at = (at + 1) & mask_) {
+            if (slots_[at] == key)
+                return false;
+            if (slots_[at] == Empty) {
+                slots_[at] = key;
+                return true;
+            }
+        }
+    }
+
+private:
+    // A NaN pattern no coordinate read from a record holds.
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> slots_;
+    std::size_t mask_ = 0;
+    bool seenempty_ = false;
+};
+
+} // namespace
+
 void distinctvalues()
 {
     share.distinctx.clear();
-    std::unordered_set<float> seen;
+    std::vector<float> &found = share.distinctx;
+    // While the values only rise (or repeat the last), each is new or the
+    // last one, and found stays in ascending order; the first value that
+    // goes back is looked up in it, and from the first that is new there on
+    // the values go through a hash set.
+    std::unique_ptr<SeenValues> seen;
+    std::size_t total = 0;
+    for (std::int16_t c = 1; c <= cv.ncurves; ++c)
+        total += std::size_t(std::max(cv.curvepoints[c], 0));
     for (std::int16_t c = 1; c <= cv.ncurves; ++c) {
         const std::vector<float> &xs = cv.pointtab.run(1, c);
         for (std::int32_t k = 1; k <= cv.curvepoints[c]; ++k) {
             const float x = xs[std::size_t(k)];
-            if (seen.insert(x == 0 ? 0.0f : x).second)
-                share.distinctx.push_back(x);
+            if (seen) {
+                if (seen->insert(x))
+                    found.push_back(x);
+                continue;
+            }
+            if (found.empty() || x > found.back()) {
+                found.push_back(x);
+                continue;
+            }
+            if (x == found.back() || std::binary_search(found.begin(), found.end(), x))
+                continue;
+            seen = std::make_unique<SeenValues>(total);
+            for (float value : found)
+                seen->insert(value);
+            seen->insert(x);
+            found.push_back(x);
         }
     }
 }
+
+namespace {
 
 // The block of running point k, as the log lines name it.
 std::int16_t blockof(std::int32_t k)
@@ -395,7 +483,8 @@ void closestatisticslog()
 }
 
 ClassAxis::ClassAxis(float lower, std::int32_t width, std::int32_t count)
-    : lower_(lower), width_(width), count_(count), bounds_(std::size_t(std::max(count, 0)) + 1)
+    : lower_(lower), width_(width), count_(count), inverse_(1.0 / double(width)),
+      bounds_(std::size_t(std::max(count, 0)) + 1)
 {
     for (std::int32_t c = 0; c <= count; ++c)
         bounds_[std::size_t(c)] = float(double(lower) + double(c) * double(width));
@@ -417,18 +506,6 @@ float ClassAxis::centre(std::int32_t c) const
     return float(lowerbound(c) + float(width_) / 2.0f);
 }
 
-std::int32_t ClassAxis::classof(float x) const
-{
-    if (count_ < 1 || !(x >= bounds_[0]) || x > bounds_[std::size_t(count_)])
-        return 0;
-    double guess = std::floor((double(x) - double(lower_)) / double(width_)) + 1;
-    std::int32_t c = std::int32_t(std::clamp(guess, 1.0, double(count_)));
-    while (c > 1 && x < lowerbound(c))
-        --c;
-    while (c < count_ && x >= upperbound(c))
-        ++c;
-    return c;
-}
 
 QString suggestedwidth(float range)
 {

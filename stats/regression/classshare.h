@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -39,8 +41,24 @@ private:
     float lower_ = 0;
     std::int32_t width_ = 1;
     std::int32_t count_ = 0;
+    double inverse_ = 1;  // 1 / width: the guess multiplies
     std::vector<float> bounds_;
 };
+
+inline std::int32_t ClassAxis::classof(float x) const
+{
+    if (count_ < 1 || !(x >= bounds_[0]) || x > bounds_[std::size_t(count_)])
+        return 0;
+    // x is at or above the first bound here, so the cut to a whole number
+    // rounds down; the guess may be one off either way, which the walks mend.
+    const double guess = (double(x) - double(lower_)) * inverse_;
+    std::int32_t c = guess < double(count_) ? std::int32_t(guess) + 1 : count_;
+    while (c > 1 && x < lowerbound(c))
+        --c;
+    while (c < count_ && x >= upperbound(c))
+        ++c;
+    return c;
+}
 
 // The refusals of the dialogue: a width rounding below 1, a lower limit at or
 // above the largest value, or more classes than a 16-bit count holds.
@@ -96,6 +114,14 @@ void logcritcounts(std::int16_t nx, std::int16_t ny);
 
 // Closes the file of the statistics log (channel 10).
 void closestatisticslog();
+
+// Steps of the members without their questions: every point of the open
+// data set loaded into the in-memory curves (through the filter when
+// plot::curves filteron is "o") with the plot bounds of the data, false when
+// cancelled or no point was loaded; the distinct x values of the points
+// loaded.
+bool loadsharedpoints();
+void distinctvalues();
 
 // The counting of clsshare alone, without boxes: the loaded curve 1 into
 // cls.classcount, share.classy and share.unassigned over the given axis,
