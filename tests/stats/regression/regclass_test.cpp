@@ -4,6 +4,7 @@
 #include "tests/stats/regression/sharefixture.h"
 
 #include "messages/msgtext.h"
+#include "stats/regression/classplot.h"
 #include "stats/regression/regclass.h"
 
 namespace regtest {
@@ -297,5 +298,82 @@ TEST_F(RegClass, ScalesFollowTheRanges)
     EXPECT_DOUBLE_EQ(plot::frame::pf.sc.yscale, 600);
 }
 
+TEST_F(RegClass, AxesAndBaseLinesFollowTheSignsOfTheRanges)
+{
+    plot::frame::pf.plotwidth = 1000;
+    plot::frame::pf.plotheight = 800;
+    shell::shell.scrheight = 800;
+    struct Row {
+        const char *name;
+        double low, high;
+        float column, base;
+    };
+    // B = 800 - 800 / 5 = 640.
+    const Row rows[] = {
+        {"all positive", 2, 8, 15, 640},
+        {"all negative", -8, -2, 970, 15},
+        {"across 0", -2, 6, 265, 480},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FLOAT_EQ(stats::regression::axiscolumn(row.low, row.high), row.column);
+        EXPECT_FLOAT_EQ(stats::regression::baseline(row.low, row.high), row.base);
+    }
+}
+
+// The class holding the smallest x also holds the largest: message 272,
+// and the lines still run from the smallest to the largest x.
+TEST_F(RegClass, OneClassHoldingBothEndsIsNoticed)
+{
+    openset({curve({{0, 5}, {2, 5}}), curve({{1, 0}, {1, 0.1}, {1, 0}, {1, 0.1}}),
+             curve({{1.5, 10}, {1.5, 10.1}, {1.5, 10}, {1.5, 10.1}})});
+    say(QStringLiteral("box ok"));  // 265
+    keeptables();
+    boxes(3);
+    dismiss();
+    say(QStringLiteral("box ok"));  // 272
+    dismiss();
+    run_regclass();
+    expectScriptClean();
+    EXPECT_TRUE(boxtexts().contains(msgtext(272)));
+    EXPECT_EQ(cls.xvaries, QStringLiteral("o"));
+}
+
+// The all-points line below the lowest point at the smallest x: message
+// 775; the class-points line below it too extends the y range down to it.
+TEST_F(RegClass, TheAdjustedPlotExtendsItsRangeAndNoticesTheLines)
+{
+    setclasses({{{0, 1}, {0, 3}}, {{2, 9}, {2, 11}}}, Source::Curves);
+    cls.nclass = 2;
+    cls.classn.redim(0, 2);
+    cls.classn[1] = cls.classn[2] = 2;
+    reg.regfit.redim(0, 2);
+    reg.regfit[1] = -2;
+    reg.regfit[2] = 8;
+    cls.meanslope = 5;
+    cls.meanintercept = -2;
+    cls.ptslope = 10;
+    cls.ptintercept = -10;
+    plot::frame::pf.plotwidth = shell::shell.scrwidth;
+    plot::frame::pf.plotheight = shell::shell.scrheight;
+    plot::frame::pf.ploty1 = 1;
+    plot::frame::pf.ploty2 = 11;
+    plot::frame::pf.sc.xscale = 100;
+    say(QStringLiteral("box ok"));  // 775
+    dismiss();
+    stats::regression::clsadjusted(0, 2, 0, 1, 2);
+    expectScriptClean();
+    EXPECT_EQ(boxtexts(), QStringList{msgtext(775)});
+    const double h = shell::shell.scrheight - shell::shell.scrheight / 4.0;
+    EXPECT_DOUBLE_EQ(plot::frame::pf.sc.yscale, h / (2 + 11));
+    // Both lines start at the same column, on the same base line.
+    const QStringList lines = only(QStringLiteral("Line "));
+    ASSERT_GE(lines.size(), 4);
+    const QStringList dark = lines[lines.size() - 2].mid(5).split(QLatin1Char(','));
+    const QStringList red = lines[lines.size() - 1].mid(5).split(QLatin1Char(','));
+    EXPECT_EQ(dark[0], red[0]);
+    EXPECT_NEAR(dark[1].toDouble(), plot::frame::pf.plotbottom + 2 * plot::frame::pf.sc.yscale, 0.01);
+    EXPECT_NEAR(red[1].toDouble(), plot::frame::pf.plotbottom + 10 * plot::frame::pf.sc.yscale, 0.01);
+}
 } // namespace
 } // namespace regtest
