@@ -31,7 +31,6 @@ using plot::frame::pf;
 
 namespace {
 
-constexpr int PlotWindow = 1;
 constexpr long Black = 0x000000;
 constexpr long DarkBlue = 0x800000;  // index 1
 constexpr long Blue = 0xFF0000;      // index 9
@@ -60,16 +59,10 @@ void line(float x1, float y1, float x2, float y2, long colour)
 // The button of the plot window at a place given in pixels of the picture.
 void placebutton(double left, double top)
 {
-    plot::window::Feuille1 &window = plot::window::mainplot();
-    ui::CommandButton &button = window.Commande1;
-    const float scaleheight = surfaces::drz_getscaleheight(PlotWindow, 0);
-    const float scalewidth = surfaces::drz_getscalewidth(PlotWindow, 0);
-    const double twipsy = scaleheight != 0 ? window.innerHeight() / scaleheight : 1;
-    const double twipsx = scalewidth != 0 ? window.innerWidth() / scalewidth : 1;
-    if (left >= 0)
-        button.setLeft(left * twipsx);
-    if (top >= 0)
-        button.setTop(top * twipsy);
+    ui::CommandButton &button = plot::window::mainplot().Commande1;
+    const TwipsPerUnit units = buttonunits();
+    button.setLeft(left * units.x);
+    button.setTop(top * units.y);
 }
 
 QString coefficient(double value)

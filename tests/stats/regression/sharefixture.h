@@ -5,20 +5,14 @@
 // with its filter code, and the answers of the prompt window.
 #include "tests/stats/regression/classfixture.h"
 
-#include "dataset/layout.h"
-#include "dataset/records.h"
-#include "platform/files/bytes.h"
+#include "tests/stats/regression/setwriter.h"
 #include "stats/regression/classshare.h"
 
 #include <QTemporaryDir>
 
 namespace regtest {
 
-struct CodedPoint {
-    double x, y;
-    char code = '0';
-};
-using CodedCurve = std::vector<CodedPoint>;
+using CodedCurve = SetCurve;
 
 class ShareTest : public ClassTest {
 protected:
@@ -32,49 +26,9 @@ protected:
 
     void openset(const std::vector<CodedCurve> &curves)
     {
-        using namespace dataset;
         fromgrid = QStringLiteral("grille");
-        QByteArray main, curverecs, general;
-        files::ByteWriter out(main), cout(curverecs), gout(general);
-        generalrec g;
-        g.tag = QStringLiteral("00000");
-        g.ncurves = std::int16_t(curves.size());
-        write(out, g);
-        write(gout, g);
-        out.bytes(sectionMarker(1));
-        for (std::size_t c = 0; c < curves.size(); ++c) {
-            curverec rec;
-            rec.npoints = std::int32_t(curves[c].size());
-            rec.name = QStringLiteral("curve %1").arg(c + 1);
-            write(out, rec);
-            write(cout, rec);
-        }
-        out.bytes(sectionMarker(2));
-        for (std::size_t c = 0; c < curves.size(); ++c) {
-            for (std::size_t k = 0; k < curves[c].size(); ++k) {
-                pointrec p;
-                p.x = curves[c][k].x;
-                p.y = curves[c][k].y;
-                p.curve = std::int16_t(c + 1);
-                p.point = std::int32_t(k + 1);
-                p.filtercode = QString(QLatin1Char(curves[c][k].code));
-                write(out, p);
-            }
-        }
-        out.bytes(sectionMarker(3));
-        out.bytes(sectionMarker(4));
-        out.bytes(sectionMarker(5));
-        const auto save = [this](const char *name, const QByteArray &bytes) {
-            QFile file(dir.filePath(QString::fromLatin1(name)));
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-            return file.fileName();
-        };
-        dataset::ds.datafile = save("set.xy", main);
-        dataset::ds.ncurves = g.ncurves;
-        files::Open(dataset::ds.datafile, files::Mode::Binary, 1);
-        files::Open(save("set2", curverecs), files::Mode::Random, 2, curverec::length);
-        files::Open(save("set3", general), files::Mode::Random, 3, generalrec::length);
+        dataset::ds.datafile = writeopenset(dir.path(), curves);
+        dataset::ds.ncurves = std::int16_t(curves.size());
     }
 
     static CodedCurve curve(const std::vector<Point> &points)
