@@ -6,6 +6,7 @@
 #include "stats/regression/classplot.h"
 
 #include "stats/regression/classshare.h"
+#include "stats/regression/regclass.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
 #include "stats/regression/shared.h"
@@ -191,12 +192,6 @@ bool clscountplot(double xmin, double xmax, double xref)
 
 namespace {
 
-// A divisor of 0 takes a unit range, so that the points lie on the axis.
-double unit(double range)
-{
-    return range != 0 ? range : 1;
-}
-
 void legendtext(float column, float row, const QString &text, long colour, bool newline)
 {
     surfaces::drz_forecolor(PlotPicture, 0, colour);
@@ -265,9 +260,9 @@ bool clsadjusted(double xmin, double xmax, double xref, std::int16_t ximin, std:
         notice(775);
     const double h = pf.plotheight - screenheight() / 4;
     if (ylow >= 0)
-        pf.sc.yscale = h / unit(yhigh);
+        pf.sc.yscale = h / unitdivisor(yhigh);
     else if (yhigh <= 0)
-        pf.sc.yscale = h / unit(std::fabs(ylow));
+        pf.sc.yscale = h / unitdivisor(std::fabs(ylow));
     else
         pf.sc.yscale = h / (std::fabs(ylow) + std::fabs(yhigh));
     const float x0 = axiscolumn(xmin, xmax);
