@@ -319,24 +319,29 @@ bool loadcurves()
 // its curves belong to that plot, not to the classes.
 bool ranges()
 {
-    bool first = true;
-    for (std::int16_t c = 1; c <= cv.ncurves; ++c) {
-        const std::vector<float> &xs = cv.pointtab.run(1, c);
-        const std::vector<float> &ys = cv.pointtab.run(2, c);
-        for (std::int32_t k = 1; k <= cv.curvepoints[c]; ++k) {
-            const float x = xs[std::size_t(k)], y = ys[std::size_t(k)];
-            if (first) {
-                pf.plotx1 = pf.plotx2 = x;
-                pf.ploty1 = pf.ploty2 = y;
-                first = false;
-            }
-            pf.plotx1 = std::min(pf.plotx1, x);
-            pf.plotx2 = std::max(pf.plotx2, x);
-            pf.ploty1 = std::min(pf.ploty1, y);
-            pf.ploty2 = std::max(pf.ploty2, y);
+    std::int16_t first = 0;
+    for (std::int16_t c = 1; c <= cv.ncurves && first == 0; ++c)
+        first = cv.curvepoints[c] > 0 ? c : 0;
+    if (first == 0)
+        return false;
+    float x1 = cv.pointtab.run(1, first)[1], x2 = x1;
+    float y1 = cv.pointtab.run(2, first)[1], y2 = y1;
+    for (std::int16_t c = first; c <= cv.ncurves; ++c) {
+        const float *xs = cv.pointtab.run(1, c).data();
+        const float *ys = cv.pointtab.run(2, c).data();
+        const std::int32_t n = cv.curvepoints[c];
+        for (std::int32_t k = 1; k <= n; ++k) {
+            x1 = std::min(x1, xs[k]);
+            x2 = std::max(x2, xs[k]);
+            y1 = std::min(y1, ys[k]);
+            y2 = std::max(y2, ys[k]);
         }
     }
-    return !first;
+    pf.plotx1 = x1;
+    pf.plotx2 = x2;
+    pf.ploty1 = y1;
+    pf.ploty2 = y2;
+    return true;
 }
 
 // The introduction, the filter, the load and the ranges that both members
@@ -425,9 +430,11 @@ void distinctvalues()
     std::size_t total = 0;
     for (std::int16_t c = 1; c <= cv.ncurves; ++c)
         total += std::size_t(std::max(cv.curvepoints[c], 0));
+    found.reserve(total);
     for (std::int16_t c = 1; c <= cv.ncurves; ++c) {
         const std::vector<float> &xs = cv.pointtab.run(1, c);
-        for (std::int32_t k = 1; k <= cv.curvepoints[c]; ++k) {
+        const std::int32_t count = cv.curvepoints[c];
+        for (std::int32_t k = 1; k <= count; ++k) {
             const float x = xs[std::size_t(k)];
             if (seen) {
                 if (seen->insert(x))
@@ -553,16 +560,22 @@ void countclasses(const ClassAxis &axis, bool log)
         share.classmid[c] = axis.centre(c);
     share.classy.assign(std::size_t(n) + 1, {});
     share.unassigned.redim(0, cv.ncurves);
-    std::vector<std::int32_t> counts(std::size_t(n) + 1, 0);
+    // Room for an even share of the points in each class, so that evenly
+    // spread data grows no class while it is counted.
+    std::size_t points = 0;
+    for (std::int16_t c = 1; c <= cv.ncurves; ++c)
+        points += std::size_t(std::max(cv.curvepoints[c], 0));
+    for (std::int32_t c = 1; c <= n; ++c)
+        share.classy[std::size_t(c)].reserve(points / std::size_t(n) + 1);
     for (std::int16_t c = 1; c <= cv.ncurves; ++c) {
         const std::vector<float> &xs = cv.pointtab.run(1, c);
         const std::vector<float> &ys = cv.pointtab.run(2, c);
         std::int32_t missed = 0;
-        for (std::int32_t k = 1; k <= cv.curvepoints[c]; ++k) {
+        const std::int32_t count = cv.curvepoints[c];
+        for (std::int32_t k = 1; k <= count; ++k) {
             const float x = xs[std::size_t(k)], y = ys[std::size_t(k)];
             const std::int32_t at = axis.classof(x);
             if (at > 0) {
-                ++counts[std::size_t(at)];
                 share.classy[std::size_t(at)].push_back(y);
                 if (log)
                     logline(QStringLiteral("classe : ") + I(at) + QStringLiteral(" point : ") + I(blockof(k))
@@ -582,9 +595,10 @@ void countclasses(const ClassAxis &axis, bool log)
     }
     std::int32_t most = 0, total = 0;
     for (std::int32_t c = 1; c <= n; ++c) {
-        cls.classcount[c] = float(counts[std::size_t(c)]);
-        most = std::max(most, counts[std::size_t(c)]);
-        total += counts[std::size_t(c)];
+        const std::int32_t count = std::int32_t(share.classy[std::size_t(c)].size());
+        cls.classcount[c] = float(count);
+        most = std::max(most, count);
+        total += count;
     }
     share.maxclasscount = std::int16_t(std::min(most, 32767));
     const bool equal = std::int64_t(most) * std::int64_t(share.distinctx.size()) == total;
@@ -686,7 +700,8 @@ void critcounting(const ClassAxis &xs, const ClassAxis &ys)
         crit.critunassigned[t] = 0;
         const std::vector<float> &xv = cv.pointtab.run(1, c);
         const std::vector<float> &yv = cv.pointtab.run(2, c);
-        for (std::int32_t k = 1; k <= cv.curvepoints[c]; ++k) {
+        const std::int32_t count = cv.curvepoints[c];
+        for (std::int32_t k = 1; k <= count; ++k) {
             const float x = xv[std::size_t(k)], y = yv[std::size_t(k)];
             const std::int32_t i = xs.classof(x), j = ys.classof(y);
             if (i > 0 && j > 0) {
