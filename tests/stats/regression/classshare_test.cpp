@@ -81,6 +81,34 @@ TEST_F(ShareTest, SuggestedWidthsFollowTheRange)
     EXPECT_EQ(share.sugcounty, QStringLiteral("25"));
 }
 
+TEST_F(ShareTest, DistinctValuesKeepTheOrderOfFirstAppearance)
+{
+    struct Row {
+        const char *name;
+        std::vector<float> xs, expected;
+    };
+    const Row rows[] = {
+        {"rising with repeats", {1, 2, 2, 3}, {1, 2, 3}},
+        {"going back", {3, 1, 3, 2, 1, 5, 2}, {3, 1, 2, 5}},
+        {"back to a value seen", {1, 2, 3, 2, 4}, {1, 2, 3, 4}},
+        {"zero of both signs", {0, -0.0f, 1}, {0, 1}},
+    };
+    using plot::curves::cv;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const int n = int(row.xs.size());
+        cv.ncurves = 1;
+        cv.pointtab.redim({2, n, 1, 1});
+        cv.pointtab.hold(1, n);
+        cv.curvepoints.redim(0, 1);
+        cv.curvepoints[1] = n;
+        for (int k = 1; k <= n; ++k)
+            cv.pointtab(1, k, 1, 1) = row.xs[std::size_t(k - 1)];
+        stats::regression::distinctvalues();
+        EXPECT_EQ(share.distinctx, row.expected);
+    }
+}
+
 TEST_F(ShareTest, PointsOnBoundsAreCountedAndLogged)
 {
     openset({curve({{0, 1}, {5, 2}, {10, 3}, {20, 4}})});
@@ -184,6 +212,26 @@ TEST_F(ShareTest, WidthsAndLimitsThatMakeNoClassesAreRefused)
         ASSERT_EQ(boxtexts().size(), before + 1);
         EXPECT_EQ(boxtexts().last(), msgtext(337));
         EXPECT_TRUE(messages::cancelled());
+        messages::clearcancel();
+        nextrun();
+    }
+}
+
+TEST_F(ShareTest, AnAnnulAnswerCancelsTheOperation)
+{
+    for (bool atwidth : {false, true}) {
+        SCOPED_TRACE(atwidth ? "width" : "lower limit");
+        const auto before = messages::ops.opcount;
+        openset({curve({{0, 1}, {5, 2}, {10, 3}})});
+        introduction();
+        if (atwidth)
+            reply(QStringLiteral("0"));
+        reply(QStringLiteral("annul"));
+        stats::regression::clsshare();
+        expectScriptClean();
+        EXPECT_TRUE(messages::cancelled());
+        EXPECT_EQ(messages::ops.opcount, before + 1);
+        EXPECT_EQ(cls.nclasses, 0);
         messages::clearcancel();
         nextrun();
     }
