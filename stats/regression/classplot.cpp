@@ -156,7 +156,9 @@ float py(double y)
 
 } // namespace
 
-bool clsscatter(double xmin, double xmax, double xref)
+namespace {
+
+bool scatter(double xmin, double xmax, double xref)
 {
     const float x0 = frame(xmin, xmax);
     for (int i = 1; i <= cls.nclass; ++i) {
@@ -168,7 +170,7 @@ bool clsscatter(double xmin, double xmax, double xref)
     return ending();
 }
 
-bool clscountplot(double xmin, double xmax, double xref)
+bool countplot(double xmin, double xmax, double xref)
 {
     const float x0 = frame(xmin, xmax);
     const long saved = surfaces::drz_getforecolor(PlotPicture, 0);
@@ -188,6 +190,28 @@ bool clscountplot(double xmin, double xmax, double xref)
     }
     surfaces::drz_forecolor(PlotPicture, 0, saved);
     return ending();
+}
+
+// The two plots under their own error box: Yes goes on with the run after
+// the plot, No abandons it.
+bool guarded(bool (*plot)(double, double, double), double xmin, double xmax, double xref)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    bool stop = false;
+    scope.step([&] { stop = plot(xmin, xmax, xref); });
+    return stop || scope.abandoned();
+}
+
+} // namespace
+
+bool clsscatter(double xmin, double xmax, double xref)
+{
+    return guarded(scatter, xmin, xmax, xref);
+}
+
+bool clscountplot(double xmin, double xmax, double xref)
+{
+    return guarded(countplot, xmin, xmax, xref);
 }
 
 namespace {
