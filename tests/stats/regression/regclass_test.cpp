@@ -4,6 +4,8 @@
 #include "tests/stats/regression/sharefixture.h"
 
 #include "messages/msgtext.h"
+
+#include <QRegularExpression>
 #include "stats/regression/classplot.h"
 #include "stats/regression/regclass.h"
 
@@ -152,10 +154,17 @@ TEST_F(RegClass, OneCurveIsSharedAndItsCountsArePlotted)
     }
     EXPECT_TRUE(count);
     EXPECT_TRUE(graduation);
-    // The class log then the report, in the one file.
+    // The class log then the report, in the one file under its one date
+    // line: the data files' closing between them spares the log.
     const QStringList log = loglines();
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log[0].startsWith(QLatin1String("file : ")));
+    EXPECT_TRUE(log.filter(QStringLiteral(" UTC")).isEmpty());
+    const qsizetype counts = log.indexOf(QStringLiteral("clasx:4 = 6"));
+    const qsizetype first = log.indexOf(QRegularExpression(QStringLiteral("A-.*")));
+    EXPECT_GT(counts, 0);
+    EXPECT_GT(first, counts);
+    EXPECT_EQ(shell::diag.diagtab[2][10], 0);
 }
 
 TEST_F(RegClass, TypedClassesRefuseOneClassAndRestartAfterAnEmptyX)
