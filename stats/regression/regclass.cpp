@@ -84,15 +84,10 @@ void start()
     button.setWidth(button.Width() / 2);
 }
 
-// The work arrays of the computations for p classes.
+// The class tables for p classes; the class computations size their own
+// work arrays (the sums per class and the fitted values) from them.
 void redimwork(std::int32_t p)
 {
-    for (int col = 1; col <= 9; ++col)
-        reg.regwork[col].redim(0, p);
-    reg.regfit.redim(0, p);
-    reg.regfit2.redim(0, p);
-    cls.classsumy.redim(0, p);
-    cls.classn.redim(0, p);
     cls.classpts.redim(p);
     cls.classfit.redim(p);
 }
