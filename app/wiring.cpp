@@ -79,6 +79,9 @@
 #include "stats/regression/regression.h"
 #include "stats/seasonal/links.h"
 #include "stats/seasonal/seasonal.h"
+// regression by classes
+#include "stats/regression/classshare.h"
+#include "stats/regression/regclass.h"
 #include "surfaces/links.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -399,6 +402,10 @@ void wirestats()
     shell::setcommand(QStringLiteral("regression"), [] { stats::regression::run_regression(); });
     grid::links.run_regression = [] { stats::regression::run_regression(); };
     stats::regression::links.fromgrid = [] { return grid::grid.fromgrid; };
+
+    // regression by classes
+    shell::setcommand(QStringLiteral("regclass"), [] { stats::regression::run_regclass(); });
+    messages::links.msgclasses = [] { return stats::regression::share.msgclasses; };
 }
 
 // The deseasonalisation: its command and the grid's third statistics

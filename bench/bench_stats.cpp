@@ -6,7 +6,9 @@
 #include "messages/errors.h"
 #include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
+#include "plot/curves/state.h"
 #include "stats/regression/classprivate.h"
+#include "stats/regression/classshare.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
 
@@ -208,6 +210,29 @@ void BM_ClassComputations(benchmark::State &state)
     stats::regression::closeprompt();
 }
 BENCHMARK(BM_ClassComputations)->Unit(benchmark::kMillisecond);
+
+// The class sharing of the same curve: every point loaded into the
+// in-memory curves with the plot bounds, the distinct x values, and the
+// count of every point into 100 classes, the per-point lines of the class
+// log left out (they go to a file, one line a point). Compare with
+// BM_PlainRead above.
+void BM_ShareLoadAndCount(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const stats::regression::ClassAxis axis(0, 10000, 100);
+    for (auto _ : state) {
+        messages::ops = {};
+        f.open();
+        dataset::ds.ncurves = 1;
+        plot::curves::cv.filteron = QStringLiteral("n");
+        if (!stats::regression::loadsharedpoints())
+            state.SkipWithError("the points were not loaded");
+        stats::regression::distinctvalues();
+        stats::regression::countclasses(axis, false);
+        files::Reset();
+    }
+}
+BENCHMARK(BM_ShareLoadAndCount)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -21,6 +21,11 @@ struct RegressionLinks {
     // The grid's fromgrid: "grille" while a module runs on the grid's open
     // data set; "" (no grid) by default.
     std::function<QString()> fromgrid = [] { return QString(); };
+
+    // --- the tests at 5% of the regression by classes ---------------------------
+    // Run after the plots of a class regression when the tables are loaded;
+    // nothing until those tests exist.
+    std::function<void()> clstests = [] {};
 };
 
 inline RegressionLinks links;

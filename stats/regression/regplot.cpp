@@ -266,16 +266,25 @@ void adjustedplot(CurvePlot &plot)
     resultline();
 }
 
-void placebutton(bool firstpass)
+TwipsPerUnit buttonunits()
 {
     plot::window::Feuille1 &window = plot::window::mainplot();
-    ui::CommandButton &button = window.Commande1;
     // The button is placed in twips; the window's scale is the plots' user
     // scale, whose units are converted through the client area.
     const float scaleheight = surfaces::drz_getscaleheight(PlotWindow, 0);
     const float scalewidth = surfaces::drz_getscalewidth(PlotWindow, 0);
-    const double twipsy = scaleheight != 0 ? window.innerHeight() / scaleheight : 1;
-    const double twipsx = scalewidth != 0 ? window.innerWidth() / scalewidth : 1;
+    TwipsPerUnit units;
+    units.y = scaleheight != 0 ? window.innerHeight() / scaleheight : 1;
+    units.x = scalewidth != 0 ? window.innerWidth() / scalewidth : 1;
+    return units;
+}
+
+void placebutton(bool firstpass)
+{
+    ui::CommandButton &button = plot::window::mainplot().Commande1;
+    const TwipsPerUnit units = buttonunits();
+    const double twipsx = units.x, twipsy = units.y;
+    const float scaleheight = surfaces::drz_getscaleheight(PlotWindow, 0);
     const double height = button.Height() / twipsy;
     const double top = scaleheight - pf.plotbottom > 35 ? scaleheight - (height + 35) : pf.plotbottom - (height + 5);
     button.setTop(top * twipsy);

@@ -78,6 +78,12 @@ bool scatterplot(CurvePlot &plot);
 // Pass 2, the points with their fitted values, the adjusted line and the
 // result line of a, b and r.
 void adjustedplot(CurvePlot &plot);
+// Twips per unit of the plot window's scale, across and down.
+struct TwipsPerUnit {
+    double x = 1, y = 1;
+};
+TwipsPerUnit buttonunits();
+
 // The button of the plot window placed for the wait after a pass.
 void placebutton(bool firstpass);
 

@@ -3,6 +3,7 @@
 // as the grid leaves them), with their short curves, big curves, a curve of
 // equal x and a cancel between curves.
 #include "tests/stats/regression/regfixture.h"
+#include "tests/stats/regression/setwriter.h"
 
 #include "dataset/layout.h"
 #include "dataset/records.h"
@@ -30,46 +31,14 @@ protected:
     // as number 1, the curve records as 2, the general record as 3.
     void openset(const std::vector<std::vector<Point>> &curves)
     {
-        using namespace dataset;
         fromgrid = QStringLiteral("grille");
-        QByteArray main, curverecs, general;
-        files::ByteWriter out(main), cout(curverecs), gout(general);
-        generalrec g;
-        g.tag = QStringLiteral("00000");
-        g.ncurves = std::int16_t(curves.size());
-        write(out, g);
-        write(gout, g);
-        out.bytes(sectionMarker(1));
-        for (std::size_t c = 0; c < curves.size(); ++c) {
-            curverec rec;
-            rec.npoints = std::int32_t(curves[c].size());
-            rec.name = QStringLiteral("curve %1").arg(c + 1);
-            write(out, rec);
-            write(cout, rec);
+        std::vector<SetCurve> coded;
+        for (const auto &points : curves) {
+            coded.emplace_back();
+            for (const Point &p : points)
+                coded.back().push_back({p.x, p.y});
         }
-        out.bytes(sectionMarker(2));
-        for (std::size_t c = 0; c < curves.size(); ++c) {
-            for (std::size_t k = 0; k < curves[c].size(); ++k) {
-                pointrec p;
-                p.x = curves[c][k].x;
-                p.y = curves[c][k].y;
-                p.curve = std::int16_t(c + 1);
-                p.point = std::int32_t(k + 1);
-                write(out, p);
-            }
-        }
-        out.bytes(sectionMarker(3));
-        out.bytes(sectionMarker(4));
-        out.bytes(sectionMarker(5));
-        const auto save = [this](const char *name, const QByteArray &bytes) {
-            QFile file(dir.filePath(QString::fromLatin1(name)));
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-            return file.fileName();
-        };
-        files::Open(save("set.xy", main), files::Mode::Binary, 1);
-        files::Open(save("set2", curverecs), files::Mode::Random, 2, curverec::length);
-        files::Open(save("set3", general), files::Mode::Random, 3, generalrec::length);
+        writeopenset(dir.path(), coded);
     }
 
     // The answers of one curve that is regressed and tested, without

@@ -1,0 +1,510 @@
+// The regression by classes "regclass": the classes from the curves of a
+// data set (one class per curve), from the class sharing of a one-curve data
+// set or from typed values; the statistical tables, the class computations
+// and the report on the statistics log; the scales, the plots and the tests.
+#include "stats/regression/classplot.h"
+#include "stats/regression/classshare.h"
+#include "stats/regression/links.h"
+#include "stats/regression/regclass.h"
+#include "stats/regression/regprivate.h"
+#include "stats/regression/regression.h"
+#include "stats/regression/shared.h"
+#include "stats/regression/tables.h"
+
+#include "dataset/filechoice.h"
+#include "dataset/filetable.h"
+#include "dataset/layout.h"
+#include "dataset/records.h"
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
+#include "messages/result.h"
+#include "platform/files/filenum.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/numtext.h"
+#include "platform/ui/dialogs.h"
+#include "plot/curves/state.h"
+#include "plot/frame/state.h"
+#include "plot/window/state.h"
+#include "plot/window/window.h"
+#include "shell/diagnostics.h"
+#include "shell/links.h"
+#include "shell/registry.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+#include "surfaces/surfaces.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stats::regression {
+
+using messages::msgtext;
+using plot::frame::pf;
+
+namespace {
+
+constexpr float SingleMax = 3.402823e38f;
+constexpr std::int32_t TablesUpTo = 1000;
+constexpr std::int32_t BlockRecords = 8192;
+constexpr std::int16_t StatisticsLog = 10;
+
+bool is(const QString &value, const char *flag)
+{
+    return value == QLatin1String(flag);
+}
+
+enum class Step { On, Leave };
+
+void start()
+{
+    pf.curmodule = QStringLiteral("regclassplus");
+    plot::window::pw.plotresize = QStringLiteral("o");
+    shell::shell.modword = QStringLiteral("statistic2");
+    cls.clstables.clear();
+    cls.xvaries.clear();
+    cls.eqclasses.clear();
+    messages::msgbox(0, msgtext(265), ui::vbInformation, msgtext(37));
+    if (!surfaces::drz.nest)
+        surfaces::makenest();
+    surfaces::drz.nest->setcurtarget(0);
+    surfaces::drz.nest->ivisible(0, 0);
+    surfaces::drz_autoredraw(PlotPicture, 0, 1);
+    messages::resultfont(3, 1);
+    surfaces::drz_drawwidth(PlotPicture, 0, 3);
+    plot::window::mainplot().Load();
+    ui::CommandButton &button = plot::window::mainplot().Commande1;
+    button.setVisible(true);
+    button.setEnabled(true);
+    button.setHeight(button.Height() / 2);
+    button.setWidth(button.Width() / 2);
+}
+
+// The class tables for p classes; the class computations size their own
+// work arrays (the sums per class and the fitted values) from them.
+void redimwork(std::int32_t p)
+{
+    cls.classpts.redim(p);
+    cls.classfit.redim(p);
+}
+
+void sizeclass(std::int32_t i, std::int32_t n)
+{
+    cls.classpts.sizeclass(i, n);
+    cls.classfit.sizeclass(i, n);
+}
+
+// Marks xvaries when a class's x differ from its first.
+void checkconstantx(std::int32_t i)
+{
+    const std::int32_t n = cls.classpts.points(i);
+    for (std::int32_t j = 2; j <= n; ++j) {
+        if (cls.classpts(1, j, i) != cls.classpts(1, 1, i)) {
+            cls.xvaries = QStringLiteral("o");
+            return;
+        }
+    }
+}
+
+// One class per curve: the point records read block by block from the
+// first one on.
+bool curveclasses()
+{
+    redimwork(reg.nclasscurves);
+    std::int32_t recno = 0;
+    std::int32_t callno = 0;
+    QByteArray block;
+    for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
+        const std::int32_t count = reg.storedpoints[i];
+        sizeclass(i, count);
+        for (std::int32_t j = 1; j <= count;) {
+            const std::int32_t records = std::min(BlockRecords, count - j + 1);
+            block.resize(records * dataset::pointrec::length);
+            files::Get(1, dataset::pointpos(dataset::ds.ncurves, recno + 1), block);
+            for (std::int32_t r = 0; r < records; ++r, ++j) {
+                ++callno;
+                if (progressdue(count, j) && !pointprogress(count, j, i, callno))
+                    return false;
+                const char *bytes = block.constData() + std::size_t(r) * dataset::pointrec::length;
+                cls.classpts(1, j, i) = qFromLittleEndian<double>(bytes);
+                cls.classpts(2, j, i) = qFromLittleEndian<double>(bytes + 8);
+            }
+            recno += records;
+        }
+        checkconstantx(i);
+    }
+    clscurveset();
+    return true;
+}
+
+// The classes of the class sharing of the single curve.
+bool sharedclasses()
+{
+    clsshare();
+    if (messages::testflag(1))
+        return false;
+    const std::int32_t p = cls.nclasses;
+    redimwork(p);
+    std::int32_t empty = 0;
+    for (std::int32_t i = 1; i <= p; ++i) {
+        const std::int32_t n = std::int32_t(std::nearbyint(cls.classcount[i]));
+        if (n == 0)
+            ++empty;
+        sizeclass(i, n);
+        const std::size_t distinct = std::size_t(i - empty);
+        for (std::int32_t j = 1; j <= n; ++j) {
+            if (share.eqcountflag != 0 && (distinct < 1 || distinct > share.distinctx.size()))
+                runtime::raise(runtime::err::SubscriptOutOfRange);
+            cls.classpts(1, j, i) = share.eqcountflag != 0 ? share.distinctx[distinct - 1] : share.classmid[i];
+            cls.classpts(2, j, i) = share.classy[std::size_t(i)][std::size_t(j - 1)];
+        }
+        checkconstantx(i);
+    }
+    return true;
+}
+
+} // namespace
+
+bool classesfromset()
+{
+    using dataset::ds;
+    if (!files::isOpen(1)) {
+        dataset::openset(0, QStringLiteral("111000"), ds.commentreclen);
+        if (messages::testflag(4))
+            return false;
+    }
+    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    reg.nclasscurves = ds.generalbuf.ncurves;
+    reg.nclasscurves = reg.nclasscurves;
+    ds.ncurves = reg.nclasscurves;
+    std::int32_t blockdim = 0;
+    reg.storedpoints.redim(0, std::max<int>(reg.nclasscurves, 1));
+    for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
+        reg.storedpoints[i] = dataset::decode<dataset::curverec>(files::Get(2, i, dataset::curverec::length)).npoints;
+        blockdim = std::max(blockdim, reg.storedpoints[i]);
+    }
+    plot::curves::cv.blockdim = blockdim;
+    cls.eqclasses = QStringLiteral("n");
+    if (reg.nclasscurves > 1) {
+        bool differ = false;
+        for (std::int16_t i = 1; i <= reg.nclasscurves; ++i)
+            differ = differ || reg.storedpoints[i] != blockdim;
+        if (!differ)
+            cls.eqclasses.clear();
+    }
+    cls.classsize = runtime::CInt(double(blockdim));
+    return reg.nclasscurves >= 2 ? curveclasses() : sharedclasses();
+}
+
+namespace {
+
+Step fromdataset()
+{
+    return classesfromset() ? Step::On : Step::Leave;
+}
+
+// How one answer of the typed entry ended.
+enum class Typed { Value, Again, Restart, Leave };
+
+// One input box: empty asks message 101 under titleno (Yes again, No counts
+// the operation); a refused value asks message 337 (No cancels).
+Typed asktyped(const QString &prompt, const QString &title, int emptytitle, bool valid(QString &), QString &answer,
+               Typed onagain)
+{
+    answer = messages::askbox(prompt, title, QString(), 0, 0);
+    if (messages::testflag(1))
+        return Typed::Leave;
+    if (answer.isEmpty()) {
+        if (askyes(msgtext(101), msgtext(emptytitle)))
+            return onagain;
+        ++messages::ops.opcount;
+        return Typed::Leave;
+    }
+    if (valid(answer))
+        return Typed::Value;
+    if (askyes(msgtext(337), msgtext(98)))
+        return onagain;
+    messages::markcancelled();
+    return Typed::Leave;
+}
+
+bool classesvalid(QString &answer)
+{
+    return shell::checknum(answer, 2, 32767) == QLatin1String("ok");
+}
+bool sizevalid(QString &answer)
+{
+    return shell::checknum(answer, 1, 32767) == QLatin1String("ok");
+}
+bool valuevalid(QString &answer)
+{
+    return shell::links.checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok");
+}
+
+QString blank(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+// The x and y of every class; false when the entry ends.
+bool typedvalues()
+{
+    const std::int32_t m = cls.classsize;
+    QString answer;
+    for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
+        const Typed x = asktyped(QStringLiteral("valeur indice/value index") + blank(1) + runtime::CStr(int(i))
+                                     + blank(1) + QStringLiteral("variable x"),
+                                 msgtext(96), 99, valuevalid, answer, Typed::Restart);
+        if (x == Typed::Leave)
+            return false;
+        if (x == Typed::Restart) {
+            i = 0;
+            continue;
+        }
+        const float xi = runtime::CSng(runtime::CDbl(answer));
+        for (std::int32_t k = 1; k <= m; ++k)
+            cls.classpts(1, k, i) = xi;
+        for (std::int32_t j = 1; j <= m; ++j) {
+            const QString prompt = QStringLiteral("valeur indices/value index") + blank(1) + runtime::CStr(int(i))
+                                   + blank(2) + runtime::CStr(int(j)) + blank(3) + QStringLiteral("variable y");
+            Typed y;
+            while ((y = asktyped(prompt, msgtext(96), 98, valuevalid, answer, Typed::Again)) == Typed::Again) {
+            }
+            if (y == Typed::Leave)
+                return false;
+            cls.classpts(2, j, i) = runtime::CSng(runtime::CDbl(answer));
+        }
+    }
+    return true;
+}
+
+Step typedentry()
+{
+    QString answer;
+    Typed got;
+    while ((got = asktyped(msgtext(268), QString(), 98, classesvalid, answer, Typed::Again)) == Typed::Again) {
+    }
+    if (got == Typed::Leave)
+        return Step::Leave;
+    reg.nclasscurves = runtime::CInt(answer);
+    reg.nclasscurves = reg.nclasscurves;
+    while ((got = asktyped(msgtext(269), msgtext(96), 99, sizevalid, answer, Typed::Again)) == Typed::Again) {
+    }
+    if (got == Typed::Leave)
+        return Step::Leave;
+    cls.classsize = runtime::CInt(answer);
+    redimwork(reg.nclasscurves);
+    reg.storedpoints.redim(0, reg.nclasscurves);
+    plot::curves::cv.blockdim = cls.classsize;
+    for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
+        reg.storedpoints[i] = cls.classsize;
+        sizeclass(i, cls.classsize);
+    }
+    if (!typedvalues())
+        return Step::Leave;
+    clscurveset();
+    return Step::On;
+}
+
+Step choosesource()
+{
+    if (is(links.fromgrid(), "grille"))
+        return fromdataset();
+    if (askyes(msgtext(103), msgtext(506))) {
+        dataset::closefile(0);
+        dataset::choosefile();
+        if (messages::testflag(1))
+            return Step::Leave;
+        if (dataset::ds.setname.isEmpty())
+            dataset::ds.setname = dataset::ds.settitle;
+        return fromdataset();
+    }
+    if (!askyes(msgtext(267), msgtext(37))) {
+        ++messages::ops.opcount;
+        return Step::Leave;
+    }
+    return typedentry();
+}
+
+// The statistics log stays open from the class log through the report, so
+// that one run writes one date line; the closing of the data files spares it.
+void closedatafiles()
+{
+    const int log = shell::diag.diagtab[1][StatisticsLog];
+    const bool open = shell::diag.diagtab[2][StatisticsLog] != 0;
+    if (open)
+        dataset::keepopen(log, true);
+    dataset::closefile(0);
+    if (open)
+        dataset::keepopen(log, false);
+}
+
+Step tables()
+{
+    surfaces::drz_mousepointer(0, 0, 0);
+    closeprompt();
+    closedatafiles();
+    cls.clstables = QStringLiteral("n");
+    for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
+        if (reg.storedpoints[i] <= TablesUpTo) {
+            loadstattables();
+            cls.clstables = QStringLiteral("o");
+            break;
+        }
+    }
+    if (is(cls.clstables, "n"))
+        messages::msgbox(0, msgtext(785), ui::vbInformation, msgtext(37));
+    if (is(messages::ops.echecflag, "echec")) {
+        if (!askyes(msgtext(270), msgtext(271))) {
+            ++messages::ops.opcount;
+            messages::abortop();
+            return Step::Leave;
+        }
+        stattables.notables = QStringLiteral("n");
+    }
+    return Step::On;
+}
+
+Step computations()
+{
+    calcul2();
+    if (messages::testflag(1))
+        return Step::Leave;
+    pf.curmodule = QStringLiteral("regclassplus");
+    clsreport(std::int16_t(cls.nclasses));
+    messages::msgbox(0, msgtext(1451) + shell::diag.diagname[StatisticsLog], ui::vbInformation, msgtext(37));
+    closestatisticslog();
+    return Step::On;
+}
+
+} // namespace
+
+double unitdivisor(double range)
+{
+    return range != 0 ? range : 1;
+}
+
+bool classextremes(ClassScales &scales)
+{
+    scales.xmin = scales.xmax = cls.classpts(1, 1, 1);
+    scales.ximin = scales.ximax = 1;
+    pf.ploty1 = pf.ploty2 = float(cls.classpts(2, 1, 1));
+    std::int32_t callno = 0;
+    for (int i = 1; i <= cls.nclass; ++i) {
+        const std::int32_t n = cls.classn[i];
+        for (std::int32_t j = 1; j <= n; ++j) {
+            ++callno;
+            if (progressdue(n, j) && !pointprogress(n, j, std::int16_t(i), callno))
+                return false;
+            const double x = cls.classpts(1, j, i);
+            if (x < scales.xmin) {
+                scales.xmin = x;
+                scales.ximin = std::int16_t(i);
+            }
+            if (x > scales.xmax) {
+                scales.xmax = x;
+                scales.ximax = std::int16_t(i);
+            }
+        }
+    }
+    for (int i = 1; i <= cls.nclass; ++i) {
+        for (std::int32_t j = 1; j <= cls.classn[i]; ++j) {
+            const float y = float(cls.classpts(2, j, i));
+            if (!(y > pf.ploty1))
+                pf.ploty1 = y;
+            if (!(y < pf.ploty2))
+                pf.ploty2 = y;
+        }
+    }
+    return true;
+}
+
+void classscales(ClassScales &scales)
+{
+    const double xmin = scales.xmin, xmax = scales.xmax;
+    const double spread = xmax - xmin;
+    const bool farright = xmin > 0 && std::fabs(spread) < std::fabs(xmin);
+    const bool farleft = xmax < 0 && std::fabs(spread) < std::fabs(xmax) && xmax != xmin;
+    scales.margin = farright || farleft ? spread / 2 : 0;
+    const double w = pf.plotwidth - 40;
+    scales.origin = 0;
+    if (scales.margin == 0) {
+        if (xmin >= 0)
+            pf.sc.xscale = w / unitdivisor(xmax);
+        else if (xmax <= 0)
+            pf.sc.xscale = w / unitdivisor(std::fabs(xmin));
+    } else if (xmin >= 0) {
+        pf.sc.xscale = w / unitdivisor(spread + scales.margin);
+        scales.origin = xmin - scales.margin;
+    } else if (xmax <= 0) {
+        pf.sc.xscale = w / unitdivisor(spread + scales.margin);
+        scales.origin = xmax + scales.margin;
+    }
+    if (xmin < 0 && xmax > 0)
+        pf.sc.xscale = w / (std::fabs(xmin) + std::fabs(xmax));
+    const double h = pf.plotheight - double(shell::shell.scrheight) / 4;
+    if (pf.ploty1 >= 0)
+        pf.sc.yscale = h / unitdivisor(pf.ploty2);
+    else if (pf.ploty2 <= 0)
+        pf.sc.yscale = h / unitdivisor(std::fabs(pf.ploty1));
+    else
+        pf.sc.yscale = h / (std::fabs(double(pf.ploty1)) + std::fabs(double(pf.ploty2)));
+}
+
+namespace {
+
+void finish()
+{
+    bothscalemode(1);
+    messages::abortop();
+    shell::unloadform(1);
+}
+
+// Steps 24 to 34.
+void plots()
+{
+    pf.plotheight = shell::shell.scrheight;
+    pf.plotwidth = shell::shell.scrwidth;
+    ClassScales scales;
+    if (!classextremes(scales))
+        return;
+    classscales(scales);
+    bool stop = clsscatter(scales.xmin, scales.xmax, scales.origin);
+    if (!stop && reg.nclasscurves == 1) {
+        pf.sc.yscale = (pf.plotheight - double(shell::shell.scrheight) / 4) / unitdivisor(share.maxclasscount);
+        stop = clscountplot(scales.xmin, scales.xmax, scales.origin);
+    }
+    if (!stop && !messages::cancelled()) {
+        surfaces::drz_drawwidth(PlotPicture, 0, 1);
+        if (!is(cls.clstables, "n") && !is(stattables.notables, "n"))
+            links.clstests();
+        if (cls.meanna != NotAvailable)
+            clsadjusted(scales.xmin, scales.xmax, scales.origin, scales.ximin, scales.ximax);
+    }
+    finish();
+}
+
+} // namespace
+
+void run_regclass()
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    Step step = Step::On;
+    scope.step([&] { start(); });
+    scope.step([&] { step = choosesource(); });
+    if (scope.abandoned() || step != Step::On)
+        return;
+    scope.step([&] { step = tables(); });
+    if (scope.abandoned() || step != Step::On)
+        return;
+    scope.step([&] { step = computations(); });
+    if (scope.abandoned() || step != Step::On)
+        return;
+    scope.step([&] { plots(); });
+}
+
+} // namespace stats::regression

@@ -1,0 +1,129 @@
+# The regression by classes end to end: a one-curve set made by quorel_mkxy
+# chosen from the main window's menu, its points shared into classes of
+# width 5 through the prompt window, the tables loaded, the summary boxes
+# and the report's box answered, the scatter, the class counts and the
+# adjusted plot saved; the program quits. The statistics log in the
+# temporary work folder holds one date line, the class log and the report's
+# sections A to H, in that order.
+#
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P regclass.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+
+set(points "")
+foreach(k RANGE 0 20)
+  math(EXPR y "2 * ${k} + ${k} % 2")
+  string(APPEND points "${k} ${y}\n")
+endforeach()
+file(WRITE ${WORK}/desc.txt "title class run\ncurve shared\n${points}")
+execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/set.xy RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "quorel_mkxy failed")
+endif()
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.regclass1
+# 265, then 103: an existing file
+box ok
+box yes
+dialog ${WORK}/set.xy
+# the two pages of introduction, the lower limit and the width
+click Feuille3.Commande1
+click Feuille3.Commande1
+type Feuille3.Texte2 0
+click Feuille3.Commande1
+type Feuille3.Texte2 5
+click Feuille3.Commande1
+# the tables' notice, the sizes notice and the two sizes
+box ok
+box ok
+type feuille13.Text2 100
+click feuille13.commande1
+type feuille13.Text2 20
+click feuille13.commande1
+# the summary, the coherence check and 1451
+box ok
+box ok
+box ok
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/scatter.png
+click Feuille1.Commande1
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/cardinality.png
+click Feuille1.Commande1
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/adjusted.png
+click Feuille1.Commande1
+wait Feuille2
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 90)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+foreach(picture scatter cardinality adjusted)
+  if(NOT EXISTS ${WORK}/${picture}.png)
+    message(FATAL_ERROR "no snapshot ${picture}.png")
+  endif()
+endforeach()
+
+set(log ${WORK}/drives/c/temp/z312/statistics.txt)
+if(NOT EXISTS ${log})
+  message(FATAL_ERROR "no statistics log")
+endif()
+file(STRINGS ${log} lines)
+list(LENGTH lines count)
+if(count LESS 30)
+  message(FATAL_ERROR "the statistics log is too short: ${lines}")
+endif()
+
+# One date line, first; then the class log; then A to H in order.
+set(dates 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9]+ [A-Za-z]+ [0-9][0-9][0-9][0-9],")
+    math(EXPR dates "${dates} + 1")
+  endif()
+endforeach()
+if(NOT dates EQUAL 1)
+  message(FATAL_ERROR "${dates} date lines in the statistics log")
+endif()
+list(GET lines 1 first)
+list(GET lines 2 second)
+if(NOT first STREQUAL "file : ${WORK}/set.xy" OR NOT second STREQUAL "module : regression classes")
+  message(FATAL_ERROR "the class log does not open the file: ${first} / ${second}")
+endif()
+set(expected "classe : 1 point : 1;1-- abs.,ord. : 0;0")
+list(FIND lines "${expected}" at)
+list(FIND lines "clasx:4 = 6" counts)
+if(at LESS 0 OR counts LESS at)
+  message(FATAL_ERROR "the class lines are missing or out of order")
+endif()
+set(previous ${counts})
+foreach(section A B C D E F G H)
+  set(found -1)
+  set(index 0)
+  foreach(line IN LISTS lines)
+    if(found LESS 0 AND line MATCHES "^${section}-")
+      set(found ${index})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  if(found LESS previous)
+    message(FATAL_ERROR "section ${section} missing or out of order")
+  endif()
+  set(previous ${found})
+endforeach()
