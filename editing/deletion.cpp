@@ -393,33 +393,18 @@ private:
         return Step::Leave;
     }
 
-    // The records the curves hold of the run go; the others, renumbered,
-    // into "transit"; the curves' counts in member 2; the rebuild.
+    // The records the curves hold of the run go, the rebuild follows when
+    // the record-count check agrees.
     void deletepoints()
     {
         snapshot_ = std::make_unique<dataset::SetSnapshot>();
         try {
-            const std::int32_t before = ds.reccount;
-            for (int c = 1; c <= ds.ncurves; ++c)
-                ds.storedpoints[c] -= dl.delpercurve[c];
-            const std::int32_t m = curvestotal();
-            const std::int32_t kept = before - dl.delcount;
-            if (!writekept(before, runfirst_, dl.delcount, std::min(m, kept), Renumber())) {
+            const std::int32_t m = dropattributed(runfirst_);
+            if (m < 0) {
                 rollback();
                 return;
             }
-            for (int c = 1; c <= ds.ncurves; ++c) {
-                if (dl.delpercurve[c] < 1)
-                    continue;
-                QByteArray record = files::Get(2, c, dataset::curverec::length);
-                qToLittleEndian<std::int32_t>(ds.storedpoints[c], record.data());
-                files::Put(2, c, record);
-                dataset::setdirty(2, -1);
-            }
-            ds.reccount = kept;
-            ds.npointrecs = kept;
-            dataset::setdirty(1, -1);
-            if (!countcheck(m, kept))
+            if (!countcheck(m, ds.reccount))
                 return;
             rebuild();
         } catch (...) {
@@ -604,6 +589,29 @@ private:
 };
 
 } // namespace
+
+std::int32_t dropattributed(std::int32_t first)
+{
+    const std::int32_t before = ds.reccount;
+    for (int c = 1; c <= ds.ncurves; ++c)
+        ds.storedpoints[c] -= dl.delpercurve[c];
+    const std::int32_t m = curvestotal();
+    const std::int32_t kept = before - dl.delcount;
+    if (!writekept(before, first, dl.delcount, std::min(m, kept), Renumber()))
+        return -1;
+    for (int c = 1; c <= ds.ncurves; ++c) {
+        if (dl.delpercurve[c] < 1)
+            continue;
+        QByteArray record = files::Get(2, c, dataset::curverec::length);
+        qToLittleEndian<std::int32_t>(ds.storedpoints[c], record.data());
+        files::Put(2, c, record);
+        dataset::setdirty(2, -1);
+    }
+    ds.reccount = kept;
+    ds.npointrecs = kept;
+    dataset::setdirty(1, -1);
+    return m;
+}
 
 void listdeleted(std::int32_t f, std::int32_t n)
 {

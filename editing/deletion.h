@@ -29,4 +29,13 @@ void progsupp();
 // to, with its lines on the plot picture; fills dl from ds.storedpoints.
 void listdeleted(std::int32_t first, std::int32_t count);
 
+// After listdeleted(first, ...): the records of the run that the curves
+// hold left out, the others written renumbered into "transit", the curves'
+// counts lowered in ds.storedpoints and member 2, ds.reccount and
+// ds.npointrecs lowered by dl.delcount. Returns the records the curves now
+// count (what "transit" holds when it agrees with ds.reccount), or -1 when
+// the user ended the pass on the progress line ("transit" removed, the
+// members untouched).
+std::int32_t dropattributed(std::int32_t first);
+
 } // namespace editing
