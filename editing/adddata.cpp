@@ -4,6 +4,7 @@
 #include "editing/adddata.h"
 
 #include "editing/ask.h"
+#include "editing/insertion.h"
 #include "editing/links.h"
 #include "editing/rebuild.h"
 #include "editing/session.h"
@@ -340,10 +341,12 @@ private:
     Step dispatch()
     {
         ad.addnext = 0;
-        // Inserting points and adding curves end the program as a normal
-        // end does until they are there.
+        // Adding curves ends the program as a normal end does until it is
+        // there.
         if (ad.addchoice == 1)
             appendpoints(QStringLiteral("prog"), mode_);
+        if (ad.addchoice == 2)
+            insertpoints(QStringLiteral("prog"));
         if (messages::testflag(1) != 0) {
             // The points finished before the cancel are kept.
             if (!session().commit())

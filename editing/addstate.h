@@ -59,6 +59,13 @@ struct AddData {
     runtime::DynArray<std::int32_t> cumpoints;
     // 1 while a modifying program runs.
     std::int16_t modifying = 0;
+    // The insert program: the running record number the new point gets, its
+    // number in its curve (automatic and manual positioning), and the
+    // running number of the last point of each curve.
+    std::int32_t insertpos = 0;
+    std::int32_t newptnum = 0;
+    std::int32_t recno = 0;
+    runtime::DynArray<std::int32_t> curveends;
 };
 
 inline AddData ad;

@@ -278,11 +278,16 @@ private:
 
 void writepoint(std::int16_t c, std::int32_t sum)
 {
+    writepointat(c, sum, c != ds.ncurves ? ad.totalpoints : sum - 1);
+}
+
+void writepointat(std::int16_t c, std::int32_t position, std::int32_t last)
+{
     EditSession &s = session();
     try {
         s.beginwrite();
-        if (c != ds.ncurves && ad.totalpoints >= sum)
-            moveup(sum, ad.totalpoints, c);
+        if (last >= position)
+            moveup(position, last, c);
         shell::unloadform(3);
         dataset::pointrec point;
         point.curve = c;
@@ -293,7 +298,7 @@ void writepoint(std::int16_t c, std::int32_t sum)
         point.indicator = QStringLiteral("   ");
         point.spare = QStringLiteral("    ");
         applyfilter(point);
-        files::Put(MainFile, dataset::pointpos(ds.ncurves, sum), dataset::encode(point));
+        files::Put(MainFile, dataset::pointpos(ds.ncurves, position), dataset::encode(point));
         dataset::setdirty(1, -1);
         ++ds.npointrecs;
         ++ds.reccount;

@@ -55,5 +55,9 @@ void resizedates(bool fresh);
 // one record further first, then the point record and the curve's count, on
 // the working copy. A failure marks the session failed.
 void writepoint(std::int16_t c, std::int32_t sum);
+// The same at running record position: the records position to last move
+// one record further first (none when last is below position), those of
+// curve c renumbered on.
+void writepointat(std::int16_t c, std::int32_t position, std::int32_t last);
 
 } // namespace editing
