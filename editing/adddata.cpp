@@ -5,6 +5,7 @@
 
 #include "editing/ask.h"
 #include "editing/insertion.h"
+#include "editing/newcurves.h"
 #include "editing/links.h"
 #include "editing/rebuild.h"
 #include "editing/session.h"
@@ -102,6 +103,14 @@ void EditSession::rollback()
         messages::resumenext([&] { snapshot_->restore(); });
     snapshot_.reset();
     failed_ = false;
+}
+
+void EditSession::reopen()
+{
+    if (!copy_ || files::isOpen(MainFile))
+        return;
+    files::Open(copy_->copypath(), files::Mode::Binary, MainFile, 0, files::Lock::Shared, files::Access::ReadWrite);
+    dataset::ds.opentable[MainFile] = 1;
 }
 
 Reply askentry(const QString &text, bool needed, bool rich, bool notice)
@@ -341,12 +350,12 @@ private:
     Step dispatch()
     {
         ad.addnext = 0;
-        // Adding curves ends the program as a normal end does until it is
-        // there.
         if (ad.addchoice == 1)
             appendpoints(QStringLiteral("prog"), mode_);
         if (ad.addchoice == 2)
             insertpoints(QStringLiteral("prog"));
+        if (ad.addchoice == 3)
+            addcurves(QStringLiteral("prog"), mode_);
         if (messages::testflag(1) != 0) {
             // The points finished before the cancel are kept.
             if (!session().commit())
@@ -404,9 +413,9 @@ void sizeblocks(bool fresh)
     resizedates(fresh);
 }
 
-void resizedates(bool fresh)
+void resizedates(bool fresh, int curves)
 {
-    const int n = std::max<int>(0, ds.ncurves);
+    const int n = std::max<int>(0, curves < 0 ? ds.ncurves : curves);
     const std::array<int, 3> bounds{int(cv.blockdim), int(cv.nblocks), n};
     if (fresh || cv.dateyear.empty()) {
         cv.dateyear.redim(bounds);

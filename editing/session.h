@@ -29,6 +29,9 @@ public:
     bool commit();
     // The data file left as it was, the members, marks and counts put back.
     void rollback();
+    // The working copy opened again as file 1 when an ended operation
+    // closed every file, for the moves that finish the points kept.
+    void reopen();
 
 private:
     std::unique_ptr<dataset::WorkCopy> copy_;
@@ -48,7 +51,9 @@ Reply askentry(const QString &text, bool needed, bool rich, bool notice = true);
 // maxstored, nblocks and blockdim from the curves' counts; the date-part
 // tables made anew (fresh) or grown to the new bounds keeping their parts.
 void sizeblocks(bool fresh);
-void resizedates(bool fresh);
+// The curve bound of the tables is ds.ncurves, or curves when given (new
+// curves not counted yet).
+void resizedates(bool fresh, int curves = -1);
 
 // The pending point (ad.newx, ad.newy, number ad.pointno) written to the end
 // of curve c as running record sum: the records sum to ad.totalpoints moved
