@@ -9,9 +9,6 @@
 #include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 using dataset::ds;
@@ -247,14 +244,7 @@ TEST_F(InsertionTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
     reply(QStringLiteral("6.5"));
     reply(QStringLiteral("1"));
     box("no");  // the error of the working copy's write: do not resume
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    rlimit small = kept;
-    small.rlim_cur = 4000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    editing::progajout(QString());
-    setrlimit(RLIMIT_FSIZE, &kept);
+    withsmallfiles([] { editing::progajout(QString()); });
     expectScriptClean();
     EXPECT_TRUE(messages::cancelled());
     files::Reset();

@@ -8,9 +8,6 @@
 #include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 using dataset::ds;
@@ -152,14 +149,7 @@ TEST_F(NewCurvesTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
     reply(QStringLiteral("1.5")); // the weight
     reply(QStringLiteral("new 4"));
     box("no");  // the error of the working copy's write: do not resume
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    rlimit small = kept;
-    small.rlim_cur = 4000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    editing::progajout(QString());
-    setrlimit(RLIMIT_FSIZE, &kept);
+    withsmallfiles([] { editing::progajout(QString()); });
     expectScriptClean();
     EXPECT_TRUE(messages::cancelled());
     files::Reset();

@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
 namespace programfixture {
 
 using dataset::ds;
@@ -151,6 +155,20 @@ inline void expectpoints(const std::vector<dataset::pointrec> &got, const std::v
         SCOPED_TRACE(testing::Message() << "record " << i + 1);
         EXPECT_EQ(dataset::encode(got[i]), dataset::encode(want[i]));
     }
+}
+
+// Runs body with files limited to 4000 bytes, so that the working copy of
+// a larger set fails on its first write.
+inline void withsmallfiles(const std::function<void()> &body)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit kept{};
+    getrlimit(RLIMIT_FSIZE, &kept);
+    rlimit small = kept;
+    small.rlim_cur = 4000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    body();
+    setrlimit(RLIMIT_FSIZE, &kept);
 }
 
 } // namespace programfixture
