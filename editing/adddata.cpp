@@ -9,6 +9,7 @@
 #include "editing/links.h"
 #include "editing/rebuild.h"
 #include "editing/session.h"
+#include "editing/soappoint.h"
 #include "dataset/dataset.h"
 #include "dataset/services.h"
 #include "messages/errors.h"
@@ -300,6 +301,8 @@ private:
 
     Step choice(bool display)
     {
+        if (webmode(mode_))
+            return webchoice();
         if (display) {
             surfaces::drz_cls(11, 0);
             if (shell::french()) {
@@ -344,6 +347,49 @@ private:
             messages::markcancelled();
             return Step::Leave;
         }
+        return dispatch();
+    }
+
+    // Where the web-service results go: an existing curve (1), a new curve
+    // (2) or, with several rows, several existing curves (3).
+    Step webchoice()
+    {
+        if (ds.ncurves < 1) {
+            ad.addchoice = 3;
+            return dispatch();
+        }
+        const std::int32_t rows = soaprows();
+        if (rows == 0) {
+            notice(msgtext(285), ui::vbCritical, QStringLiteral("information"));
+            messages::markcancelled();
+            return Step::Leave;
+        }
+        const QString text = rows == 1 ? msgtext(1218, 1)
+                                       : msgtext(1218) + shell::shell.nl + msgtext(1235) + shell::shell.nl
+                                             + msgtext(1236, 1);
+        const Reply reply = askentry(text, true, false);
+        if (reply == Reply::Stopped)
+            return Step::Leave;
+        if (reply == Reply::Back) {
+            if (!session().commit())
+                return failed();
+            return Step::Choose;
+        }
+        QString answer = msg.answer;
+        if (shell::checknum(answer, 0, rows == 1 ? 2 : 3) != QLatin1String("ok")) {
+            if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+                messages::abortop();
+                messages::markcancelled();
+                return Step::Leave;
+            }
+            return Step::Question;
+        }
+        ad.soapchoice = runtime::CInt(answer);
+        if (ad.soapchoice == 0) {
+            messages::markcancelled();
+            return Step::Leave;
+        }
+        ad.addchoice = ad.soapchoice == 2 ? 3 : 1;
         return dispatch();
     }
 

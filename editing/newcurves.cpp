@@ -8,6 +8,7 @@
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/session.h"
+#include "editing/soappoint.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -78,6 +79,11 @@ enum class Got { Value, Back, Ended };
 
 class NewCurves {
 public:
+    explicit NewCurves(const QString &mode)
+        : web_(mode == QLatin1String("frmsoap") || mode == QLatin1String("crtime"))
+    {
+    }
+
     void run()
     {
         ad.textsurface = 11;
@@ -85,6 +91,11 @@ public:
         y_.assign(Chunk + 1, 0);
         for (;;) {
             overview();
+            if (web_) {
+                // One new curve, a point from each row.
+                ad.addstate.ncurvesadd = 1;
+                break;
+            }
             const Got got = count();
             if (got == Got::Ended)
                 return;
@@ -183,6 +194,7 @@ private:
             surfaces::drz_cls(11, 0);
             print(msgtext(670) + u'\t' + QString::number(newcurveno_));
             recno_ = 1;
+            row_ = 1;
             const Got points = enterpoints();
             if (points == Got::Ended)
                 return end();
@@ -213,7 +225,14 @@ private:
             print(msgtext(671) + u' ' + QString::number(newcurveno_));
             ad.entrypoint = (recno_ - 1) % plot::curves::BlockPoints + 1;
             dataset::dates.stepback.clear();
-            pointentry(ad.curblock, 3);
+            if (web_) {
+                // Field -1 gives the point the number it gets in its curve.
+                ds.storedpoints[ad.curcurve] = recno_;
+                cv.curpoint = row_;
+                soappoint(ad.curblock, std::int16_t(row_));
+            } else {
+                pointentry(ad.curblock, 3);
+            }
             if (messages::testflag(1) != 0)
                 return Got::Ended;
             if (dataset::dates.stepback == QLatin1String("O")) {
@@ -223,6 +242,12 @@ private:
                 continue;
             }
             store();
+            if (web_) {
+                if (!morerows())
+                    return Got::Value;
+                ++recno_;
+                continue;
+            }
             if (recno_ > 1) {
                 const Got more = askmore();
                 if (more == Got::Ended)
@@ -273,6 +298,28 @@ private:
         }
         x_[std::size_t(recno_)] = ad.newx;
         y_[std::size_t(recno_)] = ad.newy;
+    }
+
+    // Web-service modes: true while a row gives another point. A curve of
+    // one row offers another point from the same row, or gets its point
+    // copied as point 2.
+    bool morerows()
+    {
+        if (row_ < soaprows()) {
+            ++row_;
+            return true;
+        }
+        if (soaprows() != 1)
+            return false;
+        if (question(msgtext(1225), ui::vbYesNo + ui::vbQuestion, QStringLiteral("information")) == ui::vbYes)
+            return true;
+        // After another point from the row the curve has two: no copy.
+        if (recno_ > 1)
+            return false;
+        ++recno_;
+        growblocks();
+        store();
+        return false;
     }
 
     // Value: more points; Back: no more.
@@ -431,17 +478,19 @@ private:
         ds.emptyfile.clear();
     }
 
+    bool web_;
     std::int16_t newcurveno_ = 0;
     std::int32_t recno_ = 0;
+    std::int32_t row_ = 0;
     std::vector<double> x_, y_;
     std::vector<std::int16_t> colors_;
 };
 
 } // namespace
 
-void addcurves(const QString &, const QString &)
+void addcurves(const QString &, const QString &mode)
 {
-    NewCurves().run();
+    NewCurves(mode).run();
 }
 
 void shiftforcurves(std::int16_t n)
