@@ -134,6 +134,54 @@ TEST_F(SoapTest, OnlyPrintedFieldsCanBeChosenAndMappedResultsAskForEveryRow)
     expectcurve({{1, double(1.23456789f)}, {3, 3}});
 }
 
+// The rows appended to existing curves: all to the curve chosen first
+// (answer 1) or each to the curve chosen for it (answer 3).
+class ToExisting : public SoapTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ToExisting, EachRowIsAPointOfItsCurve)
+{
+    const int choice = GetParam();
+    const SetSpec spec{{5, 4, 6}, false, false, 46};
+    makeset(spec);
+    results({QStringLiteral("12.5"), QStringLiteral("14")});
+    answer(QStringLiteral("dialog ") + file);
+    reply(QString::number(choice));
+    reply(QStringLiteral("2"));     // the curve of the first row
+    reply(QStringLiteral("-1:1"));
+    if (choice == 3)
+        reply(QStringLiteral("3"));  // the curve of the second row
+    reply(QString());               // the end line
+    box("no");
+    editing::progajout(QStringLiteral("frmsoap"));
+    expectScriptClean();
+    const Read r = readback();
+    ASSERT_EQ(r.curves.size(), 3u);
+    std::vector<dataset::pointrec> want;
+    for (int c = 1; c <= 3; ++c) {
+        for (int k = 1; k <= spec.counts[std::size_t(c - 1)]; ++k)
+            want.push_back(point(c, k));
+        auto add = [&](int number, double y) {
+            dataset::pointrec p = point(c, number);
+            p.x = number;
+            p.y = y;
+            want.push_back(p);
+        };
+        if (c == 2) {
+            add(5, 12.5);
+            if (choice == 1)
+                add(6, 14);
+        }
+        if (c == 3 && choice == 3)
+            add(7, 14);
+    }
+    expectpoints(r.points, want);
+    EXPECT_EQ(r.tail, tailbefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ToExisting, testing::Values(1, 3), [](const testing::TestParamInfo<int> &info) {
+    return std::string(info.param == 1 ? "OneCurve" : "SeveralCurves");
+});
+
 TEST_F(SoapTest, NoRowEndsTheProgram)
 {
     makeset(SetSpec{{5, 4, 6}, false, false, 46});
