@@ -92,14 +92,17 @@ bool confirmed(const QString &mode)
     return messages::yesno(msg.answer, mode) == QLatin1String("O");
 }
 
-// A typed whole number, to the nearest and a half to the even neighbour;
-// false when the text is no number.
-bool wholenumber(QString text, double &value)
+// A typed number as typed and rounded to the nearest whole number, a half
+// to the even neighbour; false when the text is no number.
+bool wholenumber(QString text, double &value, double *typed = nullptr)
 {
     if (shell::isnumtext(text) == 0)
         return false;
     try {
-        value = std::nearbyint(runtime::CDbl(text));
+        const double raw = runtime::CDbl(text);
+        value = std::nearbyint(raw);
+        if (typed)
+            *typed = raw;
     } catch (const runtime::vberror &) {
         return false;
     }
@@ -220,6 +223,7 @@ class Deletion {
 public:
     void go()
     {
+        notice(msgtext(344), ui::vbInformation, msgtext(37));
         Step next = Step::File;
         while (next != Step::Leave && !scope_.abandoned())
             scope_.step([&] { next = perform(next); });
@@ -246,7 +250,6 @@ private:
 
     Step file()
     {
-        notice(msgtext(344), ui::vbInformation, msgtext(37));
         dataset::choosefile();
         if (messages::testflag(1) != 0)
             return Step::Leave;
@@ -325,8 +328,8 @@ private:
                 return Step::Leave;
             if (reply == Reply::Back)
                 return Step::Choice;
-            double value = 0;
-            if (!wholenumber(msg.answer, value) || runtime::CDbl(msg.answer) <= 0) {
+            double value = 0, typed = 0;
+            if (!wholenumber(msg.answer, value, &typed) || typed <= 0) {
                 if (errorbox(9) != ui::vbYes)
                     return Step::Leave;
                 continue;
