@@ -6,6 +6,7 @@
 #include "editing/deletion.h"
 
 #include "editing/ask.h"
+#include "editing/console.h"
 #include "editing/addstate.h"
 #include "editing/links.h"
 #include "editing/rebuild.h"
@@ -76,17 +77,6 @@ QString signednum(qint64 value)
     return value < 0 ? num(value) : u' ' + num(value);
 }
 
-// A question whose Cancel button is disabled.
-Reply askfixed(const QString &text, bool needed)
-{
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    msg.answer.clear();
-    const Reply reply = ask(text, needed, false, false);
-    msg.hidecancel = kept;
-    return reply;
-}
-
 bool confirmed(const QString &mode)
 {
     return messages::yesno(msg.answer, mode) == QLatin1String("O");
@@ -107,11 +97,6 @@ bool wholenumber(QString text, double &value, double *typed = nullptr)
         return false;
     }
     return true;
-}
-
-int errorbox(int number)
-{
-    return question(msgtext(number), ui::vbYesNo + ui::vbQuestion, msgtext(98));
 }
 
 // --- the pass over the kept records --------------------------------------------------------

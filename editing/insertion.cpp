@@ -5,6 +5,7 @@
 
 #include "editing/adddata.h"
 #include "editing/ask.h"
+#include "editing/console.h"
 #include "editing/checks.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
@@ -44,22 +45,6 @@ QString nl()
 bool said(const QString &mode, const char *letter)
 {
     return messages::yesno(msg.answer, mode) == QLatin1String(letter);
-}
-
-// A question whose Cancel button is disabled.
-Reply askfixed(const QString &text, bool needed)
-{
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    msg.answer.clear();
-    const Reply reply = ask(text, needed, false, false);
-    msg.hidecancel = kept;
-    return reply;
-}
-
-int errorbox(int number)
-{
-    return question(msgtext(number), ui::vbYesNo + ui::vbQuestion, msgtext(98));
 }
 
 void stopbox(int number)
@@ -298,7 +283,7 @@ private:
     // to the positioning question, -1 the program leaves.
     int abscissa(const QString &name, QString &typedx)
     {
-        if (ad.xdates.toUpper() == QLatin1String("O"))
+        if (dated())
             return datedabscissa(name, typedx);
         for (;;) {
             const QString x = messages::askbox(msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(34),
@@ -397,18 +382,13 @@ private:
     QString datekind_;
 };
 
-void print(const QString &text)
-{
-    surfaces::drz_print(11, 0, text, 0, 0);
-}
-
 // Step 2 of the position check: pos beyond the last curve.
 std::int16_t beyondcurves()
 {
-    print(lang("cet emplacement ne peut être intercalé car il dépasse les limites",
+    printline(lang("cet emplacement ne peut être intercalé car il dépasse les limites",
                "this position cannot be inserted because it is outside the range"));
-    print(lang("des données actuelles des courbes", "of the actual data of the curves"));
-    print(lang("il s'agit d'un cas prévu par un autre module", "another part of the module is applicable in that case"));
+    printline(lang("des données actuelles des courbes", "of the actual data of the curves"));
+    printline(lang("il s'agit d'un cas prévu par un autre module", "another part of the module is applicable in that case"));
     const std::int16_t last = ds.generalbuf.ncurves;
     msg.answer.clear();
     const Reply reply = ask(msgtext(686, 1) + u' ' + QString::number(last), true, false, true);
@@ -430,10 +410,10 @@ std::int16_t beyondcurves()
 bool firstofcurve(std::int16_t c, std::int16_t &code)
 {
     surfaces::drz_cls(11, 0);
-    print(lang("le programme considère que vous voulez insérer un nouveau point à la courbe  ",
+    printline(lang("le programme considère que vous voulez insérer un nouveau point à la courbe  ",
                "the program considers that you want to insert a point to the curve  ")
           + QString::number(c) + QStringLiteral("  en 1° place de cette courbe"));
-    print(lang("il se peut que vous vouliez en fait ajouter un point à la courbe  ",
+    printline(lang("il se peut que vous vouliez en fait ajouter un point à la courbe  ",
                "it is possible that you want to insert a point to the curve  ")
           + QString::number(c - 1));
     showplot();
@@ -497,13 +477,10 @@ std::int16_t checkinsertpos(std::int32_t &pos)
     if (ad.recno == 1 && c > 1 && !firstofcurve(c, code))
         return code;
     surfaces::drz_cls(11, 0);
-    print(msgtext(619) + u'\t' + QString::number(c) + u' ' + msgtext(661) + cv.curvenames[c]);
-    surfaces::drz_print(11, 0, msgtext(684) + u'\t', 1, 0);
-    const long kept = surfaces::drz_getforecolor(11, 0);
-    surfaces::drz_forecolor(11, 0, NoticeColor);
-    surfaces::drz_print(11, 0, QString::number(ad.recno) + u'\t', 1, 0);
-    surfaces::drz_forecolor(11, 0, kept);
-    print(msgtext(621));
+    printline(msgtext(619) + u'\t' + QString::number(c) + u' ' + msgtext(661) + cv.curvenames[c]);
+    printline(msgtext(684) + u'\t', 1);
+    printcoloured(QString::number(ad.recno) + u'\t', NoticeColor, 1);
+    printline(msgtext(621));
     if (messages::ops.opcount < 1)
         showplot();
     msg.answer.clear();
@@ -518,7 +495,7 @@ std::int16_t checkinsertpos(std::int32_t &pos)
         return InsertRetyped;
     }
     ++ds.storedpoints[c];
-    sizeblocks(ad.xdates.toUpper() == QLatin1String("O"));
+    sizeblocks(dated());
     return InsertConfirmed;
 }
 

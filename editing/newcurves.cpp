@@ -7,6 +7,7 @@
 
 #include "editing/adddata.h"
 #include "editing/ask.h"
+#include "editing/console.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
 #include "dataset/dataset.h"
@@ -40,34 +41,6 @@ constexpr int MainFile = 1;
 constexpr long NoticeColor = 12615935;
 constexpr std::int32_t MoveRecords = 32768;
 constexpr int Chunk = 10;
-
-void print(const QString &text, int mode = 0)
-{
-    surfaces::drz_print(11, 0, text, mode, 0);
-}
-
-void printcoloured(const QString &text, long colour, int mode = 0)
-{
-    const long kept = surfaces::drz_getforecolor(11, 0);
-    surfaces::drz_forecolor(11, 0, colour);
-    print(text, mode);
-    surfaces::drz_forecolor(11, 0, kept);
-}
-
-Reply askfixed(const QString &text, bool needed)
-{
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    msg.answer.clear();
-    const Reply reply = ask(text, needed, false, false);
-    msg.hidecancel = kept;
-    return reply;
-}
-
-bool dated()
-{
-    return ad.xdates.toUpper() == QLatin1String("O");
-}
 
 QString padded(const QString &text, int length)
 {
@@ -120,7 +93,7 @@ private:
         surfaces::drz_cls(11, 0);
         printcoloured(msgtext(1164), NoticeColor);
         for (int c = 1; c <= ds.ncurves; ++c)
-            print(msgtext(577) + u'\t' + QString::number(c) + u'\t' + msgtext(662) + u'\t'
+            printline(msgtext(577) + u'\t' + QString::number(c) + u'\t' + msgtext(662) + u'\t'
                   + QString::number(ds.storedpoints[c]));
         showplot();
     }
@@ -192,7 +165,7 @@ private:
         ad.curcurve = c;
         for (;;) {
             surfaces::drz_cls(11, 0);
-            print(msgtext(670) + u'\t' + QString::number(newcurveno_));
+            printline(msgtext(670) + u'\t' + QString::number(newcurveno_));
             recno_ = 1;
             row_ = 1;
             const Got points = enterpoints();
@@ -220,9 +193,9 @@ private:
     {
         for (;;) {
             growblocks();
-            print(QStringLiteral("point "), 1);
+            printline(QStringLiteral("point "), 1);
             printcoloured(QString::number(recno_) + u' ', NoticeColor, 1);
-            print(msgtext(671) + u' ' + QString::number(newcurveno_));
+            printline(msgtext(671) + u' ' + QString::number(newcurveno_));
             ad.entrypoint = (recno_ - 1) % plot::curves::BlockPoints + 1;
             dataset::dates.stepback.clear();
             if (web_) {

@@ -6,6 +6,7 @@
 
 #include "editing/addstate.h"
 #include "editing/ask.h"
+#include "editing/console.h"
 #include "editing/checks.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
@@ -38,24 +39,6 @@ constexpr long ExtraColor = 15193794;
 constexpr long ValueColor = 12615935;
 constexpr float SingleMax = 3.402823e38f;
 
-void print(const QString &text, int mode = 0)
-{
-    surfaces::drz_print(11, 0, text, mode, 0);
-}
-
-void printcoloured(const QString &text, long colour, int mode = 0)
-{
-    const long kept = surfaces::drz_getforecolor(11, 0);
-    surfaces::drz_forecolor(11, 0, colour);
-    print(text, mode);
-    surfaces::drz_forecolor(11, 0, kept);
-}
-
-bool dated()
-{
-    return ad.xdates.toUpper() == QLatin1String("O");
-}
-
 const QString &field(int row, int i)
 {
     return ad.soapresults[std::size_t(row)][std::size_t(i)];
@@ -85,16 +68,16 @@ void fieldtable(int row)
     surfaces::drz_forecolor(11, 0, ExtraColor);
     if (dated()) {
         ad.addstate.today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-        print(QStringLiteral("-2\tdate du jour/date of the day : ") + ad.addstate.today);
+        printline(QStringLiteral("-2\tdate du jour/date of the day : ") + ad.addstate.today);
     }
-    print(QStringLiteral("-1\tpoint n° ") + QString::number(ds.storedpoints[ad.curcurve]));
+    printline(QStringLiteral("-1\tpoint n° ") + QString::number(ds.storedpoints[ad.curcurve]));
     surfaces::drz_forecolor(11, 0, kept);
     for (int i : printed(row)) {
         const QString &text = field(row, i);
-        print(QString::number(i) + u'\t' + text.left(text.indexOf(u'=')), 1);
+        printline(QString::number(i) + u'\t' + text.left(text.indexOf(u'=')), 1);
         printcoloured(text.mid(text.indexOf(u'=') + 1), ValueColor);
     }
-    print(msgtext(1219));
+    printline(msgtext(1219));
 }
 
 enum class Chosen { Given, Back, Ended };
