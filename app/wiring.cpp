@@ -23,6 +23,7 @@
 #include "drawings/linescript.h"
 #include "editing/adddata.h"
 #include "editing/checks.h"
+#include "editing/deletion.h"
 // Generated curves
 #include "generated/generated.h"
 #include "generated/sequences.h"
@@ -214,6 +215,8 @@ void wireediting()
     // the add-data program and the day numbers of imported date texts
     shell::setcommand(QStringLiteral("progajout"), [] { editing::progajout(QString()); });
     dataset::links.parsedate = [](const QString &text) { return double(editing::parsedate(text)); };
+    // the deletion of points and curves
+    shell::setcommand(QStringLiteral("suppression"), [] { editing::progsupp(); });
 }
 
 void wiredrawings()

@@ -1,5 +1,5 @@
-// Appending one point to curve 1 of a data set of 16 curves and 1,000,000
-// points in all: the working copy of the main file, the move of every later
+// Appending one point to, and deleting 1000 records from, a data set of 16
+// curves and 1,000,000 points in all. Appending: the working copy of the main file, the move of every later
 // record one record further and the rebuild that puts the file in place,
 // against a plain copy of the same bytes in the same run. The append copies
 // the file twice (the working copy and the rebuilt file), so about two
@@ -7,7 +7,10 @@
 #include "bench/bigset.h"
 #include "dataset/dataset.h"
 #include "editing/adddata.h"
+#include "editing/deletion.h"
+#include "editing/rebuild.h"
 #include "editing/session.h"
+#include "plot/window/window.h"
 #include "platform/files/filenum.h"
 
 #include <benchmark/benchmark.h>
@@ -107,6 +110,39 @@ void BM_AppendOnePoint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AppendOnePoint)->Unit(benchmark::kMillisecond);
+
+// Deleting 1000 records from the middle of the set: the kept records
+// written once, renumbered, into the scratch file and the rebuild from it,
+// so about two copies of the file again.
+void BM_DeleteThousandRecords(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    // The attribution lists the curves on the main plot's picture.
+    plot::window::mainplot();
+    constexpr std::int32_t total = bench::Curves * bench::PointsPerCurve;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.write();
+        if (!f.open())
+            state.SkipWithError("the set did not open");
+        --ds.storedpoints[1];
+        ds.reccount = total;
+        state.ResumeTiming();
+        editing::listdeleted(total / 2 - 500, 1000);
+        if (editing::dropattributed(total / 2 - 500) != ds.reccount)
+            state.SkipWithError("the kept records and the curves disagree");
+        dataset::closefile(0);
+        if (editing::rebuildxy())
+            state.SkipWithError("the rebuild failed");
+        state.PauseTiming();
+        if (QFile(f.file).size() != f.bytes.size() - 1000 * dataset::pointrec::length)
+            state.SkipWithError("the file did not shrink by 1000 records");
+        dataset::killmembers();
+        dataset::closefile(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteThousandRecords)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

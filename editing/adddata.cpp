@@ -4,9 +4,12 @@
 #include "editing/adddata.h"
 
 #include "editing/ask.h"
+#include "editing/insertion.h"
+#include "editing/newcurves.h"
 #include "editing/links.h"
 #include "editing/rebuild.h"
 #include "editing/session.h"
+#include "editing/soappoint.h"
 #include "dataset/dataset.h"
 #include "dataset/services.h"
 #include "messages/errors.h"
@@ -101,6 +104,14 @@ void EditSession::rollback()
         messages::resumenext([&] { snapshot_->restore(); });
     snapshot_.reset();
     failed_ = false;
+}
+
+void EditSession::reopen()
+{
+    if (!copy_ || files::isOpen(MainFile))
+        return;
+    files::Open(copy_->copypath(), files::Mode::Binary, MainFile, 0, files::Lock::Shared, files::Access::ReadWrite);
+    dataset::ds.opentable[MainFile] = 1;
 }
 
 Reply askentry(const QString &text, bool needed, bool rich, bool notice)
@@ -290,6 +301,8 @@ private:
 
     Step choice(bool display)
     {
+        if (webmode(mode_))
+            return webchoice();
         if (display) {
             surfaces::drz_cls(11, 0);
             if (shell::french()) {
@@ -337,13 +350,58 @@ private:
         return dispatch();
     }
 
+    // Where the web-service results go: an existing curve (1), a new curve
+    // (2) or, with several rows, several existing curves (3).
+    Step webchoice()
+    {
+        if (ds.ncurves < 1) {
+            ad.addchoice = 3;
+            return dispatch();
+        }
+        const std::int32_t rows = soaprows();
+        if (rows == 0) {
+            notice(msgtext(285), ui::vbCritical, QStringLiteral("information"));
+            messages::markcancelled();
+            return Step::Leave;
+        }
+        const QString text = rows == 1 ? msgtext(1218, 1)
+                                       : msgtext(1218) + shell::shell.nl + msgtext(1235) + shell::shell.nl
+                                             + msgtext(1236, 1);
+        const Reply reply = askentry(text, true, false);
+        if (reply == Reply::Stopped)
+            return Step::Leave;
+        if (reply == Reply::Back) {
+            if (!session().commit())
+                return failed();
+            return Step::Choose;
+        }
+        QString answer = msg.answer;
+        if (shell::checknum(answer, 0, rows == 1 ? 2 : 3) != QLatin1String("ok")) {
+            if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+                messages::abortop();
+                messages::markcancelled();
+                return Step::Leave;
+            }
+            return Step::Question;
+        }
+        ad.soapchoice = runtime::CInt(answer);
+        if (ad.soapchoice == 0) {
+            messages::markcancelled();
+            return Step::Leave;
+        }
+        ad.addchoice = ad.soapchoice == 2 ? 3 : 1;
+        return dispatch();
+    }
+
     Step dispatch()
     {
         ad.addnext = 0;
-        // Inserting points and adding curves end the program as a normal
-        // end does until they are there.
         if (ad.addchoice == 1)
             appendpoints(QStringLiteral("prog"), mode_);
+        if (ad.addchoice == 2)
+            insertpoints(QStringLiteral("prog"));
+        if (ad.addchoice == 3)
+            addcurves(QStringLiteral("prog"), mode_);
         if (messages::testflag(1) != 0) {
             // The points finished before the cancel are kept.
             if (!session().commit())
@@ -401,9 +459,9 @@ void sizeblocks(bool fresh)
     resizedates(fresh);
 }
 
-void resizedates(bool fresh)
+void resizedates(bool fresh, int curves)
 {
-    const int n = std::max<int>(0, ds.ncurves);
+    const int n = std::max<int>(0, curves < 0 ? ds.ncurves : curves);
     const std::array<int, 3> bounds{int(cv.blockdim), int(cv.nblocks), n};
     if (fresh || cv.dateyear.empty()) {
         cv.dateyear.redim(bounds);

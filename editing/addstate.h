@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace editing {
 
@@ -59,6 +61,23 @@ struct AddData {
     runtime::DynArray<std::int32_t> cumpoints;
     // 1 while a modifying program runs.
     std::int16_t modifying = 0;
+    // The insert program: the running record number the new point gets, its
+    // number in its curve (automatic and manual positioning), and the
+    // running number of the last point of each curve.
+    std::int32_t insertpos = 0;
+    std::int32_t newptnum = 0;
+    std::int32_t recno = 0;
+    runtime::DynArray<std::int32_t> curveends;
+    // The web-service results the web-service programs leave before they
+    // start the program in the mode "frmsoap" or "crtime": row r (from 1)
+    // holds up to 22 fields, each a label, "=" and a value; row 0 is not
+    // used. soapmapped "O" once the Map button ran: the field table is
+    // shown for every row.
+    std::vector<std::array<QString, 22>> soapresults;
+    QString soapmapped;
+    // The answer to where the results go: 1 one existing curve, 2 a new
+    // curve, 3 several existing curves.
+    std::int16_t soapchoice = 0;
 };
 
 inline AddData ad;

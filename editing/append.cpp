@@ -6,6 +6,7 @@
 
 #include "editing/ask.h"
 #include "editing/session.h"
+#include "editing/soappoint.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -38,6 +39,7 @@ using plot::curves::cv;
 
 constexpr int MainFile = 1;
 constexpr long NoticeColor = 12615935;
+constexpr long WebColor = 8388613;
 // Records moved in one read and one write.
 constexpr std::int32_t MoveRecords = 32768;
 // Byte offsets within a point record of its curve and point numbers.
@@ -144,7 +146,10 @@ bool saidno()
 
 class Append {
 public:
-    explicit Append(bool confirm) : confirm_(confirm) {}
+    explicit Append(bool confirm, const QString &mode = QString())
+        : confirm_(confirm), web_(mode == QLatin1String("frmsoap") || mode == QLatin1String("crtime"))
+    {
+    }
 
     void run(Stage first)
     {
@@ -180,6 +185,10 @@ private:
     Stage curve()
     {
         curveoverview();
+        if (web_) {
+            print(QStringLiteral("donnée/data : "), 1);
+            printcoloured(QString::number(row_) + u'/' + QString::number(soaprows()), NoticeColor);
+        }
         ad.addstate.curve = choosecurve();
         if (messages::testflag(1) != 0 || ad.addstate.curve == 0)
             return Stage::Leave;
@@ -218,7 +227,20 @@ private:
                                                 + msgtext(577, 1) + u' ' + QString::number(c) + shell::shell.nl
                                                 + cv.curvenames[c]);
         QString echo;
-        appendentry(ad.curblock, echo);
+        if (web_) {
+            cv.curpoint = row_;
+            soappoint(ad.curblock, std::int16_t(row_));
+            if (messages::testflag(1) != 0)
+                return Stage::Leave;
+            if (is(dataset::dates.stepback, "O")) {
+                dataset::dates.stepback.clear();
+                undopending();
+                return Stage::Curve;
+            }
+            echo = QString::number(ad.newx) + QStringLiteral("---") + QString::number(ad.newy);
+        } else {
+            appendentry(ad.curblock, echo);
+        }
         if (messages::testflag(1) != 0)
             return Stage::Leave;
         if (is(dataset::dates.stepback, "O") && !is(ad.stepback2, "O"))
@@ -230,8 +252,27 @@ private:
         return Stage::More;
     }
 
+    // Web-service modes: a row is a point; answer 1 keeps the curve chosen
+    // first, answer 3 asks for the curve of every row.
+    Stage nextrow()
+    {
+        if (row_ < soaprows()) {
+            ++row_;
+            ++ad.totalpoints;
+            if (ad.soapchoice == 3)
+                return Stage::Notice;
+            ad.pendtotal = QStringLiteral("o");
+            return Stage::Point;
+        }
+        printcoloured(msgtext(1234) + ds.datafile, WebColor);
+        print(QString());
+        return Stage::End;
+    }
+
     Stage more()
     {
+        if (web_)
+            return nextrow();
         const int number = confirm_ ? 1163 : 680;
         confirm_ = false;
         const Reply reply = askyes(msgtext(number, 1) + u' ' + QString::number(ad.addstate.curve), true);
@@ -272,17 +313,24 @@ private:
     }
 
     bool confirm_;
+    bool web_;
+    std::int32_t row_ = 1;
 };
 
 } // namespace
 
 void writepoint(std::int16_t c, std::int32_t sum)
 {
+    writepointat(c, sum, c != ds.ncurves ? ad.totalpoints : sum - 1);
+}
+
+void writepointat(std::int16_t c, std::int32_t position, std::int32_t last)
+{
     EditSession &s = session();
     try {
         s.beginwrite();
-        if (c != ds.ncurves && ad.totalpoints >= sum)
-            moveup(sum, ad.totalpoints, c);
+        if (last >= position)
+            moveup(position, last, c);
         shell::unloadform(3);
         dataset::pointrec point;
         point.curve = c;
@@ -293,7 +341,7 @@ void writepoint(std::int16_t c, std::int32_t sum)
         point.indicator = QStringLiteral("   ");
         point.spare = QStringLiteral("    ");
         applyfilter(point);
-        files::Put(MainFile, dataset::pointpos(ds.ncurves, sum), dataset::encode(point));
+        files::Put(MainFile, dataset::pointpos(ds.ncurves, position), dataset::encode(point));
         dataset::setdirty(1, -1);
         ++ds.npointrecs;
         ++ds.reccount;
@@ -307,7 +355,7 @@ void writepoint(std::int16_t c, std::int32_t sum)
     }
 }
 
-void appendpoints(const QString &entry, const QString &)
+void appendpoints(const QString &entry, const QString &mode)
 {
     if (entry == QLatin1String("disp") && msg.answer == QLatin1String("annul")) {
         Append(true).run(Stage::More);
@@ -318,7 +366,7 @@ void appendpoints(const QString &entry, const QString &)
         Append(false).run(Stage::Raised);
         return;
     }
-    Append(false).run(Stage::Notice);
+    Append(false, mode).run(Stage::Notice);
 }
 
 void undopending()

@@ -29,6 +29,9 @@ public:
     bool commit();
     // The data file left as it was, the members, marks and counts put back.
     void rollback();
+    // The working copy opened again as file 1 when an ended operation
+    // closed every file, for the moves that finish the points kept.
+    void reopen();
 
 private:
     std::unique_ptr<dataset::WorkCopy> copy_;
@@ -48,12 +51,18 @@ Reply askentry(const QString &text, bool needed, bool rich, bool notice = true);
 // maxstored, nblocks and blockdim from the curves' counts; the date-part
 // tables made anew (fresh) or grown to the new bounds keeping their parts.
 void sizeblocks(bool fresh);
-void resizedates(bool fresh);
+// The curve bound of the tables is ds.ncurves, or curves when given (new
+// curves not counted yet).
+void resizedates(bool fresh, int curves = -1);
 
 // The pending point (ad.newx, ad.newy, number ad.pointno) written to the end
 // of curve c as running record sum: the records sum to ad.totalpoints moved
 // one record further first, then the point record and the curve's count, on
 // the working copy. A failure marks the session failed.
 void writepoint(std::int16_t c, std::int32_t sum);
+// The same at running record position: the records position to last move
+// one record further first (none when last is below position), those of
+// curve c renumbered on.
+void writepointat(std::int16_t c, std::int32_t position, std::int32_t last);
 
 } // namespace editing

@@ -1,0 +1,24 @@
+#pragma once
+// What the insert, new-curves, web-service and deletion programs share of
+// the prompt window and the plot picture: a question without its Cancel
+// button, and lines in a colour of their own.
+#include "editing/ask.h"
+
+#include <QString>
+
+namespace editing {
+
+// A question whose Cancel button is disabled, the answer emptied first.
+Reply askfixed(const QString &text, bool needed);
+// text on the plot picture (surface 11); mode 1 stays on the line.
+void printline(const QString &text, int mode = 0);
+// The same in colour, the previous colour restored after.
+void printcoloured(const QString &text, long colour, int mode = 0);
+
+// A question box of a catalogue message, Yes and No with the question
+// icon, title message 98: the button pressed.
+int errorbox(int number);
+// The abscissae of the open set are dates.
+bool dated();
+
+} // namespace editing

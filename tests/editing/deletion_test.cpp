@@ -1,0 +1,311 @@
+// The deletion program driven through its windows by the script: runs of
+// records inside one curve, across curves and reaching beyond the curves,
+// whole curves, declined deletions, refused answers and forced failures,
+// each checked on the bytes of the data file afterwards.
+#include "editing/deletion.h"
+
+#include "editing/addstate.h"
+#include "editing/links.h"
+#include "editing/rebuild.h"
+#include "dataset/dataset.h"
+#include "messages/errors.h"
+#include "messages/msgstate.h"
+#include "messages/prompt.h"
+#include "plot/curves/state.h"
+#include "plot/frame/state.h"
+#include "plot/window/state.h"
+#include "plot/window/window.h"
+#include "shell/state.h"
+#include "platform/companion/settings.h"
+#include "platform/files/filenum.h"
+#include "platform/files/paths.h"
+#include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
+#include "tests/editing/programfixture.h"
+#include "tests/editing/xyfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dataset::ds;
+using namespace xyfixture;
+using namespace programfixture;
+
+class DeletionTest : public ProgramTest {};
+
+// The fixture's points without the records first..first+count-1 (running
+// numbers), renumbered by the new counts.
+std::vector<dataset::pointrec> kept(const std::vector<int> &counts, int first, int count,
+                                    const std::vector<int> &after)
+{
+    std::vector<dataset::pointrec> all;
+    int running = 0;
+    for (int c = 1; c <= int(counts.size()); ++c) {
+        for (int k = 1; k <= counts[std::size_t(c - 1)]; ++k) {
+            ++running;
+            if (running < first || running >= first + count)
+                all.push_back(point(c, k));
+        }
+    }
+    std::size_t i = 0;
+    for (int c = 1; c <= int(after.size()); ++c) {
+        for (int k = 1; k <= after[std::size_t(c - 1)]; ++k, ++i) {
+            all[i].curve = std::int16_t(c);
+            all[i].point = k;
+        }
+    }
+    return all;
+}
+
+std::string choicename(const testing::TestParamInfo<int> &info)
+{
+    return info.param == 1 ? "Points" : "Curve";
+}
+
+struct RunRow {
+    const char *name;
+    std::vector<int> counts;
+    int first, count;
+    std::vector<int> after;
+    int deleted;  // the records of the run that the curves hold
+};
+
+std::string rowname(const testing::TestParamInfo<RunRow> &info)
+{
+    std::string name;
+    for (const char *c = info.param.name; *c; ++c)
+        if (*c != ' ')
+            name += *c;
+    return name;
+}
+
+class RunDeleted : public DeletionTest, public testing::WithParamInterface<RunRow> {};
+
+TEST_P(RunDeleted, TheOtherRecordsAreRenumberedAndTheCountsLowered)
+{
+    const RunRow &row = GetParam();
+    makeset(SetSpec{row.counts, true, false, 46});
+    points(row.count, row.first, "Y");
+    reply(QString());  // the record-count line
+    editing::progsupp();
+    expectScriptClean();
+    EXPECT_FALSE(messages::cancelled());
+    const Read r = readback();
+    ASSERT_EQ(r.curves.size(), row.counts.size());
+    for (std::size_t c = 0; c < row.after.size(); ++c)
+        EXPECT_EQ(r.curves[c].npoints, row.after[c]) << "curve " << c + 1;
+    expectpoints(r.points, kept(row.counts, row.first, row.deleted, row.after));
+    EXPECT_EQ(r.tail, tailbefore()) << "weights, comments and tunings as they were";
+    EXPECT_EQ(r.general.ncurves, std::int16_t(row.counts.size()));
+    EXPECT_EQ(ds.reccount, bytes.npoints - row.deleted);
+    EXPECT_EQ(editing::dl.delcount, row.deleted);
+    EXPECT_FALSE(transitleft());
+    EXPECT_EQ(detected, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RunDeleted,
+                         testing::Values(RunRow{"inside one curve", {10, 4, 6}, 5, 3, {7, 4, 6}, 3},
+                                         RunRow{"across three curves", {5, 4, 6}, 4, 9, {3, 0, 3}, 9},
+                                         RunRow{"exactly the first curve", {5, 4, 6}, 1, 5, {0, 4, 6}, 5},
+                                         RunRow{"the end of the last curve", {5, 4, 6}, 12, 4, {5, 4, 2}, 4},
+                                         RunRow{"an empty curve inside the run", {3, 0, 4}, 2, 4, {1, 0, 2}, 4},
+                                         RunRow{"reaching beyond the curves", {5, 4, 6}, 14, 4, {5, 4, 4}, 2}),
+                         rowname);
+
+TEST_F(DeletionTest, TheAttributionListsEachCurveTheRunCrosses)
+{
+    ds.ncurves = 3;
+    ds.storedpoints.redim(0, 3);
+    ds.storedpoints[1] = 5;
+    ds.storedpoints[2] = 0;
+    ds.storedpoints[3] = 6;
+    editing::listdeleted(4, 5);
+    EXPECT_EQ(editing::dl.delcount, 5);
+    EXPECT_EQ(editing::dl.delpercurve[1], 2);
+    EXPECT_EQ(editing::dl.delpercurve[2], 0);
+    EXPECT_EQ(editing::dl.delpercurve[3], 3);
+    EXPECT_EQ(editing::dl.curveends[3], 11);
+    editing::listdeleted(12, 3);
+    EXPECT_EQ(editing::dl.delcount, 0) << "a run beyond the curves";
+}
+
+// A main file holding fewer point records than its curves count: the
+// records the curves would give to the rebuild are not all there, so the
+// deletion is refused after its confirmation, the set left as it was, and
+// the check offered.
+class ShortFile : public DeletionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShortFile, TheDeletionIsRefusedAndTheCheckOffered)
+{
+    const int choice = GetParam();
+    makeset(SetSpec{{5, 4, 6}, false, false, 46}, 2);
+    if (choice == 1) {
+        points(1, 2, "Y", true);
+        reply(QString());  // the record-count line
+    } else {
+        start(true);
+        reply(QStringLiteral("2"));
+        reply(QStringLiteral("1"));
+        reply(QStringLiteral("Y"));
+        reply(QString());  // the record-count line
+    }
+    box("yes");  // message 760
+    editing::progsupp();
+    expectScriptClean();
+    files::Reset();
+    EXPECT_EQ(read(file), bytes.main());
+    EXPECT_EQ(detected, 1);
+    EXPECT_FALSE(transitleft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ShortFile, testing::Values(1, 2), choicename);
+
+TEST_F(DeletionTest, ADeclinedDeletionChangesNothing)
+{
+    makeset(SetSpec{{5, 4, 6}, false, false, 46});
+    points(3, 2, "");
+    reply(QString());  // another choice: yes by default
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("9"));
+    reply(QStringLiteral("N"));
+    reply(QStringLiteral("N"));
+    reply(QString());  // no check by default
+    editing::progsupp();
+    expectScriptClean();
+    files::Reset();
+    EXPECT_EQ(read(file), bytes.main());
+    EXPECT_EQ(detected, 0);
+}
+
+TEST_F(DeletionTest, RefusedCountsAndFirstRecordsAreAskedAgain)
+{
+    makeset(SetSpec{{5, 4, 6}, false, false, 46});
+    start();
+    reply(QStringLiteral("3"));  // neither 1 nor 2
+    box("yes");                  // message 9: the listing again
+    reply(QStringLiteral("1"));
+    for (const char *count : {"0", "-2", "abc"}) {
+        reply(QString::fromLatin1(count));
+        box("yes");  // message 9
+    }
+    for (const char *count : {"32767", "16"}) {
+        reply(QString::fromLatin1(count));
+        box("yes");  // message 765
+    }
+    reply(QStringLiteral("2.5"));  // two, the half to the even neighbour
+    for (const char *first : {"0", "16", "1.5"}) {
+        reply(QString::fromLatin1(first));
+        box("yes");  // message 337
+    }
+    reply(QStringLiteral("15"));
+    reply(QStringLiteral("Y"));
+    reply(QString());
+    editing::progsupp();
+    expectScriptClean();
+    const Read r = readback();
+    EXPECT_EQ(r.curves[2].npoints, 5) << "of the two records from 15 only the first exists";
+    EXPECT_EQ(editing::dl.delcount, 1);
+}
+
+class CurveDeleted : public DeletionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CurveDeleted, ItsRecordGoesAndTheLaterCurveNumbersAreLowered)
+{
+    const int deleted = GetParam();
+    const std::vector<int> counts{5, 4, 6};
+    makeset(SetSpec{counts, true, false, 46});
+    start();
+    reply(QStringLiteral("2"));
+    reply(QString::number(deleted));
+    reply(QStringLiteral("Y"));
+    editing::progsupp();
+    expectScriptClean();
+    const Read r = readback();
+    EXPECT_EQ(r.general.ncurves, 2);
+    std::vector<dataset::pointrec> want;
+    std::vector<QByteArray> curves;
+    for (int c = 1; c <= 3; ++c) {
+        if (c == deleted)
+            continue;
+        curves.push_back(bytes.curves.mid(62 * (c - 1), 62));
+        for (int k = 1; k <= counts[std::size_t(c - 1)]; ++k) {
+            dataset::pointrec p = point(c, k);
+            p.curve = std::int16_t(c > deleted ? c - 1 : c);
+            want.push_back(p);
+        }
+    }
+    ASSERT_EQ(r.curves.size(), 2u);
+    for (std::size_t c = 0; c < 2; ++c)
+        EXPECT_EQ(dataset::encode(r.curves[c]), curves[c]);
+    expectpoints(r.points, want);
+    EXPECT_EQ(r.tail, tailbefore());
+    EXPECT_FALSE(transitleft());
+}
+
+std::string curvename(const testing::TestParamInfo<int> &info)
+{
+    static const char *const names[] = {"", "First", "Middle", "Last"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, CurveDeleted, testing::Values(1, 2, 3), curvename);
+
+TEST_F(DeletionTest, ADeclinedCurveDeletionGoesBackOrOffersTheCheck)
+{
+    makeset(SetSpec{{5, 4, 6}, false, false, 46});
+    start();
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("4"));
+    box("yes");  // message 337
+    reply(QStringLiteral("1"));
+    reply(QString());            // no by default
+    reply(QStringLiteral("Y"));  // back to the choice
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("3"));
+    reply(QStringLiteral("N"));
+    reply(QStringLiteral("N"));
+    box("yes");  // message 760
+    editing::progsupp();
+    expectScriptClean();
+    files::Reset();
+    EXPECT_EQ(read(file), bytes.main());
+    EXPECT_EQ(detected, 1);
+}
+
+// The scratch file cannot be made: the failure answered No leaves the data
+// file and its members byte for byte as they were, for either deletion.
+class FailedDeletion : public DeletionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FailedDeletion, LeavesTheFilesAsTheyWere)
+{
+    const int choice = GetParam();
+    makeset(SetSpec{{5, 4, 6}, true, false, 46});
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("transit")));
+    start();
+    reply(QString::number(choice));
+    if (choice == 1) {
+        reply(QStringLiteral("3"));
+        reply(QStringLiteral("5"));
+    } else {
+        reply(QStringLiteral("2"));
+    }
+    reply(QStringLiteral("Y"));
+    box("no");  // the error: do not resume
+    editing::progsupp();
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    files::Reset();
+    EXPECT_EQ(read(file), bytes.main());
+    EXPECT_EQ(read(ds.setfile2), bytes.curves);
+    EXPECT_EQ(read(ds.setfile3), bytes.general);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, FailedDeletion, testing::Values(1, 2), choicename);
+
+} // namespace

@@ -1,0 +1,161 @@
+// Adding new curves through the add-data program's windows, by the script:
+// two curves behind three, a curve longer than the first ten points, a
+// cancel while the third of four is entered, refused counts, and a failed
+// write that leaves the files as they were.
+#include "editing/adddata.h"
+#include "editing/newcurves.h"
+
+#include "tests/editing/programfixture.h"
+#include "tests/editing/xyfixture.h"
+
+namespace {
+
+using dataset::ds;
+using namespace xyfixture;
+using namespace programfixture;
+
+class NewCurvesTest : public ProgramTest {
+protected:
+    // The explanation, its notice, the file, No to the backup question,
+    // choice 3 and the count.
+    void startcurves(const QString &count)
+    {
+        reply(QString());
+        box("ok");
+        answer(QStringLiteral("dialog ") + file);
+        box("no");
+        reply(QStringLiteral("3"));
+        reply(count);
+    }
+    // The points of one new curve (x = 100 c + k, y = -k), then its name.
+    static void curve(int c, int n)
+    {
+        for (int k = 1; k <= n; ++k) {
+            reply(QString::number(100 * c + k));
+            reply(QString::number(-k));
+            if (k > 1)
+                reply(k < n ? QStringLiteral("Y") : QString());
+        }
+        reply(QStringLiteral("new %1").arg(c));
+    }
+    static std::vector<dataset::pointrec> newpoints(int c, int n)
+    {
+        std::vector<dataset::pointrec> all;
+        for (int k = 1; k <= n; ++k) {
+            dataset::pointrec p = point(c, k);
+            p.x = 100 * c + k;
+            p.y = -k;
+            all.push_back(p);
+        }
+        return all;
+    }
+    void expectadded(const Read &r, const std::vector<int> &counts, const std::vector<int> &added)
+    {
+        ASSERT_EQ(r.curves.size(), counts.size() + added.size());
+        EXPECT_EQ(r.general.ncurves, std::int16_t(counts.size() + added.size()));
+        std::vector<dataset::pointrec> want;
+        for (int c = 1; c <= int(counts.size()); ++c) {
+            EXPECT_EQ(dataset::encode(r.curves[std::size_t(c - 1)]), bytes.curves.mid(62 * (c - 1), 62));
+            for (int k = 1; k <= counts[std::size_t(c - 1)]; ++k)
+                want.push_back(point(c, k));
+        }
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            const int c = int(counts.size() + i + 1);
+            const dataset::curverec &got = r.curves[std::size_t(c - 1)];
+            EXPECT_EQ(got.npoints, added[i]);
+            EXPECT_EQ(got.name.trimmed(), QStringLiteral("new %1").arg(c));
+            EXPECT_EQ(got.weight, 1.0f);
+            EXPECT_EQ(got.nweights, 0);
+            EXPECT_EQ(got.xshift, 0);
+            const auto more = newpoints(c, added[i]);
+            want.insert(want.end(), more.begin(), more.end());
+        }
+        expectpoints(r.points, want);
+        EXPECT_EQ(r.tail, tailbefore());
+    }
+};
+
+TEST_F(NewCurvesTest, TwoNewCurvesFollowTheOthersWithTheirRecords)
+{
+    const SetSpec spec{{5, 4, 6}, false, false, 46};
+    makeset(spec);
+    startcurves(QStringLiteral("2"));
+    curve(4, 4);
+    curve(5, 3);
+    box("no");  // the check
+    editing::progajout(QString());
+    expectScriptClean();
+    EXPECT_FALSE(messages::cancelled());
+    expectadded(readback(), spec.counts, {4, 3});
+    EXPECT_EQ(ds.ncurves, 5);
+}
+
+TEST_F(NewCurvesTest, ACurveOfElevenPointsKeepsThemAll)
+{
+    const SetSpec spec{{5, 4, 6}, false, false, 46};
+    makeset(spec);
+    startcurves(QStringLiteral("1"));
+    curve(4, 11);
+    box("no");
+    editing::progajout(QString());
+    expectScriptClean();
+    expectadded(readback(), spec.counts, {11});
+}
+
+TEST_F(NewCurvesTest, ACancelDuringTheThirdOfFourKeepsTheFirstTwo)
+{
+    const SetSpec spec{{5, 4, 6}, false, false, 46};
+    makeset(spec);
+    startcurves(QStringLiteral("4"));
+    curve(4, 2);
+    curve(5, 3);
+    reply(QStringLiteral("301"));
+    answer(QStringLiteral("click Feuille3.Commande3"));  // the window closed at the ordinate
+    box("ok");
+    editing::progajout(QString());
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    expectadded(readback(), spec.counts, {2, 3});
+}
+
+TEST_F(NewCurvesTest, RefusedCountsAreAskedAgain)
+{
+    const SetSpec spec{{5, 4, 6}, false, false, 46};
+    makeset(spec);
+    startcurves(QStringLiteral("2.5"));
+    box("ok");  // message 30
+    for (const char *count : {"-1", "abc"}) {
+        reply(QString::fromLatin1(count));
+        box("yes");  // message 9
+    }
+    reply(QStringLiteral("0"));
+    box("no");
+    editing::progajout(QString());
+    expectScriptClean();
+    files::Reset();
+    EXPECT_EQ(read(file), bytes.main());
+}
+
+TEST_F(NewCurvesTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
+{
+    const SetSpec spec{{50, 40, 60}, true, false, 46};
+    makeset(spec);
+    startcurves(QStringLiteral("1"));
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("3"));
+    reply(QStringLiteral("4"));
+    reply(QString());             // no more points
+    reply(QStringLiteral("1.5")); // the weight
+    reply(QStringLiteral("new 4"));
+    box("no");  // the error of the working copy's write: do not resume
+    withsmallfiles([] { editing::progajout(QString()); });
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    files::Reset();
+    EXPECT_EQ(read(file), bytes.main());
+    EXPECT_EQ(read(ds.setfile2), bytes.curves);
+    EXPECT_EQ(read(ds.setfile3), bytes.general);
+}
+
+} // namespace

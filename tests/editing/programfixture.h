@@ -1,0 +1,174 @@
+#pragma once
+// The fixture of the tests that run an editing program through its windows
+// by the script: a byte-made data set in a temporary folder, the program's
+// state reset, the answers queued, the file read back by its areas.
+#include "editing/addstate.h"
+#include "editing/deletion.h"
+#include "editing/links.h"
+#include "dataset/dataset.h"
+#include "messages/errors.h"
+#include "messages/msgstate.h"
+#include "messages/prompt.h"
+#include "plot/curves/state.h"
+#include "plot/frame/state.h"
+#include "plot/window/state.h"
+#include "plot/window/window.h"
+#include "shell/state.h"
+#include "platform/companion/settings.h"
+#include "platform/files/filenum.h"
+#include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
+#include "tests/editing/xyfixture.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace programfixture {
+
+using dataset::ds;
+using namespace xyfixture;
+
+class ProgramTest : public testenv::ScriptTest {
+protected:
+    void SetUp() override
+    {
+        testenv::ScriptTest::SetUp();
+        messages::resetstate();
+        ds = {};
+        dataset::choice = {};
+        dataset::dates = {};
+        editing::ad = {};
+        editing::dl = {};
+        editing::links = {};
+        editing::links.progdetect = [this] { ++detected; };
+        plot::frame::pf = {};
+        plot::curves::cv = {};
+        plot::window::pw = {};
+        plot::window::mainplot();
+        shell::shell.langletter = QStringLiteral("U");
+        shell::shell.modword.clear();
+        previoussettings = qgetenv("QUOREL_SETTINGS");
+        qputenv("QUOREL_SETTINGS", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
+        companion::writeKey(0, 0, dir.path());
+    }
+    void TearDown() override
+    {
+        testenv::ScriptTest::TearDown();
+        dataset::closefile(0);
+        files::Reset();
+        messages::Feuille3::instance().Unload();
+        plot::window::releaseplotwindows();
+        ds = {};
+        editing::links = {};
+        messages::resetstate();
+        qputenv("QUOREL_SETTINGS", previoussettings);
+    }
+
+    // The set as its main file, the last missing point records left out.
+    void makeset(const SetSpec &spec, int missing = 0)
+    {
+        bytes = make(spec);
+        bytes.points.chop(30 * missing);
+        bytes.npoints -= missing;
+        file = dir.filePath(QStringLiteral("edited%1.xy").arg(++made));
+        write(file, bytes.main());
+    }
+
+    static void reply(const QString &text)
+    {
+        if (!text.isEmpty())
+            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
+        answer(QStringLiteral("click Feuille3.Commande1"));
+    }
+    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
+
+    // Message 344, the file and No to the backup question. A main file
+    // whose tail does not lie where the curves' counts put it is reported
+    // by the opening, and taken all the same.
+    void start(bool anomaly = false)
+    {
+        box("ok");
+        answer(QStringLiteral("dialog ") + file);
+        if (anomaly) {
+            box("ok");
+            box("yes");
+        }
+        box("no");
+    }
+    // Choice 1: count records from first, the answer to the confirmation.
+    void points(int count, int first, const char *confirm, bool anomaly = false)
+    {
+        start(anomaly);
+        reply(QStringLiteral("1"));
+        reply(QString::number(count));
+        reply(QString::number(first));
+        reply(QString::fromLatin1(confirm));
+    }
+
+    struct Read {
+        dataset::generalrec general;
+        std::vector<dataset::curverec> curves;
+        std::vector<dataset::pointrec> points;
+        QByteArray tail;
+    };
+    Read readback() const
+    {
+        files::Reset();
+        const QByteArray all = read(file);
+        Read r;
+        r.general = dataset::decode<dataset::generalrec>(all.left(101));
+        qint64 np = 0;
+        for (int c = 1; c <= r.general.ncurves; ++c) {
+            r.curves.push_back(dataset::decode<dataset::curverec>(all.mid(103 + 62 * (c - 1), 62)));
+            np += r.curves.back().npoints;
+        }
+        const qint64 first = 105 + 62 * r.general.ncurves;
+        for (qint64 k = 0; k < np; ++k)
+            r.points.push_back(dataset::decode<dataset::pointrec>(all.mid(first + 30 * k, 30)));
+        r.tail = all.mid(first + 30 * np);
+        return r;
+    }
+    QByteArray tailbefore() const
+    {
+        return bytes.main().mid(105 + 62 * bytes.ncurves + 30 * bytes.npoints);
+    }
+    bool transitleft() const { return QFileInfo::exists(dir.filePath(QStringLiteral("transit"))); }
+
+    QTemporaryDir dir;
+    QByteArray previoussettings;
+    QString file;
+    SetBytes bytes;
+    int made = 0;
+    int detected = 0;
+};
+
+inline void expectpoints(const std::vector<dataset::pointrec> &got, const std::vector<dataset::pointrec> &want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "record " << i + 1);
+        EXPECT_EQ(dataset::encode(got[i]), dataset::encode(want[i]));
+    }
+}
+
+// Runs body with files limited to 4000 bytes, so that the working copy of
+// a larger set fails on its first write.
+inline void withsmallfiles(const std::function<void()> &body)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit kept{};
+    getrlimit(RLIMIT_FSIZE, &kept);
+    rlimit small = kept;
+    small.rlim_cur = 4000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    body();
+    setrlimit(RLIMIT_FSIZE, &kept);
+}
+
+} // namespace programfixture

@@ -1,0 +1,32 @@
+# Reading the bytes of a data file held as a hex text, for the script runs
+# of the editing programs.
+# A little-endian whole number of count bytes at byte offset (from 0) of a
+# hex text.
+function(le_int hex offset count out)
+  set(value "")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR at "2 * (${offset} + ${i})")
+    string(SUBSTRING "${hex}" ${at} 2 byte)
+    set(value "${byte}${value}")
+  endforeach()
+  math(EXPR value "0x${value}")
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+# count bytes at byte offset of a hex text (count -1: to the end).
+function(bytes_at hex offset count out)
+  math(EXPR at "2 * (${offset})")
+  if(count LESS 0)
+    string(SUBSTRING "${hex}" ${at} -1 part)
+  else()
+    math(EXPR n "2 * ${count}")
+    string(SUBSTRING "${hex}" ${at} ${n} part)
+  endif()
+  set(${out} "${part}" PARENT_SCOPE)
+endfunction()
+function(expect_same what a b)
+  if(NOT "${a}" STREQUAL "${b}")
+    message(FATAL_ERROR "${what} differs from the copy's")
+  endif()
+endfunction()
+

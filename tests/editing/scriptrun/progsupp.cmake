@@ -1,0 +1,115 @@
+# The deletion program run end to end: a copy of the demonstration data set
+# opened through the main window's menu, then Delete, choice 1, three records
+# from record 5, confirmed; then the program quits. Read back: curve 1 lost
+# its points 5 to 7 and the later ones are numbered on from 5, and the
+# general record, curve 2's record and points, the weights, comments and
+# tunings are the copy's.
+#
+#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P progsupp.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnusupp1
+# message 344, the data set in use kept, no backup
+box ok
+box yes
+box no
+# choice 1, three records from record 5, confirmed
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+type Feuille3.Texte2 3
+click Feuille3.Commande1
+type Feuille3.Texte2 5
+click Feuille3.Commande1
+type Feuille3.Texte2 Y
+click Feuille3.Commande1
+# the record-count line
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
+    ${QUOREL}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
+
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+string(LENGTH "${before}" beforelength)
+string(LENGTH "${after}" afterlength)
+math(EXPR shrunk "(${beforelength} - ${afterlength}) / 2")
+if(NOT shrunk EQUAL 90)
+  message(FATAL_ERROR "the data file shrank by ${shrunk} bytes, not three point records")
+endif()
+
+le_int("${before}" 5 2 ncurves)
+le_int("${before}" 103 4 count)
+le_int("${after}" 103 4 newcount)
+if(NOT count EQUAL 41 OR NOT newcount EQUAL 38)
+  message(FATAL_ERROR "curve 1 counts ${newcount} points, it counted ${count}")
+endif()
+
+# The general record with "A1", curve 1's record past its count, the other
+# curve records with "B2", and the first four points.
+bytes_at("${before}" 0 103 b)
+bytes_at("${after}" 0 103 a)
+expect_same("the general record" "${b}" "${a}")
+math(EXPR points "62 * ${ncurves} + 105")
+math(EXPR headrest "${points} + 120 - 107")
+bytes_at("${before}" 107 ${headrest} b)
+bytes_at("${after}" 107 ${headrest} a)
+expect_same("the curve records or points 1 to 4 of curve 1" "${b}" "${a}")
+
+# Points 8 to 41 of the copy are points 5 to 38 now: the same x, y, filter
+# code, indicator and spare, point numbers lowered by three.
+foreach(k RANGE 5 38)
+  math(EXPR at "${points} + 30 * (${k} - 1)")
+  math(EXPR from "${at} + 90")
+  bytes_at("${before}" ${from} 18 b)
+  bytes_at("${after}" ${at} 18 a)
+  expect_same("the x, y and curve of point ${k}" "${b}" "${a}")
+  le_int("${after}" ${at}+18 4 number)
+  if(NOT number EQUAL k)
+    message(FATAL_ERROR "point ${k} of curve 1 is numbered ${number}")
+  endif()
+  bytes_at("${before}" ${from}+22 8 b)
+  bytes_at("${after}" ${at}+22 8 a)
+  expect_same("the filter code, indicator and spare of point ${k}" "${b}" "${a}")
+endforeach()
+
+# Curve 2's points and everything behind them.
+math(EXPR restbefore "${points} + 30 * 41")
+math(EXPR restafter "${points} + 30 * 38")
+bytes_at("${before}" ${restbefore} -1 b)
+bytes_at("${after}" ${restafter} -1 a)
+expect_same("curve 2, the weights, the comments or the tunings" "${b}" "${a}")
+
+get_filename_component(title ${name} NAME_WE)
+foreach(digit 0 2 3 4 5 7)
+  if(EXISTS ${WORK}/${title}${digit})
+    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
+  endif()
+endforeach()
+if(EXISTS ${WORK}/transit)
+  message(FATAL_ERROR "the scratch file transit left after the program ended")
+endif()
