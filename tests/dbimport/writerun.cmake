@@ -1,0 +1,129 @@
+# A CSV table of two curves imported through the criteria form to the end:
+# Import, type 11, the fixture, the radical confirmed; curve 1 takes price as
+# x and qty as y over records 1 to 6, curve 2 the same fields over records 2
+# to 5; "finselect", the target folder, no dates, the writer's questions with
+# their defaults but the title, then Plot on the new set, which is the set in
+# use: both curves must show inside the frame with their default names, and
+# the set must stand in the target folder with no staging folder or member
+# left once the program has quit.
+# Run with -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<dir>.
+cmake_policy(SET CMP0007 NEW)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
+file(WRITE ${WORK}/fixture.csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\nfig,3,2\nkiwi,1.75,9\nlime,0.25,6\n")
+set(out ${WORK}/out)
+
+# One curve: the range, x on the field shown, then y on the next one.
+function(curve first last)
+  string(APPEND lines "click Feuille4.sélectionner
+type Feuille4.Texte1 ${first}
+click Feuille4.Commande1
+type Feuille4.Texte1 ${last}
+click Feuille4.Commande1
+type Feuille4.Texte1 x
+click Feuille4.Commande1
+click Feuille4.suivant
+click Feuille4.sélectionner
+type Feuille4.Texte1 y
+click Feuille4.Commande1
+")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()
+
+set(lines "box ok
+wait Feuille2
+click Feuille2.mnuimport1
+box ok
+type Feuille4.Texte1 11
+click Feuille4.Commande1
+dialog ${WORK}/fixture.csv
+click Feuille4.Commande1
+# field 2, price
+click Feuille4.suivant
+")
+curve(1 6)
+string(APPEND lines "# back from qty to price
+click Feuille4.précédent
+")
+curve(2 5)
+string(APPEND lines "click Feuille4.finselect
+type feuille13.Text2 ${out}
+click feuille13.commande1
+# the abscissae are no dates; message 461
+type Feuille4.Texte1 n
+click Feuille4.Commande1
+box ok
+# shifts, digits, columns and lines as proposed
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+type Feuille4.Texte1 imported pairs
+click Feuille4.Commande1
+# no weights, the proposed curve names
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+wait Feuille2
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+# the file option: the set in use
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+# a plain plot, no tuning (171), no comments
+dialog 0
+box ok
+click Feuille3.Commande1
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+text Feuille1(1).Image1 ${WORK}/plot.txt
+click Feuille1(1).Image1
+box ok
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+file(WRITE ${WORK}/run.txt "${lines}")
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/run.txt LC_ALL=C.UTF-8 LANG=C.UTF-8
+                        QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
+                        HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
+                        XDG_CACHE_HOME=${WORK}/home/cache ${QUOREL}
+                RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
+if(err MATCHES "script line")
+  message(FATAL_ERROR "the script failed: ${err}")
+endif()
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the program ended with ${status}: ${err}")
+endif()
+
+# The set, named after the table's file, alone in its folder.
+file(GLOB left RELATIVE ${out} ${out}/* ${out}/.*)
+list(REMOVE_ITEM left . ..)
+if(NOT left STREQUAL "fixture.xy")
+  message(FATAL_ERROR "the target folder holds: ${left}")
+endif()
+
+file(STRINGS ${WORK}/plot.txt printed)
+set(plotted)
+foreach(line ${printed})
+  string(STRIP "${line}" line)
+  list(APPEND plotted "${line}")
+endforeach()
+foreach(line "imported pairs" "curve 1" "curve 2")
+  list(FIND plotted "${line}" found)
+  if(found EQUAL -1)
+    string(REPLACE ";" "\n" shown "${plotted}")
+    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
+  endif()
+endforeach()
+# Curve 1 in cyan, curve 2 in navy, inside the pale yellow frame.
+execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
+  RESULT_VARIABLE pixels ERROR_VARIABLE why)
+if(NOT pixels EQUAL 0)
+  message(FATAL_ERROR "the plot's picture: ${why}")
+endif()
