@@ -27,6 +27,8 @@
 #include "generated/generated.h"
 #include "generated/sequences.h"
 #include "editing/editing.h"
+#include "editing/links.h"
+#include "listing/listing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
 #include "messages/result.h"
@@ -204,6 +206,13 @@ void wireediting()
     // the add-data program and the day numbers of imported date texts
     shell::setcommand(QStringLiteral("progajout"), [] { editing::progajout(QString()); });
     dataset::links.parsedate = [](const QString &text) { return double(editing::parsedate(text)); };
+}
+
+void wirelisting()
+{
+    // the consistency check, and its offer at the end of the add-data program
+    shell::setcommand(QStringLiteral("détection"), [] { listing::progdetect(); });
+    editing::links.progdetect = [] { listing::progdetect(); };
 }
 
 void wiredrawings()
@@ -412,6 +421,7 @@ void wiresubsystems()
     wiresurfaces();
     wireoptions();
     wireediting();
+    wirelisting();
     wiredrawings();
     wireplotframe();
     wireplotcurves();

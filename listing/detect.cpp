@@ -1,0 +1,793 @@
+// The consistency check "détection": the frame (introduction, choice and
+// opening of the data set, the end), the counts of curves and points, and
+// the curve and point numbers of the point records with their repairs.
+//
+// Every change to the main file goes to a working copy of it, which takes
+// the file's place when a repair is confirmed and at the end of the run; a
+// cancelled run or a failed write puts the data set back as it was.
+#include "listing/listing.h"
+
+#include "editing/ask.h"
+#include "editing/rebuild.h"
+#include "dataset/dataset.h"
+#include "dataset/workcopy.h"
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgbox.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "messages/progress.h"
+#include "messages/prompt.h"
+#include "messages/result.h"
+#include "plot/curves/state.h"
+#include "plot/window/state.h"
+#include "shell/registry.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+#include "surfaces/surfaces.h"
+#include "platform/files/filenum.h"
+#include "platform/files/fs.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/numtext.h"
+#include "platform/ui/dialogs.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+
+namespace listing {
+
+namespace {
+
+using dataset::ds;
+using editing::lang;
+using messages::msg;
+using messages::msgtext;
+using plot::curves::cv;
+
+constexpr int MainFile = 1;
+constexpr int CurveFile = 2;
+// Point records read and written per block.
+constexpr int BlockRecords = 4096;
+
+const QString Black = QStringLiteral("0");
+const QString Green = QStringLiteral("10");
+const QString Red = QStringLiteral("12");
+
+QString num(qint64 n)
+{
+    return QString::number(n);
+}
+
+ReportLines &lines()
+{
+    return ls.reportlines;
+}
+
+// The run: its flags, the lines each check hands on, and the working copy.
+class Detect {
+public:
+    void go();
+
+private:
+    bool step(bool (Detect::*check)());
+    bool start();
+    bool chooseandopen();
+    bool countcurves();
+    bool countpoints();
+    bool numbers();
+    void end();
+
+    bool repaircurves(int held);
+    bool listnumbers(qint64 anomalies);
+    bool askrepair(int &choice);
+    bool eliminate();
+    bool recalculate();
+
+    // The data file may be written: neither its attribute nor the opening
+    // is read-only.
+    bool writable() const;
+    // Message 1312, once per run.
+    void refusewrite();
+    // Byte position of point record k in the main file as it stands.
+    qint64 pointat(qint64 k) const { return 62 * qint64(curverecs_) + 106 + 30 * (k - 1); }
+    QByteArray readpoints(qint64 first, int count) const;
+    // Writes bytes at position of the working copy (made on the first
+    // write); a path or file access error stops every later write.
+    void writemain(qint64 position, const QByteArray &bytes);
+    // The working copy takes the file's place; the file is opened again.
+    bool commit();
+    void rollback();
+    bool progress(qint64 k, int curve);
+    void writecurves(const QByteArray &bytes);
+
+    messages::ErrorScope scope_{messages::HandlerForm::Resume};
+    bool ended_ = false;
+    QString pointsok_;
+    int writerefused_ = 0;
+    int writefailed_ = 0;
+    int L2_ = 0;
+    int T_ = 0;
+    int Lc_ = 0;
+    // The curve records the main file holds: its point records start
+    // behind them.
+    int curverecs_ = 0;
+    std::unique_ptr<dataset::WorkCopy> copy_;
+    std::unique_ptr<dataset::SetSnapshot> snapshot_;
+};
+
+bool Detect::step(bool (Detect::*check)())
+{
+    bool goon = false;
+    scope_.step([&] { goon = (this->*check)(); });
+    if (scope_.abandoned() || !goon)
+        ended_ = true;
+    return !ended_;
+}
+
+void Detect::go()
+{
+    ls = {};
+    const bool complete = step(&Detect::start) && step(&Detect::chooseandopen) && step(&Detect::countcurves)
+                          && step(&Detect::countpoints) && step(&Detect::numbers);
+    if (!complete || messages::cancelled()) {
+        rollback();
+        return;
+    }
+    if (!commit())
+        return;
+    scope_.step([&] { end(); });
+}
+
+bool Detect::start()
+{
+    plot::window::pw.plotresize = QStringLiteral("o");
+    clearlines(0, 0);
+    reportwin();
+    shell::shell.modword = QStringLiteral("détection");
+    surfaces::drz_cls(11, 0);
+    messages::resultfont(3, 1);
+    if (messages::testflag(1) != 0)
+        return false;
+    lines().set(1, msgtext(772), Black);
+    lines().set(2, msgtext(773), Black);
+    return showpage(1, 2);
+}
+
+bool Detect::chooseandopen()
+{
+    dataset::choosefile();
+    if (messages::testflag(1) != 0)
+        return false;
+    if (dataset::choice.keepfile == QLatin1String("n/a"))
+        dataset::backupdata();
+    if (messages::testflag(1) != 0)
+        return false;
+    dataset::closefile(0);
+    ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
+    dataset::openset(0, QStringLiteral("111110"), ds.commentreclen);
+    if (messages::testflag(4) != 0)
+        return false;
+    dataset::checkset();
+    if (messages::testflag(1) != 0)
+        return false;
+    ds.reccount = ds.npointrecs;
+    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    ds.ncurves = ds.generalbuf.ncurves;
+    curverecs_ = std::max<int>(0, ds.ncurves);
+    cv.totalpoints = 0;
+    cv.blockdim = 0;
+    ds.generalbuf.xdates = ds.generalbuf.xdates.toUpper();
+    cv.xdates = ds.generalbuf.xdates;
+    const int n = std::max<int>(0, ds.ncurves);
+    cv.curvenames.redim(0, n);
+    ds.storedpoints.redim(0, n);
+    ls.curvetally.redim(0, n);
+    snapshot_ = std::make_unique<dataset::SetSnapshot>();
+    return true;
+}
+
+bool Detect::writable() const
+{
+    return (files::GetAttr(ds.datafile) & files::vbReadOnly) == 0 && ds.readonly == 0;
+}
+
+void Detect::refusewrite()
+{
+    if (writerefused_ != 0)
+        return;
+    messages::msgbox(0, msgtext(1312), ui::vbExclamation, QStringLiteral("information"));
+    writerefused_ = 1;
+}
+
+// --- check 1 --------------------------------------------------------------------------------
+
+bool Detect::countcurves()
+{
+    const int declared = ds.generalbuf.ncurves;
+    const int held = runtime::CInt(double(files::LOF(CurveFile)) / dataset::curverec::length);
+    if (held == declared) {
+        lines().set(1, lang("1) ce contrôle vérifie la cohérence entre le nombre de courbes et le nombre de données par courbe",
+                            "1) This procedure checks the coherence between the number of curves and the number of lines in the curves file"),
+                    Black);
+        lines().set(2, lang("cohérence entre lignes de données fichier 2 et fichier 3",
+                            "coherence between number of records in file 2 and file 3"),
+                    Green);
+        lines().set(3, QString(), Black);
+        lines().set(4, QString(), Black);
+        return showpage(1, 4);
+    }
+    lines().set(1, lang("1) Ce contrôle vérifie la cohérence entre le nombre de courbes et le nombre de données par courbe",
+                        "1) This procedure checks the coherence between the number of curves and the number of lines in the curves file"),
+                Black);
+    lines().set(2, lang("nombre de records fichiers données par courbe                = ",
+                        "number of records in curves file                = ") + num(held),
+                Red);
+    lines().set(3, lang("nombre de courbes déclarées dans fichier données générales   = ",
+                        "number of declared curves in general data file   = ") + num(declared),
+                Red);
+    lines().set(4, QString(), Black);
+    if (!showpage(1, 4))
+        return false;
+    if (held < declared)
+        return true;
+    // The main file holds as many curve records as member 2 or as declared:
+    // its marker "B2" follows the last of them.
+    const auto markerafter = [](int k) { return files::Get(MainFile, 104 + 62 * qint64(k), 2) == "B2"; };
+    int inmain = 0;
+    if (markerafter(held))
+        inmain = held;
+    else if (markerafter(declared))
+        inmain = declared;
+    else
+        return true;
+    if (!writable()) {
+        refusewrite();
+        return true;
+    }
+    return repaircurves(inmain);
+}
+
+bool Detect::repaircurves(int held)
+{
+    const QString kept = msg.hidecancel;
+    msg.hidecancel = QStringLiteral("N");
+    const editing::Reply reply = editing::ask(lang("voulez-vous ajuster le nombre de records du fichier 2 ",
+                                                   "do you want to adjust the number of records in file 2 ")
+                                                  + msgtext(62, 1),
+                                              false, false, false);
+    msg.hidecancel = kept;
+    if (reply == editing::Reply::Stopped)
+        return false;
+    lines().set(5, QString(), Black);
+    lines().set(6, QString(), Black);
+    if (messages::testflag(2) != 0)
+        return false;
+    if (reply != editing::Reply::Given || messages::yesno(msg.answer, QString()) != QLatin1String("O"))
+        return true;
+    if (messages::msgbox(1, msgtext(850), ui::vbOKCancel + ui::vbCritical, msgtext(37)) != ui::vbOK)
+        return messages::testflag(2) == 0;
+    if (messages::msgbox(1, msgtext(19), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2, msgtext(102)) == ui::vbNo) {
+        messages::msgbox(0, msgtext(20), ui::vbInformation, msgtext(37));
+        return messages::testflag(2) == 0;
+    }
+    const int declared = ds.generalbuf.ncurves;
+    writecurves(files::Get(CurveFile, 1, 0).left(62 * declared));
+    if (writefailed_ != 0)
+        return true;
+    // The points, and everything behind them, move towards the start by
+    // the curve records the main file holds beyond the declared ones.
+    if (held != declared) {
+        if (copy_) {
+            copy_->release();
+        } else {
+            files::Close(MainFile);
+            copy_ = std::make_unique<dataset::WorkCopy>(ds.datafile);
+            copy_->release();
+        }
+        ds.opentable[MainFile] = 0;
+        const editing::Rebuilt failure = editing::rebuildxy({copy_->copypath(), 62 * qint64(held) + 106, false});
+        copy_->discard();
+        copy_.reset();
+        if (failure) {
+            editing::reportrebuild(*failure, QStringLiteral("détection"));
+            rollback();
+            return false;
+        }
+    }
+    curverecs_ = declared;
+    dataset::setdirty(2, -1);
+    snapshot_ = std::make_unique<dataset::SetSnapshot>();
+    return messages::testflag(2) == 0;
+}
+
+void Detect::writecurves(const QByteArray &bytes)
+{
+    try {
+        files::Close(CurveFile);
+        ds.opentable[CurveFile] = 0;
+        QSaveFile file(files::mapPath(ds.setfile2));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            runtime::raise(runtime::err::PathFileAccess);
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::PathFileAccess)
+            throw;
+        writefailed_ = 1;
+        refusewrite();
+    }
+    dataset::openfile(0, ds.setfile2, CurveFile, QStringLiteral("r"), dataset::curverec::length, 0);
+}
+
+// --- check 2 --------------------------------------------------------------------------------
+
+bool Detect::countpoints()
+{
+    cv.totalpoints = 0;
+    cv.maxstored = 0;
+    for (int c = 1; c <= ds.generalbuf.ncurves; ++c) {
+        const auto r = dataset::decode<dataset::curverec>(files::Get(CurveFile, c, dataset::curverec::length));
+        ds.storedpoints[c] = r.npoints;
+        cv.maxstored = std::max(cv.maxstored, r.npoints);
+        cv.totalpoints += r.npoints;
+    }
+    cv.blockdim = cv.maxstored;
+    cv.nblocks = 1;
+    while (cv.blockdim > 32766) {
+        ++cv.nblocks;
+        cv.blockdim -= 32766;
+    }
+    cv.blockdim = cv.nblocks > 1 ? 32766 : cv.maxstored;
+    cv.pointtab.redim({2, int(cv.blockdim), int(cv.nblocks), std::max<int>(0, ds.ncurves)});
+    if (cv.totalpoints == ds.reccount) {
+        lines().set(5, lang("2) ce contrôle vérifie la cohérence entre le nombre d'enregistrement du fichier 1 contenant les ",
+                            "2) This procedure checks coherence between the number of records in file 1 containing the "),
+                    Black);
+        lines().set(6, lang("coordonnées des points et les paramêtres nombre de courbes (fichier 3) et nombre de points ",
+                            "coordinates of the points and the parameters number of curves (file 3) and number of points "),
+                    Black);
+        lines().set(7, lang("par courbe (fichier 2)", "by curve (file 2)"), Black);
+        lines().set(8, lang("cohérence entre lignes de coordonnées fichier 1 et fichiers 2 et 3",
+                            "coherence between number of records in file 1 and files 2 and 3"),
+                    Green);
+        lines().set(9, QString(), Black);
+        if (!showpage(1, 9))
+            return false;
+        pointsok_ = QStringLiteral("o");
+        L2_ = 0;
+        return true;
+    }
+    lines().set(5, lang("2) le nombre total de points est calculé par cumul du nombre de points par courbe (fichier 2)",
+                        "2) The number of points is calculated by cumul of the number of points by curve (file 2)"),
+                Black);
+    lines().set(6, lang("dans une boucle limitée par le nombre de courbes (fichier 3)",
+                        "in a loop limited by the number of curves (file 3)"),
+                Black);
+    const QString total = lang("nombre total de points d'après fichier 2 et 3      = ",
+                               "total number of points according to files 2 and 3      = ")
+                          + num(cv.totalpoints);
+    const QString records = lang("nombre de lignes de coordonnées fichier 1          = ",
+                                 "total number of coordinates file 1          = ")
+                            + num(ds.reccount);
+    lines().set(7, total, Red);
+    lines().set(8, records, Red);
+    L2_ = 8;
+    for (int c = 1; c <= ds.generalbuf.ncurves; ++c) {
+        lines().text(L2_ + 1) = lang("courbe ", "curve ") + num(c) + lang(" nombre de points ", " number of points ")
+                                + num(ds.storedpoints[c]);
+        if (shell::french())
+            lines().color(L2_ + 1) = Red;
+        if (L2_ < 18) {
+            ++L2_;
+            continue;
+        }
+        if (!showpage(1, L2_ + 1))
+            return false;
+        clearlines(1, 18);
+        lines().set(1, lang("2° contrôle (suite) :", "2° control (continued) :"), Black);
+        lines().set(2, total, Black);
+        lines().set(3, records, Black);
+        L2_ = 3;
+    }
+    lines().set(L2_ + 1, QString(), Black);
+    lines().set(L2_ + 2, QString(), Black);
+    return showpage(1, L2_ + 2);
+}
+
+// --- check 3 --------------------------------------------------------------------------------
+
+QByteArray Detect::readpoints(qint64 first, int count) const
+{
+    return files::Get(MainFile, pointat(first), 30 * count);
+}
+
+void Detect::writemain(qint64 position, const QByteArray &bytes)
+{
+    if (writefailed_ != 0)
+        return;
+    try {
+        if (!copy_) {
+            files::Close(MainFile);
+            ds.opentable[MainFile] = 0;
+            copy_ = std::make_unique<dataset::WorkCopy>(ds.datafile, MainFile);
+            ds.opentable[MainFile] = 1;
+        }
+        files::Put(MainFile, position, bytes);
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::PathFileAccess)
+            throw;
+        writefailed_ = 1;
+        rollback();
+        refusewrite();
+        dataset::openset(-1, QStringLiteral("111110"), ds.commentreclen);
+    }
+}
+
+bool Detect::commit()
+{
+    if (!copy_) {
+        snapshot_.reset();
+        return true;
+    }
+    bool done = messages::resumenext([&] { copy_->commit(); });
+    copy_.reset();
+    ds.opentable[MainFile] = 0;
+    if (!done) {
+        rollback();
+        refusewrite();
+        return false;
+    }
+    snapshot_ = std::make_unique<dataset::SetSnapshot>();
+    return dataset::openfile(0, ds.datafile, MainFile, QStringLiteral("b"), 0, 0) == 0;
+}
+
+void Detect::rollback()
+{
+    if (copy_) {
+        copy_->discard();
+        copy_.reset();
+        ds.opentable[MainFile] = 0;
+    }
+    if (snapshot_)
+        messages::resumenext([&] { snapshot_->restore(); });
+    snapshot_.reset();
+}
+
+bool Detect::progress(qint64 k, int curve)
+{
+    if (ds.reccount <= 10000)
+        return true;
+    messages::ifprgri(msg.progtotal, std::int32_t(k), std::int32_t(k), std::int16_t(curve));
+    return messages::testflag(1) == 0;
+}
+
+bool Detect::numbers()
+{
+    surfaces::drz_forecolor(11, 0, 0);
+    qint64 anomalies = 0;
+    qint64 coherent = 0;
+    qint64 inrange = 0;
+    msg.progtotal = ds.reccount;
+    const int n = ds.generalbuf.ncurves;
+    runtime::DynArray<std::int32_t> cum(0, std::max(n, 0));
+    ls.curvetally[0] = 0;
+    for (int c = 1; c <= n; ++c) {
+        const auto r = dataset::decode<dataset::curverec>(files::Get(CurveFile, c, dataset::curverec::length));
+        ds.storedpoints[c] = r.npoints;
+        ls.curvetally[c] = 0;
+        cum[c] = cum[c - 1] + r.npoints;
+    }
+    // The records the file holds: the curves' total may claim more.
+    const qint64 scanned = std::min<qint64>(cum[std::max(n, 0)], ds.reccount);
+    int curve = 1;
+    for (qint64 first = 1; first <= scanned; first += BlockRecords) {
+        const int count = int(std::min<qint64>(BlockRecords, scanned - first + 1));
+        const QByteArray before = readpoints(first, count);
+        QByteArray after = before;
+        for (int i = 0; i < count; ++i) {
+            const qint64 k = first + i;
+            if (!progress(k, curve))
+                return false;
+            const QByteArray bytes = before.mid(30 * i, 30);
+            auto p = dataset::decode<dataset::pointrec>(bytes);
+            QString mark = p.indicator.leftJustified(3, QLatin1Char(' '));
+            while (curve < n && cum[curve] < k)
+                ++curve;
+            if (p.curve > ds.ncurves || p.curve < 0) {
+                mark = QStringLiteral("c  ");
+                ++anomalies;
+            } else {
+                ++ls.curvetally[p.curve];
+                ++inrange;
+                if (p.curve != curve) {
+                    mark = QStringLiteral("c  ");
+                    ++anomalies;
+                } else if (p.point != k - cum[curve - 1]) {
+                    mark = mark.left(1) + QStringLiteral("p ");
+                    ++anomalies;
+                } else {
+                    mark = QStringLiteral("   ");
+                    ++coherent;
+                }
+            }
+            p.indicator = mark;
+            after.replace(30 * i, 30, dataset::encode(p));
+        }
+        if (after != before && writable())
+            writemain(pointat(first), after);
+    }
+    QString gaps = lang("Nombre de points par courbe d'après indicateurs n° de courbe",
+                        "Number of points per curve from indicators n° curve")
+                   + shell::shell.nl + lang("Ecarts détectés par courbe : ", "Detected gaps by curves : ");
+    if (inrange == ds.reccount) {
+        bool any = false;
+        for (int c = 0; c <= ds.ncurves; ++c) {
+            const qint64 stored = c == 0 ? 0 : ds.storedpoints[c];
+            if (ls.curvetally[c] != stored) {
+                gaps += QStringLiteral(" - delta ") + num(c) + QStringLiteral(" = ") + num(ls.curvetally[c] - stored);
+                any = true;
+            }
+        }
+        if (!any)
+            gaps += QStringLiteral(" néant/nothing");
+    }
+    surfaces::drz_mousepointer(0, 0, 0);
+    T_ = L2_ > 9 ? L2_ + 1 : 10;
+    const QString &colour = anomalies > 0 ? Red : Green;
+    lines().set(T_, lang("3) ce contrôle vérifie la cohérence des indicateurs n° courbe, n° point",
+                         "3) this procedure checks coherence of indicators n° curve, n° point"),
+                Black);
+    lines().set(T_ + 1, lang("nombre de records fichier 1 marqués en anomalie par",
+                             "number of records file 1 considered in anomaly "),
+                colour);
+    lines().set(T_ + 2, lang("rapport aux paramêtres nombre de courbes, nombre de points par courbe  = ",
+                             "in respect of parameters number of curves, number of points by curve  = ")
+                            + num(anomalies),
+                colour);
+    lines().set(T_ + 3, lang("nombre de records fichier 1 correspondant aux paramêtres ",
+                             "number of  records in file 1 coherent with parameters "),
+                colour);
+    lines().set(T_ + 4, lang("nombre de courbes, nombre de points par courbe                         = ",
+                             "number of curves, number of points by curve                         = ")
+                            + num(coherent),
+                colour);
+    lines().set(T_ + 5, gaps, colour);
+    lines().set(T_ + 6, QString(), colour);
+    if (!showpage(1, T_ + 5))
+        return false;
+    return listnumbers(anomalies);
+}
+
+bool Detect::listnumbers(qint64 anomalies)
+{
+    if (anomalies == 0)
+        return true;
+    if (!writable() || writefailed_ != 0) {
+        refusewrite();
+        return true;
+    }
+    int choice = 0;
+    if (!askrepair(choice))
+        return false;
+    if (choice == 1)
+        return eliminate();
+    if (choice == 2)
+        return recalculate();
+    return true;
+}
+
+// The repair question: 1 or 2 in choice, 0 for "annul"; false when the
+// run ends.
+bool Detect::askrepair(int &choice)
+{
+    for (;;) {
+        messages::closeask();
+        msg.prompt = messages::addprompt(
+            1, lang("voulez-vous éliminer les records en anomalie par rapport aux paramêtres (1);",
+                    "do you want to eliminate records in anomaly according to parameters (1);")
+                   + shell::shell.nl
+                   + lang("ou recalculer tous les paramêtres n° courbe et n° point (2) ",
+                          "or recalculate all parameters n° curve and n° point (2) ")
+                   + shell::shell.nl
+                   + lang("(cliquez sur 'annul' pour abandonner cette opération)",
+                          "(click on 'cancel' to give up this step)"));
+        msg.richpane = QStringLiteral("o");
+        msg.needanswer = QStringLiteral("o");
+        messages::showask();
+        if (messages::testflag(1) != 0)
+            return false;
+        QString answer = msg.answer;
+        if (answer == QLatin1String("annul")) {
+            messages::msgbox(0, msgtext(21), ui::vbInformation, msgtext(99));
+            return true;
+        }
+        if (shell::isnumtext(answer) == 0) {
+            if (messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+                ++messages::ops.opcount;
+                return false;
+            }
+            continue;
+        }
+        const double value = runtime::Val(answer);
+        if (value == 1 || value == 2) {
+            choice = int(value);
+            return true;
+        }
+        messages::msgbox(0, msgtext(22), ui::vbCritical, msgtext(98));
+    }
+}
+
+bool Detect::recalculate()
+{
+    msg.progtotal = ds.reccount;
+    const int n = ds.generalbuf.ncurves;
+    runtime::DynArray<std::int32_t> cum(0, std::max(n, 0));
+    for (int c = 1; c <= n; ++c)
+        cum[c] = cum[c - 1] + ds.storedpoints[c];
+    int curve = 1;
+    for (qint64 first = 1; first <= ds.reccount; first += BlockRecords) {
+        const int count = int(std::min<qint64>(BlockRecords, ds.reccount - first + 1));
+        const QByteArray before = readpoints(first, count);
+        QByteArray after = before;
+        for (int i = 0; i < count; ++i) {
+            const qint64 k = first + i;
+            if (!progress(k, 1))
+                return false;
+            auto p = dataset::decode<dataset::pointrec>(before.mid(30 * i, 30));
+            while (curve < n && cum[curve] < k)
+                ++curve;
+            if (n >= 1 && cum[curve] >= k) {
+                p.curve = std::int16_t(curve);
+                p.point = std::int32_t(k - cum[curve - 1]);
+                p.indicator = QStringLiteral("   ");
+            } else {
+                p.curve = 99;
+                p.point = 99;
+            }
+            after.replace(30 * i, 30, dataset::encode(p));
+        }
+        if (after != before)
+            writemain(pointat(first), after);
+    }
+    surfaces::drz_mousepointer(0, 0, 0);
+    if (writefailed_ != 0)
+        return true;
+    return commit();
+}
+
+bool Detect::eliminate()
+{
+    // The marks of the scan stay whatever the user decides next.
+    if (!commit())
+        return false;
+    ds.backupname = msgtext(24) + ds.datafile;
+    dataset::backupdata();
+    if (ds.backupabort == QLatin1String("op1"))
+        return true;
+    dataset::openset(0, QStringLiteral("111000"), 0);
+    if (messages::testflag(4) != 0)
+        return false;
+    // The kept records go to "transit", renumbered from 1 in each curve;
+    // the curves' counts follow them.
+    const QString transit = editing::transitpath();
+    const int n = ds.generalbuf.ncurves;
+    runtime::DynArray<std::int32_t> kept(0, std::max(n, 0));
+    QByteArray keptbytes;
+    msg.progtotal = ds.reccount;
+    ls.eliminated = 0;
+    for (qint64 first = 1; first <= ds.reccount; first += BlockRecords) {
+        const int count = int(std::min<qint64>(BlockRecords, ds.reccount - first + 1));
+        const QByteArray block = readpoints(first, count);
+        for (int i = 0; i < count; ++i) {
+            if (!progress(first + i, 0))
+                return false;
+            auto p = dataset::decode<dataset::pointrec>(block.mid(30 * i, 30));
+            const QString mark = p.indicator.leftJustified(3, QLatin1Char(' '));
+            const bool inside = first + i <= cv.totalpoints && p.curve >= 1 && p.curve <= n;
+            if (!inside || mark.at(0) == QLatin1Char('c') || mark.at(1) == QLatin1Char('p')) {
+                ++ls.eliminated;
+                continue;
+            }
+            p.point = ++kept[p.curve];
+            keptbytes += dataset::encode(p);
+        }
+    }
+    {
+        QSaveFile file(files::mapPath(transit));
+        if (!file.open(QIODevice::WriteOnly) || file.write(keptbytes) != keptbytes.size() || !file.commit()) {
+            writefailed_ = 1;
+            refusewrite();
+            return true;
+        }
+    }
+    surfaces::drz_mousepointer(0, 0, 0);
+    editing::Reply reply = editing::ask(msgtext(26, 1), true, false, false);
+    if (reply == editing::Reply::Stopped)
+        return false;
+    if (reply == editing::Reply::Given && messages::yesno(msg.answer, QString()) == QLatin1String("O")) {
+        Lc_ = 1;
+        clearlines(0, 0);
+        const qint64 total = keptbytes.size() / 30;
+        for (qint64 k = 0; k < total; ++k) {
+            const auto p = dataset::decode<dataset::pointrec>(keptbytes.mid(30 * k, 30));
+            if (Lc_ <= 25) {
+                ++Lc_;
+            } else {
+                if (!showpage(1, Lc_))
+                    return false;
+                Lc_ = 1;
+                clearlines(0, 0);
+            }
+            lines().set(Lc_, QStringLiteral("courbe : ") + num(p.curve) + QStringLiteral(" point : ") + num(p.point)
+                                 + QStringLiteral(" absc = ") + runtime::Str(p.x).trimmed()
+                                 + QStringLiteral(" ordo = ") + runtime::Str(p.y).trimmed(),
+                        Black);
+        }
+        if (!showpage(1, Lc_))
+            return false;
+        reply = editing::ask(msgtext(27, 1) + QStringLiteral(" ") + num(ls.eliminated) + QStringLiteral(" ")
+                                 + msgtext(28, 1),
+                             false, false, false);
+        if (reply == editing::Reply::Stopped)
+            return false;
+        if (reply != editing::Reply::Given || messages::yesno(msg.answer, QString()) != QLatin1String("O")) {
+            files::Kill(transit);
+            return true;
+        }
+    }
+    QByteArray curves = files::Get(CurveFile, 1, 0).left(62 * n);
+    for (int c = 1; c <= n; ++c) {
+        auto r = dataset::decode<dataset::curverec>(curves.mid(62 * (c - 1), 62));
+        r.npoints = kept[c];
+        curves.replace(62 * (c - 1), 62, dataset::encode(r));
+    }
+    writecurves(curves);
+    files::Close(MainFile);
+    ds.opentable[MainFile] = 0;
+    const editing::Rebuilt failure = editing::rebuildxy();
+    if (failure) {
+        editing::reportrebuild(*failure, QStringLiteral("détection"));
+        rollback();
+        return false;
+    }
+    ds.reccount -= ls.eliminated;
+    ds.npointrecs -= ls.eliminated;
+    for (int c = 1; c <= n; ++c)
+        ds.storedpoints[c] = kept[c];
+    curverecs_ = n;
+    snapshot_ = std::make_unique<dataset::SetSnapshot>();
+    return true;
+}
+
+// --- the end --------------------------------------------------------------------------------
+
+void Detect::end()
+{
+    shell::unloadform(1);
+    messages::closeask();
+    msg.prompt.clear();
+    msg.prompt = messages::addprompt(1, lang("fin du module de détection des anomalies", "End of the anomalies detection module"));
+    msg.needanswer = QStringLiteral("n");
+    const QString kept = msg.hidecancel;
+    msg.hidecancel = QStringLiteral("N");
+    messages::showask();
+    msg.hidecancel = kept;
+    if (messages::testflag(1) != 0) {
+        ++messages::ops.opcount;
+        return;
+    }
+    msg.lastreply = msg.answer;
+    messages::abortop();
+    shell::shell.modword = QStringLiteral("fin");
+    dataset::closefile(0);
+}
+
+} // namespace
+
+void progdetect()
+{
+    Detect().go();
+}
+
+} // namespace listing
