@@ -56,6 +56,15 @@ const QString Black = QStringLiteral("0");
 const QString Green = QStringLiteral("10");
 const QString Red = QStringLiteral("12");
 
+// Curve records 1 to count of member 2, as they stand.
+QByteArray curvebytes(int count)
+{
+    QByteArray bytes;
+    for (int c = 1; c <= count; ++c)
+        bytes += files::Get(CurveFile, c, dataset::curverec::length);
+    return bytes;
+}
+
 QString num(qint64 n)
 {
     return QString::number(n);
@@ -274,7 +283,7 @@ bool Detect::repaircurves(int held)
         return messages::testflag(2) == 0;
     }
     const int declared = ds.generalbuf.ncurves;
-    writecurves(files::Get(CurveFile, 1, 0).left(62 * declared));
+    writecurves(curvebytes(declared));
     if (writefailed_ != 0)
         return true;
     // The points, and everything behind them, move towards the start by
@@ -736,7 +745,7 @@ bool Detect::eliminate()
             return true;
         }
     }
-    QByteArray curves = files::Get(CurveFile, 1, 0).left(62 * n);
+    QByteArray curves = curvebytes(n);
     for (int c = 1; c <= n; ++c) {
         auto r = dataset::decode<dataset::curverec>(curves.mid(62 * (c - 1), 62));
         r.npoints = kept[c];

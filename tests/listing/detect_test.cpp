@@ -127,4 +127,110 @@ TEST_F(DetectTest, ASoundSetGivesGreenLinesNoQuestionAndAnUnchangedFile)
     EXPECT_EQ(shell::shell.modword, "fin");
 }
 
+// Point record k (from 1) of bytes with its curve and point numbers set.
+void renumber(SetBytes &bytes, int k, std::int16_t curve, std::int32_t point)
+{
+    auto p = dataset::decode<dataset::pointrec>(bytes.points.mid(30 * (k - 1), 30));
+    p.curve = curve;
+    p.point = point;
+    bytes.points.replace(30 * (k - 1), 30, dataset::encode(p));
+}
+
+dataset::pointrec pointof(const QByteArray &main, int ncurves, int k)
+{
+    return dataset::decode<dataset::pointrec>(main.mid(105 + 62 * ncurves + 30 * (k - 1), 30));
+}
+
+TEST_F(DetectTest, WrongAnswersAreAskedAgainAndTheRecalculationPutsTheNumbersRight)
+{
+    const SetBytes sound = make({{5, 4, 6}, false, false, 46});
+    SetBytes bytes = sound;
+    renumber(bytes, 2, 1, 7);   // a point number out of place: "p"
+    renumber(bytes, 15, 3, 9);  // the last record
+    makeset(bytes.main());
+    start();
+    page();
+    page();
+    page();  // check 3: two anomalies
+    reply(QStringLiteral("x"));
+    box("yes");  // not a number: asked again
+    reply(QStringLiteral("3"));
+    box("ok");   // neither 1 nor 2: asked again
+    reply(QStringLiteral("2"));
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const int t = lineof(QStringLiteral("3) this procedure"));
+    ASSERT_GT(t, 0);
+    EXPECT_TRUE(ls.reportlines.text(t + 2).endsWith("= 2"));
+    EXPECT_EQ(ls.reportlines.color(t + 2), "12");
+    files::Reset();
+    EXPECT_EQ(read(file).mid(5), sound.main().mid(5)) << "numbers and marks as in the sound set";
+}
+
+TEST_F(DetectTest, ADeclinedEliminationKeepsEveryRecordWithItsMark)
+{
+    SetBytes bytes = make({{5, 4, 6}, false, false, 46});
+    renumber(bytes, 3, 9, 3);  // a curve number beyond the set's: "c"
+    makeset(bytes.main());
+    start();
+    page();
+    page();
+    page();
+    reply(QStringLiteral("1.0"));
+    box("no");                  // no backup
+    reply(QStringLiteral("Y"));  // the records kept, shown
+    page();
+    reply(QStringLiteral("N"));  // the deletion declined
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    EXPECT_TRUE(ls.reportlines.text(2).startsWith("courbe : 1 point : 1"));
+    EXPECT_TRUE(ls.reportlines.text(3).startsWith("courbe : 1 point : 2 "));
+    EXPECT_TRUE(ls.reportlines.text(4).startsWith("courbe : 1 point : 3 ")) << "renumbered";
+    files::Reset();
+    const QByteArray after = read(file);
+    ASSERT_EQ(after.size(), bytes.main().size());
+    EXPECT_EQ(pointof(after, 3, 3).indicator, "c  ");
+    QByteArray marked = bytes.main();
+    marked.replace(105 + 62 * 3 + 60 + 23, 1, "c");
+    EXPECT_EQ(after.mid(5), marked.mid(5)) << "only the mark written";
+}
+
+TEST_F(DetectTest, AConfirmedEliminationRebuildsTheSetWithTheKeptRecordsRenumbered)
+{
+    SetBytes bytes = make({{5, 4, 6}, true, false, 46});
+    renumber(bytes, 3, 9, 3);
+    renumber(bytes, 7, 1, 2);  // curve 2's second point claims curve 1
+    makeset(bytes.main());
+    start();
+    page();
+    page();
+    page();
+    reply(QStringLiteral("1"));
+    box("no");
+    reply(QStringLiteral("N"));  // no listing: the rebuild follows
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    EXPECT_EQ(ls.eliminated, 2);
+    files::Reset();
+    const QByteArray after = read(file);
+    for (int c = 1; c <= 3; ++c) {
+        const auto r = dataset::decode<dataset::curverec>(after.mid(103 + 62 * (c - 1), 62));
+        EXPECT_EQ(r.npoints, (std::vector<int>{4, 3, 6}[std::size_t(c - 1)])) << "curve " << c;
+    }
+    const std::pair<int, int> kept[] = {{1, 1}, {1, 2}, {1, 4}, {1, 5}, {2, 1}, {2, 3}, {2, 4}};
+    for (int k = 1; k <= 7; ++k) {
+        SCOPED_TRACE(testing::Message() << "record " << k);
+        const auto p = pointof(after, 3, k);
+        const auto [c, original] = kept[k - 1];
+        EXPECT_EQ(p.curve, c);
+        EXPECT_EQ(p.x, point(c, original).x);
+        EXPECT_EQ(p.point, k <= 4 ? k : k - 4);
+    }
+    EXPECT_EQ(after.size(), bytes.main().size() - 60);
+    EXPECT_EQ(after.mid(after.size() - 46), bytes.main().right(46)) << "the tunings behind the points";
+}
+
 } // namespace
