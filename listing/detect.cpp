@@ -607,6 +607,9 @@ bool Detect::askrepair(int &choice)
         if (messages::testflag(1) != 0)
             return false;
         QString answer = msg.answer;
+        // The window refuses an empty answer: one means it was not answered.
+        if (answer.isEmpty())
+            return false;
         if (answer == QLatin1String("annul")) {
             messages::msgbox(0, msgtext(21), ui::vbInformation, msgtext(99));
             return true;

@@ -233,4 +233,46 @@ TEST_F(DetectTest, AConfirmedEliminationRebuildsTheSetWithTheKeptRecordsRenumber
     EXPECT_EQ(after.mid(after.size() - 46), bytes.main().right(46)) << "the tunings behind the points";
 }
 
+TEST_F(DetectTest, ManyCurvesWhoseTotalDisagreesRunOverContinuationPages)
+{
+    SetBytes bytes = make({std::vector<int>(12, 1), false, false, 46});
+    // Curve 1's record claims two points, the file holds one.
+    auto r = dataset::decode<dataset::curverec>(bytes.curves.left(62));
+    r.npoints = 2;
+    bytes.curves.replace(0, 62, dataset::encode(r));
+    makeset(bytes.main());
+    page();
+    answer(QStringLiteral("dialog ") + file);
+    box("ok");  // the opening's notice of the shifted tunings zone
+    box("no");
+    page();  // check 1
+    page();  // check 2, curves 1 to 11
+    page();  // check 2 continued
+    page();  // check 3: the records behind curve 1 are out of place
+    reply(QStringLiteral("annul"));
+    box("ok");
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    EXPECT_EQ(ls.reportlines.text(1), "2° control (continued) :");
+    EXPECT_TRUE(ls.reportlines.text(2).endsWith("= 13"));
+    EXPECT_TRUE(ls.reportlines.text(3).endsWith("= 12"));
+    EXPECT_EQ(ls.reportlines.text(4), "curve 12 number of points 1");
+}
+
+TEST_F(DetectTest, ABigCurveIsHeldInBlocksOf32766Points)
+{
+    makeset(make({{70000, 3}, false, false, 46}).main());
+    start();
+    page();
+    page();
+    page();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    EXPECT_EQ(plot::curves::cv.blockdim, 32766);
+    EXPECT_EQ(plot::curves::cv.nblocks, 3);
+    EXPECT_EQ(plot::curves::cv.totalpoints, 70003);
+}
+
 } // namespace
