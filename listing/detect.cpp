@@ -29,10 +29,12 @@
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/events.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <memory>
@@ -87,7 +89,16 @@ private:
     bool countcurves();
     bool countpoints();
     bool numbers();
+    bool abscissae();
+    bool weights();
     void end();
+
+    void runningtotals();
+    // The tested coordinate of every point of each curve that the file
+    // holds, with the curves' extremes and the extremes of all.
+    void loadtested(std::vector<std::vector<float>> &values, float &low, float &high);
+    bool testcurve(int c, const std::vector<float> &values, float r, float &lo, float &hi, qint64 &anomalies,
+                   qint64 &validated);
 
     bool repaircurves(int held);
     bool listnumbers(qint64 anomalies);
@@ -120,6 +131,11 @@ private:
     int L2_ = 0;
     int T_ = 0;
     int Lc_ = 0;
+    int line4_ = 0;
+    int e_ = 0;
+    int base5_ = 0;
+    // Running totals of the curves' point counts, 0..ncurves.
+    runtime::DynArray<std::int32_t> cum_;
     // The curve records the main file holds: its point records start
     // behind them.
     int curverecs_ = 0;
@@ -140,7 +156,8 @@ void Detect::go()
 {
     ls = {};
     const bool complete = step(&Detect::start) && step(&Detect::chooseandopen) && step(&Detect::countcurves)
-                          && step(&Detect::countpoints) && step(&Detect::numbers);
+                          && step(&Detect::countpoints) && step(&Detect::numbers)
+                          && step(&Detect::abscissae) && step(&Detect::weights);
     if (!complete || messages::cancelled()) {
         rollback();
         return;
@@ -479,14 +496,14 @@ bool Detect::numbers()
     qint64 inrange = 0;
     msg.progtotal = ds.reccount;
     const int n = ds.generalbuf.ncurves;
-    runtime::DynArray<std::int32_t> cum(0, std::max(n, 0));
     ls.curvetally[0] = 0;
     for (int c = 1; c <= n; ++c) {
         const auto r = dataset::decode<dataset::curverec>(files::Get(CurveFile, c, dataset::curverec::length));
         ds.storedpoints[c] = r.npoints;
         ls.curvetally[c] = 0;
-        cum[c] = cum[c - 1] + r.npoints;
     }
+    runningtotals();
+    const auto &cum = cum_;
     // The records the file holds: the curves' total may claim more.
     const qint64 scanned = std::min<qint64>(cum[std::max(n, 0)], ds.reccount);
     int curve = 1;
@@ -630,13 +647,19 @@ bool Detect::askrepair(int &choice)
     }
 }
 
+void Detect::runningtotals()
+{
+    const int n = std::max<int>(0, ds.generalbuf.ncurves);
+    cum_.redim(0, n);
+    for (int c = 1; c <= n; ++c)
+        cum_[c] = cum_[c - 1] + ds.storedpoints[c];
+}
+
 bool Detect::recalculate()
 {
     msg.progtotal = ds.reccount;
     const int n = ds.generalbuf.ncurves;
-    runtime::DynArray<std::int32_t> cum(0, std::max(n, 0));
-    for (int c = 1; c <= n; ++c)
-        cum[c] = cum[c - 1] + ds.storedpoints[c];
+    const auto &cum = cum_;
     int curve = 1;
     for (qint64 first = 1; first <= ds.reccount; first += BlockRecords) {
         const int count = int(std::min<qint64>(BlockRecords, ds.reccount - first + 1));
@@ -767,9 +790,275 @@ bool Detect::eliminate()
     ds.npointrecs -= ls.eliminated;
     for (int c = 1; c <= n; ++c)
         ds.storedpoints[c] = kept[c];
+    runningtotals();
     curverecs_ = n;
     snapshot_ = std::make_unique<dataset::SetSnapshot>();
     return true;
+}
+
+// --- check 4 --------------------------------------------------------------------------------
+
+constexpr float SingleMax = 3.4028230607370965e38F;
+constexpr float SingleMin = -3.402823e38F;
+// Offsets in a point record.
+constexpr int YAt = 8;
+constexpr int CurveAt = 16;
+constexpr int MarkAt = 23;
+
+bool testsy()
+{
+    return ds.generalbuf.nnames > 0 && ds.generalbuf.namesaxis.toUpper() == QLatin1String("Y");
+}
+
+float tested(const char *record, bool ony)
+{
+    return float(qFromLittleEndian<double>(record + (ony ? YAt : 0)));
+}
+
+// The records of curve c that the file holds: from running number first,
+// count of them.
+void heldrange(const runtime::DynArray<std::int32_t> &cum, int c, qint64 &first, qint64 &count)
+{
+    first = qint64(cum[c - 1]) + 1;
+    count = std::max<qint64>(0, std::min<qint64>(cum[c], ds.reccount) - first + 1);
+}
+
+void Detect::loadtested(std::vector<std::vector<float>> &values, float &low, float &high)
+{
+    const int n = std::max<int>(0, ds.generalbuf.ncurves);
+    const bool ony = testsy();
+    values.assign(std::size_t(n) + 1, {});
+    for (int c = 1; c <= n; ++c) {
+        ls.curvemin[c] = SingleMax;
+        ls.curvemax[c] = SingleMin;
+        qint64 first = 0;
+        qint64 count = 0;
+        heldrange(cum_, c, first, count);
+        auto &curve = values[std::size_t(c)];
+        curve.reserve(std::size_t(count));
+        for (qint64 at = 0; at < count; at += BlockRecords) {
+            const int block = int(std::min<qint64>(BlockRecords, count - at));
+            const QByteArray bytes = readpoints(first + at, block);
+            for (int i = 0; i < block; ++i) {
+                const float v = tested(bytes.constData() + 30 * i, ony);
+                low = std::min(low, v);
+                high = std::max(high, v);
+                ls.curvemin[c] = std::min(ls.curvemin[c], v);
+                ls.curvemax[c] = std::max(ls.curvemax[c], v);
+                curve.push_back(v);
+            }
+        }
+    }
+}
+
+bool Detect::abscissae()
+{
+    const int n = std::max<int>(0, ds.generalbuf.ncurves);
+    ls.curvemin.redim(0, n);
+    ls.curvemax.redim(0, n);
+    float low = SingleMax;
+    float high = SingleMin;
+    std::vector<std::vector<float>> values;
+    loadtested(values, low, high);
+    QString shift = ds.generalbuf.xshift;
+    float t = -ds.generalbuf.xshiftval;
+    if (testsy()) {
+        shift = ds.generalbuf.yshift;
+        t = 0;
+        if (low > 0)
+            t = low;
+        if (high < 0)
+            t = high;
+    }
+    float lo = 0;
+    float hi = 0;
+    qint64 anomalies = 0;
+    qint64 validated = 0;
+    int inapplicable = 0;
+    for (int c = 1; c <= n; ++c) {
+        if (low < 0 && high > 0) {
+            lo = low;
+            hi = high;
+        } else if (shift.toUpper() == QLatin1String("O")) {
+            if (low > 0)
+                lo = std::abs(t);
+            if (high < 0)
+                hi = t;
+        } else {
+            lo = low;
+            hi = high;
+        }
+        const float r = lo < 0 && hi <= 0 ? hi : lo;
+        messages::closeask();
+        msg.prompt = messages::addprompt(1, msgtext(367, 1) + QStringLiteral(" ; ") + msgtext(577, 1) + num(c)
+                                                + QStringLiteral("/") + num(n));
+        messages::showmsg();
+        runtime::DoEvents();
+        if (messages::testflag(1) != 0)
+            return false;
+        const auto &curve = values[std::size_t(c)];
+        if (curve.empty())
+            continue;
+        if (monotony(curve, ls.curvemin[c], ls.curvemax[c]) == QLatin1String("n/a")) {
+            ++inapplicable;
+            continue;
+        }
+        if (!testcurve(c, curve, r, lo, hi, anomalies, validated))
+            return false;
+    }
+    surfaces::drz_mousepointer(0, 0, 0);
+    shell::unloadform(3);
+    line4_ = std::max(Lc_ + 1, T_ + 7);
+    const QString &colour = anomalies > 0 ? Red : Green;
+    lines().set(line4_, lang("4) ce contrôle vérifie que les valeurs sur l'axe x sont croissantes ",
+                             "4) This procedure checks that values on 'ox' axis are in increasing order "),
+                Black);
+    lines().set(line4_ + 1, lang(" et supérieures à la valeur du changement de variable",
+                                 " and above the value of the shift of variable"),
+                Black);
+    lines().set(line4_ + 2,
+                (shell::french() ? QStringLiteral("nombre de points en anomalie sur l'axe x             = ")
+                 : anomalies > 0 ? QStringLiteral("number of points in anomaly on 'ox' axis             = ")
+                                 : QStringLiteral("number of points in anomaly on 'ox' axis            = "))
+                    + num(anomalies),
+                colour);
+    lines().set(line4_ + 3,
+                (shell::french() ? QStringLiteral("nombre de points validés dans le contrôle axe x      = ")
+                 : anomalies > 0 ? QStringLiteral("number of points validated in this check-up     = ")
+                                 : QStringLiteral("number of points validated in this check-up      = "))
+                    + num(validated),
+                colour);
+    e_ = 0;
+    if (inapplicable > 0) {
+        lines().set(line4_ + 4,
+                    lang("Ce contrôle a été trouvé inapplicable à certaines courbes au nombre de : ",
+                         "This check-out has been found inapplicable to the following number of curves : ")
+                        + num(inapplicable),
+                    QStringLiteral("13"));
+        e_ = 1;
+    }
+    lines().set(line4_ + 4 + e_, QString(), Black);
+    lines().set(line4_ + 5 + e_, QString(), Black);
+    return showpage(1, line4_ + 5);
+}
+
+bool Detect::testcurve(int c, const std::vector<float> &values, float r, float &lo, float &hi, qint64 &anomalies,
+                       qint64 &validated)
+{
+    const bool rising = monotony(values, ls.curvemin[c], ls.curvemax[c]).startsWith(QLatin1String("cr"));
+    const int axis = testsy() ? 2 : 1;
+    const qint64 first = qint64(cum_[c - 1]) + 1;
+    const qint64 count = qint64(values.size());
+    msg.progtotal = ds.storedpoints[c];
+    float previous = 0;
+    for (qint64 at = 0; at < count; at += BlockRecords) {
+        const int block = int(std::min<qint64>(BlockRecords, count - at));
+        const QByteArray before = readpoints(first + at, block);
+        QByteArray after = before;
+        for (int i = 0; i < block; ++i) {
+            const qint64 k = at + i + 1;
+            if (ds.storedpoints[c] > 10000) {
+                messages::ifprgri(std::int32_t(msg.progtotal), std::int32_t(k), std::int32_t(k), std::int16_t(c));
+                if (messages::testflag(1) != 0)
+                    return false;
+            }
+            const float v = values[std::size_t(k - 1)];
+            cv.pointtab(axis, int((k - 1) % 32766 + 1), int((k - 1) / 32766 + 1), c) = v;
+            bool anomaly = false;
+            if (k == 1)
+                anomaly = r < 0 && hi <= 0 ? v > hi : v < r;
+            else
+                anomaly = rising ? v < previous || v < lo : v > previous || v > hi;
+            previous = v;
+            if (anomaly) {
+                after[30 * i + MarkAt + 2] = 'a';
+                ++anomalies;
+                continue;
+            }
+            (rising ? lo : hi) = v;
+            after[30 * i + MarkAt + 2] = ' ';
+            ++validated;
+        }
+        if (after != before && writable())
+            writemain(pointat(first + at), after);
+    }
+    return true;
+}
+
+// --- check 5 --------------------------------------------------------------------------------
+
+bool Detect::weights()
+{
+    base5_ = 0;
+    if (ds.nweights <= 0)
+        return true;
+    base5_ = line4_ + 5 + e_;
+    const int n = std::max<int>(0, ds.generalbuf.ncurves);
+    const qint64 first = 62 * qint64(curverecs_) + 30 * qint64(ds.reccount) + 108;
+    const qint64 held = std::max<qint64>(0, (files::LOF(MainFile) - first + 1) / dataset::weightrec::length);
+    const qint64 count = std::min<qint64>(ds.nweights, held);
+    const QByteArray bytes = files::Get(MainFile, first, int(dataset::weightrec::length * count));
+    // The abscissae of each curve's points, indexed the first time a
+    // weight of that curve asks.
+    std::vector<std::vector<float>> index(std::size_t(n) + 1);
+    std::vector<bool> indexed(std::size_t(n) + 1, false);
+    qint64 anomalies = ds.nweights - count;
+    qint64 validated = 0;
+    for (qint64 w = 0; w < count; ++w) {
+        const char *record = bytes.constData() + dataset::weightrec::length * w;
+        const int wc = qFromLittleEndian<std::int16_t>(record + 4);
+        const float wx = qFromLittleEndian<float>(record + 6);
+        if (wc < 1 || wc > n) {
+            ++anomalies;
+            continue;
+        }
+        auto &xs = index[std::size_t(wc)];
+        if (!indexed[std::size_t(wc)]) {
+            indexed[std::size_t(wc)] = true;
+            qint64 at = 0;
+            qint64 points = 0;
+            heldrange(cum_, wc, at, points);
+            for (qint64 done = 0; done < points; done += BlockRecords) {
+                const int block = int(std::min<qint64>(BlockRecords, points - done));
+                const QByteArray part = readpoints(at + done, block);
+                for (int i = 0; i < block; ++i) {
+                    const char *p = part.constData() + 30 * i;
+                    if (qFromLittleEndian<std::int16_t>(p + CurveAt) == wc)
+                        xs.push_back(tested(p, false));
+                }
+            }
+            std::sort(xs.begin(), xs.end());
+        }
+        if (std::binary_search(xs.begin(), xs.end(), wx))
+            ++validated;
+        else
+            ++anomalies;
+    }
+    const bool bad = anomalies > 0;
+    const bool fr = shell::french();
+    lines().set(base5_, lang("5) ce contrôle vérifie que les valeurs n° courbe et position des pondérations ",
+                             "5) This procedure checks that values n° curve and position of the weights "),
+                Black);
+    lines().text(base5_ + 1) = lang(" correspondent effectivement à des coordonnées de points ",
+                                    " are consistent with the coordinates of points");
+    const QString &colour = bad ? Red : Green;
+    lines().set(base5_ + 2,
+                (fr ? (bad ? QStringLiteral("nombre de lignes de pondération en anomalie              = ")
+                           : QStringLiteral("nombre de lignes de pondération en anomalie             = "))
+                    : (bad ? QStringLiteral("number of lines of weight in anomaly             = ")
+                           : QStringLiteral("number of lines of weight in anomaly            = ")))
+                    + num(anomalies),
+                colour);
+    lines().set(base5_ + 3,
+                (fr ? (bad ? QStringLiteral("nombre de lignes de pondération validées       = ")
+                           : QStringLiteral("nombre de lignes de pondération validées     = "))
+                    : (bad ? QStringLiteral("number of lines of weight validated     = ")
+                           : QStringLiteral("number of lines of weight validated      = ")))
+                    + num(validated),
+                colour);
+    lines().set(base5_ + 4, QString(), Black);
+    lines().set(base5_ + 5, QString(), Black);
+    return showpage(1, base5_ + 5);
 }
 
 // --- the end --------------------------------------------------------------------------------

@@ -43,7 +43,7 @@ struct ListingState {
     // number is the curve's (the third check).
     runtime::DynArray<std::int32_t> curvetally;
     // Per curve: the smallest and largest abscissa (the fourth check).
-    runtime::DynArray<double> curvemin, curvemax;
+    runtime::DynArray<float> curvemin, curvemax;
     // The tunings zone as texts: 21 rows of 14 cells.
     std::vector<std::array<QString, 14>> tunecells;
     // The display lines of a zone check, 1..25.
@@ -70,5 +70,13 @@ void clearlines(int first, int last);
 // last drawn, the window shown modally until its ok button hides it.
 // False when the run is to end (testflag 2).
 bool showpage(int first, int last);
+
+// The direction of a curve from samples at its two ends: values holds the
+// tested coordinate of its points in order, min and max their extremes.
+// "cr" and "cr0" increasing, "dec" and "dec0" decreasing, "n/a" when no
+// sample reaches an extreme.
+QString monotony(const std::vector<float> &values, float min, float max);
+// The sample steps monotony takes for a curve of n points.
+int monotonysteps(std::int32_t n);
 
 } // namespace listing

@@ -78,6 +78,13 @@ protected:
             answer(QStringLiteral("type Feuille3.Texte2 ") + text);
         answer(QStringLiteral("click Feuille3.Commande1"));
     }
+    // The pages of the checks after the third: the abscissae, and the
+    // weights when the set has some.
+    static void later(int pages)
+    {
+        for (int i = 0; i < pages; ++i)
+            page();
+    }
     static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
 
     // The introduction page, the file, no backup.
@@ -112,6 +119,7 @@ TEST_F(DetectTest, ASoundSetGivesGreenLinesNoQuestionAndAnUnchangedFile)
     page();  // check 1
     page();  // check 2
     page();  // check 3
+    later(2);
     reply(QString());  // the end
     listing::progdetect();
     expectScriptClean();
@@ -157,6 +165,7 @@ TEST_F(DetectTest, WrongAnswersAreAskedAgainAndTheRecalculationPutsTheNumbersRig
     reply(QStringLiteral("3"));
     box("ok");   // neither 1 nor 2: asked again
     reply(QStringLiteral("2"));
+    later(1);
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -182,6 +191,7 @@ TEST_F(DetectTest, ADeclinedEliminationKeepsEveryRecordWithItsMark)
     reply(QStringLiteral("Y"));  // the records kept, shown
     page();
     reply(QStringLiteral("N"));  // the deletion declined
+    later(1);
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -210,6 +220,7 @@ TEST_F(DetectTest, AConfirmedEliminationRebuildsTheSetWithTheKeptRecordsRenumber
     reply(QStringLiteral("1"));
     box("no");
     reply(QStringLiteral("N"));  // no listing: the rebuild follows
+    later(2);
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -251,6 +262,7 @@ TEST_F(DetectTest, ManyCurvesWhoseTotalDisagreesRunOverContinuationPages)
     page();  // check 3: the records behind curve 1 are out of place
     reply(QStringLiteral("annul"));
     box("ok");
+    later(1);
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -267,6 +279,7 @@ TEST_F(DetectTest, ABigCurveIsHeldInBlocksOf32766Points)
     page();
     page();
     page();
+    later(1);
     reply(QString());
     listing::progdetect();
     expectScriptClean();

@@ -27,7 +27,10 @@ click Feuille1.commande1
 text Feuille1.Image1 ${WORK}/page2.txt
 click Feuille1.commande1
 text Feuille1.Image1 ${WORK}/page3.txt
-snap Feuille1.Image1 ${WORK}/page3.png
+click Feuille1.commande1
+# the abscissae (the set has no weights: no page of theirs)
+text Feuille1.Image1 ${WORK}/page4.txt
+snap Feuille1.Image1 ${WORK}/page4.png
 click Feuille1.commande1
 # the end prompt
 click Feuille3.Commande1
@@ -47,6 +50,10 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
 endif()
+string(FIND "${err}" "script line" failed)
+if(NOT failed EQUAL -1)
+  message(FATAL_ERROR "the script did not run as written: ${err}")
+endif()
 
 # Each page holds its check's lines.
 function(expect_page n text)
@@ -61,7 +68,8 @@ expect_page(1 "1) This procedure checks the coherence between the number of curv
 expect_page(2 "coherence between number of records in file 1 and files 2 and 3")
 expect_page(3 "3) this procedure checks coherence of indicators")
 expect_page(3 "nothing")
-if(NOT EXISTS ${WORK}/page3.png)
+expect_page(4 "4) This procedure checks that values on 'ox' axis are in increasing order")
+if(NOT EXISTS ${WORK}/page4.png)
   message(FATAL_ERROR "the page's picture was not saved")
 endif()
 
