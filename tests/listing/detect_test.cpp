@@ -288,4 +288,110 @@ TEST_F(DetectTest, ABigCurveIsHeldInBlocksOf32766Points)
     EXPECT_EQ(plot::curves::cv.totalpoints, 70003);
 }
 
+void setx(SetBytes &bytes, int k, double x)
+{
+    auto p = dataset::decode<dataset::pointrec>(bytes.points.mid(30 * (k - 1), 30));
+    p.x = x;
+    bytes.points.replace(30 * (k - 1), 30, dataset::encode(p));
+}
+
+TEST_F(DetectTest, AbscissaeOutOfOrderAreMarkedAndACurveWithoutEndSamplesIsInapplicable)
+{
+    SetBytes bytes = make({{5, 30}, false, false, 46});
+    setx(bytes, 3, 11.5);  // curve 1: 11, 12, 11.5, 14, 15
+    // Curve 2: rising, with its extremes in the middle.
+    for (int k = 1; k <= 30; ++k)
+        setx(bytes, 5 + k, 100 + k);
+    setx(bytes, 5 + 15, 50);
+    setx(bytes, 5 + 16, 500);
+    makeset(bytes.main());
+    start();
+    page();
+    page();
+    page();
+    later(1);
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const int line4 = lineof(QStringLiteral("4) This procedure"));
+    ASSERT_EQ(line4, 17) << "seven lines below check 3's title";
+    EXPECT_TRUE(ls.reportlines.text(line4 + 2).endsWith("= 1"));
+    EXPECT_EQ(ls.reportlines.color(line4 + 2), "12");
+    EXPECT_TRUE(ls.reportlines.text(line4 + 3).endsWith("= 4"));
+    EXPECT_TRUE(ls.reportlines.text(line4 + 4).endsWith(": 1"));
+    EXPECT_EQ(ls.reportlines.color(line4 + 4), "13");
+    files::Reset();
+    const QByteArray after = read(file);
+    EXPECT_EQ(pointof(after, 2, 3).indicator, "  a");
+    QByteArray want = bytes.main();
+    want[105 + 62 * 2 + 60 + 25] = 'a';
+    EXPECT_EQ(after.mid(5), want.mid(5)) << "one mark, the inapplicable curve untouched";
+}
+
+// A first abscissa below and at the shift of 5 of a set whose values are
+// all above 0.
+struct ShiftRow {
+    const char *name;
+    double first;
+    int anomalies;
+};
+
+class ShiftTest : public DetectTest, public testing::WithParamInterface<ShiftRow> {};
+
+TEST_P(ShiftTest, TheShiftOfVariableIsTheReferenceOfTheFirstPoint)
+{
+    const ShiftRow row = GetParam();
+    SetBytes bytes = make({{3}, false, false, 46, [](dataset::generalrec &g) {
+                               g.xshift = QStringLiteral("O");
+                               g.xshiftval = -5;
+                           }});
+    setx(bytes, 1, row.first);
+    setx(bytes, 2, 6);
+    setx(bytes, 3, 7);
+    makeset(bytes.main());
+    start();
+    later(4);
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const int line4 = lineof(QStringLiteral("4) This procedure"));
+    ASSERT_GT(line4, 0);
+    EXPECT_TRUE(ls.reportlines.text(line4 + 2).endsWith(QStringLiteral("= %1").arg(row.anomalies)));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstPoint, ShiftTest,
+                         testing::Values(ShiftRow{"BelowTheShift", 4, 1}, ShiftRow{"AtTheShift", 5, 0}),
+                         [](const testing::TestParamInfo<ShiftRow> &info) { return std::string(info.param.name); });
+
+void setweight(SetBytes &bytes, int w, std::int16_t curve, float x)
+{
+    auto r = dataset::decode<dataset::weightrec>(bytes.weights.mid(14 * (w - 1), 14));
+    r.curve = curve;
+    r.x = x;
+    bytes.weights.replace(14 * (w - 1), 14, dataset::encode(r));
+}
+
+TEST_F(DetectTest, AWeightIsValidatedByAPointOfItsCurveAtItsAbscissaInSinglePrecision)
+{
+    SetBytes bytes = make({{5, 4}, true, false, 46});
+    setx(bytes, 1, 11.0000000001);  // equal to the weight's 11 in single precision
+    setweight(bytes, 2, 1, 12.5F);  // no point there
+    setweight(bytes, 3, 2, 13.0F);  // curve 1 has a point there, curve 2 none
+    setweight(bytes, 4, 9, 14.0F);  // no such curve
+    makeset(bytes.main());
+    start();
+    page();
+    page();
+    page();
+    later(2);
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const int base5 = lineof(QStringLiteral("5) This procedure"));
+    ASSERT_GT(base5, 0);
+    EXPECT_TRUE(ls.reportlines.text(base5 + 2).endsWith("= 3"));
+    EXPECT_TRUE(ls.reportlines.text(base5 + 3).endsWith("= 2"));
+    EXPECT_EQ(ls.reportlines.color(base5 + 2), "12");
+}
+
 } // namespace
