@@ -20,7 +20,9 @@
 #include "messages/prompt.h"
 #include "messages/result.h"
 #include "plot/curves/state.h"
+#include "plot/window/form.h"
 #include "plot/window/state.h"
+#include "plot/window/window.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -37,6 +39,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace listing {
@@ -91,7 +94,20 @@ private:
     bool numbers();
     bool abscissae();
     bool weights();
+    bool names();
+    bool comments();
+    bool tunings();
     void end();
+
+    // The zone check of the comment records: field 1 (label) or 2 (text).
+    bool zone(int L, int field, const QString &question, const QString &title, int emptied, bool &ran);
+    // The interval a-b of lines 1 to last; false when the run ends, a 0
+    // when the user annulled.
+    bool askinterval(int last, int &a, int &b);
+    void reopenmembers();
+    void readcomments();
+    void showzone(int first, int last);
+    bool zonequestion(const QString &question);
 
     void runningtotals();
     // The tested coordinate of every point of each curve that the file
@@ -122,6 +138,8 @@ private:
     void rollback();
     bool progress(qint64 k, int curve);
     void writecurves(const QByteArray &bytes);
+    // Record i of a member, unless a write failed before in this run.
+    void writemember(int member, int i, const QByteArray &bytes);
 
     messages::ErrorScope scope_{messages::HandlerForm::Resume};
     bool ended_ = false;
@@ -134,6 +152,12 @@ private:
     int line4_ = 0;
     int e_ = 0;
     int base5_ = 0;
+    int line6_ = 0;
+    int line7_ = 0;
+    int ran6_ = 0;
+    // kind, label, text and flag of each comment record, 1..25.
+    std::array<std::array<QString, 4>, 26> zonefields_{};
+    bool fieldsread_ = false;
     // Running totals of the curves' point counts, 0..ncurves.
     runtime::DynArray<std::int32_t> cum_;
     // The curve records the main file holds: its point records start
@@ -157,7 +181,8 @@ void Detect::go()
     ls = {};
     const bool complete = step(&Detect::start) && step(&Detect::chooseandopen) && step(&Detect::countcurves)
                           && step(&Detect::countpoints) && step(&Detect::numbers)
-                          && step(&Detect::abscissae) && step(&Detect::weights);
+                          && step(&Detect::abscissae) && step(&Detect::weights)
+                          && step(&Detect::names) && step(&Detect::comments) && step(&Detect::tunings);
     if (!complete || messages::cancelled()) {
         rollback();
         return;
@@ -447,6 +472,20 @@ void Detect::writemain(qint64 position, const QByteArray &bytes)
         rollback();
         refusewrite();
         dataset::openset(-1, QStringLiteral("111110"), ds.commentreclen);
+    }
+}
+
+void Detect::writemember(int member, int i, const QByteArray &bytes)
+{
+    if (writefailed_ != 0)
+        return;
+    try {
+        files::Put(member, i, bytes);
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::PathFileAccess)
+            throw;
+        writefailed_ = 1;
+        refusewrite();
     }
 }
 
@@ -761,6 +800,9 @@ bool Detect::eliminate()
         }
         if (!showpage(1, Lc_))
             return false;
+        // The blocks of the later checks start below the listing's last
+        // line: the page grows to hold them.
+        lines().grow(2 * ReportLines::Last);
         reply = editing::ask(msgtext(27, 1) + QStringLiteral(" ") + num(ls.eliminated) + QStringLiteral(" ")
                                  + msgtext(28, 1),
                              false, false, false);
@@ -1059,6 +1101,300 @@ bool Detect::weights()
     lines().set(base5_ + 4, QString(), Black);
     lines().set(base5_ + 5, QString(), Black);
     return showpage(1, base5_ + 5);
+}
+
+// --- checks 6 and 7 ------------------------------------------------------------------------
+
+// Where the sections behind the points lie, from the counts of the run.
+qint64 commentsat(int curverecs)
+{
+    return 62 * qint64(curverecs) + 30 * qint64(ds.reccount) + 14 * qint64(std::max(ds.nweights, 0)) + 110;
+}
+
+void Detect::reopenmembers()
+{
+    if (ds.opentable[4] == 0)
+        dataset::openfile(0, ds.setfile4, 4, QStringLiteral("r"), ds.commentreclen, 0);
+    if (ds.opentable[5] == 0)
+        dataset::openfile(0, ds.setfile5, 5, QStringLiteral("r"), dataset::tuningrec::length, 0);
+}
+
+void Detect::readcomments()
+{
+    if (fieldsread_)
+        return;
+    fieldsread_ = true;
+    const int length = ds.commentreclen;
+    const qint64 first = commentsat(curverecs_);
+    const qint64 held = std::max<qint64>(0, files::LOF(MainFile) - first + 1);
+    // What lies behind the file's end reads as blank records.
+    QByteArray bytes = files::Get(MainFile, first, int(std::min<qint64>(held, 25 * length)));
+    bytes = bytes.leftJustified(25 * length, ' ');
+    for (int i = 1; i <= 25; ++i) {
+        const QByteArray record = bytes.mid(length * (i - 1), length);
+        auto &f = zonefields_[std::size_t(i)];
+        if (length == dataset::commentxrec::length) {
+            const auto r = dataset::decode<dataset::commentxrec>(record);
+            f = {r.kind, r.label, r.text, r.flag};
+        } else {
+            const auto r = dataset::decode<dataset::commentrec>(record);
+            f = {r.kind, r.label, r.text, r.flag};
+        }
+    }
+}
+
+QByteArray commentbytes(const std::array<QString, 4> &f, int length)
+{
+    if (length == dataset::commentxrec::length)
+        return dataset::encode(dataset::commentxrec{f[0], f[2], f[1], f[3]});
+    return dataset::encode(dataset::commentrec{f[0], f[2], f[1], f[3]});
+}
+
+void Detect::showzone(int first, int last)
+{
+    plot::window::Feuille1 &page = plot::window::mainplot();
+    page.Commande1.setEnabled(false);
+    page.Hide();
+    plot::window::pw.pkeymode = QStringLiteral("ena");
+    showlines(first, last);
+    page.Show(ui::vbModeless);
+}
+
+bool Detect::zonequestion(const QString &question)
+{
+    messages::closeask();
+    msg.prompt = messages::addprompt(1, question);
+    msg.needanswer = QStringLiteral("n");
+    messages::showask();
+    // The zone stays in view only while the question is asked.
+    plot::window::mainplot().Hide();
+    if (messages::testflag(1) != 0) {
+        messages::abortop();
+        return false;
+    }
+    return true;
+}
+
+bool Detect::askinterval(int last, int &a, int &b)
+{
+    a = b = 0;
+    for (;;) {
+        if (!zonequestion(lang("Entrez l'intervalle de lignes à supprimer sous la forme 'a-b' avec a et b compris entre 1 et ",
+                               "Enter the interval of the lines to delete according to the format 'a-b' with a & b between 1 & ")
+                          + num(last)))
+            return false;
+        const QString answer = msg.answer;
+        if (answer == QLatin1String("annul"))
+            return true;
+        const int dash = answer.indexOf(QLatin1Char('-'));
+        if (dash < 0)
+            continue;
+        QString left = answer.left(dash);
+        QString right = answer.mid(dash + 1);
+        if (shell::isnumtext(left) == 0 || shell::isnumtext(right) == 0)
+            continue;
+        const double x = runtime::Val(left);
+        const double y = runtime::Val(right);
+        if (x != std::floor(x) || y != std::floor(y) || x < 1 || x > last || y < 1 || y > last)
+            continue;
+        a = int(x);
+        b = int(y);
+        return true;
+    }
+}
+
+bool Detect::zone(int L, int field, const QString &question, const QString &title, int emptied, bool &ran)
+{
+    ran = false;
+    reopenmembers();
+    readcomments();
+    for (int i = 1; i <= 25; ++i) {
+        ls.zonelines[i] = num(i) + QStringLiteral("     ") + zonefields_[std::size_t(i)][std::size_t(field)];
+        lines().set(L + i, ls.zonelines[i], Black);
+    }
+    showzone(L, L + 25);
+    if (!zonequestion(question))
+        return false;
+    const auto skipped = [] { messages::msgbox(0, msgtext(21), ui::vbInformation, msgtext(99)); };
+    if (msg.answer == QLatin1String("annul")) {
+        skipped();
+        return true;
+    }
+    clearlines(L, L + 25);
+    if (msg.answer.compare(QLatin1String("n"), Qt::CaseInsensitive) != 0) {
+        lines().set(L, title, Black);
+        lines().set(L + 1, msgtext(1085), Green);
+        for (int i = 0; i < emptied; ++i)
+            lines().set(L + 2 + i, QString(), Black);
+        ran = true;
+        return showpage(1, L + 2);
+    }
+    int a = 0;
+    int b = 0;
+    if (!askinterval(25, a, b))
+        return false;
+    if (a == 0) {
+        skipped();
+        return true;
+    }
+    for (int i = a; i <= b; ++i) {
+        zonefields_[std::size_t(i)][std::size_t(field)].clear();
+        writemember(4, i, commentbytes(zonefields_[std::size_t(i)], ds.commentreclen));
+    }
+    lines().set(L, title, Black);
+    lines().set(L + 1, msgtext(a == 1 && b == 25 ? 1083 : 1084), QStringLiteral("2"));
+    for (int i = 0; i < emptied; ++i)
+        lines().set(L + 2 + i, QString(), Black);
+    ran = true;
+    const bool goon = showpage(1, L + 2);
+    dataset::setdirty(4, -1);
+    return goon && messages::testflag(2) == 0;
+}
+
+bool Detect::names()
+{
+    fieldsread_ = false;
+    zonefields_ = {};
+    line6_ = 0;
+    ran6_ = 0;
+    if (pointsok_ != QLatin1String("o") || ds.generalbuf.nnames <= 0)
+        return true;
+    line6_ = base5_ > 0 ? base5_ + 5 : line4_ + 5 + e_;
+    const QString question
+        = lang("Contrôle des valeurs de la variable non numérique :", "Checking of the values of the non numerical variable :")
+          + shell::shell.nl
+          + lang("Confirmez vous les lignes affichées comme noms de variable non numérique ?",
+                 "Do you confirm the displayed lines as names of non numerical variable ?")
+          + shell::shell.nl + lang("Au delà de : ", "Beyond : ") + num(ds.generalbuf.nnames)
+          + lang(" les lignes devraient être vides.", " the lines should be empty.");
+    const QString title = lang("6) ce contrôle vérifie le contenu de la zone variable non numérique du fichier de données",
+                               "6) This procedure checks the content of the area of the non numerical variable in the data file");
+    bool ran = false;
+    const bool goon = zone(line6_, 1, question, title, 2, ran);
+    ran6_ = ran ? 1 : 0;
+    return goon;
+}
+
+bool Detect::comments()
+{
+    line7_ = 0;
+    if (pointsok_ != QLatin1String("o"))
+        return true;
+    line7_ = line6_ > 0 ? line6_ + 3 : std::max(line4_ + e_, base5_) + 5;
+    surfaces::drz_fontsize(11, 0, ds.commentreclen == dataset::commentxrec::length ? 8 : 10);
+    const QString title = num(6 + ran6_)
+                          + lang(") Ce contrôle vérifie le contenu de la zone commentaires du fichier de données",
+                                 ") This procedure checks the content of the comments area in the data file");
+    bool ran = false;
+    return zone(line7_, 2, lang("Confirmez vous les lignes affichées comme commentaires ?",
+                                "Do you confirm the displayed lines as comments ?"),
+                title, 1, ran);
+}
+
+// --- check 8 --------------------------------------------------------------------------------
+
+bool Detect::tunings()
+{
+    if (pointsok_ != QLatin1String("o"))
+        return true;
+    reopenmembers();
+    ls.tunecells.assign(21, {});
+    const int base8 = line7_ + 3;
+    const qint64 first = commentsat(curverecs_) + 25 * qint64(ds.commentreclen) + 2;
+    const qint64 held = std::max<qint64>(0, (files::LOF(MainFile) - first + 1) / dataset::tuningrec::length);
+    const QByteArray bytes = files::Get(MainFile, first, int(std::min<qint64>(held, 20) * dataset::tuningrec::length));
+    for (int i = 1; i <= 20; ++i) {
+        // A record the file does not hold shows as zeros: "n/s".
+        const dataset::tuningrec r = i <= held ? dataset::decode<dataset::tuningrec>(bytes.mid(46 * (i - 1), 46))
+                                               : dataset::tuningrec{};
+        tuneline(i, r);
+    }
+    const QString number = num(7 + ran6_);
+    int turn = 1;
+    bool modified = false;
+    bool allmarked = false;
+    for (;;) {
+        for (int i = 1; i <= 20; ++i)
+            lines().set(base8 + i, ls.zonelines[i], Black);
+        lines().set(base8 + 21, QStringLiteral("S/P: screen/printer ; Y/X: axis ; V/H: vertical/horizontal ; WXY : window XY)"),
+                    Black);
+        showzone(base8, base8 + 21);
+        QString question = turn > 1 ? lang("Demande de confirmation : ", "Confirmation request : ") + num(turn)
+                                          + QStringLiteral(". ")
+                                    : QString();
+        question += lang("Confirmez vous les lignes affichées comme réglages ?", "Do you confirm the displayed lines as tunings ?");
+        const char *const notesfr[] = {
+            "(les lignes avec '#' en dernière position sont considérées comme non valides par le programme",
+            "(et seront ultérieurement supprimés du fichier des données et paramêtres)",
+            "('n/s' signifie valeur proche de zéro non utilisable en tant que réglage)",
+            "Si la zone ne contient que des 'n/s', cela correspond à une zone vide et elle peut être confirmée."};
+        const char *const notesen[] = {
+            "(lines with a final '#' are considered as unvalid by the programme",
+            "(and will be soon erased from the data and parameters file)",
+            "('n/s' stands for quasi null value unusable as tuning)",
+            "If the area displays only some 'n/s' this is equivalent to an empty area and it should be confirmed."};
+        for (int i = 0; i < 4; ++i)
+            question += shell::shell.nl + lang(notesfr[i], notesen[i]);
+        if (!zonequestion(question))
+            return false;
+        if (msg.answer == QLatin1String("annul")) {
+            messages::msgbox(0, msgtext(21), ui::vbInformation, msgtext(99));
+            return true;
+        }
+        if (msg.answer.compare(QLatin1String("n"), Qt::CaseInsensitive) != 0)
+            break;
+        int a = 0;
+        int b = 0;
+        if (!askinterval(20, a, b))
+            return false;
+        if (a == 0) {
+            messages::msgbox(0, msgtext(21), ui::vbInformation, msgtext(99));
+            return true;
+        }
+        for (int i = a; i <= b; ++i)
+            ls.tunecells[std::size_t(i)][13] = QStringLiteral("#");
+        ++turn;
+        modified = true;
+        if (a == 1 && b == 20) {
+            allmarked = true;
+            break;
+        }
+        for (int i = a; i <= b; ++i)
+            retuneline(i);
+    }
+    const QString french = allmarked ? QStringLiteral(") Ce contrôle vérifie le contenu de la zone réglages du fichier de données")
+                                     : QStringLiteral(") Ce contrôle vérifie le contenu de la zone réglagess du fichier de données");
+    lines().set(base8, number + lang(french.toUtf8().constData(), ") This procedure checks the content of the tuningss area in the data file"),
+                Black);
+    if (allmarked)
+        lines().set(base8 + 1, msgtext(1083), QStringLiteral("2"));
+    else if (modified)
+        lines().set(base8 + 1, msgtext(1084), QStringLiteral("4"));
+    else
+        lines().set(base8 + 1, msgtext(1085), Green);
+    lines().set(base8 + 2, QString(), Black);
+    const bool goon = showpage(1, base8 + 2);
+    if (modified)
+        dataset::setdirty(5, -1);
+    if (!goon)
+        return false;
+    if (!modified)
+        return true;
+    // Only the records member 5 holds are written again.
+    const qint64 records = std::min<qint64>(20, files::LOF(5) / dataset::tuningrec::length);
+    for (int i = 1; i <= records; ++i) {
+        const auto &row = ls.tunecells[std::size_t(i)];
+        dataset::tuningrec r = dataset::decode<dataset::tuningrec>(files::Get(5, i, dataset::tuningrec::length));
+        r.scrwidth = runtime::CInt(row[1]);
+        r.fontsize = runtime::CInt(row[2]);
+        r.orient = row[3];
+        float *values[] = {&r.syv, &r.syh, &r.sxv, &r.sxh, &r.pyv, &r.pyh, &r.pxv, &r.pxh, &r.wxyv};
+        for (int v = 0; v < 9; ++v)
+            *values[v] = runtime::CSng(row[std::size_t(4 + v)]);
+        r.status = row[13];
+        writemember(5, i, dataset::encode(r));
+    }
+    return true;
 }
 
 // --- the end --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // check "détection" (its lines, how they are drawn on the plot window's
 // picture), the check itself, and the tables its steps hand on to each
 // other.
+#include "dataset/records.h"
 #include "platform/runtime/array.h"
 
 #include <QString>
@@ -78,5 +79,15 @@ bool showpage(int first, int last);
 QString monotony(const std::vector<float> &values, float min, float max);
 // The sample steps monotony takes for a curve of n points.
 int monotonysteps(std::int32_t n);
+
+// A tuning value as the tunings zone shows it: "n/s" strictly between
+// -0.01 and 0.01, else at most one decimal without a leading zero.
+QString tunetext(float v);
+// The number as digits for mode 1, the text for mode 2, else empty.
+QString pickval(int mode, std::int32_t number, const QString &text);
+// Line i of the tunings zone and row i of tunecells from a tuning record.
+void tuneline(int i, const dataset::tuningrec &record);
+// Line i of the tunings zone again from row i of tunecells.
+void retuneline(int i);
 
 } // namespace listing

@@ -85,6 +85,21 @@ protected:
         for (int i = 0; i < pages; ++i)
             page();
     }
+    // An answer to a zone's question: the zone's window, shown without
+    // waiting while the question is asked, is hidden before its page.
+    static void zonereply(const QString &text)
+    {
+        reply(text);
+        answer(QStringLiteral("sleep 50"));
+    }
+    // The comments and the tunings zones confirmed by an empty answer.
+    static void zones()
+    {
+        for (int i = 0; i < 2; ++i) {
+            zonereply(QString());
+            page();
+        }
+    }
     static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
 
     // The introduction page, the file, no backup.
@@ -120,6 +135,7 @@ TEST_F(DetectTest, ASoundSetGivesGreenLinesNoQuestionAndAnUnchangedFile)
     page();  // check 2
     page();  // check 3
     later(2);
+    zones();
     reply(QString());  // the end
     listing::progdetect();
     expectScriptClean();
@@ -166,6 +182,7 @@ TEST_F(DetectTest, WrongAnswersAreAskedAgainAndTheRecalculationPutsTheNumbersRig
     box("ok");   // neither 1 nor 2: asked again
     reply(QStringLiteral("2"));
     later(1);
+    zones();
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -192,6 +209,7 @@ TEST_F(DetectTest, ADeclinedEliminationKeepsEveryRecordWithItsMark)
     page();
     reply(QStringLiteral("N"));  // the deletion declined
     later(1);
+    zones();
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -221,6 +239,7 @@ TEST_F(DetectTest, AConfirmedEliminationRebuildsTheSetWithTheKeptRecordsRenumber
     box("no");
     reply(QStringLiteral("N"));  // no listing: the rebuild follows
     later(2);
+    zones();
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -280,6 +299,7 @@ TEST_F(DetectTest, ABigCurveIsHeldInBlocksOf32766Points)
     page();
     page();
     later(1);
+    zones();
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -310,6 +330,7 @@ TEST_F(DetectTest, AbscissaeOutOfOrderAreMarkedAndACurveWithoutEndSamplesIsInapp
     page();
     page();
     later(1);
+    zones();
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -351,6 +372,7 @@ TEST_P(ShiftTest, TheShiftOfVariableIsTheReferenceOfTheFirstPoint)
     makeset(bytes.main());
     start();
     later(4);
+    zones();
     reply(QString());
     listing::progdetect();
     expectScriptClean();
@@ -384,6 +406,7 @@ TEST_F(DetectTest, AWeightIsValidatedByAPointOfItsCurveAtItsAbscissaInSinglePrec
     page();
     page();
     later(2);
+    zones();
     reply(QString());
     listing::progdetect();
     expectScriptClean();

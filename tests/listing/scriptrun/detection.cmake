@@ -30,7 +30,21 @@ text Feuille1.Image1 ${WORK}/page3.txt
 click Feuille1.commande1
 # the abscissae (the set has no weights: no page of theirs)
 text Feuille1.Image1 ${WORK}/page4.txt
-snap Feuille1.Image1 ${WORK}/page4.png
+click Feuille1.commande1
+# the zones of the names, the comments and the tunings, each confirmed by
+# an empty answer (the zone's window goes before its page)
+click Feuille3.Commande1
+sleep 50
+text Feuille1.Image1 ${WORK}/page6.txt
+click Feuille1.commande1
+click Feuille3.Commande1
+sleep 50
+text Feuille1.Image1 ${WORK}/page7.txt
+click Feuille1.commande1
+click Feuille3.Commande1
+sleep 50
+text Feuille1.Image1 ${WORK}/page8.txt
+snap Feuille1.Image1 ${WORK}/page8.png
 click Feuille1.commande1
 # the end prompt
 click Feuille3.Commande1
@@ -69,7 +83,11 @@ expect_page(2 "coherence between number of records in file 1 and files 2 and 3")
 expect_page(3 "3) this procedure checks coherence of indicators")
 expect_page(3 "nothing")
 expect_page(4 "4) This procedure checks that values on 'ox' axis are in increasing order")
-if(NOT EXISTS ${WORK}/page4.png)
+expect_page(6 "6) This procedure checks the content of the area of the non numerical variable in the data file")
+expect_page(7 "7) This procedure checks the content of the comments area in the data file")
+expect_page(7 "content checked by user")
+expect_page(8 "8) This procedure checks the content of the tuningss area in the data file")
+if(NOT EXISTS ${WORK}/page8.png)
   message(FATAL_ERROR "the page's picture was not saved")
 endif()
 
