@@ -85,4 +85,26 @@ TEST(ReportLines, ClearingZeroToZeroEmptiesLinesOneToFifty)
     listing::ls = {};
 }
 
+TEST(Tunings, TinyValuesShowAsNotSignificantAndTheOthersWithOneDecimal)
+{
+    const struct {
+        float v;
+        const char *text;
+    } rows[] = {{0.004F, "n/s"}, {-0.004F, "n/s"}, {0, "n/s"}, {12.34F, "12.3"}, {0.5F, ".5"}, {-3.25F, "-3.3"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.v);
+        EXPECT_EQ(listing::tunetext(row.v), row.text);
+    }
+    // The bounds themselves are not inside.
+    EXPECT_NE(listing::tunetext(0.01F), "n/s");
+    EXPECT_NE(listing::tunetext(-0.01F), "n/s");
+}
+
+TEST(Tunings, PickvalGivesTheNumberTheTextOrNothing)
+{
+    EXPECT_EQ(listing::pickval(1, 1024, "po"), "1024");
+    EXPECT_EQ(listing::pickval(2, 1024, "po"), "po");
+    EXPECT_EQ(listing::pickval(3, 1024, "po"), "");
+}
+
 } // namespace

@@ -417,4 +417,120 @@ TEST_F(DetectTest, AWeightIsValidatedByAPointOfItsCurveAtItsAbscissaInSinglePrec
     EXPECT_EQ(ls.reportlines.color(base5 + 2), "12");
 }
 
+// The comments zone emptied by an interval typed after wrong ones.
+struct IntervalRow {
+    const char *name;
+    const char *interval;
+    int first, last;      // the comment lines emptied (first > last: none)
+    const char *verdict;  // the report's message
+};
+
+class IntervalTest : public DetectTest, public testing::WithParamInterface<IntervalRow> {};
+
+TEST_P(IntervalTest, TheCommentsOfTheIntervalAreEmptiedInTheMember)
+{
+    const IntervalRow row = GetParam();
+    const SetBytes bytes = make({{3, 2}, false, false, 46});
+    makeset(bytes.main());
+    start();
+    later(4);
+    zonereply(QStringLiteral("N"));
+    for (const char *wrong : {"2.5-4", "0-3", "3", "a-b", "1-26"})
+        reply(QString::fromLatin1(wrong));
+    zonereply(QString::fromLatin1(row.interval));
+    page();
+    zonereply(QString());  // the tunings
+    page();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const int title = lineof(QStringLiteral("6) This procedure checks the content of the comments area"));
+    ASSERT_EQ(title, 22) << "check 6 skipped: its number and its place";
+    EXPECT_EQ(ls.reportlines.text(title + 1), row.verdict);
+    EXPECT_EQ(ls.reportlines.color(title + 1), "2");
+    files::Reset();
+    const QByteArray member = read(file.chopped(3) + QStringLiteral("4"));
+    ASSERT_EQ(member.size(), 25 * 82);
+    for (int i = 1; i <= 25; ++i) {
+        SCOPED_TRACE(testing::Message() << "comment " << i);
+        const auto r = dataset::decode<dataset::commentrec>(member.mid(82 * (i - 1), 82));
+        const bool emptied = i >= row.first && i <= row.last;
+        EXPECT_EQ(r.text.trimmed(), emptied ? QString() : QStringLiteral("comment %1").arg(i));
+    }
+    EXPECT_EQ(ds.dirtyflags[4], -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Comments, IntervalTest,
+                         testing::Values(IntervalRow{"OneLine", "3-3", 3, 3, "content partly canceled by user"},
+                                         IntervalRow{"All", "1-25", 1, 25, "content canceled by user"},
+                                         IntervalRow{"Reversed", "5-2", 1, 0, "content partly canceled by user"}),
+                         [](const testing::TestParamInfo<IntervalRow> &info) { return std::string(info.param.name); });
+
+TEST_F(DetectTest, AnAnnulledNamesCheckLeavesTheCommentsThreeLinesBelowWithTheNumberSix)
+{
+    const SetBytes bytes = make({{3, 2}, false, false, 46, [](dataset::generalrec &g) {
+                                     g.nnames = 3;
+                                 }});
+    makeset(bytes.main());
+    start();
+    later(4);
+    reply(QStringLiteral("annul"));
+    box("ok");
+    zones();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const int names = 22;
+    const int title = lineof(QStringLiteral("6) This procedure checks the content of the comments area"));
+    EXPECT_EQ(title, names + 3);
+    EXPECT_EQ(lineof(QStringLiteral("7) This procedure checks the content of the tuningss area")), title + 3);
+}
+
+TEST_F(DetectTest, TuningsMarkedInTwoTurnsAreRewrittenWithTheirMark)
+{
+    SetBytes bytes = make({{3, 2}, false, false, 46 * 4});
+    for (int t = 0; t < 4; ++t) {
+        dataset::tuningrec r;
+        r.scrwidth = 1024;
+        r.fontsize = 9;
+        r.orient = QStringLiteral("po");
+        r.syv = 0.004F;
+        r.syh = 12.25F;
+        r.status = QStringLiteral(" ");
+        r.spare = QStringLiteral("   ");
+        bytes.tunings.replace(46 * t, 46, dataset::encode(r));
+    }
+    makeset(bytes.main());
+    start();
+    later(4);
+    zonereply(QString());  // the comments
+    page();
+    zonereply(QStringLiteral("n"));
+    zonereply(QStringLiteral("3-4"));
+    zonereply(QString());
+    page();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const int base8 = lineof(QStringLiteral("7) This procedure checks the content of the tuningss area"));
+    ASSERT_GT(base8, 0);
+    EXPECT_EQ(ls.reportlines.text(base8 + 1), "content partly canceled by user");
+    EXPECT_EQ(ls.reportlines.color(base8 + 1), "4");
+    EXPECT_EQ(ls.zonelines[1], "1 ; 1024 ; 9 ; po =  SYV n/s ;  SYH 12.3 ;  SXV n/s ;  SXH n/s ;  PYV n/s ;  PYH n/s ;  "
+                               "PXV n/s ;  PXH n/s ;  WXYV n/s =  ");
+    EXPECT_TRUE(ls.zonelines[3].startsWith("3 ; 1024 ; 9 ; po =  (SYV) n/s =  (SYH) 12.3 =  (SXV) n/s"));
+    EXPECT_TRUE(ls.zonelines[3].endsWith(" = #"));
+    EXPECT_TRUE(ls.zonelines[5].startsWith("5 ; 0 ; 0 ;  =  SYV n/s")) << "a record the set does not hold";
+    files::Reset();
+    const QByteArray member = read(file.chopped(3) + QStringLiteral("5"));
+    ASSERT_EQ(member.size(), 46 * 4) << "only the records the member holds";
+    for (int t = 1; t <= 4; ++t) {
+        SCOPED_TRACE(testing::Message() << "tuning " << t);
+        const auto r = dataset::decode<dataset::tuningrec>(member.mid(46 * (t - 1), 46));
+        EXPECT_EQ(r.status, t == 3 || t == 4 ? "#" : " ");
+        EXPECT_EQ(r.syh, 12.25F);
+        EXPECT_EQ(r.scrwidth, 1024);
+    }
+}
+
 } // namespace
