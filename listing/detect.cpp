@@ -70,6 +70,15 @@ QByteArray curvebytes(int count)
     return bytes;
 }
 
+// The errors of a write to the data set: a path or file access error, and
+// the disk errors that the working copy may meet where a write in place
+// would have met none.
+bool writeerror(const runtime::vberror &error)
+{
+    const int n = error.number();
+    return n == runtime::err::PathFileAccess || n == runtime::err::DeviceIO || n == runtime::err::DiskFull;
+}
+
 QString num(qint64 n)
 {
     return QString::number(n);
@@ -363,7 +372,7 @@ void Detect::writecurves(const QByteArray &bytes)
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             runtime::raise(runtime::err::PathFileAccess);
     } catch (const runtime::vberror &error) {
-        if (error.number() != runtime::err::PathFileAccess)
+        if (!writeerror(error))
             throw;
         writefailed_ = 1;
         refusewrite();
@@ -466,7 +475,7 @@ void Detect::writemain(qint64 position, const QByteArray &bytes)
         }
         files::Put(MainFile, position, bytes);
     } catch (const runtime::vberror &error) {
-        if (error.number() != runtime::err::PathFileAccess)
+        if (!writeerror(error))
             throw;
         writefailed_ = 1;
         rollback();
@@ -482,7 +491,7 @@ void Detect::writemember(int member, int i, const QByteArray &bytes)
     try {
         files::Put(member, i, bytes);
     } catch (const runtime::vberror &error) {
-        if (error.number() != runtime::err::PathFileAccess)
+        if (!writeerror(error))
             throw;
         writefailed_ = 1;
         refusewrite();

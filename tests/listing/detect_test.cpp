@@ -15,11 +15,15 @@
 #include "shell/state.h"
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
 #include "platform/ui/script.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/dataset/filesizelimit.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -531,6 +535,35 @@ TEST_F(DetectTest, TuningsMarkedInTwoTurnsAreRewrittenWithTheirMark)
         EXPECT_EQ(r.syh, 12.25F);
         EXPECT_EQ(r.scrwidth, 1024);
     }
+}
+
+TEST_F(DetectTest, AFailedWriteLeavesTheFileAsItWasAndTheRunFinishes)
+{
+    SetBytes bytes = make({{5, 4, 6}, false, false, 46});
+    renumber(bytes, 2, 1, 7);
+    makeset(bytes.main());
+    start();
+    page();
+    page();
+    box("ok");  // message 1312 at the first mark that cannot be written
+    page();     // check 3: no question after the failure
+    later(1);
+    zones();
+    reply(QString());
+    {
+        // The working copy of the file cannot be made.
+        const FileSizeLimit limit(rlim_t(bytes.main().size() - 1));
+        listing::progdetect();
+    }
+    expectScriptClean();
+    const auto &boxes = ui::Script::instance().answered();
+    const auto refused = std::count_if(boxes.begin(), boxes.end(), [](const auto &b) {
+        return b.text.startsWith(QStringLiteral("Write access to the data file being refused"));
+    });
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(shell::shell.modword, "fin") << "the run went to its end";
+    files::Reset();
+    EXPECT_EQ(read(file).mid(5), bytes.main().mid(5));
 }
 
 } // namespace
