@@ -35,11 +35,13 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 
+#include <QElapsedTimer>
 #include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace listing {
@@ -56,6 +58,17 @@ constexpr int MainFile = 1;
 constexpr int CurveFile = 2;
 // Point records read and written per block.
 constexpr int BlockRecords = 4096;
+// Offsets in a point record (30 bytes): the loops over every point read and
+// mark the fields in the bytes, in place.
+constexpr int YAt = 8;
+constexpr int CurveAt = 16;
+constexpr int PointAt = 18;
+constexpr int MarkAt = 23;
+
+void setmark(char *record, const char (&mark)[4])
+{
+    std::memcpy(record + MarkAt, mark, 3);
+}
 
 const QString Black = QStringLiteral("0");
 const QString Green = QStringLiteral("10");
@@ -87,6 +100,25 @@ QString num(qint64 n)
 ReportLines &lines()
 {
     return ls.reportlines;
+}
+
+// The progress line of a long loop: shown every 1024 points at most five
+// times a second, and at the last point, which takes it away. False when
+// the user ended the operation.
+bool showprogress(qint64 total, qint64 k, int curve)
+{
+    static QElapsedTimer clock;
+    static qint64 shown = 0;
+    constexpr qint64 ProgressMillis = 200;
+    if (!clock.isValid() || k == 1) {
+        clock.start();
+        shown = -ProgressMillis;
+    }
+    if (k != total && ((k & 1023) != 1 || clock.elapsed() - shown < ProgressMillis))
+        return true;
+    shown = clock.elapsed();
+    messages::ifprgri(std::int32_t(total), std::int32_t(k), std::int32_t(k), std::int16_t(curve));
+    return messages::testflag(1) == 0;
 }
 
 // The run: its flags, the lines each check hands on, and the working copy.
@@ -532,8 +564,7 @@ bool Detect::progress(qint64 k, int curve)
 {
     if (ds.reccount <= 10000)
         return true;
-    messages::ifprgri(msg.progtotal, std::int32_t(k), std::int32_t(k), std::int16_t(curve));
-    return messages::testflag(1) == 0;
+    return showprogress(msg.progtotal, k, curve);
 }
 
 bool Detect::numbers()
@@ -563,30 +594,29 @@ bool Detect::numbers()
             const qint64 k = first + i;
             if (!progress(k, curve))
                 return false;
-            const QByteArray bytes = before.mid(30 * i, 30);
-            auto p = dataset::decode<dataset::pointrec>(bytes);
-            QString mark = p.indicator.leftJustified(3, QLatin1Char(' '));
+            char *record = after.data() + 30 * i;
+            const int number = qFromLittleEndian<std::int16_t>(record + CurveAt);
+            const qint64 point = qFromLittleEndian<std::int32_t>(record + PointAt);
             while (curve < n && cum[curve] < k)
                 ++curve;
-            if (p.curve > ds.ncurves || p.curve < 0) {
-                mark = QStringLiteral("c  ");
+            if (number > ds.ncurves || number < 0) {
+                setmark(record, "c  ");
+                ++anomalies;
+                continue;
+            }
+            ++ls.curvetally[number];
+            ++inrange;
+            if (number != curve) {
+                setmark(record, "c  ");
+                ++anomalies;
+            } else if (point != k - cum[curve - 1]) {
+                record[MarkAt + 1] = 'p';
+                record[MarkAt + 2] = ' ';
                 ++anomalies;
             } else {
-                ++ls.curvetally[p.curve];
-                ++inrange;
-                if (p.curve != curve) {
-                    mark = QStringLiteral("c  ");
-                    ++anomalies;
-                } else if (p.point != k - cum[curve - 1]) {
-                    mark = mark.left(1) + QStringLiteral("p ");
-                    ++anomalies;
-                } else {
-                    mark = QStringLiteral("   ");
-                    ++coherent;
-                }
+                setmark(record, "   ");
+                ++coherent;
             }
-            p.indicator = mark;
-            after.replace(30 * i, 30, dataset::encode(p));
         }
         if (after != before && writable())
             writemain(pointat(first), after);
@@ -717,18 +747,17 @@ bool Detect::recalculate()
             const qint64 k = first + i;
             if (!progress(k, 1))
                 return false;
-            auto p = dataset::decode<dataset::pointrec>(before.mid(30 * i, 30));
+            char *record = after.data() + 30 * i;
             while (curve < n && cum[curve] < k)
                 ++curve;
             if (n >= 1 && cum[curve] >= k) {
-                p.curve = std::int16_t(curve);
-                p.point = std::int32_t(k - cum[curve - 1]);
-                p.indicator = QStringLiteral("   ");
+                qToLittleEndian<std::int16_t>(std::int16_t(curve), record + CurveAt);
+                qToLittleEndian<std::int32_t>(std::int32_t(k - cum[curve - 1]), record + PointAt);
+                setmark(record, "   ");
             } else {
-                p.curve = 99;
-                p.point = 99;
+                qToLittleEndian<std::int16_t>(99, record + CurveAt);
+                qToLittleEndian<std::int32_t>(99, record + PointAt);
             }
-            after.replace(30 * i, 30, dataset::encode(p));
         }
         if (after != before)
             writemain(pointat(first), after);
@@ -757,6 +786,7 @@ bool Detect::eliminate()
     const int n = ds.generalbuf.ncurves;
     runtime::DynArray<std::int32_t> kept(0, std::max(n, 0));
     QByteArray keptbytes;
+    keptbytes.reserve(qsizetype(30) * ds.reccount);
     msg.progtotal = ds.reccount;
     ls.eliminated = 0;
     for (qint64 first = 1; first <= ds.reccount; first += BlockRecords) {
@@ -765,15 +795,16 @@ bool Detect::eliminate()
         for (int i = 0; i < count; ++i) {
             if (!progress(first + i, 0))
                 return false;
-            auto p = dataset::decode<dataset::pointrec>(block.mid(30 * i, 30));
-            const QString mark = p.indicator.leftJustified(3, QLatin1Char(' '));
-            const bool inside = first + i <= cv.totalpoints && p.curve >= 1 && p.curve <= n;
-            if (!inside || mark.at(0) == QLatin1Char('c') || mark.at(1) == QLatin1Char('p')) {
+            const char *record = block.constData() + 30 * i;
+            const int number = qFromLittleEndian<std::int16_t>(record + CurveAt);
+            const bool inside = first + i <= cv.totalpoints && number >= 1 && number <= n;
+            if (!inside || record[MarkAt] == 'c' || record[MarkAt + 1] == 'p') {
                 ++ls.eliminated;
                 continue;
             }
-            p.point = ++kept[p.curve];
-            keptbytes += dataset::encode(p);
+            const qint64 at = keptbytes.size();
+            keptbytes.append(record, 30);
+            qToLittleEndian<std::int32_t>(++kept[number], keptbytes.data() + at + PointAt);
         }
     }
     {
@@ -852,9 +883,6 @@ bool Detect::eliminate()
 constexpr float SingleMax = 3.4028230607370965e38F;
 constexpr float SingleMin = -3.402823e38F;
 // Offsets in a point record.
-constexpr int YAt = 8;
-constexpr int CurveAt = 16;
-constexpr int MarkAt = 23;
 
 bool testsy()
 {
@@ -1008,11 +1036,8 @@ bool Detect::testcurve(int c, const std::vector<float> &values, float r, float &
         QByteArray after = before;
         for (int i = 0; i < block; ++i) {
             const qint64 k = at + i + 1;
-            if (ds.storedpoints[c] > 10000) {
-                messages::ifprgri(std::int32_t(msg.progtotal), std::int32_t(k), std::int32_t(k), std::int16_t(c));
-                if (messages::testflag(1) != 0)
-                    return false;
-            }
+            if (ds.storedpoints[c] > 10000 && !showprogress(msg.progtotal, k, c))
+                return false;
             const float v = values[std::size_t(k - 1)];
             cv.pointtab(axis, int((k - 1) % 32766 + 1), int((k - 1) / 32766 + 1), c) = v;
             bool anomaly = false;
