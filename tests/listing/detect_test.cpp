@@ -155,13 +155,22 @@ TEST_F(DetectTest, ASoundSetGivesGreenLinesNoQuestionAndAnUnchangedFile)
     EXPECT_EQ(shell::shell.modword, "fin");
 }
 
+// Record i (from 1) of an area of the set's bytes, changed by change.
+template <typename Rec, typename Change>
+void edit(QByteArray &area, int i, Change change)
+{
+    auto r = dataset::decode<Rec>(area.mid(Rec::length * (i - 1), Rec::length));
+    change(r);
+    area.replace(Rec::length * (i - 1), Rec::length, dataset::encode(r));
+}
+
 // Point record k (from 1) of bytes with its curve and point numbers set.
 void renumber(SetBytes &bytes, int k, std::int16_t curve, std::int32_t point)
 {
-    auto p = dataset::decode<dataset::pointrec>(bytes.points.mid(30 * (k - 1), 30));
-    p.curve = curve;
-    p.point = point;
-    bytes.points.replace(30 * (k - 1), 30, dataset::encode(p));
+    edit<dataset::pointrec>(bytes.points, k, [&](dataset::pointrec &p) {
+        p.curve = curve;
+        p.point = point;
+    });
 }
 
 dataset::pointrec pointof(const QByteArray &main, int ncurves, int k)
@@ -271,9 +280,7 @@ TEST_F(DetectTest, ManyCurvesWhoseTotalDisagreesRunOverContinuationPages)
 {
     SetBytes bytes = make({std::vector<int>(12, 1), false, false, 46});
     // Curve 1's record claims two points, the file holds one.
-    auto r = dataset::decode<dataset::curverec>(bytes.curves.left(62));
-    r.npoints = 2;
-    bytes.curves.replace(0, 62, dataset::encode(r));
+    edit<dataset::curverec>(bytes.curves, 1, [](dataset::curverec &r) { r.npoints = 2; });
     makeset(bytes.main());
     page();
     answer(QStringLiteral("dialog ") + file);
@@ -314,9 +321,7 @@ TEST_F(DetectTest, ABigCurveIsHeldInBlocksOf32766Points)
 
 void setx(SetBytes &bytes, int k, double x)
 {
-    auto p = dataset::decode<dataset::pointrec>(bytes.points.mid(30 * (k - 1), 30));
-    p.x = x;
-    bytes.points.replace(30 * (k - 1), 30, dataset::encode(p));
+    edit<dataset::pointrec>(bytes.points, k, [&](dataset::pointrec &p) { p.x = x; });
 }
 
 TEST_F(DetectTest, AbscissaeOutOfOrderAreMarkedAndACurveWithoutEndSamplesIsInapplicable)
@@ -391,10 +396,10 @@ INSTANTIATE_TEST_SUITE_P(FirstPoint, ShiftTest,
 
 void setweight(SetBytes &bytes, int w, std::int16_t curve, float x)
 {
-    auto r = dataset::decode<dataset::weightrec>(bytes.weights.mid(14 * (w - 1), 14));
-    r.curve = curve;
-    r.x = x;
-    bytes.weights.replace(14 * (w - 1), 14, dataset::encode(r));
+    edit<dataset::weightrec>(bytes.weights, w, [&](dataset::weightrec &r) {
+        r.curve = curve;
+        r.x = x;
+    });
 }
 
 TEST_F(DetectTest, AWeightIsValidatedByAPointOfItsCurveAtItsAbscissaInSinglePrecision)
@@ -564,6 +569,42 @@ TEST_F(DetectTest, AFailedWriteLeavesTheFileAsItWasAndTheRunFinishes)
     EXPECT_EQ(shell::shell.modword, "fin") << "the run went to its end";
     files::Reset();
     EXPECT_EQ(read(file).mid(5), bytes.main().mid(5));
+}
+
+TEST_F(DetectTest, ExtraCurveRecordsInTheMemberAreCutToTheDeclaredCount)
+{
+    const SetBytes bytes = make({{5, 4, 6}, false, false, 46});
+    makeset(bytes.main());
+    // A first run opens the set and leaves its members beside it.
+    start();
+    later(4);
+    zones();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const QString member = file.chopped(3) + QStringLiteral("2");
+    QByteArray curves = read(member);
+    ASSERT_EQ(curves.size(), 3 * 62);
+    write(member, curves + curves.right(62));
+    // The set kept, no backup; four curve records for three declared.
+    page();
+    box("yes");
+    box("no");
+    page();
+    reply(QStringLiteral("Y"));
+    box("ok");   // the warning of message 850
+    box("yes");  // the confirmation of message 19
+    later(3);
+    zones();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    EXPECT_TRUE(ls.reportlines.text(2).endsWith("= 4"));
+    EXPECT_EQ(ls.reportlines.color(2), "12");
+    EXPECT_TRUE(ls.reportlines.text(3).endsWith("= 3"));
+    files::Reset();
+    EXPECT_EQ(read(member), curves) << "the declared records kept";
+    EXPECT_EQ(read(file).mid(5), bytes.main().mid(5)) << "the points stay where they are";
 }
 
 } // namespace
