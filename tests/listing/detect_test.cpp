@@ -607,4 +607,39 @@ TEST_F(DetectTest, ExtraCurveRecordsInTheMemberAreCutToTheDeclaredCount)
     EXPECT_EQ(read(file).mid(5), bytes.main().mid(5)) << "the points stay where they are";
 }
 
+TEST_F(DetectTest, ThePointsMoveWhenTheMainFileHoldsTheExtraCurveRecordToo)
+{
+    const SetBytes bytes = make({{5, 4, 6}, true, false, 46});
+    makeset(bytes.main());
+    start();
+    later(5);
+    zones();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const QString member = file.chopped(3) + QStringLiteral("2");
+    const QByteArray curves = read(member);
+    write(member, curves + curves.right(62));
+    QByteArray main = bytes.main();
+    main.insert(103 + 3 * 62, curves.right(62));
+    write(file, main);
+    page();
+    box("yes");
+    box("no");
+    page();
+    reply(QStringLiteral("Y"));
+    box("ok");
+    box("yes");
+    later(4);
+    zones();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    files::Reset();
+    EXPECT_EQ(read(member), curves);
+    const QByteArray after = read(file);
+    ASSERT_EQ(after.size(), bytes.main().size());
+    EXPECT_EQ(after.mid(5), bytes.main().mid(5)) << "points, weights, comments and tunings one record nearer";
+}
+
 } // namespace
