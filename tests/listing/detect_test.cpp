@@ -642,4 +642,23 @@ TEST_F(DetectTest, ThePointsMoveWhenTheMainFileHoldsTheExtraCurveRecordToo)
     EXPECT_EQ(after.mid(5), bytes.main().mid(5)) << "points, weights, comments and tunings one record nearer";
 }
 
+TEST_F(DetectTest, ACancelledRunTakesBackTheMarksItWrote)
+{
+    SetBytes bytes = make({{5, 4, 6}, false, false, 46});
+    renumber(bytes, 2, 1, 7);
+    makeset(bytes.main());
+    start();
+    page();
+    page();
+    page();
+    answer(QStringLiteral("click Feuille3.Commande3"));  // the window closed at the repair question
+    box("ok");
+    listing::progdetect();
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(shell::shell.modword, "détection") << "no end prompt";
+    files::Reset();
+    EXPECT_EQ(read(file).mid(5), bytes.main().mid(5));
+}
+
 } // namespace
