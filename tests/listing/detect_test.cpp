@@ -661,4 +661,32 @@ TEST_F(DetectTest, ACancelledRunTakesBackTheMarksItWrote)
     EXPECT_EQ(read(file).mid(5), bytes.main().mid(5));
 }
 
+// The progress line of the scan: shown above 10000 records only.
+struct ProgressRow {
+    const char *name;
+    int second;  // points of curve 2 beside curve 1's 5000
+    bool shown;
+};
+
+class ProgressTest : public DetectTest, public testing::WithParamInterface<ProgressRow> {};
+
+TEST_P(ProgressTest, TheScanShowsItsProgressLineAbove10000Records)
+{
+    const ProgressRow row = GetParam();
+    makeset(make({{5000, row.second}, false, false, 46}).main());
+    start();
+    later(4);
+    zones();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    // The display marks itself shown, and ended at the last record.
+    EXPECT_EQ(messages::msg.progshown, row.shown ? "n" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ProgressTest,
+                         testing::Values(ProgressRow{"TenThousandAndOne", 5001, true},
+                                         ProgressRow{"TenThousand", 5000, false}),
+                         [](const testing::TestParamInfo<ProgressRow> &info) { return std::string(info.param.name); });
+
 } // namespace
