@@ -224,11 +224,13 @@ void Detect::go()
                           && step(&Detect::countpoints) && step(&Detect::numbers)
                           && step(&Detect::abscissae) && step(&Detect::weights)
                           && step(&Detect::names) && step(&Detect::comments) && step(&Detect::tunings);
-    if (!complete || messages::cancelled()) {
+    // A cancel, the program's end or an error answered No takes back what
+    // the run wrote; a run left early otherwise keeps it.
+    if (scope_.abandoned() || messages::testflag(2) != 0) {
         rollback();
         return;
     }
-    if (!commit())
+    if (!commit() || !complete)
         return;
     scope_.step([&] { end(); });
 }

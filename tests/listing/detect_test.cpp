@@ -689,4 +689,23 @@ INSTANTIATE_TEST_SUITE_P(Records, ProgressTest,
                                          ProgressRow{"TenThousand", 5000, false}),
                          [](const testing::TestParamInfo<ProgressRow> &info) { return std::string(info.param.name); });
 
+TEST_F(DetectTest, AWrongAnswerNotRetriedLeavesTheRunWithItsMarksKept)
+{
+    SetBytes bytes = make({{5, 4, 6}, false, false, 46});
+    renumber(bytes, 2, 1, 7);
+    makeset(bytes.main());
+    start();
+    page();
+    page();
+    page();
+    reply(QStringLiteral("x"));
+    box("no");  // message 9: not again
+    listing::progdetect();
+    expectScriptClean();
+    EXPECT_FALSE(messages::cancelled());
+    EXPECT_EQ(shell::shell.modword, "détection") << "left before the end prompt";
+    files::Reset();
+    EXPECT_EQ(pointof(read(file), 3, 2).indicator, " p ");
+}
+
 } // namespace
