@@ -708,4 +708,35 @@ TEST_F(DetectTest, AWrongAnswerNotRetriedLeavesTheRunWithItsMarksKept)
     EXPECT_EQ(pointof(read(file), 3, 2).indicator, " p ");
 }
 
+TEST_F(DetectTest, FewerCurveRecordsThanDeclaredAreToldWithoutARepair)
+{
+    const SetBytes bytes = make({{5, 4, 6}, false, false, 46});
+    makeset(bytes.main());
+    start();
+    later(4);
+    zones();
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    const QString member = file.chopped(3) + QStringLiteral("2");
+    const QByteArray curves = read(member);
+    write(member, curves.left(2 * 62));
+    page();
+    box("yes");
+    box("no");
+    later(4);  // the counts of curves and of points, the numbers, the abscissae
+    reply(QString());
+    listing::progdetect();
+    expectScriptClean();
+    EXPECT_TRUE(ls.reportlines.text(2).endsWith("= 2"));
+    EXPECT_TRUE(ls.reportlines.text(3).endsWith("= 3"));
+    EXPECT_EQ(ls.reportlines.color(3), "12");
+    EXPECT_TRUE(ls.reportlines.text(7).endsWith("= 9")) << "the points of the two records";
+    EXPECT_TRUE(ls.reportlines.text(8).endsWith("= 15"));
+    EXPECT_EQ(lineof(QStringLiteral("6) This procedure")), 0) << "the zones need coherent counts";
+    files::Reset();
+    EXPECT_EQ(read(member), curves.left(2 * 62));
+    EXPECT_EQ(read(file).mid(5), bytes.main().mid(5));
+}
+
 } // namespace
