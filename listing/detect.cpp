@@ -171,6 +171,23 @@ private:
     // Byte position of point record k in the main file as it stands.
     qint64 pointat(qint64 k) const { return 62 * qint64(curverecs_) + 106 + 30 * (k - 1); }
     QByteArray readpoints(qint64 first, int count) const;
+    // Runs body(first record, count, bytes) over the count records from
+    // first in blocks; a block whose bytes the body changed is written
+    // back. False when the body ended the loop.
+    template <typename Body>
+    bool markblocks(qint64 first, qint64 count, Body body)
+    {
+        for (qint64 at = 0; at < count; at += BlockRecords) {
+            const int block = int(std::min<qint64>(BlockRecords, count - at));
+            const QByteArray before = readpoints(first + at, block);
+            QByteArray after = before;
+            if (!body(first + at, block, after))
+                return false;
+            if (after != before && writable())
+                writemain(pointat(first + at), after);
+        }
+        return true;
+    }
     // Writes bytes at position of the working copy (made on the first
     // write); a path or file access error stops every later write.
     void writemain(qint64 position, const QByteArray &bytes);
@@ -588,10 +605,7 @@ bool Detect::numbers()
     // The records the file holds: the curves' total may claim more.
     const qint64 scanned = std::min<qint64>(cum[std::max(n, 0)], ds.reccount);
     int curve = 1;
-    for (qint64 first = 1; first <= scanned; first += BlockRecords) {
-        const int count = int(std::min<qint64>(BlockRecords, scanned - first + 1));
-        const QByteArray before = readpoints(first, count);
-        QByteArray after = before;
+    const bool done = markblocks(1, scanned, [&](qint64 first, int count, QByteArray &after) {
         for (int i = 0; i < count; ++i) {
             const qint64 k = first + i;
             if (!progress(k, curve))
@@ -620,9 +634,10 @@ bool Detect::numbers()
                 ++coherent;
             }
         }
-        if (after != before && writable())
-            writemain(pointat(first), after);
-    }
+        return true;
+    });
+    if (!done)
+        return false;
     QString gaps = lang("Nombre de points par courbe d'après indicateurs n° de courbe",
                         "Number of points per curve from indicators n° curve")
                    + shell::shell.nl + lang("Ecarts détectés par courbe : ", "Detected gaps by curves : ");
@@ -741,10 +756,7 @@ bool Detect::recalculate()
     const int n = ds.generalbuf.ncurves;
     const auto &cum = cum_;
     int curve = 1;
-    for (qint64 first = 1; first <= ds.reccount; first += BlockRecords) {
-        const int count = int(std::min<qint64>(BlockRecords, ds.reccount - first + 1));
-        const QByteArray before = readpoints(first, count);
-        QByteArray after = before;
+    const bool done = markblocks(1, ds.reccount, [&](qint64 first, int count, QByteArray &after) {
         for (int i = 0; i < count; ++i) {
             const qint64 k = first + i;
             if (!progress(k, 1))
@@ -761,9 +773,10 @@ bool Detect::recalculate()
                 qToLittleEndian<std::int32_t>(99, record + PointAt);
             }
         }
-        if (after != before)
-            writemain(pointat(first), after);
-    }
+        return true;
+    });
+    if (!done)
+        return false;
     surfaces::drz_mousepointer(0, 0, 0);
     if (writefailed_ != 0)
         return true;
@@ -1028,16 +1041,12 @@ bool Detect::testcurve(int c, const std::vector<float> &values, float r, float &
 {
     const bool rising = monotony(values, ls.curvemin[c], ls.curvemax[c]).startsWith(QLatin1String("cr"));
     const int axis = testsy() ? 2 : 1;
-    const qint64 first = qint64(cum_[c - 1]) + 1;
-    const qint64 count = qint64(values.size());
+    const qint64 start = qint64(cum_[c - 1]) + 1;
     msg.progtotal = ds.storedpoints[c];
     float previous = 0;
-    for (qint64 at = 0; at < count; at += BlockRecords) {
-        const int block = int(std::min<qint64>(BlockRecords, count - at));
-        const QByteArray before = readpoints(first + at, block);
-        QByteArray after = before;
-        for (int i = 0; i < block; ++i) {
-            const qint64 k = at + i + 1;
+    return markblocks(start, qint64(values.size()), [&](qint64 first, int count, QByteArray &after) {
+        for (int i = 0; i < count; ++i) {
+            const qint64 k = first - start + i + 1;
             if (ds.storedpoints[c] > 10000 && !showprogress(msg.progtotal, k, c))
                 return false;
             const float v = values[std::size_t(k - 1)];
@@ -1057,10 +1066,8 @@ bool Detect::testcurve(int c, const std::vector<float> &values, float r, float &
             after[30 * i + MarkAt + 2] = ' ';
             ++validated;
         }
-        if (after != before && writable())
-            writemain(pointat(first + at), after);
-    }
-    return true;
+        return true;
+    });
 }
 
 // --- check 5 --------------------------------------------------------------------------------
