@@ -114,6 +114,28 @@ protected:
         box("no");
     }
 
+    // A whole first run on the set (pages: those after the third check's):
+    // the set stays chosen with its members beside it; returns the bytes
+    // of its curve member.
+    QByteArray firstrun(int pages)
+    {
+        start();
+        later(pages);
+        zones();
+        reply(QString());
+        listing::progdetect();
+        expectScriptClean();
+        return read(member(2));
+    }
+    QString member(int n) const { return file.chopped(3) + QString::number(n); }
+    // The introduction of a second run, the set kept, no backup.
+    static void keepset()
+    {
+        page();
+        box("yes");
+        box("no");
+    }
+
     // The report line holding text, or 0.
     static int lineof(const QString &text)
     {
@@ -458,11 +480,11 @@ TEST_P(IntervalTest, TheCommentsOfTheIntervalAreEmptiedInTheMember)
     EXPECT_EQ(ls.reportlines.text(title + 1), row.verdict);
     EXPECT_EQ(ls.reportlines.color(title + 1), "2");
     files::Reset();
-    const QByteArray member = read(file.chopped(3) + QStringLiteral("4"));
-    ASSERT_EQ(member.size(), 25 * 82);
+    const QByteArray comments = read(member(4));
+    ASSERT_EQ(comments.size(), 25 * 82);
     for (int i = 1; i <= 25; ++i) {
         SCOPED_TRACE(testing::Message() << "comment " << i);
-        const auto r = dataset::decode<dataset::commentrec>(member.mid(82 * (i - 1), 82));
+        const auto r = dataset::decode<dataset::commentrec>(comments.mid(82 * (i - 1), 82));
         const bool emptied = i >= row.first && i <= row.last;
         EXPECT_EQ(r.text.trimmed(), emptied ? QString() : QStringLiteral("comment %1").arg(i));
     }
@@ -531,11 +553,11 @@ TEST_F(DetectTest, TuningsMarkedInTwoTurnsAreRewrittenWithTheirMark)
     EXPECT_TRUE(ls.zonelines[3].endsWith(" = #"));
     EXPECT_TRUE(ls.zonelines[5].startsWith("5 ; 0 ; 0 ;  =  SYV n/s")) << "a record the set does not hold";
     files::Reset();
-    const QByteArray member = read(file.chopped(3) + QStringLiteral("5"));
-    ASSERT_EQ(member.size(), 46 * 4) << "only the records the member holds";
+    const QByteArray tunings = read(member(5));
+    ASSERT_EQ(tunings.size(), 46 * 4) << "only the records the member holds";
     for (int t = 1; t <= 4; ++t) {
         SCOPED_TRACE(testing::Message() << "tuning " << t);
-        const auto r = dataset::decode<dataset::tuningrec>(member.mid(46 * (t - 1), 46));
+        const auto r = dataset::decode<dataset::tuningrec>(tunings.mid(46 * (t - 1), 46));
         EXPECT_EQ(r.status, t == 3 || t == 4 ? "#" : " ");
         EXPECT_EQ(r.syh, 12.25F);
         EXPECT_EQ(r.scrwidth, 1024);
@@ -575,21 +597,11 @@ TEST_F(DetectTest, ExtraCurveRecordsInTheMemberAreCutToTheDeclaredCount)
 {
     const SetBytes bytes = make({{5, 4, 6}, false, false, 46});
     makeset(bytes.main());
-    // A first run opens the set and leaves its members beside it.
-    start();
-    later(4);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
-    const QString member = file.chopped(3) + QStringLiteral("2");
-    QByteArray curves = read(member);
+    const QByteArray curves = firstrun(4);
     ASSERT_EQ(curves.size(), 3 * 62);
-    write(member, curves + curves.right(62));
-    // The set kept, no backup; four curve records for three declared.
-    page();
-    box("yes");
-    box("no");
+    write(member(2), curves + curves.right(62));
+    // Four curve records for three declared.
+    keepset();
     page();
     reply(QStringLiteral("Y"));
     box("ok");   // the warning of message 850
@@ -603,7 +615,7 @@ TEST_F(DetectTest, ExtraCurveRecordsInTheMemberAreCutToTheDeclaredCount)
     EXPECT_EQ(ls.reportlines.color(2), "12");
     EXPECT_TRUE(ls.reportlines.text(3).endsWith("= 3"));
     files::Reset();
-    EXPECT_EQ(read(member), curves) << "the declared records kept";
+    EXPECT_EQ(read(member(2)), curves) << "the declared records kept";
     EXPECT_EQ(read(file).mid(5), bytes.main().mid(5)) << "the points stay where they are";
 }
 
@@ -611,21 +623,12 @@ TEST_F(DetectTest, ThePointsMoveWhenTheMainFileHoldsTheExtraCurveRecordToo)
 {
     const SetBytes bytes = make({{5, 4, 6}, true, false, 46});
     makeset(bytes.main());
-    start();
-    later(5);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
-    const QString member = file.chopped(3) + QStringLiteral("2");
-    const QByteArray curves = read(member);
-    write(member, curves + curves.right(62));
+    const QByteArray curves = firstrun(5);
+    write(member(2), curves + curves.right(62));
     QByteArray main = bytes.main();
     main.insert(103 + 3 * 62, curves.right(62));
     write(file, main);
-    page();
-    box("yes");
-    box("no");
+    keepset();
     page();
     reply(QStringLiteral("Y"));
     box("ok");
@@ -636,7 +639,7 @@ TEST_F(DetectTest, ThePointsMoveWhenTheMainFileHoldsTheExtraCurveRecordToo)
     listing::progdetect();
     expectScriptClean();
     files::Reset();
-    EXPECT_EQ(read(member), curves);
+    EXPECT_EQ(read(member(2)), curves);
     const QByteArray after = read(file);
     ASSERT_EQ(after.size(), bytes.main().size());
     EXPECT_EQ(after.mid(5), bytes.main().mid(5)) << "points, weights, comments and tunings one record nearer";
@@ -712,18 +715,9 @@ TEST_F(DetectTest, FewerCurveRecordsThanDeclaredAreToldWithoutARepair)
 {
     const SetBytes bytes = make({{5, 4, 6}, false, false, 46});
     makeset(bytes.main());
-    start();
-    later(4);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
-    const QString member = file.chopped(3) + QStringLiteral("2");
-    const QByteArray curves = read(member);
-    write(member, curves.left(2 * 62));
-    page();
-    box("yes");
-    box("no");
+    const QByteArray curves = firstrun(4);
+    write(member(2), curves.left(2 * 62));
+    keepset();
     later(4);  // the counts of curves and of points, the numbers, the abscissae
     reply(QString());
     listing::progdetect();
@@ -735,7 +729,7 @@ TEST_F(DetectTest, FewerCurveRecordsThanDeclaredAreToldWithoutARepair)
     EXPECT_TRUE(ls.reportlines.text(8).endsWith("= 15"));
     EXPECT_EQ(lineof(QStringLiteral("6) This procedure")), 0) << "the zones need coherent counts";
     files::Reset();
-    EXPECT_EQ(read(member), curves.left(2 * 62));
+    EXPECT_EQ(read(member(2)), curves.left(2 * 62));
     EXPECT_EQ(read(file).mid(5), bytes.main().mid(5));
 }
 
