@@ -29,6 +29,8 @@
 #include "generated/sequences.h"
 #include "generated/merge.h"
 #include "editing/editing.h"
+#include "editing/links.h"
+#include "listing/listing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
 #include "messages/result.h"
@@ -217,6 +219,13 @@ void wireediting()
     dataset::links.parsedate = [](const QString &text) { return double(editing::parsedate(text)); };
     // the deletion of points and curves
     shell::setcommand(QStringLiteral("suppression"), [] { editing::progsupp(); });
+}
+
+void wirelisting()
+{
+    // the consistency check, and its offer at the end of the add-data program
+    shell::setcommand(QStringLiteral("détection"), [] { listing::progdetect(); });
+    editing::links.progdetect = [] { listing::progdetect(); };
 }
 
 void wiredrawings()
@@ -455,6 +464,7 @@ void wiresubsystems()
     wiresurfaces();
     wireoptions();
     wireediting();
+    wirelisting();
     wiredrawings();
     wireplotframe();
     wireplotcurves();
