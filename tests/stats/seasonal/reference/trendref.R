@@ -4,8 +4,8 @@
 fmt4 <- function(v) {
   s <- sprintf("%.4f", v)
   s <- sub("0+$", "", s)
-  s <- sub("\\.$", "", s)
-  if (s == "-0") "0" else s
+  # The format's decimal point stays when no decimal follows.
+  if (s == "-0.") "0." else s
 }
 fmt3 <- function(v) sprintf("%.3f", v)
 gen <- function(v) sprintf("%.7g", v)
