@@ -121,7 +121,7 @@ protected:
 TEST_F(Trend, FitAndTestsMatchTheReferenceDigitForDigit)
 {
     const std::vector<RefSeries> all = reference();
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 5u);
     for (const RefSeries &one : all) {
         SCOPED_TRACE(one.name.toStdString());
         ui::Script::instance().reset();

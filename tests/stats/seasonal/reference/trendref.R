@@ -58,3 +58,6 @@ emit("decreasing", c(120.5, 117.2, 115.8, 111.9, 110.3, 106.1,
                      105.4, 101.7, 99.2, 96.8, 94.1, 91.6))
 emit("line", 2 * (1:8) + 10)
 emit("constant", rep(7.25, 8))
+# The series of the end-to-end run, deseasonalised by decompose().
+raw <- c(12.5, 8.25, 10.75, 15.5, 13.25, 9.5, 11.25, 16.75, 14.5, 10.25, 12.75, 17.5)
+emit("scriptrun", raw - decompose(ts(raw, frequency = 4))$figure)

@@ -48,6 +48,19 @@ type feuille13.Text2 100
 click feuille13.commande1
 type feuille13.Text2 10
 click feuille13.commande1
+# both series on the results plot, then the trend line and its equation
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/series.png
+click Feuille1.Commande1
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/equation.png
+click Feuille1.Commande1
+# the tests at 5%
+type feuille13.Text2 5%
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/tests.txt
+click Feuille1.Commande1
 wait Feuille2
 click Feuille2.mnuquit1
 ")
@@ -83,4 +96,35 @@ foreach(line IN LISTS lines)
 endforeach()
 if(NOT found STREQUAL expected)
   message(FATAL_ERROR "the viewer's text differs:\n${found}\n--- expected:\n${expected}")
+endif()
+
+foreach(picture series equation)
+  if(NOT EXISTS ${WORK}/${picture}.png)
+    message(FATAL_ERROR "no snapshot of the ${picture} plot")
+  endif()
+endforeach()
+
+# The reference lines of this series' tests, after the header and the
+# empty line the picture starts with.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../trendref.txt reference)
+set(wanted "")
+set(inside OFF)
+set(mine OFF)
+foreach(line IN LISTS reference)
+  if(line MATCHES "^series scriptrun")
+    set(mine ON)
+  elseif(mine AND line STREQUAL "tests")
+    set(inside ON)
+  elseif(inside AND line STREQUAL "end")
+    break()
+  elseif(inside)
+    string(APPEND wanted "${line}\n")
+  endif()
+endforeach()
+file(READ ${WORK}/tests.txt printed)
+string(FIND "${printed}" "\n\n" start)
+math(EXPR start "${start} + 2")
+string(SUBSTRING "${printed}" ${start} -1 printed)
+if(NOT printed STREQUAL wanted)
+  message(FATAL_ERROR "the tests differ:\n${printed}\n--- expected:\n${wanted}")
 endif()
