@@ -75,6 +75,13 @@ struct SeasonalState {
     // The table values of the tests at n - 2 and whether each was read.
     float tstud = 0, chi2lo = 0, chi2hi = 0, fcrit = 0;
     bool tstudread = false, chi2loread = false, chi2hiread = false, fcritread = false;
+
+    // The forecasts and the fitness of a datum, 1..k for the last count:
+    // the periods typed, their positions in the cycle, the couples
+    // (1 period, 2 value, 3 corrected value) and the results.
+    runtime::DynArray<std::int16_t> deasfcperiod, deasfcseason;
+    std::array<runtime::DynArray<float>, 4> fcdata;
+    runtime::DynArray<double> deasfctrend, fclow, fchigh, deasfcwidth, fcmlow, fcmhigh, deasfcvalue;
 };
 
 inline SeasonalState deas;
@@ -131,5 +138,17 @@ bool trendstage();
 void deastests();
 // The lines of the tests' results, in the user's language.
 QStringList deastestlines();
+// The forecasts and the fitness of a datum, asked until the user stops.
+void deasinference();
+// The position of period p in a cycle of t periods, 1..t.
+int cycleposition(int p, int t);
+// The results of entry i of the forecasts, from deas.deasfcperiod(i), and
+// its three lines.
+void forecastentry(int i);
+QStringList forecastlines(int i);
+// The results of couple i of the fitness, from deas.fcdata(1..3, i), and
+// its line.
+void fitnessentry(int i);
+QString fitnessline(int i);
 
 } // namespace stats::seasonal

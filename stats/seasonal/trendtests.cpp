@@ -224,7 +224,9 @@ void deastests()
                 print(line);
         }))
         return;
-    waitresults();
+    if (waitresults())
+        return;
+    deasinference();
 }
 
 } // namespace stats::seasonal

@@ -61,3 +61,31 @@ emit("constant", rep(7.25, 8))
 # The series of the end-to-end run, deseasonalised by decompose().
 raw <- c(12.5, 8.25, 10.75, 15.5, 13.25, 9.5, 11.25, 16.75, 14.5, 10.25, 12.75, 17.5)
 emit("scriptrun", raw - decompose(ts(raw, frequency = 4))$figure)
+
+# A forecast beyond the last period and one couple of that series, with
+# R's predict(); the seasonal coefficient of the period put back.
+fmt2 <- function(v) {
+  s <- sub("0+$", "", sprintf("%.2f", v))
+  if (s == "-0.") "0." else s
+}
+fit <- lm(y ~ x, data.frame(x = 1:12, y = raw - decompose(ts(raw, frequency = 4))$figure))
+coefs <- decompose(ts(raw, frequency = 4))$figure
+p <- 13
+single <- predict(fit, data.frame(x = p), interval = "prediction")
+mean <- predict(fit, data.frame(x = p), interval = "confidence")
+cat("forecast 13\n")
+cat(paste0("n° period ", p, "\tevened forecasted value ", fmt2(single[1]),
+           "\tunevened forecasted value  ", fmt2(single[1] + coefs[1])), "\n", sep = "")
+cat(paste0("evened minimum ", fmt2(single[2]), "\tevened maximum ", fmt2(single[3]),
+           "\tamplitude  ", fmt2(single[3] - single[2])), "\n", sep = "")
+cat(paste0("evened minimal expectancy  ", fmt2(mean[2]), "\tevened maximal expectancy  ", fmt2(mean[3])),
+    "\n", sep = "")
+cat("end\n")
+couple <- predict(fit, data.frame(x = 5), interval = "prediction")
+corrected <- 13 - coefs[1]
+fits <- couple[2] <= corrected && corrected <= couple[3]
+cat("couple 5 13\n")
+cat(paste0("The couple 5  13 evened to  ", sub("0+$", "", sprintf("%.3f", corrected)),
+           if (fits) " at a rate of error of 5% fits with the series"
+           else " at a rate of error of  5% doesn't fit with the series"), "\n", sep = "")
+cat("end\n")
