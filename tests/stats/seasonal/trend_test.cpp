@@ -13,6 +13,8 @@
 
 #include <QTextStream>
 
+#include <map>
+
 namespace regtest {
 namespace {
 
@@ -25,6 +27,8 @@ struct RefSeries {
     std::vector<double> values;
     QStringList equation;  // a, b, r
     QStringList tests;
+    // The forecast and couple blocks by their head line.
+    std::map<QString, QStringList> blocks;
 };
 
 QStringList words(const QString &line)
@@ -41,7 +45,7 @@ std::vector<RefSeries> reference()
     while (!in.atEnd()) {
         const QString line = in.readLine();
         if (line.startsWith(QLatin1String("series "))) {
-            all.push_back({words(line).value(0), {}, {}, {}, {}});
+            all.push_back({words(line).value(0), {}, {}, {}, {}, {}});
         } else if (line.startsWith(QLatin1String("table "))) {
             all.back().table = words(line);
         } else if (line.startsWith(QLatin1String("values "))) {
@@ -49,6 +53,9 @@ std::vector<RefSeries> reference()
                 all.back().values.push_back(w.toDouble());
         } else if (line.startsWith(QLatin1String("equation "))) {
             all.back().equation = words(line);
+        } else if (line.startsWith(QLatin1String("forecast ")) || line.startsWith(QLatin1String("couple "))) {
+            for (QString next = in.readLine(); next != QLatin1String("end"); next = in.readLine())
+                all.back().blocks[line] << next;
         } else if (line == QLatin1String("tests")) {
             for (QString next = in.readLine(); next != QLatin1String("end"); next = in.readLine())
                 all.back().tests << next;
@@ -114,6 +121,7 @@ protected:
         calls.clear();
         type(level);
         dismiss();
+        say(QStringLiteral("box no"));  // no forecasts
         stats::seasonal::deastests();
     }
 };
@@ -134,12 +142,13 @@ TEST_F(Trend, FitAndTestsMatchTheReferenceDigitForDigit)
         EXPECT_EQ(deas.trendrknown ? three(deas.trendr) : QStringLiteral("n/a"), one.equation[2]);
         runtests();
         const std::vector<QStringList> printed = pages();
-        ASSERT_EQ(printed.size(), 2u);
+        // The forecasts' start clears the picture after the tests.
+        ASSERT_EQ(printed.size(), 3u);
         QStringList expected{msgtext(253), QString()};
         expected << one.tests;
-        ASSERT_EQ(printed.back().size(), expected.size());
+        ASSERT_EQ(printed[1].size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(printed.back()[i].toStdString(), expected[i].toStdString()) << "line " << i;
+            EXPECT_EQ(printed[1][i].toStdString(), expected[i].toStdString()) << "line " << i;
         EXPECT_TRUE(ui::Script::instance().idle());
     }
 }
@@ -218,7 +227,7 @@ TEST_F(Trend, TablesTooShortOrWithoutFisher)
     referencetables(one, 40);
     stats::regression::stattables.statsizes[1] = 0;
     runtests(QStringLiteral("10%"));
-    const QStringList lines = pages().back();
+    const QStringList lines = pages()[1];
     ASSERT_EQ(lines.size(), 22);
     EXPECT_EQ(lines[13], QStringLiteral("F must be compared to 'f':  n/a"));
     EXPECT_EQ(lines[12], one.tests[10]);
@@ -296,6 +305,185 @@ TEST_F(Trend, StageDrawsBothSeriesTheLineAndTheEquation)
     EXPECT_GE(blackpoints, 12);
     // Two axes, 11 joins of each series and the trend line.
     EXPECT_EQ(only(QStringLiteral("Line ")).size(), 2 + 11 + 11 + 1);
+}
+
+// The series of the end-to-end run with its seasonal coefficients and the
+// table's t, fitted: ready for forecasts.
+class Forecasts : public Trend {
+protected:
+    void SetUp() override
+    {
+        Trend::SetUp();
+        scriptrun = reference().back();
+        setdeseasonalised(scriptrun.values);
+        const double coefs[] = {1.03125, -3.21875, -1.34375, 3.53125};
+        for (int c = 1; c <= 4; ++c)
+            deas.seasoncoef[c] = coefs[c - 1];
+        stats::seasonal::trenddatafill();
+        stats::seasonal::trendfit();
+        deas.tstud = scriptrun.table[0].toFloat();
+    }
+    static void sized(int k)
+    {
+        deas.deasfcperiod.redim(0, k);
+        deas.deasfcseason.redim(0, k);
+        for (auto &column : deas.fcdata)
+            column.redim(0, k);
+        for (auto *a : {&deas.deasfctrend, &deas.fclow, &deas.fchigh, &deas.deasfcwidth, &deas.fcmlow, &deas.fcmhigh,
+                        &deas.deasfcvalue})
+            a->redim(0, k);
+    }
+    static void forecast(int i, int p)
+    {
+        deas.deasfcperiod[i] = std::int16_t(p);
+        deas.deasfcseason[i] = std::int16_t(stats::seasonal::cycleposition(p, deas.periodicity));
+        stats::seasonal::forecastentry(i);
+    }
+    RefSeries scriptrun;
+};
+
+TEST_F(Forecasts, PositionsInTheCycle)
+{
+    const struct {
+        int p, t, c;
+    } rows[] = {{12, 12, 12}, {13, 12, 1}, {24, 12, 12}, {5, 4, 1}, {8, 4, 4}, {53, 52, 1}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.p);
+        EXPECT_EQ(stats::seasonal::cycleposition(row.p, row.t), row.c);
+    }
+}
+
+// The lines of period 13 and of the couple (5, 13) as R's predict gives
+// them, in English whatever the letter but "F".
+TEST_F(Forecasts, MatchTheReferenceAndSpeakTheLanguage)
+{
+    sized(1);
+    forecast(1, 13);
+    EXPECT_EQ(stats::seasonal::forecastlines(1), scriptrun.blocks.at(QStringLiteral("forecast 13")));
+    deas.fcdata[1][1] = 5;
+    deas.fcdata[2][1] = 13;
+    deas.fcdata[3][1] = float(13 - deas.seasoncoef[1]);
+    stats::seasonal::fitnessentry(1);
+    EXPECT_EQ(QStringList{stats::seasonal::fitnessline(1)}, scriptrun.blocks.at(QStringLiteral("couple 5 13")));
+    for (const char *letter : {"A", "U"}) {
+        SCOPED_TRACE(letter);
+        shell::shell.langletter = QString::fromLatin1(letter);
+        forecast(1, 13);
+        EXPECT_EQ(stats::seasonal::forecastlines(1).join(QLatin1Char('|')).toStdString(),
+                  scriptrun.blocks.at(QStringLiteral("forecast 13")).join(QLatin1Char('|')).toStdString());
+    }
+    shell::shell.langletter = QStringLiteral("F");
+    EXPECT_TRUE(stats::seasonal::forecastlines(1)[0].startsWith(QString::fromUtf8("n° période 13\tvaleur prévue lissée   14.35")));
+    stats::seasonal::fitnessentry(1);
+    EXPECT_TRUE(stats::seasonal::fitnessline(1).endsWith(QString::fromUtf8("appartient à la série étudiée")));
+}
+
+// A value on a bound fits, one just outside does not; the range of the
+// mean lies inside the individual one and both are narrowest mid-series.
+TEST_F(Forecasts, BoundsAndWidths)
+{
+    sized(3);
+    deas.fcdata[1][1] = 5;
+    stats::seasonal::fitnessentry(1);
+    const QString fits = QStringLiteral("fits with the series");
+    deas.fcdata[3][1] = float(deas.fclow[1]);
+    EXPECT_TRUE(stats::seasonal::fitnessline(1).endsWith(fits));
+    deas.fcdata[3][1] = float(deas.fchigh[1]);
+    EXPECT_TRUE(stats::seasonal::fitnessline(1).endsWith(fits));
+    deas.fcdata[3][1] = std::nextafter(float(deas.fchigh[1]), 1e9f);
+    EXPECT_TRUE(stats::seasonal::fitnessline(1).endsWith(QStringLiteral("doesn't fit with the series")));
+    forecast(1, 1);
+    forecast(2, 6);
+    forecast(3, 20);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_LT(deas.fclow[i], deas.fcmlow[i]);
+        EXPECT_GT(deas.fchigh[i], deas.fcmhigh[i]);
+    }
+    EXPECT_LT(deas.deasfcwidth[2], deas.deasfcwidth[1]);
+    EXPECT_LT(deas.deasfcwidth[1], deas.deasfcwidth[3]);
+}
+
+// In the multiplicative model every value comes back by the exponential,
+// and the amplitude is the shown maximum minus the shown minimum.
+TEST_F(Forecasts, MultiplicativeAmplitude)
+{
+    std::vector<double> values;
+    for (int i = 1; i <= 12; ++i)
+        values.push_back(50 * std::pow(1.04, i) * (i % 3 ? 1.02 : 0.97));
+    setdeseasonalised(values, "*");
+    for (int c = 1; c <= 4; ++c)
+        deas.seasoncoef[c] = 0.01 * c;
+    stats::seasonal::trenddatafill();
+    stats::seasonal::trendfit();
+    sized(1);
+    forecast(1, 14);
+    EXPECT_DOUBLE_EQ(deas.deasfcwidth[1], deas.fchigh[1] - deas.fclow[1]);
+    EXPECT_NEAR(deas.deasfctrend[1], std::exp(deas.trenda * 14 + deas.trendb), 1e-9);
+    EXPECT_NEAR(deas.deasfcvalue[1], std::exp(deas.trenda * 14 + deas.trendb + 0.02), 1e-9);
+}
+
+// The dialogue driven through its windows: 23 entries of each kind give a
+// full page and a cleared picture with the last one.
+TEST_F(Forecasts, TwentyThreeEntriesFillAPage)
+{
+    say(QStringLiteral("box yes"));  // 258
+    type(QStringLiteral("2"));
+    type(QStringLiteral("23"));
+    for (int i = 1; i <= 23; ++i)
+        type(QString::number(i));
+    dismiss();
+    dismiss();
+    say(QStringLiteral("box yes"));  // 263
+    type(QStringLiteral("3"));
+    type(QStringLiteral("23"));
+    for (int i = 1; i <= 23; ++i) {
+        type(QString::number(i));
+        type(QStringLiteral("12"));
+    }
+    dismiss();
+    dismiss();
+    say(QStringLiteral("box no"));  // 263
+    calls.clear();
+    stats::seasonal::deasinference();
+    EXPECT_TRUE(ui::Script::instance().idle());
+    const std::vector<QStringList> printed = pages();
+    // Before the first clear, the start's clear, then two pages of each.
+    ASSERT_EQ(printed.size(), 6u);
+    EXPECT_EQ(printed[2].size(), 22 * 4);
+    EXPECT_EQ(printed[3].size(), 4);
+    EXPECT_TRUE(printed[3][0].startsWith(QStringLiteral("n° period 23\t")));
+    EXPECT_EQ(printed[4].size(), 22);
+    EXPECT_EQ(printed[5], QStringList{stats::seasonal::fitnessline(23)});
+    EXPECT_EQ(messages::ops.opcount, 1);
+}
+
+// Only whole numbers from 1 to 32767: 12.5 and 0 asked again, 40000 and
+// No ends the dialogue; No to 97 restarts at 258 with one more operation.
+TEST_F(Forecasts, RefusedNumbersAndRestart)
+{
+    say(QStringLiteral("box yes"));  // 258
+    type(QStringLiteral("1"));
+    for (const char *bad : {"12.5", "0"}) {
+        type(QString::fromLatin1(bad));
+        say(QStringLiteral("box yes"));  // 337
+    }
+    type(QStringLiteral("40000"));
+    say(QStringLiteral("box no"));
+    stats::seasonal::deasinference();
+    EXPECT_TRUE(ui::Script::instance().idle());
+    EXPECT_EQ(boxtexts(), (QStringList{msgtext(258), msgtext(337), msgtext(337), msgtext(337)}));
+
+    ui::Script::instance().reset();
+    messages::ops = {};
+    say(QStringLiteral("box yes"));  // 258
+    type(QStringLiteral("1"));
+    type(QString());
+    say(QStringLiteral("box no"));  // 97
+    say(QStringLiteral("box no"));  // 258 again
+    stats::seasonal::deasinference();
+    EXPECT_TRUE(ui::Script::instance().idle());
+    EXPECT_EQ(boxtexts(), (QStringList{msgtext(258), msgtext(97), msgtext(258)}));
+    EXPECT_EQ(messages::ops.opcount, 3);
 }
 
 } // namespace
