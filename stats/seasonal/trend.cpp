@@ -275,12 +275,13 @@ void trendfit()
         deas.ssy += cy * cy;
     }
     // A constant series leaves r undetermined rather than a value of an
-    // earlier run; so does a variance that rounding made negative.
-    deas.trendrknown = yvar > 0 && deas.ssy > 0;
+    // earlier run; so does a variance that is only rounding of its mean.
+    const bool flat = deas.ssy <= ResidualRounding * deas.sumy2;
+    deas.trendrknown = yvar > 0 && !flat;
     deas.trendr = deas.trendrknown ? cross / std::sqrt(xvar * yvar) : 0;
     const double sce = deas.spxy * deas.spxy / deas.ssx;
     double scr = deas.ssy - sce;
-    if (std::fabs(scr) < ResidualRounding * deas.ssy || deas.ssy == 0)
+    if (std::fabs(scr) < ResidualRounding * deas.ssy || flat)
         scr = 0;
     deas.resstd = std::sqrt(scr / (n - 2));
     deas.meant = deas.resstd != 0 ? deas.trenda / (deas.resstd / std::sqrt(deas.ssx)) : 0;

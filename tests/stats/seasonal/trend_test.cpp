@@ -166,6 +166,7 @@ TEST_F(Trend, ExactConstantAndDecreasingSeries)
     const std::vector<Row> rows{
         {"line", {12, 14, 16, 18, 20, 22, 24, 26}, true, 1, 0, 0, 0},
         {"constant", {7.25, 7.25, 7.25, 7.25, 7.25, 7.25, 7.25, 7.25}, false, 0, 0, 0, 0},
+        {"constant, not exact in binary", {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, false, 0, 0, 0, 0},
         {"falling", {30, 29, 27.5, 27, 25, 24.5, 22, 21}, true, -0.99, -1, -1, -1},
     };
     for (const Row &row : rows) {
