@@ -234,6 +234,30 @@ TEST_F(Trend, TablesTooShortOrWithoutFisher)
     EXPECT_EQ(lines[12], one.tests[10]);
 }
 
+// Any other failure asks 257: Yes runs the statement again, No ends the
+// program at once, and no result line follows.
+TEST_F(Trend, UnexpectedFailureAsksAgainThenQuits)
+{
+    const RefSeries one = reference().front();
+    setdeseasonalised(one.values);
+    referencetables(one, 40);
+    // A chi-square bound of 0 makes the variance range a division by zero.
+    stats::regression::stattables.chi2tab[3][int(one.values.size()) - 2] = 0;
+    stats::seasonal::trenddatafill();
+    stats::seasonal::trendfit();
+    int quits = 0;
+    messages::links.quitprogram = [&quits](ui::Form &) { ++quits; };
+    calls.clear();
+    type(QStringLiteral("5%"));
+    say(QStringLiteral("box yes"));
+    say(QStringLiteral("box no"));
+    stats::seasonal::deastests();
+    EXPECT_TRUE(ui::Script::instance().idle());
+    EXPECT_EQ(boxtexts(), (QStringList{msgtext(257), msgtext(257)}));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(pages().back(), QStringList{msgtext(253)});
+}
+
 // The questions of the level: empty then No counts an operation and
 // leaves the picture alone; the close box leaves too.
 TEST_F(Trend, LevelQuestionRefusedOrClosed)
