@@ -420,12 +420,13 @@ void wirestats()
     messages::links.msgclasses = [] { return stats::regression::share.msgclasses; };
 }
 
-// The deseasonalisation: its command and the grid's third statistics
-// choice.
+// The deseasonalisation: its command, the grid's third statistics choice
+// and its trend stage.
 void wireseasonal()
 {
     shell::setcommand(QStringLiteral("deseason"), [] { stats::seasonal::run_deseason(); });
     grid::links.run_deseason = [] { stats::seasonal::run_deseason(); };
+    stats::seasonal::links.trendstage = [] { return stats::seasonal::trendstage(); };
 }
 
 // Generated curves: the commands of the functions to points and of the

@@ -63,6 +63,41 @@ void BM_Coefficients(benchmark::State &state)
 }
 BENCHMARK(BM_Coefficients)->Unit(benchmark::kMillisecond);
 
+// The trend fit of the deseasonalised series: its sums, line, correlation
+// and test statistics, beside a plain pass over the same values that sums
+// them with their squares and products.
+void BM_PlainSums(benchmark::State &state)
+{
+    fill();
+    stats::seasonal::deseasonalise();
+    for (auto _ : state) {
+        double sx = 0, sy = 0, sxy = 0, sx2 = 0, sy2 = 0;
+        for (std::int32_t i = 1; i <= Values; ++i) {
+            const double x = i, y = deas.deseasval[i];
+            sx += x;
+            sy += y;
+            sxy += x * y;
+            sx2 += x * x;
+            sy2 += y * y;
+        }
+        benchmark::DoNotOptimize(sx + sy + sxy + sx2 + sy2);
+    }
+}
+BENCHMARK(BM_PlainSums)->Unit(benchmark::kMicrosecond);
+
+void BM_TrendFit(benchmark::State &state)
+{
+    fill();
+    stats::seasonal::coefficients();
+    stats::seasonal::deseasonalise();
+    stats::seasonal::trenddatafill();
+    for (auto _ : state) {
+        stats::seasonal::trendfit();
+        benchmark::DoNotOptimize(deas.trendf);
+    }
+}
+BENCHMARK(BM_TrendFit)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

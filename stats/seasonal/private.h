@@ -9,4 +9,8 @@ using regression::PlotPicture;
 // Yes/No box with the question icon: true for Yes.
 using regression::askyes;
 
+// The modal wait on the plot window with its button at the axis; true when
+// the run must stop.
+bool waitresults();
+
 } // namespace stats::seasonal

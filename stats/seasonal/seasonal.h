@@ -7,7 +7,9 @@
 #include "platform/runtime/array.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -57,8 +59,29 @@ struct SeasonalState {
     runtime::DynArray<QString> resultpages;
     std::int32_t recno = 0;
 
-    // The trend of the deseasonalised series, set by the trend stage.
+    // The trend of the deseasonalised series, set by the trend stage:
+    // trenddata 1 the period numbers, 2 the values fitted (logarithms in
+    // the multiplicative model); regwork the per-point work columns 1..8;
+    // regfit the fitted values in single precision, drawn only.
+    std::array<runtime::DynArray<double>, 3> trenddata;
+    std::array<runtime::DynArray<double>, 9> regwork;
+    runtime::DynArray<float> regfit;
+    double sumx = 0, sumy = 0, sumxy = 0, sumx2 = 0, sumy2 = 0;
+    double sumxc = 0, spxy = 0, ssx = 0, ssy = 0;
     double trenda = 0, trendb = 0, trendr = 0, trendf = 0;
+    // A constant series has no correlation coefficient.
+    bool trendrknown = false;
+    double resstd = 0, meant = 0;
+    // The table values of the tests at n - 2 and whether each was read.
+    float tstud = 0, chi2lo = 0, chi2hi = 0, fcrit = 0;
+    bool tstudread = false, chi2loread = false, chi2hiread = false, fcritread = false;
+
+    // The forecasts and the fitness of a datum, 1..k for the last count:
+    // the periods typed, their positions in the cycle, the couples
+    // (1 period, 2 value, 3 corrected value) and the results.
+    runtime::DynArray<std::int16_t> deasfcperiod, deasfcseason;
+    std::array<runtime::DynArray<float>, 4> fcdata;
+    runtime::DynArray<double> deasfctrend, fclow, fchigh, deasfcwidth, fcmlow, fcmhigh, deasfcvalue;
 };
 
 inline SeasonalState deas;
@@ -102,5 +125,30 @@ QString resulttext(const QString &letter);
 // The whole stage with its plot, its questions and the viewer; false when
 // the run must stop.
 bool seasonalstage(const QString &letter);
+
+// --- the trend stage ------------------------------------------------------------------
+// The series of the fit from the deseasonalised one, by the model.
+void trenddatafill();
+// The sums, the line, its correlation and the statistics of its tests.
+void trendfit();
+// The results plot, the trend line, its equation and the tests; false when
+// the run must stop.
+bool trendstage();
+// The tests at 5% on the results picture, then the forecasts.
+void deastests();
+// The lines of the tests' results, in the user's language.
+QStringList deastestlines();
+// The forecasts and the fitness of a datum, asked until the user stops.
+void deasinference();
+// The position of period p in a cycle of t periods, 1..t.
+int cycleposition(int p, int t);
+// The results of entry i of the forecasts, from deas.deasfcperiod(i), and
+// its three lines.
+void forecastentry(int i);
+QStringList forecastlines(int i);
+// The results of couple i of the fitness, from deas.fcdata(1..3, i), and
+// its line.
+void fitnessentry(int i);
+QString fitnessline(int i);
 
 } // namespace stats::seasonal

@@ -48,6 +48,44 @@ type feuille13.Text2 100
 click feuille13.commande1
 type feuille13.Text2 10
 click feuille13.commande1
+# both series on the results plot, then the trend line and its equation
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/series.png
+click Feuille1.Commande1
+wait Feuille1
+snap Feuille1.Image1 ${WORK}/equation.png
+click Feuille1.Commande1
+# the tests at 5%
+type feuille13.Text2 5%
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/tests.txt
+click Feuille1.Commande1
+# 258 yes, a forecast of period 13, then 263 yes and the fitness of (5, 13)
+box yes
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 13
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/forecast.txt
+click Feuille1.Commande1
+box yes
+type feuille13.Text2 3
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 5
+click feuille13.commande1
+type feuille13.Text2 13
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/couple.txt
+click Feuille1.Commande1
+# 263 no
+box no
 wait Feuille2
 click Feuille2.mnuquit1
 ")
@@ -84,3 +122,52 @@ endforeach()
 if(NOT found STREQUAL expected)
   message(FATAL_ERROR "the viewer's text differs:\n${found}\n--- expected:\n${expected}")
 endif()
+
+foreach(picture series equation)
+  if(NOT EXISTS ${WORK}/${picture}.png)
+    message(FATAL_ERROR "no snapshot of the ${picture} plot")
+  endif()
+endforeach()
+
+# The reference lines of one block of the series of this run.
+function(referenceblock head result)
+  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../trendref.txt reference ENCODING UTF-8)
+  set(wanted "")
+  set(inside OFF)
+  set(mine OFF)
+  foreach(line IN LISTS reference)
+    if(line MATCHES "^series scriptrun")
+      set(mine ON)
+    elseif(mine AND line STREQUAL "${head}")
+      set(inside ON)
+    elseif(inside AND line STREQUAL "end")
+      break()
+    elseif(inside)
+      string(APPEND wanted "${line}\n")
+    endif()
+  endforeach()
+  set(${result} "${wanted}" PARENT_SCOPE)
+endfunction()
+
+# The tests after the header and the empty line the picture starts with.
+referenceblock("tests" wanted)
+file(READ ${WORK}/tests.txt printed)
+string(FIND "${printed}" "\n\n" start)
+math(EXPR start "${start} + 2")
+string(SUBSTRING "${printed}" ${start} -1 printed)
+if(NOT printed STREQUAL wanted)
+  message(FATAL_ERROR "the tests differ:\n${printed}\n--- expected:\n${wanted}")
+endif()
+
+# The forecast's three lines and its empty line, and the couple's line.
+foreach(block "forecast 13;forecast" "couple 5 13;couple")
+  list(GET block 0 head)
+  list(GET block 1 name)
+  referenceblock("${head}" wanted)
+  file(READ ${WORK}/${name}.txt printed)
+  string(STRIP "${printed}" printed)
+  string(STRIP "${wanted}" wanted)
+  if(NOT printed STREQUAL wanted)
+    message(FATAL_ERROR "the ${name} differs:\n${printed}\n--- expected:\n${wanted}")
+  endif()
+endforeach()
