@@ -57,6 +57,9 @@ Feuille8::Feuille8() : Form(QStringLiteral("Feuille8"))
     Commande12.Click = [this] { Commande12_Click(); };
     Commande13.Click = [this] { Commande13_Click(); };
     Commande14.Click = [this] { Commande14_Click(); };
+    Commande15.Click = [this] { Commande15_Click(); };
+    Commande16.Click = [this] { Commande16_Click(); };
+    Commande17.Click = [this] { Commande17_Click(); };
     Slider1.Change = [this] { Slider1_Change(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
 }

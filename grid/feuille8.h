@@ -97,6 +97,9 @@ public:
     void Commande12_Click();
     void Commande13_Click();
     void Commande14_Click();
+    void Commande15_Click();
+    void Commande16_Click();
+    void Commande17_Click();
     void Slider1_Change();
     void Timer1_Timer();
 
