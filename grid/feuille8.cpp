@@ -57,6 +57,13 @@ Feuille8::Feuille8() : Form(QStringLiteral("Feuille8"))
     Commande12.Click = [this] { Commande12_Click(); };
     Commande13.Click = [this] { Commande13_Click(); };
     Commande14.Click = [this] { Commande14_Click(); };
+    List1.Click = [this] { List1_Click(); };
+    coche1.Click = [this] { coche1_Click(); };
+    Commande1.Click = [this] { Commande1_Click(); };
+    Commande2.Click = [this] { Commande2_Click(); };
+    Grid1.DblClick = [this] { Grid1_DblClick(); };
+    Coche2.Click = [this] { Coche2_Click(); };
+    coche3.Click = [this] { coche3_Click(); };
     Commande15.Click = [this] { Commande15_Click(); };
     Commande16.Click = [this] { Commande16_Click(); };
     Commande17.Click = [this] { Commande17_Click(); };

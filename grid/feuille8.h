@@ -97,6 +97,14 @@ public:
     void Commande12_Click();
     void Commande13_Click();
     void Commande14_Click();
+    void List1_Click();
+    void coche1_Click();
+    void Commande1_Click();
+    void Commande2_Click();
+    void Grid1_DblClick();
+    void Coche2_Click();
+    void coche3_Click();
+    void coche3_MouseMove();
     void Commande15_Click();
     void Commande16_Click();
     void Commande17_Click();

@@ -62,6 +62,10 @@ struct GridState {
     // --- editing ----------------------------------------------------------------------------
     QString editkind;               // "pnt" when add and delete act on points
     QString autowidth = QStringLiteral("o"); // "n": the columns keep the user's widths
+    // "o" while point cells (columns 1 to 4) or weight cells (column 5) may
+    // be edited; set only by the update box, kept when the window closes.
+    QString pointupdate;
+    QString weightupdate;
 
     // --- flags shared with the link, the statistics and the shell -----------------------
     QString fromgrid;               // "grille", "liaison" or ""
