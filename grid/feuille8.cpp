@@ -64,6 +64,12 @@ Feuille8::Feuille8() : Form(QStringLiteral("Feuille8"))
     Grid1.DblClick = [this] { Grid1_DblClick(); };
     Coche2.Click = [this] { Coche2_Click(); };
     coche3.Click = [this] { coche3_Click(); };
+    Combo1.Change = [this] { Combo1_Change(); };
+    Combo2.Change = [this] { Combo2_Change(); };
+    Text1.Change = [this] { Text1_Change(); };
+    Text2.Change = [this] { Text2_Change(); };
+    Commande8.Click = [this] { Commande8_Click(); };
+    Commande9.Click = [this] { Commande9_Click(); };
     Commande15.Click = [this] { Commande15_Click(); };
     Commande16.Click = [this] { Commande16_Click(); };
     Commande17.Click = [this] { Commande17_Click(); };
