@@ -23,6 +23,8 @@
 #include "platform/ui/screen.h"
 #include "shell/state.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +50,32 @@ std::int32_t indexstart(std::int32_t page)
     return grid.matchindex[std::size_t(page)];
 }
 
+// Calls each(record, bytes) for the point records first..last of the main
+// file, read a block at a time; each returns false to stop.
+template <typename Each>
+void scanblocks(std::int32_t first, std::int32_t last, Each each)
+{
+    constexpr int len = dataset::pointrec::length;
+    QByteArray block;
+    for (std::int32_t start = first; start <= last; start += ScanBlock) {
+        const std::int32_t n = std::min(ScanBlock, last - start + 1);
+        block.resize(qsizetype(n) * len);
+        files::Get(1, dataset::pointpos(ds.generalbuf.ncurves, start), block);
+        const char *bytes = block.constData();
+        for (std::int32_t i = 0; i < n; ++i, bytes += len) {
+            if (!each(start + i, bytes))
+                return;
+        }
+    }
+}
+
+// The match test on a record's bytes: the abscissa and the ordinate are
+// its first two fields, little-endian doubles.
+bool bytesmeet(const char *bytes)
+{
+    return recordmeets(qFromLittleEndian<double>(bytes), qFromLittleEndian<double>(bytes + 8));
+}
+
 // Writes the matches from record start on into rows 0 on, a page at most.
 void loadmatches(std::int32_t start)
 {
@@ -58,8 +86,8 @@ void loadmatches(std::int32_t start)
         grid.datawidths[k] = 0;
     messages::ErrorScope scope(messages::HandlerForm::Unexpected);
     scope.step([&] {
-        scanpoints(start, grid.gridcount, [](std::int32_t record, const dataset::pointrec &p) {
-            if (recordmeets(p.x, p.y))
+        scanblocks(start, grid.gridcount, [](std::int32_t record, const char *bytes) {
+            if (bytesmeet(bytes))
                 loadrow(record, grid.matchrows);
             return grid.matchrows < PageRows && messages::testflag(1) == 0;
         });
@@ -121,21 +149,20 @@ QString timingline(double seconds, bool hires)
            + QStringLiteral(" (") + note + QStringLiteral(")");
 }
 
-void scanpoints(std::int32_t first, std::int32_t last,
-                const std::function<bool(std::int32_t, const dataset::pointrec &)> &each)
+void countmatches()
 {
-    constexpr int len = dataset::pointrec::length;
-    QByteArray block;
-    for (std::int32_t start = first; start <= last; start += ScanBlock) {
-        const std::int32_t n = std::min(ScanBlock, last - start + 1);
-        block.resize(qsizetype(n) * len);
-        files::Get(1, dataset::pointpos(ds.generalbuf.ncurves, start), block);
-        for (std::int32_t i = 0; i < n; ++i) {
-            const auto p = dataset::decode<dataset::pointrec>(QByteArrayView(block.constData() + qsizetype(i) * len, len));
-            if (!each(start + i, p))
-                return;
-        }
-    }
+    grid.critcount = 0;
+    grid.rejectcount = 0;
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    scope.step([&] {
+        std::int32_t found = 0, rejected = 0;
+        scanblocks(1, grid.gridcount, [&](std::int32_t, const char *bytes) {
+            ++(bytesmeet(bytes) ? found : rejected);
+            return true;
+        });
+        grid.critcount = found;
+        grid.rejectcount = rejected;
+    });
 }
 
 void matchrow(std::int32_t record)
@@ -160,8 +187,8 @@ void indexmatches()
     const std::int32_t ticks = runtime::GetTickCount();
     messages::ErrorScope scope(messages::HandlerForm::Unexpected);
     scope.step([&] {
-        scanpoints(1, grid.gridcount, [&](std::int32_t record, const dataset::pointrec &p) {
-            if (recordmeets(p.x, p.y) && ++running == PageRows) {
+        scanblocks(1, grid.gridcount, [&](std::int32_t record, const char *bytes) {
+            if (bytesmeet(bytes) && ++running == PageRows) {
                 grid.matchindex[std::size_t(block)] = record;
                 ++block;
                 grid.matchindex.push_back(0);
@@ -247,19 +274,7 @@ void Feuille8::Commande15_Click()
     grid.crityhigh = *b[3];
     grid.critxop = grid.criterion[13];
     grid.crityop = grid.criterion[14];
-    grid.critcount = 0;
-    grid.rejectcount = 0;
-    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
-    scope.step([&] {
-        scanpoints(1, grid.gridcount, [](std::int32_t, const dataset::pointrec &p) {
-            if (!critmet(p.x, grid.critxop, grid.critxlow, grid.critxhigh)
-                || !critmet(p.y, grid.crityop, grid.critylow, grid.crityhigh))
-                ++grid.rejectcount;
-            else
-                ++grid.critcount;
-            return true;
-        });
-    });
+    countmatches();
     Text4.setText(searchreport(shell::shell.langletter));
     if (grid.critcount > 0)
         Commande16.setEnabled(true);

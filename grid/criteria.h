@@ -9,12 +9,7 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
-
-namespace dataset {
-struct pointrec;
-}
 
 namespace grid {
 
@@ -33,11 +28,8 @@ QString searchreport(const QString &letter);
 // of message 1098), " s.", " (", the note, ")".
 QString timingline(double seconds, bool hires);
 
-// Calls each(record, point) for the point records first..last of the main
-// file, read in blocks; each returns false to stop. A failed read raises.
-void scanpoints(std::int32_t first, std::int32_t last,
-                const std::function<bool(std::int32_t, const dataset::pointrec &)> &each);
-
+// The count of the search on the bounds as set: critcount and rejectcount.
+void countmatches();
 void matchrow(std::int32_t record);
 void indexmatches();
 void showmatches();
