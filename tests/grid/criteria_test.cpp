@@ -5,6 +5,7 @@
 #include "tests/grid/gridfixture.h"
 
 #include "grid/criteria.h"
+#include "messages/msgtext.h"
 #include "platform/companion/sboxs.h"
 
 #include <cmath>
@@ -172,8 +173,9 @@ class GridCriteria : public GridTest {
 protected:
     // A search through the dialog: the texts of the four bounds (empty
     // ones left alone) and the two operators' list texts.
+    // then: answers to what the search shows after the dialog.
     void search(const char *xlow, const char *ylow, const char *xhigh, const char *yhigh, const char *xop,
-                const char *yop)
+                const char *yop, const char *then = nullptr)
     {
         const char *texts[4] = {xlow, ylow, xhigh, yhigh};
         for (int k = 0; k < 4; ++k)
@@ -185,6 +187,8 @@ protected:
         if (*yop)
             answer(QStringLiteral("choose sboxs.Combo2 %1").arg(QLatin1String(yop)));
         answer(QStringLiteral("click sboxs.commande1"));
+        if (then)
+            answer(QString::fromLatin1(then));
         f8().Commande15_Click();
     }
     // Column 0 of the rows from..to joined, for short checks.
@@ -387,4 +391,16 @@ TEST_F(GridCriteria, SliderMovesThroughManyPagesOfMatches)
         const int lastrow = m.page == 14 ? 1500 : 1999;
         EXPECT_EQ(cell(lastrow, 0), QString::fromLatin1(m.last));
     }
+}
+
+TEST_F(GridCriteria, ABoundNoDoubleHoldsStopsTheSearchWithTheErrorBox)
+{
+    openGrid(line(10));
+    grid::grid.critcount = 7;
+    search("1e400", "", "", "", "<", "", "box no");
+    const auto &boxes = ui::Script::instance().answered();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.back().text.contains(messages::msgtext(257))) << boxes.back().text.toStdString();
+    EXPECT_EQ(grid::grid.critcount, 7) << "no count was made";
+    EXPECT_EQ(f8().Text4.Text(), QString());
 }
