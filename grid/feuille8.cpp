@@ -64,6 +64,7 @@ Feuille8::Feuille8() : Form(QStringLiteral("Feuille8"))
     Grid1.DblClick = [this] { Grid1_DblClick(); };
     Coche2.Click = [this] { Coche2_Click(); };
     coche3.Click = [this] { coche3_Click(); };
+    coche3.MouseMove = [this](int, int, double, double) { coche3_MouseMove(); };
     Combo1.Change = [this] { Combo1_Change(); };
     Combo2.Change = [this] { Combo2_Change(); };
     Text1.Change = [this] { Text1_Change(); };

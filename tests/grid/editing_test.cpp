@@ -244,7 +244,8 @@ TEST_F(GridEditing, FrameColoursAndTheHoverDialog)
 
     // A hover greys the box at the tenth tick, which opens the colour dialog.
     answer(QStringLiteral("dialog 255"));
-    f8().coche3_MouseMove();
+    f8().coche3.MouseMove(0, 0, 100, 100);
+    EXPECT_EQ(f8().hovercount, 1);
     for (int tick = 1; tick <= 9; ++tick)
         f8().Timer1_Timer();
     EXPECT_EQ(f8().coche3.Value(), 0);
