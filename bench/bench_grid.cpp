@@ -4,6 +4,7 @@
 // the paging costs at least the read and the texts.
 #include "bench/bigset.h"
 #include "dataset/dataset.h"
+#include "grid/criteria.h"
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "platform/files/bytes.h"
@@ -131,6 +132,50 @@ void BM_FirstPage(benchmark::State &state) { onepage(state, 0); }
 void BM_LastPage(benchmark::State &state) { onepage(state, -1); }
 BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LastPage)->Unit(benchmark::kMillisecond);
+
+// The criterion of the two filter benchmarks: the ordinates above 0.
+void setcriterion()
+{
+    grid::grid.critxop = 0;
+    grid::grid.crityop = 62;
+    grid::grid.critylow = 0;
+}
+
+// "rechercher" without its dialog: the count of every record.
+void BM_Search(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (!f.ok) {
+        state.SkipWithError("the set did not open in the grid");
+        return;
+    }
+    setcriterion();
+    for (auto _ : state) {
+        grid::countmatches();
+        benchmark::DoNotOptimize(grid::grid.critcount);
+    }
+    state.counters["matches"] = grid::grid.critcount;
+}
+BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
+
+// "appliquer": the timed block index of the matches and their first page.
+void BM_Apply(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (!f.ok) {
+        state.SkipWithError("the set did not open in the grid");
+        return;
+    }
+    setcriterion();
+    grid::countmatches();
+    grid::Feuille8 &w = grid::feuille8();
+    for (auto _ : state) {
+        w.Commande16_Click();
+        benchmark::DoNotOptimize(grid::grid.matchblocks);
+    }
+    w.Commande17_Click();
+}
+BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

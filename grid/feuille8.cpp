@@ -57,6 +57,23 @@ Feuille8::Feuille8() : Form(QStringLiteral("Feuille8"))
     Commande12.Click = [this] { Commande12_Click(); };
     Commande13.Click = [this] { Commande13_Click(); };
     Commande14.Click = [this] { Commande14_Click(); };
+    List1.Click = [this] { List1_Click(); };
+    coche1.Click = [this] { coche1_Click(); };
+    Commande1.Click = [this] { Commande1_Click(); };
+    Commande2.Click = [this] { Commande2_Click(); };
+    Grid1.DblClick = [this] { Grid1_DblClick(); };
+    Coche2.Click = [this] { Coche2_Click(); };
+    coche3.Click = [this] { coche3_Click(); };
+    coche3.MouseMove = [this](int, int, double, double) { coche3_MouseMove(); };
+    Combo1.Change = [this] { Combo1_Change(); };
+    Combo2.Change = [this] { Combo2_Change(); };
+    Text1.Change = [this] { Text1_Change(); };
+    Text2.Change = [this] { Text2_Change(); };
+    Commande8.Click = [this] { Commande8_Click(); };
+    Commande9.Click = [this] { Commande9_Click(); };
+    Commande15.Click = [this] { Commande15_Click(); };
+    Commande16.Click = [this] { Commande16_Click(); };
+    Commande17.Click = [this] { Commande17_Click(); };
     Slider1.Change = [this] { Slider1_Change(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
 }

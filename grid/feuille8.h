@@ -83,6 +83,8 @@ public:
     // box's hover count (0: not counting).
     std::int16_t tickcount = 0;
     std::int16_t hovercount = 0;
+    // "o" while the entry frame waits for an abscissa.
+    QString entryphase;
 
     // Point editing allowed (state not 0) or not.
     void f8disablero(std::int16_t state);
@@ -97,6 +99,25 @@ public:
     void Commande12_Click();
     void Commande13_Click();
     void Commande14_Click();
+    void List1_Click();
+    void coche1_Click();
+    void Commande1_Click();
+    void Commande2_Click();
+    void Grid1_DblClick();
+    void Coche2_Click();
+    void coche3_Click();
+    void coche3_MouseMove();
+    // The date frame: its four boxes and its two buttons.
+    void majcd9();
+    void Combo1_Change();
+    void Combo2_Change();
+    void Text1_Change();
+    void Text2_Change();
+    void Commande8_Click();
+    void Commande9_Click();
+    void Commande15_Click();
+    void Commande16_Click();
+    void Commande17_Click();
     void Slider1_Change();
     void Timer1_Timer();
 

@@ -1,5 +1,6 @@
 // Navigation through the records: the dispatcher of the navigation words,
 // the four page buttons, the page slider and the window's one-second timer.
+#include "grid/criteria.h"
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "grid/pages.h"
@@ -46,7 +47,11 @@ void gridnav(const QString &word)
     if (w.blankrow0)
         clearrow(0);
     grid.rowzero = w.rowzero.isEmpty() ? grid.rowzero : w.rowzero;
-    if (critmode() || w.criteria || !w.known)
+    if (w.criteria) {
+        critword(word);
+        return;
+    }
+    if (critmode() || !w.known)
         return;
     for (int k = 1; k <= 4; ++k)
         grid.datawidths[k] = 0;
@@ -88,8 +93,10 @@ void steppage(int n, int button)
 void Feuille8::Commande11_Click()
 {
     gofirst();
-    if (critmode())
-        return; // the criteria's first page of matches comes with the filter
+    if (critmode()) {
+        showmatches();
+        return;
+    }
     firstpage();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace grid {
 
@@ -44,12 +45,27 @@ struct GridState {
     QString critmode;               // "o" while a criterion is applied
     QString critpages;              // "o" when the criterion has 2000 matches or more
     std::int32_t critcount = 0;     // matches of the applied criterion
+    std::int32_t rejectcount = 0;   // records that failed it at the last search
+    runtime::Array<std::int16_t, 0, 14> criterion{}; // the last search's elements
+    // The bounds of the last search, as built in double precision; one test
+    // on them serves the count, the block index and the rows shown.
+    double critxlow = 0, critylow = 0, critxhigh = 0, crityhigh = 0;
+    std::int16_t critxop = 0, crityop = 0;
+    // Element b (1..matchblocks) is the record of the (2000 x b)-th match;
+    // element 0 is 0 and so is the last.
+    std::vector<std::int32_t> matchindex{0, 0};
+    std::int16_t matchblocks = 0;
+    std::int32_t matchrows = 0;     // match rows written in the current pass
     QString sliderbyprog;           // "o" after the program moved the slider
     std::int32_t sliderlast = 0;    // slider value seen by the last change that ran to its end
 
     // --- editing ----------------------------------------------------------------------------
     QString editkind;               // "pnt" when add and delete act on points
     QString autowidth = QStringLiteral("o"); // "n": the columns keep the user's widths
+    // "o" while point cells (columns 1 to 4) or weight cells (column 5) may
+    // be edited; set only by the update box, kept when the window closes.
+    QString pointupdate;
+    QString weightupdate;
 
     // --- flags shared with the link, the statistics and the shell -----------------------
     QString fromgrid;               // "grille", "liaison" or ""

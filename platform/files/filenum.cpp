@@ -624,6 +624,11 @@ void Put(int number, qint64 position, QByteArrayView bytes)
     file.position = offset + (random ? file.recordLength() : bytes.size());
 }
 
+void Flush(int number)
+{
+    fileInMode(number, {Mode::Random, Mode::Binary}).flushWrites();
+}
+
 QString LineInput(int number)
 {
     OpenFile &file = fileInMode(number, {Mode::Input});

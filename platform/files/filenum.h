@@ -53,6 +53,9 @@ void Get(int number, qint64 position, QByteArray &buffer);
 // A Random Put of fewer bytes than the record length fills the rest of the
 // record with zeros; more bytes than the record length is error 59.
 void Put(int number, qint64 position, QByteArrayView bytes);
+// Writes what Put has kept back to the file now, so that a change in place
+// is on disk before the file is closed.
+void Flush(int number);
 
 // Sequential input. LineInput reads up to CR LF, LF or CR; InputString and
 // InputNumber read one comma-separated field as Input # does. At the end of

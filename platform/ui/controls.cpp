@@ -632,6 +632,11 @@ CheckBox::CheckBox(Form *form, const QString &name, Control *container)
         show();
         click();
     });
+    box->setMouseTracking(true);
+    new MouseWatcher(box, [this](QMouseEvent *event) {
+        if (event->type() == QEvent::MouseMove)
+            fireMouse(event, {}, MouseMove, {});
+    });
     attach(box);
 }
 

@@ -224,6 +224,8 @@ public:
     void setValue(int value);
     void click() override;
     ClickEvent Click;
+    // The pointer moving over the box, pressed or not (twips of the box).
+    MouseEvent MouseMove;
 
 protected:
     void captureDesign() override;

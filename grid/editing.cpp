@@ -1,0 +1,330 @@
+// The editing controls of the grid window and the update of one cell. A
+// cell edit rewrites its one 30-byte point record in place; the record
+// must be one of the grid's records, a conversion that fails writes nothing,
+// and a cell whose record was not written shows its old text again.
+#include "grid/editing.h"
+
+#include "grid/feuille8.h"
+#include "grid/grid.h"
+
+#include "dataset/layout.h"
+#include "dataset/records.h"
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
+#include "platform/files/filenum.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/numtext.h"
+#include "platform/runtime/vberror.h"
+#include "shell/feuille6.h"
+#include "shell/settingskeys.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+
+#include <cmath>
+#include <limits>
+
+namespace grid {
+
+namespace {
+
+using dataset::ds;
+using messages::msgtext;
+
+constexpr std::int16_t Yes = 6, No = 7, Ok = 1;
+
+// A whole number read from a cell or an answer; nullopt for an empty or
+// non-numeric text, a fraction, or a value beyond the range given.
+std::optional<std::int32_t> wholenumber(QString text, double low, double high)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || shell::isnumtext(text) != -1)
+        return std::nullopt;
+    try {
+        const double v = runtime::CDbl(text);
+        if (v != std::floor(v) || v < low || v > high)
+            return std::nullopt;
+        return std::int32_t(v);
+    } catch (const runtime::vberror &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> longnumber(const QString &text)
+{
+    return wholenumber(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+}
+
+void invalidentry()
+{
+    messages::msgbox(0, msgtext(118), 32, msgtext(98));
+}
+
+// The new content from the input box, asked again after an empty answer
+// the user goes on with and after a non-numeric one; nullopt when the
+// user ends.
+std::optional<QString> newcontent()
+{
+    for (;;) {
+        QString answer = messages::askbox(msgtext(716), msgtext(715), QStringLiteral("0"), 0, 0);
+        if (messages::testflag(3) == -1)
+            return std::nullopt;
+        if (answer.isEmpty()) {
+            if (messages::msgbox(1, msgtext(101), 36, msgtext(99)) != Yes)
+                return std::nullopt;
+            continue;
+        }
+        if (shell::isnumtext(answer) != -1) {
+            invalidentry();
+            continue;
+        }
+        return answer;
+    }
+}
+
+// The point record with the field of col replaced by content; nullopt (and
+// message 118) when the content does not fit the field.
+std::optional<dataset::pointrec> changed(dataset::pointrec p, int col, const QString &content)
+{
+    switch (col) {
+    case 1:
+    case 2: {
+        double v = 0;
+        try {
+            v = runtime::CDbl(content);
+        } catch (const runtime::vberror &) {
+            invalidentry();
+            return std::nullopt;
+        }
+        (col == 1 ? p.x : p.y) = v;
+        return p;
+    }
+    case 3: {
+        const auto v = wholenumber(content, std::numeric_limits<std::int16_t>::min(),
+                                   std::numeric_limits<std::int16_t>::max());
+        if (!v) {
+            invalidentry();
+            return std::nullopt;
+        }
+        p.curve = std::int16_t(*v);
+        return p;
+    }
+    default: {
+        const auto v = longnumber(content);
+        if (!v) {
+            invalidentry();
+            return std::nullopt;
+        }
+        p.point = *v;
+        return p;
+    }
+    }
+}
+
+// Reads record, changes the field and writes it back in place. False when
+// the record is not one of the grid's (message 722), the content does not
+// fit or the file failed (the grid's error box).
+bool writefield(std::int32_t record, int col, const QString &content)
+{
+    if (record < 1 || record > grid.gridcount) {
+        messages::msgbox(0, msgtext(722), 16, msgtext(718));
+        return false;
+    }
+    const std::int32_t pos = dataset::pointpos(ds.generalbuf.ncurves, record);
+    bool written = false;
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    scope.step([&] {
+        ds.pointbuf = dataset::decode<dataset::pointrec>(files::Get(1, pos, dataset::pointrec::length));
+        const std::optional<dataset::pointrec> p = changed(ds.pointbuf, col, content);
+        if (!p)
+            return;
+        ds.pointbuf = *p;
+        files::Put(1, pos, dataset::encode(ds.pointbuf));
+        files::Flush(1);
+        written = true;
+    });
+    return written;
+}
+
+std::int16_t confirmrecord(std::int32_t record)
+{
+    return messages::msgbox(1, msgtext(719) + QString::number(record), 51, msgtext(718));
+}
+
+// The questions after the new content; true when a record was written.
+bool updaterecord(int row, int col, const QString &content)
+{
+    ui::FlexGrid &g = feuille8().Grid1;
+    const std::int16_t exact = messages::msgbox(1, msgtext(717), 35, msgtext(718));
+    if (exact != Yes && exact != No)
+        return false;
+    const std::optional<std::int32_t> rowrecord = longnumber(g.cellText(row, 0));
+    std::int32_t record = 0;
+    if (exact == Yes) {
+        const auto curve = wholenumber(g.cellText(row, 3), 1, std::numeric_limits<std::int16_t>::max());
+        const auto point = longnumber(g.cellText(row, 4));
+        if (!curve || !point || !rowrecord) {
+            invalidentry();
+            return false;
+        }
+        record = recordof(std::int16_t(*curve), *point);
+    } else {
+        const QString answer = messages::askbox(msgtext(720), msgtext(718), QStringLiteral("0"), 0, 0);
+        if (messages::testflag(3) == -1)
+            return false;
+        const auto asked = longnumber(answer);
+        if (!asked || !rowrecord) {
+            invalidentry();
+            return false;
+        }
+        record = *asked;
+    }
+    if (record == *rowrecord)
+        return writefield(record, col, content);
+    const std::int16_t confirm = confirmrecord(record);
+    if (confirm == Yes)
+        return writefield(record, col, content);
+    if (exact == Yes || confirm != No)
+        return false;
+    if (messages::msgbox(1, msgtext(721), 36, msgtext(718)) == Yes)
+        return writefield(*rowrecord, col, content);
+    messages::msgbox(0, msgtext(722), 16, msgtext(718));
+    return false;
+}
+
+} // namespace
+
+std::int32_t recordof(std::int16_t curve, std::int32_t point)
+{
+    std::int64_t record = point;
+    for (int c = 1; c <= curve - 1 && c <= ds.storedpoints.ubound(); ++c)
+        record += ds.storedpoints[c];
+    return record > std::numeric_limits<std::int32_t>::max() ? 0 : std::int32_t(record);
+}
+
+void editcell()
+{
+    ui::FlexGrid &g = feuille8().Grid1;
+    const int row = g.Row();
+    const int col = g.Col();
+    const QString old = g.cellText(row, col);
+    bool written = false;
+    if (messages::msgbox(1, msgtext(714), 33, msgtext(715)) == Ok) {
+        if (const std::optional<QString> content = newcontent()) {
+            g.setText(*content);
+            written = updaterecord(row, col, *content);
+        }
+    }
+    g.setRow(row);
+    g.setCol(col);
+    if (!written)
+        g.setText(old);
+    g.setCol(0);
+}
+
+void addpoints() {}
+void addweight() {}
+void delweight() {}
+void delrecord() {}
+void weightcell() {}
+
+void Feuille8::List1_Click()
+{
+    const int index = List1.ListIndex();
+    const bool chosen = index > 0;
+    Commande1.setEnabled(chosen);
+    Commande2.setEnabled(chosen);
+    coche1.setEnabled(chosen);
+    if (index == 1)
+        grid.editkind = QStringLiteral("pnt");
+    else if (index == 2)
+        grid.editkind = QStringLiteral("pds");
+}
+
+void Feuille8::coche1_Click()
+{
+    if (coche1.Value() == ui::vbChecked) {
+        if (grid.editkind == QLatin1String("pnt"))
+            grid.pointupdate = QStringLiteral("o");
+        else if (grid.editkind == QLatin1String("pds"))
+            grid.weightupdate = QStringLiteral("o");
+    } else {
+        grid.pointupdate = QStringLiteral("n");
+        grid.weightupdate = QStringLiteral("n");
+    }
+}
+
+void Feuille8::Commande1_Click()
+{
+    if (grid.editkind == QLatin1String("pnt")) {
+        Text5.SetFocus();
+        Frame4.setEnabled(true);
+        addpoints();
+        Frame4.setEnabled(true);
+    } else if (grid.editkind == QLatin1String("pds")) {
+        addweight();
+    }
+}
+
+void Feuille8::Commande2_Click()
+{
+    if (grid.editkind == QLatin1String("pnt"))
+        delrecord();
+    else if (grid.editkind == QLatin1String("pds"))
+        delweight();
+}
+
+void Feuille8::Grid1_DblClick()
+{
+    const int c = Grid1.Col();
+    if (grid.pointupdate == QLatin1String("o") && c >= 1 && c <= 4)
+        editcell();
+    else if (grid.weightupdate == QLatin1String("o") && c == 5)
+        weightcell();
+    else if (c >= 1 && c <= 5)
+        messages::msgbox(0, msgtext(1111), 64, msgtext(98));
+}
+
+void Feuille8::Coche2_Click()
+{
+    grid.autowidth = grid.autowidth == QLatin1String("n") ? QStringLiteral("o") : QStringLiteral("n");
+}
+
+void Feuille8::coche3_Click()
+{
+    const int value = coche3.Value();
+    if (value == colorstate)
+        return;
+    std::int32_t colour = -1;
+    if (value == 0) {
+        colour = 0xFFFFFF;
+    } else if (value == 1) {
+        colour = shell::shell.backcolor;
+    } else {
+        shell::settings.dlgbusy = QStringLiteral("o");
+        try {
+            shell::Feuille6 &about = shell::aboutwindow();
+            about.Load();
+            about.Dialogue1.Color = 0;
+            about.Dialogue1.ShowColor();
+            if (about.Dialogue1.Color > 0)
+                colour = std::int32_t(about.Dialogue1.Color);
+        } catch (const runtime::vberror &) {
+        }
+        shell::settings.dlgbusy = QStringLiteral("n");
+    }
+    if (colour >= 0)
+        for (ui::Frame *frame : {&Frame3, &Frame6, &Frame7})
+            frame->setBackColor(colour);
+    colorstate = std::int16_t(value);
+}
+
+void Feuille8::coche3_MouseMove()
+{
+    if (hovercount == 0)
+        hovercount = 1;
+}
+
+} // namespace grid
