@@ -313,8 +313,9 @@ TEST_F(GridCriteria, PagesOfMatchesWalkedThenRestored)
         s.act(f8());
         EXPECT_EQ(cell(0, 0), QString::fromLatin1(s.first));
         EXPECT_EQ(cell(s.lastrow, 0), QString::fromLatin1(s.last));
-        if (s.lastrow + 1 < g().Rows())
+        if (s.lastrow + 1 < g().Rows()) {
             EXPECT_EQ(cell(s.lastrow + 1, 0), QString()) << "nothing after the page's matches";
+        }
         EXPECT_EQ(grid::grid.gridpage, s.page);
         EXPECT_EQ(buttons(), QString::fromLatin1(s.buttons));
     }
