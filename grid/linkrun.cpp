@@ -52,6 +52,7 @@ constexpr std::int16_t QuestionYesNo = 36;
 constexpr std::int16_t QuestionOkCancel = 33;
 constexpr int Yes = 6;
 constexpr int Ok = 1;
+constexpr int No = 7;
 constexpr int MainFile = 1;
 
 int box(const QString &text, std::int16_t style, const QString &title)
@@ -416,6 +417,8 @@ bool finishlink()
         linkgeneral();
         return !messages::cancelled();
     }
+    // A new set's member 4 starts with its 25 blank records, written whole.
+    clearcomments();
     messages::closeask();
     messages::msg.prompt = messages::addprompt(1, msgtext(164));
     messages::msg.prompt = messages::addprompt(1, nl() + msgtext(165));
@@ -474,7 +477,9 @@ void closesource()
         if (lienz.ddeservice == QLatin1String("123w") || lienz.ddeservice == QLatin1String("excel"))
             notice(msgtext(531), 64, msgtext(11));
         lienz.listmode = QStringLiteral("srclose");
-        if (box(msgtext(532), QuestionYesNo + 256, QStringLiteral("confirmation")) == Yes)
+        // Only No waits and asks again; a box that went away unanswered
+        // ends the loop as Yes does.
+        if (box(msgtext(532), QuestionYesNo + 256, QStringLiteral("confirmation")) != No)
             break;
         servedwait(10000);
     }

@@ -1,0 +1,184 @@
+// The link operation end to end against the spreadsheet server serving
+// small CSV files: a new set written as the data-set writer writes it, the
+// service forms and their addresses, the questions' checks, the request
+// run's corrections and counts, and the updates that must leave the data
+// file as it was when they do not finish.
+#include "tests/grid/linkfixture.h"
+
+#include "grid/grid.h"
+#include "grid/linkrun.h"
+#include "grid/state.h"
+#include "dataset/filetable.h"
+#include "dataset/state.h"
+#include "messages/msgtext.h"
+#include "messages/prompt.h"
+#include "platform/files/filenum.h"
+#include "surfaces/surfaces.h"
+#include "tests/dde/sheetserver.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+using grid::lienz;
+using grid::linkrun;
+
+// The two script lines that answer the input box with a text.
+#define INPUT(text) QStringLiteral("type feuille13.Text2 " #text), QStringLiteral("click feuille13.commande1")
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The data file with its tag (bytes 1 to 5) blanked out.
+QByteArray untagged(QByteArray bytes)
+{
+    if (bytes.size() >= 5)
+        bytes.replace(0, 5, "-----");
+    return bytes;
+}
+
+} // namespace
+
+class LinkRun : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        LinkTest::SetUp();
+        dataset::ds = {};
+        grid::grid = {};
+        linkrun = {};
+        messages::msg = {};
+        surfaces::setFormMaker(9, [](int) -> ui::Form * { return &grid::feuille9(); });
+        // Not the first link since the start: the format notice is left out.
+        lienz.linkcount = 1;
+    }
+    void TearDown() override
+    {
+        dataset::closefile(0);
+        files::Reset();
+        messages::Feuille3::instance().Unload();
+        LinkTest::TearDown();
+        expectScriptClean();
+    }
+    void answers(const QStringList &lines)
+    {
+        for (const QString &a : lines)
+            answer(a);
+    }
+    // The dialog: the server entry and the source chosen in the file dialog.
+    QStringList dialog(const QString &server, const QString &source)
+    {
+        return {QStringLiteral("choose Feuille9.ListeModifiable1 ") + server, QStringLiteral("click Feuille9.check1"),
+                QStringLiteral("dialog ") + source, QStringLiteral("click Feuille9.Commande1")};
+    }
+    // A new two-curve target of 2 and 3 points, rows 2 to 6.
+    QStringList newtarget(const QString &target)
+    {
+        return {QStringLiteral("box no"), QStringLiteral("dialog ") + target, INPUT(2),
+                INPUT(2), INPUT(3)};
+    }
+    static QStringList finishnew()
+    {
+        return {QStringLiteral("type Feuille3.Texte2 n"), QStringLiteral("click Feuille3.Commande1"),
+                QStringLiteral("box ok"), INPUT(linked), INPUT(first),
+                INPUT(second)};
+    }
+    static QStringList closing(bool notice)
+    {
+        QStringList lines;
+        if (notice)
+            lines << QStringLiteral("box ok");
+        lines << QStringLiteral("box yes");
+        return lines;
+    }
+    // quorel_mkxy's file for the description.
+    QByteArray mkxy(const QString &description)
+    {
+        const QString desc = tmp.filePath(QStringLiteral("desc.txt"));
+        QFile f(desc);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(description.toUtf8());
+        f.close();
+        const QString out = tmp.filePath(QStringLiteral("expected.xy"));
+        QProcess tool;
+        tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/quorel_mkxy"), {desc, out});
+        EXPECT_TRUE(tool.waitForFinished(20000));
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        return readAll(out);
+    }
+    QByteArray expectednew()
+    {
+        return mkxy(QStringLiteral("title linked\nxshift O\nyshift n\nxdigits 5\nydigits 5\n"
+                                   "curve first\n1 10\n2,5 20\ncurve second\n3 30\n4 40\n5 50\n")
+                        .replace(QStringLiteral("2,5"), QStringLiteral("2.5")));
+    }
+    static QByteArray twocurves()
+    {
+        return "rec;x;y;curve;point\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n";
+    }
+    QTemporaryDir tmp;
+};
+
+TEST_F(LinkRun, ANewSetThroughEachServiceFormEqualsTheWritersFile)
+{
+    struct Row {
+        const char *name;
+        const char *service;   // the server's service
+        const char *entry;     // the server list's entry
+        QStringList keyanswers; // after the dialog: 1472 and what follows it
+        QStringList sheet;     // the sheet question
+        bool notice531;
+    };
+    const Row rows[] = {
+        {"excel", "excel", "EXCEL (32 bits)", {QStringLiteral("box yes")}, {}, true},
+        {"soffice with a sheet", "soffice", "open OFFICE (32 bits)", {QStringLiteral("box yes")},
+         {INPUT(feuille1)}, false},
+        {"123w", "123w", "LOTUS 123 (32 bits)", {QStringLiteral("box yes")}, {INPUT(A)}, true},
+        {"a typed key", "mysheet", "all",
+         {QStringLiteral("box yes"), INPUT(mysheet)}, {}, false},
+    };
+    const QByteArray expected = untagged(expectednew());
+    ASSERT_FALSE(expected.isEmpty());
+    int n = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Script::instance().reset();
+        const QString source = file(QStringLiteral("link%1/points.xls").arg(n), twocurves());
+        testdde::SheetServer server;
+        server.start({QStringLiteral("--service"), QString::fromLatin1(r.service)});
+        const QString target = tmp.filePath(QStringLiteral("new%1.xy").arg(n++));
+        answers(dialog(QString::fromLatin1(r.entry), source));
+        answers(r.keyanswers);
+        answers(newtarget(target));
+        const bool typed = std::string(r.name) == "a typed key";
+        if (typed)
+            answer(QStringLiteral("box ok")); // 498 for the first-cell item
+        answers({QStringLiteral("box no")});
+        answers(r.sheet);
+        answers({INPUT(2), INPUT(6)});
+        if (typed)
+            for (int i = 0; i < 20; ++i)
+                answer(QStringLiteral("box ok")); // 498 before each field
+        answers(finishnew());
+        answers(closing(r.notice531));
+        grid::run_ddelink();
+        grid::ddeclose();
+        if (f9().Loaded())
+            f9().Unload();
+        dataset::closefile(0);
+        files::Reset();
+        EXPECT_FALSE(messages::cancelled()) << boxTexts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(ui::Script::instance().idle());
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
+            << ui::Script::instance().failures().join(QStringLiteral("; ")).toStdString();
+        const QByteArray made = untagged(readAll(target));
+        EXPECT_EQ(made.size(), expected.size());
+        EXPECT_EQ(made.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+    }
+}
