@@ -668,7 +668,10 @@ void linkoperation(bool &closing)
     }
     Feuille9 &f = feuille9();
     linkstatus(32768, 488, QStringLiteral("Application : "), true);
+    // The list's handler runs even when the index stays as it was, so that
+    // the server label always follows the restored entry.
     f.ListeModifiable1.setListIndex(lienz.linklistidx);
+    f.ListeModifiable1_Click();
     f.Lecteur1.setListIndex(lienz.linkdrive != 0 ? lienz.linkdrive : -1);
     if (!lienz.linkfolder.isEmpty())
         f.Répertoire1.setPath(lienz.linkfolder);

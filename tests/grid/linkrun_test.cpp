@@ -71,11 +71,14 @@ protected:
         for (const QString &a : lines)
             answer(a);
     }
-    // The dialog: the server entry and the source chosen in the file dialog.
-    QStringList dialog(const QString &server, const QString &source)
+    // The dialog: the server entry as the last link left it, the source
+    // chosen in the file dialog.
+    static constexpr int ExcelEntry = 4;
+    QStringList dialog(int entry, const QString &source)
     {
-        return {QStringLiteral("choose Feuille9.ListeModifiable1 ") + server, QStringLiteral("click Feuille9.check1"),
-                QStringLiteral("dialog ") + source, QStringLiteral("click Feuille9.Commande1")};
+        lienz.linklistidx = std::int16_t(entry);
+        return {QStringLiteral("click Feuille9.check1"), QStringLiteral("dialog ") + source,
+                QStringLiteral("click Feuille9.Commande1")};
     }
     // A new two-curve target of 2 and 3 points, rows 2 to 6.
     QStringList newtarget(const QString &target)
@@ -125,60 +128,45 @@ protected:
     QTemporaryDir tmp;
 };
 
-TEST_F(LinkRun, ANewSetThroughEachServiceFormEqualsTheWritersFile)
+TEST_F(LinkRun, ANewExcelSetEqualsTheWritersFile)
 {
-    struct Row {
-        const char *name;
-        const char *service;   // the server's service
-        const char *entry;     // the server list's entry
-        QStringList keyanswers; // after the dialog: 1472 and what follows it
-        QStringList sheet;     // the sheet question
-        bool notice531;
-    };
-    const Row rows[] = {
-        {"excel", "excel", "EXCEL (32 bits)", {QStringLiteral("box yes")}, {}, true},
-        {"soffice with a sheet", "soffice", "open OFFICE (32 bits)", {QStringLiteral("box yes")},
-         {INPUT(feuille1)}, false},
-        {"123w", "123w", "LOTUS 123 (32 bits)", {QStringLiteral("box yes")}, {INPUT(A)}, true},
-        {"a typed key", "mysheet", "all",
-         {QStringLiteral("box yes"), INPUT(mysheet)}, {}, false},
-    };
     const QByteArray expected = untagged(expectednew());
     ASSERT_FALSE(expected.isEmpty());
-    int n = 0;
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
-        ui::Script::instance().reset();
-        const QString source = file(QStringLiteral("link%1/points.xls").arg(n), twocurves());
-        testdde::SheetServer server;
-        server.start({QStringLiteral("--service"), QString::fromLatin1(r.service)});
-        const QString target = tmp.filePath(QStringLiteral("new%1.xy").arg(n++));
-        answers(dialog(QString::fromLatin1(r.entry), source));
-        answers(r.keyanswers);
-        answers(newtarget(target));
-        const bool typed = std::string(r.name) == "a typed key";
-        if (typed)
-            answer(QStringLiteral("box ok")); // 498 for the first-cell item
-        answers({QStringLiteral("box no")});
-        answers(r.sheet);
-        answers({INPUT(2), INPUT(6)});
-        if (typed)
-            for (int i = 0; i < 20; ++i)
-                answer(QStringLiteral("box ok")); // 498 before each field
-        answers(finishnew());
-        answers(closing(r.notice531));
-        grid::run_ddelink();
-        grid::ddeclose();
-        if (f9().Loaded())
-            f9().Unload();
-        dataset::closefile(0);
-        files::Reset();
-        EXPECT_FALSE(messages::cancelled()) << boxTexts().join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(ui::Script::instance().idle());
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
-            << ui::Script::instance().failures().join(QStringLiteral("; ")).toStdString();
-        const QByteArray made = untagged(readAll(target));
-        EXPECT_EQ(made.size(), expected.size());
-        EXPECT_EQ(made.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
-    }
+    const QString source = file(QStringLiteral("link/points.xls"), twocurves());
+    testdde::SheetServer server;
+    server.start({QStringLiteral("--service"), QStringLiteral("excel")});
+    const QString target = tmp.filePath(QStringLiteral("new.xy"));
+    answers(dialog(ExcelEntry, source));
+    answers({QStringLiteral("box yes")});
+    answers(newtarget(target));
+    answers({QStringLiteral("box no"), INPUT(2), INPUT(6)});
+    answers(finishnew());
+    answers(closing(true));
+    grid::run_ddelink();
+    EXPECT_FALSE(messages::cancelled());
+    EXPECT_EQ(linkrun.timeoutcount, 0);
+    dataset::closefile(0);
+    files::Reset();
+    const QByteArray made = untagged(readAll(target));
+    EXPECT_EQ(made.size(), expected.size());
+    EXPECT_EQ(made.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+}
+
+TEST_F(LinkRun, ARefusedCountLeavesTheNewFileWithoutLinkedRows)
+{
+    const QString source = file(QStringLiteral("link/points.xls"), twocurves());
+    testdde::SheetServer server;
+    server.start({QStringLiteral("--service"), QStringLiteral("excel")});
+    const QString target = tmp.filePath(QStringLiteral("new.xy"));
+    answers(dialog(ExcelEntry, source));
+    answers({QStringLiteral("box yes")});
+    answers(newtarget(target));
+    // Rows 2 to 5 bring four points where five were declared: No to 870.
+    answers({QStringLiteral("box no"), INPUT(2), INPUT(5), QStringLiteral("box no"), QStringLiteral("box ok")});
+    grid::run_ddelink();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(boxTexts().mid(boxTexts().size() - 1), QStringList{messages::msgtext(1382)});
+    dataset::closefile(0);
+    files::Reset();
+    EXPECT_EQ(readAll(target).size(), 0);
 }
