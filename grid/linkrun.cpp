@@ -667,6 +667,10 @@ void linkoperation(bool &closing)
         surfaces::drz_load(9, 1);
     }
     Feuille9 &f = feuille9();
+    // The restore below needs the filled lists: a dialog not loaded yet
+    // (the first link from the grid) is loaded now.
+    if (!f.Loaded())
+        f.Load();
     linkstatus(32768, 488, QStringLiteral("Application : "), true);
     // The list's handler runs even when the index stays as it was, so that
     // the server label always follows the restored entry.

@@ -170,3 +170,58 @@ TEST_F(LinkRun, ARefusedCountLeavesTheNewFileWithoutLinkedRows)
     files::Reset();
     EXPECT_EQ(readAll(target).size(), 0);
 }
+
+TEST_F(LinkRun, EachServiceFormReadsItsCells)
+{
+    struct Row {
+        const char *service;   // the server's service
+        const char *source;    // the source file: its ending picks the entry
+        QStringList keyanswers; // 1472 and what follows it
+        QStringList sheet;     // the sheet question
+        bool fieldnotices;     // 498 before the first cell and every field
+        bool notice531;
+    };
+    const Row rows[] = {
+        {"soffice", "points.ods", {QStringLiteral("box yes")}, {INPUT(feuille1)}, false, false},
+        {"123w", "points.wk1", {QStringLiteral("box yes")}, {INPUT(A)}, false, true},
+        {"mysheet", "points.csv", {QStringLiteral("box yes"), INPUT(mysheet)}, {}, true, false},
+    };
+    const QByteArray expected = untagged(expectednew());
+    int n = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.service);
+        ui::Script::instance().reset();
+        linkrun = {};
+        const QString source = file(QStringLiteral("link%1/").arg(n) + QString::fromLatin1(r.source), twocurves());
+        testdde::SheetServer server;
+        server.start({QStringLiteral("--service"), QString::fromLatin1(r.service)});
+        const QString target = tmp.filePath(QStringLiteral("new%1.xy").arg(n++));
+        // The typed key's entry is "all": no ending picks another.
+        answers(dialog(r.fieldnotices ? 0 : ExcelEntry, source));
+        answers(r.keyanswers);
+        answers(newtarget(target));
+        if (r.fieldnotices)
+            answer(QStringLiteral("box ok"));
+        answers({QStringLiteral("box no")});
+        answers(r.sheet);
+        answers({INPUT(2), INPUT(6)});
+        if (r.fieldnotices)
+            for (int i = 0; i < 20; ++i)
+                answer(QStringLiteral("box ok"));
+        answers(finishnew());
+        answers(closing(r.notice531));
+        grid::run_ddelink();
+        EXPECT_FALSE(messages::cancelled());
+        EXPECT_TRUE(ui::Script::instance().idle());
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
+            << ui::Script::instance().failures().join(QStringLiteral("; ")).toStdString();
+        const int notices = int(boxTexts().count(messages::msgtext(498)));
+        EXPECT_EQ(notices, r.fieldnotices ? 21 : 0);
+        grid::ddeclose();
+        if (f9().Loaded())
+            f9().Unload();
+        dataset::closefile(0);
+        files::Reset();
+        EXPECT_EQ(untagged(readAll(target)).toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+    }
+}
