@@ -63,7 +63,7 @@ Asked asknumber(const QString &prompt, const QString &title, const QString &defa
 {
     for (;;) {
         QString answer = messages::askbox(prompt, title, defaulttext, 0, 0);
-        if (messages::testflag(3))
+        if (messages::testflag(3) || messages::testflag(2))
             return Asked::Closed;
         if (!answer.isEmpty()) {
             if (shell::checknum(answer, min, max) == QLatin1String("ok")) {
@@ -173,7 +173,16 @@ void linktarget()
         ds.npointrecs = 0;
         return;
     }
+    readgeneral();
+    ds.ncurves = ds.generalbuf.ncurves;
     ds.npointrecs = existingpoints(files::LOF(1), ds.ncurves, ds.nweights, ds.commentreclen, ds.ntunings);
+}
+
+void readgeneral()
+{
+    if (files::LOF(3) < dataset::generalrec::length)
+        return;
+    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
 }
 
 void newlinkset()

@@ -332,7 +332,7 @@ bool asktext(const QString &prompt, const QString &title, const QString &default
 {
     for (;;) {
         const QString answer = messages::askbox(prompt, title, defaulttext, 0, 0);
-        if (messages::testflag(3))
+        if (messages::testflag(3) || messages::testflag(2))
             return false;
         if (!answer.isEmpty() || box(msgtext(97), QuestionYesNo, msgtext(98)) != Yes) {
             text = answer;
@@ -613,7 +613,9 @@ bool linkrows()
     linkrun.timeoutcount = 0;
     linkrun.runcancel.clear();
     requestcells(linkrun.firstrec);
+    // A Cancel inside the run abandons the whole link.
     if (linkrun.runcancel == QLatin1String("o")) {
+        messages::markcancelled();
         rollbackwrites();
         return false;
     }
@@ -701,6 +703,7 @@ void linkoperation(bool &closing)
         dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
         if (messages::testflag(4))
             return;
+        readgeneral();
     }
     if (!askfirstrecord())
         return;

@@ -38,6 +38,8 @@ inline constexpr int ParamsAgain = 5290;
 int linkparams(int mode);
 void linktarget();
 void newlinkset();
+// The general record of the open set, from member 3.
+void readgeneral();
 void askcurvepoints();
 void askrows();
 QString defsheet();

@@ -12,6 +12,7 @@
 #include "dataset/state.h"
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
+#include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
 #include "surfaces/surfaces.h"
 #include "tests/dde/sheetserver.h"
@@ -224,4 +225,63 @@ TEST_F(LinkRun, EachServiceFormReadsItsCells)
         files::Reset();
         EXPECT_EQ(untagged(readAll(target)).toHex(' ').toStdString(), expected.toHex(' ').toStdString());
     }
+}
+
+TEST_F(LinkRun, AnUpdateGrowsTheCurvesOrLeavesTheFileAsItWas)
+{
+    // The data sets' dialog opens in the folder of key 0, of settings of
+    // the test's own.
+    const QByteArray settings = qgetenv("QUOREL_SETTINGS");
+    qputenv("QUOREL_SETTINGS", tmp.filePath(QStringLiteral("settings")).toLocal8Bit());
+    companion::writeKey(0, 0, tmp.path());
+    const QByteArray original = mkxy(QStringLiteral("title orig\ncurve one\n7 70\n8 80\n"));
+    const QByteArray grown = untagged(
+        mkxy(QStringLiteral("title orig\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n")));
+    struct Row {
+        const char *name;
+        QByteArray rows;
+        QStringList run; // answers of the request run and after it
+        bool done;
+    };
+    const Row rows[] = {
+        {"grown to two curves", twocurves(), QStringList{INPUT(first), INPUT(second)} << closing(true), true},
+        {"cancelled on a cell of letters", "r\n1;1;10;1;1\n2;abc;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n",
+         {QStringLiteral("box cancel")}, false},
+    };
+    int n = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Script::instance().reset();
+        linkrun = {};
+        dataset::ds = {};
+        const QString source = file(QStringLiteral("upd%1/points.xls").arg(n), r.rows);
+        const QString target = tmp.filePath(QStringLiteral("set%1.xy").arg(n++));
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        testdde::SheetServer server;
+        server.start({QStringLiteral("--service"), QStringLiteral("excel")});
+        answers(dialog(ExcelEntry, source));
+        answers({QStringLiteral("box yes"), QStringLiteral("box yes"), QStringLiteral("dialog ") + target,
+                 QStringLiteral("box ok"), INPUT(2), INPUT(2), INPUT(3), QStringLiteral("box no"), INPUT(2), INPUT(6), QStringLiteral("box no"),
+                 INPUT(1)});
+        answers(r.run);
+        grid::run_ddelink();
+        EXPECT_EQ(messages::cancelled(), !r.done);
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
+            << ui::Script::instance().failures().join(QStringLiteral("; ")).toStdString();
+        ui::Script::instance().reset();
+        grid::ddeclose();
+        if (f9().Loaded())
+            f9().Unload();
+        dataset::closefile(0);
+        files::Reset();
+        if (r.done)
+            EXPECT_EQ(untagged(readAll(target)).toHex(' ').toStdString(), grown.toHex(' ').toStdString());
+        else
+            EXPECT_EQ(readAll(target).toHex(' ').toStdString(), original.toHex(' ').toStdString());
+    }
+    qputenv("QUOREL_SETTINGS", settings);
 }
