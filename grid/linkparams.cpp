@@ -2,6 +2,7 @@
 // are: the target data set, the curve count and the points of each curve,
 // the sheet and the worksheet rows, and the first target record.
 #include "grid/link.h"
+#include "grid/linkboxes.h"
 #include "grid/linkrun.h"
 #include "grid/feuille9.h"
 #include "grid/state.h"
@@ -36,22 +37,7 @@ namespace {
 using dataset::ds;
 using messages::msgtext;
 
-constexpr std::int16_t QuestionYesNo = 36;
-constexpr std::int16_t CriticalOkCancel = 17;
-constexpr int Yes = 6;
-constexpr int Ok = 1;
-
-int box(const QString &text, std::int16_t style, const QString &title)
-{
-    return messages::msgbox(1, text, style, title);
-}
-
-void notice(const QString &text, std::int16_t style, const QString &title)
-{
-    messages::msgbox(0, text, style, title);
-}
-
-QString nl() { return QStringLiteral("\r\n"); }
+using namespace linkboxes;
 
 // The outcome of one checked whole-number question.
 enum class Asked { Value, Closed, Refused };

@@ -4,6 +4,7 @@
 // the commit by a rebuild, and the closing of the source.
 #include "grid/grid.h"
 #include "grid/link.h"
+#include "grid/linkboxes.h"
 #include "grid/linkrun.h"
 #include "grid/feuille9.h"
 #include "grid/state.h"
@@ -48,24 +49,9 @@ namespace {
 using dataset::ds;
 using messages::msgtext;
 
-constexpr std::int16_t QuestionYesNo = 36;
-constexpr std::int16_t QuestionOkCancel = 33;
-constexpr int Yes = 6;
-constexpr int Ok = 1;
-constexpr int No = 7;
+using namespace linkboxes;
+
 constexpr int MainFile = 1;
-
-int box(const QString &text, std::int16_t style, const QString &title)
-{
-    return messages::msgbox(1, text, style, title);
-}
-
-void notice(const QString &text, std::int16_t style, const QString &title)
-{
-    messages::msgbox(0, text, style, title);
-}
-
-QString nl() { return QStringLiteral("\r\n"); }
 
 bool known(const QString &service)
 {
