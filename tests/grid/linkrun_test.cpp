@@ -87,6 +87,18 @@ protected:
         return {QStringLiteral("box no"), QStringLiteral("dialog ") + target, INPUT(2),
                 INPUT(2), INPUT(3)};
     }
+    // An Excel server on the two-curve sheet, and the answers up to the
+    // new target's counts; the target's path.
+    QString startexcel(testdde::SheetServer &server)
+    {
+        const QString source = file(QStringLiteral("link/points.xls"), twocurves());
+        server.start({QStringLiteral("--service"), QStringLiteral("excel")});
+        const QString target = tmp.filePath(QStringLiteral("new.xy"));
+        answers(dialog(ExcelEntry, source));
+        answers({QStringLiteral("box yes")});
+        answers(newtarget(target));
+        return target;
+    }
     static QStringList finishnew()
     {
         return {QStringLiteral("type Feuille3.Texte2 n"), QStringLiteral("click Feuille3.Commande1"),
@@ -133,13 +145,8 @@ TEST_F(LinkRun, ANewExcelSetEqualsTheWritersFile)
 {
     const QByteArray expected = untagged(expectednew());
     ASSERT_FALSE(expected.isEmpty());
-    const QString source = file(QStringLiteral("link/points.xls"), twocurves());
     testdde::SheetServer server;
-    server.start({QStringLiteral("--service"), QStringLiteral("excel")});
-    const QString target = tmp.filePath(QStringLiteral("new.xy"));
-    answers(dialog(ExcelEntry, source));
-    answers({QStringLiteral("box yes")});
-    answers(newtarget(target));
+    const QString target = startexcel(server);
     answers({QStringLiteral("box no"), INPUT(2), INPUT(6)});
     answers(finishnew());
     answers(closing(true));
@@ -155,13 +162,8 @@ TEST_F(LinkRun, ANewExcelSetEqualsTheWritersFile)
 
 TEST_F(LinkRun, ARefusedCountLeavesTheNewFileWithoutLinkedRows)
 {
-    const QString source = file(QStringLiteral("link/points.xls"), twocurves());
     testdde::SheetServer server;
-    server.start({QStringLiteral("--service"), QStringLiteral("excel")});
-    const QString target = tmp.filePath(QStringLiteral("new.xy"));
-    answers(dialog(ExcelEntry, source));
-    answers({QStringLiteral("box yes")});
-    answers(newtarget(target));
+    const QString target = startexcel(server);
     // Rows 2 to 5 bring four points where five were declared: No to 870.
     answers({QStringLiteral("box no"), INPUT(2), INPUT(5), QStringLiteral("box no"), QStringLiteral("box ok")});
     grid::run_ddelink();
