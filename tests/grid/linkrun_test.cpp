@@ -287,3 +287,38 @@ TEST_F(LinkRun, AnUpdateGrowsTheCurvesOrLeavesTheFileAsItWas)
     }
     qputenv("QUOREL_SETTINGS", settings);
 }
+
+TEST_F(LinkRun, CellAddressesFieldsAndExistingRecords)
+{
+    struct Address {
+        const char *service, *sheet;
+        int column, row;
+        const char *address;
+    };
+    const Address addresses[] = {
+        {"excel", "", 2, 12, "l12c2"},          {"soffice", "feuille1", 5, 7, "feuille1.e7"},
+        {"123w", "A", 5, 7, "A:e7"},            {"1-2-3", "", 4, 3, "l3c4"},
+        {"other", "", 3, 10, "l10c3"},
+    };
+    for (const Address &a : addresses) {
+        SCOPED_TRACE(a.service);
+        lienz.ddeservice = QString::fromLatin1(a.service);
+        linkrun.sheetname = QString::fromLatin1(a.sheet);
+        EXPECT_EQ(grid::celladdress(a.column, a.row), QString::fromLatin1(a.address));
+    }
+    bool known = false;
+    EXPECT_EQ(grid::firstcellitem(QStringLiteral("1-2-3"), known), QStringLiteral("a:a1"));
+    EXPECT_TRUE(known);
+    EXPECT_EQ(grid::firstcellitem(QStringLiteral("mysheet"), known), QStringLiteral("l1c1"));
+    EXPECT_FALSE(known) << "an unknown key is told 498";
+
+    EXPECT_EQ(grid::fieldtext(QStringLiteral("12,5\r\n")), QStringLiteral("12,5"));
+    EXPECT_EQ(grid::fieldtext(QStringLiteral("\r\n")), QStringLiteral("0")) << "an empty cell reads 0";
+    EXPECT_EQ(grid::fieldtext(QString::fromLatin1("7\0junk", 6)), QStringLiteral("7")) << "up to the NUL";
+
+    // 40 point records beside 2 curves, no weights, short comments, no tunings.
+    const qint64 length = 111 + 62 * 2 + 25 * 82 + 40 * 30;
+    EXPECT_EQ(grid::existingpoints(length, 2, 0, 82, 0), 40);
+    EXPECT_EQ(grid::existingpoints(length + 14, 2, 0, 82, 0), 40) << "rounded to the nearest";
+    EXPECT_EQ(grid::existingpoints(100, 2, 0, 82, 0), 0);
+}
