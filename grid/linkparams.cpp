@@ -234,7 +234,7 @@ void askcurvepoints()
     ds.reccount = 0;
     linkrun.maxcurvepoints = 0;
     for (int i = 1; i <= curves; ++i) {
-        if (files::LOF(2) / 62 >= i)
+        if (files::isOpen(2) && files::LOF(2) / 62 >= i)
             ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, i, dataset::curverec::length));
         const std::int32_t held = ds.curvebuf.npoints;
         const QString preset = QString::number(held > 0 && held <= 32767 ? held : 2);

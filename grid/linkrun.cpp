@@ -345,7 +345,7 @@ dataset::generalrec freshgeneral()
 void linkcurvenames()
 {
     for (int i = 1; i <= ds.ncurves; ++i) {
-        if (files::LOF(2) / 62 >= i)
+        if (files::isOpen(2) && files::LOF(2) / 62 >= i)
             ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, i, dataset::curverec::length));
         else
             ds.curvebuf = {};

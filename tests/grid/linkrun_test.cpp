@@ -322,3 +322,28 @@ TEST_F(LinkRun, CellAddressesFieldsAndExistingRecords)
     EXPECT_EQ(grid::existingpoints(length + 14, 2, 0, 82, 0), 40) << "rounded to the nearest";
     EXPECT_EQ(grid::existingpoints(100, 2, 0, 82, 0), 0);
 }
+
+TEST_F(LinkRun, TheCountsSheetAndRowsAreChecked)
+{
+    dataset::ds.updexisting = QStringLiteral("n");
+    lienz.ddeservice = QStringLiteral("123w");
+    // 16 curves refused (337, Yes asks again), then 2 curves of 10 and 15.
+    answers({INPUT(16), QStringLiteral("box yes"), INPUT(2), INPUT(10), INPUT(15)});
+    grid::askcurvepoints();
+    EXPECT_EQ(dataset::ds.ncurves, 2);
+    EXPECT_EQ(dataset::ds.reccount, 25);
+    EXPECT_EQ(linkrun.maxcurvepoints, 15);
+    EXPECT_EQ(lienz.curveparams, QStringLiteral("o"));
+    // The sheet "[" refused (507); an end before the start refused (510);
+    // the default last row of the new points.
+    answers({INPUT([), QStringLiteral("box ok"), INPUT(A), INPUT(5), INPUT(3), QStringLiteral("box ok"), INPUT(2)});
+    answer(QStringLiteral("click feuille13.commande1"));
+    grid::askrows();
+    EXPECT_EQ(linkrun.sheetname, QStringLiteral("A"));
+    EXPECT_EQ(linkrun.rowfirst, 2);
+    EXPECT_EQ(linkrun.rowlast, 26) << "the default last row: 2 + 25 - 1";
+    const QStringList texts = boxTexts();
+    EXPECT_EQ(texts.count(messages::msgtext(337)), 1);
+    EXPECT_EQ(texts.count(messages::msgtext(507)), 1);
+    EXPECT_EQ(texts.count(messages::msgtext(510)), 1);
+}
