@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -269,17 +270,27 @@ void requestcells(std::int32_t firstrec)
 
 namespace {
 
+// The point records 1 to reccount moved from the old curves' layout to the
+// new one, in large blocks: from the last block to the first when the area
+// moves toward the end, from the first to the last when it moves toward the
+// start, so that no record is overwritten before it was read.
 void movepoints()
 {
     if (ds.updexisting != QLatin1String("o") || ds.ncurves == linkrun.oldcurves)
         return;
+    constexpr std::int32_t Block = 8192;
     const std::int16_t from = linkrun.oldcurves, to = ds.ncurves;
     const std::int32_t n = ds.reccount;
     const bool grew = to > from;
-    for (std::int32_t j = 1; j <= n; ++j) {
-        const std::int32_t k = grew ? n - j + 1 : j;
-        const QByteArray rec = files::Get(MainFile, dataset::pointpos(from, k), dataset::pointrec::length);
-        files::Put(MainFile, dataset::pointpos(to, k), rec);
+    const std::int32_t blocks = (n + Block - 1) / Block;
+    QByteArray buffer;
+    for (std::int32_t b = 0; b < blocks; ++b) {
+        const std::int32_t index = grew ? blocks - 1 - b : b;
+        const std::int32_t first = index * Block + 1;
+        const std::int32_t count = std::min(Block, n - first + 1);
+        buffer.resize(qsizetype(count) * dataset::pointrec::length);
+        files::Get(MainFile, dataset::pointpos(from, first), buffer);
+        files::Put(MainFile, dataset::pointpos(to, first), buffer);
     }
 }
 
