@@ -229,26 +229,30 @@ TEST_F(LinkRun, EachServiceFormReadsItsCells)
     }
 }
 
-TEST_F(LinkRun, AnUpdateGrowsTheCurvesOrLeavesTheFileAsItWas)
+TEST_F(LinkRun, AnUpdateMovesTheCurvesOrLeavesTheFileAsItWas)
 {
     // The data sets' dialog opens in the folder of key 0, of settings of
     // the test's own.
     const QByteArray settings = qgetenv("QUOREL_SETTINGS");
     qputenv("QUOREL_SETTINGS", tmp.filePath(QStringLiteral("settings")).toLocal8Bit());
     companion::writeKey(0, 0, tmp.path());
-    const QByteArray original = mkxy(QStringLiteral("title orig\ncurve one\n7 70\n8 80\n"));
+    const QByteArray onecurve = mkxy(QStringLiteral("title orig\ncurve one\n7 70\n8 80\n"));
+    const QByteArray threecurves = mkxy(QStringLiteral("title orig\ncurve a\n7 70\ncurve b\n8 80\ncurve c\n9 90\n"));
     const QByteArray grown = untagged(
         mkxy(QStringLiteral("title orig\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n")));
     struct Row {
         const char *name;
+        QByteArray original;
         QByteArray rows;
         QStringList run; // answers of the request run and after it
         bool done;
     };
+    const QStringList named = QStringList{INPUT(first), INPUT(second)} << closing(true);
     const Row rows[] = {
-        {"grown to two curves", twocurves(), QStringList{INPUT(first), INPUT(second)} << closing(true), true},
-        {"cancelled on a cell of letters", "r\n1;1;10;1;1\n2;abc;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n",
-         {QStringLiteral("box cancel")}, false},
+        {"grown from one curve to two", onecurve, twocurves(), named, true},
+        {"shrunk from three curves to two", threecurves, twocurves(), named, true},
+        {"cancelled on a cell of letters", onecurve,
+         "r\n1;1;10;1;1\n2;abc;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n", {QStringLiteral("box cancel")}, false},
     };
     int n = 0;
     for (const Row &r : rows) {
@@ -257,11 +261,11 @@ TEST_F(LinkRun, AnUpdateGrowsTheCurvesOrLeavesTheFileAsItWas)
         linkrun = {};
         dataset::ds = {};
         const QString source = file(QStringLiteral("upd%1/points.xls").arg(n), r.rows);
-        const QString target = tmp.filePath(QStringLiteral("set%1.xy").arg(n++));
+        const QString target = tmp.filePath(QStringLiteral("set%1x.xy").arg(n++));
         {
             QFile f(target);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(original);
+            f.write(r.original);
         }
         testdde::SheetServer server;
         server.start({QStringLiteral("--service"), QStringLiteral("excel")});
@@ -283,7 +287,7 @@ TEST_F(LinkRun, AnUpdateGrowsTheCurvesOrLeavesTheFileAsItWas)
         if (r.done)
             EXPECT_EQ(untagged(readAll(target)).toHex(' ').toStdString(), grown.toHex(' ').toStdString());
         else
-            EXPECT_EQ(readAll(target).toHex(' ').toStdString(), original.toHex(' ').toStdString());
+            EXPECT_EQ(readAll(target).toHex(' ').toStdString(), r.original.toHex(' ').toStdString());
     }
     qputenv("QUOREL_SETTINGS", settings);
 }
