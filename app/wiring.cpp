@@ -365,6 +365,7 @@ void wireui()
 void wiregrid()
 {
     shell::links.run_grid = [](const QString &path) { grid::run_grid(path); };
+    shell::setcommand(QStringLiteral("proglink"), [] { grid::run_ddelink(); });
     shell::links.gridloaded = [] { return grid::gridloaded(); };
     shell::links.f8disablero = [](int allow) { grid::feuille8().f8disablero(std::int16_t(allow)); };
     surfaces::setFormMaker(8, [](int) -> ui::Form * { return &grid::feuille8(); });

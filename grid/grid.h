@@ -28,7 +28,7 @@ void recountpoints();
 void weightlist();
 // "1 : " and the 40-character name of each curve, nothing between; "" on error.
 QString curvelist();
-// The DDE link of a grid; returns at once until the link is built.
+// The spreadsheet link: rows of a worksheet read over DDE into a data set.
 void run_ddelink();
 
 // --- pages and rows ----------------------------------------------------------------------

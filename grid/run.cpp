@@ -309,10 +309,6 @@ void run_grid(const QString &path)
     }
 }
 
-void run_ddelink()
-{
-}
-
 void setgridedit()
 {
     grid.gridedit = ds.readonly == 1 ? 0 : 1;

@@ -1,0 +1,736 @@
+// The link operation end to end: the dialog passes, the conversation, the
+// parameters, the request run that writes one point record per worksheet
+// row into a working copy of the main file, the finishing of the data set,
+// the commit by a rebuild, and the closing of the source.
+#include "grid/grid.h"
+#include "grid/link.h"
+#include "grid/linkboxes.h"
+#include "grid/linkrun.h"
+#include "grid/feuille9.h"
+#include "grid/state.h"
+
+#include "dataset/backup.h"
+#include "dataset/filetable.h"
+#include "dataset/layout.h"
+#include "dataset/records.h"
+#include "dataset/state.h"
+#include "dataset/workcopy.h"
+#include "editing/rebuild.h"
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgbox.h"
+#include "messages/msgstate.h"
+#include "messages/msgtext.h"
+#include "messages/prompt.h"
+#include "platform/companion/inputquery.h"
+#include "platform/files/filenum.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/vberror.h"
+#include "platform/ui/script.h"
+#include "shell/folders.h"
+#include "shell/registry.h"
+#include "shell/state.h"
+#include "shell/utils.h"
+#include "shell/wrappers.h"
+#include "surfaces/surfaces.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace grid {
+
+namespace {
+
+using dataset::ds;
+using messages::msgtext;
+
+using namespace linkboxes;
+
+constexpr int MainFile = 1;
+
+bool known(const QString &service)
+{
+    return service == QLatin1String("excel") || service == QLatin1String("123w")
+        || service == QLatin1String("soffice");
+}
+
+// --- the working copy of the link ----------------------------------------------------------
+
+struct LinkWrites {
+    std::unique_ptr<dataset::SetSnapshot> snapshot;
+    std::unique_ptr<dataset::WorkCopy> copy;
+};
+
+LinkWrites &writes()
+{
+    static LinkWrites one;
+    return one;
+}
+
+// The members as they are and the main file copied, opened as file 1 in
+// its place: every write of the link lands in the copy.
+void beginwrites()
+{
+    LinkWrites &w = writes();
+    w.snapshot = std::make_unique<dataset::SetSnapshot>();
+    files::Close(MainFile);
+    ds.opentable[MainFile] = 0;
+    w.copy = std::make_unique<dataset::WorkCopy>(ds.datafile, MainFile);
+    ds.opentable[MainFile] = 1;
+}
+
+void rollbackwrites()
+{
+    LinkWrites &w = writes();
+    if (w.copy) {
+        w.copy->discard();
+        ds.opentable[MainFile] = 0;
+    }
+    w.copy.reset();
+    if (w.snapshot)
+        messages::resumenext([&] { w.snapshot->restore(); });
+    w.snapshot.reset();
+}
+
+// The rebuild from the copy; a failure is reported and rolled back.
+bool commitwrites()
+{
+    LinkWrites &w = writes();
+    if (!w.copy)
+        return true;
+    w.copy->release();
+    ds.opentable[MainFile] = 0;
+    const editing::PointSource source{w.copy->copypath(), dataset::pointpos(ds.ncurves, 1), false};
+    const editing::Rebuilt failure = editing::rebuildxy(source);
+    if (failure) {
+        editing::reportrebuild(*failure, QStringLiteral("proglink"));
+        rollbackwrites();
+        return false;
+    }
+    w.copy.reset();
+    w.snapshot.reset();
+    return true;
+}
+
+// --- the request run ---------------------------------------------------------------------
+
+void endrun()
+{
+    ++messages::ops.opcount;
+    shell::unloadform(9);
+    linkrun.runcancel = QStringLiteral("o");
+}
+
+// One field of a row, requested until it reads as a number in min..max
+// (whole numbers only when whole); false when the run was cancelled.
+bool readfield(int column, std::int32_t row, bool whole, double min, double max, double &value)
+{
+    const QString title = column == 4 ? QStringLiteral("message d'erreur") : msgtext(98);
+    for (;;) {
+        if (!known(lienz.ddeservice))
+            notice(msgtext(498), 64, msgtext(11));
+        const QString address = celladdress(column, row);
+        feuille9().Texte1.setText(QString());
+        const bool data = dderequest(LinkChannel, address);
+        if (!data) {
+            ++linkrun.timeoutcount;
+            linkrun.timeoutflag = QStringLiteral("o");
+        }
+        QString text = fieldtext(feuille9().Texte1.Text());
+        if (data && shell::isnumtext(text)) {
+            const double v = runtime::CDbl(text);
+            const double taken = whole ? std::nearbyint(v) : v;
+            if (taken >= min && taken <= max) {
+                value = taken;
+                return true;
+            }
+        }
+        for (bool again = false; !again;) {
+            if (box(msgtext(517) + address + msgtext(518), QuestionOkCancel, title) != Ok) {
+                endrun();
+                return false;
+            }
+            again = box(msgtext(519), QuestionYesNo, msgtext(520)) == Yes;
+        }
+    }
+}
+
+// The clamp of a curve number and the note of an excess point number; false
+// when the run was cancelled.
+bool checkcurve(double &curve)
+{
+    if (curve <= ds.ncurves)
+        return true;
+    if (!linkrun.curveclamp) {
+        if (box(msgtext(1447), QuestionOkCancel, msgtext(45)) != Ok) {
+            endrun();
+            messages::markcancelled();
+            return false;
+        }
+        linkrun.curveclamp = true;
+    }
+    curve = ds.ncurves;
+    return true;
+}
+
+bool checkpoint(int curve, double point)
+{
+    if (point > ds.storedpoints[curve] && !linkrun.pointexcess) {
+        if (box(msgtext(1448), QuestionOkCancel, msgtext(45)) != Ok) {
+            endrun();
+            messages::markcancelled();
+            return false;
+        }
+        linkrun.pointexcess = true;
+    }
+    if (point > linkrun.maxcurvepoints || point > ds.storedpoints[curve])
+        linkrun.numbersuspect = QStringLiteral("o");
+    return true;
+}
+
+// A new point record starts as the data-set writer starts one.
+dataset::pointrec freshpoint()
+{
+    dataset::pointrec p;
+    p.filtercode = QStringLiteral("0");
+    p.indicator = QStringLiteral("   ");
+    p.spare = QStringLiteral("    ");
+    return p;
+}
+
+QString progressline(double perline)
+{
+    const qint64 whole = std::llround(perline);
+    return msgtext(838) + QStringLiteral(" ; tm/line : ") + QStringLiteral("%1").arg(whole, 3, 10, QLatin1Char('0'))
+         + QStringLiteral(" ; timeouts : ") + QString::number(linkrun.timeoutcount);
+}
+
+} // namespace
+
+QString celladdress(int column, std::int32_t row)
+{
+    const QString r = QString::number(row);
+    const QChar letter = QLatin1Char(char('a' + column - 1));
+    if (lienz.ddeservice == QLatin1String("123w"))
+        return linkrun.sheetname + QLatin1Char(':') + letter + r;
+    if (lienz.ddeservice == QLatin1String("soffice"))
+        return linkrun.sheetname + QLatin1Char('.') + letter + r;
+    return QLatin1Char('l') + r + QLatin1Char('c') + QString::number(column);
+}
+
+QString fieldtext(const QString &answer)
+{
+    QString text = answer.left(answer.indexOf(QChar(0)) < 0 ? answer.size() : answer.indexOf(QChar(0)));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+void requestcells(std::int32_t firstrec)
+{
+    linkrun.curveclamp = false;
+    linkrun.pointexcess = false;
+    ds.npointrecs = firstrec - 1;
+    const int layout = ds.updexisting == QLatin1String("o") ? linkrun.oldcurves : ds.ncurves;
+    QElapsedTimer clock;
+    clock.start();
+    for (std::int32_t i = linkrun.rowfirst; i <= linkrun.rowlast; ++i) {
+        if (i % 10 == 0) {
+            const double seconds = std::nearbyint(double(clock.elapsed()) / 1000.0);
+            feuille9().Texte3.setText(progressline(float(seconds / i)));
+        }
+        const std::int32_t record = firstrec + linkrun.linkedrows;
+        ++linkrun.linkedrows;
+        dataset::pointrec p = freshpoint();
+        double curve = 0, point = 0;
+        if (!readfield(2, i, false, -HUGE_VAL, HUGE_VAL, p.x) || !readfield(3, i, false, -HUGE_VAL, HUGE_VAL, p.y))
+            return;
+        // Curve numbers are 1 and up, point numbers 16-bit: anything else is
+        // corrected in the source like a cell of letters.
+        if (!readfield(4, i, true, 1, 32767, curve) || !checkcurve(curve))
+            return;
+        if (!readfield(5, i, true, -32768, 32767, point) || !checkpoint(int(curve), point))
+            return;
+        p.curve = std::int16_t(curve);
+        p.point = std::int32_t(point);
+        ds.pointbuf = p;
+        files::Put(MainFile, dataset::pointpos(std::int16_t(layout), record), dataset::encode(p));
+        ++ds.npointrecs;
+    }
+    dataset::setdirty(1, -1);
+}
+
+// --- finishing ---------------------------------------------------------------------------------
+
+namespace {
+
+// The point records 1 to reccount moved from the old curves' layout to the
+// new one, in large blocks: from the last block to the first when the area
+// moves toward the end, from the first to the last when it moves toward the
+// start, so that no record is overwritten before it was read.
+void movepoints()
+{
+    if (ds.updexisting != QLatin1String("o") || ds.ncurves == linkrun.oldcurves)
+        return;
+    constexpr std::int32_t Block = 8192;
+    const std::int16_t from = linkrun.oldcurves, to = ds.ncurves;
+    const std::int32_t n = ds.reccount;
+    const bool grew = to > from;
+    const std::int32_t blocks = (n + Block - 1) / Block;
+    QByteArray buffer;
+    for (std::int32_t b = 0; b < blocks; ++b) {
+        const std::int32_t index = grew ? blocks - 1 - b : b;
+        const std::int32_t first = index * Block + 1;
+        const std::int32_t count = std::min(Block, n - first + 1);
+        buffer.resize(qsizetype(count) * dataset::pointrec::length);
+        files::Get(MainFile, dataset::pointpos(from, first), buffer);
+        files::Put(MainFile, dataset::pointpos(to, first), buffer);
+    }
+}
+
+void writegeneral()
+{
+    files::Put(3, 1, dataset::encode(ds.generalbuf));
+    dataset::setdirty(3, -1);
+}
+
+// Clears the 25 comment records whole, at the member's record length.
+void clearcomments()
+{
+    for (int k = 1; k <= 25; ++k) {
+        if (ds.commentreclen == dataset::commentxrec::length) {
+            dataset::commentxrec c;
+            c.kind = QStringLiteral(" ");
+            c.text = QString(dataset::commentxrec::textLength, QLatin1Char(' '));
+            c.label = QString(10, QLatin1Char(' '));
+            c.flag = QStringLiteral(" ");
+            files::Put(4, k, dataset::encode(c));
+        } else {
+            dataset::commentrec c;
+            c.kind = QStringLiteral(" ");
+            c.text = QString(dataset::commentrec::textLength, QLatin1Char(' '));
+            c.label = QString(10, QLatin1Char(' '));
+            c.flag = QStringLiteral(" ");
+            ds.commentbuf = c;
+            files::Put(4, k, dataset::encode(c));
+        }
+    }
+    dataset::setdirty(4, -1);
+}
+
+// A text question whose empty answer asks 97; false when the box was closed.
+bool asktext(const QString &prompt, const QString &title, const QString &defaulttext, QString &text)
+{
+    for (;;) {
+        const QString answer = messages::askbox(prompt, title, defaulttext, 0, 0);
+        if (messages::testflag(3) || messages::testflag(2))
+            return false;
+        if (!answer.isEmpty() || box(msgtext(97), QuestionYesNo, msgtext(98)) != Yes) {
+            text = answer;
+            return true;
+        }
+    }
+}
+
+dataset::generalrec freshgeneral()
+{
+    dataset::generalrec g;
+    g.tag = QStringLiteral("00000");
+    g.dateopt = 1;
+    g.xdates = g.filter = g.xshiftupd = QStringLiteral("n");
+    g.filteraxis = QStringLiteral("Y");
+    g.namesaxis = QStringLiteral("X");
+    g.extcomments = ds.commentreclen == dataset::commentxrec::length ? QStringLiteral("1") : QStringLiteral("0");
+    g.spare1 = QStringLiteral("v6");
+    return g;
+}
+
+} // namespace
+
+void linkcurvenames()
+{
+    for (int i = 1; i <= ds.ncurves; ++i) {
+        if (files::isOpen(2) && files::LOF(2) / 62 >= i)
+            ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, i, dataset::curverec::length));
+        else
+            ds.curvebuf = {};
+        ds.curvebuf.npoints = ds.storedpoints[i];
+        QString name;
+        if (!asktext(msgtext(288) + QString::number(i), msgtext(289), ds.curvebuf.name.trimmed(), name))
+            return;
+        ds.curvebuf.name = name.leftJustified(40, QLatin1Char(' '), true);
+        ds.curvebuf.weight = 1;
+        ds.curvebuf.nweights = 0;
+        files::Put(2, i, dataset::encode(ds.curvebuf));
+    }
+    if (ds.updexisting == QLatin1String("n"))
+        ds.hasweights = QStringLiteral("n");
+    dataset::setdirty(2, -1);
+}
+
+void linkgeneral()
+{
+    if (ds.updexisting != QLatin1String("n")) {
+        if (ds.ncurves != ds.generalbuf.ncurves) {
+            ds.generalbuf.ncurves = ds.ncurves;
+            writegeneral();
+        }
+        linkcurvenames();
+        return;
+    }
+    notice(msgtext(523), 64, msgtext(37));
+    dataset::generalrec &g = ds.generalbuf;
+    g.ncurves = ds.ncurves;
+    g.nlines = 25;
+    g.ncols = 80;
+    g.xshift = QStringLiteral("O");
+    g.yshift = QStringLiteral("n");
+    g.weighted = QStringLiteral("n");
+    g.xdates = QStringLiteral("n");
+    g.xdigits = 5;
+    g.ydigits = 5;
+    QString title;
+    if (!asktext(msgtext(133), QString(), QString(), title))
+        return;
+    g.title = title.leftJustified(50, QLatin1Char(' '), true);
+    g.nnames = 0;
+    writegeneral();
+    linkcurvenames();
+}
+
+bool finishlink()
+{
+    movepoints();
+    if (ds.updexisting == QLatin1String("n"))
+        ds.generalbuf = freshgeneral();
+    writegeneral();
+    if (ds.updexisting != QLatin1String("n")) {
+        linkgeneral();
+        return !messages::cancelled();
+    }
+    // A new set's member 4 starts with its 25 blank records, written whole.
+    clearcomments();
+    messages::closeask();
+    messages::msg.prompt = messages::addprompt(1, msgtext(164));
+    messages::msg.prompt = messages::addprompt(1, nl() + msgtext(165));
+    messages::msg.needanswer = QStringLiteral("n");
+    messages::msg.richpane = QStringLiteral("o");
+    messages::showask();
+    if (messages::testflag(1))
+        return false;
+    if (messages::msg.answer == QLatin1String("annul"))
+        return true;
+    if (messages::msg.answer.toUpper() == QLatin1String("O"))
+        clearcomments();
+    linkgeneral();
+    return !messages::cancelled();
+}
+
+// --- the operation -----------------------------------------------------------------------------
+
+namespace {
+
+// The server chosen by its number in the companion's query; false when the
+// query was not confirmed.
+bool askservernumber()
+{
+    QString prompt = QStringLiteral("Liste des serveurs dde disponibles : ");
+    for (int i = 1; i <= 10; ++i)
+        prompt += nl() + QString::number(i) + QStringLiteral(" : ") + lienz.ddeservers[i];
+    prompt += nl() + QStringLiteral("Veuillez sélectionner le numéro svp (1 à 10)");
+    QString answer;
+    if (companion::inputquery(msgtext(1473), prompt, QStringLiteral("6"), answer) != 1)
+        return false;
+    bool number = false;
+    const int n = answer.trimmed().toInt(&number);
+    if (!number || n < 0 || n > 10)
+        throw runtime::vberror(n > 10 ? 9 : 13);
+    serverkey(lienz.ddeservers[n], lienz.ddeprogram, lienz.ddeservice);
+    return true;
+}
+
+// Waits the given milliseconds with the window served; a script waits a
+// hundredth of it.
+void servedwait(int milliseconds)
+{
+    const int wait = ui::Script::instance().active() ? milliseconds / 100 : milliseconds;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < wait) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+void closesource()
+{
+    for (;;) {
+        if (lienz.ddeservice == QLatin1String("123w") || lienz.ddeservice == QLatin1String("excel"))
+            notice(msgtext(531), 64, msgtext(11));
+        lienz.listmode = QStringLiteral("srclose");
+        // Only No waits and asks again; a box that went away unanswered
+        // ends the loop as Yes does.
+        if (box(msgtext(532), QuestionYesNo + 256, QStringLiteral("confirmation")) != No)
+            break;
+        servedwait(10000);
+    }
+    // No window of the source program can be raised here: the activation
+    // finds none, and the operation ends silently as it does then.
+    QCoreApplication::processEvents();
+}
+
+void closingsteps()
+{
+    shell::markunloading(9);
+    ++lienz.linkcount;
+    ddelinked(LinkChannel);
+    closesource();
+}
+
+enum class Pass { Dialog, Inner, Go, End };
+
+// Steps 5 to 17: the dialog, the service key, the source, the conversation
+// and the parameters.
+Pass choosesource(Pass from)
+{
+    Feuille9 &f = feuille9();
+    if (from == Pass::Dialog) {
+        lienz.listmode = QStringLiteral("data");
+        linkfilters(1);
+        lienz.ddeservice.clear();
+    }
+    f.Texte1.setText(QString());
+    f.Texte2.setText(QString());
+    f.Commande1.setEnabled(true);
+    f.Commande2.setEnabled(true);
+    if (!f.Visible())
+        surfaces::showform(9, 1);
+    if (messages::testflag(2)) {
+        closelinkform();
+        return Pass::End;
+    }
+    lienz.linklistidx = std::int16_t(f.ListeModifiable1.ListIndex());
+    serverkey(lienz.serverlabel, lienz.ddeprogram, lienz.ddeservice);
+    if (box(msgtext(1472) + nl() + lienz.ddeservice + nl() + msgtext(287), QuestionYesNo, msgtext(1473)) != Yes) {
+        if (!askservernumber())
+            return Pass::End;
+    }
+    if (lienz.ddeservice.isEmpty()) {
+        if (lienz.serverlabel.isEmpty()) {
+            notice(msgtext(490), 16, msgtext(491));
+            f.Hide();
+            return Pass::Dialog;
+        }
+        lienz.ddeprogram = QStringLiteral("0");
+        for (;;) {
+            const QString typed = messages::askbox(msgtext(492), msgtext(493), QString(), 0, 0);
+            if (messages::testflag(3))
+                return Pass::End;
+            if (!typed.isEmpty()) {
+                lienz.ddeservice = typed;
+                break;
+            }
+            if (box(msgtext(101), QuestionYesNo, msgtext(99)) != Yes) {
+                ++messages::ops.opcount;
+                return Pass::End;
+            }
+        }
+    }
+    if (f.check1.Value() == ui::vbChecked) {
+        lienz.srcname = shell::wrappers.dlgresult[1];
+        lienz.srcfolder = shell::getfolder(lienz.srcname);
+        lienz.srcpath = lienz.srcname;
+        f.check1.setValue(ui::vbUnchecked);
+    } else {
+        savelinklists(QStringLiteral("data"));
+    }
+    if (lienz.srcname.isEmpty()) {
+        if (box(msgtext(1146), 33, msgtext(102)) == Ok)
+            return Pass::Dialog;
+        ++messages::ops.opcount;
+        shell::unloadform(9);
+        messages::markcancelled();
+        closelinkform();
+        return Pass::End;
+    }
+    linkstatus(11782754, 837, QString(), false);
+    f.check1.setValue(ui::vbUnchecked);
+    f.check1.setEnabled(false);
+    if (ddeinit(lienz.ddeservice) == 0) {
+        notice(msgtext(1385), 16, msgtext(497));
+        messages::setcancel();
+        return Pass::End;
+    }
+    ddesettopic(lienz.ddeservice, lienz.srcpath);
+    if (linkparams(0) == TargetAbandoned)
+        return Pass::Inner;
+    if (messages::testflag(1) || messages::testflag(4)) {
+        closelinkform();
+        return Pass::End;
+    }
+    f.Commande1.setEnabled(false);
+    f.Commande2.setEnabled(false);
+    f.Show(ui::vbModeless);
+    ddeconnect(LinkChannel, 1);
+    if (messages::testflag(1)) {
+        closelinkform();
+        return Pass::End;
+    }
+    return Pass::Go;
+}
+
+void checksource()
+{
+    if (lienz.skipcheck == QLatin1String("o"))
+        return;
+    for (;;) {
+        if (box(msgtext(501), QuestionYesNo, msgtext(502)) != Yes)
+            return;
+        notice(msgtext(503), 16, QStringLiteral("message"));
+        if (box(msgtext(504), QuestionYesNo, QStringLiteral("confirmation")) == Yes)
+            return;
+    }
+}
+
+// Steps 22 to 26 with the writes in the working copy; false when the link
+// was cancelled, refused or failed (everything rolled back).
+bool linkrows()
+{
+    beginwrites();
+    linkrun.linkedrows = 0;
+    linkstatus(12615935, 838, QString(), false);
+    linkrun.numbersuspect.clear();
+    linkrun.timeoutflag.clear();
+    linkrun.timeoutcount = 0;
+    linkrun.runcancel.clear();
+    requestcells(linkrun.firstrec);
+    // A Cancel inside the run abandons the whole link.
+    if (linkrun.runcancel == QLatin1String("o")) {
+        messages::markcancelled();
+        rollbackwrites();
+        return false;
+    }
+    if (linkrun.timeoutflag == QLatin1String("o"))
+        notice(msgtext(1384) + QStringLiteral(" : ") + QString::number(linkrun.timeoutcount), 64, msgtext(11));
+    else if (linkrun.numbersuspect == QLatin1String("o"))
+        notice(msgtext(1383), 64, msgtext(11));
+    while (ds.npointrecs != ds.reccount) {
+        const QString text = msgtext(868) + QLatin1Char(' ') + QString::number(ds.npointrecs) + QLatin1Char(' ')
+                           + msgtext(869) + QLatin1Char(' ') + QString::number(ds.reccount) + QStringLiteral(". ")
+                           + msgtext(870);
+        if (box(text, QuestionYesNo, msgtext(11)) != Yes) {
+            notice(msgtext(1382), 64, msgtext(11));
+            messages::setcancel();
+            closelinkform();
+            rollbackwrites();
+            return false;
+        }
+        lienz.curveparams = QStringLiteral("n");
+        const std::int32_t written = ds.npointrecs;
+        linkparams(ParamsAgain);
+        if (messages::testflag(1)) {
+            rollbackwrites();
+            return false;
+        }
+        // The records written stand; the new counts must describe them.
+        ds.npointrecs = written;
+    }
+    if (!finishlink() || !commitwrites()) {
+        rollbackwrites();
+        if (!messages::cancelled())
+            messages::markcancelled();
+        return false;
+    }
+    return true;
+}
+
+void linkoperation(bool &closing)
+{
+    ds.reccount = 0;
+    lienz.curveparams = QStringLiteral("n");
+    lienz.skipcheck.clear();
+    lienz.ddeprogram.clear();
+    lienz.ddetimeout = 2000;
+    lienz.ddeverb = QStringLiteral("Request");
+    initddeservers();
+    const bool fromthegrid = grid.fromgrid == QLatin1String("grille");
+    if (!fromthegrid) {
+        if (files::FreeFile() != 1)
+            notice(msgtext(889), 64, QStringLiteral("information"));
+        surfaces::drz_load(9, 1);
+    }
+    Feuille9 &f = feuille9();
+    // The restore below needs the filled lists: a dialog not loaded yet
+    // (the first link from the grid) is loaded now.
+    if (!f.Loaded())
+        f.Load();
+    linkstatus(32768, 488, QStringLiteral("Application : "), true);
+    // The list's handler runs even when the index stays as it was, so that
+    // the server label always follows the restored entry.
+    f.ListeModifiable1.setListIndex(lienz.linklistidx);
+    f.ListeModifiable1_Click();
+    f.Lecteur1.setListIndex(lienz.linkdrive != 0 ? lienz.linkdrive : -1);
+    if (!lienz.linkfolder.isEmpty())
+        f.Répertoire1.setPath(lienz.linkfolder);
+    if (lienz.linkfile.isEmpty())
+        lienz.filesel = -1;
+    f.Fichier1.setListIndex(lienz.filesel);
+    if (lienz.linkcount == 0)
+        notice(msgtext(489), 64, msgtext(11));
+    Pass pass = Pass::Dialog;
+    while (pass == Pass::Dialog || pass == Pass::Inner)
+        pass = choosesource(pass);
+    if (pass == Pass::End)
+        return;
+    checksource();
+    askrows();
+    if (messages::testflag(1)) {
+        closelinkform();
+        return;
+    }
+    if (fromthegrid && QFileInfo(ds.datafile).size() > 0) {
+        dataset::backupdata();
+        ds.commentreclen = ds.extcomments == QLatin1String("1") ? 212 : 82;
+        dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
+        if (messages::testflag(4))
+            return;
+        readgeneral();
+    }
+    if (!askfirstrecord())
+        return;
+    if (!linkrows())
+        return;
+    f.Hide();
+    if (fromthegrid) {
+        grid.fromgrid = QStringLiteral("liaison");
+        run_grid(QString());
+    }
+    closing = true;
+    closingsteps();
+}
+
+} // namespace
+
+void run_ddelink()
+{
+    shell::shell.modword = QStringLiteral("liaison");
+    linkrun = {};
+    bool closing = false;
+    try {
+        linkoperation(closing);
+    } catch (const runtime::vberror &error) {
+        rollbackwrites();
+        if (closing)
+            return;
+        notice(msgtext(530) + QLatin1Char(' ') + error.description(), 64, QStringLiteral("information"));
+        closingsteps();
+    }
+}
+
+} // namespace grid

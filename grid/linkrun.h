@@ -1,0 +1,63 @@
+#pragma once
+// The link operation: the target data set and its parameters, the cell
+// requests row by row and the finishing of the data set. Every write goes
+// to a working copy of the main file and to the members, which a failure,
+// a cancel or a refused count puts back as they were; the copy becomes the
+// data file only through a rebuild after the finishing steps.
+#include <QString>
+
+#include <cstdint>
+
+namespace grid {
+
+// What the questions before the run settle, and the run's own counters.
+struct LinkRunState {
+    QString targetcancel;           // "o": the choice of the target was abandoned
+    QString sheetname;              // sheet of a Lotus or Office source
+    std::int32_t rowfirst = 0;
+    std::int32_t rowlast = 0;
+    std::int32_t firstrec = 1;      // the record the first linked row goes to
+    std::int16_t oldcurves = 0;     // curves of an updated set before the link
+    std::int32_t maxcurvepoints = 0;
+    std::int32_t linkedrows = 0;
+    QString numbersuspect;
+    QString timeoutflag;
+    std::int32_t timeoutcount = 0;
+    bool curveclamp = false;
+    bool pointexcess = false;
+    // "o" when the run was ended by a Cancel (the operation rolls back).
+    QString runcancel;
+};
+
+inline LinkRunState linkrun;
+
+// Results of linkparams.
+inline constexpr int TargetAbandoned = 5062;
+inline constexpr int ParamsAgain = 5290;
+
+int linkparams(int mode);
+void linktarget();
+void newlinkset();
+// The general record of the open set, from member 3.
+void readgeneral();
+void askcurvepoints();
+void askrows();
+QString defsheet();
+// The first-cell item of a service key; false for a key that needs 498.
+QString firstcellitem(const QString &service, bool &known);
+// The address of column (2 to 5) of worksheet row for the current service.
+QString celladdress(int column, std::int32_t row);
+// The existing point records of an updated set of mainlength bytes.
+std::int32_t existingpoints(qint64 mainlength, int ncurves, int nweights, int commentlength, int ntunings);
+// The first target record; false when the operation ends.
+bool askfirstrecord();
+void requestcells(std::int32_t firstrec);
+// The cell text as a field reads it: up to the NUL, CR LF dropped; "0" when
+// empty.
+QString fieldtext(const QString &answer);
+// The finishing steps; false when the operation ended in them.
+bool finishlink();
+void linkgeneral();
+void linkcurvenames();
+
+} // namespace grid
