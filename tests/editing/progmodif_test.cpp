@@ -3,6 +3,7 @@
 #include "tests/editing/editfixture.h"
 
 #include "dataset/layout.h"
+#include "platform/companion/settings.h"
 
 using dataset::ds;
 
@@ -55,11 +56,12 @@ TEST_F(ProgModif, LowerCaseLettersAndAnUnknownOne)
     EXPECT_FALSE(files::isOpen(3));
 }
 
-// Disabled: after message 36 the file selection's own path check reports
-// an empty path again and again once "another file" is chosen; the way out
-// of the file selection has to be found before this can run.
-TEST_F(ProgModif, DISABLED_TwoGeneralRecordsGoBackToTheFileChoice)
+// A general member of two records is told (message 36) and the program goes
+// back to the file choice; another file is asked for there.
+TEST_F(ProgModif, TwoGeneralRecordsGoBackToTheFileChoice)
 {
+    // The file dialog opens in the data folder of key 0.
+    companion::writeKey(0, 0, dir.path());
     open();
     ds.datafile = path("set.xy");
     write(ds.datafile, QByteArray(200, 'x'));
@@ -70,13 +72,13 @@ TEST_F(ProgModif, DISABLED_TwoGeneralRecordsGoBackToTheFileChoice)
     box("ok");   // 36, titled 58
     box("ok");   // 16 again
     box("no");   // 755: another file
-    box("ok");   // the folders of the set that was closed: path errors
-    box("ok");
-    box("ok");
     answer(QStringLiteral("dialog cancel"));
     box("yes");  // abandon the choice
     editing::progmodif();
-    EXPECT_TRUE(boxes().value(2).contains(messages::msgtext(36)));
+    const QStringList seen = boxes();
+    ASSERT_GE(seen.size(), 5);
+    EXPECT_TRUE(seen[3].contains(messages::msgtext(36)));
+    EXPECT_TRUE(seen[4].contains(messages::msgtext(16))) << "the file choice again";
 }
 
 // The boxes whose text holds message n.
