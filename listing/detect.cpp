@@ -35,7 +35,6 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 
-#include <QElapsedTimer>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -107,16 +106,11 @@ ReportLines &lines()
 // the user ended the operation.
 bool showprogress(qint64 total, qint64 k, int curve)
 {
-    static QElapsedTimer clock;
-    static qint64 shown = 0;
-    constexpr qint64 ProgressMillis = 200;
-    if (!clock.isValid() || k == 1) {
-        clock.start();
-        shown = -ProgressMillis;
-    }
-    if (k != total && ((k & 1023) != 1 || clock.elapsed() - shown < ProgressMillis))
+    static messages::ProgressPacer pacer;
+    if (k == 1)
+        pacer.restart();
+    if (k != total && !pacer.due(k))
         return true;
-    shown = clock.elapsed();
     messages::ifprgri(std::int32_t(total), std::int32_t(k), std::int32_t(k), std::int16_t(curve));
     return messages::testflag(1) == 0;
 }

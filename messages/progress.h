@@ -8,6 +8,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
+#include <QElapsedTimer>
+
 #include <cstdint>
 
 namespace messages {
@@ -17,6 +19,33 @@ namespace messages {
 // this call within the curve (1 at its first point), curve the curve number.
 // Callers test the cancel flag after each call.
 void ifprgri(std::int32_t total, std::int32_t point, std::int32_t callno, std::int16_t curve);
+// When a long pass shows its progress line. The line lets events run and
+// repaints, which costs far more than a point: a pass shows it at its first
+// point, then a few times a second, reading the clock every 1024 points.
+class ProgressPacer {
+public:
+    ProgressPacer() { restart(); }
+    // A new pass: its next first point shows the line.
+    void restart()
+    {
+        clock_.start();
+        shown_ = -Millis;
+    }
+    // k counts from 1.
+    bool due(std::int64_t k)
+    {
+        if ((k & 1023) != 1 || clock_.elapsed() - shown_ < Millis)
+            return false;
+        shown_ = clock_.elapsed();
+        return true;
+    }
+
+private:
+    static constexpr qint64 Millis = 200;
+    QElapsedTimer clock_;
+    qint64 shown_ = 0;
+};
+
 // The display steps: the slow machine's one text per curve, the normal
 // display, and its set-up at a curve's first call.
 void progri1(std::int32_t callno, std::int16_t curve);

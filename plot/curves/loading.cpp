@@ -6,6 +6,7 @@
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "messages/msgstate.h"
+#include "messages/progress.h"
 #include "platform/companion/notices.h"
 #include "platform/companion/plotdialogs.h"
 #include "platform/files/filenum.h"
@@ -17,7 +18,6 @@
 #include "surfaces/surfaces.h"
 #include "shell/utils.h"
 
-#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -32,8 +32,6 @@ namespace {
 // Records read at once: the file is read in large blocks, not one
 // positioned 30-byte read per point.
 constexpr int ChunkRecords = 8192;
-// The progress line is shown a few times a second, not at every point.
-constexpr qint64 ProgressMillis = 200;
 
 constexpr float SingleMax = 3.402823e38f;
 
@@ -116,8 +114,7 @@ struct Walk {
     bool dates = false;
     std::int16_t filterset = 0;
     std::int32_t weightrecs = 0;  // findweight's failure count
-    QElapsedTimer clock;
-    qint64 lastshown = -ProgressMillis;
+    messages::ProgressPacer pacer;
 };
 
 // checksingle, without its call for the values well inside the range.
@@ -176,11 +173,8 @@ bool takepoint(Walk &walk, const char *record, float &fx, float &fy)
 
 void showprogress(Walk &walk, std::int32_t total, std::int32_t k, std::int32_t callno, int c)
 {
-    // Reading the clock costs more than a point: it is looked at every
-    // thousand points or so, the progress shown a few times a second.
-    if ((k & 1023) != 1 || walk.clock.elapsed() - walk.lastshown < ProgressMillis)
+    if (!walk.pacer.due(k))
         return;
-    walk.lastshown = walk.clock.elapsed();
     messages::msg.progtotal = total;
     messages::ifprgri(total, k, callno, std::int16_t(c));
 }
@@ -212,7 +206,7 @@ bool loadpoints()
     walk.weighted = cv.weighton == u"O";
     walk.dates = cv.xdates.toUpper() == u"O";
     walk.filterset = std::int16_t(cv.filtersel.right(1).toInt());
-    walk.clock.start();
+    walk.pacer.restart();
     cv.xclamped = 0;
     cv.yclamped = 0;
     cv.firstkeptcurve = 0;

@@ -10,6 +10,7 @@
 #include "messages/links.h"
 #include "messages/messages.h"
 #include "messages/msgstate.h"
+#include "messages/progress.h"
 #include "options/plotoptions.h"
 #include "platform/companion/notices.h"
 #include "platform/runtime/vberror.h"
@@ -22,8 +23,6 @@
 #include "shell/wrappers.h"
 #include "surfaces/plotvars.h"
 #include "surfaces/surfaces.h"
-
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <charconv>
@@ -38,8 +37,6 @@ using plot::curves::cv;
 
 // The start values of a range scan, a little inside the Single range.
 constexpr float Huge = 3.402823E+38f;
-// The progress line of a long curve is shown a few times a second.
-constexpr qint64 ProgressMillis = 200;
 
 bool isO(const QString &flag)
 {
@@ -74,21 +71,14 @@ bool walkcurve(int c, Visit visit)
     if (longcurve)
         messages::msg.progtotal = n;
     surfaces::plotvars.curcurve = c;
-    // The progress line lets events run and repaints: shown at every point
-    // it would cost far more than the scan, so it is shown from the first
-    // point on a few times a second, the clock read every thousand points.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastshown = -ProgressMillis;
+    messages::ProgressPacer pacer;
     for (std::int32_t k = 1; k <= n; ++k) {
         const std::int16_t block = std::int16_t((k - 1) / BlockPoints + 1);
         const std::int32_t offset = k - (std::int32_t(block) - 1) * BlockPoints;
         cv.curblock = block;
         cv.curpoint = offset;
-        if (longcurve && (k & 1023) == 1 && clock.elapsed() - lastshown >= ProgressMillis) {
-            lastshown = clock.elapsed();
+        if (longcurve && pacer.due(k))
             scalelinks.showprogress(n, k, k, std::int16_t(c));
-        }
         if (messages::testflag(1))
             return false;
         visit(k, offset, block);

@@ -28,7 +28,6 @@
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
 
-#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -45,7 +44,6 @@ using plot::curves::cv;
 constexpr int MainFile = 1;
 constexpr int CodeOffset = 22;       // the filter code within a point record
 constexpr int ChunkRecords = 8192;   // point records read or written at once
-constexpr qint64 ProgressMillis = 200;
 constexpr int LongCurve = 10000;     // above it a curve shows the progress line
 constexpr double SingleLimit = 3.402823e38;
 
@@ -91,7 +89,7 @@ QString ask(int prompt, int title, const QString &defaulttext, const QString &ex
 // curves, the long-operation notice for the others while loading.
 class Progress {
 public:
-    explicit Progress(bool notice) : notice_(notice) { clock_.start(); }
+    explicit Progress(bool notice) : notice_(notice) {}
 
     void curve(int c, std::int32_t points, std::int32_t records)
     {
@@ -102,9 +100,8 @@ public:
     }
     void point(int c, std::int32_t p)
     {
-        if (!long_ || (p & 1023) != 1 || clock_.elapsed() - shown_ < ProgressMillis)
+        if (!long_ || !pacer_.due(p))
             return;
-        shown_ = clock_.elapsed();
         messages::msg.progtotal = points_;
         messages::ifprgri(points_, p, p, std::int16_t(c));
         endifcancelled();
@@ -114,8 +111,7 @@ private:
     bool notice_ = false;
     bool long_ = false;
     std::int32_t points_ = 0;
-    QElapsedTimer clock_;
-    qint64 shown_ = -ProgressMillis;
+    messages::ProgressPacer pacer_;
 };
 
 std::int64_t recordcount()
