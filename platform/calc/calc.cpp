@@ -46,9 +46,15 @@ struct Date {
     int16_t day;
 };
 
-// The four-year cycle starts on 1 January of a year after a leap year, so
-// its fourth year is the leap one. Floor division keeps the cycles regular
-// before year 1: year 0 is a leap year and day 0 is its 31 December.
+// The date of day dayOfYear (from 0) of a year.
+Date dateInYear(int64_t year, int dayOfYear, bool leap)
+{
+    int month = 12;
+    while (daysBefore(month, leap) > dayOfYear)
+        --month;
+    return {int32_t(year), int16_t(month), int16_t(dayOfYear - daysBefore(month, leap) + 1)};
+}
+
 // Before year 1 the years count back from day -1 with no year 0: year -1
 // ends on day -1, and years divisible by 4 (-4, -8, ...) are leap years.
 // Day 0 is no date; it reads as 1 January of year 0, which gives 0 back.
@@ -62,29 +68,20 @@ Date dateBeforeYearOne(int32_t daynum)
     const int64_t yearBack = std::min<int64_t>(inCycle / 365, 3);
     const bool leap = yearBack == 3;
     const int dayOfYear = int((leap ? 366 : 365) - 1 - (inCycle - 365 * yearBack));
-    int month = 12;
-    while (daysBefore(month, leap) > dayOfYear)
-        --month;
-    return {int32_t(-(4 * cycle + yearBack + 1)), int16_t(month),
-            int16_t(dayOfYear - daysBefore(month, leap) + 1)};
+    return dateInYear(-(4 * cycle + yearBack + 1), dayOfYear, leap);
 }
 
+// From day 1 the four-year cycle starts on 1 January of a year after a leap
+// year, so its fourth year is the leap one.
 Date dateOf(int32_t daynum)
 {
     if (daynum <= 0)
         return dateBeforeYearOne(daynum);
     const int64_t sinceStart = int64_t(daynum) - 1;
-    const int64_t cycle = floorDiv(sinceStart, daysPerCycle);
+    const int64_t cycle = sinceStart / daysPerCycle;
     const int64_t inCycle = sinceStart - cycle * daysPerCycle;
     const int64_t yearInCycle = std::min<int64_t>(inCycle / 365, 3);
-    const int dayOfYear = int(inCycle - 365 * yearInCycle);
-    const bool leap = yearInCycle == 3;
-
-    int month = 12;
-    while (daysBefore(month, leap) > dayOfYear)
-        --month;
-    return {int32_t(1 + 4 * cycle + yearInCycle), int16_t(month),
-            int16_t(dayOfYear - daysBefore(month, leap) + 1)};
+    return dateInYear(1 + 4 * cycle + yearInCycle, int(inCycle - 365 * yearInCycle), yearInCycle == 3);
 }
 
 // Position of the leading digit of a positive finite value: 2 for 123.4,
