@@ -8,6 +8,7 @@
 # left once the program has quit.
 # Run with -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<dir>.
 cmake_policy(SET CMP0007 NEW)
+include(${CMAKE_CURRENT_LIST_DIR}/../common/scriptrun.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
 file(WRITE ${WORK}/fixture.csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\nfig,3,2\nkiwi,1.75,9\nlime,0.25,6\n")
@@ -108,22 +109,7 @@ if(NOT left STREQUAL "fixture.xy")
   message(FATAL_ERROR "the target folder holds: ${left}")
 endif()
 
-file(STRINGS ${WORK}/plot.txt printed)
-set(plotted)
-foreach(line ${printed})
-  string(STRIP "${line}" line)
-  list(APPEND plotted "${line}")
-endforeach()
-foreach(line "imported pairs" "curve 1" "curve 2")
-  list(FIND plotted "${line}" found)
-  if(found EQUAL -1)
-    string(REPLACE ";" "\n" shown "${plotted}")
-    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
-  endif()
-endforeach()
+printed_lines(${WORK}/plot.txt plotted)
+expect_lines("the plot" "${plotted}" "imported pairs" "curve 1" "curve 2")
 # Curve 1 in cyan, curve 2 in navy, inside the pale yellow frame.
-execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
-  RESULT_VARIABLE pixels ERROR_VARIABLE why)
-if(NOT pixels EQUAL 0)
-  message(FATAL_ERROR "the plot's picture: ${why}")
-endif()
+expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)

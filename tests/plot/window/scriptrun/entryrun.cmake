@@ -84,23 +84,9 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-function(run script)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env
-      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${script} QUOREL_DRIVES=${WORK}/drives
-      XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-      ${QUOREL}
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    TIMEOUT 60)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "quorel with ${script} ended with ${status}: ${out} ${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 
-run(${WORK}/typing.txt)
+quorel_run(${WORK}/typing.txt)
 if(NOT EXISTS ${WORK}/typed.xy)
   message(FATAL_ERROR "the typed set was not written as typed.xy")
 endif()
@@ -109,32 +95,16 @@ foreach(digit 2 3 4 5 7)
     message(FATAL_ERROR "member typed${digit} left after the program ended")
   endif()
 endforeach()
-run(${WORK}/opening.txt)
+quorel_run(${WORK}/opening.txt)
 
 # Both plots: the title, the curves' names, the graduations of y up to just
 # above 11 and of x up to just below 2; printed texts are padded to their
 # field, so lines are compared stripped.
 foreach(plot typed opened)
-  file(STRINGS ${WORK}/${plot}.txt printed)
-  set(stripped)
-  foreach(line ${printed})
-    string(STRIP "${line}" line)
-    list(APPEND stripped "${line}")
-  endforeach()
-  set(${plot} "${stripped}")
-  foreach(line "Typed set" "alpha" "beta" "00.00" "11.03" "0.00" "1.78")
-    list(FIND stripped "${line}" found)
-    if(found EQUAL -1)
-      string(REPLACE ";" "\n" shown "${stripped}")
-      message(FATAL_ERROR "the ${plot} plot lacks \"${line}\":\n${shown}")
-    endif()
-  endforeach()
+  printed_lines(${WORK}/${plot}.txt ${plot})
+  expect_lines("the ${plot} plot" "${${plot}}" "Typed set" "alpha" "beta" "00.00" "11.03" "0.00" "1.78")
   # The first curve in cyan and the second in navy inside the pale yellow frame.
-  execute_process(COMMAND ${PIXELS} ${WORK}/${plot}.png ffffcc 00ffff 000080
-    RESULT_VARIABLE pixels ERROR_VARIABLE why)
-  if(NOT pixels EQUAL 0)
-    message(FATAL_ERROR "the ${plot} plot's picture: ${why}")
-  endif()
+  expect_colours("the ${plot} plot" ${WORK}/${plot}.png ffffcc 00ffff 000080)
 endforeach()
 if(NOT typed STREQUAL opened)
   string(REPLACE ";" "\n" a "${typed}")

@@ -58,36 +58,15 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_run(${WORK}/script.txt)
 
-file(STRINGS ${WORK}/plot.txt printed)
-set(plotted)
-foreach(line ${printed})
-  string(STRIP "${line}" line)
-  list(APPEND plotted "${line}")
-endforeach()
+printed_lines(${WORK}/plot.txt plotted)
 string(REPLACE ";" "\n" shown "${plotted}")
 # The y graduations of the kept points: the top and the lowest kept value.
-foreach(line "1.00" "0.59" "Sine and cosine" "sine" "cosine")
-  list(FIND plotted "${line}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "the filtered plot lacks \"${line}\":\n${shown}")
-  endif()
-endforeach()
+expect_lines("the filtered plot" "${plotted}" "1.00" "0.59" "Sine and cosine" "sine" "cosine")
 # Without the filter the graduations would reach -1.
-foreach(line "-1.00" "0.00 " "0.50")
+foreach(line "-1.00" "0.50")
   list(FIND plotted "${line}" found)
   if(NOT found EQUAL -1)
     message(FATAL_ERROR "the filtered plot shows \"${line}\":\n${shown}")
@@ -101,11 +80,7 @@ if(described EQUAL -1)
   message(FATAL_ERROR "the plot does not describe the filter:\n${raw}")
 endif()
 
-execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
-  RESULT_VARIABLE pixels ERROR_VARIABLE why)
-if(NOT pixels EQUAL 0)
-  message(FATAL_ERROR "the filtered plot's picture: ${why}")
-endif()
+expect_colours("the filtered plot" ${WORK}/plot.png ffffcc 00ffff 000080)
 
 # Byte 78 of the general record is the filter item: the first filter.
 file(READ ${data} item13 OFFSET 77 LIMIT 1 HEX)

@@ -46,19 +46,8 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_run(${WORK}/script.txt)
 
 # The presentation is the English table: its title, its first line and the
 # last one, which tells how to go on.
@@ -79,27 +68,12 @@ endif()
 
 # The plot's title, the x graduations from 0 to 2 pi and both curves' names.
 # Texts are padded to their field: the lines are compared stripped.
-file(STRINGS ${WORK}/plot.txt printed)
-set(plotted)
-foreach(line ${printed})
-  string(STRIP "${line}" line)
-  list(APPEND plotted "${line}")
-endforeach()
-foreach(line "Sine and cosine" "0.00" "6.02" "sine" "cosine")
-  list(FIND plotted "${line}" found)
-  if(found EQUAL -1)
-    string(REPLACE ";" "\n" shown "${plotted}")
-    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
-  endif()
-endforeach()
+printed_lines(${WORK}/plot.txt plotted)
+expect_lines("the plot" "${plotted}" "Sine and cosine" "0.00" "6.02" "sine" "cosine")
 
 # Both curves inside the pale yellow frame: the sine in cyan, the cosine in
 # navy.
-execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
-  RESULT_VARIABLE pixels ERROR_VARIABLE why)
-if(NOT pixels EQUAL 0)
-  message(FATAL_ERROR "the plot's picture: ${why}")
-endif()
+expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
 
 file(READ ${DEMO} before HEX)
 file(READ ${data} after HEX)
