@@ -68,6 +68,7 @@
 #include "shell/utils.h"
 // Web services
 #include "webservices/feuille12.h"
+#include "webservices/links.h"
 #include "webservices/webservices.h"
 // Regression statistics
 #include "stats/regression/tables.h"
@@ -219,6 +220,8 @@ void wireediting()
     dataset::links.parsedate = [](const QString &text) { return double(editing::parsedate(text)); };
     // the deletion of points and curves
     shell::setcommand(QStringLiteral("suppression"), [] { editing::progsupp(); });
+    // the web-service answers made points of ("frmsoap")
+    webservices::links.progajout = [](const QString &mode) { editing::progajout(mode); };
 }
 
 void wirelisting()

@@ -5,6 +5,7 @@
 #include "dataset/layout.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
+#include "editing/addstate.h"
 #include "grid/grid.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -13,6 +14,7 @@
 #include "options/layout.h"
 #include "platform/companion/inputquery.h"
 #include "platform/files/filenum.h"
+#include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/soap/wsdl.h"
 #include "plot/frame/state.h"
@@ -797,9 +799,12 @@ void Feuille12::Commandusr_Click(int index)
         case 3:
             mapparts();
             if (ws.sendcount > 0)
-                ws.soapsent = QStringLiteral("O");
+                editing::ad.soapmapped = QStringLiteral("O");
             break;
         case 4:
+            ws.soapendpoint = Text1(2).Text().trimmed();
+            ws.soapuser = runtime::RTrim(Text1(0).Text());
+            ws.soappassword = runtime::RTrim(Text1(1).Text());
             getresulttag();
             setpartvalues();
             if (ws.parseerr == -1)

@@ -3,6 +3,7 @@
 // parameter files it reloads and stores, and the routines of the WSDL chain
 // that the form feuille12 calls.
 #include <QString>
+#include <QStringList>
 
 namespace webservices {
 
@@ -31,6 +32,10 @@ inline constexpr int DemoCount = 18;
 inline constexpr int IntranetKey = FirstDemoKey + DemoCount;
 inline constexpr int TimeoutKey = IntranetKey + 1;
 inline constexpr int SizeLimitKey = TimeoutKey + 1;
+// The provider's header schema: its namespace and the name of its tracking
+// element.
+inline constexpr int ProviderNamespaceKey = SizeLimitKey + 1;
+inline constexpr int TrackingElementKey = ProviderNamespaceKey + 1;
 // The endpoint of demonstration service n (1..18), empty when not set.
 QString demoendpoint(int n);
 // Reads the intranet server and the fetch limits from the settings.
@@ -50,9 +55,25 @@ void selectservice(int mode);
 void selectport(int mode);
 void selectoperation(int mode);
 void mapparts();
+void showparts(int mode);
+void loadparts();
+void readparts();
 void soapinit();
+void soaptables();
+// Reads the parameter text Text1(6) into paramtable; parseerr -1 when refused.
+void parseparams();
 void getresulttag();
 void setpartvalues();
+// The value a part of that type is given for a value text (already
+// normalised); false when it gets none. A number outside the type's range
+// is refused with range true.
+bool typedvalue(const QString &type, const QString &text, QString &value, bool &range);
 void soapsend();
+void soapshowresult(int callnumber);
+// "empty" for a text that is empty or all code 0, else "unempty".
+QString emptytext(const QString &text);
+// The first position (from 1) greater than 0 of the tags from first on in
+// text; mode 1 ignores case. 0 when none occurs.
+int findtag(const QString &text, const QStringList &tags, int mode, int first);
 
 } // namespace webservices

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
@@ -37,8 +38,18 @@ HttpLimits &httplimits()
 
 namespace {
 
-HttpReply fetch(const QString &url, const HttpLimits &limits)
+// What is sent: a GET when body is null, else a POST of text/xml with the
+// SOAPAction header.
+struct Outgoing {
+    QString url;
+    QByteArray body;
+    QString soapaction;
+    bool post = false;
+};
+
+HttpReply fetch(const Outgoing &out, const HttpLimits &limits)
 {
+    const QString &url = out.url;
     const QUrl address(url);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
@@ -48,7 +59,16 @@ HttpReply fetch(const QString &url, const HttpLimits &limits)
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(limits.timeoutMs);
-    QNetworkReply *reply = manager.get(request);
+    // The connector never goes through a proxy.
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply *reply = nullptr;
+    if (out.post) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/xml; charset=utf-8"));
+        request.setRawHeader("SOAPAction", '"' + out.soapaction.toUtf8() + '"');
+        reply = manager.post(request, out.body);
+    } else {
+        reply = manager.get(request);
+    }
 
     QEventLoop loop;
     QTimer deadline;
@@ -92,7 +112,10 @@ HttpReply fetch(const QString &url, const HttpLimits &limits)
     if (late || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
         return failure(QStringLiteral("Connector: no answer within %1 seconds").arg(limits.timeoutMs / 1000.0),
                        ConnectorTimeout);
-    if (error != QNetworkReply::NoError)
+    // A SOAP service answers a fault with an HTTP error and the fault in the
+    // body: a posted request hands such a body on for the reader to judge.
+    const bool httperror = result.status >= 400;
+    if (error != QNetworkReply::NoError && !(out.post && httperror && !body.isEmpty()))
         return failure(QStringLiteral("Connector: ") + errortext, ConnectorFailed);
     result.ok = true;
     result.body = body;
@@ -105,13 +128,23 @@ HttpReply fetch(const QString &url, const HttpLimits &limits)
 // without handling events: the form is blocked until the answer arrived, as
 // a blocking connector blocks it, and no click or script action runs
 // meanwhile.
-HttpReply httpget(const QString &url, const HttpLimits &limits)
+HttpReply exchange(const Outgoing &out, const HttpLimits &limits)
 {
     HttpReply result;
-    std::unique_ptr<QThread> worker(QThread::create([&] { result = fetch(url, limits); }));
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = fetch(out, limits); }));
     worker->start();
     worker->wait();
     return result;
+}
+
+HttpReply httpget(const QString &url, const HttpLimits &limits)
+{
+    return exchange({url, QByteArray(), QString(), false}, limits);
+}
+
+HttpReply httppost(const QString &url, const QString &soapaction, const QByteArray &body, const HttpLimits &limits)
+{
+    return exchange({url, body, soapaction, true}, limits);
 }
 
 } // namespace soap
