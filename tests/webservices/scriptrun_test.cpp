@@ -1,9 +1,11 @@
-// The web-service parameters set through the program's menu: quorel runs as
-// a child with a settings file whose first demonstration endpoint is the
-// loopback server's WSDL, a script connects, types a user and a password,
-// copies the parameters and saves them into a ".soa" file.
+// The web-service caller run through the program's menu, quorel running as
+// a child with a settings file and a script: the parameters set and saved
+// into a ".soa" file (the first demonstration endpoint is the loopback
+// server's WSDL), and a request whose answer becomes a point.
+#include "dataset/records.h"
 #include "platform/companion/settings.h"
 #include "tests/common/loopback.h"
+#include "tests/webservices/wsdltext.h"
 #include "tests/common/testenv.h"
 
 #include <QDirIterator>
@@ -105,4 +107,119 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
         EXPECT_FALSE(readAll(file).contains(password.toLatin1())) << file.toStdString();
     }
     EXPECT_FALSE(errors.contains(password)) << "nothing printed holds the password";
+}
+
+// A request from the menu to the end: a new data set, the connection to an
+// adding service, the walk selected without a click, the map, the edited
+// text and two requests, the second with a user name; then No to a third
+// and "XY", whose add-data program, answered by the script, makes the two
+// sums the points of a new curve of the new set.
+TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
+{
+    testenv::LoopbackServer server;
+    server.serve("/adder.wsdl", {wsdltext::make({QStringLiteral("Adder")})});
+    server.answerAction("http://tempuri.org/Add", {wsdltext::answer(QStringLiteral("5"))});
+    QTemporaryDir work;
+    QTemporaryDir scripts;
+    ASSERT_TRUE(work.isValid() && scripts.isValid());
+    const QString settings = work.filePath(QStringLiteral("settings"));
+    const QString set = work.filePath(QStringLiteral("sums.xy"));
+    const QString connected = work.filePath(QStringLiteral("connected.png"));
+    const QString answered = work.filePath(QStringLiteral("answered.png"));
+    const QString clip = work.filePath(QStringLiteral("clip.txt"));
+    const QString text3 = work.filePath(QStringLiteral("text3.txt"));
+    QFile script(scripts.filePath(QStringLiteral("sum.txt")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Text));
+    const QStringList lines{
+        QStringLiteral("box ok"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.wsparam1"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("type Feuille3.Texte2 n"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("box ok"),
+        QStringLiteral("# a new data set"),
+        QStringLiteral("click feuille12.Command9"),
+        QStringLiteral("dialog ") + set,
+        QStringLiteral("box yes"),
+        QStringLiteral("box ok"),
+        QStringLiteral("type feuille13.Text2 n"),
+        QStringLiteral("click feuille13.commande1"),
+        QStringLiteral("# the connection and the walk"),
+        QStringLiteral("type feuille12.Text2 ") + server.url(QStringLiteral("/adder.wsdl")),
+        QStringLiteral("click feuille12.Command5"),
+        QStringLiteral("click feuille12.Commandusr(0)"),
+        QStringLiteral("click feuille12.Commandusr(1)"),
+        QStringLiteral("click feuille12.Commandusr(2)"),
+        QStringLiteral("click feuille12.Commandusr(3)"),
+        QStringLiteral("box ok"),
+        QStringLiteral("snap feuille12 ") + connected,
+        QStringLiteral("type feuille12.Text1(6) AddResult; intA=2; intB=3"),
+        QStringLiteral("# two requests, the second with a user"),
+        QStringLiteral("click feuille12.Commandusr(4)"),
+        QStringLiteral("box ok"),
+        QStringLiteral("box yes"),
+        QStringLiteral("snap feuille12 ") + answered,
+        QStringLiteral("clipboard ") + clip,
+        QStringLiteral("text feuille12.Text3 ") + text3,
+        QStringLiteral("type feuille12.Text1(0) alice"),
+        QStringLiteral("type feuille12.Text1(1) pw"),
+        QStringLiteral("click feuille12.Commandusr(4)"),
+        QStringLiteral("box ok"),
+        QStringLiteral("box no"),
+        QStringLiteral("# XY: the add-data program makes a new curve of the answers"),
+        QStringLiteral("click feuille12.Command7"),
+        QStringLiteral("box yes"),
+        QStringLiteral("type Feuille3.Texte2 n"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("type Feuille3.Texte2 -1:0"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("type Feuille3.Texte2 sums"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("type Feuille3.Texte2 sums of the service"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("box no"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.mnuquit1"),
+    };
+    script.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    script.close();
+
+    QProcess process;
+    process.setProcessEnvironment(testenv::programEnvironment(work.path(), script.fileName(), settings));
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(QUOREL_PROGRAM), {});
+    ASSERT_TRUE(process.waitForFinished(90000)) << "the run did not end";
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(process.exitCode(), 0) << errors.toStdString();
+
+    const auto requests = server.requests();
+    std::vector<QByteArray> posts;
+    for (const auto &request : requests) {
+        if (request.method == "POST") {
+            EXPECT_EQ(request.soapAction, QByteArray("http://tempuri.org/Add"));
+            EXPECT_TRUE(request.body.contains("<intA>2</intA><intB>3</intB>")) << request.body.toStdString();
+            posts.push_back(request.body);
+        }
+    }
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_FALSE(posts[0].contains("Header"));
+    EXPECT_TRUE(posts[1].contains("<Username>alice</Username><Password>pw</Password>")) << posts[1].toStdString();
+
+    EXPECT_GT(greenPixels(QImage(answered)), greenPixels(QImage(connected)) + 500) << "the sum's label is green";
+    EXPECT_EQ(readAll(clip).trimmed(), QByteArray("5"));
+    EXPECT_EQ(readAll(text3).trimmed(), QByteArray("5"));
+    const QByteArray all = readAll(set);
+    const auto general = dataset::decode<dataset::generalrec>(all.left(101));
+    ASSERT_EQ(general.ncurves, 1);
+    const auto curve = dataset::decode<dataset::curverec>(all.mid(103, 62));
+    ASSERT_EQ(curve.npoints, 2);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const auto point = dataset::decode<dataset::pointrec>(all.mid(105 + 62 + 30 * k, 30));
+        EXPECT_EQ(point.x, k + 1);
+        EXPECT_EQ(point.y, 5);
+        EXPECT_EQ(point.curve, 1);
+    }
 }
