@@ -307,3 +307,21 @@ TEST_F(SoapSend, BadAnswersSayWhyAndReachNothing)
     EXPECT_EQ(editing::ad.soapresults[2][0], QStringLiteral(" = 9"));
     EXPECT_EQ(f.Label21.Caption(), QStringLiteral("9"));
 }
+
+TEST_F(SoapSend, AnAnswerWithoutAResultElementSaysSoAndAsksForTheNext)
+{
+    webservices::Feuille12 &f = ready();
+    f.List5.AddItem(QStringLiteral("before"));
+    server.answerAction(Action, {QByteArray("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body/>"
+                                            "</s:Envelope>")});
+    answer(QStringLiteral("box ok"));
+    answer(QStringLiteral("box yes"));
+    f.Commandusr(4).click();
+    expectScriptClean();
+    const QStringList texts = boxTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], msg(1201));
+    EXPECT_TRUE(texts[1].startsWith(msg(1229)));
+    EXPECT_EQ(f.List5.ListCount(), 0);
+    EXPECT_EQ(ws.ncall, 2);
+}

@@ -204,3 +204,26 @@ TEST_F(WsdlWalk, ATypeOutsideTheTableGetsTextOnlyAndTheResultIndexStays)
         EXPECT_EQ(part(QStringLiteral("ratio")).Value, QString::fromUtf8(r.ratio));
     }
 }
+
+TEST_F(WsdlWalk, InitSelectsByTheNamesOfAReloadedFile)
+{
+    webservices::Feuille12 &f = connectTo(wsdltext::make({QStringLiteral("First"), QStringLiteral("Adder")}));
+    f.Text1(3).setText(QStringLiteral(" Adder "));
+    f.Text1(4).setText(QStringLiteral("AdderSoap"));
+    f.Text1(5).setText(QStringLiteral("Add"));
+    f.Text1(6).setText(QStringLiteral("AddResult; intA=4; intB=5"));
+    f.Command6.click();
+    expectScriptClean();
+    EXPECT_EQ(ws.svcselected, -1);
+    EXPECT_EQ(ws.portselected, -1);
+    EXPECT_EQ(ws.opselected, -1);
+    EXPECT_EQ(items(f.List1), QStringList{QStringLiteral("Adder")});
+    EXPECT_EQ(items(f.List2), QStringList{QStringLiteral("AdderSoap")});
+    EXPECT_EQ(f.Text1(5).Text(), QStringLiteral("Add"));
+    EXPECT_EQ(ws.soapaction, QStringLiteral("http://tempuri.org/Add"));
+    EXPECT_EQ(ws.partcount, 3);
+    EXPECT_EQ(f.Text1(6).Text(), QStringLiteral("AddResult; intA=4; intB=5")) << "the reloaded text is kept";
+    EXPECT_TRUE(f.Commandusr(4).Enabled());
+    webservices::setpartvalues();
+    EXPECT_EQ(part(QStringLiteral("intB")).Value, QStringLiteral("5"));
+}
