@@ -37,7 +37,6 @@ namespace {
 
 using messages::msgtext;
 
-constexpr long Green = 0x00FF00;        // red 0, green 255, blue 0
 constexpr long Teal = 0x808000;         // red 0, green 128, blue 128
 constexpr long WindowBackground = 0x80000005;
 constexpr int Yes = 6;

@@ -13,6 +13,10 @@
 
 namespace webservices {
 
+// The colours of a good and of an empty or failed result.
+inline constexpr long Green = 0x00FF00;                       // red 0, green 255, blue 0
+inline constexpr long Orange = 255 + 128 * 256 + 64 * 65536;  // red 255, green 128, blue 64
+
 // The address completion of the connect box: the trimmed address with one
 // leading "/" or "\" removed, "?WSDL" after ".asmx", ".wsdl" unless it ends
 // with "WSDL" in any case, then "http://" (and in intranet mode the server's

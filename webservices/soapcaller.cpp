@@ -28,7 +28,6 @@ namespace {
 
 using messages::msgtext;
 
-constexpr long Orange = 255 + 128 * 256 + 64 * 65536;
 constexpr int ObjectNotSet = 91;
 constexpr int NoSuchElement = 340;
 constexpr int ParmRecordLength = 152;

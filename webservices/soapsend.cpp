@@ -25,8 +25,6 @@ namespace {
 
 using messages::msgtext;
 
-constexpr long Green = 0x00FF00;                       // red 0, green 255, blue 0
-constexpr long Orange = 255 + 128 * 256 + 64 * 65536;  // red 255, green 128, blue 64
 constexpr int BadAnswer = 5050;
 constexpr int ServiceFailed = 5054;
 constexpr int SubscriptOutOfRange = 9;

@@ -51,6 +51,15 @@ template <class T> std::shared_ptr<T> held(const std::shared_ptr<void> &owner, T
     return item ? std::shared_ptr<T>(owner, item) : std::shared_ptr<T>();
 }
 
+// The item of that name in an enumeration; error 91 when there is none.
+template <class T> std::shared_ptr<T> named(const Walk<T> &items, const QString &name)
+{
+    std::shared_ptr<T> item = held(items.owner, items.items.Find(name));
+    if (!item)
+        notset();
+    return item;
+}
+
 template <class T> Walk<T> walk(const std::shared_ptr<void> &owner, soap::Enumeration<T> items)
 {
     return Walk<T>{owner, items};
@@ -261,11 +270,7 @@ void selectservice(int mode)
                               ws.reader->LoadOnServer = false;
                           takeservices();
                       },
-                      [](const QString &name) {
-                          ws.service = held(ws.services.owner, ws.services.items.Find(name));
-                          if (!ws.service)
-                              notset();
-                      },
+                      [](const QString &name) { ws.service = named(ws.services, name); },
                       [] { return ws.service->Documentation; }};
     selecthandler(ws.svcselected, [&] { selectat(level, mode); });
 }
@@ -280,11 +285,7 @@ void selectport(int mode)
                       2,
                       true,
                       [] { takeports(); },
-                      [](const QString &name) {
-                          ws.port = held(ws.ports.owner, ws.ports.items.Find(name));
-                          if (!ws.port)
-                              notset();
-                      },
+                      [](const QString &name) { ws.port = named(ws.ports, name); },
                       [] { return ws.port->Documentation; }};
     selecthandler(ws.portselected, [&] { selectat(level, mode); });
 }
@@ -299,11 +300,7 @@ void selectoperation(int mode)
                       3,
                       false,
                       [] { takeoperations(); },
-                      [](const QString &name) {
-                          ws.operation = held(ws.operations.owner, ws.operations.items.Find(name));
-                          if (!ws.operation)
-                              notset();
-                      },
+                      [](const QString &name) { ws.operation = named(ws.operations, name); },
                       [] { return ws.operation->Documentation; }};
     selecthandler(ws.opselected, [&] {
         if (!selectat(level, mode))

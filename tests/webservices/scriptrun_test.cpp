@@ -34,6 +34,58 @@ int greenPixels(const QImage &image)
     return count;
 }
 
+// The caller started from the menu: the presentation read, No to the
+// parameter file and the notice after it.
+QStringList callerstart()
+{
+    return {
+        QStringLiteral("box ok"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.wsparam1"),
+        QStringLiteral("# the presentation, then No to the parameter file"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("type Feuille3.Texte2 n"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("box ok"),
+    };
+}
+
+struct Finished {
+    bool ended = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString errors;
+};
+
+// Runs the program in folder on the script's lines. No keyring is asked, as
+// on a machine without a Secret Service.
+Finished runscript(const QStringList &lines, const QString &folder, const QString &settings)
+{
+    Finished finished;
+    QTemporaryDir scripts;
+    QFile script(scripts.filePath(QStringLiteral("script.txt")));
+    if (!scripts.isValid() || !script.open(QIODevice::WriteOnly | QIODevice::Text))
+        return finished;
+    script.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    script.close();
+    QProcessEnvironment environment = testenv::programEnvironment(folder, script.fileName(), settings);
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(QUOREL_PROGRAM), {});
+    finished.ended = process.waitForFinished(90000);
+    if (!finished.ended) {
+        process.kill();
+        process.waitForFinished();
+        return finished;
+    }
+    finished.status = process.exitStatus();
+    finished.code = process.exitCode();
+    finished.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return finished;
+}
+
 } // namespace
 
 TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
@@ -41,8 +93,7 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
     testenv::LoopbackServer server;
     server.serve("/calc.wsdl", {readAll(testenv::dataPath(QStringLiteral("webservices/calculator.wsdl")))});
     QTemporaryDir work;
-    QTemporaryDir scripts;
-    ASSERT_TRUE(work.isValid() && scripts.isValid());
+    ASSERT_TRUE(work.isValid());
     const QString settings = work.filePath(QStringLiteral("settings"));
     const QByteArray previous = qgetenv("QUOREL_SETTINGS");
     qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
@@ -55,17 +106,7 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
     }
     const QString password = QStringLiteral("pw-SECRET-42");
     const QString snap = work.filePath(QStringLiteral("connected.png"));
-    QFile script(scripts.filePath(QStringLiteral("soap.txt")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Text));
-    const QStringList lines{
-        QStringLiteral("box ok"),
-        QStringLiteral("wait Feuille2"),
-        QStringLiteral("click Feuille2.wsparam1"),
-        QStringLiteral("# the presentation, then No to the parameter file"),
-        QStringLiteral("click Feuille3.Commande1"),
-        QStringLiteral("type Feuille3.Texte2 n"),
-        QStringLiteral("click Feuille3.Commande1"),
-        QStringLiteral("box ok"),
+    const QStringList lines = callerstart() + QStringList{
         QStringLiteral("click feuille12.command10"),
         QStringLiteral("input 1"),
         QStringLiteral("box ok"),
@@ -80,20 +121,11 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
         QStringLiteral("wait Feuille2"),
         QStringLiteral("click Feuille2.mnuquit1"),
     };
-    script.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
-    script.close();
-
-    QProcessEnvironment environment = testenv::programEnvironment(work.path(), script.fileName(), settings);
-    // No keyring is asked, as on a machine without a Secret Service.
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(QUOREL_PROGRAM), {});
-    ASSERT_TRUE(process.waitForFinished(90000)) << "the run did not end";
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+    const Finished run = runscript(lines, work.path(), settings);
+    ASSERT_TRUE(run.ended) << "the run did not end";
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 0) << run.errors.toStdString();
+    const QString errors = run.errors;
 
     EXPECT_GT(greenPixels(QImage(snap)), 500) << "the connect box is green";
     const QByteArray bytes = readAll(soa);
@@ -120,24 +152,14 @@ TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
     server.serve("/adder.wsdl", {wsdltext::make({QStringLiteral("Adder")})});
     server.answerAction("http://tempuri.org/Add", {wsdltext::answer(QStringLiteral("5"))});
     QTemporaryDir work;
-    QTemporaryDir scripts;
-    ASSERT_TRUE(work.isValid() && scripts.isValid());
+    ASSERT_TRUE(work.isValid());
     const QString settings = work.filePath(QStringLiteral("settings"));
     const QString set = work.filePath(QStringLiteral("sums.xy"));
     const QString connected = work.filePath(QStringLiteral("connected.png"));
     const QString answered = work.filePath(QStringLiteral("answered.png"));
     const QString clip = work.filePath(QStringLiteral("clip.txt"));
     const QString text3 = work.filePath(QStringLiteral("text3.txt"));
-    QFile script(scripts.filePath(QStringLiteral("sum.txt")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Text));
-    const QStringList lines{
-        QStringLiteral("box ok"),
-        QStringLiteral("wait Feuille2"),
-        QStringLiteral("click Feuille2.wsparam1"),
-        QStringLiteral("click Feuille3.Commande1"),
-        QStringLiteral("type Feuille3.Texte2 n"),
-        QStringLiteral("click Feuille3.Commande1"),
-        QStringLiteral("box ok"),
+    const QStringList lines = callerstart() + QStringList{
         QStringLiteral("# a new data set"),
         QStringLiteral("click feuille12.Command9"),
         QStringLiteral("dialog ") + set,
@@ -182,17 +204,10 @@ TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
         QStringLiteral("wait Feuille2"),
         QStringLiteral("click Feuille2.mnuquit1"),
     };
-    script.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
-    script.close();
-
-    QProcess process;
-    process.setProcessEnvironment(testenv::programEnvironment(work.path(), script.fileName(), settings));
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(QUOREL_PROGRAM), {});
-    ASSERT_TRUE(process.waitForFinished(90000)) << "the run did not end";
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(process.exitCode(), 0) << errors.toStdString();
+    const Finished run = runscript(lines, work.path(), settings);
+    ASSERT_TRUE(run.ended) << "the run did not end";
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    ASSERT_EQ(run.code, 0) << run.errors.toStdString();
 
     const auto requests = server.requests();
     std::vector<QByteArray> posts;
