@@ -89,6 +89,18 @@ TEST_F(WsdlWalk, OneOfEachIsSelectedWithoutAClickAndTheTextIsProposed)
     EXPECT_EQ(f.Text1(10).Text(), ws.soapnamespace);
     EXPECT_TRUE(f.Commandusr(4).Enabled());
 
+    // A click in the operation list reads the parts at once and waits for
+    // the parameter text before it sends.
+    f.Text1(6).setText(QStringLiteral("edited"));
+    answer(QStringLiteral("box ok"));
+    f.List3.setListIndex(0);
+    expectScriptClean();
+    EXPECT_EQ(f.Text1(6).Text(), QStringLiteral("AddResult; intA; intB"));
+    EXPECT_EQ(f.List4.ListCount(), 6) << "the parts list is appended to";
+    EXPECT_FALSE(f.Commandusr(4).Enabled());
+    f.Text1(6).setText(QStringLiteral("AddResult; intA=1; intB=2"));
+    EXPECT_TRUE(f.Commandusr(4).Enabled());
+
     // The service button again appends the services once more.
     f.Commandusr(0).click();
     EXPECT_EQ(items(f.List1), (QStringList{QStringLiteral("Adder"), QStringLiteral("Adder")}));
