@@ -1,5 +1,5 @@
 #pragma once
-// The SOAP 1.1 pieces of the toolkit around the HTTP connector: the
+// The SOAP 1.1 side of the toolkit around the HTTP connector: the
 // serializer that writes a request's envelope, the reader that reads an
 // answer whole before any of it is used, the DOM nodes of the answer and
 // the header-handler interface through which a client lets an object write
