@@ -161,8 +161,9 @@ TEST_F(SoapSend, TheAnswerIsShownListedCopiedAndKept)
         expectScriptClean();
         const QStringList texts = boxTexts();
         ASSERT_EQ(texts.size(), r.fault ? 3 : 2) << texts.join(QLatin1Char('|')).toStdString();
-        if (r.fault)
+        if (r.fault) {
             EXPECT_EQ(texts[0], QString::fromUtf8(r.fault));
+        }
         EXPECT_EQ(texts[texts.size() - 2], msg(1250));
         EXPECT_EQ(texts.back(), msg(1229) + QChar(177) + QString::number(call + 1) + QChar(178) + msg(1230));
         EXPECT_EQ(f.Label21.Caption(), r.label ? QString::fromUtf8(r.label) : msg(1216));
@@ -171,13 +172,15 @@ TEST_F(SoapSend, TheAnswerIsShownListedCopiedAndKept)
         const QString clip = shell::getcliptext();
         EXPECT_EQ(clip, f.Text3.Text());
         EXPECT_EQ(r.lines == 0 ? 0 : clip.count(nl) + 1, r.lines);
-        if (r.clip)
+        if (r.clip) {
             EXPECT_EQ(clip, QString::fromUtf8(r.clip).replace(QLatin1Char('\n'), nl));
+        }
         ASSERT_EQ(int(editing::ad.soapresults.size()), call + 1);
         const auto &column = editing::ad.soapresults[std::size_t(call)];
         EXPECT_EQ(column[0], QString::fromUtf8(r.item0));
-        if (r.lines > 0)
+        if (r.lines > 0) {
             EXPECT_EQ(column[0], f.List5.List(0));
+        }
         EXPECT_EQ(column[20], r.lines >= 21 ? QStringLiteral("F21 = 210") : QString());
         EXPECT_TRUE(column[21].isEmpty()) << "item 21 stays empty";
         EXPECT_EQ(ws.ncall, call + 1);

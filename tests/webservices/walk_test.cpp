@@ -170,8 +170,9 @@ TEST_F(WsdlWalk, TheEditedTextIsParsedAndTheValuesTyped)
         webservices::setpartvalues();
         expectScriptClean();
         ASSERT_EQ(boxTexts().size(), r.answer ? 1u : 0u);
-        if (r.answer)
+        if (r.answer) {
             EXPECT_TRUE(boxTexts()[0].startsWith(msg(r.message))) << boxTexts()[0].toStdString();
+        }
         EXPECT_EQ(ws.parseerr, r.refused ? -1 : 0);
         if (r.refused)
             continue;
