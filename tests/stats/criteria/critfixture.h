@@ -1,8 +1,8 @@
 #pragma once
-// The fixture of the linear relation's tests: the regression fixture's fresh
+// The fixture of the linear relation's tests: the class fixture's fresh
 // state and recorded plot picture, the module's own state reset, a folder of
 // its own for the sets, and the answers of a typed table.
-#include "tests/stats/regression/regfixture.h"
+#include "tests/stats/regression/classfixture.h"
 
 #include "stats/criteria/criteria.h"
 #include "stats/regression/classshare.h"
@@ -40,11 +40,11 @@ inline void settable(const std::vector<float> &xs, const std::vector<float> &ys,
     crt.critnumeric = QStringLiteral("o");
 }
 
-class CriteriaTest : public regtest::RegressionTest {
+class CriteriaTest : public regtest::ClassTest {
 protected:
     void SetUp() override
     {
-        RegressionTest::SetUp();
+        ClassTest::SetUp();
         crt = {};
         crit = {};
         stats::regression::share = {};
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        RegressionTest::TearDown();
+        ClassTest::TearDown();
         crt = {};
         crit = {};
     }

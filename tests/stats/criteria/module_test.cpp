@@ -188,5 +188,50 @@ TEST_F(Criteria, UnsavedValuesKeepTheirFractions)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+// An xy data set shared into classes of 10 on both axes: one table for
+// both curves, or one per curve, each with its curve part.
+TEST_F(Criteria, XySetGivesPooledAndPerCurveTables)
+{
+    for (bool pooled : {true, false}) {
+        SCOPED_TRACE(pooled);
+        // A set of its own each time: the first stays in use.
+        const QString xy = path(pooled ? QStringLiteral("two.xy") : QStringLiteral("each.xy"));
+        writeAll(xy, handSet({{"first", {{0, 0}, {15, 5}, {20, 20}}, {}}, {"second", {{5, 15}, {12, 12}}, {}}}));
+        ui::Script::instance().reset();
+        files::Reset();
+        calls.clear();
+        dataset::ds = {};
+        crit = {};
+        start(true);
+        say(QStringLiteral("dialog ") + xy);
+        say(QStringLiteral("click Feuille3.Commande1"));  // the introduction of the sharing
+        say(QStringLiteral("click Feuille3.Commande1"));
+        say(pooled ? QStringLiteral("box yes") : QStringLiteral("box no"));  // 968
+        for (const char *answer : {"0", "0", "10", "10"}) {
+            say(QStringLiteral("type Feuille3.Texte2 ") + QString::fromLatin1(answer));
+            say(QStringLiteral("click Feuille3.Commande1"));
+        }
+        for (int t = 0; t < (pooled ? 1 : 2); ++t)
+            toend();
+        run_criteria();
+        expectScriptClean();
+        EXPECT_TRUE(crt.critnumeric.isEmpty());
+        QStringList titles;
+        for (const QString &text : printed()) {
+            if (text.startsWith(msgtext(789)))
+                titles << text.mid(msgtext(789).size());
+        }
+        if (pooled) {
+            EXPECT_EQ(titles, QStringList{QString::fromUtf8("two courbes/curves : 1 à/to :2")});
+        } else {
+            EXPECT_EQ(titles, (QStringList{QStringLiteral("each courbe/curve :1"), QStringLiteral("each courbe/curve :2")}));
+        }
+        // The class labels stand for the values.
+        EXPECT_TRUE(printed().contains(QStringLiteral("1:0.0-10.0  ;")));
+        // Nothing was made beside the set.
+        EXPECT_FALSE(QFile::exists(path(pooled ? QStringLiteral("twoY") : QStringLiteral("eachY"))));
+    }
+}
+
 } // namespace
 } // namespace crittest
