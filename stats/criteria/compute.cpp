@@ -1,6 +1,8 @@
 // The computation of one table of counts and the result lines it gives.
 #include "stats/criteria/criteria.h"
 
+#include "stats/criteria/private.h"
+
 #include "dataset/state.h"
 #include "messages/msgtext.h"
 #include "platform/runtime/format.h"
@@ -15,9 +17,6 @@ namespace stats::criteria {
 using regression::crit;
 
 namespace {
-
-constexpr long Red = 255;
-constexpr long Black = 0;
 
 // The square root as the runtime takes it: a negative argument is an
 // invalid call rather than a quiet NaN on the results page.

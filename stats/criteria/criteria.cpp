@@ -5,6 +5,8 @@
 // means and variances.
 #include "stats/criteria/criteria.h"
 
+#include "stats/criteria/private.h"
+
 #include "dataset/dates.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -47,8 +49,6 @@ using regression::PlotPicture;
 
 namespace {
 
-constexpr long Red = 255;
-constexpr long Black = 0;
 // The opening of a ".lin" set keeps its positions in 16 bits: a larger
 // table could be saved but never opened again.
 constexpr std::int64_t OpenableValues = 4094;
@@ -65,11 +65,7 @@ bool is(const QString &value, const char *flag)
 
 void print(const QString &text)
 {
-    surfaces::drz_print(PlotPicture, 0, text, 0, 0);
-}
-void colour(long c)
-{
-    surfaces::drz_forecolor(PlotPicture, 0, c);
+    critprint(text, 0);
 }
 
 // The dimensions of the count table of one table, every cell 0.
@@ -83,6 +79,18 @@ void dimension(std::int32_t nx, std::int32_t ny)
     crit.critxlab.redim(0, 0);
     crit.critylab.redim(0, 0);
     crit.critcount.assign(std::size_t(2) * std::size_t(ny + 1) * std::size_t(nx + 1), 0.0f);
+}
+
+// Message 298: OK back to the file choice, Cancel ends the operation.
+Step unrecognised()
+{
+    dataset::closefile(0);
+    const int choice = messages::msgbox(1, msgtext(298), ui::vbOKCancel + ui::vbCritical, msgtext(58));
+    if (choice == ui::vbOK)
+        return Step::Back;
+    messages::markcancelled();
+    ++messages::ops.opcount;
+    return Step::Leave;
 }
 
 class Run {
@@ -144,7 +152,6 @@ Step Run::source()
         save_ = askyes(msgtext(307), msgtext(308));
         if (save_) {
             dataset::closefile(0);
-            ds.statkind = QStringLiteral("linrelat");
             regression::choosestatfile();
             if (is(dataset::dates.stepback, "O")) {
                 dataset::dates.stepback.clear();
@@ -152,8 +159,11 @@ Step Run::source()
             }
             if (messages::testflag(1) || ds.datafile.isEmpty())
                 return Step::Leave;
-            // The set lies in the folder chosen in the dialog: the names
-            // keep it, whatever the process's current folder is.
+            // The kind is set once a name was chosen, so that a step back
+            // leaves the data set in use as it was. The set lies in the
+            // folder chosen in the dialog: the names keep it, whatever the
+            // process's current folder is.
+            ds.statkind = QStringLiteral("linrelat");
             dataset::fitnames();
             ds.setfile2 = dataset::valueMemberPath(ds.setbase, dataset::SetKind::lin);
         }
@@ -328,13 +338,7 @@ Step Run::readlin()
     dataset::getrec(0, 2, 1, 0, 10, QStringLiteral("r"));
     const std::int32_t nx = ds.linrbuf.dimx, ny = ds.linrbuf.dimy;
     if (nx < 1 || ny < 1) {
-        dataset::closefile(0);
-        const int choice = messages::msgbox(1, msgtext(298), ui::vbOKCancel + ui::vbCritical, msgtext(58));
-        if (choice == ui::vbOK)
-            return Step::Back;
-        messages::markcancelled();
-        ++messages::ops.opcount;
-        return Step::Leave;
+        return unrecognised();
     }
     dimension(nx, ny);
     recno_ = 1;
@@ -372,13 +376,7 @@ Step Run::readxy()
     const bool members = files::isOpen(3) && files::LOF(3) == dataset::generalrec::length && files::isOpen(2)
                          && files::LOF(2) > 0;
     if (!members) {
-        dataset::closefile(0);
-        const int choice = messages::msgbox(1, msgtext(298), ui::vbOKCancel + ui::vbCritical, msgtext(58));
-        if (choice == ui::vbOK)
-            return Step::Back;
-        messages::markcancelled();
-        ++messages::ops.opcount;
-        return Step::Leave;
+        return unrecognised();
     }
     dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
     ds.ncurves = ds.generalbuf.ncurves;

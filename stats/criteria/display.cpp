@@ -3,6 +3,8 @@
 // picture, with a wait on the plot window whenever the picture is full.
 #include "stats/criteria/criteria.h"
 
+#include "stats/criteria/private.h"
+
 #include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/msgtext.h"
@@ -24,19 +26,13 @@ using regression::PlotPicture;
 
 namespace {
 
-constexpr long Red = 255;
-constexpr long Black = 0;
 // Cells start at this column of the picture, row headers too until the
 // picture was cleared twice.
 constexpr float CellColumn = 10;
 
 void print(const QString &text, int mode)
 {
-    surfaces::drz_print(PlotPicture, 0, text, mode, 0);
-}
-void colour(long c)
-{
-    surfaces::drz_forecolor(PlotPicture, 0, c);
+    critprint(text, mode);
 }
 // Column 10 of the next row.
 void nextrow()
@@ -45,6 +41,16 @@ void nextrow()
 }
 
 } // namespace
+
+void critprint(const QString &text, int mode)
+{
+    surfaces::drz_print(PlotPicture, 0, text, mode, 0);
+}
+
+void colour(long c)
+{
+    surfaces::drz_forecolor(PlotPicture, 0, c);
+}
 
 bool pagewait()
 {
