@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace stats::criteria {
 
@@ -78,7 +79,17 @@ void dimension(std::int32_t nx, std::int32_t ny)
     crit.crityval.redim(0, ny);
     crit.critxlab.redim(0, 0);
     crit.critylab.redim(0, 0);
-    crit.critcount.assign(std::size_t(2) * std::size_t(ny + 1) * std::size_t(nx + 1), 0.0f);
+    // The counts of the largest tables would not fit in the memory a 32-bit
+    // program has: they are refused as the platform refuses them, with its
+    // out-of-memory error, rather than brought to exhaust this machine's.
+    const std::size_t cells = std::size_t(2) * std::size_t(ny + 1) * std::size_t(nx + 1);
+    if (cells * sizeof(float) > std::size_t(std::numeric_limits<std::int32_t>::max()))
+        runtime::raise(runtime::err::OutOfMemory);
+    try {
+        crit.critcount.assign(cells, 0.0f);
+    } catch (const std::bad_alloc &) {
+        runtime::raise(runtime::err::OutOfMemory);
+    }
 }
 
 // Message 298: OK back to the file choice, Cancel ends the operation.

@@ -233,5 +233,20 @@ TEST_F(Criteria, XySetGivesPooledAndPerCurveTables)
     }
 }
 
+// The largest counts make a table no 32-bit program holds: the error box,
+// whose No ends the run.
+TEST_F(Criteria, TableBeyondMemoryIsAnError)
+{
+    start(false);
+    say(QStringLiteral("box no"));
+    typetable({QStringLiteral("32767"), QStringLiteral("32767")});
+    say(QStringLiteral("box no"));  // out of memory: no resuming
+    run_criteria();
+    ASSERT_EQ(boxtexts().size(), 4);
+    EXPECT_TRUE(boxtexts().back().endsWith(msgtext(698))) << boxtexts().back().toStdString();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_TRUE(crit.critcount.empty());
+}
+
 } // namespace
 } // namespace crittest
