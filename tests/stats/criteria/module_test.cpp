@@ -32,6 +32,7 @@ TEST_F(Criteria, TypedTableIsShownAndComputedWithoutSaving)
     say(QStringLiteral("box no"));  // 307
     typetable(TwoByTwo);
     toend();
+    dataset::ds.datafile = QStringLiteral("/kept/set.xy");
     run_criteria();
     const std::vector<QStringList> shown = pages();
     // The lists and the table, then the results on a fresh picture.
@@ -67,7 +68,8 @@ TEST_F(Criteria, TypedTableIsShownAndComputedWithoutSaving)
     EXPECT_EQ(plot::frame::pf.curmodule, QStringLiteral("linrelat"));
     EXPECT_EQ(shell::shell.modword, QStringLiteral("statistic1"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(dataset::ds.datafile.isEmpty());
+    EXPECT_EQ(dataset::ds.datafile, QStringLiteral("/kept/set.xy"));
+    EXPECT_TRUE(dataset::ds.statkind.isEmpty());
     EXPECT_FALSE(plot::window::mainplot().Commande1.Default());
 }
 
