@@ -83,6 +83,7 @@
 #include "stats/regression/regression.h"
 #include "stats/seasonal/links.h"
 #include "stats/seasonal/seasonal.h"
+#include "stats/criteria/criteria.h"
 // regression by classes
 #include "stats/regression/classshare.h"
 #include "stats/regression/regclass.h"
@@ -433,6 +434,12 @@ void wireseasonal()
     stats::seasonal::links.trendstage = [] { return stats::seasonal::trendstage(); };
 }
 
+// The linear relation of two quantified criteria: its command.
+void wirecriteria()
+{
+    shell::setcommand(QStringLiteral("critere"), [] { stats::criteria::run_criteria(); });
+}
+
 // Generated curves: the commands of the functions to points and of the
 // game entry.
 void wiregenerated()
@@ -481,6 +488,7 @@ void wiresubsystems()
     wiredbimport();
     wirestats();
     wireseasonal();
+    wirecriteria();
     wiregrid();
     // Generated curves
     wiregenerated();
