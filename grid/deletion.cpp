@@ -1,0 +1,4 @@
+#include "grid/editing.h"
+namespace grid {
+void delrecord() {}
+}
