@@ -3,11 +3,12 @@
 // curve 1, then curve 2, ..., each curve's in ascending abscissa; the
 // per-curve tables and the curve records' weight counts follow every
 // change. An operation is one step: when a write fails, member 7, the curve
-// records and the counts are put back as they were.
+// records and the counts are put back as they were (MemberStep).
 #include "grid/editing.h"
 
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "grid/memberstep.h"
 
 #include "dataset/filetable.h"
 #include "dataset/records.h"
@@ -18,14 +19,10 @@
 #include "messages/msgtext.h"
 #include "platform/calc/calc.h"
 #include "platform/files/filenum.h"
-#include "platform/files/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
 #include "shell/utils.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <functional>
@@ -145,85 +142,6 @@ void shiftfirsts(std::int16_t curve, int by)
 
 // The members and weight tables before a weight operation, put back when
 // one of its writes fails.
-bool flushmembers()
-{
-    for (int n : {2, Weights})
-        if (files::isOpen(n))
-            files::Flush(n);
-    return true;
-}
-
-QByteArray ondisk(const QString &path)
-{
-    QFile file(files::mapPath(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The curve member and the weight member before a weight operation, with
-// the weight tables and the marks, put back when one of its writes fails.
-// Only a member that changed is written back, so that a full disk that
-// stopped the operation does not stop the way back too.
-class WeightStep {
-public:
-    WeightStep()
-    {
-        flushmembers();
-        for (Member &m : members_)
-            m.bytes = ondisk(m.path);
-    }
-    // Runs the writes; false (everything put back) when one failed.
-    bool run(const std::function<void()> &writes)
-    {
-        messages::ErrorScope scope(messages::HandlerForm::Unexpected);
-        if (scope.step([&] {
-                writes();
-                flushmembers();
-            }))
-            return true;
-        restore();
-        return false;
-    }
-
-private:
-    struct Member {
-        int number;
-        QString path;
-        QByteArray bytes;
-    };
-    void restore()
-    {
-        for (Member &m : members_) {
-            messages::resumenext([&] { files::Close(m.number); });
-            ds.opentable[m.number] = 0;
-            if (ondisk(m.path) == m.bytes)
-                continue;
-            messages::resumenext([&] {
-                QSaveFile file(files::mapPath(m.path));
-                if (!file.open(QIODevice::WriteOnly) || file.write(m.bytes) != m.bytes.size() || !file.commit())
-                    runtime::raise(runtime::err::DeviceIO);
-            });
-        }
-        ds.weightcount = weightcount_;
-        ds.weightfirst = weightfirst_;
-        ds.nweights = nweights_;
-        ds.delweights = delweights_;
-        ds.hasweights = hasweights_;
-        ds.dirtyflags = dirtyflags_;
-        ds.modified = modified_;
-        ds.commentreclen = ds.extcomments == QLatin1String("1") ? 212 : 82;
-        messages::resumenext([] { dataset::openset(0, QStringLiteral("111111"), ds.commentreclen); });
-    }
-
-    Member members_[2] = {{2, ds.setfile2, {}}, {Weights, ds.setfile7, {}}};
-    runtime::DynArray<std::int32_t> weightcount_ = ds.weightcount;
-    runtime::DynArray<std::int32_t> weightfirst_ = ds.weightfirst;
-    std::int32_t nweights_ = ds.nweights;
-    std::int32_t delweights_ = ds.delweights;
-    QString hasweights_ = ds.hasweights;
-    decltype(ds.dirtyflags) dirtyflags_ = ds.dirtyflags;
-    std::int16_t modified_ = ds.modified;
-};
-
 void showweight(float w)
 {
     ui::FlexGrid &g = feuille8().Grid1;
@@ -301,7 +219,7 @@ void addweight()
     const int row = g.Row();
     const QString old = g.cellText(row, WeightCol);
     showweight(w);
-    WeightStep step;
+    MemberStep step;
     const bool done = step.run([&] {
         const std::int16_t curve = p->curve;
         const std::int32_t first = ds.weightfirst[curve];
@@ -358,7 +276,7 @@ void delweight()
     }
     ui::FlexGrid &g = feuille8().Grid1;
     const int row = g.Row();
-    WeightStep step;
+    MemberStep step;
     const bool done = step.run([&] { removeweight(curve, at); });
     if (done) {
         g.setRow(row);
@@ -389,7 +307,7 @@ void changeweight(std::int16_t curve, std::int32_t record, float x)
     if (messages::cancelled())
         return;
     showweight(w);
-    WeightStep step;
+    MemberStep step;
     step.run([&] {
         ds.weightbuf.weight = w;
         writeweight(record, ds.weightbuf);
