@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 namespace {
 
 using bench::Curves;
@@ -220,9 +222,19 @@ EditFixture &editfixture()
     return f;
 }
 
-void answer(const char *line)
+// Before a timed operation: the set made afresh and the answers of its
+// questions queued; false (the benchmark ends with an error) when the set
+// did not open.
+bool prepare(benchmark::State &state, std::initializer_list<const char *> answers)
 {
-    ui::Script::instance().queue(QString::fromLatin1(line));
+    state.PauseTiming();
+    if (!editfixture().reopen()) {
+        state.SkipWithError("the set did not open");
+        return false;
+    }
+    for (const char *line : answers)
+        ui::Script::instance().queue(QString::fromLatin1(line));
+    return true;
 }
 
 // The baseline: the data file read and written to a new file in 1 MB blocks.
@@ -252,18 +264,12 @@ BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 // main file rebuilt.
 void BM_DeleteRecord(benchmark::State &state)
 {
-    EditFixture &f = editfixture();
     grid::Feuille8 &w = grid::feuille8();
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!f.reopen()) {
-            state.SkipWithError("the set did not open");
+        if (!prepare(state, {"box yes", "box no", "box yes", "click Feuille3.Commande1"}))
             return;
-        }
         w.Grid1.setRow(5);
         w.Grid1.setRowSel(5);
-        for (const char *line : {"box yes", "box no", "box yes", "click Feuille3.Commande1"})
-            answer(line);
         state.ResumeTiming();
         grid::delrecord();
     }
@@ -275,16 +281,10 @@ BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
 // working copy made, the point written and the copy committed by a rebuild.
 void BM_OnePointSeries(benchmark::State &state)
 {
-    EditFixture &f = editfixture();
     grid::Feuille8 &w = grid::feuille8();
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!f.reopen()) {
-            state.SkipWithError("the set did not open");
+        if (!prepare(state, {"box ok", "box no", "type feuille13.Text2 0", "click feuille13.commande1"}))
             return;
-        }
-        for (const char *line : {"box ok", "box no", "type feuille13.Text2 0", "click feuille13.commande1"})
-            answer(line);
         state.ResumeTiming();
         grid::addpoints();
         w.Text5.setText(QStringLiteral("2"));

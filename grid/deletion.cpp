@@ -48,12 +48,6 @@ constexpr int PointField = 18;
 
 QString blanks() { return QStringLiteral("  "); }
 
-void reopenmembers()
-{
-    ds.commentreclen = ds.extcomments == QLatin1String("1") ? 212 : 82;
-    dataset::openset(0, QStringLiteral("111111"), ds.commentreclen);
-}
-
 // The record the selected row shows.
 std::int32_t selectedrecord()
 {

@@ -27,6 +27,8 @@ bool entryopen();
 void closeentry();
 // Writes the last grid row (rows - 1): record, x, y, curve and point.
 void putgridrow(int rows, std::int32_t record, float x, float y, std::int16_t curve, std::int32_t point);
+// The members of the open set opened as the grid keeps them (all six).
+void reopenmembers();
 // storedpoints, weightcount, weightfirst and nweights from the curve records.
 void refreshcounts();
 

@@ -78,11 +78,6 @@ Series &series()
 
 QString blanks() { return QStringLiteral("  "); }
 
-std::int16_t commentlength()
-{
-    return ds.extcomments == QLatin1String("1") ? dataset::commentxrec::length : dataset::commentrec::length;
-}
-
 void readgeneral()
 {
     ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
@@ -422,12 +417,6 @@ void shiftpoints(std::int32_t n)
     files::Flush(MainFile);
 }
 
-void reopenmembers()
-{
-    ds.commentreclen = commentlength();
-    dataset::openset(0, QStringLiteral("111111"), ds.commentreclen);
-}
-
 void idleframe(Feuille8 &f)
 {
     for (ui::CommandButton *b : {&f.Commande2, &f.Commande5, &f.Commande6, &f.Commande7})
@@ -576,6 +565,12 @@ void addpoints()
     f.Commande10.setEnabled(true);
     entrycolours(f);
     f.Text4.setText(msgtext(95) + blanks() + QStringLiteral("1"));
+}
+
+void reopenmembers()
+{
+    ds.commentreclen = ds.extcomments == QLatin1String("1") ? dataset::commentxrec::length : dataset::commentrec::length;
+    dataset::openset(0, QStringLiteral("111111"), ds.commentreclen);
 }
 
 void refreshcounts()

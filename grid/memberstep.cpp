@@ -1,5 +1,6 @@
 #include "grid/memberstep.h"
 
+#include "grid/editing.h"
 #include "grid/state.h"
 
 #include "dataset/filetable.h"
@@ -83,8 +84,7 @@ void MemberStep::restore()
     ds.dirtyflags = dirtyflags_;
     ds.modified = modified_;
     dataset::link::majsavemnu(ds.modified != 0 ? -1 : 0);
-    ds.commentreclen = ds.extcomments == QLatin1String("1") ? 212 : 82;
-    messages::resumenext([] { dataset::openset(0, QStringLiteral("111111"), ds.commentreclen); });
+    messages::resumenext([] { reopenmembers(); });
 }
 
 } // namespace grid

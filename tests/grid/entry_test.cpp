@@ -101,11 +101,7 @@ TEST_F(GridEntry, AjouterDuringASeriesStartsNothing)
 {
     openGrid(twocurves());
     start();
-    type(QStringLiteral("1"));
-    answer(QStringLiteral("box yes"));
-    input(QStringLiteral("three"));
-    input(QStringLiteral("1"));
-    type(QStringLiteral("2"));
+    newcurve(QStringLiteral("three"), QStringLiteral("1"));
     f8().Commande1_Click();
     EXPECT_EQ(grid::grid.gridcount, 11);
     point(QStringLiteral("3"), QStringLiteral("4"));
@@ -124,11 +120,7 @@ TEST_F(GridEntry, WindowClosedMidSeriesKeepsTheFinishedPoints)
 {
     openGrid(twocurves());
     start();
-    type(QStringLiteral("1"));
-    answer(QStringLiteral("box yes"));
-    input(QStringLiteral("three"));
-    input(QStringLiteral("5"));
-    type(QStringLiteral("2"));
+    newcurve(QStringLiteral("three"), QStringLiteral("5"));
     point(QStringLiteral("3"), QStringLiteral("4"));
     type(QStringLiteral("5")); // the third point's abscissa: dropped
     f8().Unload();
@@ -161,11 +153,7 @@ TEST_F(GridEntry, FailedWriteMidSeriesRollsTheSeriesBack)
 {
     openGrid(twocurves());
     start();
-    type(QStringLiteral("1"));
-    answer(QStringLiteral("box yes"));
-    input(QStringLiteral("three"));
-    input(QStringLiteral("3"));
-    type(QStringLiteral("2"));
+    newcurve(QStringLiteral("three"), QStringLiteral("3"));
     type(QStringLiteral("3"));
     answer(QStringLiteral("box no")); // the error box
     {
@@ -186,11 +174,7 @@ TEST_F(GridEntry, CellEditAfterASeriesFindsTheRightRecord)
 {
     openGrid(twocurves());
     start();
-    type(QStringLiteral("1"));
-    answer(QStringLiteral("box yes"));
-    input(QStringLiteral("three"));
-    input(QStringLiteral("1"));
-    type(QStringLiteral("2"));
+    newcurve(QStringLiteral("three"), QStringLiteral("1"));
     point(QStringLiteral("3"), QStringLiteral("4"));
     f8().List1.setListIndex(1);
     f8().List1_Click();

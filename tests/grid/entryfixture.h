@@ -75,6 +75,16 @@ protected:
         type(x);
         type(y);
     }
+    // The first point (1, 2) of a series that starts curve `name` with
+    // `more` points to come.
+    void newcurve(const QString &name, const QString &more)
+    {
+        type(QStringLiteral("1"));
+        answer(QStringLiteral("box yes"));
+        input(name);
+        input(more);
+        type(QStringLiteral("2"));
+    }
     // The input box answered with text and OK.
     static void input(const QString &text)
     {
