@@ -247,8 +247,11 @@ void delrecord()
         refillpage();
         return;
     }
-    if (outcome == Outcome::Ended)
+    if (outcome == Outcome::Ended) {
+        // Nothing was written; the counts read on the way are put back.
+        step.restore();
         return;
+    }
     const bool goon = counttext(copied, grid.gridcount);
     if (outcome == Outcome::Refused || !goon) {
         dropTransit();

@@ -91,6 +91,7 @@ TEST_F(GridDeletion, ThreePointCurveLosesOnePointThenRefuses)
     remove(2);
     EXPECT_EQ(boxtexts().last(), msgtext(932));
     EXPECT_EQ(readAll(file()), twopoints);
+    EXPECT_EQ(ds.storedpoints[2], 4) << "the counts stay whole";
 }
 
 TEST_F(GridDeletion, RecordOneRangeAndBlankRow)
