@@ -565,6 +565,8 @@ void addpoints()
     f.Commande10.setEnabled(true);
     entrycolours(f);
     f.Text4.setText(msgtext(95) + blanks() + QStringLiteral("1"));
+    // The date frame's button fills the entry box from the first abscissa on.
+    f.entryphase = QStringLiteral("o");
 }
 
 void reopenmembers()
