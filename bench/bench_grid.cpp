@@ -1,21 +1,28 @@
 // Paging a data set of 16 curves and 1,000,000 points in the real grid window
 // (offscreen), first to last with ">", against a plain block read of the same
 // records in the same run, and that read with each record's cell texts made:
-// the paging costs at least the read and the texts.
+// the paging costs at least the read and the texts. Then the editing of the
+// grid on that set: one record deleted and a one-point entry series, each
+// beside a plain copy of the data file in the same run (both rewrite the
+// whole file).
 #include "bench/bigset.h"
 #include "dataset/dataset.h"
 #include "grid/criteria.h"
+#include "grid/editing.h"
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/numtext.h"
+#include "platform/ui/script.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <initializer_list>
 
 namespace {
 
@@ -176,6 +183,118 @@ void BM_Apply(benchmark::State &state)
     w.Commande17_Click();
 }
 BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond);
+
+// --- editing ---------------------------------------------------------------------------
+
+// A set of its own for the editing benchmarks, made afresh before each
+// timed operation (the operation changes it).
+struct EditFixture {
+    QTemporaryDir dir;
+    QString file;
+    QByteArray bytes = bigSet();
+    EditFixture() { file = dir.path() + QStringLiteral("/edit.xy"); }
+    bool reopen()
+    {
+        dataset::closefile(0);
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return false;
+        f.close();
+        dataset::ds.datafile = file;
+        dataset::ds.chosenfile = file;
+        dataset::ds.selname = QStringLiteral("edit.xy");
+        dataset::ds.settitle = QStringLiteral("edit");
+        dataset::ds.setname = QStringLiteral("edit");
+        dataset::ds.setbase = file;
+        dataset::ds.updexisting.clear();
+        dataset::openregroup();
+        grid::fillgridwords();
+        grid::grid.gridpage = 0;
+        grid::grid.gridadds = 0;
+        dataset::openset(0, QStringLiteral("111111"), 82);
+        return dataset::ds.openresult == QLatin1String("o") && grid::setupgrid();
+    }
+};
+
+EditFixture &editfixture()
+{
+    static EditFixture f;
+    return f;
+}
+
+// Before a timed operation: the set made afresh and the answers of its
+// questions queued; false (the benchmark ends with an error) when the set
+// did not open.
+bool prepare(benchmark::State &state, std::initializer_list<const char *> answers)
+{
+    state.PauseTiming();
+    if (!editfixture().reopen()) {
+        state.SkipWithError("the set did not open");
+        return false;
+    }
+    for (const char *line : answers)
+        ui::Script::instance().queue(QString::fromLatin1(line));
+    return true;
+}
+
+// The baseline: the data file read and written to a new file in 1 MB blocks.
+void BM_PlainCopy(benchmark::State &state)
+{
+    EditFixture &f = editfixture();
+    if (!f.reopen()) {
+        state.SkipWithError("the set did not open");
+        return;
+    }
+    const QString target = f.dir.path() + QStringLiteral("/copy.xy");
+    for (auto _ : state) {
+        QFile in(f.file);
+        QFile out(target);
+        in.open(QIODevice::ReadOnly);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (QByteArray block = in.read(1 << 20); !block.isEmpty(); block = in.read(1 << 20))
+            out.write(block);
+        out.close();
+        benchmark::DoNotOptimize(out.size());
+    }
+    QFile::remove(target);
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// "supprimer" on row 5: the questions answered, "transit" written and the
+// main file rebuilt.
+void BM_DeleteRecord(benchmark::State &state)
+{
+    grid::Feuille8 &w = grid::feuille8();
+    for (auto _ : state) {
+        if (!prepare(state, {"box yes", "box no", "box yes", "click Feuille3.Commande1"}))
+            return;
+        w.Grid1.setRow(5);
+        w.Grid1.setRowSel(5);
+        state.ResumeTiming();
+        grid::delrecord();
+    }
+    state.counters["records"] = grid::grid.gridcount;
+}
+BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "ajouter" and one point that continues the last curve (count "0"): the
+// working copy made, the point written and the copy committed by a rebuild.
+void BM_OnePointSeries(benchmark::State &state)
+{
+    grid::Feuille8 &w = grid::feuille8();
+    for (auto _ : state) {
+        if (!prepare(state, {"box ok", "box no", "type feuille13.Text2 0", "click feuille13.commande1"}))
+            return;
+        state.ResumeTiming();
+        grid::addpoints();
+        w.Text5.setText(QStringLiteral("2"));
+        w.Commande10_Click();
+        w.Text5.setText(QStringLiteral("3"));
+        w.Commande10_Click();
+    }
+    state.counters["records"] = grid::grid.gridcount;
+}
+BENCHMARK(BM_OnePointSeries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -84,7 +84,7 @@ bool EditSession::commit()
     const PointSource source{copy_->copypath(), dataset::pointpos(dataset::ds.ncurves, 1), false};
     const Rebuilt failure = rebuildxy(source);
     if (failure) {
-        reportrebuild(*failure, QStringLiteral("progajout"));
+        reportrebuild(*failure, module_);
         rollback();
         return false;
     }

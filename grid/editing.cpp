@@ -224,12 +224,6 @@ void editcell()
     g.setCol(0);
 }
 
-void addpoints() {}
-void addweight() {}
-void delweight() {}
-void delrecord() {}
-void weightcell() {}
-
 void Feuille8::List1_Click()
 {
     const int index = List1.ListIndex();

@@ -61,6 +61,7 @@ Feuille8::Feuille8() : Form(QStringLiteral("Feuille8"))
     coche1.Click = [this] { coche1_Click(); };
     Commande1.Click = [this] { Commande1_Click(); };
     Commande2.Click = [this] { Commande2_Click(); };
+    Commande10.Click = [this] { Commande10_Click(); };
     Grid1.DblClick = [this] { Grid1_DblClick(); };
     Coche2.Click = [this] { Coche2_Click(); };
     coche3.Click = [this] { coche3_Click(); };
@@ -253,6 +254,8 @@ void Feuille8::Form_Load()
     Grid1.setClosing(false);
     tickcount = 0;
     hovercount = 0;
+    entrystate = {};
+    entryphase.clear();
     initgridform();
     f8_loaded = true;
     shell::markloaded(8, 0);

@@ -8,9 +8,27 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace grid {
+
+// Where an entry series stands: the point being entered, the points still to
+// come and the texts typed; all zero or empty between series.
+struct EntryState {
+    std::int16_t pointno = 0;   // point of the series being entered, from 1
+    std::int16_t newleft = 0;   // points still to come after this one, new curve
+    std::int16_t oldleft = 0;   // the same, last existing curve
+    std::int16_t newtotal = 0;  // count announced for a new curve
+    std::int16_t oldtotal = 0;  // count announced for the existing curve
+    std::int16_t validated = 0; // 1 once the first point of the series is stored
+    QString xtext;
+    QString ytext;
+    QString newcurve;           // "o" when the series makes a new curve
+    QString newanswer;
+    QString oldanswer;
+};
 
 class Feuille8 : public ui::Form {
 public:
@@ -83,8 +101,17 @@ public:
     // box's hover count (0: not counting).
     std::int16_t tickcount = 0;
     std::int16_t hovercount = 0;
-    // "o" while the entry frame waits for an abscissa.
+    // "o" while the entry frame waits for an abscissa, "n" for an ordinate.
     QString entryphase;
+    EntryState entrystate;
+    // The content of Text5 the last validation took.
+    QString entrytext;
+    // Text4's back colour at the last validation, given back at a series' end.
+    long savedcolour = 0;
+
+    // The abscissa prompt of point `point`, with its fraction of the total
+    // when a count was announced.
+    void majtext4(std::int16_t point, std::int16_t oldcount, std::int16_t newcount);
 
     // Point editing allowed (state not 0) or not.
     void f8disablero(std::int16_t state);
@@ -103,6 +130,7 @@ public:
     void coche1_Click();
     void Commande1_Click();
     void Commande2_Click();
+    void Commande10_Click();
     void Grid1_DblClick();
     void Coche2_Click();
     void coche3_Click();

@@ -2,6 +2,7 @@
 // "ok", the close box, "copier", "liaison", "statistiques", with the two
 // closing rules every way out applies (resolveshifts, dropemptyset).
 #include "grid/feuille8.h"
+#include "grid/editing.h"
 #include "grid/grid.h"
 #include "grid/links.h"
 
@@ -136,6 +137,7 @@ QString copytext(int c1, int c2, int r1, int r2)
 
 void Feuille8::Commande3_Click()
 {
+    closeentry();
     // "fermer": an error of the closing window (30015) is passed over; any
     // other ends the button with a notice.
     const auto run = [](const std::function<void()> &body) {
@@ -165,6 +167,7 @@ void Feuille8::Commande3_Click()
 
 void Feuille8::Commande4_Click()
 {
+    closeentry();
     grid.fromgrid.clear();
     cleargrid();
     resolveshifts();
@@ -180,6 +183,8 @@ void Feuille8::Commande4_Click()
 void Feuille8::Form_QueryUnload(int &cancel, int unloadMode)
 {
     (void)cancel;
+    // A series still open keeps its finished points before the set is saved.
+    closeentry();
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     const QString kind = shell::unloadkind(unloadMode, 8);
     scope.step([&] {

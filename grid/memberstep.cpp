@@ -1,0 +1,90 @@
+#include "grid/memberstep.h"
+
+#include "grid/editing.h"
+#include "grid/state.h"
+
+#include "dataset/filetable.h"
+#include "dataset/services.h"
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "platform/files/filenum.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/vberror.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace grid {
+
+namespace {
+
+using dataset::ds;
+
+QByteArray ondisk(const QString &path)
+{
+    QFile file(files::mapPath(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeback(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(files::mapPath(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        runtime::raise(runtime::err::DeviceIO);
+}
+
+} // namespace
+
+MemberStep::MemberStep()
+    : members_{{2, ds.setfile2, {}}, {3, ds.setfile3, {}}, {7, ds.setfile7, {}}},
+      storedpoints_(ds.storedpoints), weightcount_(ds.weightcount), weightfirst_(ds.weightfirst),
+      ncurves_(ds.ncurves), nweights_(ds.nweights), delweights_(ds.delweights), reccount_(ds.reccount),
+      npointrecs_(ds.npointrecs), gridcount_(grid.gridcount), hasweights_(ds.hasweights),
+      dirtyflags_(ds.dirtyflags), modified_(ds.modified)
+{
+    for (Member &m : members_) {
+        if (files::isOpen(m.number))
+            files::Flush(m.number);
+        m.bytes = ondisk(m.path);
+    }
+}
+
+bool MemberStep::run(const std::function<void()> &writes)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    if (scope.step([&] {
+            writes();
+            for (const Member &m : members_)
+                if (files::isOpen(m.number))
+                    files::Flush(m.number);
+        }))
+        return true;
+    restore();
+    return false;
+}
+
+void MemberStep::restore()
+{
+    messages::resumenext([] { dataset::closefile(0); });
+    for (const Member &m : members_) {
+        if (m.path.isEmpty() || ondisk(m.path) == m.bytes)
+            continue;
+        messages::resumenext([&] { writeback(m.path, m.bytes); });
+    }
+    ds.storedpoints = storedpoints_;
+    ds.weightcount = weightcount_;
+    ds.weightfirst = weightfirst_;
+    ds.ncurves = ncurves_;
+    ds.nweights = nweights_;
+    ds.delweights = delweights_;
+    ds.reccount = reccount_;
+    ds.npointrecs = npointrecs_;
+    grid.gridcount = gridcount_;
+    ds.hasweights = hasweights_;
+    ds.dirtyflags = dirtyflags_;
+    ds.modified = modified_;
+    dataset::link::majsavemnu(ds.modified != 0 ? -1 : 0);
+    messages::resumenext([] { reopenmembers(); });
+}
+
+} // namespace grid

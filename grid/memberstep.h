@@ -1,0 +1,50 @@
+#pragma once
+// One editing step of the grid on the members of the open data set: the
+// curve, general and weight members, the per-curve tables, the counts and
+// the changed-member marks as they were before the step, put back when the
+// step fails. Only a member that changed is written back, so that the full
+// disk that stopped a step does not stop the way back too.
+#include "platform/runtime/array.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace grid {
+
+class MemberStep {
+public:
+    // What is kept back in the open members is written first.
+    MemberStep();
+    // Runs the writes under the grid's error box; false, with everything
+    // put back, when one failed.
+    bool run(const std::function<void()> &writes);
+    // Closes every file, writes back the members that changed, restores
+    // the tables, counts and marks and opens the members again.
+    void restore();
+
+private:
+    struct Member {
+        int number;
+        QString path;
+        QByteArray bytes;
+    };
+    std::vector<Member> members_;
+    runtime::DynArray<std::int32_t> storedpoints_;
+    runtime::DynArray<std::int32_t> weightcount_;
+    runtime::DynArray<std::int32_t> weightfirst_;
+    std::int16_t ncurves_ = 0;
+    std::int32_t nweights_ = 0;
+    std::int32_t delweights_ = 0;
+    std::int32_t reccount_ = 0;
+    std::int32_t npointrecs_ = 0;
+    std::int32_t gridcount_ = 0;
+    QString hasweights_;
+    runtime::Array<std::int16_t, 0, 15> dirtyflags_{};
+    std::int16_t modified_ = 0;
+};
+
+} // namespace grid

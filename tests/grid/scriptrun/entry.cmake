@@ -1,0 +1,68 @@
+# Point entry and a record deletion in the grid, end to end: a copy of the
+# demo set "sine_cosine.xy" opened in the grid; "ajouter", no backup copy, a
+# new curve "added" of two points typed in the entry box and validated; then
+# row 3 selected and deleted ("supprimer", the question on the deletion, no
+# backup copy, the new count confirmed, the count text), "fermer", quit.
+# Read back: the file equals, tag apart, the set quorel_mkxy writes from the
+# demo's description without the third sine point and with the new curve.
+#
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DDEMO=<sine_cosine.txt>
+#         -DDEMOSET=<sine_cosine.xy> -DWORK=<empty folder> -P entry.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+file(COPY_FILE ${DEMOSET} ${WORK}/set.xy)
+
+file(WRITE ${WORK}/script.txt "box ok
+wait Feuille2
+click Feuille2.mnuvisual1
+box ok
+box yes
+dialog ${WORK}/set.xy
+wait Feuille8
+click Feuille8.Commande1
+box no
+box ok
+type Feuille8.Text5 1.5
+click Feuille8.Commande10
+type Feuille8.Text5 15
+click Feuille8.Commande10
+box yes
+type feuille13.Text2 added
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type Feuille8.Text5 2.5
+click Feuille8.Commande10
+type Feuille8.Text5 25
+click Feuille8.Commande10
+select Feuille8.Grid1 3 1
+click Feuille8.Commande2
+box yes
+box no
+box yes
+click Feuille3.Commande1
+wait Feuille8
+click Feuille8.Commande3
+wait Feuille2
+click Feuille2.mnuquit1
+")
+quorel_run(${WORK}/script.txt)
+
+file(READ ${DEMO} description)
+string(REPLACE "0.314159 0.309017\n" "" description "${description}")
+string(APPEND description "\ncurve added\n1.5 15\n2.5 25\n")
+file(WRITE ${WORK}/expected.txt "${description}")
+execute_process(COMMAND ${MKXY} ${WORK}/expected.txt ${WORK}/expected.xy RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "quorel_mkxy failed")
+endif()
+file(READ ${WORK}/expected.xy expected HEX)
+file(READ ${WORK}/set.xy after HEX)
+string(SUBSTRING "${expected}" 10 -1 expected)
+string(SUBSTRING "${after}" 10 -1 after)
+if(NOT expected STREQUAL after)
+  string(LENGTH "${expected}" e)
+  string(LENGTH "${after}" a)
+  message(FATAL_ERROR "the data file differs from the expected set beyond its tag (${a} and ${e} hex digits)")
+endif()
