@@ -112,8 +112,9 @@ TEST_F(GridDeletion, RecordOneRangeAndBlankRow)
         confirmed(r.first);
         remove(r.row, r.rowsel);
         expectSame(readAll(file()), handSet({pts("one", r.left), curve("two", 3)}));
-        if (r.first)
+        if (r.first) {
             EXPECT_EQ(boxtexts()[2], msgtext(47));
+        }
         dataset::closefile(0);
         f8().Unload();
         ui::Script::instance().reset();
