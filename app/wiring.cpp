@@ -30,6 +30,7 @@
 #include "generated/merge.h"
 #include "editing/editing.h"
 #include "editing/links.h"
+#include "editing/processing.h"
 #include "listing/listing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
@@ -219,6 +220,10 @@ void wireediting()
     dataset::links.parsedate = [](const QString &text) { return double(editing::parsedate(text)); };
     // the deletion of points and curves
     shell::setcommand(QStringLiteral("suppression"), [] { editing::progsupp(); });
+    // the processing programs
+    shell::setcommand(QStringLiteral("traitement-mono"), [] { editing::traitmono(); });
+    shell::setcommand(QStringLiteral("traitement-multi"), [] { editing::traitmulti(); });
+    shell::setcommand(QStringLiteral("symxy"), [] { editing::symxy(); });
 }
 
 void wirelisting()

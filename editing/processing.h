@@ -1,0 +1,30 @@
+#pragma once
+// The processing programs of an xy data set: the intra-curve processing
+// "traitement-mono" (a formula rewrites the abscissae or ordinates of each
+// curve), the inter-curve processing "traitement-multi" (two curves combined
+// point by point into a new curve or into one of them) and the x/y
+// inversion "symxy". Each works on a working copy of the main file, which
+// takes the data file's place at the end; an error answered No, or a write
+// that fails, leaves the data set as it was.
+#include <cstdint>
+
+namespace editing {
+
+void traitmono();
+void traitmulti();
+void symxy();
+
+// The conditions of the inter-curve processing on the open set: mode 1, every
+// curve counts as many points as curve 1 (the counts put in
+// ds.storedpoints); mode 2, after mode 1, the abscissae of every curve are
+// those of curve 1 in single precision. 1 when the condition holds, 0 when
+// it does not or for any other mode.
+std::int16_t sameabscissae(std::int16_t mode);
+
+// What the three programs share after their explanation: message 344, the
+// file choice, the backup of a data set kept in use, the opening of the
+// main file and members 2 and 3, the general record read and ncurves taken
+// from it, and the working copy's start. False when the program ends.
+bool openprocessed();
+
+} // namespace editing
