@@ -203,6 +203,27 @@ bool inversewhole(float e)
     return std::fabs(inverse - std::nearbyint(inverse)) <= 1e-5 * std::fabs(inverse);
 }
 
+} // namespace
+
+QString askletter(const QString &prompt, const QString &title, const QString &preset)
+{
+    for (;;) {
+        const QString answer = messages::askbox(prompt, title, preset, 0, 0).trimmed().toUpper();
+        if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
+            return {};
+        if (!answer.isEmpty())
+            return answer;
+        // Cancel gives an empty answer: asking again without end would
+        // leave the user no way out but the window's closing.
+        if (question(msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(99)) != ui::vbYes) {
+            endask();
+            return {};
+        }
+    }
+}
+
+namespace {
+
 class FormulaEntry {
 public:
     FormulaEntry(std::int16_t c, Formula &formula) : c_(c), f_(formula)
@@ -319,8 +340,8 @@ private:
             return false;
         s.opfunc = *f;
         for (;;) {
-            const QString letter = messages::askbox(msgtext(857), msgtext(475), msgtext(878), 0, 0).trimmed().toUpper();
-            if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
+            const QString letter = askletter(msgtext(857), msgtext(475), msgtext(878));
+            if (letter.isEmpty())
                 return false;
             if (letter == QLatin1String("X") || letter == QLatin1String("Y")) {
                 s.opvar = letter;

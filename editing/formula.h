@@ -54,6 +54,11 @@ void fillopnames(int count);
 // again, the caller ends.
 void endask();
 
+// A letter typed in the input box, upper-cased: empty when the box was
+// closed, the operation cancelled, or an empty answer not given again
+// (message 97).
+QString askletter(const QString &prompt, const QString &title, const QString &preset);
+
 // How the entry of a curve's formula ended.
 enum class Entry { Accepted, Restart, Rejected, End };
 // The dialogue of curve c's formula; on Accepted the formula is complete.

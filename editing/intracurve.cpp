@@ -167,14 +167,14 @@ private:
     {
         const QString preset = lasttarget_.isEmpty() ? msgtext(878) : lasttarget_;
         for (;;) {
-            const QString answer = messages::askbox(msgtext(766), msgtext(767), preset, 0, 0).trimmed().toUpper();
+            const QString answer = askletter(msgtext(766), msgtext(767), preset);
+            if (answer.isEmpty()) {
+                ended_ = true;
+                return false;
+            }
             if (answer == QLatin1String("X") || answer == QLatin1String("Y")) {
                 lasttarget_ = answer;
                 return true;
-            }
-            if (messages::testflag(3) != 0 || messages::testflag(2) != 0) {
-                ended_ = true;
-                return false;
             }
             notice(msgtext(768), ui::vbCritical, msgtext(98));
         }
