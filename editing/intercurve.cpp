@@ -268,7 +268,8 @@ private:
 
     void progress(std::int16_t written)
     {
-        surfaces::drz_mousepointer(3, 0, 11);
+        // The hourglass on the prompt window while the points are written.
+        messages::Feuille3::instance().setMousePointer(11);
         messages::closeask();
         msg.prompt = messages::addprompt(1, msgtext(367) + QStringLiteral(" ; ") + msgtext(577) + signednum(written)
                                                 + u'/' + signednum(ds.ncurves));
@@ -280,7 +281,9 @@ private:
     {
         if (pr.quietzero == QLatin1String("o"))
             return;
-        pr.stopanswer = question(msgtext(485) + signednum(j), ui::vbInformation, msgtext(480));
+        // With OK alone the user could not stop the operation, which the
+        // answer Cancel is there for.
+        pr.stopanswer = question(msgtext(485) + signednum(j), ui::vbOKCancel + ui::vbInformation, msgtext(480));
         if (question(msgtext(971), ui::vbYesNo + ui::vbInformation, msgtext(480)) == ui::vbYes)
             pr.quietzero = QStringLiteral("o");
     }

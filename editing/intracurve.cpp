@@ -182,7 +182,8 @@ private:
 
     void progress(std::int16_t c)
     {
-        surfaces::drz_mousepointer(3, 0, 11);
+        // The hourglass on the prompt window while the points are written.
+        messages::Feuille3::instance().setMousePointer(11);
         messages::closeask();
         msg.prompt = messages::addprompt(1, msgtext(367, 1) + QStringLiteral(" ; ") + msgtext(577, 1)
                                                 + QString::number(c) + u'/' + QString::number(ncurves_));
