@@ -191,46 +191,10 @@ private:
         messages::showmsg();
     }
 
-    // Every point of curve c computed from the stored values, then the
-    // curve written in one block; a point whose computation fails keeps
-    // its record. Cancel at a warning leaves the curve as it was.
     void rewrite(std::int16_t c)
     {
-        std::int32_t base = 0;
-        for (std::int16_t k = 1; k <= c; ++k) {
-            ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, k, dataset::curverec::length));
-            if (k < c)
-                base += std::max(0, ds.curvebuf.npoints);
-        }
-        const std::int32_t n = std::max(0, ds.curvebuf.npoints);
-        ds.storedpoints[c] = ds.curvebuf.npoints;
-        if (n == 0)
-            return;
-        session().beginwrite();
-        const std::int32_t position = dataset::pointpos(ds.ncurves, base + 1);
-        QByteArray block(qsizetype(n) * pointfields::RecordBytes, '\0');
-        files::Get(MainFile, position, block);
-        const Formula &formula = formulas_[std::size_t(c)];
-        const int at = lasttarget_ == QLatin1String("Y") ? pointfields::YAt : pointfields::XAt;
-        for (std::int32_t p = 1; p <= n; ++p) {
-            const double x = pointfields::get(block, p - 1, pointfields::XAt);
-            const double y = pointfields::get(block, p - 1, pointfields::YAt);
-            auto value = evaluate(formula, at == pointfields::YAt ? y : x, x, y, p);
-            if (value && currency_)
-                value = currency(*value);
-            if (value)
-                pointfields::set(block, p - 1, at, *value);
-            if (pr.stopanswer == ui::vbCancel) {
-                interrupted();
-                return;
-            }
-        }
-        try {
-            files::Put(MainFile, position, block);
-        } catch (const runtime::vberror &) {
-            session().fail();
-            throw;
-        }
+        if (!processcurve(c, formulas_[std::size_t(c)], lasttarget_ == QLatin1String("Y"), currency_))
+            interrupted();
     }
 
     // Cancel at a warning: none of the interrupted curve's points is written.
@@ -279,6 +243,43 @@ private:
 };
 
 } // namespace
+
+bool processcurve(std::int16_t c, const Formula &formula, bool ordinates, bool currencymode)
+{
+    std::int32_t base = 0;
+    for (std::int16_t k = 1; k <= c; ++k) {
+        ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, k, dataset::curverec::length));
+        if (k < c)
+            base += std::max(0, ds.curvebuf.npoints);
+    }
+    const std::int32_t n = std::max(0, ds.curvebuf.npoints);
+    ds.storedpoints[c] = ds.curvebuf.npoints;
+    if (n == 0)
+        return true;
+    session().beginwrite();
+    const std::int32_t position = dataset::pointpos(ds.ncurves, base + 1);
+    QByteArray block(qsizetype(n) * pointfields::RecordBytes, '\0');
+    files::Get(MainFile, position, block);
+    const int at = ordinates ? pointfields::YAt : pointfields::XAt;
+    for (std::int32_t p = 1; p <= n; ++p) {
+        const double x = pointfields::get(block, p - 1, pointfields::XAt);
+        const double y = pointfields::get(block, p - 1, pointfields::YAt);
+        auto value = evaluate(formula, ordinates ? y : x, x, y, p);
+        if (value && currencymode)
+            value = currency(*value);
+        if (value)
+            pointfields::set(block, p - 1, at, *value);
+        if (pr.stopanswer == ui::vbCancel)
+            return false;
+    }
+    try {
+        files::Put(MainFile, position, block);
+    } catch (const runtime::vberror &) {
+        session().fail();
+        throw;
+    }
+    return true;
+}
 
 bool openprocessed()
 {

@@ -74,7 +74,9 @@ bool movenames()
     return false;
 }
 
-void invert()
+} // namespace
+
+void invertset()
 {
     // Even a set without points is rebuilt, for its general record.
     session().beginwrite();
@@ -90,8 +92,6 @@ void invert()
         files::Put(3, 1, dataset::encode(ds.generalbuf));
 }
 
-} // namespace
-
 void symxy()
 {
     shell::shell.modword = QStringLiteral("symxy");
@@ -99,7 +99,7 @@ void symxy()
     if (!openprocessed())
         return;
     try {
-        invert();
+        invertset();
     } catch (const runtime::vberror &error) {
         // A half-done exchange would leave points of both kinds: the data
         // set goes back to what it was.

@@ -10,6 +10,8 @@
 
 namespace editing {
 
+struct Formula;
+
 void traitmono();
 void traitmulti();
 void symxy();
@@ -20,6 +22,15 @@ void symxy();
 // those of curve 1 in single precision. 1 when the condition holds, 0 when
 // it does not or for any other mode.
 std::int16_t sameabscissae(std::int16_t mode);
+
+// Curve c of the open set rewritten by the formula, its ordinates or its
+// abscissae, on the working copy: the whole curve is computed, then written
+// in one block. False when the user stopped at a warning: nothing of the
+// curve is written then.
+bool processcurve(std::int16_t c, const Formula &formula, bool ordinates, bool currencymode);
+// The abscissa and ordinate of every point record exchanged on the working
+// copy, and the general record adapted (dates off, the names' axis moved).
+void invertset();
 
 // What the three programs share after their explanation: message 344, the
 // file choice, the backup of a data set kept in use, the opening of the
