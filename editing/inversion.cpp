@@ -96,9 +96,9 @@ void symxy()
 {
     shell::shell.modword = QStringLiteral("symxy");
     notice(msgtext(913), ui::vbInformation, msgtext(37));
-    if (!openprocessed())
-        return;
     try {
+        if (!openprocessed())
+            return;
         invertset();
     } catch (const runtime::vberror &error) {
         // A half-done exchange would leave points of both kinds: the data

@@ -472,6 +472,33 @@ TEST_F(InterTest, AZeroDivisorWarnsUntilSilencedAndANewCurveIsAnOperandOfTheNext
     EXPECT_EQ(r.general.ncurves, 4);
 }
 
+TEST_F(InterTest, AFailedPointOfANewCurveGetsZeroWithAWarning)
+{
+    makeedited(SetSpec{{2, 2}}, [](QByteArray &points) {
+        for (qsizetype r = 0; r < 4; ++r) {
+            pf::set(points, r, pf::XAt, double(r % 2));
+            pf::set(points, r, pf::YAt, r < 2 ? -8.0 : 0.0);
+        }
+    });
+    startmulti();
+    reply(QStringLiteral("1"));
+    operation("1-2", "", 5);  // (-8) ^ 0: the reciprocal of 0 fails
+    for (int k = 0; k < 2; ++k) {
+        box("ok");
+        box("no");
+    }
+    reply(QStringLiteral("0"));
+    reply(QString());
+    box("ok");
+    editing::traitmulti();
+    expectScriptClean();
+    const Read r = readback();
+    ASSERT_EQ(r.points.size(), 6u);
+    EXPECT_EQ(r.points[4].y, 0);
+    EXPECT_EQ(r.points[5].y, 0);
+    EXPECT_EQ(r.points[5].point, 2);
+}
+
 TEST_F(InterTest, AnInterruptedOperationIsDroppedAndTheOneBeforeKept)
 {
     makeedited(SetSpec{{3, 3}}, [](QByteArray &points) {
