@@ -23,6 +23,7 @@
 #include <QtEndian>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -169,6 +170,29 @@ void BM_DeleteThousandRecords(benchmark::State &state)
 }
 BENCHMARK(BM_DeleteThousandRecords)->Unit(benchmark::kMillisecond);
 
+// Times pass on the freshly written and opened set of f, then the commit
+// that puts it in the data file's place; check looks at the result.
+void timepass(benchmark::State &state, Fixture &f, const std::function<bool()> &pass,
+              const std::function<bool()> &check)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.write();
+        if (!f.open())
+            state.SkipWithError("the set did not open");
+        editing::pr = {};
+        state.ResumeTiming();
+        if (!pass() || !editing::session().commit())
+            state.SkipWithError("the pass failed");
+        state.PauseTiming();
+        if (!check())
+            state.SkipWithError("the file does not hold what the pass makes");
+        dataset::killmembers();
+        dataset::closefile(0);
+        state.ResumeTiming();
+    }
+}
+
 // The intra-curve processing of one curve of 1,000,000 points by the
 // formula "* 2" on y: the working copy, the curve read, computed and
 // written in one block, and the rebuild; about two copies of the file
@@ -183,22 +207,9 @@ void BM_IntraCurveMillionPoints(benchmark::State &state)
     twice.constval = 2;
     editing::Formula formula;
     formula.steps = {twice};
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.write();
-        if (!f.open())
-            state.SkipWithError("the set did not open");
-        editing::pr = {};
-        state.ResumeTiming();
-        if (!editing::processcurve(1, formula, true, false) || !editing::session().commit())
-            state.SkipWithError("the processing failed");
-        state.PauseTiming();
-        if (ordinate(f.file, 1, 999) != 2 * (0.5 + 1000))
-            state.SkipWithError("the ordinates were not doubled");
-        dataset::killmembers();
-        dataset::closefile(0);
-        state.ResumeTiming();
-    }
+    timepass(
+        state, f, [&] { return editing::processcurve(1, formula, true, false); },
+        [&] { return ordinate(f.file, 1, 999) == 2 * (0.5 + 1000); });
 }
 BENCHMARK(BM_IntraCurveMillionPoints)->Unit(benchmark::kMillisecond);
 
@@ -207,22 +218,13 @@ BENCHMARK(BM_IntraCurveMillionPoints)->Unit(benchmark::kMillisecond);
 void BM_InvertMillionPoints(benchmark::State &state)
 {
     Fixture &f = fixture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.write();
-        if (!f.open())
-            state.SkipWithError("the set did not open");
-        state.ResumeTiming();
-        editing::invertset();
-        if (!editing::session().commit())
-            state.SkipWithError("the inversion failed");
-        state.PauseTiming();
-        if (ordinate(f.file, bench::Curves, 999) != 1000)
-            state.SkipWithError("the values were not exchanged");
-        dataset::killmembers();
-        dataset::closefile(0);
-        state.ResumeTiming();
-    }
+    timepass(
+        state, f,
+        [] {
+            editing::invertset();
+            return true;
+        },
+        [&] { return ordinate(f.file, bench::Curves, 999) == 1000; });
 }
 BENCHMARK(BM_InvertMillionPoints)->Unit(benchmark::kMillisecond);
 

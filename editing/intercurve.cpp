@@ -228,13 +228,7 @@ private:
         msg.prompt = messages::addprompt(1, nl + msgtext(472));
         msg.prompt = messages::addprompt(1, nl + QStringLiteral("+ ,- ,* ,/ ,^"));
         msg.prompt = messages::addprompt(1, nl + QString(200, u' '));
-        messages::Feuille3 &f = messages::Feuille3::instance();
-        f.Commande1.setEnabled(false);
-        f.commande2.setEnabled(false);
-        f.Commande3.setEnabled(false);
-        f.Commande4.setEnabled(false);
-        msg.richpane = QStringLiteral("o");
-        messages::showmsg();
+        showhelp();
     }
 
     // The operator 1..5 from the platform's input box, confirmed.
@@ -442,18 +436,11 @@ private:
 
     void finish()
     {
-        surfaces::drz_mousepointer(0, 0, 0);
-        if (!opened_)
-            return;
-        if (scope_.abandoned() || session().failed()) {
-            session().rollback();
+        if (!opened_) {
+            surfaces::drz_mousepointer(0, 0, 0);
             return;
         }
-        if (!session().commit()) {
-            messages::markcancelled();
-            return;
-        }
-        if (!closing_)
+        if (!endprocessed(scope_.abandoned()) || !closing_)
             return;
         notice(msgtext(487), ui::vbInformation, msgtext(37));
         endask();

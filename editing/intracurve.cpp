@@ -48,18 +48,6 @@ void extendprompt(const QString &text)
     msg.prompt = messages::addprompt(1, text);
 }
 
-// The prompt window shown without a wait, its buttons off.
-void showwithoutbuttons()
-{
-    messages::Feuille3 &f = messages::Feuille3::instance();
-    f.Commande1.setEnabled(false);
-    f.commande2.setEnabled(false);
-    f.Commande3.setEnabled(false);
-    f.Commande4.setEnabled(false);
-    msg.richpane = QStringLiteral("o");
-    messages::showmsg();
-}
-
 class Intra {
 public:
     void go()
@@ -154,7 +142,7 @@ private:
         extendprompt(nl + QStringLiteral("+ ,- ,* ,/ ,^,= "));
         extendprompt(nl + QStringLiteral("sin(), cos(), tan(), abs(), Log(), Exp(), atn(), id()"));
         extendprompt(nl + QString(200, u' '));
-        showwithoutbuttons();
+        showhelp();
         if (c == 1 && !shownhelp_) {
             shownhelp_ = true;
             notice(msgtext(473), ui::vbInformation, msgtext(37));
@@ -211,17 +199,8 @@ private:
     // No or a write failed; the closing message after a complete run.
     void finish(bool complete)
     {
-        surfaces::drz_mousepointer(0, 0, 0);
-        if (!opened_)
+        if (!opened_ || !endprocessed(scope_.abandoned()))
             return;
-        if (scope_.abandoned() || session().failed()) {
-            session().rollback();
-            return;
-        }
-        if (!session().commit()) {
-            messages::markcancelled();
-            return;
-        }
         if (!complete || interrupted_)
             return;
         shell::unloadform(3);
@@ -299,6 +278,31 @@ bool openprocessed()
     ds.reccount = ds.npointrecs;
     session().start();
     return true;
+}
+
+bool endprocessed(bool abandoned)
+{
+    surfaces::drz_mousepointer(0, 0, 0);
+    if (abandoned || session().failed()) {
+        session().rollback();
+        return false;
+    }
+    if (!session().commit()) {
+        messages::markcancelled();
+        return false;
+    }
+    return true;
+}
+
+void showhelp()
+{
+    messages::Feuille3 &f = messages::Feuille3::instance();
+    f.Commande1.setEnabled(false);
+    f.commande2.setEnabled(false);
+    f.Commande3.setEnabled(false);
+    f.Commande4.setEnabled(false);
+    msg.richpane = QStringLiteral("o");
+    messages::showmsg();
 }
 
 void traitmono()

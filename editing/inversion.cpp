@@ -108,10 +108,8 @@ void symxy()
         messages::markcancelled();
         return;
     }
-    if (!session().commit()) {
-        messages::markcancelled();
+    if (!endprocessed(false))
         return;
-    }
     dataset::closefile(0);
     notice(msgtext(487), ui::vbInformation, QStringLiteral("information"));
     ++messages::ops.opcount;

@@ -37,5 +37,12 @@ void invertset();
 // main file and members 2 and 3, the general record read and ncurves taken
 // from it, and the working copy's start. False when the program ends.
 bool openprocessed();
+// The end of a program opened by openprocessed: the default pointer, then
+// the data set as before when an error was answered No or a write failed,
+// else the changes put in the data file's place. True when they are.
+bool endprocessed(bool abandoned);
+// The help lines in msg.prompt shown without a wait, the prompt window's
+// four buttons off.
+void showhelp();
 
 } // namespace editing
