@@ -410,7 +410,7 @@ TEST_F(InterTest, OperandsNameWholeCurveNumbersAndTheTargetIsTypedAsCompleted)
     makealigned({2, 2, 2});
     startmulti();
     reply(QStringLiteral("2"));
-    for (const char *refused : {"13", "1-1", "1-4", "c-2"}) {
+    for (const char *refused : {"13", "1-1", "1-4", "c-2", "12-3"}) {  // 12-3 names curve 12
         reply(QString::fromLatin1(refused));
         box("yes");  // message 9: again
     }
@@ -529,6 +529,23 @@ TEST_F(InterTest, AnInterruptedOperationIsDroppedAndTheOneBeforeKept)
         want.push_back(p);
     }
     expectpoints(r.points, want);
+}
+
+TEST_F(InterTest, AStepBackAtTheNextQuestionKeepsTheOperationsDone)
+{
+    makealigned({2, 2});
+    startmulti();
+    reply(QStringLiteral("1"));
+    operation("1-2", "", 3);
+    reply(QStringLiteral("annul"));
+    editing::traitmulti();
+    expectScriptClean();
+    EXPECT_FALSE(asked(messages::msgtext(487)));
+    const Read r = readback();
+    ASSERT_EQ(r.curves.size(), 3u);
+    ASSERT_EQ(r.points.size(), 6u);
+    EXPECT_EQ(r.points[5].y, r.points[1].y * r.points[3].y);
+    EXPECT_EQ(r.tail, tailbefore());
 }
 
 TEST_F(InterTest, AFailedWriteAnsweredNoLeavesTheFileAsItWas)
