@@ -212,8 +212,9 @@ TEST_F(FormulaTest, SignedPowersOfTheInterCurveTable)
         SCOPED_TRACE(testing::Message() << row.a << " ^ " << row.e);
         const Power p = editing::signedpower(row.a, row.e, 32);
         EXPECT_EQ(p.outcome, row.outcome);
-        if (row.outcome == Power::Value)
+        if (row.outcome == Power::Value) {
             EXPECT_NEAR(p.value, row.want, 1e-9 * std::fabs(row.want));
+        }
     }
     EXPECT_EQ(editing::signedpower(-1, 40000, 16).outcome, Power::Failed) << "beyond the 16-bit rounding";
     EXPECT_EQ(editing::signedpower(-1, 40000, 32).value, 1);
