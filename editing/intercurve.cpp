@@ -315,15 +315,16 @@ private:
         return r;
     }
 
+    // The running number before the first point of curve c.
+    std::int32_t b(std::int16_t c) const { return (c - 1) * n_; }
+
     // The records of the operation: those of the second operand with the
     // result as ordinate, renumbered. False when the user stopped it at a
     // warning: nothing of it is written.
     bool compute(std::int16_t oper, std::int16_t written, QByteArray &records)
     {
-        const std::int32_t b1 = (left_.curve - 1) * n_;
-        const std::int32_t b2 = (right_.curve - 1) * n_;
-        const QByteArray first = readcurve(b1, n_);
-        records = readcurve(b2, n_);
+        const QByteArray first = readcurve(b(left_.curve), n_);
+        records = readcurve(b(right_.curve), n_);
         for (std::int32_t k = 1; k <= n_; ++k) {
             const double x1 = pointfields::get(first, k - 1, pointfields::XAt);
             const double y1 = pointfields::get(first, k - 1, pointfields::YAt);
@@ -359,8 +360,6 @@ private:
         return true;
     }
 
-    std::int32_t b(std::int16_t c) const { return (c - 1) * n_; }
-
     // The operation's records written and its curve record made or named.
     void store(std::int16_t oper, std::int16_t written, const QByteArray &records)
     {
@@ -381,7 +380,7 @@ private:
             files::Put(3, 1, dataset::encode(ds.generalbuf));
             shiftforcurves(1);
             if (n_ > 0)
-                files::Put(MainFile, dataset::pointpos(ds.ncurves, ds.reccount + 1), records);
+                files::Put(MainFile, dataset::pointpos(ds.ncurves, b(written) + 1), records);
             ds.npointrecs = ds.reccount + n_;
             ds.storedpoints.redim(0, ds.ncurves, true);
             ds.storedpoints[ds.ncurves] = n_;
