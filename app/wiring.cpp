@@ -30,6 +30,7 @@
 #include "generated/merge.h"
 #include "editing/editing.h"
 #include "editing/links.h"
+#include "editing/processing.h"
 #include "listing/listing.h"
 #include "messages/errors.h"
 #include "messages/links.h"
@@ -223,6 +224,10 @@ void wireediting()
     shell::setcommand(QStringLiteral("suppression"), [] { editing::progsupp(); });
     // the web-service answers made points of ("frmsoap")
     webservices::links.progajout = [](const QString &mode) { editing::progajout(mode); };
+    // the processing programs
+    shell::setcommand(QStringLiteral("traitement-mono"), [] { editing::traitmono(); });
+    shell::setcommand(QStringLiteral("traitement-multi"), [] { editing::traitmulti(); });
+    shell::setcommand(QStringLiteral("symxy"), [] { editing::symxy(); });
 }
 
 void wirelisting()

@@ -8,6 +8,8 @@
 #include "dataset/dataset.h"
 #include "editing/adddata.h"
 #include "editing/deletion.h"
+#include "editing/formula.h"
+#include "editing/processing.h"
 #include "editing/rebuild.h"
 #include "editing/session.h"
 #include "plot/window/window.h"
@@ -18,8 +20,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -30,8 +34,11 @@ struct Fixture {
     QTemporaryDir dir;
     QString file;
     QString copy;
-    QByteArray bytes = bench::bigSet();
-    Fixture()
+    int curves;
+    int points;
+    QByteArray bytes;
+    explicit Fixture(int curves = bench::Curves, int points = bench::PointsPerCurve)
+        : curves(curves), points(points), bytes(bench::bigSet(curves, points))
     {
         file = dir.path() + QStringLiteral("/big.xy");
         copy = dir.path() + QStringLiteral("/copy.xy");
@@ -59,12 +66,13 @@ struct Fixture {
         dataset::closefile(0);
         ds.commentreclen = dataset::commentrec::length;
         dataset::openset(0, QStringLiteral("111111"), ds.commentreclen);
-        ds.storedpoints.redim(0, bench::Curves);
-        for (int c = 1; c <= bench::Curves; ++c)
-            ds.storedpoints[c] = bench::PointsPerCurve;
-        ds.ncurves = bench::Curves;
+        ds.storedpoints.redim(0, curves);
+        for (int c = 1; c <= curves; ++c)
+            ds.storedpoints[c] = points;
+        ds.ncurves = std::int16_t(curves);
+        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
         ad = {};
-        ad.totalpoints = bench::Curves * bench::PointsPerCurve;
+        ad.totalpoints = curves * points;
         ++ds.storedpoints[1];
         ad.pointno = ds.storedpoints[1];
         ad.newx = ad.pointno;
@@ -78,6 +86,24 @@ Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+// One curve of 1,000,000 points: the same bytes as the big set but for
+// 15 curve records.
+Fixture &onecurve()
+{
+    static Fixture f(1, bench::Curves * bench::PointsPerCurve);
+    return f;
+}
+
+// The ordinate of the file's point record k (from 0) of a set of the given
+// curves.
+double ordinate(const QString &file, int curves, qint64 k)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(105 + 62 * curves + 30 * k + 8))
+        return 0;
+    return qFromLittleEndian<double>(f.read(8).constData());
 }
 
 void BM_PlainCopy(benchmark::State &state)
@@ -143,6 +169,64 @@ void BM_DeleteThousandRecords(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DeleteThousandRecords)->Unit(benchmark::kMillisecond);
+
+// Times pass on the freshly written and opened set of f, then the commit
+// that puts it in the data file's place; check looks at the result.
+void timepass(benchmark::State &state, Fixture &f, const std::function<bool()> &pass,
+              const std::function<bool()> &check)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.write();
+        if (!f.open())
+            state.SkipWithError("the set did not open");
+        editing::pr = {};
+        state.ResumeTiming();
+        if (!pass() || !editing::session().commit())
+            state.SkipWithError("the pass failed");
+        state.PauseTiming();
+        if (!check())
+            state.SkipWithError("the file does not hold what the pass makes");
+        dataset::killmembers();
+        dataset::closefile(0);
+        state.ResumeTiming();
+    }
+}
+
+// The intra-curve processing of one curve of 1,000,000 points by the
+// formula "* 2" on y: the working copy, the curve read, computed and
+// written in one block, and the rebuild; about two copies of the file
+// again, plus the formula's pass.
+void BM_IntraCurveMillionPoints(benchmark::State &state)
+{
+    Fixture &f = onecurve();
+    editing::formulastep twice;
+    twice.kind = 1;
+    twice.oper = 3;
+    twice.withconst = true;
+    twice.constval = 2;
+    editing::Formula formula;
+    formula.steps = {twice};
+    timepass(
+        state, f, [&] { return editing::processcurve(1, formula, true, false); },
+        [&] { return ordinate(f.file, 1, 999) == 2 * (0.5 + 1000); });
+}
+BENCHMARK(BM_IntraCurveMillionPoints)->Unit(benchmark::kMillisecond);
+
+// The x/y inversion of the whole big set: every record's two values
+// exchanged in blocks on the working copy, then the rebuild.
+void BM_InvertMillionPoints(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    timepass(
+        state, f,
+        [] {
+            editing::invertset();
+            return true;
+        },
+        [&] { return ordinate(f.file, bench::Curves, 999) == 1000; });
+}
+BENCHMARK(BM_InvertMillionPoints)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// The big data set the benchmarks read: 16 curves of 62,500 points, made in
-// memory as the data set's file bytes.
+// The big data set the benchmarks read: 16 curves of 62,500 points (or as
+// many as asked), made in memory as the data set's file bytes.
 #include "dataset/dataset.h"
 #include "platform/files/bytes.h"
 
@@ -14,27 +14,27 @@ namespace bench {
 constexpr int Curves = 16;
 constexpr int PointsPerCurve = 62500;
 
-inline QByteArray bigSet()
+inline QByteArray bigSet(int curves = Curves, int pointsPerCurve = PointsPerCurve)
 {
     using namespace dataset;
     QByteArray bytes;
     files::ByteWriter out(bytes);
     generalrec general;
     general.tag = QStringLiteral("00000");
-    general.ncurves = Curves;
+    general.ncurves = static_cast<std::int16_t>(curves);
     general.weighted = QStringLiteral("n");
     general.extcomments = QStringLiteral("0");
     write(out, general);
     out.bytes(sectionMarker(1));
-    for (int c = 1; c <= Curves; ++c) {
+    for (int c = 1; c <= curves; ++c) {
         curverec curve;
-        curve.npoints = PointsPerCurve;
+        curve.npoints = pointsPerCurve;
         curve.name = QStringLiteral("curve %1").arg(c);
         write(out, curve);
     }
     out.bytes(sectionMarker(2));
-    for (int c = 1; c <= Curves; ++c) {
-        for (int p = 1; p <= PointsPerCurve; ++p) {
+    for (int c = 1; c <= curves; ++c) {
+        for (int p = 1; p <= pointsPerCurve; ++p) {
             pointrec point;
             point.x = p;
             point.y = c * 0.5 + p;

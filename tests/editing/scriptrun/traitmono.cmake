@@ -1,0 +1,104 @@
+# The intra-curve processing run end to end: a copy of the demonstration
+# data set opened through the main window's menu, then Processing,
+# Intra-curve: curve 1 with the formula "* 2" on y, curve 2 skipped; then
+# the program quits. Read back: every ordinate of curve 1 is doubled and
+# every other byte of the file is the copy's (the state tag apart).
+#
+#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P traitmono.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnumonocourb1
+# the explanation, message 344, the data set in use kept, no backup, no
+# currency mode, the help's notice
+box ok
+box ok
+box yes
+box no
+box no
+box ok
+# an operator step, *, confirmed, with the constant 2, no more steps,
+# the formula confirmed, on y
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 3
+click feuille13.commande1
+box yes
+box yes
+type feuille13.Text2 2
+click feuille13.commande1
+box no
+box yes
+type feuille13.Text2 y
+click feuille13.commande1
+# curve 2 skipped, the closing message
+box cancel
+box ok
+click Feuille2.mnuquit1
+")
+
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
+quorel_run(${WORK}/script.txt)
+
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+string(LENGTH "${before}" beforelength)
+string(LENGTH "${after}" afterlength)
+if(NOT beforelength EQUAL afterlength)
+  message(FATAL_ERROR "the data file changed its length")
+endif()
+
+le_int("${before}" 5 2 ncurves)
+le_int("${before}" 103 4 count)
+bytes_at("${before}" 5 -1 b)
+math(EXPR points "62 * ${ncurves} + 105")
+
+# A doubled double has its exponent one higher: its two top bytes grow by
+# 0x10 and the six others stay (a zero stays zero).
+math(EXPR last "${count} - 1")
+foreach(k RANGE ${last})
+  math(EXPR y "${points} + 30 * ${k} + 8")
+  bytes_at("${before}" ${y} 6 b)
+  bytes_at("${after}" ${y} 6 a)
+  expect_same("the low bytes of ordinate ${k} of curve 1" "${b}" "${a}")
+  le_int("${before}" ${y}+6 2 top)
+  le_int("${after}" ${y}+6 2 newtop)
+  math(EXPR exponent "${top} & 0x7FF0")
+  if(exponent EQUAL 0)
+    set(want ${top})
+  else()
+    math(EXPR want "${top} + 16")
+  endif()
+  if(NOT newtop EQUAL want)
+    message(FATAL_ERROR "ordinate ${k} of curve 1 is not doubled")
+  endif()
+  # the rest of the record and the record's abscissa
+  math(EXPR x "${points} + 30 * ${k}")
+  bytes_at("${before}" ${x} 8 b)
+  bytes_at("${after}" ${x} 8 a)
+  expect_same("the abscissa of point ${k} of curve 1" "${b}" "${a}")
+  bytes_at("${before}" ${y}+8 14 b)
+  bytes_at("${after}" ${y}+8 14 a)
+  expect_same("bytes 17 to 30 of point ${k} of curve 1" "${b}" "${a}")
+endforeach()
+
+# Everything before the points, the state tag apart, and everything after
+# curve 1's points.
+math(EXPR head "${points} - 5")
+bytes_at("${before}" 5 ${head} b)
+bytes_at("${after}" 5 ${head} a)
+expect_same("the general record or the curve records" "${b}" "${a}")
+math(EXPR rest "${points} + 30 * ${count}")
+bytes_at("${before}" ${rest} -1 b)
+bytes_at("${after}" ${rest} -1 a)
+expect_same("curve 2, the weights, the comments or the tunings" "${b}" "${a}")
