@@ -48,26 +48,13 @@ void line(const QString &text)
     surfaces::drz_print(PlotPicture, 0, text, 0, 0);
 }
 
-struct Forecast {
-    double point = 0, low = 0, high = 0, mlow = 0, mhigh = 0;
-};
-
 // The forecast at x0, with a and b recomputed from the sums.
-Forecast forecastat(double x0)
+Forecast seriesforecast(double x0)
 {
     double n = reg.regn;
     double a = regslope(reg.sumx, reg.sumy, n, reg.sumxy);
     const double b = regintercept(reg.sumx, reg.sumy, n, a);
-    const double xbar = reg.sumx / n;
-    const double spread = (x0 - xbar) * (x0 - xbar) / reg.ssx + 1 / n;
-    const double ts = reg.tstud * reg.resstd;
-    Forecast f;
-    f.point = a * x0 + b;
-    f.low = f.point - ts * std::sqrt(spread + 1);
-    f.high = f.point + ts * std::sqrt(spread + 1);
-    f.mlow = f.point - ts * std::sqrt(spread);
-    f.mhigh = f.point + ts * std::sqrt(spread);
-    return f;
+    return forecastat(x0, a, b, n, reg.sumx / n, reg.ssx, reg.tstud * reg.resstd);
 }
 
 // Step 4: the kind of answer, 1 (or 2, the same report) or 3; 0 to leave.
@@ -192,7 +179,7 @@ Next forecasts(int &linecount)
         if (asked != Next::On)
             return asked;
         for (std::int32_t i = 1; i <= m; ++i) {
-            const Forecast f = forecastat(x0[i]);
+            const Forecast f = seriesforecast(x0[i]);
             reg.fcpoint[i] = f.point;
             reg.fclow[i] = f.low;
             reg.fchigh[i] = f.high;
@@ -240,7 +227,7 @@ Next fitness(int &linecount)
         for (std::int32_t i = 1; i <= m; ++i) {
             const float x0 = reg.fcdata[1][i];
             const float y0 = reg.fcdata[2][i];
-            const Forecast f = forecastat(x0);
+            const Forecast f = seriesforecast(x0);
             reg.fcpoint[i] = f.point;
             reg.fclow[i] = f.low;
             reg.fchigh[i] = f.high;
@@ -285,6 +272,18 @@ void inference()
 }
 
 } // namespace
+
+Forecast forecastat(double x, double a, double b, double n, double xbar, double sxx, double h)
+{
+    const double spread = (x - xbar) * (x - xbar) / sxx + 1 / n;
+    Forecast f;
+    f.point = a * x + b;
+    f.low = f.point - h * std::sqrt(spread + 1);
+    f.high = f.point + h * std::sqrt(spread + 1);
+    f.mlow = f.point - h * std::sqrt(spread);
+    f.mhigh = f.point + h * std::sqrt(spread);
+    return f;
+}
 
 void reginference()
 {

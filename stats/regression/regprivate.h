@@ -87,4 +87,12 @@ TwipsPerUnit buttonunits();
 // The button of the plot window placed for the wait after a pass.
 void placebutton(bool firstpass);
 
+// A forecast on a line y = a x + b fitted to n points whose x have the mean
+// xbar and the centred sum of squares sxx, with h = t s: the point forecast,
+// the 95% interval of an individual value and that of the mean value.
+struct Forecast {
+    double point = 0, low = 0, high = 0, mlow = 0, mhigh = 0;
+};
+Forecast forecastat(double x, double a, double b, double n, double xbar, double sxx, double h);
+
 } // namespace stats::regression
