@@ -187,13 +187,16 @@ protected:
 TEST_F(ClassTests, TheResultsMatchTheReferenceInBothLanguages)
 {
     for (const TestReference &ref : testreference()) {
-        if (ref.name == QLatin1String("shared"))
-            continue;
+        // The classes of the script run come from the class sharing, whose
+        // class size is the largest class count.
+        const bool shared = ref.name == QLatin1String("shared");
         for (const char *lang : {"en", "fr"}) {
             SCOPED_TRACE((ref.name + QLatin1Char(' ') + QLatin1String(lang)).toStdString());
             shell::shell.langletter = QLatin1String(lang) == QLatin1String("fr") ? QStringLiteral("F")
                                                                                 : QStringLiteral("A");
-            prepare(ref.classes);
+            prepare(ref.classes, shared ? Source::Shared : Source::Curves);
+            cls.fromsharing = shared;
+            stats::regression::share.maxclasscount = 6;
             runtests();
             EXPECT_EQ(results(), block(ref, QStringLiteral("tests ") + QLatin1String(lang)));
             expectScriptClean();
