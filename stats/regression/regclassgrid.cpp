@@ -22,9 +22,15 @@ using plot::frame::pf;
 
 enum class Step { On, Leave };
 
-Step computations()
+// The class computations read their Fisher values from the tables only when
+// this run has them: the grid's own decision stands for the run's table
+// flag, which is left as the command's runs set it.
+Step computations(const QString &gridtables)
 {
+    const QString kept = cls.clstables;
+    cls.clstables = gridtables;
     calcul2();
+    cls.clstables = kept;
     if (messages::testflag(1))
         return Step::Leave;
     pf.curmodule = classtag(ClassFlow::Grid);
@@ -68,7 +74,7 @@ void run_regclassgrid()
     if (scope.abandoned() || !goon)
         return;
     Step step = Step::On;
-    scope.step([&] { step = computations(); });
+    scope.step([&] { step = computations(gridtables); });
     if (scope.abandoned() || step != Step::On)
         return;
     scope.step([&] { step = plots(gridtables); });
