@@ -42,19 +42,27 @@ bool stopped()
     return messages::testflag(3) || messages::testflag(1);
 }
 
-QString fmt(double value)
+
+// The text of the language and a blank.
+QString labelled(const QString &french, const QString &english)
 {
-    return known(value) ? runtime::Format(value, QStringLiteral("0.####")) : NotAvailable;
+    return bylanguage(french, english) + QStringLiteral(" ");
 }
 
-QString tr(const QString &french, const QString &english)
+// The seven lines of a forecast at x.
+void printforecast(float x, const Forecast &f)
 {
-    return shell::french() ? french : english;
-}
-
-void print(const QString &text)
-{
-    surfaces::drz_print(PlotPicture, 0, text, 0, 0);
+    const QString gap = shell::french() ? QStringLiteral("     ") : QStringLiteral("    ");
+    resultline(labelled(QStringLiteral("valeur évaluée :"), QStringLiteral("datum analysed :")) + runtime::CStr(x));
+    resultline(labelled(QStringLiteral("prévision ponctuelle :"), QStringLiteral("ponctual forecast :"))
+               + fmt4(f.point));
+    resultline(labelled(QStringLiteral("valeur minimale :"), QStringLiteral("minimal value :")) + fmt4(f.low));
+    resultline(labelled(QStringLiteral("valeur maximale :"), QStringLiteral("maximal value :")) + fmt4(f.high));
+    resultline(QStringLiteral("amplitude : ") + fmt4(f.high - f.low));
+    resultline(labelled(QStringLiteral("intervalle d'espérance mathématique :"),
+                        QStringLiteral("interval of statistical expectancy :"))
+               + fmt4(f.mlow) + gap + fmt4(f.mhigh));
+    resultline(QString());
 }
 
 void again39()
@@ -85,21 +93,7 @@ private:
 // Step 2: 1, 2 or 3; 0 to leave.
 int Inference::askrequest()
 {
-    for (;;) {
-        const QString answer = messages::askbox(msgtext(260), msgtext(259), QString(), 0, 0);
-        if (stopped())
-            return 0;
-        if (answer.isEmpty()) {
-            if (askyes(msgtext(101), msgtext(118)))
-                continue;
-            ++messages::ops.opcount;
-            return 0;
-        }
-        if (answer == QLatin1String("1") || answer == QLatin1String("2") || answer == QLatin1String("3"))
-            return answer.toInt();
-        if (askyes(msgtext(261), msgtext(98)))
-            return 1;
-    }
+    return askforecastrequest(101, 118);
 }
 
 // Steps 3 and 6: the count, rounded halves to even. A count beyond the
@@ -202,10 +196,10 @@ Next Inference::forecasts()
             return Next::Leave;
         Next asked = Next::On;
         for (std::int16_t i = 1; i <= m && asked == Next::On; ++i) {
-            const QString prompt = tr(QStringLiteral("valeur ;"), QStringLiteral("value ;")) + QStringLiteral(" ")
+            const QString prompt = labelled(QStringLiteral("valeur ;"), QStringLiteral("value ;"))
                                    + runtime::CStr(int(i)) + QStringLiteral(" ")
-                                   + tr(QStringLiteral("donnée x de prévision : ?"),
-                                        QStringLiteral("datum x forecast : ?"));
+                                   + bylanguage(QStringLiteral("donnée x de prévision : ?"),
+                                                QStringLiteral("datum x forecast : ?"));
             asked = askvalue(prompt, QString(), xs[i]);
         }
         if (asked == Next::Count)
@@ -222,20 +216,7 @@ Next Inference::forecasts()
             reg.fcmlow[i] = f.mlow;
             reg.fcmhigh[i] = f.mhigh;
             pace(ForecastLines);
-            const QString gap = shell::french() ? QStringLiteral("     ") : QStringLiteral("    ");
-            print(tr(QStringLiteral("valeur évaluée :"), QStringLiteral("datum analysed :")) + QStringLiteral(" ")
-                  + runtime::CStr(xs[i]));
-            print(tr(QStringLiteral("prévision ponctuelle :"), QStringLiteral("ponctual forecast :"))
-                  + QStringLiteral(" ") + fmt(f.point));
-            print(tr(QStringLiteral("valeur minimale :"), QStringLiteral("minimal value :")) + QStringLiteral(" ")
-                  + fmt(f.low));
-            print(tr(QStringLiteral("valeur maximale :"), QStringLiteral("maximal value :")) + QStringLiteral(" ")
-                  + fmt(f.high));
-            print(QStringLiteral("amplitude :") + QStringLiteral(" ") + fmt(f.high - f.low));
-            print(tr(QStringLiteral("intervalle d'espérance mathématique :"),
-                     QStringLiteral("interval of statistical expectancy :"))
-                  + QStringLiteral(" ") + fmt(f.mlow) + gap + fmt(f.mhigh));
-            print(QString());
+            printforecast(xs[i], f);
             if (show())
                 return Next::Leave;
         }
@@ -262,14 +243,13 @@ Next Inference::couples()
             return Next::Leave;
         Next asked = Next::On;
         for (std::int16_t i = 1; i <= m && asked == Next::On; ++i) {
-            const QString head = tr(QStringLiteral("valeur"), QStringLiteral("value")) + QStringLiteral(" ")
-                                 + runtime::CStr(int(i)) + QStringLiteral(" ");
-            asked = askvalue(head + tr(QStringLiteral("données x testée : ?"), QStringLiteral("data x tested : ?")),
-                             msgtext(259), reg.fcdata[1][i]);
+            const QString head = labelled(QStringLiteral("valeur"), QStringLiteral("value")) + runtime::CStr(int(i))
+                                 + QStringLiteral(" ");
+            const QString x = bylanguage(QStringLiteral("données x testée : ?"), QStringLiteral("data x tested : ?"));
+            const QString y = bylanguage(QStringLiteral("données y testée : ?"), QStringLiteral("data y tested : ?"));
+            asked = askvalue(head + x, msgtext(259), reg.fcdata[1][i]);
             if (asked == Next::On)
-                asked = askvalue(head
-                                     + tr(QStringLiteral("données y testée : ?"), QStringLiteral("data y tested : ?")),
-                                 msgtext(259), reg.fcdata[2][i]);
+                asked = askvalue(head + y, msgtext(259), reg.fcdata[2][i]);
         }
         if (asked == Next::Count)
             continue;
@@ -287,14 +267,14 @@ Next Inference::couples()
             pace(CoupleLines);
             const QString couple = QStringLiteral(" ") + runtime::CStr(x) + QStringLiteral("   ") + runtime::CStr(y);
             if (belongs)
-                print(tr(QStringLiteral("le couple "), QStringLiteral("The couple ")) + couple
-                      + tr(QStringLiteral("  à 5% d'erreur appartient à la série étudiée"),
-                           QStringLiteral("  at 5% of error belongs to the analysed serie")));
+                resultline(bylanguage(QStringLiteral("le couple "), QStringLiteral("The couple ")) + couple
+                           + bylanguage(QStringLiteral("  à 5% d'erreur appartient à la série étudiée"),
+                                        QStringLiteral("  at 5% of error belongs to the analysed serie")));
             else
-                print(tr(QStringLiteral("le couple "), QStringLiteral("the couple ")) + couple
-                      + tr(QStringLiteral("  à 5% d'erreur n'appartient pas à la série étudiée"),
-                           QStringLiteral("  at 5% of error  doesn't belong to the analysed serie")));
-            print(QString());
+                resultline(bylanguage(QStringLiteral("le couple "), QStringLiteral("the couple ")) + couple
+                           + bylanguage(QStringLiteral("  à 5% d'erreur n'appartient pas à la série étudiée"),
+                                        QStringLiteral("  at 5% of error  doesn't belong to the analysed serie")));
+            resultline(QString());
             if (show())
                 return Next::Leave;
         }

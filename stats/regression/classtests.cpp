@@ -26,6 +26,21 @@
 
 namespace stats::regression {
 
+QString fmt4(double value)
+{
+    return known(value) ? runtime::Format(value, QStringLiteral("0.####")) : NotAvailable;
+}
+
+QString bylanguage(const QString &french, const QString &english)
+{
+    return shell::french() ? french : english;
+}
+
+void resultline(const QString &text)
+{
+    surfaces::drz_print(PlotPicture, 0, text, 0, 0);
+}
+
 namespace {
 
 using messages::msgtext;
@@ -40,52 +55,38 @@ constexpr long DarkRed = 0x000080;
 // undetermined is a cell that reads "n/a".
 using Cell = std::optional<QString>;
 
-QString fmt(double value)
-{
-    return known(value) ? runtime::Format(value, QStringLiteral("0.####")) : NotAvailable;
-}
 QString fmtna(double value, const QString &flag)
 {
-    return flag == NotAvailable ? NotAvailable : fmt(value);
+    return flag == NotAvailable ? NotAvailable : fmt4(value);
 }
 // A value computed from table values, or nothing when one was not read.
 using Value = std::optional<double>;
 Cell cell(const Value &value)
 {
-    return value ? Cell(fmt(*value)) : std::nullopt;
+    return value ? Cell(fmt4(*value)) : std::nullopt;
 }
 Cell cell(const std::optional<float> &value)
 {
-    return value ? Cell(fmt(*value)) : std::nullopt;
+    return value ? Cell(fmt4(*value)) : std::nullopt;
 }
 Cell gen(const std::optional<float> &value)
 {
     return value ? Cell(runtime::CStr(*value)) : std::nullopt;
 }
 
-QString tr(const QString &french, const QString &english)
-{
-    return shell::french() ? french : english;
-}
-
 const QString Tab = QStringLiteral("\t");
 
 QString raw()
 {
-    return tr(QStringLiteral("données brutes"), QStringLiteral("brutto data"));
+    return bylanguage(QStringLiteral("données brutes"), QStringLiteral("brutto data"));
 }
 QString raw2()
 {
-    return tr(QStringLiteral("données brutes  "), QStringLiteral("brutto data  "));
+    return bylanguage(QStringLiteral("données brutes  "), QStringLiteral("brutto data  "));
 }
 QString constant()
 {
-    return tr(QStringLiteral("classes cstes  "), QStringLiteral("constant classes "));
-}
-
-void print(const QString &text)
-{
-    surfaces::drz_print(PlotPicture, 0, text, 0, 0);
+    return bylanguage(QStringLiteral("classes cstes  "), QStringLiteral("constant classes "));
 }
 
 // The forms of the case lines.
@@ -125,7 +126,7 @@ Cell rowline(const Row &row)
 {
     if (!row.present)
         return std::nullopt;
-    const QString label = tr(row.french, row.english);
+    const QString label = bylanguage(row.french, row.english);
     switch (row.form) {
     case Form::Text:
         return label;
@@ -158,7 +159,7 @@ void printrows(const std::vector<Row> &rows, long saved)
             surfaces::drz_forecolor(PlotPicture, 0, row.colour);
             coloured = true;
         }
-        print(*line);
+        resultline(*line);
     }
     if (coloured)
         surfaces::drz_forecolor(PlotPicture, 0, saved);
@@ -350,7 +351,7 @@ std::vector<Row> commonrows(const Lookups &look)
     const QString lead = QStringLiteral(" ") + constant() + QStringLiteral(" ");
     const QString second = Tab + raw2() + QStringLiteral(" ");
     auto stat = [&](const QString &fr, const QString &en, double c, double r) {
-        return text(fr + lead + fmt(c) + second + fmt(r), en + lead + fmt(c) + second + fmt(r));
+        return text(fr + lead + fmt4(c) + second + fmt4(r), en + lead + fmt4(c) + second + fmt4(r));
     };
     auto table = [&](const QString &fr, const QString &en, const Cell &c, const Cell &r) {
         if (!c || !r) {
@@ -396,10 +397,10 @@ void verdict(const Lookups &look, long saved)
     const bool linear = float(cls.flinpt) <= *look.f2r;
     surfaces::drz_forecolor(PlotPicture, 0, linear ? Green : DarkRed);
     if (linear)
-        print(tr(QStringLiteral("Le test de linéarité de la  relation sous-jacente est positif. "),
+        resultline(bylanguage(QStringLiteral("Le test de linéarité de la  relation sous-jacente est positif. "),
                  QStringLiteral("The test of linearity of the underlying relation is positiv. ")));
     else
-        print(tr(QStringLiteral("Le test de linéarité de la  relation sous-jacente est négatif. "),
+        resultline(bylanguage(QStringLiteral("Le test de linéarité de la  relation sous-jacente est négatif. "),
                  QStringLiteral("The test of linearity of the underlying relation is negativ. ")));
     surfaces::drz_forecolor(PlotPicture, 0, saved);
 }
@@ -522,9 +523,9 @@ void Tests::results()
         ui::CommandButton &button = plot::window::mainplot().Commande1;
         button.setTop(button.Top() + 100);
         saved_ = surfaces::drz_getforecolor(PlotPicture, 0);
-        print(msgtext(254));
-        print(msgtext(255));
-        print(QString());
+        resultline(msgtext(254));
+        resultline(msgtext(255));
+        resultline(QString());
     });
     step([&] {
         switch (studentcase(look_)) {
@@ -553,7 +554,7 @@ void Tests::run()
         return;
     step([] {
         surfaces::drz_cls(PlotPicture, 0);
-        print(msgtext(253));
+        resultline(msgtext(253));
     });
     readtables();
     if (scope_.abandoned())

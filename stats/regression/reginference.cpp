@@ -60,21 +60,7 @@ Forecast seriesforecast(double x0)
 // Step 4: the kind of answer, 1 (or 2, the same report) or 3; 0 to leave.
 int askkind()
 {
-    for (;;) {
-        const QString answer = messages::askbox(msgtext(260), msgtext(259), QString(), 0, 0);
-        if (stopped())
-            return 0;
-        if (answer.isEmpty()) {
-            if (askyes(msgtext(97), msgtext(99)))
-                continue;
-            ++messages::ops.opcount;
-            return 0;
-        }
-        if (answer == QLatin1String("1") || answer == QLatin1String("2") || answer == QLatin1String("3"))
-            return answer.toInt();
-        if (askyes(msgtext(261), msgtext(98)))
-            return 1;
-    }
+    return askforecastrequest(97, 99);
 }
 
 // Steps 5 and 10: the count of values.
@@ -272,6 +258,25 @@ void inference()
 }
 
 } // namespace
+
+int askforecastrequest(int emptyno, int emptytitle)
+{
+    for (;;) {
+        const QString answer = messages::askbox(msgtext(260), msgtext(259), QString(), 0, 0);
+        if (stopped())
+            return 0;
+        if (answer.isEmpty()) {
+            if (askyes(msgtext(emptyno), msgtext(emptytitle)))
+                continue;
+            ++messages::ops.opcount;
+            return 0;
+        }
+        if (answer == QLatin1String("1") || answer == QLatin1String("2") || answer == QLatin1String("3"))
+            return answer.toInt();
+        if (askyes(msgtext(261), msgtext(98)))
+            return 1;
+    }
+}
 
 Forecast forecastat(double x, double a, double b, double n, double xbar, double sxx, double h)
 {

@@ -95,4 +95,11 @@ struct Forecast {
 };
 Forecast forecastat(double x, double a, double b, double n, double xbar, double sxx, double h);
 
+// The request question of the forecasts (message 260 under 259): 1, 2 or 3,
+// or 0 to leave (the box closed, the operation cancelled, or No after an
+// empty answer, which counts the operation). An empty answer asks message
+// emptyno under title emptytitle, whose Yes asks again; any other answer
+// asks message 261, whose Yes takes request 1 and No asks again.
+int askforecastrequest(int emptyno, int emptytitle);
+
 } // namespace stats::regression

@@ -535,7 +535,8 @@ TEST_F(ClassForecasts, ACoupleOnABoundBelongs)
         char text[32];
         std::snprintf(text, sizeof text, "%.9g", double(row.y));
         ask(QStringLiteral("3"), {QStringLiteral("3"), QString::fromLatin1(text)});
-        EXPECT_TRUE(pages().back().first().contains(QLatin1String(row.verdict))) << pages().back().first().toStdString();
+        const QString result = pages().back().first();
+        EXPECT_TRUE(result.contains(QLatin1String(row.verdict))) << result.toStdString();
     }
 }
 
