@@ -590,6 +590,34 @@ TEST_F(ClassForecasts, ANegativeCountGoesOnAfterTheErrorBox)
     }
 }
 
+// A forecast whose formula divides by 0 (all x alike, S2 = 0) asks the
+// error box; Yes prints its values as "n/a", No cancels the operation.
+TEST_F(ClassForecasts, AFaultInTheFormulaAsksTheErrorBox)
+{
+    for (const bool goon : {true, false}) {
+        SCOPED_TRACE(goon ? "Yes" : "No");
+        start(QStringLiteral("both"));
+        cls.ptsxx = 0;
+        say(QStringLiteral("box yes"));
+        type(QStringLiteral("1"));
+        type(QStringLiteral("1"));
+        type(QStringLiteral("2"));
+        say(goon ? QStringLiteral("box yes") : QStringLiteral("box no"));
+        if (goon) {
+            dismiss();
+            say(QStringLiteral("box no"));  // 263
+            say(QStringLiteral("box ok"));  // 264
+        }
+        clsinference();
+        expectScriptClean();
+        EXPECT_TRUE(boxtexts()[1].endsWith(msgtext(698)));
+        EXPECT_EQ(messages::cancelled(), !goon);
+        if (goon)
+            EXPECT_EQ(pages().back()[1], QStringLiteral("ponctual forecast : n/a"));
+        messages::ops = {};
+    }
+}
+
 // The close box at any prompt ends the dialogue; the operation is not
 // counted.
 TEST_F(ClassForecasts, TheCloseBoxLeavesTheCountUnchanged)
