@@ -428,6 +428,8 @@ void wirestats()
     // regression by classes
     shell::setcommand(QStringLiteral("regclass"), [] { stats::regression::run_regclass(); });
     messages::links.msgclasses = [] { return stats::regression::share.msgclasses; };
+    stats::regression::links.clstests = [] { stats::regression::clstests(); };
+    grid::links.run_regclassgrid = [] { stats::regression::run_regclassgrid(); };
 }
 
 // The deseasonalisation: its command, the grid's third statistics choice

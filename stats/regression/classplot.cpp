@@ -128,8 +128,9 @@ void clscurveset()
 
 namespace {
 
-// Steps 1 to 5 of the common frame; the column of the vertical axis.
-float frame(double xmin, double xmax)
+// Steps 1 to 5 of the common frame; the column of the vertical axis. The
+// button's top edge stands buttongap pixels below the base line.
+float frame(double xmin, double xmax, float buttongap)
 {
     plot::window::mainplot().Commande1.setEnabled(true);
     bothscalemode(1);
@@ -140,7 +141,7 @@ float frame(double xmin, double xmax)
     line(x0, 1, x0, pf.plotheight, Black);
     pf.plotbottom = baseline(pf.ploty1, pf.ploty2);
     line(1, pf.plotbottom, pf.plotwidth, pf.plotbottom, Black);
-    placebutton(0.8 * screenwidth(), pf.plotbottom + 20);
+    placebutton(0.8 * screenwidth(), pf.plotbottom + buttongap);
     surfaces::drz_drawwidth(PlotPicture, 0, 3);
     return x0;
 }
@@ -158,9 +159,9 @@ float py(double y)
 
 namespace {
 
-bool scatter(double xmin, double xmax, double xref)
+bool scatterat(double xmin, double xmax, double xref, float buttongap)
 {
-    const float x0 = frame(xmin, xmax);
+    const float x0 = frame(xmin, xmax, buttongap);
     for (int i = 1; i <= cls.nclass; ++i) {
         for (std::int32_t j = 1; j <= cls.classn[i]; ++j)
             surfaces::drz_pset(PlotPicture, 0, px(x0, cls.classpts(1, j, i), xref), py(cls.classpts(2, j, i)), 0, 0,
@@ -170,9 +171,14 @@ bool scatter(double xmin, double xmax, double xref)
     return ending();
 }
 
+bool scatter(double xmin, double xmax, double xref)
+{
+    return scatterat(xmin, xmax, xref, 20);
+}
+
 bool countplot(double xmin, double xmax, double xref)
 {
-    const float x0 = frame(xmin, xmax);
+    const float x0 = frame(xmin, xmax, 20);
     const long saved = surfaces::drz_getforecolor(PlotPicture, 0);
     for (std::int32_t i = 1; i <= cls.nclasses; ++i) {
         const float xi = px(x0, share.classmid[i], xref);
@@ -212,6 +218,11 @@ bool clsscatter(double xmin, double xmax, double xref)
 bool clscountplot(double xmin, double xmax, double xref)
 {
     return guarded(countplot, xmin, xmax, xref);
+}
+
+bool gridscatter(double xmin, double xmax, double xref)
+{
+    return scatterat(xmin, xmax, xref, 0);
 }
 
 namespace {

@@ -11,6 +11,9 @@ void clscurveset();
 // x is drawn at x0 + (x - xref) xscale, x0 the column of the vertical axis.
 bool clsscatter(double xmin, double xmax, double xref);
 bool clscountplot(double xmin, double xmax, double xref);
+// The scatter of the grid's run: the button's top edge on the base line, and
+// errors left to the caller's handler.
+bool gridscatter(double xmin, double xmax, double xref);
 // ximin and ximax: the classes in which xmin and xmax were found.
 bool clsadjusted(double xmin, double xmax, double xref, std::int16_t ximin, std::int16_t ximax);
 

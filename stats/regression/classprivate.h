@@ -24,6 +24,13 @@ void coherencebox();
 QString pointprompt(std::int32_t denominator);
 QString degreesprompt(std::int32_t numerator, std::int32_t denominator);
 
+// The result texts of the tests and forecasts: a value in "0.####", "n/a"
+// when undetermined; the French or the English text by the language; one
+// line on the plot picture.
+QString fmt4(double value);
+QString bylanguage(const QString &french, const QString &english);
+void resultline(const QString &text);
+
 // a / b; Undetermined when b is 0 or either is.
 double quotient(double a, double b);
 // The square root; Undetermined for a negative number, except a rounding

@@ -60,14 +60,23 @@ bool is(const QString &value, const char *flag)
 
 enum class Step { On, Leave };
 
-void start()
+} // namespace
+
+QString classtag(ClassFlow flow)
 {
-    pf.curmodule = QStringLiteral("regclassplus");
+    return flow == ClassFlow::Grid ? QStringLiteral("regclass") : QStringLiteral("regclassplus");
+}
+
+void classstart(ClassFlow flow)
+{
+    pf.curmodule = classtag(flow);
     plot::window::pw.plotresize = QStringLiteral("o");
     shell::shell.modword = QStringLiteral("statistic2");
-    cls.clstables.clear();
+    if (flow == ClassFlow::File)
+        cls.clstables.clear();
     cls.xvaries.clear();
     cls.eqclasses.clear();
+    cls.fromsharing = false;
     messages::msgbox(0, msgtext(265), ui::vbInformation, msgtext(37));
     if (!surfaces::drz.nest)
         surfaces::makenest();
@@ -83,6 +92,8 @@ void start()
     button.setHeight(button.Height() / 2);
     button.setWidth(button.Width() / 2);
 }
+
+namespace {
 
 // The class tables for p classes; the class computations size their own
 // work arrays (the sums per class and the fitted values) from them.
@@ -147,6 +158,7 @@ bool sharedclasses()
     clsshare();
     if (messages::testflag(1))
         return false;
+    cls.fromsharing = true;
     const std::int32_t p = cls.nclasses;
     redimwork(p);
     std::int32_t empty = 0;
@@ -171,6 +183,11 @@ bool sharedclasses()
 
 bool classesfromset()
 {
+    return classesfromset(ClassFlow::File);
+}
+
+bool classesfromset(ClassFlow flow)
+{
     using dataset::ds;
     if (!files::isOpen(1)) {
         dataset::openset(0, QStringLiteral("111000"), ds.commentreclen);
@@ -188,6 +205,20 @@ bool classesfromset()
         blockdim = std::max(blockdim, reg.storedpoints[i]);
     }
     plot::curves::cv.blockdim = blockdim;
+    if (flow == ClassFlow::Grid) {
+        // Every curve is a class, a lone one too; only a count that differs
+        // from the largest marks the classes unequal.
+        for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
+            if (reg.storedpoints[i] != blockdim)
+                cls.eqclasses = QStringLiteral("n");
+        }
+        cls.classsize = runtime::CInt(double(blockdim));
+        if (!curveclasses())
+            return false;
+        surfaces::drz_mousepointer(0, 0, 0);
+        closeprompt();
+        return true;
+    }
     cls.eqclasses = QStringLiteral("n");
     if (reg.nclasscurves > 1) {
         bool differ = false;
@@ -202,21 +233,23 @@ bool classesfromset()
 
 namespace {
 
-Step fromdataset()
+Step fromdataset(ClassFlow flow)
 {
-    return classesfromset() ? Step::On : Step::Leave;
+    return classesfromset(flow) ? Step::On : Step::Leave;
 }
 
 // How one answer of the typed entry ended.
 enum class Typed { Value, Again, Restart, Leave };
 
 // One input box: empty asks message 101 under titleno (Yes again, No counts
-// the operation); a refused value asks message 337 (No cancels).
-Typed asktyped(const QString &prompt, const QString &title, int emptytitle, bool valid(QString &), QString &answer,
-               Typed onagain)
+// the operation); a refused value asks message 337 (No cancels). On the
+// grid's data the box closed with its close box ends the entry at once,
+// with nothing counted.
+Typed asktyped(ClassFlow flow, const QString &prompt, const QString &title, int emptytitle, bool valid(QString &),
+               QString &answer, Typed onagain)
 {
     answer = messages::askbox(prompt, title, QString(), 0, 0);
-    if (messages::testflag(1))
+    if (messages::testflag(1) || (flow == ClassFlow::Grid && messages::testflag(3)))
         return Typed::Leave;
     if (answer.isEmpty()) {
         if (askyes(msgtext(101), msgtext(emptytitle)))
@@ -251,12 +284,12 @@ QString blank(int n)
 }
 
 // The x and y of every class; false when the entry ends.
-bool typedvalues()
+bool typedvalues(ClassFlow flow)
 {
     const std::int32_t m = cls.classsize;
     QString answer;
     for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
-        const Typed x = asktyped(QStringLiteral("valeur indice/value index") + blank(1) + runtime::CStr(int(i))
+        const Typed x = asktyped(flow, QStringLiteral("valeur indice/value index") + blank(1) + runtime::CStr(int(i))
                                      + blank(1) + QStringLiteral("variable x"),
                                  msgtext(96), 99, valuevalid, answer, Typed::Restart);
         if (x == Typed::Leave)
@@ -272,7 +305,7 @@ bool typedvalues()
             const QString prompt = QStringLiteral("valeur indices/value index") + blank(1) + runtime::CStr(int(i))
                                    + blank(2) + runtime::CStr(int(j)) + blank(3) + QStringLiteral("variable y");
             Typed y;
-            while ((y = asktyped(prompt, msgtext(96), 98, valuevalid, answer, Typed::Again)) == Typed::Again) {
+            while ((y = asktyped(flow, prompt, msgtext(96), 98, valuevalid, answer, Typed::Again)) == Typed::Again) {
             }
             if (y == Typed::Leave)
                 return false;
@@ -282,17 +315,17 @@ bool typedvalues()
     return true;
 }
 
-Step typedentry()
+Step typedentry(ClassFlow flow)
 {
     QString answer;
     Typed got;
-    while ((got = asktyped(msgtext(268), QString(), 98, classesvalid, answer, Typed::Again)) == Typed::Again) {
+    while ((got = asktyped(flow, msgtext(268), QString(), 98, classesvalid, answer, Typed::Again)) == Typed::Again) {
     }
     if (got == Typed::Leave)
         return Step::Leave;
     reg.nclasscurves = runtime::CInt(answer);
     reg.nclasscurves = reg.nclasscurves;
-    while ((got = asktyped(msgtext(269), msgtext(96), 99, sizevalid, answer, Typed::Again)) == Typed::Again) {
+    while ((got = asktyped(flow, msgtext(269), msgtext(96), 99, sizevalid, answer, Typed::Again)) == Typed::Again) {
     }
     if (got == Typed::Leave)
         return Step::Leave;
@@ -304,16 +337,16 @@ Step typedentry()
         reg.storedpoints[i] = cls.classsize;
         sizeclass(i, cls.classsize);
     }
-    if (!typedvalues())
+    if (!typedvalues(flow))
         return Step::Leave;
     clscurveset();
     return Step::On;
 }
 
-Step choosesource()
+Step choosesource(ClassFlow flow)
 {
     if (is(links.fromgrid(), "grille"))
-        return fromdataset();
+        return fromdataset(flow);
     if (askyes(msgtext(103), msgtext(506))) {
         dataset::closefile(0);
         dataset::choosefile();
@@ -321,13 +354,13 @@ Step choosesource()
             return Step::Leave;
         if (dataset::ds.setname.isEmpty())
             dataset::ds.setname = dataset::ds.settitle;
-        return fromdataset();
+        return fromdataset(flow);
     }
     if (!askyes(msgtext(267), msgtext(37))) {
         ++messages::ops.opcount;
         return Step::Leave;
     }
-    return typedentry();
+    return typedentry(flow);
 }
 
 // The statistics log stays open from the class log through the report, so
@@ -343,38 +376,51 @@ void closedatafiles()
         dataset::keepopen(log, false);
 }
 
-Step tables()
+} // namespace
+
+bool classsource(ClassFlow flow)
 {
-    surfaces::drz_mousepointer(0, 0, 0);
-    closeprompt();
-    closedatafiles();
-    cls.clstables = QStringLiteral("n");
+    return choosesource(flow) == Step::On;
+}
+
+bool classtables(ClassFlow flow, QString &decision)
+{
+    if (flow == ClassFlow::Grid) {
+        dataset::closefile(0);
+    } else {
+        surfaces::drz_mousepointer(0, 0, 0);
+        closeprompt();
+        closedatafiles();
+    }
+    decision = QStringLiteral("n");
     for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
         if (reg.storedpoints[i] <= TablesUpTo) {
             loadstattables();
-            cls.clstables = QStringLiteral("o");
+            decision = QStringLiteral("o");
             break;
         }
     }
-    if (is(cls.clstables, "n"))
+    if (is(decision, "n"))
         messages::msgbox(0, msgtext(785), ui::vbInformation, msgtext(37));
     if (is(messages::ops.echecflag, "echec")) {
         if (!askyes(msgtext(270), msgtext(271))) {
             ++messages::ops.opcount;
             messages::abortop();
-            return Step::Leave;
+            return false;
         }
         stattables.notables = QStringLiteral("n");
     }
-    return Step::On;
+    return true;
 }
+
+namespace {
 
 Step computations()
 {
     calcul2();
     if (messages::testflag(1))
         return Step::Leave;
-    pf.curmodule = QStringLiteral("regclassplus");
+    pf.curmodule = classtag(ClassFlow::File);
     clsreport(std::int16_t(cls.nclasses));
     messages::msgbox(0, msgtext(1451) + shell::diag.diagname[StatisticsLog], ui::vbInformation, msgtext(37));
     closestatisticslog();
@@ -455,14 +501,14 @@ void classscales(ClassScales &scales)
         pf.sc.yscale = h / (std::fabs(double(pf.ploty1)) + std::fabs(double(pf.ploty2)));
 }
 
-namespace {
-
-void finish()
+void classfinish()
 {
     bothscalemode(1);
     messages::abortop();
     shell::unloadform(1);
 }
+
+namespace {
 
 // Steps 24 to 34.
 void plots()
@@ -485,7 +531,7 @@ void plots()
         if (cls.meanna != NotAvailable)
             clsadjusted(scales.xmin, scales.xmax, scales.origin, scales.ximin, scales.ximax);
     }
-    finish();
+    classfinish();
 }
 
 } // namespace
@@ -494,11 +540,11 @@ void run_regclass()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     Step step = Step::On;
-    scope.step([&] { start(); });
-    scope.step([&] { step = choosesource(); });
+    scope.step([] { classstart(ClassFlow::File); });
+    scope.step([&] { step = choosesource(ClassFlow::File); });
     if (scope.abandoned() || step != Step::On)
         return;
-    scope.step([&] { step = tables(); });
+    scope.step([&] { step = classtables(ClassFlow::File, cls.clstables) ? Step::On : Step::Leave; });
     if (scope.abandoned() || step != Step::On)
         return;
     scope.step([&] { step = computations(); });

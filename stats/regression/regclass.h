@@ -1,16 +1,43 @@
 #pragma once
-// The regression by classes "regclass" and the scales of its plots.
+// The regression by classes "regclass", its variant on the grid's data and
+// the steps both share, and the scales of their plots.
+#include <QString>
+
 #include <cstdint>
 
 namespace stats::regression {
 
 // The routine of the command word "regclass".
 void run_regclass();
+// The same on the grid's open data set (fromgrid "grille"): every curve one
+// class, no class sharing, no report; the scatter and the adjusted plot are
+// drawn with the button under the scatter, and the tests come last.
+void run_regclassgrid();
+
+// --- the steps both routines share ------------------------------------------------
+// File: the command "regclass"; Grid: run_regclassgrid.
+enum class ClassFlow { File, Grid };
+// The current-routine tag of each: "regclassplus" or "regclass".
+QString classtag(ClassFlow flow);
+// The tags, the flags of the run emptied, message 265, the plot frame hidden
+// and the plot window's button halved.
+void classstart(ClassFlow flow);
+// The classes from the grid's or a chosen data set, or typed. On the grid's
+// data the input boxes closed with their close box end the run at once.
+// False when the run ends there.
+bool classsource(ClassFlow flow);
+// The files closed and the tables loaded when a class has at most 1000
+// points; decision "o" or "n" (message 785). False when the user gave up
+// after a failed load (message 270).
+bool classtables(ClassFlow flow, QString &decision);
+// Twips again, the operation ended, the plot window unloaded.
+void classfinish();
 
 // The classes of the current data set: one per curve, or the class sharing
-// of its single curve. The members are opened unless file 1 already is.
-// False when the run ends there.
+// of its single curve (on the grid's data a single curve is one class). The
+// members are opened unless file 1 already is. False when the run ends there.
 bool classesfromset();
+bool classesfromset(ClassFlow flow);
 
 // The x extremes of the class points with the classes they were found in,
 // the margin and the x that the vertical axis stands for.

@@ -48,46 +48,19 @@ void line(const QString &text)
     surfaces::drz_print(PlotPicture, 0, text, 0, 0);
 }
 
-struct Forecast {
-    double point = 0, low = 0, high = 0, mlow = 0, mhigh = 0;
-};
-
 // The forecast at x0, with a and b recomputed from the sums.
-Forecast forecastat(double x0)
+Forecast seriesforecast(double x0)
 {
     double n = reg.regn;
     double a = regslope(reg.sumx, reg.sumy, n, reg.sumxy);
     const double b = regintercept(reg.sumx, reg.sumy, n, a);
-    const double xbar = reg.sumx / n;
-    const double spread = (x0 - xbar) * (x0 - xbar) / reg.ssx + 1 / n;
-    const double ts = reg.tstud * reg.resstd;
-    Forecast f;
-    f.point = a * x0 + b;
-    f.low = f.point - ts * std::sqrt(spread + 1);
-    f.high = f.point + ts * std::sqrt(spread + 1);
-    f.mlow = f.point - ts * std::sqrt(spread);
-    f.mhigh = f.point + ts * std::sqrt(spread);
-    return f;
+    return forecastat(x0, a, b, n, reg.sumx / n, reg.ssx, reg.tstud * reg.resstd);
 }
 
 // Step 4: the kind of answer, 1 (or 2, the same report) or 3; 0 to leave.
 int askkind()
 {
-    for (;;) {
-        const QString answer = messages::askbox(msgtext(260), msgtext(259), QString(), 0, 0);
-        if (stopped())
-            return 0;
-        if (answer.isEmpty()) {
-            if (askyes(msgtext(97), msgtext(99)))
-                continue;
-            ++messages::ops.opcount;
-            return 0;
-        }
-        if (answer == QLatin1String("1") || answer == QLatin1String("2") || answer == QLatin1String("3"))
-            return answer.toInt();
-        if (askyes(msgtext(261), msgtext(98)))
-            return 1;
-    }
+    return askforecastrequest(97, 99);
 }
 
 // Steps 5 and 10: the count of values.
@@ -192,7 +165,7 @@ Next forecasts(int &linecount)
         if (asked != Next::On)
             return asked;
         for (std::int32_t i = 1; i <= m; ++i) {
-            const Forecast f = forecastat(x0[i]);
+            const Forecast f = seriesforecast(x0[i]);
             reg.fcpoint[i] = f.point;
             reg.fclow[i] = f.low;
             reg.fchigh[i] = f.high;
@@ -240,7 +213,7 @@ Next fitness(int &linecount)
         for (std::int32_t i = 1; i <= m; ++i) {
             const float x0 = reg.fcdata[1][i];
             const float y0 = reg.fcdata[2][i];
-            const Forecast f = forecastat(x0);
+            const Forecast f = seriesforecast(x0);
             reg.fcpoint[i] = f.point;
             reg.fclow[i] = f.low;
             reg.fchigh[i] = f.high;
@@ -285,6 +258,37 @@ void inference()
 }
 
 } // namespace
+
+int askforecastrequest(int emptyno, int emptytitle)
+{
+    for (;;) {
+        const QString answer = messages::askbox(msgtext(260), msgtext(259), QString(), 0, 0);
+        if (stopped())
+            return 0;
+        if (answer.isEmpty()) {
+            if (askyes(msgtext(emptyno), msgtext(emptytitle)))
+                continue;
+            ++messages::ops.opcount;
+            return 0;
+        }
+        if (answer == QLatin1String("1") || answer == QLatin1String("2") || answer == QLatin1String("3"))
+            return answer.toInt();
+        if (askyes(msgtext(261), msgtext(98)))
+            return 1;
+    }
+}
+
+Forecast forecastat(double x, double a, double b, double n, double xbar, double sxx, double h)
+{
+    const double spread = (x - xbar) * (x - xbar) / sxx + 1 / n;
+    Forecast f;
+    f.point = a * x + b;
+    f.low = f.point - h * std::sqrt(spread + 1);
+    f.high = f.point + h * std::sqrt(spread + 1);
+    f.mlow = f.point - h * std::sqrt(spread);
+    f.mhigh = f.point + h * std::sqrt(spread);
+    return f;
+}
 
 void reginference()
 {

@@ -87,4 +87,19 @@ TwipsPerUnit buttonunits();
 // The button of the plot window placed for the wait after a pass.
 void placebutton(bool firstpass);
 
+// A forecast on a line y = a x + b fitted to n points whose x have the mean
+// xbar and the centred sum of squares sxx, with h = t s: the point forecast,
+// the 95% interval of an individual value and that of the mean value.
+struct Forecast {
+    double point = 0, low = 0, high = 0, mlow = 0, mhigh = 0;
+};
+Forecast forecastat(double x, double a, double b, double n, double xbar, double sxx, double h);
+
+// The request question of the forecasts (message 260 under 259): 1, 2 or 3,
+// or 0 to leave (the box closed, the operation cancelled, or No after an
+// empty answer, which counts the operation). An empty answer asks message
+// emptyno under title emptytitle, whose Yes asks again; any other answer
+// asks message 261, whose Yes takes request 1 and No asks again.
+int askforecastrequest(int emptyno, int emptytitle);
+
 } // namespace stats::regression

@@ -264,6 +264,10 @@ struct ClassState : ClassFigures {
     QString eqclasses;                       // "n" when the classes differ in size
     QString xvaries;                         // "o" when the x of a class differ
     QString clstables;                       // "n" when the run goes without tables
+    bool fromsharing = false;                // the classes came from the class sharing
+    // The Student value at 5% for N - 2 degrees of freedom that the tests
+    // read for the forecasts; Missing when it was not read.
+    float tstudpt = Missing;
     runtime::DynArray<double> classsumy;     // sum of the y of each class
 };
 
@@ -321,5 +325,11 @@ void clsresults();
 // The report of the run in sections A to H on the statistics log (channel
 // 10), for classes 1..n.
 void clsreport(std::int16_t n);
+
+// The tests at 5% of both lines of a class regression, written on the plot
+// picture, then the forecasts on the all-points line. Needs calcul2 and the
+// tables.
+void clstests();
+void clsinference();
 
 } // namespace stats::regression

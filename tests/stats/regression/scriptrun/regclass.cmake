@@ -4,9 +4,12 @@
 # and the report's box answered, the scatter, the class counts and the
 # adjusted plot saved; the program quits. The statistics log in the
 # temporary work folder holds one date line, the class log and the report's
-# sections A to H, in that order.
+# sections A to H, in that order. Between the class counts and the adjusted
+# plot come the tests at 5%, a forecast and a couple, whose pages hold the
+# lines of the reference computed apart (fixture "shared").
 #
-#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P regclass.cmake
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DREFERENCE=<clstestref.txt> -DWORK=<empty folder>
+#         -P regclass.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
 
@@ -37,7 +40,8 @@ type Feuille3.Texte2 0
 click Feuille3.Commande1
 type Feuille3.Texte2 5
 click Feuille3.Commande1
-# the tables' notice, the sizes notice and the two sizes
+# the tables' notice, the sizes notice and the two sizes (20 Fisher
+# numerators, so that f2 at 2 and 17 is read)
 box ok
 box ok
 type feuille13.Text2 100
@@ -54,6 +58,37 @@ click Feuille1.Commande1
 wait Feuille1
 snap Feuille1.Image1 ${WORK}/cardinality.png
 click Feuille1.Commande1
+# the tests at 5%: the level, then the results
+type feuille13.Text2 5
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/tests.txt
+click Feuille1.Commande1
+# a forecast at 7, then a couple (3, 40)
+box yes
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 7
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/forecast.txt
+click Feuille1.Commande1
+box yes
+type feuille13.Text2 3
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 3
+click feuille13.commande1
+type feuille13.Text2 40
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/couple.txt
+click Feuille1.Commande1
+box no
+box ok
 wait Feuille1
 snap Feuille1.Image1 ${WORK}/adjusted.png
 click Feuille1.Commande1
@@ -127,3 +162,45 @@ foreach(section A B C D E F G H)
   endif()
   set(previous ${found})
 endforeach()
+
+# A block of the reference, as text: the lines after "HEAD" in the fixture
+# "shared", up to its "end".
+function(reference_block head result)
+  file(READ ${REFERENCE} all)
+  string(FIND "${all}" "fixture shared\n" at)
+  string(SUBSTRING "${all}" ${at} -1 all)
+  string(FIND "${all}" "\n${head}\n" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "no block ${head} in the reference")
+  endif()
+  string(LENGTH "\n${head}\n" skip)
+  math(EXPR at "${at} + ${skip}")
+  string(SUBSTRING "${all}" ${at} -1 all)
+  string(FIND "${all}" "\nend\n" end)
+  string(SUBSTRING "${all}" 0 ${end} block)
+  set(${result} "${block}\n" PARENT_SCOPE)
+endfunction()
+
+# The printed text of a page ends with the block.
+function(expect_ending file head)
+  reference_block("${head}" expected)
+  file(READ ${WORK}/${file} printed)
+  string(LENGTH "${printed}" total)
+  string(LENGTH "${expected}" wanted)
+  set(tail "")
+  if(NOT total LESS wanted)
+    math(EXPR from "${total} - ${wanted}")
+    string(SUBSTRING "${printed}" ${from} -1 tail)
+  endif()
+  if(NOT tail STREQUAL expected)
+    message(FATAL_ERROR "${file} does not end with the reference ${head}:\n${printed}\n--- expected:\n${expected}")
+  endif()
+endfunction()
+expect_ending(tests.txt "tests en")
+expect_ending(forecast.txt "forecast 7")
+expect_ending(couple.txt "couple 3 40")
+file(READ ${WORK}/tests.txt printed)
+string(FIND "${printed}" "RESULTS ON ADJUSTMENT OF INTRA-CLASSES MEANS RELATED TO X " head)
+if(NOT head EQUAL 0)
+  message(FATAL_ERROR "the tests page does not start with its heading:\n${printed}")
+endif()
