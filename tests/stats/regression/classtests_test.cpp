@@ -612,8 +612,9 @@ TEST_F(ClassForecasts, AFaultInTheFormulaAsksTheErrorBox)
         expectScriptClean();
         EXPECT_TRUE(boxtexts()[1].endsWith(msgtext(698)));
         EXPECT_EQ(messages::cancelled(), !goon);
-        if (goon)
+        if (goon) {
             EXPECT_EQ(pages().back()[1], QStringLiteral("ponctual forecast : n/a"));
+        }
         messages::ops = {};
     }
 }
