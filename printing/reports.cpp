@@ -11,6 +11,8 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/ui/dialogs.h"
 
+#include <functional>
+
 namespace printing {
 
 namespace {
@@ -112,11 +114,6 @@ QString printertitle()
     return QStringLiteral("Imprimante/Printer");
 }
 
-long displaycontext()
-{
-    return gdi::CreateIC(QStringLiteral("DISPLAY"), QString(), QString());
-}
-
 // The default printer named in the profile, its identification lines added
 // to devtext and its information context made (0 when it cannot be). False
 // when the profile holds fewer than two commas: there is then no printer to
@@ -142,6 +139,29 @@ bool identifyprinter(long &dc)
                        + QStringLiteral("Port = ") + port;
     dc = gdi::CreateIC(driver, name, port);
     return true;
+}
+
+// A report on an information context of the display.
+void displayreport(const std::function<std::int16_t(long &dc)> &report)
+{
+    long dc = gdi::CreateIC(QStringLiteral("DISPLAY"), QString(), QString());
+    report(dc);
+    gdi::DeleteDC(dc);
+}
+
+// The default printer's identification, then what report adds from its
+// information context, or message 1128 in emphasis when none can be made.
+void printerreport(const std::function<void(long &dc)> &report)
+{
+    long dc = 0;
+    if (!identifyprinter(dc))
+        return;
+    if (dc == 0) {
+        reports.devtext += emphasis(messages::msgtext(1128));
+        return;
+    }
+    report(dc);
+    gdi::DeleteDC(dc);
 }
 
 } // namespace
@@ -171,48 +191,30 @@ std::int16_t otherreport(long &dc)
 
 void showscrcaps()
 {
-    long dc = displaycontext();
     reports.capstext.clear();
-    capsreport(dc);
-    gdi::DeleteDC(dc);
+    displayreport(capsreport);
     showbox(reports.capstext, screentitle());
 }
 
 void showprncaps()
 {
-    long dc = 0;
-    if (identifyprinter(dc)) {
-        if (dc == 0) {
-            reports.devtext += emphasis(messages::msgtext(1128));
-        } else {
-            reports.devtext += driverversionline(dc);
-            capsreport(dc);
-            gdi::DeleteDC(dc);
-        }
-    }
+    printerreport([](long &dc) {
+        reports.devtext += driverversionline(dc);
+        capsreport(dc);
+    });
     showbox(reports.devtext + nl + reports.capstext, printertitle());
 }
 
 void showscrother()
 {
-    long dc = displaycontext();
     reports.devtext.clear();
-    otherreport(dc);
-    gdi::DeleteDC(dc);
+    displayreport(otherreport);
     showbox(reports.devtext, screentitle());
 }
 
 void showprnother()
 {
-    long dc = 0;
-    if (identifyprinter(dc)) {
-        if (dc == 0) {
-            reports.devtext += emphasis(messages::msgtext(1128));
-        } else {
-            otherreport(dc);
-            gdi::DeleteDC(dc);
-        }
-    }
+    printerreport(otherreport);
     showbox(reports.devtext, printertitle());
 }
 
