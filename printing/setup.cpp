@@ -152,6 +152,16 @@ void showlistingdialog()
     dialog.ShowPrinter();
 }
 
+// The listing's dialog; true when its Cancel raised error 32755 (the
+// caller's CancelError on), which ends the set-up as the path's own Cancel
+// does rather than as an error.
+bool listingcancelled(messages::ErrorScope &scope)
+{
+    bool cancel = false;
+    scope.step([&] { cancel = cancelledby(showlistingdialog); });
+    return cancel;
+}
+
 // The dialog of a plot, shown again for as long as printtofile asks for it.
 // showdialog answers true when the dialog was cancelled; takeresults
 // applies them, false when the operation was cancelled.
@@ -212,7 +222,8 @@ void setupcomponent()
             oncancel);
         break;
     case Context::Listing:
-        scope.step(showlistingdialog);
+        if (listingcancelled(scope))
+            oncancel();
         break;
     case Context::PrinterTest: {
         bool cancel = false;
@@ -253,7 +264,8 @@ void setupcommon()
         break;
     }
     case Context::Listing:
-        scope.step(showlistingdialog);
+        if (listingcancelled(scope))
+            cancelsetup();
         break;
     case Context::PrinterTest:
         scope.step([] {

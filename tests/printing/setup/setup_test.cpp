@@ -79,6 +79,28 @@ TEST_F(PrintSetup, CancelInTheCommonDialogCancelsTheOperation)
     EXPECT_EQ(dataset::ds.dlgbusy, QStringLiteral("n"));
 }
 
+// A listing whose caller turned the common dialog's cancel error on: its
+// Cancel ends the set-up as each path's own Cancel does, with no error box.
+TEST_F(PrintSetup, CancelInAListingsDialogEndsAsThePathsCancel)
+{
+    for (const char *noprndlg : {"N", "O"}) {
+        SCOPED_TRACE(noprndlg);
+        reset();
+        shell::userfiles.noprndlg = QString::fromLatin1(noprndlg);
+        plotcontext("intero");
+        dialogue1().CancelError = true;
+        answer(QStringLiteral("dialog cancel"));
+        printing::setupprint();
+        expectScriptClean();
+        EXPECT_TRUE(boxtexts().isEmpty());
+        const bool common = QLatin1String(noprndlg) == QLatin1String("O");
+        EXPECT_EQ(messages::cancelled(), common);
+        EXPECT_EQ(pf.printopt.isEmpty(), !common);
+        EXPECT_EQ(dataset::ds.dlgbusy, QStringLiteral("n"));
+        Script::instance().reset();
+    }
+}
+
 TEST_F(PrintSetup, TheComponentsResultsGoToTheSystemPrinter)
 {
     plotcontext();
