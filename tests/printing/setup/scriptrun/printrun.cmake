@@ -5,7 +5,8 @@
 #                file and a path: the file is a valid PDF whose page shows
 #                the two curves' colours;
 #   RUN=test     the printer test of the menu, the dialog answered with
-#                landscape: the box's text is saved and compared.
+#                landscape, then the screen's capabilities of the display
+#                modes menu: the boxes' texts are saved and compared.
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
 #         -DRUN=<run> -DWORK=<empty folder> -P printrun.cmake
@@ -69,6 +70,10 @@ dialog orientation=landscape
 text messagef ${WORK}/box.txt
 box no
 wait Feuille2
+click Feuille2.dispmod_screen1
+text messagef ${WORK}/screen.txt
+box ok
+wait Feuille2
 click Feuille2.mnuquit1
 ")
   quorel_run(${WORK}/script.txt)
@@ -77,6 +82,10 @@ click Feuille2.mnuquit1
   # emphasis, not as characters.
   expect_lines("the printer test's box" "${lines}"
     "A test upon the use of the printer in orientation portrait and landscape has been done.The printer mode is : landscapeDo you want to change the printer orientation ?")
+  printed_lines(${WORK}/screen.txt lines)
+  expect_lines("the screen's capabilities" "${lines}"
+    "(BITSPIXEL)  Color bits per Pixel:32" "(NUMRESERVED)  Reserved palette entries:20"
+    "(COLORRES)  Actual color resolution:24")
 else()
   message(FATAL_ERROR "unknown run ${RUN}")
 endif()
