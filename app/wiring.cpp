@@ -50,6 +50,8 @@
 #include "plot/window/mouse.h"
 #include "plot/window/window.h"
 #include "platform/ui/dispatch.h"
+// Printing
+#include "printing/printing.h"
 // PDF writer
 #include "platform/companion/folders.h"
 #include "platform/ui/desktop.h"
@@ -472,6 +474,21 @@ void wirewebservices()
     surfaces::setFormMaker(120, [](int) -> ui::Form * { return &webservices::feuille12(); });
 }
 
+// Printing: the set-up that the printer test, the listing and the plot
+// frame's print question run, the print-dialog object of the shell's print
+// wrappers, the end of a printed document and the device reports.
+void wireprinting()
+{
+    shell::links.prndlg = [] { return printing::prndlgobject(); };
+    shell::links.setupprint = [] { printing::setupprint(); };
+    plot::frame::driverlinks.askprint = [] { printing::askprint(); };
+    plot::frame::driverlinks.enddoc = [] { printing::enddoc(); };
+    shell::setcommand(QStringLiteral("dispmod_screen"), [] { printing::showscrcaps(); });
+    shell::setcommand(QStringLiteral("dispmod_printer"), [] { printing::showprncaps(); });
+    shell::setcommand(QStringLiteral("dispscr_other"), [] { printing::showscrother(); });
+    shell::setcommand(QStringLiteral("dispptr_other"), [] { printing::showprnother(); });
+}
+
 } // namespace
 
 void wiresubsystems()
@@ -501,6 +518,8 @@ void wiresubsystems()
     wiregenerated();
     // Web services
     wirewebservices();
+    // Printing
+    wireprinting();
     wirebynumber();
 }
 

@@ -469,6 +469,15 @@ void prz_selprinter(const QString &name)
     }
 }
 
+void prz_colormode(int mode)
+{
+    if (drz.paperout != 1 && drz.paperout != 3)
+        return;
+    printer::Printer().setColorMode(mode == printer::vbPRCMMonochrome || mode == printer::vbPRCMColor
+                                        ? mode
+                                        : printer::vbPRCMMonochrome);
+}
+
 // --- pen and brush records ---------------------------------------------------------
 
 void setpaperpen(int type, long first, long second, int)

@@ -151,6 +151,9 @@ int prz_fitfont(int code, float x, float left, const QString &text);
 void prz_paintpicture(const QString &file, int x1, int y1, int w1, int h1, long x2, long y2,
                       long w2, long h2, long &rop, const QString &tag = QString());
 void prz_selprinter(const QString &name);
+// With the printer among the paper outputs (1 or 3), its colour mode: 1 or
+// 2 as given, anything else 1 (monochrome).
+void prz_colormode(int mode);
 void setpaperpen(int type, long first, long second, int mode);
 void setpaperbrush(int type, long first, long second, int mode);
 bool isomitted(float value);

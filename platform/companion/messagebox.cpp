@@ -132,6 +132,11 @@ public:
         outer->addWidget(content);
         content->adjustSize();
         QWidget::resize(content->size());
+        // The lines shown are also printed on the form's own surface, which
+        // the content covers, so that a script's `text messagef FILE` saves
+        // the box's text as a person reads it.
+        for (const QString &line : showmarks(texts.text).text.split(u'\n'))
+            Print(line);
     }
 
     std::int16_t pressed;

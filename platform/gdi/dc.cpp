@@ -200,6 +200,13 @@ void unregisterWindow(HWND hwnd)
     registry().windows.erase(hwnd);
 }
 
+Canvas *windowCanvas(HWND hwnd)
+{
+    const auto &windows = registry().windows;
+    const auto found = windows.find(hwnd);
+    return found == windows.end() ? nullptr : found->second;
+}
+
 void setDeviceContextFactory(DeviceContextFactory factory)
 {
     registry().factory = std::move(factory);

@@ -94,6 +94,8 @@ Canvas *canvasOf(HDC hdc);
 // A window handle for GetDC, naming a surface.
 HWND registerWindow(Canvas *canvas);
 void unregisterWindow(HWND hwnd);
+// The surface a window handle names, nullptr for an unknown handle.
+Canvas *windowCanvas(HWND hwnd);
 
 // How CreateIC/CreateDC make a context for a device other than "DISPLAY":
 // the printer layer installs it. `informationOnly` for CreateIC.

@@ -12,7 +12,9 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace printer {
 
@@ -133,6 +135,7 @@ void PrinterObject::makeDevice()
         device_->setPrinterName(info_.DeviceName);
     device_->setResolution(PrinterDpi);
     device_->setCopyCount(copies_);
+    device_->setColorMode(colorMode_ == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
     device_->setDocName(QStringLiteral("Quorel"));
     applyPageLayout();
 }
@@ -181,7 +184,7 @@ void PrinterObject::setPaperSize(int paperSize)
 
 void PrinterObject::setPrintQuality(int quality)
 {
-    if (quality == 0 || quality < vbPRPQHigh)
+    if (quality == 0 || quality < vbPRPQHigh || quality > PrinterDpi)
         runtime::raise(runtime::err::InvalidPropertyValue);
     printQuality_ = quality;
 }
@@ -191,6 +194,14 @@ void PrinterObject::setPaperBin(int bin)
     if (bin < 1 || bin > 15)
         runtime::raise(runtime::err::InvalidPropertyValue);
     paperBin_ = bin;
+}
+
+void PrinterObject::setColorMode(int mode)
+{
+    if (mode != vbPRCMMonochrome && mode != vbPRCMColor)
+        runtime::raise(runtime::err::InvalidPropertyValue);
+    colorMode_ = mode;
+    device_->setColorMode(mode == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
 }
 
 double PrinterObject::Width() const
@@ -318,6 +329,45 @@ PrinterObject &Printer()
 {
     static PrinterObject instance;
     return instance;
+}
+
+namespace {
+
+std::map<QString, QString> &profile()
+{
+    static std::map<QString, QString> values;
+    return values;
+}
+
+QString profileKey(const QString &section, const QString &key)
+{
+    return section.toLower() + QLatin1Char('/') + key.toLower();
+}
+
+} // namespace
+
+long GetProfileString(const QString &section, const QString &key, const QString &fallback,
+                      QString &buffer, long size)
+{
+    QString value = fallback;
+    const auto stored = profile().find(profileKey(section, key));
+    if (stored != profile().end()) {
+        value = stored->second;
+    } else if (profileKey(section, key) == QLatin1String("windows/device")) {
+        const PrinterInfo printer = defaultPrinter();
+        value = printer.DeviceName + QLatin1Char(',') + printer.DriverName + QLatin1Char(',') + printer.Port;
+    }
+    value.truncate(int(std::max(0L, size - 1)));
+    buffer = value + buffer.mid(value.size());
+    return value.size();
+}
+
+void WriteProfileString(const QString &section, const QString &key, const QString &value)
+{
+    if (value.isEmpty())
+        profile().erase(profileKey(section, key));
+    else
+        profile()[profileKey(section, key)] = value;
 }
 
 long StartDoc(gdi::HDC hdc, const DOCINFO &info)

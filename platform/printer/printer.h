@@ -40,6 +40,7 @@ PrinterInfo defaultPrinter();
 enum { vbPRORPortrait = 1, vbPRORLandscape = 2 };
 enum { vbPRPQDraft = -1, vbPRPQLow = -2, vbPRPQMedium = -3, vbPRPQHigh = -4 };
 enum { vbPRBNAuto = 7 };
+enum { vbPRCMMonochrome = 1, vbPRCMColor = 2 };
 enum {
     vbPRPSLetter = 1, vbPRPSLegal = 5, vbPRPSExecutive = 7, vbPRPSA3 = 8,
     vbPRPSA4 = 9, vbPRPSA5 = 11, vbPRPSB5 = 13
@@ -66,14 +67,18 @@ public:
     void setCopies(int copies);
     int PaperSize() const { return paperSize_; }
     void setPaperSize(int paperSize);
-    // -1 to -4 (draft, low, medium, high) or a resolution in dots per inch.
-    // Our driver always renders at 600 dpi, so the value is only kept.
+    // -1 to -4 (draft, low, medium, high) or a resolution in dots per inch
+    // up to the device's 600 (a finer one is error 380). Our driver always
+    // renders at 600 dpi, so the value is only kept.
     int PrintQuality() const { return printQuality_; }
     void setPrintQuality(int quality);
     // The Windows paper-bin code, 1 to 15 (7 automatic); kept for the
     // caller, since CUPS chooses the tray by the job's options.
     int PaperBin() const { return paperBin_; }
     void setPaperBin(int bin);
+    // 1 monochrome, 2 colour; anything else is error 380.
+    int ColorMode() const { return colorMode_; }
+    void setColorMode(int mode);
     // Whether the object follows later changes of the default printer.
     bool TrackDefault() const { return trackDefault_; }
     void setTrackDefault(bool on) { trackDefault_ = on; }
@@ -119,6 +124,7 @@ private:
     int copies_ = 1;
     int printQuality_ = -4;
     int paperBin_ = 7;
+    int colorMode_ = vbPRCMColor;
     bool trackDefault_ = true;
     int page_ = 1;
     QString pdfOutput_;
@@ -128,6 +134,17 @@ private:
 
 // The platform's Printer object (the default printer until selectDevice).
 PrinterObject &Printer();
+
+// --- the profile of the [windows] section ---------------------------------------
+// GetProfileString: copies at most size - 1 characters of the value into
+// buffer and answers how many it copied. The key "device" of "windows" holds
+// "name,driver,port" of the default printer, unless WriteProfileString
+// stored another value; any other key answers the default.
+long GetProfileString(const QString &section, const QString &key, const QString &fallback,
+                      QString &buffer, long size);
+// Stores the value of a key for this run; an empty value removes it, so that
+// the key answers as before.
+void WriteProfileString(const QString &section, const QString &key, const QString &value);
 
 // --- GDI calls on a printer's device context -----------------------------------
 struct DOCINFO {

@@ -218,24 +218,122 @@ void CommonDialog::showFile(bool save)
 void CommonDialog::ShowOpen() { showFile(false); }
 void CommonDialog::ShowSave() { showFile(true); }
 
+bool readPrintChoice(const QString &answer, PrintChoice &choice, QString *error)
+{
+    choice = {};
+    const auto number = [](const QString &text, int *value) {
+        bool ok = false;
+        *value = text.trimmed().toInt(&ok);
+        return ok;
+    };
+    for (const QString &raw : answer.split(u';', Qt::SkipEmptyParts)) {
+        const QString item = raw.trimmed();
+        const qsizetype equals = item.indexOf(u'=');
+        if (equals < 0) {
+            choice.tofile = choice.tofile || item.compare(QLatin1String("tofile"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const QString key = item.left(equals).trimmed().toLower();
+        const QString value = item.mid(equals + 1).trimmed();
+        bool ok = true;
+        if (key == QLatin1String("printer")) {
+            choice.printer = value;
+        } else if (key == QLatin1String("copies")) {
+            ok = number(value, &choice.copies) && choice.copies > 0;
+        } else if (key == QLatin1String("orientation")) {
+            if (value.compare(QLatin1String("portrait"), Qt::CaseInsensitive) == 0)
+                choice.orientation = 1;
+            else if (value.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0)
+                choice.orientation = 2;
+            else
+                ok = number(value, &choice.orientation);
+        } else if (key == QLatin1String("colour")) {
+            ok = number(value, &choice.colormode) && (choice.colormode == 1 || choice.colormode == 2);
+        } else if (key == QLatin1String("bin")) {
+            ok = number(value, &choice.bin);
+        } else if (key == QLatin1String("quality")) {
+            ok = number(value, &choice.quality) && choice.quality != 0;
+        } else if (key == QLatin1String("pages")) {
+            const QStringList range = value.split(u'-');
+            ok = range.size() == 2 && number(range[0], &choice.frompage) && number(range[1], &choice.topage);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            if (error)
+                *error = QStringLiteral("the print dialog's answer has a bad item \"%1\"").arg(item);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CommonDialog::applyPrintChoice(const PrintChoice &choice)
+{
+    if (choice.tofile && (Flags & cdlPDHidePrintToFile)) {
+        Script::instance().failure(QStringLiteral("the print dialog of %1 has no print-to-file box").arg(Name()));
+        return false;
+    }
+    if (choice.copies > 0)
+        Copies = choice.copies;
+    if (choice.orientation >= 0)
+        Orientation = choice.orientation;
+    if (choice.frompage > 0) {
+        FromPage = choice.frompage;
+        ToPage = choice.topage;
+        Flags |= cdlPDPageNums;
+    }
+    Flags = choice.tofile ? (Flags | cdlPDPrintToFile) : (Flags & ~long(cdlPDPrintToFile));
+    return true;
+}
+
 void CommonDialog::ShowPrinter()
 {
     if (Script::instance().active()) {
         QString answer;
-        if (!scripted(QStringLiteral("print"), &answer))
+        if (!scripted(QStringLiteral("print"), &answer)) {
+            cancelled();
+            return;
+        }
+        PrintChoice choice;
+        QString error;
+        if (!readPrintChoice(answer, choice, &error)) {
+            Script::instance().failure(error);
+            cancelled();
+            return;
+        }
+        if (!choice.printer.isEmpty() || choice.colormode != 0 || choice.bin != 0 || choice.quality != 0) {
+            Script::instance().failure(
+                QStringLiteral("the common print dialog of %1 chooses no printer, colour, bin or quality").arg(Name()));
+            cancelled();
+            return;
+        }
+        if (!applyPrintChoice(choice))
             cancelled();
         return;
     }
     QPrinter printer;
     printer.setCopyCount(Copies);
     QPrintDialog dialog(&printer);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, !(Flags & cdlPDHidePrintToFile));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(Flags & cdlPDNoPageNums));
+    if (Max > 0)
+        dialog.setMinMax(Min, Max);
+    if (FromPage > 0 && ToPage >= FromPage)
+        dialog.setFromTo(FromPage, ToPage);
     if (dialog.exec() != QDialog::Accepted) {
         cancelled();
         return;
     }
     Copies = printer.copyCount();
     Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    const bool tofile = !printer.outputFileName().isEmpty();
+    Flags = tofile ? (Flags | cdlPDPrintToFile) : (Flags & ~long(cdlPDPrintToFile));
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+        FromPage = printer.fromPage();
+        ToPage = printer.toPage();
+        Flags |= cdlPDPageNums;
+    }
 }
 
 void CommonDialog::ShowFont()

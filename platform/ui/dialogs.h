@@ -37,6 +37,31 @@ enum CommonDialogFlags {
     cdlOFNFileMustExist = 0x1000, cdlOFNExplorer = 0x80000
 };
 
+// Flags of the print dialogs.
+enum PrintDialogFlags {
+    cdlPDAllPages = 0x0, cdlPDSelection = 0x1, cdlPDPageNums = 0x2, cdlPDNoSelection = 0x4,
+    cdlPDNoPageNums = 0x8, cdlPDPrintToFile = 0x20, cdlPDReturnDC = 0x100,
+    cdlPDHidePrintToFile = 0x100000
+};
+
+// What a script's answer to a print dialog chose. The answer is a list of
+// items separated by ";": "printer=NAME", "copies=N", "orientation=portrait"
+// (or landscape, or a number, 0 for an orientation the printer cannot tell),
+// "pages=FROM-TO" and "tofile" (the print-to-file box ticked); any other
+// word, such as "ok", accepts the dialog as it stands. The print-dialog
+// component also reads "colour=1" (monochrome) or 2, "bin=N" and
+// "quality=N", which the common dialog does not offer.
+struct PrintChoice {
+    QString printer;
+    int colormode = 0, bin = 0, quality = 0;  // 0: as it stands
+    int copies = 0;         // 0: as it stands
+    int orientation = -1;   // -1: as it stands
+    int frompage = 0, topage = 0;
+    bool tofile = false;
+};
+// False, with the reason in *error, for an item that cannot be read.
+bool readPrintChoice(const QString &answer, PrintChoice &choice, QString *error);
+
 // The common dialog control: open, save, print, font and colour dialogs. With
 // CancelError on, cancelling raises error 32755.
 class CommonDialog : public Control {
@@ -76,11 +101,17 @@ public:
     void ShowFont();
     void ShowColor();
 
-private:
-    void showFile(bool save);
+protected:
     // Takes the script's answer; false when the dialog counts as cancelled.
     bool scripted(const QString &what, QString *answer);
     void cancelled();
+    // Copies, orientation, page range and the print-to-file flag of a
+    // script's choice; false (a script failure) when it ticks a hidden
+    // print-to-file box.
+    bool applyPrintChoice(const PrintChoice &choice);
+
+private:
+    void showFile(bool save);
     void acceptPath(const QString &path);
 };
 

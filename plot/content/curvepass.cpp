@@ -24,6 +24,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "printing/state.h"
 
 #include <QElapsedTimer>
 #include <QTime>
@@ -218,7 +219,7 @@ void titlecurve(int &index, int windowflag, const PassValues &v, int c)
     }
     const bool even = c % 2 == 0;
     surfaces::drz_fillstyle(191, index, even ? 0 : 1);
-    if (pf.printready == u"O" && pc.curpaper > 0) {
+    if (printing::prs.printready == u"O" && pc.curpaper > 0) {
         surfaces::prz_fillstyle(even ? 0 : 1, 0);
         if (even)
             surfaces::prz_fillcolor(surfaces::colorpair{0, colour});
@@ -404,11 +405,11 @@ void PaperPass::step()
 
 void PaperPass::run()
 {
-    const bool colourprinter = pc.colorprinter == u"O";
+    const bool colourprinter = printing::prs.colorprn == u"O";
     surfaces::prz_forecolor(colourprinter ? pf.su.curcolor : 0);
     const std::int32_t colour = curvecolour(c_);
     pc.prncolor = colourprinter ? colour : 0;
-    if (pc.colorprinter == u"N")
+    if (printing::prs.colorprn == u"N")
         pattern_ = c_ % 2 == 1 ? QStringLiteral("lateral side lines") : QStringLiteral("longitudinal lines");
     else
         pattern_ = options::plotopts.fillpattern;

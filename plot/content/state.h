@@ -57,7 +57,6 @@ struct ContentState {
     // regression lines, the printing set-up) set them.
     std::int16_t drawcount = 0;   // curves drawn in the pass
     runtime::DynArray<QString> regrtext;  // regression note of each curve
-    QString colorprinter;         // "O" when printing in colour
 
     // Background pictures: the model picture of each plot window, the
     // conversion result ("o", "n" or ""), whether choosebackpic left a

@@ -12,6 +12,7 @@
 #include "shell/settingskeys.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
+#include "printing/state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -280,7 +281,7 @@ void curtitrep(float p, float q, float r)
     }
     ++rs.ptitlecol;
     const float e = papershift(k);
-    const long colour = pc.colorprinter == u"O" ? pf.su.curcolor : 0;
+    const long colour = printing::prs.colorprn == u"O" ? pf.su.curcolor : 0;
     const QString name = cv.curvenames[c];
     if (coefficienttitle()) {
         const bool fits = name.size() <= cols / n - 4;

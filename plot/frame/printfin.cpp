@@ -27,6 +27,7 @@
 #include "shell/state.h"
 #include "shell/wrappers.h"
 #include "surfaces/surfaces.h"
+#include "printing/state.h"
 
 #include <array>
 
@@ -156,7 +157,7 @@ bool nextcopy()
     } else {
         return false;
     }
-    if (pf.copiesdone < pf.copiesasked) {
+    if (pf.copiesdone < printing::prs.prncopies) {
         driverlinks.enddoc();
         pf.copyrun = QStringLiteral("o");
         pf.clickanswer = 0;
@@ -194,7 +195,7 @@ void followup()
     driverlinks.getwindc();
     setupsurface();
     // The follow-up pass is not printed again.
-    if (is(pf.printready, "O"))
+    if (is(printing::prs.printready, "O"))
         pf.printopt = QStringLiteral("n");
 }
 

@@ -29,6 +29,9 @@ struct runstaterec {
     std::int16_t filtmarks = 0;
     // The paper background conversion flag.
     QString prnbackdone;
+    // "o" once the orientation question said the print dialog's module is
+    // missing: it says so once per run.
+    QString prndlgnote;
     // The weight scan of pointweight for the curve being drawn.
     std::int32_t weightcursor = 0;
     float lastweight = 0;
@@ -293,11 +296,10 @@ struct FrameState {
     std::int16_t redrawing = 0;
     // "o" once the options of the plot are taken: the pass draws everything.
     QString curvepass;
-    // "o" while further printed copies are drawn; the copies drawn and asked
-    // (the print dialog sets copiesasked, printready "O" after its set-up).
+    // "o" while further printed copies are drawn; the copies drawn (those
+    // asked are the print set-up's prncopies).
     QString copyrun;
-    std::int16_t copiesdone = 0, copiesasked = 0;
-    QString printready;
+    std::int16_t copiesdone = 0;
     // The pass-choice dialog's items: 0 weighted values, 1 weight histogram,
     // 2 no weighted display; 1 chosen, 0 not, -1 unavailable.
     runtime::Array<std::int16_t, 0, 2> passchoice{};

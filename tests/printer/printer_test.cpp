@@ -132,3 +132,57 @@ TEST(Printer, PageSetupChangesTheScaleAndCapabilities)
 }
 
 } // namespace
+
+#include "platform/printer/printdialog.h"
+#include "platform/ui/form.h"
+#include "platform/ui/script.h"
+
+namespace {
+
+TEST(PrinterColourMode, MonochromeOrColourElseError380)
+{
+    printer::PrinterObject pdf{printer::pdfPrinterName()};
+    EXPECT_EQ(pdf.ColorMode(), printer::vbPRCMColor);
+    pdf.setColorMode(printer::vbPRCMMonochrome);
+    EXPECT_EQ(pdf.ColorMode(), printer::vbPRCMMonochrome);
+    for (int refused : {0, 3}) {
+        try {
+            pdf.setColorMode(refused);
+            ADD_FAILURE() << refused << " taken";
+        } catch (const runtime::vberror &error) {
+            EXPECT_EQ(error.number(), runtime::err::InvalidPropertyValue);
+        }
+    }
+    EXPECT_EQ(pdf.ColorMode(), printer::vbPRCMMonochrome);
+}
+
+// The component's dialog reads back the printer of the collection chosen,
+// with its driver and port, the colour mode, bin and quality; a printer the
+// collection does not hold fails the script and cancels.
+TEST(PrintDialogComponent, ReadsBackThePrinterAndItsSettings)
+{
+    ui::Script::instance().reset();
+    ui::Form owner(QStringLiteral("feuille0"));
+    printer::PrintDialog dialog(&owner, QStringLiteral("prndlg"));
+    dialog.CancelError = true;
+    ui::Script::instance().queue(
+        QStringLiteral("dialog printer=QUOREL PDF; copies=2; colour=1; bin=3; quality=-2; orientation=0; tofile"));
+    dialog.ShowPrinter(owner.hWnd());
+    EXPECT_EQ(dialog.PrinterName, printer::pdfPrinterName());
+    EXPECT_EQ(dialog.Port, QStringLiteral("FILE:"));
+    EXPECT_EQ(dialog.Copies, 2);
+    EXPECT_EQ(dialog.ColorMode, 1);
+    EXPECT_EQ(dialog.PaperBin, 3);
+    EXPECT_EQ(dialog.PrintQuality, -2);
+    EXPECT_EQ(dialog.Orientation, 0);
+    EXPECT_EQ(dialog.Flags & 0x20, 0x20);
+    EXPECT_TRUE(ui::Script::instance().failures().isEmpty());
+
+    ui::Script::instance().queue(QStringLiteral("dialog printer=Nowhere"));
+    EXPECT_THROW(dialog.ShowPrinter(owner.hWnd()), runtime::vberror);
+    EXPECT_EQ(ui::Script::instance().failures().size(), 1);
+    EXPECT_EQ(dialog.PrinterName, printer::pdfPrinterName());
+    ui::Script::instance().reset();
+}
+
+} // namespace

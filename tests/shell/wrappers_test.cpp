@@ -64,7 +64,7 @@ TEST_F(PrinterWrappers, QualityBinAndOrientationAreClampedOrDefaulted)
         {"quality 1000", setprnquality, &printer::PrinterObject::PrintQuality, 1000, -3},
         {"quality -5", setprnquality, &printer::PrinterObject::PrintQuality, -5, -3},
         {"quality 600", setprnquality, &printer::PrinterObject::PrintQuality, 600, 600},
-        {"quality 999", setprnquality, &printer::PrinterObject::PrintQuality, 999, 999},
+        {"quality 599", setprnquality, &printer::PrinterObject::PrintQuality, 599, 599},
         {"quality 1", setprnquality, &printer::PrinterObject::PrintQuality, 1, 1},
         {"quality -4", setprnquality, &printer::PrinterObject::PrintQuality, -4, -4},
         {"quality -1", setprnquality, &printer::PrinterObject::PrintQuality, -1, -1},
@@ -86,6 +86,18 @@ TEST_F(PrinterWrappers, QualityBinAndOrientationAreClampedOrDefaulted)
         printer::Printer().setOrientation(row.expected == 1 ? 2 : 1);
         row.set(row.given);
         EXPECT_EQ((printer::Printer().*row.get)(), row.expected);
+    }
+}
+
+// 999 passes unchanged to the printer, which refuses a resolution finer than
+// its own.
+TEST_F(PrinterWrappers, AQualityThePrinterCannotGiveReachesTheCaller)
+{
+    try {
+        setprnquality(999);
+        FAIL() << "999 dpi taken";
+    } catch (const runtime::vberror &error) {
+        EXPECT_EQ(error.number(), runtime::err::InvalidPropertyValue);
     }
 }
 

@@ -108,3 +108,41 @@ TEST_F(DialogsTest, BadActionLinesFailNamingTheLine)
 }
 
 } // namespace
+
+namespace {
+
+// The print dialog's script answer: copies, orientation and page range taken,
+// the print-to-file flag reported, refused where the dialog hides that box,
+// and bad items failing the script.
+TEST_F(DialogsTest, PrintDialogTakesCopiesPagesAndPrintToFile)
+{
+    About about;
+    ui::CommonDialog &dialog = about.CommonDialog1;
+    dialog.CancelError = true;
+    dialog.Flags = ui::cdlPDPrintToFile;
+    Script::instance().queue(QStringLiteral("dialog copies=3; orientation=landscape; pages=2-5"));
+    dialog.ShowPrinter();
+    EXPECT_EQ(dialog.Copies, 3);
+    EXPECT_EQ(dialog.Orientation, 2);
+    EXPECT_EQ(dialog.FromPage, 2);
+    EXPECT_EQ(dialog.ToPage, 5);
+    EXPECT_EQ(dialog.Flags, ui::cdlPDPageNums);
+
+    Script::instance().queue(QStringLiteral("dialog tofile"));
+    dialog.ShowPrinter();
+    EXPECT_EQ(dialog.Flags & ui::cdlPDPrintToFile, ui::cdlPDPrintToFile);
+    EXPECT_TRUE(Script::instance().failures().isEmpty());
+
+    const char *refused[] = {"tofile", "copies=none", "printer=Quorel PDF", "speed=9"};
+    for (const char *answer : refused) {
+        SCOPED_TRACE(answer);
+        Script::instance().reset();
+        dialog.Flags = ui::cdlPDHidePrintToFile;
+        Script::instance().queue(QStringLiteral("dialog ") + QString::fromLatin1(answer));
+        EXPECT_THROW(dialog.ShowPrinter(), runtime::vberror);
+        EXPECT_EQ(Script::instance().failures().size(), 1);
+        EXPECT_EQ(dialog.Flags, ui::cdlPDHidePrintToFile);
+    }
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "shell/state.h"
 
 #include "platform/printer/printer.h"
+#include "printing/state.h"
 
 #include <QFile>
 #include <QProcess>
@@ -175,7 +176,7 @@ TEST_F(Courbes, EmptyCurvesDrawNothingOnPaperNotEvenTheirRegressionLine)
         SCOPED_TRACE(row.name);
         load(2, {{{2, 5}, {20, 10}, {40, 12}, {60, 20}}, row.second});
         cv.skippoints = row.skip;
-        pc.colorprinter = QStringLiteral("O");
+        printing::prs.colorprn = QStringLiteral("O");
         options::plotopts.regropt = QStringLiteral("o");
         pf.sc.xmin = 0;
         pf.sc.xmax = 60;
@@ -199,7 +200,7 @@ TEST_F(Courbes, PointOneOfBlockTwoJoinsTheLastPointOfBlockOne)
     points[std::size_t(plot::curves::BlockPoints)] = QPointF(60, 10);      // point 32767
     points[std::size_t(plot::curves::BlockPoints + 1)] = QPointF(60, 10);
     load(1, {points});
-    pc.colorprinter = QStringLiteral("O");
+    printing::prs.colorprn = QStringLiteral("O");
     previewpaper();
     pass();
     EXPECT_FLOAT_EQ(cv.winptx(1, 2, 1), 130) << "point 32767 is offset 1 of block 2";
@@ -225,7 +226,7 @@ TEST_F(Courbes, PaperColoursAndBandPatternsOfTheColourAndBlackAndWhitePrinters)
         options::plotopts.curvefilteron = only > 0 ? QStringLiteral("o") : QString();
         for (int c = 1; c <= 2; ++c)
             plot::window::pw.curvesel[c] = c == only ? 1 : 0;
-        pc.colorprinter = printer;
+        printing::prs.colorprn = printer;
         options::plotopts.fillpattern = pattern;
         previewpaper();
         paperCalls.clear();
@@ -260,7 +261,7 @@ TEST_F(Courbes, PaperColoursAndBandPatternsOfTheColourAndBlackAndWhitePrinters)
 TEST_F(Courbes, ThreeCurvesSavedFromTheWindowAndThePreview)
 {
     load(3, {{{2, 10}, {40, 10}, {80, 10}}, {{2, 20}, {40, 20}, {80, 20}}, {{2, 30}, {40, 30}, {80, 30}}});
-    pc.colorprinter = QStringLiteral("O");
+    printing::prs.colorprn = QStringLiteral("O");
     previewpaper();
     pass();
     const QImage window = savedwindow(QStringLiteral("window"));
@@ -293,7 +294,7 @@ TEST_F(Courbes, ThreeCurvesPrintedOnThePdfPrinterInTheirColours)
     pf.prncurvewidth = 3;
     load(3, {{{2, 10}, {40, 10}, {80, 10}}, {{2, 20}, {40, 20}, {80, 20}}, {{2, 30}, {40, 30}, {80, 30}}});
     // Without a colour printer the paper pass draws in black.
-    pc.colorprinter = QStringLiteral("O");
+    printing::prs.colorprn = QStringLiteral("O");
     pass();
     page.EndDoc();
 

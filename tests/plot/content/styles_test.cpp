@@ -4,6 +4,7 @@
 #include "tests/plot/content/drawfixture.h"
 
 #include "options/plotoptions.h"
+#include "printing/state.h"
 
 #include <cmath>
 
@@ -153,7 +154,7 @@ TEST_F(Styles, AColourOutsideTheTableKeepsTheStyle)
 TEST_F(Styles, OddCurvesHollowEvenCurvesSolid)
 {
     previewpaper();
-    pf.printready = QStringLiteral("O");
+    printing::prs.printready = QStringLiteral("O");
     options::plotopts.surfaceopt = QStringLiteral("O");
     for (int curve : {1, 2}) {
         SCOPED_TRACE(curve);
@@ -242,7 +243,7 @@ TEST_F(Styles, SquareMarkOnPaperIsCentredAbsoluteOrRelative)
 TEST_F(Styles, HollowOddFilledEvenAndNearGreyInAPicture)
 {
     previewpaper();
-    pf.printready = QStringLiteral("O");
+    printing::prs.printready = QStringLiteral("O");
     options::plotopts.pointmark = 3;
     // The curve pass gives the window the curve's fill colour.
     surfaces::drz_fillcolor(191, Window, surfaces::colorpair{0, pc.palette[2]});

@@ -3,6 +3,7 @@
 #include "contentfixture.h"
 
 #include "shell/settingskeys.h"
+#include "printing/state.h"
 
 using namespace plot::content;
 using plot::curves::cv;
@@ -316,7 +317,7 @@ TEST_F(CurveTitles, ANearGreyCurveGetsABlackTitleAndMark)
     pf.su.curcolor = 0xC0C0C0 + 999;
     title(1);
     EXPECT_EQ(surfaces::drz_getforecolor(191, 3), 0);
-    pc.colorprinter = QStringLiteral("N");
+    printing::prs.colorprn = QStringLiteral("N");
     papertitle(1);
     const auto marks = contenttest::callsOf(paperCalls, "Circle");
     ASSERT_FALSE(marks.empty());

@@ -11,6 +11,7 @@
 #include "platform/printer/printer.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/links.h"
+#include "printing/state.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -296,7 +297,7 @@ TEST_F(Drivers, ThreeCopiesOnAPdfPageThenTheQuestion)
     const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
     page.setOutputFileName(pdf);
     pf.printopt = QStringLiteral("o");
-    pf.copiesasked = 3;
+    printing::prs.prncopies = 3;
     driverlinks.enddoc = [this] {
         called("enddoc");
         printer::Printer().EndDoc();

@@ -14,6 +14,7 @@
 #include "shell/settingskeys.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
+#include "printing/state.h"
 
 #include <QStringList>
 
@@ -26,6 +27,7 @@ using plot::frame::pf;
 inline void resetFrame()
 {
     pf = {};
+    printing::prs = {};
     plot::curves::cv = {};
     plot::window::pw = {};
     options::plotopts = {};

@@ -1,0 +1,91 @@
+# The print set-up through the program, driven by a script:
+#   RUN=tofile   a copy of the demonstration set opened through the menu and
+#                plotted with the print option ticked in the options dialog;
+#                the colour question answered, the print dialog with print to
+#                file and a path: the file is a valid PDF whose page shows
+#                the two curves' colours;
+#   RUN=test     the printer test of the menu, the dialog answered with
+#                landscape, then the screen's capabilities of the display
+#                modes menu: the boxes' texts are saved and compared.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
+#         -DRUN=<run> -DWORK=<empty folder> -P printrun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+
+if(RUN STREQUAL "tofile")
+  get_filename_component(name ${DEMO} NAME)
+  set(data ${WORK}/${name})
+  configure_file(${DEMO} ${data} COPYONLY)
+  # The plot: its presentation clicked away, the file read again, a plain
+  # plot, message 171; the options with the print option; the colour
+  # question, the print dialog and the print file; the window's end, then
+  # message 271, the printer notice 217 and the end-of-plot question.
+  file(WRITE ${WORK}/script.txt "box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+dialog 0
+box ok
+click Feuille7.check5
+click Feuille7.Commande1
+box yes
+dialog tofile
+dialog ${WORK}/plot.prn
+wait Feuille1(1)
+click Feuille1(1).Image1
+box ok
+box ok
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+  quorel_run(${WORK}/script.txt)
+  if(NOT EXISTS ${WORK}/plot.prn)
+    message(FATAL_ERROR "no print file at the chosen path")
+  endif()
+  execute_process(COMMAND qpdf --check ${WORK}/plot.prn RESULT_VARIABLE checked OUTPUT_VARIABLE why)
+  if(NOT checked EQUAL 0)
+    message(FATAL_ERROR "qpdf refuses the print file: ${why}")
+  endif()
+  execute_process(COMMAND pdftoppm -r 72 -aa no -aaVector no -singlefile -png ${WORK}/plot.prn ${WORK}/page
+    RESULT_VARIABLE rendered)
+  if(NOT rendered EQUAL 0)
+    message(FATAL_ERROR "pdftoppm cannot render the print file")
+  endif()
+  # The paper is white; the sine in cyan, the cosine in navy.
+  expect_colours("the printed page" ${WORK}/page.png ffffff 00ffff 000080)
+elseif(RUN STREQUAL "test")
+  file(WRITE ${WORK}/script.txt "box ok
+wait Feuille2
+click Feuille2.test_printer1
+dialog orientation=landscape
+text messagef ${WORK}/box.txt
+box no
+wait Feuille2
+click Feuille2.dispmod_screen1
+text messagef ${WORK}/screen.txt
+box ok
+wait Feuille2
+click Feuille2.mnuquit1
+")
+  quorel_run(${WORK}/script.txt)
+  printed_lines(${WORK}/box.txt lines)
+  # The result stands between the emphasis marks, which the box shows as
+  # emphasis, not as characters.
+  expect_lines("the printer test's box" "${lines}"
+    "A test upon the use of the printer in orientation portrait and landscape has been done.The printer mode is : landscapeDo you want to change the printer orientation ?")
+  printed_lines(${WORK}/screen.txt lines)
+  expect_lines("the screen's capabilities" "${lines}"
+    "(BITSPIXEL)  Color bits per Pixel:32" "(NUMRESERVED)  Reserved palette entries:20"
+    "(COLORRES)  Actual color resolution:24")
+else()
+  message(FATAL_ERROR "unknown run ${RUN}")
+endif()
