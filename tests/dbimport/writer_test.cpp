@@ -2,14 +2,18 @@
 // of the data set driven through its questions on the criteria form; the
 // written sets are read back with the data sets' codecs.
 #include "dataset/dataset.h"
+#include "dbimport/browserform.h"
 #include "dbimport/criteriaform.h"
 #include "dbimport/endselect.h"
 #include "dbimport/selection.h"
 #include "dbimport/writer.h"
 #include "messages/errors.h"
+#include "messages/links.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
+#include "platform/calc/calc.h"
 #include "platform/files/bytes.h"
+#include "platform/runtime/locale.h"
 #include "plot/frame/state.h"
 #include "tests/dbimport/fixtures.h"
 
@@ -44,6 +48,9 @@ protected:
     void TearDown() override
     {
         dataset::closefile(0);
+        Feuille10::instance().adodc.recordset = nullptr;
+        browsed.reset();
+        messages::links.curpoint = [] { return QString(); };
         ui::Script::instance().setFailureHook({});
         fixtures::ImportTest::TearDown();
     }
@@ -58,6 +65,10 @@ protected:
             statements << QStringLiteral("insert into pts values (") + r + QLatin1Char(')');
         statements << QStringLiteral("commit");
         const QString file = path(QStringLiteral("src.db"));
+        state.finder.reset();
+        state.adors.reset();
+        state.adocn.reset();
+        QFile::remove(file);
         fixtures::makesqlite(file, statements);
         state.adocn = std::make_unique<db::Connection>();
         state.adocn->open({db::SourceKind::Sqlite, file, {}, {}});
@@ -91,10 +102,45 @@ protected:
         }
         return out;
     }
+    // The same table on the browser's data control, as the ODBC road
+    // leaves it when the selection ends there.
+    void browse()
+    {
+        browsed = state.adocn->opentable(state.dbtable);
+        Feuille10::instance().adodc.recordset = browsed.get();
+    }
     static void reply(const QString &text)
     {
-        answer(QStringLiteral("type Feuille4.Texte1 ") + text);
+        if (!text.isEmpty())
+            answer(QStringLiteral("type Feuille4.Texte1 ") + text);
         answer(QStringLiteral("click Feuille4.Commande1"));
+    }
+    static void reply10(const QString &text)
+    {
+        if (!text.isEmpty())
+            answer(QStringLiteral("type Feuille10.Texte1 ") + text);
+        answer(QStringLiteral("click Feuille10.commande1"));
+    }
+    static int boxes(int message)
+    {
+        int n = 0;
+        for (const auto &box : ui::Script::instance().answered())
+            n += box.text == messages::msgtext(message) ? 1 : 0;
+        return n;
+    }
+    static dataset::pointrec pointat(const QByteArray &main, std::int16_t ncurves, std::int32_t n)
+    {
+        return dataset::decode<dataset::pointrec>(main.mid(dataset::pointpos(ncurves, n) - 1, 30));
+    }
+    static dataset::curverec curveat(const QByteArray &main, int c)
+    {
+        return dataset::decode<dataset::curverec>(main.mid(104 + 62 * (c - 1) - 1, 62));
+    }
+    static std::size_t staged(const QString &folder)
+    {
+        return std::size_t(QDir(folder)
+                               .entryList(QStringList{QStringLiteral(".quorel-import-*")}, QDir::AllEntries | QDir::Hidden)
+                               .size());
     }
     static void folder(const QString &path)
     {
@@ -102,22 +148,25 @@ protected:
         answer(QStringLiteral("click feuille13.commande1"));
     }
     // The questions after the points, answered with their defaults but for
-    // the title.
-    static void parameters(int ncurves)
+    // the title, on either form; no x digits when the x values are dates.
+    static void parameters(int ncurves, bool f10 = false, bool xdates = false, bool warning = true)
     {
-        answer(QStringLiteral("box ok"));  // 461
-        for (int i = 0; i < 6; ++i)
-            answer(QStringLiteral("click Feuille4.Commande1"));
-        reply(QStringLiteral("my title"));
-        answer(QStringLiteral("click Feuille4.Commande1"));  // weight: n
+        if (warning)
+            answer(QStringLiteral("box ok"));  // 461
+        const auto ok = f10 ? reply10 : reply;
+        for (int i = 0; i < (xdates ? 5 : 6); ++i)
+            ok({});
+        ok(QStringLiteral("my title"));
+        ok({});  // weight: n
         for (int c = 1; c <= ncurves; ++c)
-            answer(QStringLiteral("click Feuille4.Commande1"));
+            ok({});
     }
     static QByteArray bytes(const QString &file)
     {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    std::unique_ptr<db::Recordset> browsed;
 };
 
 TEST_F(Writer, TableShapeByBlocksOf32766)
@@ -285,6 +334,106 @@ TEST_F(Writer, ExistingTargetAnswersAndAFailedWriteLeaveTheOldSet)
     EXPECT_EQ(bytes(target), before) << "the existing set is left byte for byte";
     EXPECT_TRUE(QDir(dir.path()).entryList(QStringList{QStringLiteral(".quorel-import-*")}, QDir::AllEntries | QDir::Hidden)
                     .isEmpty());
+}
+
+TEST_F(Writer, GraphQuestionsOutsideTheirLimitsAskAgainAndNamesAndWeightsAreKept)
+{
+    opensource({"1, 1, 1, 'a', 0, null", "2, 2, 2, 'b', 0, null"});
+    curve(1, 2, 3, 1, 2);
+    curve(2, 2, 3, 1, 1);
+    ASSERT_TRUE(gather4());
+    imp.dbsetname = QStringLiteral("limits");
+    folder(dir.path());
+    answer(QStringLiteral("box ok"));  // 461
+    answer(QStringLiteral("click Feuille4.Commande1"));
+    answer(QStringLiteral("click Feuille4.Commande1"));
+    // x digits: 1 and 8 are refused with a box, a word silently.
+    reply(QStringLiteral("1"));
+    answer(QStringLiteral("box ok"));
+    reply(QStringLiteral("8"));
+    answer(QStringLiteral("box ok"));
+    reply(QStringLiteral("many"));
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("7"));
+    // Columns 19 and 81, then 20; lines 4 and 26, then 25. The refusal stays
+    // above the question asked again.
+    reply(QStringLiteral("19"));
+    answer(QStringLiteral("text Feuille4.Image1 ") + path(QStringLiteral("cols.txt")));
+    reply(QStringLiteral("81"));
+    reply(QStringLiteral("20"));
+    reply(QStringLiteral("4"));
+    answer(QStringLiteral("text Feuille4.Image1 ") + path(QStringLiteral("lines.txt")));
+    reply(QStringLiteral("26"));
+    reply(QStringLiteral("25"));
+    answer(QStringLiteral("click Feuille4.Commande1"));  // the default title
+    reply(QStringLiteral("O"));
+    // Curve 1 named, curve 2 by default; weight 1 asked again after a word.
+    reply(QStringLiteral("first"));
+    answer(QStringLiteral("click Feuille4.Commande1"));
+    reply(QStringLiteral("heavy"));
+    reply(QStringLiteral("2.5"));
+    reply(QStringLiteral("0.5"));
+    ASSERT_EQ(writeset(Feuille4::instance(), true), WriteEnd::Written);
+    EXPECT_EQ(boxes(236), 2);
+    EXPECT_TRUE(bytes(path(QStringLiteral("cols.txt"))).contains(messages::msgtext(129).toUtf8()));
+    EXPECT_TRUE(bytes(path(QStringLiteral("lines.txt"))).contains(messages::msgtext(132).toUtf8()));
+    const QByteArray main = bytes(path(QStringLiteral("limits.xy")));
+    const auto general = dataset::decode<dataset::generalrec>(main.left(dataset::generalrec::length));
+    EXPECT_EQ(general.xdigits, 2);
+    EXPECT_EQ(general.ydigits, 7);
+    EXPECT_EQ(general.ncols, 20);
+    EXPECT_EQ(general.nlines, 25);
+    EXPECT_EQ(general.weighted, QStringLiteral("O"));
+    EXPECT_EQ(general.title.trimmed(), messages::msgtext(754) + QStringLiteral("pts"));
+    EXPECT_EQ(curveat(main, 1).name.trimmed(), QStringLiteral("first"));
+    EXPECT_EQ(curveat(main, 2).name.trimmed(), messages::msgtext(577) + QStringLiteral(" 2"));
+    EXPECT_EQ(curveat(main, 1).weight, 2.5f);
+    EXPECT_EQ(curveat(main, 2).weight, 0.5f);
+    EXPECT_EQ(curveat(main, 1).npoints, 2);
+    EXPECT_EQ(curveat(main, 2).npoints, 1);
+}
+
+TEST_F(Writer, WrongDatesAreReportedUntilAStarOnTheCriteriaFormOnly)
+{
+    messages::links.curpoint = [] { return QString::number(state.curpoint); };
+    runtime::ScopedLocale dayfirst(runtime::Locale(u'.', u',', QStringLiteral("dd/MM/yyyy")));
+    for (const bool f10 : {false, true}) {
+        SCOPED_TRACE(f10 ? "Feuille10" : "Feuille4");
+        ui::Script::instance().reset();
+        imp = {};
+        answers = {};
+        opensource({"1, 12.5, 1, 'a', 0, null", "2, 45.5, 2, 'b', 0, null", "3, 46.5, 3, 'c', 0, null",
+                    "4, 47.5, 4, 'd', 0, null"});
+        curve(1, 2, 3, 1, 4);
+        ASSERT_TRUE(gather4());
+        imp.dbsetname = f10 ? QStringLiteral("browsed") : QStringLiteral("criteria");
+        folder(dir.path());
+        // 12.5 has the look of a date; the days 45 to 47 are wrong dates.
+        const QString form = f10 ? QStringLiteral("Feuille10") : QStringLiteral("Feuille4");
+        answer(QStringLiteral("type %1.Texte1 o").arg(form));
+        answer(QStringLiteral("click %1.%2").arg(form, f10 ? QStringLiteral("commande1") : QStringLiteral("Commande1")));
+        answer(QStringLiteral("box ok"));  // 461
+        // On Feuille4 the question stays until the star.
+        if (!f10) {
+            reply(QStringLiteral("go on"));
+            answer(QStringLiteral("text Feuille4.Image1 ") + path(QStringLiteral("1159.txt")));
+            reply(QStringLiteral("*"));
+        }
+        parameters(1, f10, true, false);
+        DbForm &f = f10 ? static_cast<DbForm &>(Feuille10::instance()) : static_cast<DbForm &>(Feuille4::instance());
+        ASSERT_EQ(writeset(f, !f10), WriteEnd::Written);
+        const QByteArray main = bytes(path(imp.dbsetname + QStringLiteral(".xy")));
+        const auto general = dataset::decode<dataset::generalrec>(main.left(dataset::generalrec::length));
+        EXPECT_EQ(general.xdates, QStringLiteral("O"));
+        EXPECT_GT(pointat(main, 1, 1).x, 0);
+        for (std::int32_t n = 2; n <= 4; ++n)
+            EXPECT_EQ(pointat(main, 1, n).x, 0) << n;
+        EXPECT_EQ(imp.nodatewarn, f10 ? QString() : QStringLiteral("o"));
+        if (!f10) {
+            EXPECT_TRUE(bytes(path(QStringLiteral("1159.txt"))).contains("The date of the record 3 is false"));
+        }
+        dataset::closefile(0);
+    }
 }
 
 } // namespace
