@@ -208,9 +208,12 @@ TEST_F(Writer, EachKindOfValueOnTheCriteriaForm)
     opensource({"1, null, 1, 'word', 1, '2000-01-01'"});
     // x: null; y: a word. The criteria form reads what is not a number as 0.
     curve(1, 2, 4, 1, 1);
+    // The boolean as x, the date as y.
+    curve(2, 5, 6, 1, 1);
     ASSERT_TRUE(gather4());
     EXPECT_EQ(sel.storedpoints[1], 1) << "a one-record source gives its point";
     EXPECT_EQ(points(1).front(), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(points(2).front(), std::make_pair(-1.0, double(calc::calcobj().daynumber(1, 1, 2000))));
     EXPECT_FALSE(imp.xdatefields);
 }
 
@@ -434,6 +437,130 @@ TEST_F(Writer, WrongDatesAreReportedUntilAStarOnTheCriteriaFormOnly)
         }
         dataset::closefile(0);
     }
+}
+
+TEST_F(Writer, ExistingTargetAnswersOnBothForms)
+{
+    const struct {
+        const char *name;
+        bool f10;
+        const char *answer;
+        WriteEnd end;
+        bool elsewhere, overwritten;
+    } rows[] = {
+        {"Feuille4, retry: another folder", false, "retry", WriteEnd::Written, true, false},
+        {"Feuille10, abort", true, "abort", WriteEnd::Unloaded, false, false},
+        {"Feuille10, retry: another folder", true, "retry", WriteEnd::Written, true, false},
+        {"Feuille10, ignore: written over", true, "ignore", WriteEnd::Written, false, true},
+    };
+    const QByteArray before(5000, 'k');
+    int run = 0;
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Script::instance().reset();
+        opensource({"1, 1, 1, 'a', 0, null", "2, 2, 2, 'b', 0, null"});
+        curve(1, 2, 3, 1, 2);
+        ASSERT_TRUE(gather4());
+        imp.dbsetname = QStringLiteral("old");
+        const QString first = path(QStringLiteral("first%1").arg(++run));
+        const QString second = path(QStringLiteral("second%1").arg(run));
+        QDir().mkpath(first);
+        fixtures::writefile(first + QStringLiteral("/old.xy"), before);
+        folder(first);
+        answer(QStringLiteral("box ") + QLatin1String(r.answer));
+        if (r.elsewhere)
+            folder(second);
+        if (r.end == WriteEnd::Written)
+            parameters(1, r.f10);
+        DbForm &f = r.f10 ? static_cast<DbForm &>(Feuille10::instance()) : static_cast<DbForm &>(Feuille4::instance());
+        EXPECT_EQ(writeset(f, !r.f10), r.end);
+        dataset::closefile(0);
+        EXPECT_EQ(boxes(1446), 1);
+        const QByteArray old = bytes(first + QStringLiteral("/old.xy"));
+        EXPECT_EQ(old == before, !r.overwritten);
+        const QByteArray written = bytes((r.elsewhere ? second : first) + QStringLiteral("/old.xy"));
+        if (r.end == WriteEnd::Written) {
+            ASSERT_GT(written.size(), dataset::generalrec::length);
+            EXPECT_EQ(dataset::decode<dataset::generalrec>(written.left(dataset::generalrec::length)).ncurves, 1);
+        }
+        EXPECT_EQ(staged(first), 0u);
+    }
+}
+
+TEST_F(Writer, BrowserRoadReadsEachKindOfValueAndWritesTheSet)
+{
+    // The decimal comma of a French locale.
+    runtime::ScopedLocale comma(runtime::Locale(u',', u' ', QStringLiteral("dd/MM/yyyy")));
+    opensource({"1, null, 1, '12,5', 1, '2000-01-01'", "2, 2.5, 2, '3,25', 0, '2000-01-02'"});
+    browse();
+    // Curve 1: the date as x and the boolean as y; curve 2: a null then a
+    // number as x, text as y.
+    curve(1, 6, 5, 1, 2);
+    curve(2, 2, 4, 1, 2);
+    imp.dbsetname = QStringLiteral("kinds");
+    folder(dir.path());
+    parameters(2, true);
+    finselect10();
+    expectScriptClean();
+    const QByteArray main = bytes(path(QStringLiteral("kinds.xy")));
+    ASSERT_FALSE(main.isEmpty());
+    const double day1 = calc::calcobj().daynumber(1, 1, 2000);
+    const double day2 = calc::calcobj().daynumber(2, 1, 2000);
+    const struct {
+        double x, y;
+    } expected[] = {{day1, -1}, {day2, 0}, {0, 12.5}, {2.5, 3.25}};
+    for (std::int32_t n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const dataset::pointrec p = pointat(main, 2, n);
+        EXPECT_EQ(p.x, expected[n - 1].x);
+        EXPECT_EQ(p.y, expected[n - 1].y);
+    }
+    // Not every x field is a date field: the x values are plain numbers.
+    EXPECT_EQ(dataset::decode<dataset::generalrec>(main.left(dataset::generalrec::length)).xdates, QStringLiteral("n"));
+    EXPECT_EQ(plot::frame::pf.optshown, QStringLiteral("o"));
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_FALSE(state.adors) << "the import's own records are closed";
+}
+
+TEST_F(Writer, BrowserRoadStopsAtAWordWithItsRecordAndFieldAndWritesNothing)
+{
+    opensource({"1, 1, 1, '7', 0, null", "2, 2, 2, 'seven', 0, null"});
+    browse();
+    curve(1, 2, 4, 1, 2);
+    answer(QStringLiteral("box ok"));
+    // The finisher takes the selection up again at the radical: closed.
+    answer(QStringLiteral("click Feuille10.commande3"));
+    finselect10();
+    expectScriptClean();
+    ASSERT_FALSE(ui::Script::instance().answered().empty());
+    const QString said = ui::Script::instance().answered().front().text;
+    EXPECT_TRUE(said.contains(QLatin1String("Record 2, field word"))) << said.toStdString();
+    EXPECT_NE(sel.selended, QStringLiteral("O"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QStringList{QStringLiteral("*.xy")}).isEmpty());
+}
+
+TEST_F(Writer, BrowserCriteriaFailureOnTheThirdCurveOfFiveGoesBackToTheBrowserOnce)
+{
+    opensource({"1, 1, 1, 'a', 1, null", "2, 2, 2, 'b', 1, null"});
+    browse();
+    for (int c = 1; c <= 5; ++c)
+        curve(c, 2, 3, 1, 2, {cond(c == 3 ? "nosuchfield" : "x", ">", {0})});
+    sel.selcount = 10;
+    answer(QStringLiteral("box ok"));
+    answer(QStringLiteral("text Feuille10.image1 ") + path(QStringLiteral("browser.txt")));
+    answer(QStringLiteral("click Feuille10.commande3"));
+    finselect10();
+    expectScriptClean();
+    ASSERT_FALSE(ui::Script::instance().answered().empty());
+    EXPECT_EQ(ui::Script::instance().answered().front().text, messages::msgtext(370));
+    EXPECT_TRUE(bytes(path(QStringLiteral("browser.txt"))).contains(messages::msgtext(371).toUtf8()));
+    EXPECT_TRUE(sel.selnew.isEmpty()) << "cleared once the entry went back to the browser";
+    EXPECT_EQ(sel.selcount, 0);
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_TRUE(sel.crittext[std::size_t(c)].isEmpty()) << c;
+    EXPECT_FALSE(sel.crittext[4].isEmpty());
+    EXPECT_NE(sel.selended, QStringLiteral("O"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QStringList{QStringLiteral("*.xy")}).isEmpty());
 }
 
 } // namespace
