@@ -11,7 +11,7 @@
 # Run with -DQUOREL=<program> -DPIXELS=<pixel checker> -DSQLITEFILE=<maker
 # of SQLite files> -DWORK=<dir>.
 cmake_policy(SET CMP0007 NEW)
-include(${CMAKE_CURRENT_LIST_DIR}/../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
 set(sqliteodbc /usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so)
 if(NOT EXISTS ${sqliteodbc})
   message("SKIPPED: the SQLite ODBC driver (libsqliteodbc) is not installed")
@@ -108,47 +108,12 @@ string(APPEND lines "# no weights, the proposed curve names
 click Feuille10.commande1
 click Feuille10.commande1
 click Feuille10.commande1
-wait Feuille2
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: the set in use
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# a plain plot, no tuning (171), no comments
-dialog 0
-box ok
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-text Feuille1(1).Image1 ${WORK}/plot.txt
-click Feuille1(1).Image1
-box ok
-click Feuille3.Commande1
-click Feuille2.mnuquit1
 ")
-file(WRITE ${WORK}/run.txt "${lines}")
-
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/run.txt LC_ALL=C.UTF-8 LANG=C.UTF-8
-                        QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
-                        HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
-                        XDG_CACHE_HOME=${WORK}/home/cache ODBCSYSINI=${WORK} ODBCINI=${WORK}/odbc.ini ${QUOREL}
-                RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(err MATCHES "script line")
-  message(FATAL_ERROR "the script failed: ${err}")
-endif()
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the program ended with ${status}: ${err}")
-endif()
+append_plot()
+run_import(ODBCSYSINI=${WORK} ODBCINI=${WORK}/odbc.ini)
 
 # The set, named after the table, alone in its folder.
-file(GLOB left RELATIVE ${out} ${out}/* ${out}/.*)
-list(REMOVE_ITEM left . ..)
-if(NOT left STREQUAL "pts.xy")
-  message(FATAL_ERROR "the target folder holds: ${left}")
-endif()
+expect_alone(${out} pts.xy)
 
 # The main file: two curves, the x values dates, six points for the range
 # and four for the criterion.
@@ -163,7 +128,4 @@ expect_bytes("the x dates flag" 10 1 4f)
 expect_bytes("the points of curve 1" 103 4 06000000)
 expect_bytes("the points of curve 2" 165 4 04000000)
 
-printed_lines(${WORK}/plot.txt plotted)
-expect_lines("the plot" "${plotted}" "browsed pairs" "curve 1" "curve 2")
-# Curve 1 in cyan, curve 2 in navy, inside the pale yellow frame.
-expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
+expect_two_curves("browsed pairs")
