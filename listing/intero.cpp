@@ -277,6 +277,15 @@ Flow paperranges(std::vector<Range> &ranges)
     }
 }
 
+// Whether one more printed line fits on the page. The page's count of lines
+// assumes the narrow line spacing of the paper font on the system it was
+// made for; with taller lines the last ones would fall off the paper.
+bool linefits()
+{
+    const printer::PrinterObject &paper = printer::Printer();
+    return paper.CurrentY() + paper.TextHeight(QStringLiteral("X")) <= paper.ScaleTop() + paper.ScaleHeight();
+}
+
 void printcoordinates(const std::vector<Range> &ranges)
 {
     shell::prnprint(msgtext(244), 0, 0);
@@ -288,7 +297,7 @@ void printcoordinates(const std::vector<Range> &ranges)
         // that a range before an earlier one still finds its weights.
         for (msg.listfrom = range.first; msg.listfrom <= range.last; ++msg.listfrom) {
             readpoint(msg.listfrom == range.first, errors);
-            if (line > capacity) {
+            if (line > capacity || !linefits()) {
                 shell::prnnewpage();
                 line = 1;
             }
@@ -617,7 +626,7 @@ Intero::Step Intero::curves()
     editing::say(msgtext(232));
     if (!listcurves() || !waitenter())
         return Step::Done;
-    if (weightsfit() && ds.nweights > 0 && !listweights())
+    if (weightsfit() && !listweights())
         return Step::Done;
     return only_ ? Step::Names : Step::Coordinates;
 }
