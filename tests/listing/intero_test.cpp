@@ -27,9 +27,12 @@
 #include "platform/printer/printer.h"
 #include "platform/ui/script.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/common/testenv.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -698,6 +701,205 @@ TEST_F(InteroPrintTest, PaperPagesByFontSizeAndOrientation)
         EXPECT_EQ(printedcount(QStringLiteral("enr./record :")), 100);
         ui::Script::instance().reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+// --- the general page, the comments, the statistics sets -------------------------------
+
+class InteroPageTest : public InteroTest {
+protected:
+    // A member file of the given bytes open under fileno as random records.
+    void member(int fileno, const QByteArray &bytes, int length)
+    {
+        const QString path = dir.filePath(QStringLiteral("member%1").arg(fileno));
+        write(path, bytes);
+        ASSERT_EQ(dataset::openfile(0, path, fileno, QStringLiteral("r"), length, 0), dataset::OpenDone);
+    }
+    // The lines as shown, the pieces printed on one line joined.
+    QStringList joined() const
+    {
+        QStringList lines;
+        QString line;
+        for (const QString &text : page()) {
+            if (text == QLatin1String("Cls"))
+                continue;
+            if (text.endsWith(u';') || text.endsWith(u',')) {
+                line += text.chopped(1);
+                continue;
+            }
+            lines << line + text;
+            line.clear();
+        }
+        return lines;
+    }
+};
+
+TEST_F(InteroPageTest, TheGeneralPageShowsItsRowsWithTheirValuesInBold)
+{
+    SetSpec spec;
+    spec.general = [](dataset::generalrec &g) {
+        g.xdigits = 1;
+        g.ydigits = 21;
+        g.filterscope = 2.5;
+        g.title = QStringLiteral("the title").leftJustified(50);
+    };
+    const SetBytes bytes = make(spec);
+    member(3, bytes.general, dataset::generalrec::length);
+    ds.generalbuf = dataset::decode<dataset::generalrec>(bytes.general);
+    listing::listpage();
+    listing::listgeneral();
+    const QStringList lines = joined();
+    ASSERT_EQ(lines.size(), 18);
+    EXPECT_EQ(lines[0], QStringLiteral("  number of curves :   3  shifting var. x :   no  shifting var. y :   no  weight :   no"));
+    EXPECT_EQ(lines[1], QStringLiteral("  dates :   no  date option :   1"));
+    EXPECT_EQ(lines[2], QStringLiteral("  number of figures on oy :   1+1"));
+    EXPECT_EQ(lines[3], QStringLiteral("  number of figures on ox :   n/a"));
+    EXPECT_EQ(lines[10], QStringLiteral("  scope of data filter :   2"));
+    EXPECT_EQ(lines[17], QStringLiteral("  title : the title") + QString(41, u' '));
+
+    // A value in bold and in its blue, the page's colour black again after it.
+    listing::listpage();
+    auto &picture = plot::window::mainplot().Image1;
+    auto ink = [&picture](QRgb colour) {
+        int n = 0;
+        const QImage &image = picture.image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+        return n;
+    };
+    surfaces::drz_print(11, 0, QStringLiteral("MWMWMW"), 0, 0);
+    const int plain = ink(qRgb(0, 0, 0));
+    listing::listpage();
+    listing::boldvalue(QStringLiteral("MWMWMW"), 0);
+    const int bold = ink(qRgb(5, 0, 128));
+    EXPECT_GT(bold, plain);
+    EXPECT_EQ(ink(qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(surfaces::drz_getforecolor(11, 0), 0);
+}
+
+TEST_F(InteroPageTest, LongCommentsFoldAndThePagePausesPastLine25)
+{
+    // Each text takes two rows of the chunk width: the page is full after
+    // record 13 (row 27) and holds records 14 to 25 in 24 rows afterwards.
+    listing::listpage();
+    messages::resfont.prnfontsize = 0;
+    const int width = int(std::lround(surfaces::drz_getscalewidth(11, 0) * 6 / 8));
+    ASSERT_LT(width + 7, 200);
+    QByteArray records;
+    for (int k = 1; k <= 25; ++k) {
+        dataset::commentxrec r;
+        r.kind = QStringLiteral("k");
+        r.text = (QString(width, QChar(u'a' + k)) + QStringLiteral("tail %1").arg(k, 2, 10, QChar(u'0'))).leftJustified(200);
+        r.label = QStringLiteral("label");
+        r.flag = QStringLiteral(" ");
+        records += dataset::encode(r);
+    }
+    member(4, records, dataset::commentxrec::length);
+    ds.commentreclen = dataset::commentxrec::length;
+    proceed();
+    // Cancel at the last pause lists the comments again.
+    answer(QStringLiteral("click Feuille3.commande2"));
+    proceed(2);
+    listing::listcomments();
+    expectScriptClean();
+    EXPECT_EQ(messages::resfont.prnfontsize, 8);
+    const QStringList lines = page();
+    EXPECT_EQ(lines.count(messages::msgtext(237)), 2);
+    const int first = int(lines.indexOf(QStringLiteral("13 ;")));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(lines[first + 1], QStringLiteral(" ") + QString(width, u'n'));
+    EXPECT_EQ(lines[first + 2], QStringLiteral("13 ;"));
+    EXPECT_EQ(lines[first + 3], QStringLiteral(" tail 13"));
+    EXPECT_EQ(lines[first + 4], QStringLiteral("Cls"));
+    EXPECT_EQ(lines[first + 5], QStringLiteral("14 ;"));
+    // The page set-up, then per listing its start and the one pause: the
+    // last record never pauses before the final prompt.
+    EXPECT_EQ(lines.count(QStringLiteral("Cls")), 5);
+}
+
+TEST_F(InteroTest, ADeseasonalisationSetPausesEvery25LinesWithItsTitle)
+{
+    QByteArray bytes;
+    files::ByteWriter out(bytes);
+    dataset::deasrec header;
+    header.tag = QStringLiteral("00000");
+    header.periodicity = QStringLiteral("S");
+    header.nperiods = 52;
+    header.kind = QStringLiteral("deas");
+    dataset::write(out, header);
+    bytes += ' ';
+    for (int k = 1; k <= 52; ++k) {
+        dataset::deasvalrec v;
+        v.value = float(k) / 4;
+        v.spare = QString(4, QChar(0));
+        bytes += dataset::encode(v);
+    }
+    file = dir.filePath(QStringLiteral("seasons.tms"));
+    write(file, bytes);
+    box("ok");
+    answer(QStringLiteral("dialog ") + file);
+    proceed(4);
+    listing::progintero();
+    expectScriptClean();
+    const QStringList lines = page();
+    const QString title = QStringLiteral("valeurs périodiques/periodic values");
+    EXPECT_EQ(lines.count(title), 3);
+    std::vector<int> pauses;
+    QString last;
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("période n° ")))
+            last = line;
+        else if (line == QLatin1String("Cls") && !last.isEmpty())
+            pauses.push_back(last.mid(12).chopped(1).toInt());
+    }
+    EXPECT_EQ(pauses, (std::vector<int>{26, 51}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("13")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("nombre de périodes/number of periods,")));
+    EXPECT_EQ(msg.hideprint, QString());
+    EXPECT_EQ(msg.printlist, QString());
+}
+
+TEST_F(InteroPageTest, ALinearRelationSetListsItsCellsXOuterYInner)
+{
+    QByteArray bytes;
+    files::ByteWriter out(bytes);
+    dataset::linrrec header;
+    header.tag = QStringLiteral("00000");
+    header.dimx = 2;
+    header.dimy = 3;
+    header.kind = QStringLiteral("linr");
+    dataset::write(out, header);
+    bytes += ' ';
+    const std::vector<int> values{11, 12, 21, 22, 23, 111, 112, 113, 121, 122, 123};
+    for (const int v : values) {
+        dataset::linrvalrec r;
+        r.value = v;
+        r.spare = QString(4, QChar(0));
+        bytes += dataset::encode(r);
+    }
+    file = dir.filePath(QStringLiteral("relation.lin"));
+    write(file, bytes);
+    box("ok");
+    answer(QStringLiteral("dialog ") + file);
+    proceed(2);
+    listing::progintero();
+    expectScriptClean();
+    QStringList listed;
+    for (const QString &line : joined()) {
+        if (line.startsWith(QLatin1String("crit")) || line.startsWith(QLatin1String("valeur")))
+            listed << line;
+    }
+    const QString gap(10, u' ');
+    EXPECT_EQ(listed, (QStringList{"critère x/criterium x  1" + gap + "11", "critère x/criterium x  2" + gap + "12",
+                                   "critère y/criterium y  1" + gap + "21", "critère y/criterium y  2" + gap + "22",
+                                   "critère y/criterium y  3" + gap + "23", "valeur (x,y)  (1,1)" + gap + "111",
+                                   "valeur (x,y)  (1,2)" + gap + "112", "valeur (x,y)  (1,3)" + gap + "113",
+                                   "valeur (x,y)  (2,1)" + gap + "121", "valeur (x,y)  (2,2)" + gap + "122",
+                                   "valeur (x,y)  (2,3)" + gap + "123"}));
 }
 
 } // namespace
