@@ -17,11 +17,9 @@
 #include "shell/state.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
-#include "platform/files/paths.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
-#include <QFile>
 
 namespace listing {
 
@@ -45,46 +43,6 @@ bool ended()
     return messages::testflag(1) != 0;
 }
 
-// The catalogue's channel made to write a new file in the listed folder:
-// the file of an earlier run there is replaced, and a folder that cannot be
-// written is reported once in this run.
-void newcatalogue(const QString &path)
-{
-    shell::DiagState &d = shell::diag;
-    files::Close(d.diagtab[1][Channel]);
-    d.diagtab[2][Channel] = 0;
-    d.diagtab[3][Channel] = 0;
-    d.diagname[Channel] = path;
-    if (QFile::exists(files::mapPath(path)))
-        QFile::remove(files::mapPath(path));
-}
-
-// The data files of the folder, in the platform's order.
-std::vector<Entry> scan(const QString &folder)
-{
-    std::vector<Entry> entries;
-    for (QString name = files::Dir(folder + QStringLiteral("*.xy"), files::vbNormal | files::vbReadOnly);
-         !name.isEmpty(); name = files::Dir()) {
-        name = name.toLower();
-        if (!name.contains(QLatin1String(".xy")))
-            continue;
-        if (dataset::openfile(0, folder + name, MainFile, QStringLiteral("b"), 0, 0) != dataset::OpenDone) {
-            messages::ops.fileerr.clear();
-            continue;
-        }
-        const auto general =
-            dataset::decode<dataset::generalrec>(files::Get(MainFile, 1, dataset::generalrec::length));
-        entries.push_back({name, general.ncurves, general.title});
-        dataset::closefile(MainFile);
-    }
-    return entries;
-}
-
-QString padded(const QString &name)
-{
-    return QStringLiteral("----- ") + name.leftJustified(20, u' ');
-}
-
 // How the command's error table answers: on with the next statement, the
 // command again, or its end.
 enum class Handled { Next, Restart, End };
@@ -98,6 +56,45 @@ Handled handle(const runtime::vberror &error)
     if (!yes)
         return Handled::End;
     return retry ? Handled::Restart : Handled::Next;
+}
+
+// The command is to start again from its first step.
+struct Restart {};
+
+// The data files of the folder, in the platform's order. A file that cannot
+// be read is reported by the command's table and left out when the user
+// goes on.
+std::vector<Entry> scan(const QString &folder)
+{
+    std::vector<Entry> entries;
+    for (QString name = files::Dir(folder + QStringLiteral("*.xy"), files::vbNormal | files::vbReadOnly);
+         !name.isEmpty(); name = files::Dir()) {
+        // The catalogue shows the name in small letters; the file is opened
+        // by the name it has, since the folder may tell capitals apart.
+        const QString shown = name.toLower();
+        if (!shown.contains(QLatin1String(".xy")))
+            continue;
+        try {
+            dataset::openfile(1, folder + name, MainFile, QStringLiteral("b"), 0, 0);
+            const auto general =
+                dataset::decode<dataset::generalrec>(files::Get(MainFile, 1, dataset::generalrec::length));
+            entries.push_back({shown, general.ncurves, general.title});
+            dataset::closefile(MainFile);
+        } catch (const runtime::vberror &error) {
+            dataset::closefile(MainFile);
+            switch (handle(error)) {
+            case Handled::Next: break;
+            case Handled::Restart: throw Restart{};
+            case Handled::End: messages::markcancelled(); return entries;
+            }
+        }
+    }
+    return entries;
+}
+
+QString padded(const QString &name)
+{
+    return QStringLiteral("----- ") + name.leftJustified(20, u' ');
 }
 
 class Catalogue {
@@ -126,6 +123,8 @@ bool Catalogue::go()
             if (!run(step))
                 return false;
             ++step;
+        } catch (const Restart &) {
+            return true;
         } catch (const runtime::vberror &error) {
             switch (handle(error)) {
             case Handled::Next:
@@ -166,6 +165,8 @@ bool Catalogue::choose()
     folder_ = shell::getfolder(ds.datafile);
     ds.readonly = 1;
     entries_ = scan(folder_);
+    if (ended())
+        return false;
     messages::resultfont(1, 1);
     li.pagelen = pagelines(20);
     listpage();
@@ -182,7 +183,7 @@ bool Catalogue::list()
         const Entry &e = entries_[std::size_t(next_)];
         printtabbed(catalogueline(e.name, e.title, e.curves), 0);
         if (first_) {
-            newcatalogue(folder_ + QStringLiteral("paramfiles.txt"));
+            shell::newdiag(Channel, folder_ + QStringLiteral("paramfiles.txt"));
             first_ = false;
         }
         shell::writediag(Channel, cataloguefileline(e.name, e.title, e.curves));

@@ -903,3 +903,101 @@ TEST_F(InteroPageTest, ALinearRelationSetListsItsCellsXOuterYInner)
 }
 
 } // namespace
+
+namespace {
+
+// --- the catalogue ---------------------------------------------------------------------
+
+class CatalogueTest : public InteroTest {
+protected:
+    QString folder() const { return dir.path() + u'/'; }
+    void dataset(const QString &name, const QString &title, int curves)
+    {
+        SetSpec spec;
+        spec.counts = std::vector<int>(std::size_t(curves), 2);
+        spec.general = [title](dataset::generalrec &g) { g.title = title.leftJustified(50); };
+        write(folder() + name, make(spec).main());
+    }
+    // One run on the folder, by the file given in its dialog.
+    void run(const QString &chosen)
+    {
+        shown.clear();
+        box("ok");
+        answer(QStringLiteral("dialog ") + folder() + chosen);
+        proceed();
+        listing::paramfile();
+        expectScriptClean();
+    }
+    QStringList entries() const
+    {
+        QStringList lines;
+        for (const QString &line : page()) {
+            if (line.startsWith(QLatin1String("----- ")))
+                lines << line.section(u' ', 1, 1, QString::SectionSkipEmpty);
+        }
+        return lines;
+    }
+    QStringList written() const
+    {
+        QStringList lines;
+        const QString text = QString::fromLatin1(read(folder() + QStringLiteral("paramfiles.txt")));
+        for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QLatin1String("----- ")))
+                lines << line;
+        }
+        return lines;
+    }
+};
+
+TEST_F(CatalogueTest, ListsEveryDataFileOnceAndReplacesTheTextFile)
+{
+    dataset(QStringLiteral("b.xy"), QStringLiteral("second"), 1);
+    dataset(QStringLiteral("A.XY"), QStringLiteral("first"), 3);
+    write(folder() + QStringLiteral("notes.txt"), "not a data set");
+    // A name whose file cannot be read is reported, and left out when the
+    // user goes on.
+    ASSERT_TRUE(QFile::link(folder() + QStringLiteral("gone.bin"), folder() + QStringLiteral("c.xy")));
+    ds.readonly = 0;
+    shown.clear();
+    box("ok");
+    answer(QStringLiteral("dialog ") + folder() + QStringLiteral("b.xy"));
+    box("yes");
+    proceed();
+    listing::paramfile();
+    expectScriptClean();
+    int reported = 0;
+    for (const auto &box : ui::Script::instance().answered())
+        reported += box.text.startsWith(QLatin1String("File not found")) ? 1 : 0;
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(entries(), (QStringList{"a.xy", "b.xy"}));
+    EXPECT_EQ(written(), (QStringList{listing::cataloguefileline("a.xy", QStringLiteral("first").leftJustified(50), 3),
+                                      listing::cataloguefileline("b.xy", QStringLiteral("second").leftJustified(50), 1)}));
+    EXPECT_EQ(ds.readonly, 0);
+    // A second run leaves the entries of that run only.
+    QFile::remove(folder() + QStringLiteral("b.xy"));
+    QFile::remove(folder() + QStringLiteral("c.xy"));
+    run(QStringLiteral("A.XY"));
+    EXPECT_EQ(written().size(), 1);
+}
+
+TEST_F(CatalogueTest, AFolderWhoseTextFileCannotBeWrittenStillShowsTheCatalogue)
+{
+    for (const char *name : {"one.xy", "two.xy"})
+        dataset(QString::fromLatin1(name), QStringLiteral("t"), 1);
+    // The text file's name is taken by a folder: it cannot be written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("paramfiles.txt")));
+    shown.clear();
+    box("ok");
+    answer(QStringLiteral("dialog ") + folder() + QStringLiteral("one.xy"));
+    box("ok");
+    proceed();
+    listing::paramfile();
+    expectScriptClean();
+    EXPECT_EQ(entries(), (QStringList{"one.xy", "two.xy"}));
+    int refusals = 0;
+    for (const auto &box : ui::Script::instance().answered())
+        refusals += box.text.startsWith(messages::msgtext(1466)) ? 1 : 0;
+    EXPECT_EQ(refusals, 1);
+}
+
+} // namespace
