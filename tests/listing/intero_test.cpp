@@ -1001,3 +1001,64 @@ TEST_F(CatalogueTest, AFolderWhoseTextFileCannotBeWrittenStillShowsTheCatalogue)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InteroPrintTest, CancellingThePrintDialogAsksWhetherToStartAgain)
+{
+    // No: the run ends there, nothing printed and the request gone.
+    makeset({});
+    start();
+    proceed(3);
+    reply(QString());
+    proceed(3);
+    answer(QStringLiteral("click Feuille3.Commande4"));
+    proceed();
+    answer(QStringLiteral("dialog cancel"));
+    box("no");
+    listing::progintero();
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
+    EXPECT_EQ(msg.printlist, QLatin1String("n"));
+    EXPECT_EQ(printedcount(messages::msgtext(237)), 0);
+
+    // Yes: the run starts again from its introduction.
+    makeset({});
+    shown.clear();
+    start();
+    proceed(3);
+    reply(QString());
+    proceed(3);
+    answer(QStringLiteral("click Feuille3.Commande4"));
+    proceed();
+    answer(QStringLiteral("dialog cancel"));
+    box("yes");
+    // the kinds of files, the set in use kept, then closed at the first question
+    box("ok");
+    box("yes");
+    answer(QStringLiteral("click Feuille3.Commande3"));
+    box("ok");
+    listing::progintero();
+    expectScriptClean();
+    const QStringList lines = page();
+    EXPECT_EQ(lines.count(QStringLiteral("this is a module to list data and parameters entered for")), 2);
+    const auto &boxes = ui::Script::instance().answered();
+    bool asked = false;
+    for (const auto &b : boxes)
+        asked = asked || b.text.endsWith(messages::msgtext(196));
+    EXPECT_TRUE(asked);
+}
+
+TEST(HideFilterWarn, OnlyAfterTheFilterLeftItsWarning)
+{
+    std::int16_t flag = 1;
+    messages::links.filtererr = [&flag]() -> std::int16_t & { return flag; };
+    listing::hidefilterwarn();
+    EXPECT_EQ(flag, 0);
+    flag = 2;
+    listing::hidefilterwarn();
+    EXPECT_EQ(flag, 2);
+    messages::links = {};
+}
+
+} // namespace
