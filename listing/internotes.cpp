@@ -176,20 +176,7 @@ bool listnames()
         editing::say(QString());
         editing::say(msgtext(912));
     }
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, QStringLiteral("appuyez sur enter/click on enter"));
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    msg.needanswer = QStringLiteral("n");
-    messages::Feuille3::instance().Commande4.setEnabled(msg.printlist != QLatin1String("o"));
-    messages::showask();
-    msg.hidecancel = kept;
-    if (messages::testflag(1) != 0) {
-        messages::resultclose();
-        return false;
-    }
-    msg.lastreply = messages::Feuille3::instance().Texte2.Text();
-    return true;
+    return enterpause(QStringLiteral("appuyez sur enter/click on enter"), msg.printlist != QLatin1String("o"));
 }
 
 QStringList commentchunks(const QString &text, int width)

@@ -72,28 +72,6 @@ bool ended()
     return messages::testflag(1) != 0;
 }
 
-// A prompt in the prompt window with its Cancel button hidden; the print
-// button enabled when printable. False when the run is to end.
-bool waitprompt(const QString &text, bool printable, bool rich = false)
-{
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, text);
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    msg.needanswer = QStringLiteral("n");
-    if (rich)
-        msg.richpane = QStringLiteral("o");
-    messages::Feuille3::instance().Commande4.setEnabled(printable);
-    messages::showask();
-    msg.hidecancel = kept;
-    if (ended()) {
-        messages::resultclose();
-        return false;
-    }
-    msg.lastreply = messages::Feuille3::instance().Texte2.Text();
-    return true;
-}
-
 bool printrequested()
 {
     return msg.printlist == QLatin1String("o");
@@ -101,7 +79,7 @@ bool printrequested()
 
 bool waitenter()
 {
-    return waitprompt(QStringLiteral("appuyez sur enter/click on enter"), !printrequested());
+    return enterpause(QStringLiteral("appuyez sur enter/click on enter"), !printrequested());
 }
 
 // A question with the Cancel button: Given, Back ("annul") or End.
@@ -224,10 +202,9 @@ bool listrange(const Range &range)
     return true;
 }
 
-// The coordinates on the screen: the ranges question, then the ranges.
-Flow screencoordinates()
+// Whether the user enters ranges (asked) or takes every record.
+Flow rangesquestion(bool &asked)
 {
-    msg.listkind = QStringLiteral("coordinates");
     const editing::Reply reply = question(msgtext(233, 1), false);
     if (reply == editing::Reply::Stopped)
         return Flow::End;
@@ -235,7 +212,19 @@ Flow screencoordinates()
         editing::backnotice();
         return Flow::General;
     }
-    if (messages::yesno(msg.answer, QString()) != QLatin1String("O"))
+    asked = messages::yesno(msg.answer, QString()) == QLatin1String("O");
+    return Flow::Go;
+}
+
+// The coordinates on the screen: the ranges question, then the ranges.
+Flow screencoordinates()
+{
+    msg.listkind = QStringLiteral("coordinates");
+    bool asked = false;
+    const Flow answered = rangesquestion(asked);
+    if (answered != Flow::Go)
+        return answered;
+    if (!asked)
         return listrange({1, ds.reccount}) ? Flow::Go : Flow::End;
     for (;;) {
         Range range;
@@ -255,14 +244,11 @@ Flow screencoordinates()
 Flow paperranges(std::vector<Range> &ranges)
 {
     ranges.clear();
-    const editing::Reply reply = question(msgtext(233, 1), false);
-    if (reply == editing::Reply::Stopped)
-        return Flow::End;
-    if (reply == editing::Reply::Back) {
-        editing::backnotice();
-        return Flow::General;
-    }
-    if (messages::yesno(msg.answer, QString()) != QLatin1String("O")) {
+    bool asked = false;
+    const Flow answered = rangesquestion(asked);
+    if (answered != Flow::Go)
+        return answered;
+    if (!asked) {
         ranges.push_back({1, ds.reccount});
         return Flow::Go;
     }
@@ -391,6 +377,18 @@ Flow printing()
     }
 }
 
+// The file choice and the main file opened as file 1; false when either
+// was refused or cancelled.
+bool chooseset()
+{
+    shell::shell.modword = QStringLiteral("intero");
+    dataset::choosefile();
+    if (ended())
+        return false;
+    dataset::openfile(0, ds.datafile, MainFile, QStringLiteral("b"), 0, 0);
+    return messages::testflag(4) == 0;
+}
+
 // How the run's error table answers an error.
 enum class Handled { Next, Retry, Restart, End };
 
@@ -509,12 +507,7 @@ Intero::Step Intero::choose()
 
 Intero::Step Intero::open()
 {
-    shell::shell.modword = QStringLiteral("intero");
-    dataset::choosefile();
-    if (ended())
-        return Step::Done;
-    dataset::openfile(0, ds.datafile, MainFile, QStringLiteral("b"), 0, 0);
-    if (messages::testflag(4) != 0)
+    if (!chooseset())
         return Step::Done;
     if (ds.statkind == QLatin1String("deseas") || ds.statkind == QLatin1String("linrelat"))
         return statistics(ds.statkind == QLatin1String("deseas"));
@@ -530,12 +523,7 @@ Intero::Step Intero::statistics(bool deseas)
         // "annul" at the first pause: the file choice again, without its
         // explanation.
         dataset::closefile(0);
-        shell::shell.modword = QStringLiteral("intero");
-        dataset::choosefile();
-        if (ended())
-            return Step::Done;
-        dataset::openfile(0, ds.datafile, MainFile, QStringLiteral("b"), 0, 0);
-        if (messages::testflag(4) != 0)
+        if (!chooseset())
             return Step::Done;
         deseas = ds.statkind == QLatin1String("deseas");
         if (!deseas && ds.statkind != QLatin1String("linrelat"))
@@ -614,7 +602,7 @@ Intero::Step Intero::general()
     const bool warned = messages::links.filtererr() == 1;
     if (warned)
         messages::showwarning(992);
-    const bool going = waitprompt(QStringLiteral("appuyer sur enter/click on enter"), printable && !printrequested());
+    const bool going = enterpause(QStringLiteral("appuyer sur enter/click on enter"), printable && !printrequested());
     if (warned)
         hidefilterwarn();
     return going ? Step::Curves : Step::Done;
@@ -653,7 +641,7 @@ Intero::Step Intero::names()
 
 Intero::Step Intero::close()
 {
-    if (!waitprompt(msgtext(238, 1), !printrequested()))
+    if (!enterpause(msgtext(238, 1), !printrequested()))
         return Step::Done;
     ++messages::ops.opcount;
     return Step::Print;

@@ -39,6 +39,11 @@ void listpage();
 // Prints a line on the page, each tab moving on to the next print zone;
 // mode as drz_print's for the last piece (0 ends the line, 1 stays on it).
 void printtabbed(const QString &line, int mode);
+// The pause between two sections: text in the prompt window, its Cancel
+// button hidden, the print button enabled when printable; afterwards
+// lastreply holds the answer box. False when the run is to end (the
+// display is then closed).
+bool enterpause(const QString &text, bool printable, bool rich = false);
 // Lines of a page: Int(Int(n * scrheight / 640) * 8 / plotfontsize).
 std::int16_t pagelines(std::int16_t n);
 // Takes away the filter warning when the filter left one.

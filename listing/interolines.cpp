@@ -71,6 +71,26 @@ void printtabbed(const QString &line, int mode)
         surfaces::drz_print(Page, 0, pieces[i], i + 1 < pieces.size() ? 2 : mode, 0);
 }
 
+bool enterpause(const QString &text, bool printable, bool rich)
+{
+    messages::closeask();
+    msg.prompt = messages::addprompt(1, text);
+    const QString kept = msg.hidecancel;
+    msg.hidecancel = QStringLiteral("N");
+    msg.needanswer = QStringLiteral("n");
+    if (rich)
+        msg.richpane = QStringLiteral("o");
+    messages::Feuille3::instance().Commande4.setEnabled(printable);
+    messages::showask();
+    msg.hidecancel = kept;
+    if (messages::testflag(1) != 0) {
+        messages::resultclose();
+        return false;
+    }
+    msg.lastreply = messages::Feuille3::instance().Texte2.Text();
+    return true;
+}
+
 // --- the page ------------------------------------------------------------------------
 
 void listpage()
@@ -377,20 +397,7 @@ bool listweights()
     });
     if (scope.abandoned() || !going)
         return false;
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, QStringLiteral("appuyez sur enter/click on enter"));
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    msg.needanswer = QStringLiteral("n");
-    messages::Feuille3::instance().Commande4.setEnabled(msg.printlist != QLatin1String("o"));
-    messages::showask();
-    msg.hidecancel = kept;
-    if (messages::cancelled()) {
-        messages::resultclose();
-        return false;
-    }
-    msg.lastreply = messages::Feuille3::instance().Texte2.Text();
-    return true;
+    return enterpause(QStringLiteral("appuyez sur enter/click on enter"), msg.printlist != QLatin1String("o"));
 }
 
 } // namespace listing
