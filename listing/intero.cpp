@@ -51,8 +51,6 @@ constexpr int MainFile = 1;
 constexpr int CurveFile = 2;
 constexpr int GeneralFile = 3;
 constexpr int CommentFile = 4;
-// The print dialog's flag that hides its print-to-file box.
-constexpr long HidePrintToFile = 0x100000;
 
 struct Range {
     std::int32_t first = 1, last = 1;
@@ -694,10 +692,11 @@ void hidefilterwarn()
 
 void printsetup()
 {
-    ui::CommonDialog &dialog = shell::aboutwindow().Dialogue1;
+    // The listing prints on the printer object, which is the current printer
+    // already; the dialog only lets the user set it up.
     shell::aboutwindow().Load();
-    printer::Printer();
-    dialog.Flags |= HidePrintToFile;
+    ui::CommonDialog &dialog = shell::aboutwindow().Dialogue1;
+    dialog.Flags |= ui::cdlPDHidePrintToFile;
     dialog.CancelError = true;
     dialog.ShowPrinter();
 }
