@@ -17,6 +17,7 @@ click Feuille2.mnuparamfile1
 # the explanation, any file of the folder
 box ok
 dialog ${WORK}/sets/growth.xy
+wait Feuille3
 text Feuille1.Image1 ${WORK}/page.txt
 click Feuille3.Commande1
 click Feuille2.mnuquit1

@@ -23,14 +23,17 @@ box ok
 dialog ${data}
 click Feuille3.Commande1
 # the general data, the curves, the (empty) weights
+wait Feuille3
 text Feuille1.Image1 ${WORK}/general.txt
 click Feuille3.Commande1
+wait Feuille3
 text Feuille1.Image1 ${WORK}/curves.txt
 click Feuille3.Commande1
 click Feuille3.Commande1
 # no ranges: every point, page by page; printing asked and confirmed at
 # the first pause, which goes on with the next page
 click Feuille3.Commande1
+wait Feuille3
 text Feuille1.Image1 ${WORK}/points.txt
 click Feuille3.Commande4
 click Feuille3.Commande1
