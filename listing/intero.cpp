@@ -51,6 +51,8 @@ constexpr int MainFile = 1;
 constexpr int CurveFile = 2;
 constexpr int GeneralFile = 3;
 constexpr int CommentFile = 4;
+// The print dialog's flag that hides its print-to-file box.
+constexpr long HidePrintToFile = 0x100000;
 
 struct Range {
     std::int32_t first = 1, last = 1;
@@ -336,6 +338,9 @@ Flow printing()
         shell::setcancelerr(6, -1, QString());
         shell::prnenddoc();
         shell::links.setupprint();
+        // A set-up that ends the operation itself leaves the cancel flag.
+        if (ended())
+            return Flow::End;
         const int copies = std::max(1, shell::aboutwindow().Dialogue1.Copies);
         ds.dlgbusy = QStringLiteral("n");
 
@@ -696,7 +701,7 @@ void printsetup()
     // already; the dialog only lets the user set it up.
     shell::aboutwindow().Load();
     ui::CommonDialog &dialog = shell::aboutwindow().Dialogue1;
-    dialog.Flags |= ui::cdlPDHidePrintToFile;
+    dialog.Flags |= HidePrintToFile;
     dialog.CancelError = true;
     dialog.ShowPrinter();
 }

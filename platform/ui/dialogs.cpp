@@ -229,7 +229,7 @@ void CommonDialog::ShowPrinter()
     QPrinter printer;
     printer.setCopyCount(Copies);
     QPrintDialog dialog(&printer);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, (Flags & cdlPDHidePrintToFile) == 0);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) {
         cancelled();
         return;

@@ -36,8 +36,6 @@ enum CommonDialogFlags {
     cdlOFNNoChangeDir = 0x8, cdlOFNAllowMultiselect = 0x200, cdlOFNPathMustExist = 0x800,
     cdlOFNFileMustExist = 0x1000, cdlOFNExplorer = 0x80000
 };
-// Flags of the print dialog.
-enum PrintDialogFlags { cdlPDHidePrintToFile = 0x100000 };
 
 // The common dialog control: open, save, print, font and colour dialogs. With
 // CancelError on, cancelling raises error 32755.
