@@ -224,9 +224,6 @@ void wireediting()
 
 void wirelisting()
 {
-    // the consistency check, and its offer at the end of the add-data program
-    shell::setcommand(QStringLiteral("détection"), [] { listing::progdetect(); });
-    editing::links.progdetect = [] { listing::progdetect(); };
     // the listing and the catalogue of data files
     shell::setcommand(QStringLiteral("progintero"), [] { listing::progintero(); });
     shell::setcommand(QStringLiteral("paramfile"), [] { listing::paramfile(); });
@@ -237,6 +234,9 @@ void wirelisting()
     messages::links.pointsupto = [](int curves) { return listing::jumppoints(curves); };
     // the print set-up of the listing, until the printing set-up answers it
     shell::links.setupprint = [] { listing::printsetup(); };
+    // the consistency check, and its offer at the end of the add-data program
+    shell::setcommand(QStringLiteral("détection"), [] { listing::progdetect(); });
+    editing::links.progdetect = [] { listing::progdetect(); };
 }
 
 void wiredrawings()
