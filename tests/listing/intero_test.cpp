@@ -544,7 +544,7 @@ class InteroPrintTest : public InteroTest {
 protected:
     // A screen run of the default set with printing asked at the end of the
     // data, then the dialog, portrait or not.
-    void screenthenprint(bool portrait = true)
+    void screenthenprint(bool portrait = true, const QString &dialog = QStringLiteral("print"))
     {
         makeset({});
         start();
@@ -554,7 +554,7 @@ protected:
         proceed(2);
         answer(QStringLiteral("click Feuille3.Commande4"));
         proceed();
-        answer(QStringLiteral("dialog print"));
+        answer(QStringLiteral("dialog ") + dialog);
         reply(portrait ? QString() : QStringLiteral("n"));
     }
     // The sections' first lines in the order printed, with the document ends.
@@ -615,8 +615,9 @@ TEST_F(InteroPrintTest, TheMenuRefusesOtherAnswersAndPrintsEachChoice)
 
 TEST_F(InteroPrintTest, EachCopyIsItsOwnDocument)
 {
+    // Two copies chosen in the print dialog, as the dialog leaves them.
     shell::aboutwindow().Dialogue1.Copies = 2;
-    screenthenprint();
+    screenthenprint(true, QStringLiteral("copies=2"));
     reply(QStringLiteral("4"));
     listing::progintero();
     expectScriptClean();
