@@ -538,6 +538,42 @@ TEST_F(InteroTest, AnEmptyCurveMemberEndsTheRunAndStays)
     EXPECT_EQ(shownat(messages::msgtext(231)), -1);
 }
 
+TEST_F(InteroTest, AGeneralMemberOfTwoRecordsBringsTheFileChoiceBack)
+{
+    makeset({});
+    box("ok");
+    answer(QStringLiteral("dialog ") + file);
+    answer(QStringLiteral("click Feuille3.Commande3"));
+    box("ok");
+    listing::progintero();
+    expectScriptClean();
+    const QString general = ds.setfile3;
+    write(general, read(general) + read(general));
+    const QString other = dir.filePath(QStringLiteral("other.xy"));
+    write(other, make({}).main());
+    messages::resetop();
+    shown.clear();
+    box("ok");
+    box("yes");
+    box("ok");
+    // the file choice again: another set, closed at the first question
+    box("ok");
+    box("no");
+    answer(QStringLiteral("dialog ") + other);
+    answer(QStringLiteral("click Feuille3.Commande3"));
+    box("ok");
+    listing::progintero();
+    expectScriptClean();
+    const auto &boxes = ui::Script::instance().answered();
+    std::size_t refused = 0;
+    while (refused < boxes.size() && boxes[refused].text != messages::msgtext(36))
+        ++refused;
+    ASSERT_LT(refused + 1, boxes.size());
+    EXPECT_EQ(boxes[refused].caption, messages::msgtext(58));
+    EXPECT_EQ(boxes[refused + 1].text, messages::msgtext(16));
+    EXPECT_EQ(shownat(messages::msgtext(231)), -1);
+}
+
 // --- the printing dialogue --------------------------------------------------------------
 
 class InteroPrintTest : public InteroTest {
