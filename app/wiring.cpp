@@ -32,6 +32,7 @@
 #include "editing/links.h"
 #include "editing/processing.h"
 #include "listing/listing.h"
+#include "listing/intero.h"
 #include "messages/errors.h"
 #include "messages/links.h"
 #include "messages/result.h"
@@ -234,6 +235,16 @@ void wireediting()
 
 void wirelisting()
 {
+    // the listing and the catalogue of data files
+    shell::setcommand(QStringLiteral("progintero"), [] { listing::progintero(); });
+    shell::setcommand(QStringLiteral("paramfile"), [] { listing::paramfile(); });
+    editing::links.listcomments = [] { listing::listcomments(); };
+    // the prompt window's jump counts the listed set's curves during a
+    // listing, the curves in memory otherwise
+    messages::links.ncurves = [] { return listing::jumpcurves(); };
+    messages::links.pointsupto = [](int curves) { return listing::jumppoints(curves); };
+    // the print set-up of the listing, until the printing set-up answers it
+    shell::links.setupprint = [] { listing::printsetup(); };
     // the consistency check, and its offer at the end of the add-data program
     shell::setcommand(QStringLiteral("détection"), [] { listing::progdetect(); });
     editing::links.progdetect = [] { listing::progdetect(); };
@@ -267,8 +278,6 @@ void wireplotframe()
 // What the in-memory curves provide to the subsystems built before them.
 void wireplotcurves()
 {
-    messages::links.ncurves = [] { return int(plot::curves::cv.ncurves); };
-    messages::links.pointsupto = [](int curves) { return plot::curves::pointsupto(curves); };
     plot::frame::scalelinks.setweightmode = [](int mode) { plot::curves::setweightmode(std::int16_t(mode)); };
     plot::frame::scalelinks.weightfactor = [](int c, std::int32_t k) { return plot::curves::weightfactor(c, k); };
     plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
