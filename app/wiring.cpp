@@ -243,8 +243,6 @@ void wirelisting()
     // listing, the curves in memory otherwise
     messages::links.ncurves = [] { return listing::jumpcurves(); };
     messages::links.pointsupto = [](int curves) { return listing::jumppoints(curves); };
-    // the print set-up of the listing, until the printing set-up answers it
-    shell::links.setupprint = [] { listing::printsetup(); };
     // the consistency check, and its offer at the end of the add-data program
     shell::setcommand(QStringLiteral("détection"), [] { listing::progdetect(); });
     editing::links.progdetect = [] { listing::progdetect(); };

@@ -695,17 +695,6 @@ void hidefilterwarn()
     flag = 0;
 }
 
-void printsetup()
-{
-    // The listing prints on the printer object, which is the current printer
-    // already; the dialog only lets the user set it up.
-    shell::aboutwindow().Load();
-    ui::CommonDialog &dialog = shell::aboutwindow().Dialogue1;
-    dialog.Flags |= HidePrintToFile;
-    dialog.CancelError = true;
-    dialog.ShowPrinter();
-}
-
 int jumpcurves()
 {
     return li.running ? li.listedcurves : int(plot::curves::cv.ncurves);

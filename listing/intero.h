@@ -48,10 +48,6 @@ bool enterpause(const QString &text, bool printable, bool rich = false);
 std::int16_t pagelines(std::int16_t n);
 // Takes away the filter warning when the filter left one.
 void hidefilterwarn();
-// The print set-up while the printing set-up does not answer it: the
-// current printer and the print dialog of the common dialog, print to file
-// hidden and its Cancel raising error 32755.
-void printsetup();
 // What the prompt window's jump asks while a set is listed: its curves and
 // the points of its curves 1..n; otherwise the curves in memory.
 int jumpcurves();

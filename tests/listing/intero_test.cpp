@@ -255,7 +255,15 @@ protected:
         messages::links.modword = []() -> QString & { return shell::shell.modword; };
         messages::links.ncurves = [] { return listing::jumpcurves(); };
         messages::links.pointsupto = [](int curves) { return listing::jumppoints(curves); };
-        shell::links.setupprint = [] { listing::printsetup(); };
+        // The plain set-up the printing subsystem stands on: the current
+        // printer's dialog, print to file hidden, Cancel raising 32755.
+        shell::links.setupprint = [] {
+            shell::aboutwindow().Load();
+            ui::CommonDialog &dialog = shell::aboutwindow().Dialogue1;
+            dialog.Flags |= 0x100000;
+            dialog.CancelError = true;
+            dialog.ShowPrinter();
+        };
         printer::Printer().setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
         printer::Printer().setRecorder(&printed);
         plot::window::mainplot().Image1.setRecorder(&shown);
@@ -428,8 +436,9 @@ TEST_F(InteroTest, TheWeightsFollowTheCurvesOrThePointsByThePageLength)
         ASSERT_GT(names, 0);
         EXPECT_EQ(points > 0, !only);
         EXPECT_EQ(weights > 0, fit || !only);
-        if (weights > 0 && points > 0)
+        if (weights > 0 && points > 0) {
             EXPECT_EQ(weights < points, fit);
+        }
         EXPECT_EQ(li.pagelen, 24);
         EXPECT_EQ(msg.printlist, QLatin1String("n"));
         ui::Script::instance().reset();
@@ -642,8 +651,9 @@ TEST_F(InteroPrintTest, TheMenuRefusesOtherAnswersAndPrintsEachChoice)
         listing::progintero();
         expectScriptClean();
         EXPECT_EQ(sections(), row.sections);
-        if (row.choice == 3 || row.choice == 6)
+        if (row.choice == 3 || row.choice == 6) {
             EXPECT_EQ(printedcount(QStringLiteral("enr./record :")), 15);
+        }
         EXPECT_EQ(msg.printlist, QLatin1String("n"));
         ui::Script::instance().reset();
     }
