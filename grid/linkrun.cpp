@@ -493,12 +493,36 @@ void closingsteps()
     closesource();
 }
 
-enum class Pass { Dialog, Inner, Go, End };
+// Where a pass of the dialog starts: the whole dialog, the dialog as it
+// stands, or the question of the typed service name.
+enum class Pass { Dialog, Inner, ServiceName, Go, End };
 
-// Steps 5 to 17: the dialog, the service key, the source, the conversation
-// and the parameters.
+// The service name the user types; false when the operation ends.
+bool asktypedservice()
+{
+    lienz.ddeprogram = QStringLiteral("0");
+    for (;;) {
+        const QString typed = messages::askbox(msgtext(492), msgtext(493), QString(), 0, 0);
+        if (messages::testflag(3))
+            return false;
+        if (!typed.isEmpty()) {
+            lienz.ddeservice = typed;
+            return true;
+        }
+        if (box(msgtext(101), QuestionYesNo, msgtext(99)) != Yes) {
+            ++messages::ops.opcount;
+            return false;
+        }
+    }
+}
+
+Pass opensource();
+
+// Steps 5 to 9: the dialog and the service key.
 Pass choosesource(Pass from)
 {
+    if (from == Pass::ServiceName)
+        return asktypedservice() ? opensource() : Pass::End;
     Feuille9 &f = feuille9();
     if (from == Pass::Dialog) {
         lienz.listmode = QStringLiteral("data");
@@ -527,21 +551,16 @@ Pass choosesource(Pass from)
             f.Hide();
             return Pass::Dialog;
         }
-        lienz.ddeprogram = QStringLiteral("0");
-        for (;;) {
-            const QString typed = messages::askbox(msgtext(492), msgtext(493), QString(), 0, 0);
-            if (messages::testflag(3))
-                return Pass::End;
-            if (!typed.isEmpty()) {
-                lienz.ddeservice = typed;
-                break;
-            }
-            if (box(msgtext(101), QuestionYesNo, msgtext(99)) != Yes) {
-                ++messages::ops.opcount;
-                return Pass::End;
-            }
-        }
+        if (!asktypedservice())
+            return Pass::End;
     }
+    return opensource();
+}
+
+// Steps 10 to 17: the source, the conversation and the parameters.
+Pass opensource()
+{
+    Feuille9 &f = feuille9();
     if (f.check1.Value() == ui::vbChecked) {
         lienz.srcname = shell::wrappers.dlgresult[1];
         lienz.srcfolder = shell::getfolder(lienz.srcname);
@@ -650,7 +669,9 @@ bool linkrows()
     return true;
 }
 
-void linkoperation(bool &closing)
+// Steps 1 to 4: the operation's start and the dialog as the last link
+// left it.
+void startlink()
 {
     ds.reccount = 0;
     lienz.curveparams = QStringLiteral("n");
@@ -683,8 +704,17 @@ void linkoperation(bool &closing)
     f.Fichier1.setListIndex(lienz.filesel);
     if (lienz.linkcount == 0)
         notice(msgtext(489), 64, msgtext(11));
-    Pass pass = Pass::Dialog;
-    while (pass == Pass::Dialog || pass == Pass::Inner)
+}
+
+// The operation from the dialog pass it starts with.
+void linkoperation(Pass from, bool &closing)
+{
+    if (from == Pass::Dialog)
+        startlink();
+    const bool fromthegrid = grid.fromgrid == QLatin1String("grille");
+    Feuille9 &f = feuille9();
+    Pass pass = from;
+    while (pass == Pass::Dialog || pass == Pass::Inner || pass == Pass::ServiceName)
         pass = choosesource(pass);
     if (pass == Pass::End)
         return;
@@ -715,6 +745,17 @@ void linkoperation(bool &closing)
     closingsteps();
 }
 
+// A folder of the dialog or of the source program that is no longer
+// there: OK types the service name, Cancel goes back to the dialog.
+Pass pathnotfound()
+{
+    if (box(msgtext(529), CriticalOkCancel, QStringLiteral("message")) == Ok)
+        return Pass::ServiceName;
+    ++lienz.linkcount;
+    feuille9().Hide();
+    return Pass::Inner;
+}
+
 } // namespace
 
 void run_ddelink()
@@ -722,14 +763,23 @@ void run_ddelink()
     shell::shell.modword = QStringLiteral("liaison");
     linkrun = {};
     bool closing = false;
-    try {
-        linkoperation(closing);
-    } catch (const runtime::vberror &error) {
-        rollbackwrites();
-        if (closing)
+    Pass from = Pass::Dialog;
+    for (;;) {
+        try {
+            linkoperation(from, closing);
             return;
-        notice(msgtext(530) + QLatin1Char(' ') + error.description(), 64, QStringLiteral("information"));
-        closingsteps();
+        } catch (const runtime::vberror &error) {
+            rollbackwrites();
+            if (closing)
+                return;
+            if (error.number() == runtime::err::PathNotFound) {
+                from = pathnotfound();
+                continue;
+            }
+            notice(msgtext(530) + QLatin1Char(' ') + error.description(), 64, QStringLiteral("information"));
+            closingsteps();
+            return;
+        }
     }
 }
 
