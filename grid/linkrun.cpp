@@ -451,6 +451,9 @@ bool askservernumber()
     const int n = answer.trimmed().toInt(&number);
     if (!number || n < 0 || n > 10)
         throw runtime::vberror(n > 10 ? 9 : 13);
+    // The number alone names the server: a row without a key leads to the
+    // typed service name, not back to the list's key.
+    lienz.ddeservice.clear();
     serverkey(lienz.ddeservers[n], lienz.ddeprogram, lienz.ddeservice);
     return true;
 }
@@ -691,6 +694,9 @@ void startlink()
     // (the first link from the grid) is loaded now.
     if (!f.Loaded())
         f.Load();
+    // The dialog stays loaded from one link to the next, and the last run
+    // disabled its file-window box: a new link offers it again.
+    f.check1.setEnabled(true);
     linkstatus(32768, 488, QStringLiteral("Application : "), true);
     // The list's handler runs even when the index stays as it was, so that
     // the server label always follows the restored entry.
