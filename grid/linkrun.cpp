@@ -73,18 +73,6 @@ LinkWrites &writes()
     return one;
 }
 
-// The members as they are and the main file copied, opened as file 1 in
-// its place: every write of the link lands in the copy.
-void beginwrites()
-{
-    LinkWrites &w = writes();
-    w.snapshot = std::make_unique<dataset::SetSnapshot>();
-    files::Close(MainFile);
-    ds.opentable[MainFile] = 0;
-    w.copy = std::make_unique<dataset::WorkCopy>(ds.datafile, MainFile);
-    ds.opentable[MainFile] = 1;
-}
-
 void rollbackwrites()
 {
     LinkWrites &w = writes();
@@ -96,6 +84,20 @@ void rollbackwrites()
     if (w.snapshot)
         messages::resumenext([&] { w.snapshot->restore(); });
     w.snapshot.reset();
+}
+
+} // namespace
+
+// The members as they are and the main file copied, opened as file 1 in
+// its place: every write of the link lands in the copy.
+void beginwrites()
+{
+    LinkWrites &w = writes();
+    w.snapshot = std::make_unique<dataset::SetSnapshot>();
+    files::Close(MainFile);
+    ds.opentable[MainFile] = 0;
+    w.copy = std::make_unique<dataset::WorkCopy>(ds.datafile, MainFile);
+    ds.opentable[MainFile] = 1;
 }
 
 // The rebuild from the copy; a failure is reported and rolled back.
@@ -117,6 +119,8 @@ bool commitwrites()
     w.snapshot.reset();
     return true;
 }
+
+namespace {
 
 // --- the request run ---------------------------------------------------------------------
 
@@ -268,8 +272,6 @@ void requestcells(std::int32_t firstrec)
 
 // --- finishing ---------------------------------------------------------------------------------
 
-namespace {
-
 // The point records 1 to reccount moved from the old curves' layout to the
 // new one, in large blocks: from the last block to the first when the area
 // moves toward the end, from the first to the last when it moves toward the
@@ -278,7 +280,7 @@ void movepoints()
 {
     if (ds.updexisting != QLatin1String("o") || ds.ncurves == linkrun.oldcurves)
         return;
-    constexpr std::int32_t Block = 8192;
+    constexpr std::int32_t Block = 32768;
     const std::int16_t from = linkrun.oldcurves, to = ds.ncurves;
     const std::int32_t n = ds.reccount;
     const bool grew = to > from;
@@ -293,6 +295,8 @@ void movepoints()
         files::Put(MainFile, dataset::pointpos(to, first), buffer);
     }
 }
+
+namespace {
 
 void writegeneral()
 {
