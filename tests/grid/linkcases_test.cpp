@@ -8,6 +8,7 @@
 #include "dataset/layout.h"
 #include "dataset/records.h"
 #include "platform/dde/server.h"
+#include "tests/dataset/filesizelimit.h"
 
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -15,7 +16,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <csignal>
 #include <map>
 
 namespace {
@@ -86,29 +86,6 @@ private:
     QSemaphore started_;
     bool listening_ = false;
     std::atomic<bool> late_{false};
-};
-
-// The limit of the size of the files this process writes, put back when it
-// goes; a write past it fails instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
 };
 
 } // namespace
