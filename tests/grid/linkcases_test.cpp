@@ -34,23 +34,31 @@ std::vector<std::pair<int, int>> curvepoints(const QByteArray &file, std::int16_
 }
 
 // An "excel" server inside the test, on a thread of its own, serving the
-// rows of a CSV text for any topic; the first request of one item is
-// answered only after the client has given up on it.
-class LateServer {
+// rows of a CSV text for any topic. The first request of one item gets its
+// own answer, or the cell's, after a delay (past the client's time-out it
+// comes too late).
+class ThreadServer {
 public:
-    LateServer(const QByteArray &csv, const QByteArray &lateitem, int latems)
+    struct First {
+        QByteArray item;
+        std::optional<QByteArray> answer;
+        int delayms = 0;
+    };
+    ThreadServer(const QByteArray &csv, const First &first)
     {
         for (const QByteArray &line : csv.split('\n'))
             rows_.push_back(line.split(';'));
-        thread_ = QThread::create([this, lateitem, latems] {
+        thread_ = QThread::create([this, first] {
             dde::Server::Handlers handlers;
             handlers.accept = [](const QByteArray &) { return true; };
-            handlers.request = [this, lateitem, latems](const QByteArray &, const QByteArray &item) {
-                if (item == lateitem && !late_) {
-                    late_ = true;
-                    QThread::msleep(latems);
+            handlers.request = [this, first](const QByteArray &, const QByteArray &item) {
+                QByteArray text = cell(item);
+                if (item == first.item && !served_) {
+                    served_ = true;
+                    QThread::msleep(first.delayms);
+                    text = first.answer.value_or(text);
                 }
-                return std::optional<QByteArray>(cell(item) + QByteArray("\r\n\0", 3));
+                return std::optional<QByteArray>(text + QByteArray("\r\n\0", 3));
             };
             dde::Server server(QStringLiteral("excel"), handlers);
             QString error;
@@ -64,7 +72,7 @@ public:
         thread_->start();
         started_.acquire();
     }
-    ~LateServer()
+    ~ThreadServer()
     {
         thread_->quit();
         thread_->wait();
@@ -85,7 +93,7 @@ private:
     QThread *thread_ = nullptr;
     QSemaphore started_;
     bool listening_ = false;
-    std::atomic<bool> late_{false};
+    std::atomic<bool> served_{false};
 };
 
 } // namespace
@@ -228,24 +236,53 @@ TEST_F(LinkCases, TheServerTypedByItsNumber)
     }
 }
 
-TEST_F(LinkCases, ALateAnswerIsCountedAndTheCellAskedAgain)
+TEST_F(LinkCases, CellsAskedAgainAndEmptyCells)
 {
-    LateServer server(twocurves(), "l3c3", 2300);
-    ASSERT_TRUE(server.listening());
-    const QString source = file(QStringLiteral("late/points.xls"), twocurves());
-    const QString target = tmp.filePath(QStringLiteral("late.xy"));
-    answers(newexcel(source, target, {INPUT(2), INPUT(2), INPUT(3)}));
-    // The ordinate of row 3 comes too late: 517 OK, 519 Yes asks it again.
-    answers({INPUT(2), INPUT(6), QStringLiteral("box ok"), QStringLiteral("box yes"), QStringLiteral("box ok")});
-    answers(finishnew());
-    answers(closing(true));
-    grid::run_ddelink();
-    EXPECT_FALSE(messages::cancelled());
-    EXPECT_TRUE(ui::Script::instance().failures().isEmpty()) << failures().toStdString();
-    EXPECT_EQ(linkrun.timeoutcount, 1);
-    EXPECT_TRUE(boxTexts().contains(messages::msgtext(1384) + QStringLiteral(" : 1")));
-    unloadall();
-    EXPECT_EQ(untagged(readAll(target)).toHex(' ').toStdString(), untagged(expectednew()).toHex(' ').toStdString());
+    const QString head = QStringLiteral("title linked\nxshift O\nyshift n\nxdigits 5\nydigits 5\n");
+    struct Row {
+        const char *name;
+        QByteArray sheet;
+        ThreadServer::First first;
+        QStringList retries; // the answers of the request run
+        int timeouts;
+        QString points;      // the linked points as quorel_mkxy reads them
+    };
+    // 517 OK and 519 Yes ask a cell again; 1384 tells of the late answers.
+    const QStringList again{QStringLiteral("box ok"), QStringLiteral("box yes")};
+    const QString linked = QStringLiteral("curve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n");
+    const Row rows[] = {
+        {"an ordinate that comes too late", twocurves(), {"l3c3", std::nullopt, 2300},
+         QStringList(again) << QStringLiteral("box ok"), 1, linked},
+        {"a cell of letters corrected", twocurves(), {"l3c2", QByteArray("abc"), 0}, again, 0, linked},
+        {"an empty abscissa and ordinate", "r\n1;1;10;1;1\n2;;;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n", {}, {}, 0,
+         QStringLiteral("curve first\n1 10\n0 0\ncurve second\n3 30\n4 40\n5 50\n")},
+    };
+    int n = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Script::instance().reset();
+        linkrun = {};
+        dataset::ds = {};
+        const QByteArray expected = untagged(mkxy(head + r.points));
+        ThreadServer server(r.sheet, r.first);
+        ASSERT_TRUE(server.listening());
+        const QString source = file(QStringLiteral("again%1/points.xls").arg(n), r.sheet);
+        const QString target = tmp.filePath(QStringLiteral("again%1.xy").arg(n++));
+        answers(newexcel(source, target, {INPUT(2), INPUT(2), INPUT(3)}));
+        answers({INPUT(2), INPUT(6)});
+        answers(r.retries);
+        answers(finishnew());
+        answers(closing(true));
+        grid::run_ddelink();
+        EXPECT_FALSE(messages::cancelled());
+        EXPECT_TRUE(ui::Script::instance().idle());
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty()) << failures().toStdString();
+        EXPECT_EQ(linkrun.timeoutcount, r.timeouts);
+        EXPECT_EQ(boxTexts().contains(messages::msgtext(1384) + QStringLiteral(" : 1")), r.timeouts == 1);
+        EXPECT_EQ(count(517), r.retries.isEmpty() ? 0 : 1);
+        unloadall();
+        EXPECT_TRUE(untagged(readAll(target)) == expected) << "the linked set";
+    }
 }
 
 TEST_F(LinkCases, ASecondLinkReadsItsOwnSource)
