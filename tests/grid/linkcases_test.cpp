@@ -108,6 +108,26 @@ protected:
         lines << QStringLiteral("box yes") << QStringLiteral("box no") << (QStringLiteral("dialog ") + target);
         return lines << counts << QStringLiteral("box no");
     }
+    // A fresh start for another link of the test.
+    void nextlink()
+    {
+        ui::Script::instance().reset();
+        linkrun = {};
+        dataset::ds = {};
+    }
+    // A new set linked to its end: the answers up to the rows, those of the
+    // run, the finishing and closing questions, each taken.
+    void linknew(const QString &source, const QString &target, const QStringList &counts, const QStringList &run)
+    {
+        answers(newexcel(source, target, counts));
+        answers(run);
+        answers(finishnew());
+        answers(closing(true));
+        grid::run_ddelink();
+        EXPECT_FALSE(messages::cancelled());
+        EXPECT_TRUE(ui::Script::instance().idle());
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty()) << failures().toStdString();
+    }
     void unloadall()
     {
         grid::ddeclose();
@@ -159,21 +179,12 @@ TEST_F(LinkCases, AWholeRunTakesItsCorrections)
     int n = 0;
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        ui::Script::instance().reset();
-        linkrun = {};
-        dataset::ds = {};
+        nextlink();
         const QString source = file(QStringLiteral("whole%1/points.xls").arg(n), r.sheet);
         const QString target = tmp.filePath(QStringLiteral("whole%1.xy").arg(n++));
         testdde::SheetServer server;
         server.start({QStringLiteral("--service"), QStringLiteral("excel")});
-        answers(newexcel(source, target, r.counts));
-        answers(r.run);
-        answers(finishnew());
-        answers(closing(true));
-        grid::run_ddelink();
-        EXPECT_FALSE(messages::cancelled());
-        EXPECT_TRUE(ui::Script::instance().idle());
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty()) << failures().toStdString();
+        linknew(source, target, r.counts, r.run);
         for (const int message : r.once)
             EXPECT_EQ(count(message), 1) << message;
         unloadall();
@@ -260,23 +271,13 @@ TEST_F(LinkCases, CellsAskedAgainAndEmptyCells)
     int n = 0;
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        ui::Script::instance().reset();
-        linkrun = {};
-        dataset::ds = {};
+        nextlink();
         const QByteArray expected = untagged(mkxy(head + r.points));
         ThreadServer server(r.sheet, r.first);
         ASSERT_TRUE(server.listening());
         const QString source = file(QStringLiteral("again%1/points.xls").arg(n), r.sheet);
         const QString target = tmp.filePath(QStringLiteral("again%1.xy").arg(n++));
-        answers(newexcel(source, target, {INPUT(2), INPUT(2), INPUT(3)}));
-        answers({INPUT(2), INPUT(6)});
-        answers(r.retries);
-        answers(finishnew());
-        answers(closing(true));
-        grid::run_ddelink();
-        EXPECT_FALSE(messages::cancelled());
-        EXPECT_TRUE(ui::Script::instance().idle());
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty()) << failures().toStdString();
+        linknew(source, target, {INPUT(2), INPUT(2), INPUT(3)}, QStringList{INPUT(2), INPUT(6)} << r.retries);
         EXPECT_EQ(linkrun.timeoutcount, r.timeouts);
         EXPECT_EQ(boxTexts().contains(messages::msgtext(1384) + QStringLiteral(" : 1")), r.timeouts == 1);
         EXPECT_EQ(count(517), r.retries.isEmpty() ? 0 : 1);
@@ -299,13 +300,7 @@ TEST_F(LinkCases, ASecondLinkReadsItsOwnSource)
     // The two links follow each other as the command loop runs them: only
     // the data files are closed in between.
     for (int i = 0; i < 2; ++i) {
-        answers(newexcel(sources[i], targets[i], {INPUT(2), INPUT(2), INPUT(3)}));
-        answers({INPUT(2), INPUT(6)});
-        answers(finishnew());
-        answers(closing(true));
-        grid::run_ddelink();
-        EXPECT_FALSE(messages::cancelled());
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty()) << failures().toStdString();
+        linknew(sources[i], targets[i], {INPUT(2), INPUT(2), INPUT(3)}, {INPUT(2), INPUT(6)});
         dataset::closefile(0);
         files::Reset();
     }
