@@ -238,3 +238,101 @@ TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
         EXPECT_EQ(point.curve, 1);
     }
 }
+
+namespace {
+
+// A WSDL of one document-literal port at address with one operation.
+QByteArray providerwsdl(const QString &address, const QString &operation, const QStringList &params)
+{
+    wsdltext::Operation op;
+    op.name = operation;
+    op.result = operation + QStringLiteral("Result");
+    op.params.clear();
+    for (const QString &p : params)
+        op.params.emplace_back(p, QStringLiteral("string"));
+    return wsdltext::make({QStringLiteral("Provider")}, op).replace("http://127.0.0.1/x", address.toUtf8());
+}
+
+// The program's start, then the menu's command.
+QStringList menustart(const QString &item)
+{
+    return {
+        QStringLiteral("box ok"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.") + item,
+        QStringLiteral("# the presentation, then No to the parameter file"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("type Feuille3.Texte2 n"),
+        QStringLiteral("click Feuille3.Commande1"),
+    };
+}
+
+QStringList typedline(const QString &text)
+{
+    return {QStringLiteral("type feuille13.Text2 ") + text, QStringLiteral("click feuille13.commande1")};
+}
+
+// No file of the folder holds the text.
+void expectNowhere(const QString &folder, const QByteArray &text)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        EXPECT_FALSE(readAll(file).contains(text)) << file.toStdString();
+    }
+}
+
+} // namespace
+
+// A quote from the menu on the loopback server as the provider: the three
+// questions, the header the server received, and the identification saved
+// without the password (no secret store answers the child).
+TEST(ProviderScriptRun, AQuoteFromTheMenuSavesTheIdentificationWithoutThePassword)
+{
+    testenv::LoopbackServer server;
+    server.serve("/xRealTime.asmx?WSDL",
+                 {providerwsdl(server.url(QStringLiteral("/xRealTime.asmx")), QStringLiteral("GetRealQuote"),
+                               {QStringLiteral("Exchange"), QStringLiteral("Symbol"), QStringLiteral("Extended")})});
+    server.answerAction("http://tempuri.org/GetRealQuote",
+                        {wsdltext::answer(QStringLiteral("<Outcome>Success</Outcome><Symbol>MSFT</Symbol><Last>25.5</Last>"),
+                                          QStringLiteral("GetRealQuote"))});
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString settings = work.filePath(QStringLiteral("settings"));
+    const QByteArray previous = qgetenv("QUOREL_SETTINGS");
+    qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
+    companion::writeKey(32, 0, server.url(QString()));
+    qputenv("QUOREL_SETTINGS", previous);
+    const QString uid = work.filePath(QStringLiteral("quote.uid"));
+    const QString password = QStringLiteral("pw-SECRET-91");
+    const QStringList lines = menustart(QStringLiteral("wsrealtime1")) + typedline(QStringLiteral("alice"))
+                              + typedline(password) + typedline(QStringLiteral("MSFT"))
+                              + QStringList{
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("box yes"),
+                                  QStringLiteral("dialog ") + uid,
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("wait Feuille2"),
+                                  QStringLiteral("click Feuille2.mnuquit1"),
+                              };
+    const Finished run = runscript(lines, work.path(), settings);
+    ASSERT_TRUE(run.ended) << "the run did not end";
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+
+    std::vector<QByteArray> posts;
+    for (const auto &request : server.requests()) {
+        if (request.method == "POST")
+            posts.push_back(request.body);
+    }
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_TRUE(posts[0].contains("<Username>alice</Username><Password>" + password.toLatin1() + "</Password>"));
+    EXPECT_TRUE(posts[0].contains("<Symbol>MSFT</Symbol>"));
+    const QByteArray bytes = readAll(uid);
+    ASSERT_EQ(bytes.size(), 152);
+    EXPECT_EQ(bytes.left(50), QByteArray("alice").leftJustified(50, ' '));
+    EXPECT_EQ(bytes.mid(50, 20), QByteArray(20, '\0'));
+    EXPECT_EQ(bytes.mid(70, 6), QByteArray("SYMSFT"));
+    expectNowhere(work.path(), password.toLatin1());
+    EXPECT_FALSE(run.errors.contains(password));
+}
