@@ -15,8 +15,6 @@
 #include "webservices/parmrecord.h"
 #include "webservices/soarecord.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <iterator>
 
@@ -25,13 +23,6 @@ namespace webservices {
 namespace {
 
 using messages::msgtext;
-
-// The secret store's key of a ".uid" file's password: the file's absolute
-// path.
-QString secretkey(const QString &path)
-{
-    return QStringLiteral("uid:") + QFileInfo(path).absoluteFilePath();
-}
 
 // A value set into a field when it is not empty.
 void setfield(QByteArray &field, const QString &value)
@@ -48,8 +39,24 @@ void setpassword(QString &kept, const QString &value)
         kept = value.trimmed();
 }
 
-// The buffer of the mode with its new values, as bytes for the file (the
-// password field zero bytes), and the password that goes with it.
+template <class Rec> void curvesettings(Rec &rec)
+{
+    setfield(rec.xyfields, pv.xyfieldschosen);
+    setfield(rec.datefmt, dataset::dates.datefmtchosen);
+}
+
+// The record with its tag back into its buffer, the password field zero
+// bytes as in the file.
+template <class Rec> const QByteArray &store(Rec &rec, const char *tag, QByteArray &buffer)
+{
+    rec.tag = tag;
+    rec.password = QByteArray(rec.password.size(), '\0');
+    buffer = encode(rec);
+    return buffer;
+}
+
+// The buffer of the mode with its new values, as bytes for the file, and
+// the password that goes with it.
 QByteArray filled(int mode, QString &password)
 {
     if (mode <= 2) {
@@ -59,14 +66,10 @@ QByteArray filled(int mode, QString &password)
             setpassword(pv.quotepassword, pv.newpassword);
             setfield(rec.symbol, pv.newsymbol);
         } else {
-            setfield(rec.xyfields, pv.xyfieldschosen);
-            setfield(rec.datefmt, dataset::dates.datefmtchosen);
+            curvesettings(rec);
         }
-        rec.tag = "SY";
-        rec.password = QByteArray(rec.password.size(), '\0');
-        dataset::ds.quoteparmbuf = encode(rec);
         password = pv.quotepassword;
-        return dataset::ds.quoteparmbuf;
+        return store(rec, "SY", dataset::ds.quoteparmbuf);
     }
     rateparmrec rec = decoderate(dataset::ds.rateparmbuf);
     if (mode == 3) {
@@ -75,14 +78,10 @@ QByteArray filled(int mode, QString &password)
         setfield(rec.fromcur, pv.reqfrom);
         setfield(rec.tocur, pv.reqto);
     } else {
-        setfield(rec.xyfields, pv.xyfieldschosen);
-        setfield(rec.datefmt, dataset::dates.datefmtchosen);
+        curvesettings(rec);
     }
-    rec.tag = "DV";
-    rec.password = QByteArray(rec.password.size(), '\0');
-    dataset::ds.rateparmbuf = encode(rec);
     password = pv.ratepassword;
-    return dataset::ds.rateparmbuf;
+    return store(rec, "DV", dataset::ds.rateparmbuf);
 }
 
 bool fileerror(int number)
@@ -127,7 +126,7 @@ void readparmrecord(int number, int layout)
     QString password = fieldtext(field);
     if (password.isEmpty()) {
         if (secrets::Store *store = secrets::store())
-            store->read(secretkey(dataset::choice.soapparmfile), password);
+            store->read(secretkey(QStringLiteral("uid"), dataset::choice.soapparmfile), password);
     }
     buffer.replace(50, 20, QByteArray(20, '\0'));
     (quote ? pv.quotepassword : pv.ratepassword) = password;
@@ -170,7 +169,7 @@ void saveparm(int mode)
         return;
     savestep([&] { dataset::closefile(number); });
     if (secrets::Store *store = secrets::store(); store && !password.isEmpty())
-        store->write(secretkey(path), password);
+        store->write(secretkey(QStringLiteral("uid"), path), password);
 }
 
 } // namespace webservices

@@ -1,6 +1,6 @@
 #include "webservices/parmrecord.h"
 
-#include "platform/files/bytes.h"
+#include "webservices/fixedrecord.h"
 
 #include <iterator>
 
@@ -21,29 +21,6 @@ const ParmField<rateparmrec> rate[] = {
     {"datefmt", 127, 25, &rateparmrec::datefmt},
 };
 
-template <class Rec, std::size_t N> QByteArray encodewith(const Rec &rec, const ParmField<Rec> (&fields)[N])
-{
-    QByteArray out;
-    files::ByteWriter writer(out);
-    for (const ParmField<Rec> &field : fields) {
-        QByteArray bytes = rec.*field.member;
-        bytes.resize(field.width, '\0');
-        writer.bytes(bytes);
-    }
-    return out;
-}
-
-template <class Rec, std::size_t N> Rec decodewith(const QByteArray &bytes, const ParmField<Rec> (&fields)[N])
-{
-    QByteArray whole = bytes.left(ParmRecordLength);
-    whole.resize(ParmRecordLength, '\0');
-    files::ByteReader reader(whole);
-    Rec rec;
-    for (const ParmField<Rec> &field : fields)
-        rec.*field.member = reader.bytes(field.width);
-    return rec;
-}
-
 } // namespace
 
 const ParmField<quoteparmrec> *quotefields(int &count)
@@ -58,9 +35,9 @@ const ParmField<rateparmrec> *ratefields(int &count)
     return rate;
 }
 
-QByteArray encode(const quoteparmrec &rec) { return encodewith(rec, quote); }
-QByteArray encode(const rateparmrec &rec) { return encodewith(rec, rate); }
-quoteparmrec decodequote(const QByteArray &bytes) { return decodewith(bytes, quote); }
-rateparmrec decoderate(const QByteArray &bytes) { return decodewith(bytes, rate); }
+QByteArray encode(const quoteparmrec &rec) { return encodefields(rec, quote); }
+QByteArray encode(const rateparmrec &rec) { return encodefields(rec, rate); }
+quoteparmrec decodequote(const QByteArray &bytes) { return decodefields<quoteparmrec>(bytes, ParmRecordLength, quote); }
+rateparmrec decoderate(const QByteArray &bytes) { return decodefields<rateparmrec>(bytes, ParmRecordLength, rate); }
 
 } // namespace webservices

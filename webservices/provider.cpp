@@ -330,6 +330,31 @@ Ask symbolquestion(const QString &defaulttext, QString &symbol, bool mustgive)
     return messages::msgbox(1, msgtext(1317), 36, msgtext(98)) == Yes ? Ask::Again : Ask::End;
 }
 
+// Steps 12 to 17 from the first request on: the client initialised, then
+// each request, its check and summary, and the further question, until the
+// summary is answered No (Done). Again when the first question is to be
+// asked again, End when the command ends.
+enum class Loop { Done, Again, End };
+
+Loop requests(Run &run, const QString &wsdlpath, const QString &operation,
+              const std::function<QStringList()> &arguments, const std::function<Ask()> &further)
+{
+    run.answertext.clear();
+    if (!initclient(run.kind, wsdlpath))
+        return Loop::End;
+    for (;;) {
+        const Check check = exchange(run, operation, arguments());
+        if (check != Check::Good)
+            return check == Check::Again ? Loop::Again : Loop::End;
+        if (!summary(run))
+            return Loop::Done;
+        nextcolumn(run);
+        const Ask asked = further();
+        if (asked != Ask::Got)
+            return asked == Ask::Again ? Loop::Again : Loop::End;
+    }
+}
+
 } // namespace
 
 QString providerhost()
@@ -356,31 +381,13 @@ void run_quote()
         if (asked == Ask::Again)
             continue;
         run.firstsymbol = run.symbol;
-        run.answertext.clear();
-        if (!initclient(run.kind, QStringLiteral("/xRealTime.asmx?WSDL")))
+        const Loop loop = requests(
+            run, QStringLiteral("/xRealTime.asmx?WSDL"), QStringLiteral("GetRealQuote"),
+            [&] { return QStringList{QStringLiteral("INET"), run.symbol, QStringLiteral("false")}; },
+            [&] { return symbolquestion(run.storedsymbol, run.symbol, true); });
+        if (loop == Loop::End)
             return;
-        bool again = false;
-        for (;;) {
-            const Check check =
-                exchange(run, QStringLiteral("GetRealQuote"), {QStringLiteral("INET"), run.symbol, QStringLiteral("false")});
-            if (check == Check::End)
-                return;
-            if (check == Check::Again) {
-                again = true;
-                break;
-            }
-            if (!summary(run))
-                break;
-            nextcolumn(run);
-            const Ask further = symbolquestion(run.storedsymbol, run.symbol, true);
-            if (further == Ask::End)
-                return;
-            if (further == Ask::Again) {
-                again = true;
-                break;
-            }
-        }
-        if (!again)
+        if (loop == Loop::Done)
             break;
     }
     if (run.user != run.storeduser || run.password != run.storedpassword || run.firstsymbol != run.storedsymbol) {
@@ -517,30 +524,12 @@ void run_crossrate()
             return;
         if (asked == Ask::Again)
             continue;
-        run.answertext.clear();
-        if (!initclient(run.kind, QStringLiteral("/xcurrencies.asmx?WSDL")))
+        const Loop loop = requests(
+            run, QStringLiteral("/xcurrencies.asmx?WSDL"), QStringLiteral("GetRealTimeCrossRate"),
+            [] { return QStringList{pv.reqfrom, pv.reqto}; }, [] { return furtherpair(); });
+        if (loop == Loop::End)
             return;
-        bool again = false;
-        for (;;) {
-            const Check check = exchange(run, QStringLiteral("GetRealTimeCrossRate"), {pv.reqfrom, pv.reqto});
-            if (check == Check::End)
-                return;
-            if (check == Check::Again) {
-                again = true;
-                break;
-            }
-            if (!summary(run))
-                break;
-            nextcolumn(run);
-            const Ask further = furtherpair();
-            if (further == Ask::End)
-                return;
-            if (further == Ask::Again) {
-                again = true;
-                break;
-            }
-        }
-        if (!again)
+        if (loop == Loop::Done)
             break;
     }
     if (run.user != run.storeduser || run.password != run.storedpassword || pv.reqfrom != run.storedfrom
