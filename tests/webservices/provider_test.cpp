@@ -23,59 +23,6 @@ using webservices::pv;
 
 namespace {
 
-struct Op {
-    QString name;
-    QStringList params;
-};
-
-// A WSDL of one document-literal port at address offering the operations.
-QByteArray providerwsdl(const QString &address, const std::vector<Op> &ops)
-{
-    QString elements;
-    QString messages;
-    QString porttype;
-    QString binding;
-    for (const Op &op : ops) {
-        QString params;
-        for (const QString &p : op.params)
-            params += QStringLiteral("<s:element name=\"%1\" type=\"s:string\"/>").arg(p);
-        elements += QStringLiteral("<s:element name=\"%1\"><s:complexType><s:sequence>%2</s:sequence></s:complexType></s:element>"
-                                   "<s:element name=\"%1Response\"><s:complexType><s:sequence>"
-                                   "<s:element name=\"%1Result\" type=\"s:string\"/></s:sequence></s:complexType></s:element>")
-                        .arg(op.name, params);
-        messages += QStringLiteral("<wsdl:message name=\"%1In\"><wsdl:part name=\"parameters\" element=\"tns:%1\"/></wsdl:message>"
-                                   "<wsdl:message name=\"%1Out\"><wsdl:part name=\"parameters\" element=\"tns:%1Response\"/></wsdl:message>")
-                        .arg(op.name);
-        porttype += QStringLiteral("<wsdl:operation name=\"%1\"><wsdl:input message=\"tns:%1In\"/><wsdl:output message=\"tns:%1Out\"/>"
-                                   "</wsdl:operation>")
-                        .arg(op.name);
-        binding += QStringLiteral("<wsdl:operation name=\"%1\"><soap:operation soapAction=\"http://tempuri.org/%1\" style=\"document\"/>"
-                                  "<wsdl:input><soap:body use=\"literal\"/></wsdl:input><wsdl:output><soap:body use=\"literal\"/>"
-                                  "</wsdl:output></wsdl:operation>")
-                       .arg(op.name);
-    }
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-               "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" "
-               "xmlns:s=\"http://www.w3.org/2001/XMLSchema\" xmlns:tns=\"http://tempuri.org/\" targetNamespace=\"http://tempuri.org/\">"
-               "<wsdl:types><s:schema elementFormDefault=\"qualified\" targetNamespace=\"http://tempuri.org/\">%1</s:schema></wsdl:types>"
-               "%2<wsdl:portType name=\"PT\">%3</wsdl:portType>"
-               "<wsdl:binding name=\"B\" type=\"tns:PT\"><soap:binding transport=\"http://schemas.xmlsoap.org/soap/http\"/>%4</wsdl:binding>"
-               "<wsdl:service name=\"Provider\"><wsdl:port name=\"ProviderSoap\" binding=\"tns:B\"><soap:address location=\"%5\"/>"
-               "</wsdl:port></wsdl:service></wsdl:definitions>")
-        .arg(elements, messages, porttype, binding, address)
-        .toUtf8();
-}
-
-// An answer whose result element holds the elements in order.
-QByteArray resultof(const QString &operation, const std::vector<std::pair<QString, QString>> &items)
-{
-    QString inner;
-    for (const auto &item : items)
-        inner += QStringLiteral("<%1>%2</%1>").arg(item.first, item.second);
-    return wsdltext::answer(inner, operation);
-}
-
 const QString Password = QStringLiteral("pw-SECRET-77");
 
 const std::vector<std::pair<QString, QString>> &quoteitems()
@@ -124,11 +71,11 @@ protected:
         secrets::setstore(std::make_unique<FakeStore>(kept));
         companion::writeKey(webservices::ProviderHostKey, 0, server.url(QString()));
         server.serve("/xRealTime.asmx?WSDL",
-                     {providerwsdl(server.url(QStringLiteral("/xRealTime.asmx")),
+                     {wsdltext::provider(server.url(QStringLiteral("/xRealTime.asmx")),
                                    {{QStringLiteral("GetRealQuote"),
                                      {QStringLiteral("Exchange"), QStringLiteral("Symbol"), QStringLiteral("Extended")}}})});
         server.serve("/xcurrencies.asmx?WSDL",
-                     {providerwsdl(server.url(QStringLiteral("/xcurrencies.asmx")),
+                     {wsdltext::provider(server.url(QStringLiteral("/xcurrencies.asmx")),
                                    {{QStringLiteral("listcurrencies"), {}},
                                     {QStringLiteral("GetRealTimeCrossRate"), {QStringLiteral("From"), QStringLiteral("To")}}})});
         webservices::links.progajout = [this](const QString &mode) {
@@ -190,7 +137,7 @@ protected:
 
 TEST_F(Provider, AQuoteRunAsksAllAndSavesTheIdentificationWithoutThePassword)
 {
-    server.answerAction("http://tempuri.org/GetRealQuote", {resultof(QStringLiteral("GetRealQuote"), quoteitems())});
+    server.answerAction("http://tempuri.org/GetRealQuote", {wsdltext::result(QStringLiteral("GetRealQuote"), quoteitems())});
     const QString uid = path(QStringLiteral("quote.uid"));
     MaskWatch watch;
     opening();
@@ -247,7 +194,7 @@ TEST_F(Provider, AQuoteRunAsksAllAndSavesTheIdentificationWithoutThePassword)
 
 TEST_F(Provider, AQuoteRunReadsItsParameterFileAndOffersNoSaveWhenNothingChanged)
 {
-    server.answerAction("http://tempuri.org/GetRealQuote", {resultof(QStringLiteral("GetRealQuote"), quoteitems())});
+    server.answerAction("http://tempuri.org/GetRealQuote", {wsdltext::result(QStringLiteral("GetRealQuote"), quoteitems())});
     const QString uid = path(QStringLiteral("kept.uid"));
     writeAll(uid, QByteArray("bob").leftJustified(50, ' ') + QByteArray(20, '\0') + QByteArray("SYIBM").leftJustified(82, ' '));
     kept[QStringLiteral("uid:") + QFileInfo(uid).absoluteFilePath()] = Password;
@@ -272,7 +219,7 @@ TEST_F(Provider, AQuoteRunReadsItsParameterFileAndOffersNoSaveWhenNothingChanged
 TEST_F(Provider, AnAnswerReportingAnErrorIsShownWithItsCauseAndRetried)
 {
     server.answerAction("http://tempuri.org/GetRealQuote",
-                        {resultof(QStringLiteral("GetRealQuote"), {{QStringLiteral("Outcome"), QStringLiteral("No such symbol ERROR 7")},
+                        {wsdltext::result(QStringLiteral("GetRealQuote"), {{QStringLiteral("Outcome"), QStringLiteral("No such symbol ERROR 7")},
                                                                    {QStringLiteral("Symbol"), QStringLiteral("XYZ")}})});
     opening();
     typed(QStringLiteral("XYZ"));
@@ -347,7 +294,7 @@ const QString CurrencyText = QStringLiteral("USDX US dollar EURX euro DEMX mark,
 
 QByteArray listanswer()
 {
-    return resultof(QStringLiteral("listcurrencies"),
+    return wsdltext::result(QStringLiteral("listcurrencies"),
                     {{QStringLiteral("Outcome"), QStringLiteral("Success")},
                      {QStringLiteral("Identity"), QStringLiteral("IP")},
                      {QStringLiteral("Delay"), QStringLiteral("0.1")},
@@ -356,7 +303,7 @@ QByteArray listanswer()
 
 QByteArray rateanswer()
 {
-    return resultof(QStringLiteral("GetRealTimeCrossRate"),
+    return wsdltext::result(QStringLiteral("GetRealTimeCrossRate"),
                     {{QStringLiteral("Outcome"), QStringLiteral("Success")}, {QStringLiteral("Rate"), QStringLiteral("0.79")}});
 }
 
@@ -436,7 +383,7 @@ TEST_F(Provider, AListFileThatGivesNoListIsFetchedAgain)
 TEST_F(Provider, AListAnswerReportingAnErrorEndsTheRunCancelled)
 {
     server.answerAction("http://tempuri.org/listcurrencies",
-                        {resultof(QStringLiteral("listcurrencies"), {{QStringLiteral("Outcome"), QStringLiteral("Bad login Error")}})});
+                        {wsdltext::result(QStringLiteral("listcurrencies"), {{QStringLiteral("Outcome"), QStringLiteral("Bad login Error")}})});
     opening();
     answer(QStringLiteral("box ok"));
     webservices::run_crossrate();
