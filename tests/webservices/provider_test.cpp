@@ -222,6 +222,8 @@ TEST_F(Provider, AnAnswerReportingAnErrorIsShownWithItsCauseAndRetried)
                         {wsdltext::result(QStringLiteral("GetRealQuote"), {{QStringLiteral("Outcome"), QStringLiteral("No such symbol ERROR 7")},
                                                                    {QStringLiteral("Symbol"), QStringLiteral("XYZ")}})});
     opening();
+    answer(QStringLiteral("click feuille13.commande1"));  // no symbol
+    answer(QStringLiteral("box yes"));                     // 1317: asked again
     typed(QStringLiteral("XYZ"));
     answer(QStringLiteral("box yes"));  // retry
     typed(QStringLiteral("XYZ"));
@@ -231,7 +233,7 @@ TEST_F(Provider, AnAnswerReportingAnErrorIsShownWithItsCauseAndRetried)
     EXPECT_TRUE(cancelled());
     EXPECT_EQ(posts("http://tempuri.org/GetRealQuote").size(), 2u);
     const QString expected = msg(1243) + shell::shell.nl + msg(1244) + QStringLiteral("No such symbol ");
-    EXPECT_EQ(boxTexts(), (QStringList{expected, expected}));
+    EXPECT_EQ(boxTexts(), (QStringList{msg(1317), expected, expected}));
     EXPECT_EQ(editing::ad.soapresults[1], (std::array<QString, 22>{}));
 }
 
@@ -392,4 +394,40 @@ TEST_F(Provider, AListAnswerReportingAnErrorEndsTheRunCancelled)
     EXPECT_EQ(boxTexts(), QStringList{msg(1243) + shell::shell.nl + msg(1244) + QStringLiteral("Bad login ")});
     EXPECT_FALSE(QFileInfo::exists(drives.native(QStringLiteral("temp/z312/xcurrencies.lst"))));
     EXPECT_TRUE(posts("http://tempuri.org/GetRealTimeCrossRate").empty());
+}
+
+TEST_F(Provider, AStoredPairIsOfferedAndEmptyAnswersAreAskedAgain)
+{
+    server.answerAction("http://tempuri.org/listcurrencies", {listanswer()});
+    server.answerAction("http://tempuri.org/GetRealTimeCrossRate", {rateanswer()});
+    const QString uid = path(QStringLiteral("pair.uid"));
+    writeAll(uid, QByteArray("bob").leftJustified(50, ' ') + QByteArray(20, '\0') + "DV"
+                      + QByteArray("GBP").leftJustified(15, ' ') + QByteArray("USD").leftJustified(65, ' '));
+    answer(QStringLiteral("click Feuille3.Commande1"));
+    answer(QStringLiteral("type Feuille3.Texte2 y"));
+    answer(QStringLiteral("click Feuille3.Commande1"));
+    answer(QStringLiteral("dialog ") + uid);
+    // No store holds the password: it is asked, and an empty one first.
+    answer(QStringLiteral("click feuille13.commande1"));
+    answer(QStringLiteral("box yes"));  // 9: type it again
+    typed(Password);
+    answer(QStringLiteral("click feuille13.commande1"));  // the stored pair as offered
+    answer(QStringLiteral("box yes"));                     // another rate
+    typed(QStringLiteral("from usd to gbp"));
+    answer(QStringLiteral("box no"));
+    answer(QStringLiteral("box no"));  // the save offer: the password differs
+    answer(QStringLiteral("box no"));
+    kept.clear();
+    secrets::setstore(nullptr);
+    webservices::run_crossrate();
+    expectScriptClean();
+    const QStringList boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 6);
+    EXPECT_EQ(boxes[1], msg(9));
+    EXPECT_EQ(boxes[4], msg(1240) + QLatin1Char(' ') + msg(1245));
+    const auto rates = posts("http://tempuri.org/GetRealTimeCrossRate");
+    ASSERT_EQ(rates.size(), 2u);
+    EXPECT_TRUE(rates[0].body.contains("<From>GBP</From><To>USD</To>"));
+    EXPECT_TRUE(rates[1].body.contains("<From>USD</From><To>GBP</To>"));
+    EXPECT_TRUE(rates[1].body.contains("<Username>bob</Username><Password>" + Password.toLatin1()));
 }

@@ -354,10 +354,11 @@ TEST(ProviderScriptRun, CrossRatesFromTheMenuBecomeANewCurve)
     companion::writeKey(32, 0, server.url(QString()));
     qputenv("QUOREL_SETTINGS", previous);
     const QString set = work.filePath(QStringLiteral("rates.xy"));
+    const QString password = QStringLiteral("pw-SECRET-55");
     ASSERT_TRUE(QFile::copy(testenv::dataPath(QStringLiteral("../../data/demo/sine_cosine.xy")), set));
     QFile::setPermissions(set, QFile::ReadOwner | QFile::WriteOwner);
     const QStringList lines = menustart(QStringLiteral("wscurrencies1")) + typedline(QStringLiteral("alice"))
-                              + typedline(QStringLiteral("pw")) + typedline(QStringLiteral("from usd to dem"))
+                              + typedline(password) + typedline(QStringLiteral("from usd to dem"))
                               + QStringList{QStringLiteral("box ok")} + typedline(QStringLiteral("from usd to gbp"))
                               + QStringList{QStringLiteral("box yes")} + typedline(QStringLiteral("from gbp to usd"))
                               + QStringList{
@@ -404,7 +405,7 @@ TEST(ProviderScriptRun, CrossRatesFromTheMenuBecomeANewCurve)
 
     // The next run reads the list from its file.
     const QStringList again = menustart(QStringLiteral("wscurrencies1")) + typedline(QStringLiteral("alice"))
-                              + typedline(QStringLiteral("pw")) + typedline(QStringLiteral("from gbp to usd"))
+                              + typedline(password) + typedline(QStringLiteral("from gbp to usd"))
                               + QStringList{
                                   QStringLiteral("box no"),
                                   QStringLiteral("box no"),
@@ -420,4 +421,6 @@ TEST(ProviderScriptRun, CrossRatesFromTheMenuBecomeANewCurve)
         listsafter += request.soapAction == "http://tempuri.org/listcurrencies" ? 1 : 0;
     EXPECT_EQ(listsafter, 1) << "no list request in the second run";
     EXPECT_EQ(int(server.requests().size()), int(3 + rates.size() + 2)) << "the rate of the second run was asked";
+    expectNowhere(work.path(), password.toLatin1());
+    EXPECT_FALSE(run.errors.contains(password) || second.errors.contains(password));
 }
