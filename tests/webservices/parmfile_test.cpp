@@ -338,3 +338,12 @@ TEST(ParseCur, TheCodesFollowTheLowerCaseKeywords)
         EXPECT_EQ(to, QString::fromLatin1(r.to));
     }
 }
+
+TEST_F(CurrencyList, AListFileOfThreeLinesIsReadAsOneText)
+{
+    const QString file = path(QStringLiteral("xcurrencies.lst"));
+    writeAll(file, "USDX dollar\r\nEURX euro\nGBPX pound\r\n");
+    EXPECT_EQ(webservices::readcurlist(file), QStringLiteral("USDX dollarEURX euroGBPX pound"));
+    writeAll(file, QByteArray());
+    EXPECT_EQ(webservices::readcurlist(file), QString());
+}
