@@ -101,6 +101,14 @@ protected:
         answer(QStringLiteral("sleep 60"));
         typed(Password);
     }
+    // A run of one rate, No to the summary, the save and the data file.
+    static void onerate(const QString &pair)
+    {
+        opening();
+        typed(pair);
+        for (int k = 0; k < 3; ++k)
+            answer(QStringLiteral("box no"));
+    }
     static void typed(const QString &text)
     {
         answer(QStringLiteral("type feuille13.Text2 ") + text);
@@ -353,11 +361,7 @@ TEST_F(Provider, ACrossRateRunChecksTheCodesAgainstTheListFetchedOnce)
     // The next run reads the file and asks the provider for no list.
     ui::Script::instance().reset();
     editing::ad.soapresults.clear();
-    opening();
-    typed(QStringLiteral("from gbp to eur"));
-    answer(QStringLiteral("box no"));
-    answer(QStringLiteral("box no"));
-    answer(QStringLiteral("box no"));
+    onerate(QStringLiteral("from gbp to eur"));
     webservices::run_crossrate();
     expectScriptClean();
     EXPECT_EQ(posts("http://tempuri.org/listcurrencies").size(), 1u);
@@ -371,11 +375,7 @@ TEST_F(Provider, AListFileThatGivesNoListIsFetchedAgain)
     server.answerAction("http://tempuri.org/GetRealTimeCrossRate", {rateanswer()});
     const QString file = drives.native(QStringLiteral("temp/z312/xcurrencies.lst"));
     writeAll(file, QByteArray());
-    opening();
-    typed(QStringLiteral("from usd to eur"));
-    answer(QStringLiteral("box no"));
-    answer(QStringLiteral("box no"));
-    answer(QStringLiteral("box no"));
+    onerate(QStringLiteral("from usd to eur"));
     webservices::run_crossrate();
     expectScriptClean();
     EXPECT_EQ(posts("http://tempuri.org/listcurrencies").size(), 1u);

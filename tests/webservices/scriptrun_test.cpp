@@ -260,6 +260,17 @@ QStringList typedline(const QString &text)
     return {QStringLiteral("type feuille13.Text2 ") + text, QStringLiteral("click feuille13.commande1")};
 }
 
+// The settings file of the child, the loopback server as the provider.
+QString providersettings(const QTemporaryDir &work, const testenv::LoopbackServer &server)
+{
+    const QString settings = work.filePath(QStringLiteral("settings"));
+    const QByteArray previous = qgetenv("QUOREL_SETTINGS");
+    qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
+    companion::writeKey(32, 0, server.url(QString()));
+    qputenv("QUOREL_SETTINGS", previous);
+    return settings;
+}
+
 // No file of the folder holds the text.
 void expectNowhere(const QString &folder, const QByteArray &text)
 {
@@ -287,11 +298,7 @@ TEST(ProviderScriptRun, AQuoteFromTheMenuSavesTheIdentificationWithoutThePasswor
                                           QStringLiteral("GetRealQuote"))});
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    const QString settings = work.filePath(QStringLiteral("settings"));
-    const QByteArray previous = qgetenv("QUOREL_SETTINGS");
-    qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
-    companion::writeKey(32, 0, server.url(QString()));
-    qputenv("QUOREL_SETTINGS", previous);
+    const QString settings = providersettings(work, server);
     const QString uid = work.filePath(QStringLiteral("quote.uid"));
     const QString password = QStringLiteral("pw-SECRET-91");
     const QStringList lines = menustart(QStringLiteral("wsrealtime1")) + typedline(QStringLiteral("alice"))
@@ -348,11 +355,7 @@ TEST(ProviderScriptRun, CrossRatesFromTheMenuBecomeANewCurve)
                                           QStringLiteral("GetRealTimeCrossRate"))});
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    const QString settings = work.filePath(QStringLiteral("settings"));
-    const QByteArray previous = qgetenv("QUOREL_SETTINGS");
-    qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
-    companion::writeKey(32, 0, server.url(QString()));
-    qputenv("QUOREL_SETTINGS", previous);
+    const QString settings = providersettings(work, server);
     const QString set = work.filePath(QStringLiteral("rates.xy"));
     const QString password = QStringLiteral("pw-SECRET-55");
     ASSERT_TRUE(QFile::copy(testenv::dataPath(QStringLiteral("../../data/demo/sine_cosine.xy")), set));
