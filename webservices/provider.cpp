@@ -136,7 +136,8 @@ void presentation(Kind kind)
     messages::showask();
 }
 
-// Steps 1 and 2: the results table anew, the module words, the plot picture.
+// The start of a run: the results table anew, the module words, the plot
+// picture.
 void startrun(Kind kind)
 {
     editing::ad.soapresults.assign(2, {});
@@ -208,8 +209,8 @@ bool opening(Run &run)
     });
 }
 
-// Steps 8 and 9: a stored value, or the typed one; false when the command
-// ends.
+// The user name or the password: a stored value, or the typed one; false
+// when the command ends.
 bool identity(int question, const QString &stored, bool masked, QString &value)
 {
     if (!empty(stored)) {
@@ -244,7 +245,7 @@ bool header(Run &run)
     return true;
 }
 
-// Step 14: the answer's first node; Again on Yes to the retry question.
+// The answer's first node; Again on Yes to the retry question.
 enum class Check { Good, Again, End };
 
 Check answercheck()
@@ -262,7 +263,7 @@ Check answercheck()
     return Check::End;
 }
 
-// Steps 15 and 16: the items into the results and the summary; true on Yes.
+// The items into the results and the summary; true on Yes.
 bool summary(Run &run)
 {
     auto &column = editing::ad.soapresults.at(std::size_t(run.q));
@@ -292,7 +293,7 @@ Check exchange(Run &run, const QString &operation, const QStringList &arguments)
     return ok ? check : Check::End;
 }
 
-// Steps 19 and 20: the data file, then the curve settings offered again.
+// The data file, then the curve settings offered again.
 void datafile(int settingsmode)
 {
     if (messages::msgbox(1, msgtext(1246), 36, msgtext(1247)) != Yes)
@@ -317,7 +318,7 @@ bool initclient(Kind kind, const QString &path)
     return step(kind, [&] { pv.soapclient->MSSoapInit(providerhost() + path); });
 }
 
-// Step 11 of the quote: the symbol; false when the command ends.
+// The symbol of a quote, and whether the question starts again.
 enum class Ask { Got, Again, End };
 
 Ask symbolquestion(const QString &defaulttext, QString &symbol, bool mustgive)
@@ -330,7 +331,7 @@ Ask symbolquestion(const QString &defaulttext, QString &symbol, bool mustgive)
     return messages::msgbox(1, msgtext(1317), 36, msgtext(98)) == Yes ? Ask::Again : Ask::End;
 }
 
-// Steps 12 to 17 from the first request on: the client initialised, then
+// From the first request on: the client initialised, then
 // each request, its check and summary, and the further question, until the
 // summary is answered No (Done). Again when the first question is to be
 // asked again, End when the command ends.
@@ -373,7 +374,7 @@ void run_quote()
     if (!hostset() || !opening(run) || !header(run))
         return;
     for (;;) {
-        // Step 11: the symbol of the first request.
+        // The symbol of the first request.
         const bool stored = !empty(run.storedsymbol);
         const Ask asked = symbolquestion(stored ? run.storedsymbol : QString(), run.symbol, !stored);
         if (asked == Ask::End)
@@ -418,7 +419,7 @@ const QString &pairtemplate()
     return text;
 }
 
-// Step 8: the list from its file, or from the provider when there is no
+// The list from its file, or from the provider when there is no
 // file or the file gives no list; false when the command ends.
 bool currencylist(Run &run)
 {
@@ -448,7 +449,7 @@ bool listed(const CurrencyTable &table, const QString &code)
     return false;
 }
 
-// Step 12: the message of the first code not in use, 0 when both are.
+// The message of the first code not in use, 0 when both are.
 int codemessage()
 {
     for (const QString *code : {&pv.reqfrom, &pv.reqto}) {
@@ -458,7 +459,7 @@ int codemessage()
     return 0;
 }
 
-// Steps 9 to 12: the pair of the first request.
+// The pair of the first request, checked against the list.
 Ask pairquestion(Run &run, bool offerstored)
 {
     QString a;
@@ -491,7 +492,7 @@ Ask pairquestion(Run &run, bool offerstored)
     return Ask::End;
 }
 
-// Step 17: a further pair; a refused answer is asked again.
+// A further pair; a refused answer is asked again.
 Ask furtherpair()
 {
     for (;;) {
