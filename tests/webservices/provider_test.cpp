@@ -5,6 +5,7 @@
 // program.
 #include "tests/webservices/fixture.h"
 
+#include "dataset/dates.h"
 #include "editing/addstate.h"
 #include "messages/inputbox.h"
 #include "plot/window/window.h"
@@ -62,6 +63,7 @@ protected:
     {
         WebServiceTest::SetUp();
         pv = {};
+        dataset::dates = {};
         editing::ad.soapresults.clear();
         // The main plot window made, so that its picture is surface 11.
         plot::window::mainplot();
@@ -200,28 +202,40 @@ TEST_F(Provider, AQuoteRunAsksAllAndSavesTheIdentificationWithoutThePassword)
     expectPasswordNowhere();
 }
 
-TEST_F(Provider, AQuoteRunReadsItsParameterFileAndOffersNoSaveWhenNothingChanged)
+TEST_F(Provider, AnUnchangedIdentificationIsNotSavedButANewDateFormatIs)
 {
     server.answerAction("http://tempuri.org/GetRealQuote", {wsdltext::result(QStringLiteral("GetRealQuote"), quoteitems())});
     const QString uid = path(QStringLiteral("kept.uid"));
-    writeAll(uid, QByteArray("bob").leftJustified(50, ' ') + QByteArray(20, '\0') + QByteArray("SYIBM").leftJustified(82, ' '));
+    const QByteArray before =
+        QByteArray("bob").leftJustified(50, ' ') + QByteArray(20, '\0') + QByteArray("SYIBM").leftJustified(82, ' ');
+    writeAll(uid, before);
     kept[QStringLiteral("uid:") + QFileInfo(uid).absoluteFilePath()] = Password;
+    webservices::links.progajout = [this](const QString &mode) {
+        ajoutmode = mode;
+        dataset::dates.datefmtchosen = QStringLiteral("3");
+    };
     answer(QStringLiteral("click Feuille3.Commande1"));
     answer(QStringLiteral("type Feuille3.Texte2 y"));
     answer(QStringLiteral("click Feuille3.Commande1"));
     answer(QStringLiteral("dialog ") + uid);
     answer(QStringLiteral("click feuille13.commande1"));  // the stored symbol as it is offered
     answer(QStringLiteral("box no"));
-    answer(QStringLiteral("box no"));  // no data file
+    answer(QStringLiteral("box yes"));  // the data file
+    answer(QStringLiteral("box yes"));  // the date format saved
     webservices::run_quote();
     expectScriptClean();
     const auto requests = posts("http://tempuri.org/GetRealQuote");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].body.contains("<Username>bob</Username><Password>" + Password.toLatin1() + "</Password>"));
     EXPECT_TRUE(requests[0].body.contains("<Symbol>IBM</Symbol>"));
-    for (const QString &text : boxTexts())
-        EXPECT_FALSE(text.startsWith(msg(1240))) << "no save offered";
-    EXPECT_EQ(boxTexts().back(), msg(1246));
+    EXPECT_EQ(ajoutmode, QStringLiteral("crtime"));
+    const QStringList boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 4);
+    EXPECT_EQ(boxes[2], msg(1246));
+    EXPECT_EQ(boxes[3], msg(1240) + QLatin1Char(' ') + msg(1242)) << "only the curve settings are offered";
+    QByteArray after = before;
+    after.replace(127, 25, QByteArray("3").leftJustified(25, ' '));
+    EXPECT_EQ(readAll(uid), after);
 }
 
 TEST_F(Provider, AnAnswerReportingAnErrorIsShownWithItsCauseAndRetried)
