@@ -73,6 +73,7 @@
 // Web services
 #include "webservices/feuille12.h"
 #include "webservices/links.h"
+#include "webservices/provider.h"
 #include "webservices/webservices.h"
 // Regression statistics
 #include "stats/regression/tables.h"
@@ -474,10 +475,12 @@ void wiregenerated()
     shell::setcommand(QStringLiteral("suites bernouilli"), [] { generated::runbernoulli(); });
 }
 
-// Web services: the command "progsoap" and the form 12 (surface 120) made on first use.
+// Web services: the commands "progsoap", "progrealtime" and "progcurrencies", and the form 12 (surface 120) made on first use.
 void wirewebservices()
 {
     shell::setcommand(QStringLiteral("progsoap"), [] { webservices::run_soapcaller(); });
+    shell::setcommand(QStringLiteral("progrealtime"), [] { webservices::run_quote(); });
+    shell::setcommand(QStringLiteral("progcurrencies"), [] { webservices::run_crossrate(); });
     surfaces::setFormMaker(120, [](int) -> ui::Form * { return &webservices::feuille12(); });
 }
 
