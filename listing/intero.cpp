@@ -51,8 +51,6 @@ constexpr int MainFile = 1;
 constexpr int CurveFile = 2;
 constexpr int GeneralFile = 3;
 constexpr int CommentFile = 4;
-// The print dialog's flag that hides its print-to-file box.
-constexpr long HidePrintToFile = 0x100000;
 
 struct Range {
     std::int32_t first = 1, last = 1;
