@@ -32,8 +32,7 @@ Feuille5 &viewer()
     static Feuille5 *form = nullptr;
     if (!form)
         form = new Feuille5;
-    if (!surfaces::registeredForm(5))
-        surfaces::registerForm(5, 0, form);
+    surfaces::registerForm(5, 0, form);
     return *form;
 }
 

@@ -17,8 +17,8 @@ public:
     void Commande1_Click();
 };
 
-// The viewer, made on first use and registered as form 5 unless another
-// form holds that number.
+// The viewer, made on first use and registered as form 5 each time it is
+// reached, so the results show in it even after another viewer held form 5.
 Feuille5 &viewer();
 
 // Prepares the viewer for the module word: for "statistic3" it shows text
