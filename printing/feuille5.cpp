@@ -195,6 +195,7 @@ void Feuille5::printtext()
         const ui::CommonDialog &dialog = shell::aboutwindow().Dialogue1;
         from = std::clamp(dialog.FromPage, 1, 3);
         to = std::clamp(dialog.ToPage, from, 3);
+        prs.prncopies = std::int16_t(dialog.Copies);
         dataset::ds.dlgbusy = QStringLiteral("n");
     });
     if (scope.abandoned() || messages::testflag(1) != 0)
