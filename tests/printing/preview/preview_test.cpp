@@ -6,10 +6,20 @@
 #include "plot/content/state.h"
 #include "printing/feuille5.h"
 #include "printing/preview.h"
+#include "options/plotoptions.h"
+#include "plot/window/state.h"
 #include "surfaces/registry.h"
+
+#include <QTimer>
 
 namespace printtest {
 namespace {
+
+// A plot window for the passes that also draw on it.
+struct PlotWindow : ui::Form {
+    PlotWindow() : ui::Form(QStringLiteral("Feuille1")) {}
+    ui::PictureBox Image1{this, QStringLiteral("Image1")};
+};
 
 class Preview : public PrintSetup {
 protected:
@@ -20,6 +30,13 @@ protected:
         shell::shell.scrheight = 768;
         shell::shell.twipsx = shell::shell.twipsy = 15;
         surfaces::setFormMaker(5, [](int) -> ui::Form * { return &printing::viewer(); });
+        surfaces::setFormMaker(19, [this](int n) -> ui::Form * {
+            auto &form = windows[std::size_t(n)];
+            form = std::make_unique<PlotWindow>();
+            surfaces::registerForm(19, n, form.get());
+            surfaces::registerPicture(191, n, &form->Image1);
+            return form.get();
+        });
         printing::vws = {};
     }
     void TearDown() override
@@ -28,6 +45,7 @@ protected:
             printing::viewer().Unload();
         printing::vws = {};
         PrintSetup::TearDown();
+        surfaces::clearRegistry();
     }
     // The preview with the print dialog answered and the viewer's buttons
     // clicked in turn.
@@ -39,6 +57,7 @@ protected:
             answer(QStringLiteral("click Feuille5.") + click);
         printing::previewplot();
     }
+    std::array<std::unique_ptr<PlotWindow>, 17> windows;
 };
 
 TEST_F(Preview, ClosingWithoutPrintingLeavesBothOptionsEmpty)
@@ -79,6 +98,38 @@ TEST_F(Preview, ThePrintButtonPrintsOnceAndTheViewerStays)
     // The close clears both options again.
     EXPECT_TRUE(pf.printopt.isEmpty());
     EXPECT_TRUE(pf.previewflag.isEmpty());
+}
+
+TEST_F(Preview, ASurfacePreviewPrintsWithTheViewerOpenAndEndsByTheTitleBar)
+{
+    options::plotopts.surfaceopt = QStringLiteral("O");
+    options::plotopts.infoline = QStringLiteral("n");
+    pf.sc.scalew = 1024;
+    pf.sc.scaleh = 768;
+    printing::Feuille5 &viewer = printing::viewer();
+    QString flag;
+    bool open = false;
+    viewer.commande2.Click = [&] {
+        viewer.commande2_Click();
+        flag = pf.previewflag;
+        open = viewer.isVisible();
+        QTimer::singleShot(0, &viewer, [&viewer] { viewer.close(); });
+    };
+    answer(QStringLiteral("dialog orientation=landscape"));
+    answer(QStringLiteral("wait Feuille5"));
+    answer(QStringLiteral("click Feuille5.commande2"));
+    answer(QStringLiteral("box no"));  // stay in the program
+    printing::previewplot();
+    viewer.commande2.Click = [&viewer] { viewer.commande2_Click(); };
+    // After the print the preview goes on repainting its picture.
+    EXPECT_EQ(flag, QStringLiteral("o"));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(printing::vws.viewerclosed, -1);
+    EXPECT_EQ(plot::window::pw.paintok, 0);
+    EXPECT_TRUE(pf.previewflag.isEmpty());
+    EXPECT_TRUE(pf.printopt.isEmpty());
+    EXPECT_FALSE(printer::Printer().documentOpen());
+    options::plotopts = {};
 }
 
 TEST_F(Preview, TheViewerTakesTwoThirdsOfTheScreen)
