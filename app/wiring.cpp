@@ -495,6 +495,8 @@ void wireprinting()
     plot::content::contentlinks.prnow = [](int row, int pass) { printing::prnow(row, pass); };
     plot::content::contentlinks.setprintline = [](float factor) { printing::setprintline(factor); };
     surfaces::setFormMaker(5, [](int) -> ui::Form * { return &printing::viewer(); });
+    stats::seasonal::links.setviewer = [] { printing::setviewer(); };
+    stats::seasonal::links.setdeaspages = [](const std::array<QString, 3> &pages) { printing::vws.deaspages = pages; };
 }
 
 } // namespace
