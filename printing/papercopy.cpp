@@ -120,8 +120,10 @@ void copysurface()
         vws.viewerclosed = 0;
         if (viewer) {
             viewer->Show(0);
-            while (vws.viewerclosed == 0 && viewer->Loaded() && viewer->Visible())
+            while (vws.viewerclosed == 0 && viewer->Loaded() && viewer->Visible()) {
                 runtime::DoEvents();
+                runtime::Sleep(1);
+            }
         }
     } else {
         plot::content::fillsurface(g, 0);
