@@ -149,9 +149,11 @@ TEST_F(Preview, TheViewerTakesTwoThirdsOfTheScreen)
         answer(QStringLiteral("dialog orientation=") + QString::fromLatin1(row.orientation));
         answer(QStringLiteral("wait Feuille5"));
         answer(QStringLiteral("click Feuille5.commande1"));
+        // The picture fills 0.95 of the viewer's outer size both ways (the
+        // shown window reports its frame too, a few pixels).
         viewer.commande1.Click = [&] {
-            width = viewer.Width();
-            height = viewer.Height();
+            width = viewer.Image1.Width() / 0.95;
+            height = viewer.Image1.Height() / 0.95;
             viewer.commande1_Click();
         };
         printing::previewplot();
