@@ -8,6 +8,8 @@
 #include "printing/preview.h"
 #include "surfaces/surfaces.h"
 
+#include <vector>
+
 namespace printtest {
 namespace {
 
@@ -150,11 +152,35 @@ TEST_F(PaperCopy, TheFooterWithoutPaperPrintsNothingAndKeepsTheFont)
     EXPECT_EQ(surfaces::drz.paperout, 0);
     EXPECT_EQ(picture.FontName(), QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(picture.CurrentY(), 55);
-    // On the preview the footer moves below the line and restores the font.
+}
+
+TEST_F(PaperCopy, TheFooterOnThePreviewIsSizedToThePicture)
+{
+    // A picture 0.633 times the screen's height: the footer's font is
+    // round(6 x 0.633) = 4, one line below the information line.
+    shell::shell.twipsy = 15;
+    ui::PictureBox &sized = printing::viewer().Image1;
+    sized.setHeight(0.633 * shell::shell.scrheight * 15);
+    ui::PictureBox &picture = preview(1000, 1000);
+    picture.setFontName(QStringLiteral("Courier New"));
+    picture.setFontSize(10);
     pf.previewflag = QStringLiteral("o");
+    pf.sizefactor = 2;
+    std::vector<QString> calls;
+    picture.setRecorder(&calls);
     printing::prnow(100, 0);
+    picture.setRecorder(nullptr);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("Print Vemo-Quorel  "))) << calls[0].toStdString();
+    // The paper font is back afterwards.
     EXPECT_EQ(picture.FontName(), QStringLiteral("Courier New"));
-    EXPECT_GT(picture.CurrentY(), 110);
+    const double moved = picture.CurrentY() - (100 + 10.5 * 2);
+    picture.setFontName(QStringLiteral("arial"));
+    picture.setFontSize(6);
+    const double six = picture.TextHeight(QStringLiteral("X"));
+    picture.setFontSize(4);
+    EXPECT_NEAR(moved, picture.TextHeight(QStringLiteral("X")), 0.01);
+    EXPECT_GT(six - moved, 0.5);
 }
 
 } // namespace
