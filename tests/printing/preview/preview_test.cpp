@@ -7,6 +7,7 @@
 #include "printing/feuille5.h"
 #include "printing/preview.h"
 #include "options/plotoptions.h"
+#include "plot/frame/frame.h"
 #include "plot/window/state.h"
 #include "surfaces/registry.h"
 
@@ -65,7 +66,23 @@ TEST_F(Preview, ClosingWithoutPrintingLeavesBothOptionsEmpty)
     // The plot's own print option is parked and dropped: nothing is printed.
     pf.printopt = QStringLiteral("o");
     pf.portrait = QStringLiteral("*");
+    printing::Feuille5 &viewer = printing::viewer();
+    QString flag, option, colour;
+    int paper = -1;
+    viewer.commande1.Click = [&] {
+        flag = pf.previewflag;
+        option = pf.printopt;
+        colour = prs.colorprn;
+        paper = plot::frame::setpaperout(0);
+        viewer.commande1_Click();
+    };
     preview({QStringLiteral("commande1")});
+    viewer.commande1.Click = [&viewer] { viewer.commande1_Click(); };
+    // While the viewer showed the preview: the preview alone, in colour.
+    EXPECT_EQ(flag, QStringLiteral("o"));
+    EXPECT_EQ(option, QStringLiteral("oo"));
+    EXPECT_EQ(colour, QStringLiteral("O"));
+    EXPECT_EQ(paper, 2);
     EXPECT_TRUE(pf.printopt.isEmpty());
     EXPECT_TRUE(pf.previewflag.isEmpty());
     EXPECT_TRUE(pf.viewmode.isEmpty());
