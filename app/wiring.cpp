@@ -52,6 +52,9 @@
 #include "plot/window/window.h"
 #include "platform/ui/dispatch.h"
 // Printing
+#include "plot/content/links.h"
+#include "printing/feuille5.h"
+#include "printing/preview.h"
 #include "printing/printing.h"
 // PDF writer
 #include "platform/companion/folders.h"
@@ -497,6 +500,13 @@ void wireprinting()
     shell::setcommand(QStringLiteral("dispmod_printer"), [] { printing::showprncaps(); });
     shell::setcommand(QStringLiteral("dispscr_other"), [] { printing::showscrother(); });
     shell::setcommand(QStringLiteral("dispptr_other"), [] { printing::showprnother(); });
+    shell::setcommand(QStringLiteral("monaperçu"), [] { printing::previewplot(); });
+    plot::content::contentlinks.copyfracpixels = [](int window) { printing::copyfracpixels(window); };
+    plot::content::contentlinks.prnow = [](int row, int pass) { printing::prnow(row, pass); };
+    plot::content::contentlinks.setprintline = [](float factor) { printing::setprintline(factor); };
+    surfaces::setFormMaker(5, [](int) -> ui::Form * { return &printing::viewer(); });
+    stats::seasonal::links.setviewer = [] { printing::setviewer(); };
+    stats::seasonal::links.setdeaspages = [](const std::array<QString, 3> &pages) { printing::vws.deaspages = pages; };
 }
 
 } // namespace
