@@ -110,7 +110,16 @@ click Feuille10.commande1
 click Feuille10.commande1
 ")
 append_plot()
-run_import(ODBCSYSINI=${WORK} ODBCINI=${WORK}/odbc.ini)
+# unixODBC keeps a cache of its ini files until the process ends, and Qt
+# unloads the driver manager with its plugin before the sanitizer's leak
+# check, so the cache looks lost. Preloaded, the libraries stay mapped and
+# the cache reachable; the sanitizer then has to accept a library loaded
+# before its own runtime.
+set(keepodbc LD_PRELOAD=libodbcinst.so.2:libodbc.so.2)
+if(DEFINED ENV{ASAN_OPTIONS})
+  list(APPEND keepodbc "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
+endif()
+run_import(ODBCSYSINI=${WORK} ODBCINI=${WORK}/odbc.ini ${keepodbc})
 
 # The set, named after the table, alone in its folder.
 expect_alone(${out} pts.xy)

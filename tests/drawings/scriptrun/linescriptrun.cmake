@@ -27,8 +27,10 @@ ${ok}
 # the source: an empty answer chooses a file
 ${ok}
 dialog ${WORK}/drawings/${linesname}
-# no border; the link question stands over the console of equations
+# no border; the link question stands over the console of equations, whole
+# once the prompt is up again
 ${ok}
+wait Feuille3
 text Feuille1.Image1 ${WORK}/console.txt
 # no link
 ${ok}
