@@ -143,6 +143,17 @@ public:
         return read(pos, &byte, 1) == 1 ? static_cast<unsigned char>(byte) : -1;
     }
 
+    // The cached bytes from pos to the end of the cache, filling the cache
+    // from pos first when pos lies outside it; empty at or beyond the end of
+    // the file. The view lasts until the next read of this number.
+    QByteArrayView cachedFrom(qint64 pos)
+    {
+        const bool cached = pos >= cacheStart_ && pos < cacheStart_ + cacheLength_;
+        if (!cached && byteAt(pos) < 0)
+            return {};
+        return {cache_.data() + (pos - cacheStart_), cacheStart_ + cacheLength_ - pos};
+    }
+
     void write(qint64 pos, const char *src, qint64 n)
     {
         if (pendingLength_ > 0 &&
@@ -420,6 +431,42 @@ void skipDelimiter(OpenFile &file)
     }
 }
 
+qsizetype lengthToLineEnd(QByteArrayView bytes)
+{
+    const auto end = std::find_if(bytes.begin(), bytes.end(), [](char byte) { return isLineEnd(byte); });
+    return end - bytes.begin();
+}
+
+// The text from the current position up to the next line end or the end of
+// the file, taken a cached block at a time; the position is left on the line
+// end. Only a line longer than what the cache still holds is copied.
+QString lineFromBlocks(OpenFile &file, QByteArrayView block)
+{
+    QByteArray longer;
+    for (;;) {
+        const qsizetype length = lengthToLineEnd(block);
+        file.position += length;
+        if (length < block.size() && longer.isEmpty())
+            return runtime::cp1252::decode(block.first(length));
+        longer.append(block.first(length));
+        if (length < block.size())
+            return runtime::cp1252::decode(longer);
+        block = file.cachedFrom(file.position);
+        if (block.isEmpty())
+            return runtime::cp1252::decode(longer);
+    }
+}
+
+// Consumes one CR LF, LF or CR.
+void skipLineEnd(OpenFile &file)
+{
+    const int end = file.byteAt(file.position);
+    if (end >= 0)
+        ++file.position;
+    if (end == '\r' && file.byteAt(file.position) == '\n')
+        ++file.position;
+}
+
 QByteArray quotedField(OpenFile &file)
 {
     QByteArray field;
@@ -632,20 +679,12 @@ void Flush(int number)
 QString LineInput(int number)
 {
     OpenFile &file = fileInMode(number, {Mode::Input});
-    if (file.byteAt(file.position) < 0)
+    QByteArrayView block = file.cachedFrom(file.position);
+    if (block.isEmpty())
         runtime::raise(err::InputPastEnd);
-    QByteArray line;
-    for (int byte = file.byteAt(file.position); byte >= 0 && !isLineEnd(byte);
-         byte = file.byteAt(file.position)) {
-        line.append(static_cast<char>(byte));
-        ++file.position;
-    }
-    const int end = file.byteAt(file.position);
-    if (end >= 0)
-        ++file.position;
-    if (end == '\r' && file.byteAt(file.position) == '\n')
-        ++file.position;
-    return runtime::cp1252::decode(line);
+    const QString line = lineFromBlocks(file, block);
+    skipLineEnd(file);
+    return line;
 }
 
 QString InputString(int number)

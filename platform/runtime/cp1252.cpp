@@ -35,12 +35,12 @@ unsigned char encodeChar(QChar c)
     return '?';
 }
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (const char b : bytes)
-        text.append(decodeByte(static_cast<unsigned char>(b)));
+        *out++ = decodeByte(static_cast<unsigned char>(b));
     return text;
 }
 
