@@ -10,26 +10,59 @@
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
+#include "platform/runtime/vberror.h"
 #include "shell/utils.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace drawings {
 
-using runtime::InStr;
-using runtime::InStrRev;
 using runtime::Mid;
 
 namespace {
 
 constexpr float SingleMax = 3.402823e38f;
 
-std::optional<float> coordinate(const QString &text)
+// A coordinate in plain digits under a point locale is read once; any
+// other text takes the separator repair and the range check of a typed
+// value, whose results the first way gives too.
+std::optional<float> coordinate(QStringView text)
 {
-    const QString fixed = fixdecsep(text);
+    double value = 0;
+    if (runtime::plainDecimal(text, value)) {
+        if (editing::checkrange(value, -SingleMax, SingleMax) != QLatin1String("ok"))
+            return std::nullopt;
+        return runtime::CSng(value);
+    }
+    const QString fixed = fixdecsep(text.toString());
     if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
         return std::nullopt;
     return runtime::CSng(fixed);
+}
+
+// Mid on a view of the line, without a copy: start counts from 1 and a text
+// shorter than start gives an empty piece; a start below 1 or a negative
+// length is error 5, as for Mid.
+QStringView piece(QStringView text, int start)
+{
+    if (start < 1)
+        runtime::raise(runtime::err::InvalidCall);
+    return start > text.size() ? QStringView() : text.sliced(start - 1);
+}
+
+QStringView piece(QStringView text, int start, int length)
+{
+    if (length < 0)
+        runtime::raise(runtime::err::InvalidCall);
+    const QStringView rest = piece(text, start);
+    return rest.first(std::min<qsizetype>(length, rest.size()));
+}
+
+// The 1-based place of the last c in text, 0 when there is none.
+int lastplace(QStringView text, QChar c)
+{
+    return int(text.lastIndexOf(c)) + 1;
 }
 
 // A point file is one curve: sections 0 and 1, whatever they held beyond.
@@ -74,33 +107,36 @@ QString gcodeline(const QString &text)
     if (!text.contains(QLatin1String("g01")) && !text.contains(QLatin1String("g00")))
         return QStringLiteral("n/a");
     const QString bad = QStringLiteral("bad");
-    const int p = InStrRev(text, QStringLiteral(";"));
+    const int p = lastplace(text, u';');
     if (p == 0)
         return bad;
-    const int a = lastpos(text, QStringLiteral("x"));
+    // The last x or, failing one, the last X; y likewise.
+    const int lowerx = lastplace(text, u'x');
+    const int a = lowerx > 0 ? lowerx : lastplace(text, u'X');
     if (a == 0 || a > p)
         return bad;
-    const int b = lastpos(text, QStringLiteral("y"));
+    const int lowery = lastplace(text, u'y');
+    const int b = lowery > 0 ? lowery : lastplace(text, u'Y');
     if (b == 0 || b > p || b < a)
         return bad;
-    const QString part = Mid(text, a, p - a);
-    const int d = InStr(part, QStringLiteral(" "));
+    const QStringView part = piece(text, a, p - a);
+    const int d = int(part.indexOf(u' ')) + 1;
     if (d == 0)
         return bad;
-    const auto x = coordinate(Mid(part, 2, d - 2));
+    const auto x = coordinate(piece(part, 2, d - 2));
     if (!x)
         return QStringLiteral("badstx");
-    const int e = InStrRev(part, QStringLiteral(" "));
+    const int e = lastplace(part, u' ');
     if (e == d) {
-        const auto y = coordinate(Mid(part, d + 2));
+        const auto y = coordinate(piece(part, d + 2));
         if (!y)
             return QStringLiteral("badsty");
         storepoint(*x, *y);
         return QStringLiteral("oksec");
     }
-    if (!coordinate(Mid(part, d + 2, e - d - 2)))
+    if (!coordinate(piece(part, d + 2, e - d - 2)))
         return QStringLiteral("badsty");
-    if (!coordinate(Mid(part, e + 2)))
+    if (!coordinate(piece(part, e + 2)))
         return QStringLiteral("badstz");
     return QStringLiteral("oksec");
 }

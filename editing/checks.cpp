@@ -26,7 +26,11 @@ QString checkvalue(const QString &text, float min, float max)
     QString copy = text;
     if (shell::isnumtext(copy) == 0)
         return QStringLiteral("nonum");
-    const double value = checkedvalue(text);
+    return checkrange(checkedvalue(text), min, max);
+}
+
+QString checkrange(double value, float min, float max)
+{
     const double largest = std::numeric_limits<float>::max();
     if (value > largest)
         return QStringLiteral("tobig");

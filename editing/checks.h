@@ -10,6 +10,9 @@ namespace editing {
 // range and positive), "toneg" (below min) or "tosmal" (a non-zero magnitude
 // that becomes 0 in single precision).
 QString checkvalue(const QString &text, float min, float max);
+// The range part of checkvalue, for a value already read: the same results
+// but "nonum".
+QString checkrange(double value, float min, float max);
 // The value checkvalue tests: the repaired text read with a point as
 // decimal separator (the first comma taken for it where the system's
 // separator is a comma).

@@ -4,13 +4,20 @@
 #include "platform/runtime/vberror.h"
 
 #include <bit>
+#include <cstring>
 
 namespace files {
 
+// The value's bytes are laid out first and appended in one piece: an append
+// per byte cost more than the rest of a record's encoding.
 void ByteWriter::putUnsigned(std::uint64_t value, int size)
 {
+    char packed[8];
     for (int i = 0; i < size; ++i)
-        out_.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+        packed[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    const qsizetype at = out_.size();
+    out_.resize(at + size);
+    std::memcpy(out_.data() + at, packed, size);
 }
 
 ByteWriter &ByteWriter::i16(std::int16_t value)

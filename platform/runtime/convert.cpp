@@ -4,6 +4,7 @@
 #include "platform/runtime/vberror.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -166,6 +167,41 @@ double CDbl(const QString &text)
     if (pos != s.size())
         raise(err::TypeMismatch);
     return toDouble(number);
+}
+
+bool plainDecimal(QStringView text, double &value)
+{
+    const Locale &loc = locale();
+    if (loc.decimal != u'.' || loc.grouping == u'.')
+        return false;
+    // The same characters as CDbl collects: the sign "+" is dropped, the
+    // rest are copied as they stand.
+    std::array<char, 64> collected{};
+    qsizetype at = 0;
+    std::size_t length = 0;
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
+        if (text[at] == u'-')
+            collected[length++] = '-';
+        ++at;
+    }
+    if (text.size() - at >= qsizetype(collected.size()) - 1)
+        return false;
+    bool anyDigit = false;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (isDigit(c))
+            anyDigit = true;
+        else if (c != u'.' || point)
+            return false;
+        else
+            point = true;
+        collected[length++] = static_cast<char>(c.unicode());
+    }
+    if (!anyDigit)
+        return false;
+    const auto result = std::from_chars(collected.data(), collected.data() + length, value);
+    return result.ec == std::errc{};
 }
 
 float CSng(double value)

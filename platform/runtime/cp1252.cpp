@@ -1,5 +1,6 @@
 #include "platform/runtime/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace runtime::cp1252 {
@@ -35,8 +36,16 @@ unsigned char encodeChar(QChar c)
     return '?';
 }
 
+// Outside 0x80 to 0x9F the code page is Latin-1, whose conversion is the
+// library's fastest.
 QString decode(QByteArrayView bytes)
 {
+    const auto outsideLatin1 = [](char b) {
+        const auto byte = static_cast<unsigned char>(b);
+        return byte >= 0x80 && byte <= 0x9F;
+    };
+    if (!bytes.isEmpty() && std::none_of(bytes.begin(), bytes.end(), outsideLatin1))
+        return QString::fromLatin1(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (const char b : bytes)

@@ -3,6 +3,8 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 namespace {
@@ -106,9 +108,27 @@ QString Replace(const QString &s, const QString &find, const QString &replacemen
     return result + tail.mid(from);
 }
 
-QString LCase(const QString &s)
+// A text of ASCII characters only is lowered here, in place when the caller
+// handed over its text: the general case mapping looks up every character's
+// properties and costs most of a line reader's time. The result is the same
+// as the general mapping's.
+QString LCase(QString s)
 {
-    return s.toLower();
+    const auto beyondAscii = [](QChar c) { return c.unicode() >= 0x80; };
+    const auto isUpper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    const QString &text = s;
+    const auto first =
+        std::find_if(text.begin(), text.end(), [&](QChar c) { return beyondAscii(c) || isUpper(c); });
+    if (first == text.end())
+        return s;
+    if (std::any_of(first, text.end(), beyondAscii))
+        return std::move(s).toLower();
+    const qsizetype from = first - text.begin();
+    for (auto c = s.begin() + from; c != s.end(); ++c) {
+        if (isUpper(*c))
+            *c = QChar(c->unicode() + (u'a' - u'A'));
+    }
+    return s;
 }
 
 QString UCase(const QString &s)

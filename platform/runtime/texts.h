@@ -34,7 +34,7 @@ int InStrRev(const QString &s, const QString &find, int start = -1,
 QString Replace(const QString &s, const QString &find, const QString &replacement,
                 int start = 1, int count = -1, Compare compare = Compare::Binary);
 
-QString LCase(const QString &s);
+QString LCase(QString s);
 QString UCase(const QString &s);
 
 // Blanks (the space character only) removed from the ends.
