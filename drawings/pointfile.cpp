@@ -65,6 +65,50 @@ int lastplace(QStringView text, QChar c)
     return int(text.lastIndexOf(c)) + 1;
 }
 
+// What the line reader looks for in a line, found in one pass: whether it
+// holds "g01" or "g00", and the 1-based places of the last ";", "x", "X",
+// "y" and "Y" (0 for none).
+struct LineMarks {
+    bool move = false;
+    int semicolon = 0;
+    int lowerx = 0;
+    int upperx = 0;
+    int lowery = 0;
+    int uppery = 0;
+};
+
+LineMarks linemarks(QStringView text)
+{
+    LineMarks marks;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int place = int(i) + 1;
+        switch (text[i].unicode()) {
+        case u'g':
+            marks.move = marks.move ||
+                (i + 2 < text.size() && text[i + 1] == u'0' && (text[i + 2] == u'1' || text[i + 2] == u'0'));
+            break;
+        case u';':
+            marks.semicolon = place;
+            break;
+        case u'x':
+            marks.lowerx = place;
+            break;
+        case u'X':
+            marks.upperx = place;
+            break;
+        case u'y':
+            marks.lowery = place;
+            break;
+        case u'Y':
+            marks.uppery = place;
+            break;
+        default:
+            break;
+        }
+    }
+    return marks;
+}
+
 // A point file is one curve: sections 0 and 1, whatever they held beyond.
 void onecurve()
 {
@@ -104,19 +148,18 @@ void storepoint(float x, float y)
 QString gcodeline(const QString &text)
 {
     onecurve();
-    if (!text.contains(QLatin1String("g01")) && !text.contains(QLatin1String("g00")))
+    const LineMarks marks = linemarks(text);
+    if (!marks.move)
         return QStringLiteral("n/a");
     const QString bad = QStringLiteral("bad");
-    const int p = lastplace(text, u';');
+    const int p = marks.semicolon;
     if (p == 0)
         return bad;
     // The last x or, failing one, the last X; y likewise.
-    const int lowerx = lastplace(text, u'x');
-    const int a = lowerx > 0 ? lowerx : lastplace(text, u'X');
+    const int a = marks.lowerx > 0 ? marks.lowerx : marks.upperx;
     if (a == 0 || a > p)
         return bad;
-    const int lowery = lastplace(text, u'y');
-    const int b = lowery > 0 ? lowery : lastplace(text, u'Y');
+    const int b = marks.lowery > 0 ? marks.lowery : marks.uppery;
     if (b == 0 || b > p || b < a)
         return bad;
     const QStringView part = piece(text, a, p - a);

@@ -247,6 +247,38 @@ TEST_F(PointFile, GcodelineResults)
     EXPECT_EQ(dwg.linetab[1].y2, 2);
 }
 
+// The move word may stand anywhere in the line; capital axis letters count
+// only where no small one stands.
+TEST_F(PointFile, MoveWordsAndAxisLettersAnywhereInTheLine)
+{
+    const struct {
+        const char *text;
+        const char *result;
+        bool stored;
+        float x;
+        float y;
+    } rows[] = {
+        {"g1 x1 y2;", "n/a", false, 0, 0},
+        {"g0 1 x1 y2;", "n/a", false, 0, 0},
+        {"x3 y4; g00", "oksec", true, 3, 4},
+        {"g01 X5 Y6;", "oksec", true, 5, 6},
+        {"g01 X1 x2 y3;", "oksec", true, 2, 3},
+        {"g01 y1 X2;", "bad", false, 0, 0},
+        {"g01 x1 Y2 Z3;", "oksec", false, 0, 0},
+    };
+    dataset::ds.storedpoints.redim(0, 1);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::int32_t before = dataset::ds.storedpoints[1];
+        EXPECT_EQ(drawings::gcodeline(QString::fromLatin1(row.text)), QLatin1String(row.result));
+        ASSERT_EQ(dataset::ds.storedpoints[1], before + (row.stored ? 1 : 0));
+        if (row.stored) {
+            EXPECT_EQ(dwg.gcodeptx[before + 1], row.x);
+            EXPECT_EQ(dwg.gcodepty[before + 1], row.y);
+        }
+    }
+}
+
 TEST_F(PointFile, AFileInCapitalsWithThreeDimensionalLines)
 {
     const QStringList lines{QStringLiteral("%"), QStringLiteral("G01 X1 Y2;"), QStringLiteral("G01 X3 Y4 Z5;"),
