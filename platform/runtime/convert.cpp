@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace runtime {
 
@@ -118,6 +119,36 @@ qsizetype readExponent(const QString &s, qsizetype pos, Collected &number)
     return at;
 }
 
+// A sign, at most 15 digits and a point: the digits as a whole number and
+// the power of ten of the fraction are both exact doubles, so their quotient
+// is the correctly rounded value, the same as the full conversion's.
+bool exactQuotient(std::string_view collected, double &value)
+{
+    const bool negative = !collected.empty() && collected.front() == '-';
+    if (negative)
+        collected.remove_prefix(1);
+    constexpr std::size_t MostDigits = 15;
+    std::int64_t digits = 0;
+    std::size_t count = 0;
+    int decimals = -1;
+    for (const char c : collected) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (++count > MostDigits)
+            return false;
+        digits = digits * 10 + (c - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    static constexpr std::array<double, MostDigits + 1> powers = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = double(digits) / powers[std::size_t(std::max(decimals, 0))];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double roundedToEven(double value)
 {
     return std::nearbyint(value);
@@ -200,6 +231,8 @@ bool plainDecimal(QStringView text, double &value)
     }
     if (!anyDigit)
         return false;
+    if (exactQuotient(std::string_view(collected.data(), length), value))
+        return true;
     const auto result = std::from_chars(collected.data(), collected.data() + length, value);
     return result.ec == std::errc{};
 }

@@ -110,23 +110,21 @@ QString Replace(const QString &s, const QString &find, const QString &replacemen
 
 // A text of ASCII characters only is lowered here, in place when the caller
 // handed over its text: the general case mapping looks up every character's
-// properties and costs most of a line reader's time. The result is the same
-// as the general mapping's.
+// properties and costs most of a line reader's time. Lowering the ASCII
+// letters before the general mapping takes over changes nothing in what it
+// gives.
 QString LCase(QString s)
 {
-    const auto beyondAscii = [](QChar c) { return c.unicode() >= 0x80; };
-    const auto isUpper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
-    const QString &text = s;
-    const auto first =
-        std::find_if(text.begin(), text.end(), [&](QChar c) { return beyondAscii(c) || isUpper(c); });
-    if (first == text.end())
-        return s;
-    if (std::any_of(first, text.end(), beyondAscii))
-        return std::move(s).toLower();
-    const qsizetype from = first - text.begin();
-    for (auto c = s.begin() + from; c != s.end(); ++c) {
-        if (isUpper(*c))
-            *c = QChar(c->unicode() + (u'a' - u'A'));
+    QChar *lowered = nullptr;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c >= 0x80)
+            return std::move(s).toLower();
+        if (c >= u'A' && c <= u'Z') {
+            if (!lowered)
+                lowered = s.data();
+            lowered[i] = QChar(char16_t(c + (u'a' - u'A')));
+        }
     }
     return s;
 }

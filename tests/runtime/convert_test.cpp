@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace runtime;
 
 namespace {
@@ -88,6 +90,11 @@ TEST(Convert, PlainDecimalsReadAsTheLocaleConversion)
         {"no fraction", kPoint, "7.", true},
         {"leading zeros", kPoint, "007.25", true},
         {"closest double", kPoint, "0.1000000000000000055511151231257827", true},
+        {"a tenth", kPoint, "0.1", true},
+        {"fifteen digits", kPoint, "-1.23456789012345", true},
+        {"fifteen digits of fraction", kPoint, ".333333333333333", true},
+        {"sixteen digits", kPoint, "9007199254740993", true},
+        {"negative zero", kPoint, "-0.0", true},
         {"blank grouping", Locale{u'.', u' '}, "3.5", true},
         {"two points", kPoint, "1.2.3", false},
         {"exponent", kPoint, "1e5", false},
@@ -109,8 +116,10 @@ TEST(Convert, PlainDecimalsReadAsTheLocaleConversion)
         ScopedLocale locale(row.locale);
         double value = -1;
         ASSERT_EQ(plainDecimal(row.text, value), row.plain);
-        if (row.plain)
+        if (row.plain) {
             EXPECT_EQ(value, CDbl(row.text));
+            EXPECT_EQ(std::signbit(value), std::signbit(CDbl(row.text)));
+        }
     }
 }
 
