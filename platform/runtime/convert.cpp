@@ -207,7 +207,7 @@ bool plainDecimal(QStringView text, double &value)
         return false;
     // The same characters as CDbl collects: the sign "+" is dropped, the
     // rest are copied as they stand.
-    std::array<char, 64> collected{};
+    std::array<char, 64> collected;
     qsizetype at = 0;
     std::size_t length = 0;
     if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
