@@ -9,12 +9,15 @@
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "shell/utils.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace drawings {
 
@@ -24,10 +27,33 @@ namespace {
 
 constexpr float SingleMax = 3.402823e38f;
 
+// The reader works on the lower-cased line as a text or, for a line of
+// ASCII bytes, as those bytes lowered: both views give the same results.
+QString totext(QStringView text)
+{
+    return text.toString();
+}
+
+QString totext(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
 // A coordinate in plain digits under a point locale is read once; any
 // other text takes the separator repair and the range check of a typed
 // value, whose results the first way gives too.
-std::optional<float> coordinate(QStringView text)
+template <typename View>
+std::optional<float> coordinate(View text)
 {
     double value = 0;
     if (runtime::plainDecimal(text, value)) {
@@ -35,7 +61,7 @@ std::optional<float> coordinate(QStringView text)
             return std::nullopt;
         return runtime::CSng(value);
     }
-    const QString fixed = fixdecsep(text.toString());
+    const QString fixed = fixdecsep(totext(text));
     if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
         return std::nullopt;
     return runtime::CSng(fixed);
@@ -44,25 +70,40 @@ std::optional<float> coordinate(QStringView text)
 // Mid on a view of the line, without a copy: start counts from 1 and a text
 // shorter than start gives an empty piece; a start below 1 or a negative
 // length is error 5, as for Mid.
-QStringView piece(QStringView text, int start)
+template <typename View>
+View piece(View text, int start)
 {
     if (start < 1)
         runtime::raise(runtime::err::InvalidCall);
-    return start > text.size() ? QStringView() : text.sliced(start - 1);
+    const auto size = qsizetype(text.size());
+    return start > size ? View() : View(text.data() + (start - 1), size - (start - 1));
 }
 
-QStringView piece(QStringView text, int start, int length)
+template <typename View>
+View piece(View text, int start, int length)
 {
     if (length < 0)
         runtime::raise(runtime::err::InvalidCall);
-    const QStringView rest = piece(text, start);
-    return rest.first(std::min<qsizetype>(length, rest.size()));
+    const View rest = piece(text, start);
+    return View(rest.data(), std::min<qsizetype>(length, qsizetype(rest.size())));
 }
 
-// The 1-based place of the last c in text, 0 when there is none.
-int lastplace(QStringView text, QChar c)
+// The 1-based places of the first and of the last blank, 0 for none.
+template <typename View>
+int firstblank(View text)
 {
-    return int(text.lastIndexOf(c)) + 1;
+    const auto at = std::find_if(text.begin(), text.end(), [](auto c) { return code(c) == u' '; });
+    return at == text.end() ? 0 : int(at - text.begin()) + 1;
+}
+
+template <typename View>
+int lastblank(View text)
+{
+    for (qsizetype i = qsizetype(text.size()); i > 0; --i) {
+        if (code(text[i - 1]) == u' ')
+            return int(i);
+    }
+    return 0;
 }
 
 // What the line reader looks for in a line, found in one pass: whether it
@@ -77,15 +118,17 @@ struct LineMarks {
     int uppery = 0;
 };
 
-LineMarks linemarks(QStringView text)
+template <typename View>
+LineMarks linemarks(View text)
 {
     LineMarks marks;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const auto size = qsizetype(text.size());
+    for (qsizetype i = 0; i < size; ++i) {
         const int place = int(i) + 1;
-        switch (text[i].unicode()) {
+        switch (code(text[i])) {
         case u'g':
             marks.move = marks.move ||
-                (i + 2 < text.size() && text[i + 1] == u'0' && (text[i + 2] == u'1' || text[i + 2] == u'0'));
+                (i + 2 < size && code(text[i + 1]) == u'0' && (code(text[i + 2]) == u'1' || code(text[i + 2]) == u'0'));
             break;
         case u';':
             marks.semicolon = place;
@@ -143,9 +186,8 @@ void storepoint(float x, float y)
     }
 }
 
-} // namespace
-
-QString gcodeline(const QString &text)
+template <typename View>
+QString gcodetext(View text)
 {
     onecurve();
     const LineMarks marks = linemarks(text);
@@ -162,14 +204,14 @@ QString gcodeline(const QString &text)
     const int b = marks.lowery > 0 ? marks.lowery : marks.uppery;
     if (b == 0 || b > p || b < a)
         return bad;
-    const QStringView part = piece(text, a, p - a);
-    const int d = int(part.indexOf(u' ')) + 1;
+    const View part = piece(text, a, p - a);
+    const int d = firstblank(part);
     if (d == 0)
         return bad;
     const auto x = coordinate(piece(part, 2, d - 2));
     if (!x)
         return QStringLiteral("badstx");
-    const int e = lastplace(part, u' ');
+    const int e = lastblank(part);
     if (e == d) {
         const auto y = coordinate(piece(part, d + 2));
         if (!y)
@@ -184,6 +226,27 @@ QString gcodeline(const QString &text)
     return QStringLiteral("oksec");
 }
 
+// The lower-cased bytes of a line of ASCII bytes, which are then the same as
+// its lower-cased text; false for any other line.
+bool asciilower(QByteArrayView bytes, std::string &lowered)
+{
+    lowered.resize(std::size_t(bytes.size()));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+        lowered[std::size_t(i)] = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+    }
+    return true;
+}
+
+} // namespace
+
+QString gcodeline(const QString &text)
+{
+    return gcodetext(QStringView(text));
+}
+
 int readgcode(int file, int &outcome)
 {
     outcome = 0;
@@ -194,8 +257,12 @@ int readgcode(int file, int &outcome)
     dataset::ds.storedpoints[1] = 0;
     QString last;
     QString noted;
+    std::string lowered;
     while (!files::Eof(file)) {
-        const QString result = gcodeline(runtime::LCase(files::LineInput(file)));
+        const QByteArrayView bytes = files::LineBytes(file);
+        const QString result = asciilower(bytes, lowered)
+            ? gcodetext(std::string_view(lowered))
+            : gcodeline(runtime::LCase(runtime::cp1252::decode(bytes)));
         if (messages::testflag(1)) {
             messages::abortop();
             return 0;

@@ -92,6 +92,8 @@ public:
     qint64 position = 0;
     bool pastEnd = false;
     bool hasPeers = false;
+    // The last line read whose bytes could not stay in the cache.
+    QByteArray keptLine;
 
     void refreshSize()
     {
@@ -148,11 +150,12 @@ public:
     // the file. The view lasts until the next read of this number.
     QByteArrayView cachedFrom(qint64 pos)
     {
-        const bool cached = pos >= cacheStart_ && pos < cacheStart_ + cacheLength_;
-        if (!cached && byteAt(pos) < 0)
+        if (!isCached(pos) && byteAt(pos) < 0)
             return {};
         return {cache_.data() + (pos - cacheStart_), cacheStart_ + cacheLength_ - pos};
     }
+
+    bool isCached(qint64 pos) const { return pos >= cacheStart_ && pos < cacheStart_ + cacheLength_; }
 
     void write(qint64 pos, const char *src, qint64 n)
     {
@@ -437,23 +440,23 @@ qsizetype lengthToLineEnd(QByteArrayView bytes)
     return end - bytes.begin();
 }
 
-// The text from the current position up to the next line end or the end of
-// the file, taken a cached block at a time; the position is left on the line
-// end. Only a line longer than what the cache still holds is copied.
-QString lineFromBlocks(OpenFile &file, QByteArrayView block)
+// The bytes from the current position up to the next line end or the end
+// of the file, taken a cached block at a time; the position is left on the
+// line end. Only a line longer than what the cache still holds is copied.
+QByteArrayView lineFromBlocks(OpenFile &file, QByteArrayView block)
 {
-    QByteArray longer;
+    file.keptLine.clear();
     for (;;) {
         const qsizetype length = lengthToLineEnd(block);
         file.position += length;
-        if (length < block.size() && longer.isEmpty())
-            return runtime::cp1252::decode(block.first(length));
-        longer.append(block.first(length));
+        if (length < block.size() && file.keptLine.isEmpty())
+            return block.first(length);
+        file.keptLine.append(block.first(length));
         if (length < block.size())
-            return runtime::cp1252::decode(longer);
+            return file.keptLine;
         block = file.cachedFrom(file.position);
         if (block.isEmpty())
-            return runtime::cp1252::decode(longer);
+            return file.keptLine;
     }
 }
 
@@ -676,15 +679,27 @@ void Flush(int number)
     fileInMode(number, {Mode::Random, Mode::Binary}).flushWrites();
 }
 
-QString LineInput(int number)
+QByteArrayView LineBytes(int number)
 {
     OpenFile &file = fileInMode(number, {Mode::Input});
     QByteArrayView block = file.cachedFrom(file.position);
     if (block.isEmpty())
         runtime::raise(err::InputPastEnd);
-    const QString line = lineFromBlocks(file, block);
+    QByteArrayView line = lineFromBlocks(file, block);
+    // Stepping over a line end at the edge of the cache refills it: the
+    // line's bytes move out of it first.
+    const bool inCache = line.data() != file.keptLine.constData();
+    if (inCache && !(file.isCached(file.position) && file.isCached(file.position + 1))) {
+        file.keptLine = line.toByteArray();
+        line = file.keptLine;
+    }
     skipLineEnd(file);
     return line;
+}
+
+QString LineInput(int number)
+{
+    return runtime::cp1252::decode(LineBytes(number));
 }
 
 QString InputString(int number)

@@ -200,7 +200,20 @@ double CDbl(const QString &text)
     return toDouble(number);
 }
 
-bool plainDecimal(QStringView text, double &value)
+namespace {
+
+char16_t codeOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+template <typename View>
+bool plainDecimalOf(View text, double &value)
 {
     const Locale &loc = locale();
     if (loc.decimal != u'.' || loc.grouping == u'.')
@@ -208,26 +221,27 @@ bool plainDecimal(QStringView text, double &value)
     // The same characters as CDbl collects: the sign "+" is dropped, the
     // rest are copied as they stand.
     std::array<char, 64> collected;
+    const auto size = qsizetype(text.size());
     qsizetype at = 0;
     std::size_t length = 0;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
-        if (text[at] == u'-')
+    if (at < size && (codeOf(text[at]) == u'+' || codeOf(text[at]) == u'-')) {
+        if (codeOf(text[at]) == u'-')
             collected[length++] = '-';
         ++at;
     }
-    if (text.size() - at >= qsizetype(collected.size()) - 1)
+    if (size - at >= qsizetype(collected.size()) - 1)
         return false;
     bool anyDigit = false;
     bool point = false;
-    for (; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (isDigit(c))
+    for (; at < size; ++at) {
+        const char16_t c = codeOf(text[at]);
+        if (c >= u'0' && c <= u'9')
             anyDigit = true;
         else if (c != u'.' || point)
             return false;
         else
             point = true;
-        collected[length++] = static_cast<char>(c.unicode());
+        collected[length++] = static_cast<char>(c);
     }
     if (!anyDigit)
         return false;
@@ -235,6 +249,18 @@ bool plainDecimal(QStringView text, double &value)
         return true;
     const auto result = std::from_chars(collected.data(), collected.data() + length, value);
     return result.ec == std::errc{};
+}
+
+} // namespace
+
+bool plainDecimal(QStringView text, double &value)
+{
+    return plainDecimalOf(text, value);
+}
+
+bool plainDecimal(std::string_view text, double &value)
+{
+    return plainDecimalOf(text, value);
 }
 
 float CSng(double value)

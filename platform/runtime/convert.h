@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <string_view>
 
 namespace runtime {
 
@@ -21,6 +22,7 @@ double CDbl(const QString &text);
 // separators and for a value the conversion cannot hold: those are left to
 // CDbl. Readers of long files of numbers take this way first.
 bool plainDecimal(QStringView text, double &value);
+bool plainDecimal(std::string_view text, double &value);
 
 // Single precision; a value beyond the Single range is error 6.
 float CSng(double value);
