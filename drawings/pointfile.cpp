@@ -57,7 +57,7 @@ std::optional<float> coordinate(View text)
 {
     double value = 0;
     if (runtime::plainDecimal(text, value)) {
-        if (editing::checkrange(value, -SingleMax, SingleMax) != QLatin1String("ok"))
+        if (editing::checkrange(value, -SingleMax, SingleMax) != editing::Range::Ok)
             return std::nullopt;
         return runtime::CSng(value);
     }

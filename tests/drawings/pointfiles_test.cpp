@@ -6,6 +6,7 @@
 #include "drawings/pointfile.h"
 #include "drawings/ribfile.h"
 #include "platform/runtime/locale.h"
+#include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,52 @@ TEST_F(PointFile, MoveWordsAndAxisLettersAnywhereInTheLine)
             EXPECT_EQ(dwg.gcodeptx[before + 1], row.x);
             EXPECT_EQ(dwg.gcodepty[before + 1], row.y);
         }
+    }
+}
+
+// The reader takes lines of ASCII bytes without making texts of them: each
+// line gives the point that its lower-cased text gives, also where a
+// coordinate needs the separator repair or the line is not ASCII.
+TEST_F(PointFile, EveryLineReadsAsItsLowerCasedText)
+{
+    const struct {
+        runtime::Locale locale;
+        const char *line;
+    } rows[] = {
+        {{u'.', u','}, "G01 X1.5 Y-2;"},
+        {{u'.', u' '}, "G01 X1,5 Y2;"},
+        {{u',', u' '}, "G01 X1.25 Y2;"},
+        {{u'.', u','}, "G01 X1E1 Y+.5;"},
+        {{u'.', u','}, "G01 X3 Y4; (\u00c9T\u00c9)"},
+        {{u'.', u','}, "\u00c9 G00 X5 Y6;"},
+        {{u'.', u','}, "G00 X1 Y2 Z3;"},
+        {{u'.', u','}, "G01 X0.00000000000000000000000000000000000000000000001 Y2;"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.line);
+        runtime::ScopedLocale locale(row.locale);
+        const QString line = QString::fromLatin1(row.line);
+        dataset::ds.storedpoints.redim(0, 1);
+        dwg.gcodeptx.redim(0, 10);
+        dwg.gcodepty.redim(0, 10);
+        const QString expected = drawings::gcodeline(runtime::LCase(line));
+        const std::int32_t stored = dataset::ds.storedpoints[1];
+        const float x = dwg.gcodeptx[1];
+        const float y = dwg.gcodepty[1];
+
+        if (expected.startsWith(QLatin1String("bad")))
+            answer(expected == QLatin1String("bad") ? QStringLiteral("box no") : QStringLiteral("box ok"));
+        int outcome = -1;
+        const int count = drawings::readgcode(openlines({line}), outcome);
+        EXPECT_EQ(count, expected == QLatin1String("oksec") ? 1 : 0);
+        EXPECT_EQ(dataset::ds.storedpoints[1], stored);
+        if (stored == 1) {
+            EXPECT_EQ(dwg.gcodeptx[1], x);
+            EXPECT_EQ(dwg.gcodepty[1], y);
+        }
+        expectScriptClean();
+        files::Reset();
+        ui::Script::instance().reset();
     }
 }
 
