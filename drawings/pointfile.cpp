@@ -186,44 +186,71 @@ void storepoint(float x, float y)
     }
 }
 
+// What a line of a point file holds: no move, a move the reader cannot
+// take, a coordinate out of range (x, y or z), or a point.
+enum class Move { None, Bad, BadX, BadY, BadZ, Point };
+
+QString movetext(Move move)
+{
+    switch (move) {
+    case Move::None:
+        return QStringLiteral("n/a");
+    case Move::Bad:
+        return QStringLiteral("bad");
+    case Move::BadX:
+        return QStringLiteral("badstx");
+    case Move::BadY:
+        return QStringLiteral("badsty");
+    case Move::BadZ:
+        return QStringLiteral("badstz");
+    case Move::Point:
+        break;
+    }
+    return QStringLiteral("oksec");
+}
+
+bool outofrange(Move move)
+{
+    return move == Move::BadX || move == Move::BadY || move == Move::BadZ;
+}
+
 template <typename View>
-QString gcodetext(View text)
+Move gcodetext(View text)
 {
     onecurve();
     const LineMarks marks = linemarks(text);
     if (!marks.move)
-        return QStringLiteral("n/a");
-    const QString bad = QStringLiteral("bad");
+        return Move::None;
     const int p = marks.semicolon;
     if (p == 0)
-        return bad;
+        return Move::Bad;
     // The last x or, failing one, the last X; y likewise.
     const int a = marks.lowerx > 0 ? marks.lowerx : marks.upperx;
     if (a == 0 || a > p)
-        return bad;
+        return Move::Bad;
     const int b = marks.lowery > 0 ? marks.lowery : marks.uppery;
     if (b == 0 || b > p || b < a)
-        return bad;
+        return Move::Bad;
     const View part = piece(text, a, p - a);
     const int d = firstblank(part);
     if (d == 0)
-        return bad;
+        return Move::Bad;
     const auto x = coordinate(piece(part, 2, d - 2));
     if (!x)
-        return QStringLiteral("badstx");
+        return Move::BadX;
     const int e = lastblank(part);
     if (e == d) {
         const auto y = coordinate(piece(part, d + 2));
         if (!y)
-            return QStringLiteral("badsty");
+            return Move::BadY;
         storepoint(*x, *y);
-        return QStringLiteral("oksec");
+        return Move::Point;
     }
     if (!coordinate(piece(part, d + 2, e - d - 2)))
-        return QStringLiteral("badsty");
+        return Move::BadY;
     if (!coordinate(piece(part, e + 2)))
-        return QStringLiteral("badstz");
-    return QStringLiteral("oksec");
+        return Move::BadZ;
+    return Move::Point;
 }
 
 // The lower-cased bytes of a line of ASCII bytes, which are then the same as
@@ -244,7 +271,7 @@ bool asciilower(QByteArrayView bytes, std::string &lowered)
 
 QString gcodeline(const QString &text)
 {
-    return gcodetext(QStringView(text));
+    return movetext(gcodetext(QStringView(text)));
 }
 
 int readgcode(int file, int &outcome)
@@ -255,35 +282,33 @@ int readgcode(int file, int &outcome)
     dwg.gcodepty.redim(0, PointFilePoints);
     onecurve();
     dataset::ds.storedpoints[1] = 0;
-    QString last;
+    Move last = Move::None;
     QString noted;
     std::string lowered;
     while (!files::Eof(file)) {
         const QByteArrayView bytes = files::LineBytes(file);
-        const QString result = asciilower(bytes, lowered)
+        const Move result = asciilower(bytes, lowered)
             ? gcodetext(std::string_view(lowered))
-            : gcodeline(runtime::LCase(runtime::cp1252::decode(bytes)));
+            : gcodetext(QStringView(runtime::LCase(runtime::cp1252::decode(bytes))));
         if (messages::testflag(1)) {
             messages::abortop();
             return 0;
         }
         last = result;
-        if (result == QLatin1String("oksec")) {
+        if (result == Move::Point) {
             ++count;
-        } else if (result == QLatin1String("n/a")) {
-            last = QStringLiteral("ok");
-        } else if (result.startsWith(QLatin1String("badst"))) {
-            noted = QStringLiteral("coordonnée ") + Mid(result, 6) + QStringLiteral(" out of range");
+        } else if (outofrange(result)) {
+            noted = QStringLiteral("coordonnée ") + Mid(movetext(result), 6) + QStringLiteral(" out of range");
             break;
         }
     }
-    if (last.startsWith(QLatin1String("badst"))) {
+    if (outofrange(last)) {
         box::notice(box::joinlines(box::msg(1197), noted), box::Exclamation, box::msg(92));
         ++messages::ops.opcount;
         messages::abortop();
         return 0;
     }
-    if (last.startsWith(QLatin1String("bad"))) {
+    if (last == Move::Bad) {
         if (box::askyes(box::msg(1300) + box::msg(196), box::Information, box::infotitle()))
             outcome = ChooseAgain;
         else {
