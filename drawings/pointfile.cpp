@@ -21,6 +21,7 @@
 
 namespace drawings {
 
+using runtime::charCode;
 using runtime::Mid;
 
 namespace {
@@ -37,16 +38,6 @@ QString totext(QStringView text)
 QString totext(std::string_view text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-char16_t code(QChar c)
-{
-    return c.unicode();
-}
-
-char16_t code(char c)
-{
-    return static_cast<unsigned char>(c);
 }
 
 // A coordinate in plain digits under a point locale is read once; any
@@ -92,7 +83,7 @@ View piece(View text, int start, int length)
 template <typename View>
 int firstblank(View text)
 {
-    const auto at = std::find_if(text.begin(), text.end(), [](auto c) { return code(c) == u' '; });
+    const auto at = std::find_if(text.begin(), text.end(), [](auto c) { return charCode(c) == u' '; });
     return at == text.end() ? 0 : int(at - text.begin()) + 1;
 }
 
@@ -100,7 +91,7 @@ template <typename View>
 int lastblank(View text)
 {
     for (qsizetype i = qsizetype(text.size()); i > 0; --i) {
-        if (code(text[i - 1]) == u' ')
+        if (charCode(text[i - 1]) == u' ')
             return int(i);
     }
     return 0;
@@ -125,10 +116,10 @@ LineMarks linemarks(View text)
     const auto size = qsizetype(text.size());
     for (qsizetype i = 0; i < size; ++i) {
         const int place = int(i) + 1;
-        switch (code(text[i])) {
+        switch (charCode(text[i])) {
         case u'g':
-            marks.move = marks.move ||
-                (i + 2 < size && code(text[i + 1]) == u'0' && (code(text[i + 2]) == u'1' || code(text[i + 2]) == u'0'));
+            marks.move = marks.move || (i + 2 < size && charCode(text[i + 1]) == u'0' &&
+                                        (charCode(text[i + 2]) == u'1' || charCode(text[i + 2]) == u'0'));
             break;
         case u';':
             marks.semicolon = place;

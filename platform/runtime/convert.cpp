@@ -1,6 +1,7 @@
 #include "platform/runtime/convert.h"
 
 #include "platform/runtime/locale.h"
+#include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 
 #include <algorithm>
@@ -202,16 +203,6 @@ double CDbl(const QString &text)
 
 namespace {
 
-char16_t codeOf(QChar c)
-{
-    return c.unicode();
-}
-
-char16_t codeOf(char c)
-{
-    return static_cast<unsigned char>(c);
-}
-
 template <typename View>
 bool plainDecimalOf(View text, double &value)
 {
@@ -224,8 +215,8 @@ bool plainDecimalOf(View text, double &value)
     const auto size = qsizetype(text.size());
     qsizetype at = 0;
     std::size_t length = 0;
-    if (at < size && (codeOf(text[at]) == u'+' || codeOf(text[at]) == u'-')) {
-        if (codeOf(text[at]) == u'-')
+    if (at < size && (charCode(text[at]) == u'+' || charCode(text[at]) == u'-')) {
+        if (charCode(text[at]) == u'-')
             collected[length++] = '-';
         ++at;
     }
@@ -234,7 +225,7 @@ bool plainDecimalOf(View text, double &value)
     bool anyDigit = false;
     bool point = false;
     for (; at < size; ++at) {
-        const char16_t c = codeOf(text[at]);
+        const char16_t c = charCode(text[at]);
         if (c >= u'0' && c <= u'9')
             anyDigit = true;
         else if (c != u'.' || point)
