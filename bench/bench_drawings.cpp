@@ -102,6 +102,31 @@ void BM_PlainReadAndWrite(benchmark::State &state)
 }
 BENCHMARK(BM_PlainReadAndWrite)->Unit(benchmark::kMillisecond);
 
+int readpoints(Fixture &f)
+{
+    const int file = files::FreeFile();
+    files::Open(f.gcode, files::Mode::Input, file);
+    int outcome = 0;
+    const int count = drawings::readgcode(file, outcome);
+    files::Close(file);
+    return count;
+}
+
+void writeandsave()
+{
+    dwg.inputkind = QStringLiteral("dxf");
+    dwg.sectnames[1] = QStringLiteral("Drawing from : part.nc");
+    drawings::sectcurves();
+    dataset::saveset();
+}
+
+void checksaved(benchmark::State &state, Fixture &f)
+{
+    files::Reset();
+    if (QFile(f.dir.filePath(QStringLiteral("part.xy"))).size() < qint64(Points) * 30)
+        state.SkipWithError("the set was not saved");
+}
+
 void BM_ReadWriteSave(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -109,26 +134,45 @@ void BM_ReadWriteSave(benchmark::State &state)
         state.PauseTiming();
         f.newset();
         state.ResumeTiming();
-        if (qEnvironmentVariableIsSet("NOREAD")) state.PauseTiming();
-        const int file = files::FreeFile();
-        files::Open(f.gcode, files::Mode::Input, file);
-        int outcome = 0;
-        if (drawings::readgcode(file, outcome) != Points)
+        if (readpoints(f) != Points)
             state.SkipWithError("the points were not all read");
-        files::Close(file);
-        if (qEnvironmentVariableIsSet("NOREAD")) state.ResumeTiming();
-        dwg.inputkind = QStringLiteral("dxf");
-        dwg.sectnames[1] = QStringLiteral("Drawing from : part.nc");
-        drawings::sectcurves();
-        if (qEnvironmentVariableIsSet("NOSAVE")) state.PauseTiming();
-        dataset::saveset();
-        if (qEnvironmentVariableIsSet("NOSAVE")) state.ResumeTiming();
+        writeandsave();
     }
-    files::Reset();
-    if (QFile(f.dir.filePath(QStringLiteral("part.xy"))).size() < qint64(Points) * 30)
-        state.SkipWithError("the set was not saved");
+    checksaved(state, f);
 }
 BENCHMARK(BM_ReadWriteSave)->Unit(benchmark::kMillisecond);
+
+// The two shares of the run apart, to tell where its time goes.
+void BM_ReadOnly(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        if (readpoints(f) != Points)
+            state.SkipWithError("the points were not all read");
+    }
+    files::Reset();
+}
+BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMillisecond);
+
+void BM_WriteAndSaveOnly(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.newset();
+    if (readpoints(f) != Points)
+        state.SkipWithError("the points were not all read");
+    // The new set forgets the point count that the read left in it.
+    const auto stored = ds.storedpoints;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.newset();
+        ds.storedpoints = stored;
+        ds.ncurves = 1;
+        state.ResumeTiming();
+        writeandsave();
+    }
+    checksaved(state, f);
+}
+BENCHMARK(BM_WriteAndSaveOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

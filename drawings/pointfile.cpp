@@ -9,27 +9,138 @@
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/texts.h"
+#include "platform/runtime/vberror.h"
 #include "shell/utils.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace drawings {
 
-using runtime::InStr;
-using runtime::InStrRev;
+using runtime::charCode;
 using runtime::Mid;
 
 namespace {
 
 constexpr float SingleMax = 3.402823e38f;
 
-std::optional<float> coordinate(const QString &text)
+// The reader works on the lower-cased line as a text or, for a line of
+// ASCII bytes, as those bytes lowered: both views give the same results.
+QString totext(QStringView text)
 {
-    const QString fixed = fixdecsep(text);
+    return text.toString();
+}
+
+QString totext(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// A coordinate in plain digits under a point locale is read once; any
+// other text takes the separator repair and the range check of a typed
+// value, whose results the first way gives too.
+template <typename View>
+std::optional<float> coordinate(View text)
+{
+    double value = 0;
+    if (runtime::plainDecimal(text, value)) {
+        if (editing::checkrange(value, -SingleMax, SingleMax) != editing::Range::Ok)
+            return std::nullopt;
+        return runtime::CSng(value);
+    }
+    const QString fixed = fixdecsep(totext(text));
     if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
         return std::nullopt;
     return runtime::CSng(fixed);
+}
+
+// Mid on a view of the line, without a copy: start counts from 1 and a text
+// shorter than start gives an empty piece; a start below 1 or a negative
+// length is error 5, as for Mid.
+template <typename View>
+View piece(View text, int start)
+{
+    if (start < 1)
+        runtime::raise(runtime::err::InvalidCall);
+    const auto size = qsizetype(text.size());
+    return start > size ? View() : View(text.data() + (start - 1), size - (start - 1));
+}
+
+template <typename View>
+View piece(View text, int start, int length)
+{
+    if (length < 0)
+        runtime::raise(runtime::err::InvalidCall);
+    const View rest = piece(text, start);
+    return View(rest.data(), std::min<qsizetype>(length, qsizetype(rest.size())));
+}
+
+// The 1-based places of the first and of the last blank, 0 for none.
+template <typename View>
+int firstblank(View text)
+{
+    const auto at = std::find_if(text.begin(), text.end(), [](auto c) { return charCode(c) == u' '; });
+    return at == text.end() ? 0 : int(at - text.begin()) + 1;
+}
+
+template <typename View>
+int lastblank(View text)
+{
+    for (qsizetype i = qsizetype(text.size()); i > 0; --i) {
+        if (charCode(text[i - 1]) == u' ')
+            return int(i);
+    }
+    return 0;
+}
+
+// What the line reader looks for in a line, found in one pass: whether it
+// holds "g01" or "g00", and the 1-based places of the last ";", "x", "X",
+// "y" and "Y" (0 for none).
+struct LineMarks {
+    bool move = false;
+    int semicolon = 0;
+    int lowerx = 0;
+    int upperx = 0;
+    int lowery = 0;
+    int uppery = 0;
+};
+
+template <typename View>
+LineMarks linemarks(View text)
+{
+    LineMarks marks;
+    const auto size = qsizetype(text.size());
+    for (qsizetype i = 0; i < size; ++i) {
+        const int place = int(i) + 1;
+        switch (charCode(text[i])) {
+        case u'g':
+            marks.move = marks.move || (i + 2 < size && charCode(text[i + 1]) == u'0' &&
+                                        (charCode(text[i + 2]) == u'1' || charCode(text[i + 2]) == u'0'));
+            break;
+        case u';':
+            marks.semicolon = place;
+            break;
+        case u'x':
+            marks.lowerx = place;
+            break;
+        case u'X':
+            marks.upperx = place;
+            break;
+        case u'y':
+            marks.lowery = place;
+            break;
+        case u'Y':
+            marks.uppery = place;
+            break;
+        default:
+            break;
+        }
+    }
+    return marks;
 }
 
 // A point file is one curve: sections 0 and 1, whatever they held beyond.
@@ -66,43 +177,92 @@ void storepoint(float x, float y)
     }
 }
 
+// What a line of a point file holds: no move, a move the reader cannot
+// take, a coordinate out of range (x, y or z), or a point.
+enum class Move { None, Bad, BadX, BadY, BadZ, Point };
+
+QString movetext(Move move)
+{
+    switch (move) {
+    case Move::None:
+        return QStringLiteral("n/a");
+    case Move::Bad:
+        return QStringLiteral("bad");
+    case Move::BadX:
+        return QStringLiteral("badstx");
+    case Move::BadY:
+        return QStringLiteral("badsty");
+    case Move::BadZ:
+        return QStringLiteral("badstz");
+    case Move::Point:
+        break;
+    }
+    return QStringLiteral("oksec");
+}
+
+bool outofrange(Move move)
+{
+    return move == Move::BadX || move == Move::BadY || move == Move::BadZ;
+}
+
+template <typename View>
+Move gcodetext(View text)
+{
+    onecurve();
+    const LineMarks marks = linemarks(text);
+    if (!marks.move)
+        return Move::None;
+    const int p = marks.semicolon;
+    if (p == 0)
+        return Move::Bad;
+    // The last x or, failing one, the last X; y likewise.
+    const int a = marks.lowerx > 0 ? marks.lowerx : marks.upperx;
+    if (a == 0 || a > p)
+        return Move::Bad;
+    const int b = marks.lowery > 0 ? marks.lowery : marks.uppery;
+    if (b == 0 || b > p || b < a)
+        return Move::Bad;
+    const View part = piece(text, a, p - a);
+    const int d = firstblank(part);
+    if (d == 0)
+        return Move::Bad;
+    const auto x = coordinate(piece(part, 2, d - 2));
+    if (!x)
+        return Move::BadX;
+    const int e = lastblank(part);
+    if (e == d) {
+        const auto y = coordinate(piece(part, d + 2));
+        if (!y)
+            return Move::BadY;
+        storepoint(*x, *y);
+        return Move::Point;
+    }
+    if (!coordinate(piece(part, d + 2, e - d - 2)))
+        return Move::BadY;
+    if (!coordinate(piece(part, e + 2)))
+        return Move::BadZ;
+    return Move::Point;
+}
+
+// The lower-cased bytes of a line of ASCII bytes, which are then the same as
+// its lower-cased text; false for any other line.
+bool asciilower(QByteArrayView bytes, std::string &lowered)
+{
+    lowered.resize(std::size_t(bytes.size()));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+        lowered[std::size_t(i)] = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+    }
+    return true;
+}
+
 } // namespace
 
 QString gcodeline(const QString &text)
 {
-    onecurve();
-    if (!text.contains(QLatin1String("g01")) && !text.contains(QLatin1String("g00")))
-        return QStringLiteral("n/a");
-    const QString bad = QStringLiteral("bad");
-    const int p = InStrRev(text, QStringLiteral(";"));
-    if (p == 0)
-        return bad;
-    const int a = lastpos(text, QStringLiteral("x"));
-    if (a == 0 || a > p)
-        return bad;
-    const int b = lastpos(text, QStringLiteral("y"));
-    if (b == 0 || b > p || b < a)
-        return bad;
-    const QString part = Mid(text, a, p - a);
-    const int d = InStr(part, QStringLiteral(" "));
-    if (d == 0)
-        return bad;
-    const auto x = coordinate(Mid(part, 2, d - 2));
-    if (!x)
-        return QStringLiteral("badstx");
-    const int e = InStrRev(part, QStringLiteral(" "));
-    if (e == d) {
-        const auto y = coordinate(Mid(part, d + 2));
-        if (!y)
-            return QStringLiteral("badsty");
-        storepoint(*x, *y);
-        return QStringLiteral("oksec");
-    }
-    if (!coordinate(Mid(part, d + 2, e - d - 2)))
-        return QStringLiteral("badsty");
-    if (!coordinate(Mid(part, e + 2)))
-        return QStringLiteral("badstz");
-    return QStringLiteral("oksec");
+    return movetext(gcodetext(QStringView(text)));
 }
 
 int readgcode(int file, int &outcome)
@@ -113,31 +273,33 @@ int readgcode(int file, int &outcome)
     dwg.gcodepty.redim(0, PointFilePoints);
     onecurve();
     dataset::ds.storedpoints[1] = 0;
-    QString last;
+    Move last = Move::None;
     QString noted;
+    std::string lowered;
     while (!files::Eof(file)) {
-        const QString result = gcodeline(runtime::LCase(files::LineInput(file)));
+        const QByteArrayView bytes = files::LineBytes(file);
+        const Move result = asciilower(bytes, lowered)
+            ? gcodetext(std::string_view(lowered))
+            : gcodetext(QStringView(runtime::LCase(runtime::cp1252::decode(bytes))));
         if (messages::testflag(1)) {
             messages::abortop();
             return 0;
         }
         last = result;
-        if (result == QLatin1String("oksec")) {
+        if (result == Move::Point) {
             ++count;
-        } else if (result == QLatin1String("n/a")) {
-            last = QStringLiteral("ok");
-        } else if (result.startsWith(QLatin1String("badst"))) {
-            noted = QStringLiteral("coordonnée ") + Mid(result, 6) + QStringLiteral(" out of range");
+        } else if (outofrange(result)) {
+            noted = QStringLiteral("coordonnée ") + Mid(movetext(result), 6) + QStringLiteral(" out of range");
             break;
         }
     }
-    if (last.startsWith(QLatin1String("badst"))) {
+    if (outofrange(last)) {
         box::notice(box::joinlines(box::msg(1197), noted), box::Exclamation, box::msg(92));
         ++messages::ops.opcount;
         messages::abortop();
         return 0;
     }
-    if (last.startsWith(QLatin1String("bad"))) {
+    if (last == Move::Bad) {
         if (box::askyes(box::msg(1300) + box::msg(196), box::Information, box::infotitle()))
             outcome = ChooseAgain;
         else {

@@ -26,21 +26,35 @@ QString checkvalue(const QString &text, float min, float max)
     QString copy = text;
     if (shell::isnumtext(copy) == 0)
         return QStringLiteral("nonum");
-    const double value = checkedvalue(text);
+    switch (checkrange(checkedvalue(text), min, max)) {
+    case Range::TooBig:
+        return QStringLiteral("tobig");
+    case Range::TooNegative:
+        return QStringLiteral("toneg");
+    case Range::TooSmall:
+        return QStringLiteral("tosmal");
+    case Range::Ok:
+        break;
+    }
+    return QStringLiteral("ok");
+}
+
+Range checkrange(double value, float min, float max)
+{
     const double largest = std::numeric_limits<float>::max();
     if (value > largest)
-        return QStringLiteral("tobig");
+        return Range::TooBig;
     if (value < -largest)
-        return QStringLiteral("toneg");
+        return Range::TooNegative;
     const float single = float(value);
     if (single > max)
-        return QStringLiteral("tobig");
+        return Range::TooBig;
     if (single < min)
-        return QStringLiteral("toneg");
+        return Range::TooNegative;
     const float smallest = 1.401298e-45f;
     if ((value < 0 && single > -smallest) || (value > 0 && single < smallest))
-        return QStringLiteral("tosmal");
-    return QStringLiteral("ok");
+        return Range::TooSmall;
+    return Range::Ok;
 }
 
 } // namespace editing

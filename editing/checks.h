@@ -10,6 +10,10 @@ namespace editing {
 // range and positive), "toneg" (below min) or "tosmal" (a non-zero magnitude
 // that becomes 0 in single precision).
 QString checkvalue(const QString &text, float min, float max);
+// The range part of checkvalue, for a value already read: "ok", "tobig",
+// "toneg" and "tosmal" in that order.
+enum class Range { Ok, TooBig, TooNegative, TooSmall };
+Range checkrange(double value, float min, float max);
 // The value checkvalue tests: the repaired text read with a point as
 // decimal separator (the first comma taken for it where the system's
 // separator is a comma).

@@ -7,33 +7,38 @@
 
 namespace files {
 
-void ByteWriter::putUnsigned(std::uint64_t value, int size)
+// The value's bytes are laid out first and appended in one piece: an append
+// per byte cost more than the rest of a record's encoding.
+template <int Size>
+void ByteWriter::put(std::uint64_t value)
 {
-    for (int i = 0; i < size; ++i)
-        out_.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    char packed[Size];
+    for (int i = 0; i < Size; ++i)
+        packed[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    out_.append(packed, Size);
 }
 
 ByteWriter &ByteWriter::i16(std::int16_t value)
 {
-    putUnsigned(static_cast<std::uint16_t>(value), 2);
+    put<2>(static_cast<std::uint16_t>(value));
     return *this;
 }
 
 ByteWriter &ByteWriter::i32(std::int32_t value)
 {
-    putUnsigned(static_cast<std::uint32_t>(value), 4);
+    put<4>(static_cast<std::uint32_t>(value));
     return *this;
 }
 
 ByteWriter &ByteWriter::f32(float value)
 {
-    putUnsigned(std::bit_cast<std::uint32_t>(value), 4);
+    put<4>(std::bit_cast<std::uint32_t>(value));
     return *this;
 }
 
 ByteWriter &ByteWriter::f64(double value)
 {
-    putUnsigned(std::bit_cast<std::uint64_t>(value), 8);
+    put<8>(std::bit_cast<std::uint64_t>(value));
     return *this;
 }
 

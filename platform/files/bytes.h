@@ -28,7 +28,8 @@ public:
     ByteWriter &bytes(QByteArrayView data);
 
 private:
-    void putUnsigned(std::uint64_t value, int size);
+    template <int Size>
+    void put(std::uint64_t value);
 
     QByteArray &out_;
 };

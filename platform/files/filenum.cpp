@@ -92,6 +92,8 @@ public:
     qint64 position = 0;
     bool pastEnd = false;
     bool hasPeers = false;
+    // The last line read whose bytes could not stay in the cache.
+    QByteArray keptLine;
 
     void refreshSize()
     {
@@ -142,6 +144,18 @@ public:
         char byte = 0;
         return read(pos, &byte, 1) == 1 ? static_cast<unsigned char>(byte) : -1;
     }
+
+    // The cached bytes from pos to the end of the cache, filling the cache
+    // from pos first when pos lies outside it; empty at or beyond the end of
+    // the file. The view lasts until the next read of this number.
+    QByteArrayView cachedFrom(qint64 pos)
+    {
+        if (!isCached(pos) && byteAt(pos) < 0)
+            return {};
+        return {cache_.data() + (pos - cacheStart_), cacheStart_ + cacheLength_ - pos};
+    }
+
+    bool isCached(qint64 pos) const { return pos >= cacheStart_ && pos < cacheStart_ + cacheLength_; }
 
     void write(qint64 pos, const char *src, qint64 n)
     {
@@ -420,6 +434,42 @@ void skipDelimiter(OpenFile &file)
     }
 }
 
+qsizetype lengthToLineEnd(QByteArrayView bytes)
+{
+    const auto end = std::find_if(bytes.begin(), bytes.end(), [](char byte) { return isLineEnd(byte); });
+    return end - bytes.begin();
+}
+
+// The bytes from the current position up to the next line end or the end
+// of the file, taken a cached block at a time; the position is left on the
+// line end. Only a line longer than what the cache still holds is copied.
+QByteArrayView lineFromBlocks(OpenFile &file, QByteArrayView block)
+{
+    file.keptLine.clear();
+    for (;;) {
+        const qsizetype length = lengthToLineEnd(block);
+        file.position += length;
+        if (length < block.size() && file.keptLine.isEmpty())
+            return block.first(length);
+        file.keptLine.append(block.first(length));
+        if (length < block.size())
+            return file.keptLine;
+        block = file.cachedFrom(file.position);
+        if (block.isEmpty())
+            return file.keptLine;
+    }
+}
+
+// Consumes one CR LF, LF or CR.
+void skipLineEnd(OpenFile &file)
+{
+    const int end = file.byteAt(file.position);
+    if (end >= 0)
+        ++file.position;
+    if (end == '\r' && file.byteAt(file.position) == '\n')
+        ++file.position;
+}
+
 QByteArray quotedField(OpenFile &file)
 {
     QByteArray field;
@@ -629,23 +679,27 @@ void Flush(int number)
     fileInMode(number, {Mode::Random, Mode::Binary}).flushWrites();
 }
 
-QString LineInput(int number)
+QByteArrayView LineBytes(int number)
 {
     OpenFile &file = fileInMode(number, {Mode::Input});
-    if (file.byteAt(file.position) < 0)
+    QByteArrayView block = file.cachedFrom(file.position);
+    if (block.isEmpty())
         runtime::raise(err::InputPastEnd);
-    QByteArray line;
-    for (int byte = file.byteAt(file.position); byte >= 0 && !isLineEnd(byte);
-         byte = file.byteAt(file.position)) {
-        line.append(static_cast<char>(byte));
-        ++file.position;
+    QByteArrayView line = lineFromBlocks(file, block);
+    // Stepping over a line end at the edge of the cache refills it: the
+    // line's bytes move out of it first.
+    const bool inCache = line.data() != file.keptLine.constData();
+    if (inCache && !(file.isCached(file.position) && file.isCached(file.position + 1))) {
+        file.keptLine = line.toByteArray();
+        line = file.keptLine;
     }
-    const int end = file.byteAt(file.position);
-    if (end >= 0)
-        ++file.position;
-    if (end == '\r' && file.byteAt(file.position) == '\n')
-        ++file.position;
-    return runtime::cp1252::decode(line);
+    skipLineEnd(file);
+    return line;
+}
+
+QString LineInput(int number)
+{
+    return runtime::cp1252::decode(LineBytes(number));
 }
 
 QString InputString(int number)

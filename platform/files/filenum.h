@@ -61,6 +61,9 @@ void Flush(int number);
 // InputNumber read one comma-separated field as Input # does. At the end of
 // the file they raise error 62.
 QString LineInput(int number);
+// The bytes of the line LineInput would read, without their code page
+// conversion; the view lasts until the next statement on this number.
+QByteArrayView LineBytes(int number);
 QString InputString(int number);
 double InputNumber(int number);
 

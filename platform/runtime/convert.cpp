@@ -1,13 +1,16 @@
 #include "platform/runtime/convert.h"
 
 #include "platform/runtime/locale.h"
+#include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace runtime {
 
@@ -117,6 +120,36 @@ qsizetype readExponent(const QString &s, qsizetype pos, Collected &number)
     return at;
 }
 
+// A sign, at most 15 digits and a point: the digits as a whole number and
+// the power of ten of the fraction are both exact doubles, so their quotient
+// is the correctly rounded value, the same as the full conversion's.
+bool exactQuotient(std::string_view collected, double &value)
+{
+    const bool negative = !collected.empty() && collected.front() == '-';
+    if (negative)
+        collected.remove_prefix(1);
+    constexpr std::size_t MostDigits = 15;
+    std::int64_t digits = 0;
+    std::size_t count = 0;
+    int decimals = -1;
+    for (const char c : collected) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (++count > MostDigits)
+            return false;
+        digits = digits * 10 + (c - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    static constexpr std::array<double, MostDigits + 1> powers = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = double(digits) / powers[std::size_t(std::max(decimals, 0))];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double roundedToEven(double value)
 {
     return std::nearbyint(value);
@@ -166,6 +199,59 @@ double CDbl(const QString &text)
     if (pos != s.size())
         raise(err::TypeMismatch);
     return toDouble(number);
+}
+
+namespace {
+
+template <typename View>
+bool plainDecimalOf(View text, double &value)
+{
+    const Locale &loc = locale();
+    if (loc.decimal != u'.' || loc.grouping == u'.')
+        return false;
+    // The same characters as CDbl collects: the sign "+" is dropped, the
+    // rest are copied as they stand.
+    std::array<char, 64> collected;
+    const auto size = qsizetype(text.size());
+    qsizetype at = 0;
+    std::size_t length = 0;
+    if (at < size && (charCode(text[at]) == u'+' || charCode(text[at]) == u'-')) {
+        if (charCode(text[at]) == u'-')
+            collected[length++] = '-';
+        ++at;
+    }
+    if (size - at >= qsizetype(collected.size()) - 1)
+        return false;
+    bool anyDigit = false;
+    bool point = false;
+    for (; at < size; ++at) {
+        const char16_t c = charCode(text[at]);
+        if (c >= u'0' && c <= u'9')
+            anyDigit = true;
+        else if (c != u'.' || point)
+            return false;
+        else
+            point = true;
+        collected[length++] = static_cast<char>(c);
+    }
+    if (!anyDigit)
+        return false;
+    if (exactQuotient(std::string_view(collected.data(), length), value))
+        return true;
+    const auto result = std::from_chars(collected.data(), collected.data() + length, value);
+    return result.ec == std::errc{};
+}
+
+} // namespace
+
+bool plainDecimal(QStringView text, double &value)
+{
+    return plainDecimalOf(text, value);
+}
+
+bool plainDecimal(std::string_view text, double &value)
+{
+    return plainDecimalOf(text, value);
 }
 
 float CSng(double value)

@@ -7,12 +7,22 @@
 // "&H"/"&O" whole number. Anything else is a type mismatch (error 13); a value
 // beyond the Double range is an overflow (error 6).
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
+#include <string_view>
 
 namespace runtime {
 
 double CDbl(const QString &text);
+
+// CDbl of a text of plain digits with an optional leading sign and at most
+// one decimal point ("-12.5", ".25", "7."), read in one pass, when the
+// decimal separator in force is the point. False for any other text or
+// separators and for a value the conversion cannot hold: those are left to
+// CDbl. Readers of long files of numbers take this way first.
+bool plainDecimal(QStringView text, double &value);
+bool plainDecimal(std::string_view text, double &value);
 
 // Single precision; a value beyond the Single range is error 6.
 float CSng(double value);

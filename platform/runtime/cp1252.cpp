@@ -1,5 +1,6 @@
 #include "platform/runtime/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace runtime::cp1252 {
@@ -35,12 +36,20 @@ unsigned char encodeChar(QChar c)
     return '?';
 }
 
-QString decode(const QByteArray &bytes)
+// Outside 0x80 to 0x9F the code page is Latin-1, whose conversion is the
+// library's fastest.
+QString decode(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    const auto outsideLatin1 = [](char b) {
+        const auto byte = static_cast<unsigned char>(b);
+        return byte >= 0x80 && byte <= 0x9F;
+    };
+    if (!bytes.isEmpty() && std::none_of(bytes.begin(), bytes.end(), outsideLatin1))
+        return QString::fromLatin1(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (const char b : bytes)
-        text.append(decodeByte(static_cast<unsigned char>(b)));
+        *out++ = decodeByte(static_cast<unsigned char>(b));
     return text;
 }
 

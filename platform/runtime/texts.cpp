@@ -3,6 +3,8 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 namespace {
@@ -106,9 +108,25 @@ QString Replace(const QString &s, const QString &find, const QString &replacemen
     return result + tail.mid(from);
 }
 
-QString LCase(const QString &s)
+// A text of ASCII characters only is lowered here, in place when the caller
+// handed over its text: the general case mapping looks up every character's
+// properties and costs most of a line reader's time. Lowering the ASCII
+// letters before the general mapping takes over changes nothing in what it
+// gives.
+QString LCase(QString s)
 {
-    return s.toLower();
+    QChar *lowered = nullptr;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c >= 0x80)
+            return std::move(s).toLower();
+        if (c >= u'A' && c <= u'Z') {
+            if (!lowered)
+                lowered = s.data();
+            lowered[i] = QChar(char16_t(c + (u'a' - u'A')));
+        }
+    }
+    return s;
 }
 
 QString UCase(const QString &s)

@@ -8,6 +8,18 @@
 
 namespace runtime {
 
+// The code of a character of a text or of a byte of a Latin-1 line, so that
+// one reading routine serves both.
+inline char16_t charCode(QChar c)
+{
+    return c.unicode();
+}
+
+inline char16_t charCode(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
 // How two texts are compared: Binary by character code, Text ignoring case.
 enum class Compare { Binary, Text };
 
@@ -34,7 +46,7 @@ int InStrRev(const QString &s, const QString &find, int start = -1,
 QString Replace(const QString &s, const QString &find, const QString &replacement,
                 int start = 1, int count = -1, Compare compare = Compare::Binary);
 
-QString LCase(const QString &s);
+QString LCase(QString s);
 QString UCase(const QString &s);
 
 // Blanks (the space character only) removed from the ends.

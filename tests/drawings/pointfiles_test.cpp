@@ -6,6 +6,7 @@
 #include "drawings/pointfile.h"
 #include "drawings/ribfile.h"
 #include "platform/runtime/locale.h"
+#include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,84 @@ TEST_F(PointFile, GcodelineResults)
     EXPECT_EQ(dwg.linetab[1].y1, -3);
     EXPECT_EQ(dwg.linetab[1].x2, 1.5);
     EXPECT_EQ(dwg.linetab[1].y2, 2);
+}
+
+// The move word may stand anywhere in the line; capital axis letters count
+// only where no small one stands.
+TEST_F(PointFile, MoveWordsAndAxisLettersAnywhereInTheLine)
+{
+    const struct {
+        const char *text;
+        const char *result;
+        bool stored;
+        float x;
+        float y;
+    } rows[] = {
+        {"g1 x1 y2;", "n/a", false, 0, 0},
+        {"g0 1 x1 y2;", "n/a", false, 0, 0},
+        {"x3 y4; g00", "oksec", true, 3, 4},
+        {"g01 X5 Y6;", "oksec", true, 5, 6},
+        {"g01 X1 x2 y3;", "oksec", true, 2, 3},
+        {"g01 y1 X2;", "bad", false, 0, 0},
+        {"g01 x1 Y2 Z3;", "oksec", false, 0, 0},
+    };
+    dataset::ds.storedpoints.redim(0, 1);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::int32_t before = dataset::ds.storedpoints[1];
+        EXPECT_EQ(drawings::gcodeline(QString::fromLatin1(row.text)), QLatin1String(row.result));
+        ASSERT_EQ(dataset::ds.storedpoints[1], before + (row.stored ? 1 : 0));
+        if (row.stored) {
+            EXPECT_EQ(dwg.gcodeptx[before + 1], row.x);
+            EXPECT_EQ(dwg.gcodepty[before + 1], row.y);
+        }
+    }
+}
+
+// The reader takes lines of ASCII bytes without making texts of them: each
+// line gives the point that its lower-cased text gives, also where a
+// coordinate needs the separator repair or the line is not ASCII.
+TEST_F(PointFile, EveryLineReadsAsItsLowerCasedText)
+{
+    const struct {
+        runtime::Locale locale;
+        const char *line;
+    } rows[] = {
+        {{u'.', u','}, "G01 X1.5 Y-2;"},
+        {{u'.', u' '}, "G01 X1,5 Y2;"},
+        {{u',', u' '}, "G01 X1.25 Y2;"},
+        {{u'.', u','}, "G01 X1E1 Y+.5;"},
+        {{u'.', u','}, "G01 X3 Y4; (\u00c9T\u00c9)"},
+        {{u'.', u','}, "\u00c9 G00 X5 Y6;"},
+        {{u'.', u','}, "G00 X1 Y2 Z3;"},
+        {{u'.', u','}, "G01 X0.00000000000000000000000000000000000000000000001 Y2;"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.line);
+        runtime::ScopedLocale locale(row.locale);
+        const QString line = QString::fromLatin1(row.line);
+        dataset::ds.storedpoints.redim(0, 1);
+        dwg.gcodeptx.redim(0, 10);
+        dwg.gcodepty.redim(0, 10);
+        const QString expected = drawings::gcodeline(runtime::LCase(line));
+        const std::int32_t stored = dataset::ds.storedpoints[1];
+        const float x = dwg.gcodeptx[1];
+        const float y = dwg.gcodepty[1];
+
+        if (expected.startsWith(QLatin1String("bad")))
+            answer(expected == QLatin1String("bad") ? QStringLiteral("box no") : QStringLiteral("box ok"));
+        int outcome = -1;
+        const int count = drawings::readgcode(openlines({line}), outcome);
+        EXPECT_EQ(count, expected == QLatin1String("oksec") ? 1 : 0);
+        EXPECT_EQ(dataset::ds.storedpoints[1], stored);
+        if (stored == 1) {
+            EXPECT_EQ(dwg.gcodeptx[1], x);
+            EXPECT_EQ(dwg.gcodepty[1], y);
+        }
+        expectScriptClean();
+        files::Reset();
+        ui::Script::instance().reset();
+    }
 }
 
 TEST_F(PointFile, AFileInCapitalsWithThreeDimensionalLines)

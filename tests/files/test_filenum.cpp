@@ -238,6 +238,64 @@ TEST_F(FileNumbers, LineInputEndsLinesAtCrLfLfOrCr)
     EXPECT_EQ(errorOf([] { LineInput(1); }), 62);
 }
 
+// The input reads the file a block of 64 KiB at a time: lines and line ends
+// that straddle a block, and lines longer than a block, read as any other.
+TEST_F(FileNumbers, LineInputSplitsEveryLayoutOfLineEnds)
+{
+    const qsizetype block = 64 * 1024;
+    const QByteArray hundred = QByteArray(99, 'x') + "\r\n";
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QStringList lines;
+    } rows[] = {
+        {"last line without an end", "a\r\nb", {"a", "b"}},
+        {"file ending in a lone CR", "a\r", {"a"}},
+        {"CR before CR LF", "a\r\r\nb", {"a", "", "b"}},
+        {"LF before CR", "a\n\rb", {"a", "", "b"}},
+        {"only empty lines", "\r\n\n\r", {"", "", ""}},
+        {"control Z is an ordinary byte", "a\x1a\r\n\x1a", {"a\x1a", "\x1a"}},
+        {"high bytes of the code page", "\x80\x9f\xe9\x81\n",
+         {QStringLiteral("\u20ac\u0178\u00e9\u0081")}},
+        {"CR LF split between two blocks", QByteArray(block - 1, 'A') + "\r\nB",
+         {QString(block - 1, u'A'), "B"}},
+        {"line end first in the next block", QByteArray(block, 'A') + "\nB\n",
+         {QString(block, u'A'), "B"}},
+        {"line of three blocks", QByteArray(3 * block + 7, 'C') + "\r\nD",
+         {QString(3 * block + 7, u'C'), "D"}},
+        {"short lines across the blocks", hundred.repeated(1000),
+         QStringList(1000, QString(99, u'x'))},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        writeDisk(QStringLiteral("layout.txt"), row.bytes);
+        Open(QStringLiteral("c:\\layout.txt"), Mode::Input, 1);
+        QStringList lines;
+        while (!Eof(1) && lines.size() <= row.lines.size())
+            lines << LineInput(1);
+        EXPECT_EQ(lines, row.lines);
+        EXPECT_EQ(Seek(1), row.bytes.size() + 1);
+        EXPECT_EQ(errorOf([] { LineInput(1); }), 62);
+        Close(1);
+    }
+}
+
+// Line input, field input and Seek move one position, also when a line
+// ends past the block in the cache.
+TEST_F(FileNumbers, LineInputLeavesThePositionForTheNextStatement)
+{
+    const QByteArray first(70000, 'L');
+    writeDisk(QStringLiteral("mixed.txt"), first + "\r\n12.5, \"two\"\r\nrest\r\n");
+    Open(QStringLiteral("c:\\mixed.txt"), Mode::Input, 1);
+    EXPECT_EQ(LineInput(1).size(), first.size());
+    EXPECT_EQ(InputNumber(1), 12.5);
+    EXPECT_EQ(InputString(1), QStringLiteral("two"));
+    EXPECT_EQ(LineInput(1), QStringLiteral("rest"));
+    Seek(1, 69999);
+    EXPECT_EQ(LineInput(1), QStringLiteral("LL"));
+    EXPECT_EQ(LineInput(1), QStringLiteral("12.5, \"two\""));
+}
+
 TEST_F(FileNumbers, InputReadsCommaSeparatedFields)
 {
     writeDisk(QStringLiteral("fields.txt"), "\"Hello, world\",12.5, 7 ,\"x\"\r\n  abc def , -3e2\r\n");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace runtime;
 
 namespace {
@@ -69,6 +71,56 @@ TEST(Convert, LocaleConversionUnderAPointLocale)
     EXPECT_DOUBLE_EQ(CDbl("1.5"), 1.5);
     EXPECT_DOUBLE_EQ(CDbl("1,5"), 15.0);
     EXPECT_DOUBLE_EQ(CDbl("1,234,567.25"), 1234567.25);
+}
+
+// The one-pass reading of plain digits gives CDbl's value, and leaves every
+// other text and separator setting to CDbl.
+TEST(Convert, PlainDecimalsReadAsTheLocaleConversion)
+{
+    const struct {
+        const char *what;
+        Locale locale;
+        QString text;
+        bool plain;
+    } rows[] = {
+        {"whole", kPoint, "42", true},
+        {"signed fraction", kPoint, "-12.50", true},
+        {"plus sign", kPoint, "+0.125", true},
+        {"no whole part", kPoint, "-.5", true},
+        {"no fraction", kPoint, "7.", true},
+        {"leading zeros", kPoint, "007.25", true},
+        {"closest double", kPoint, "0.1000000000000000055511151231257827", true},
+        {"a tenth", kPoint, "0.1", true},
+        {"fifteen digits", kPoint, "-1.23456789012345", true},
+        {"fifteen digits of fraction", kPoint, ".333333333333333", true},
+        {"sixteen digits", kPoint, "9007199254740993", true},
+        {"negative zero", kPoint, "-0.0", true},
+        {"blank grouping", Locale{u'.', u' '}, "3.5", true},
+        {"two points", kPoint, "1.2.3", false},
+        {"exponent", kPoint, "1e5", false},
+        {"blank around", kPoint, " 1.5", false},
+        {"grouping", kPoint, "1,500", false},
+        {"sign only", kPoint, "-", false},
+        {"point only", kPoint, ".", false},
+        {"empty", kPoint, "", false},
+        {"radix", kPoint, "&H10", false},
+        {"beyond the doubles", kPoint, "1" + QString(400, u'0'), false},
+        {"below the doubles", kPoint, "0." + QString(400, u'0') + "1", false},
+        {"longer than a number", kPoint, QString(80, u'1'), false},
+        {"comma locale", kComma, "1.5", false},
+        {"comma locale, whole", kComma, "15", false},
+        {"point grouping", Locale{u'.', u'.'}, "1.5", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ScopedLocale locale(row.locale);
+        double value = -1;
+        ASSERT_EQ(plainDecimal(row.text, value), row.plain);
+        if (row.plain) {
+            EXPECT_EQ(value, CDbl(row.text));
+            EXPECT_EQ(std::signbit(value), std::signbit(CDbl(row.text)));
+        }
+    }
 }
 
 TEST(Convert, TextsThatAreNotNumbersAreTypeMismatch)

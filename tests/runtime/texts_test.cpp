@@ -129,4 +129,29 @@ TEST(Texts, CountcharCountsOneExactCharacter)
     }
 }
 
+// LCase lowers as the general case mapping does, whatever the text holds,
+// and never changes the caller's text.
+TEST(Texts, LCaseAgreesWithTheCaseMapping)
+{
+    const QString rows[] = {
+        QString(),
+        QStringLiteral(""),
+        QStringLiteral("already lower 12.5;"),
+        QStringLiteral("G01 X12.5 Y-3;"),
+        QStringLiteral("lower then UPPER"),
+        QStringLiteral("\u00c9COLE"),
+        QStringLiteral("ASCII first, then \u00c9"),
+        QStringLiteral("\u0130STANBUL"),
+        QStringLiteral("[Z@`]"),
+    };
+    for (const QString &row : rows) {
+        SCOPED_TRACE(row.toStdString());
+        const QString kept = row;
+        const QString lower = LCase(row);
+        EXPECT_EQ(lower, row.toLower());
+        EXPECT_EQ(lower.isNull(), row.isNull());
+        EXPECT_EQ(row, kept);
+    }
+}
+
 } // namespace
