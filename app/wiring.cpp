@@ -28,6 +28,8 @@
 #include "generated/generated.h"
 #include "generated/sequences.h"
 #include "generated/merge.h"
+#include "generated/fractals.h"
+#include "plot/window/pipelinelinks.h"
 #include "editing/editing.h"
 #include "editing/links.h"
 #include "editing/processing.h"
@@ -465,6 +467,22 @@ void wiregenerated()
     shell::setcommand(QStringLiteral("suites complex jo"), [] { generated::runvectorseries(); });
     shell::setcommand(QStringLiteral("suites chrono param"), [] { generated::runpolyseries(); });
     shell::setcommand(QStringLiteral("suites bernouilli"), [] { generated::runbernoulli(); });
+
+    // the Julia and Mandelbrot images, their model files and options
+    shell::setcommand(QStringLiteral("suites complex ju"), [] { generated::newfractal(); });
+    shell::setcommand(QStringLiteral("fractales"), [] { generated::fracoptions(); });
+    plot::window::links.drawfractal = [](double x1, double x2, double y1, double y2, int mode) {
+        generated::redrawfractal(x1, x2, y1, y2, mode);
+    };
+    plot::window::links.fracwindow = [] { return generated::fracwindow(); };
+    plot::window::links.fracmark = [](int n) { return generated::fracmark(n); };
+    plot::window::links.adddbmdl = [](const QString &title, double refx, double refy) {
+        generated::saveview(title, refx, refy);
+    };
+    plot::window::links.modelpalstate = [] { return generated::fr.palready; };
+    plot::window::pipelinelinks.loadmodel = [] { return generated::loadmodel(); };
+    stats::regression::links.fracx1 = [] { return generated::fr.fracx1; };
+    messages::links.mdlext = [] { return shell::settings.mdlext; };
 }
 
 // Web services: the command "progsoap" and the form 12 (surface 120) made on first use.

@@ -106,6 +106,11 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
         dberror(file);
 }
 
+void saveview(const QString &title, double refx, double refy)
+{
+    adddbmdl(title, fr.fraciter, fr.fracx1, fr.fracx2, fr.fracy1, fr.fracy2, refx, refy, fr.modelcol1, fr.modelcol2);
+}
+
 void replaymodel()
 {
     double x1 = dbmdlbuf.x1, x2 = dbmdlbuf.x2, y1 = dbmdlbuf.y1, y2 = dbmdlbuf.y2;

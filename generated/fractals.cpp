@@ -6,11 +6,13 @@
 #include "messages/prompt.h"
 #include "platform/calc/calc.h"
 #include "platform/files/fs.h"
+#include "platform/files/paths.h"
 #include "platform/runtime/events.h"
 #include "platform/ui/dialogs.h"
 #include "plot/content/state.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
+#include "messages/progress.h"
 #include "plot/frame/state.h"
 #include "plot/window/form.h"
 #include "plot/window/state.h"
@@ -122,9 +124,25 @@ void fracreset()
         pw.tboxanswers[k] = 0;
 }
 
+void newfractal()
+{
+    double x1 = -1.75, x2 = 1.75, y1 = -1.75, y2 = 1.75;
+    drawfractal(x1, x2, y1, y2, 0);
+}
+
+void redrawfractal(double x1, double x2, double y1, double y2, int mode)
+{
+    drawfractal(x1, x2, y1, y2, std::int16_t(mode));
+}
+
+plot::window::FractalWindow fracwindow()
+{
+    return plot::window::FractalWindow{fr.fracx1, fr.fracx2, fr.fracy1, fr.fracy2};
+}
+
 QString fracmark(int n)
 {
-    return n >= 0 && n <= 16 ? fr.fracwin[n] : QString();
+    return n >= 0 && n <= 17 ? fr.fracwin[n] : QString();
 }
 
 void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, double ymax, double cre,
@@ -168,7 +186,7 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
         for (std::int32_t j = 0; j <= height; ++j) {
             ++counter;
             if (progress && due && j == 0)
-                plot::frame::links.showprogress(messages::msg.progtotal, counter, counter, std::int16_t(i));
+                messages::ifprgri(messages::msg.progtotal, counter, counter, std::int16_t(i));
             const double y = companion::fracpoint(ymin, ymax, j, scrh);
             float s = 0;
             std::int16_t n = 0;

@@ -9,6 +9,7 @@
 #include "platform/companion/fractals.h"
 #include "platform/files/bytes.h"
 #include "platform/runtime/array.h"
+#include "plot/window/links.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,7 +34,7 @@ struct FractalState {
     QString fracdone;
     // "o" for a plot window (1..17, window w at w - 1 + 1) whose image lies
     // in the pixel table.
-    runtime::Array<QString, 0, 16> fracwin;
+    runtime::Array<QString, 0, 17> fracwin;
     // The number of the model the renderer writes.
     std::int16_t fracnum = 0;
     // The colour parameters of the current model.
@@ -100,6 +101,13 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
 void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, double ymax, double cre,
                     double cim, std::int16_t iter, std::int16_t colmode);
 void fracreset();
+// The command "suites complex ju": a new image over the default window.
+void newfractal();
+// The plot window's zoom and click-menu redraws, over its own copy of the
+// window.
+void redrawfractal(double x1, double x2, double y1, double y2, int mode);
+// The window of the last image.
+plot::window::FractalWindow fracwindow();
 // The plot window's mark of index n: "o" when its image lies in the table.
 QString fracmark(int n);
 
@@ -135,5 +143,7 @@ inline dbmdlrec dbmdlbuf;
 void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, double y1, double y2, double refx,
               double refy, std::int16_t col1, std::int32_t col2);
 void replaymodel();
+// The plot window's "save the view": the current image under the title.
+void saveview(const QString &title, double refx, double refy);
 
 } // namespace generated
