@@ -149,6 +149,9 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
                     double cim, std::int16_t iter, std::int16_t colmode)
 {
     fr.fracdone = QStringLiteral("n");
+    // Only a Cancel pressed during this loop stops it, not one left from an
+    // earlier question.
+    messages::msg.answer.clear();
     const int width = pc.fracwidth, height = pc.fracheight, graph = cv.curgraph;
     fitpixels(width, height, graph + 1);
     const std::int16_t flag = colmode == 2 ? 1 : 0;

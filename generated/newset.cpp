@@ -11,6 +11,8 @@
 #include "editing/digits.h"
 #include "generated/merge.h"
 #include "generated/newset.h"
+
+#include "generated/fractals.h"
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
@@ -420,6 +422,9 @@ void resetstate()
 {
     gs = {};
     mst = {};
+    fr = {};
+    dbmdlbuf = {};
+    fraclinks() = {};
 }
 
 } // namespace generated
