@@ -159,7 +159,9 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
     std::int32_t counter = 0;
 
     plot::window::Feuille1 *window = plot::window::plotwindow(graph);
-    const bool slow = plot::frame::speedtest() < 10000 || (window && window->Visible());
+    if (fr.speedfigure < 0)
+        fr.speedfigure = plot::frame::speedtest();
+    const bool slow = fr.speedfigure < 10000 || (window && window->Visible());
     if (slow)
         plot::frame::busyopen(npix, 0);
     const bool progress = !slow && messages::msg.noprogwin != u"o";

@@ -43,6 +43,10 @@ struct FractalState {
     // "o" while a stored model is reproduced.
     QString dbreplay;
 
+    // The machine's speed figure, measured at the first image of the run:
+    // the measurement takes a twentieth of a second, more than a small image.
+    std::int32_t speedfigure = -1;
+
     // --- the fractal options ------------------------------------------------------
     runtime::Array<std::int16_t, 0, 10> fracdlgopt{};
     QString fracflag2, fracflag4;

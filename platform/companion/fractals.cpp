@@ -324,6 +324,10 @@ std::int16_t memobmp(std::int16_t width, std::int16_t height, std::int16_t iter,
     const float bounds[4] = {float(xmin), float(xmax), float(ymin), float(ymax)};
     const std::int16_t flag = colmode == 2 ? 1 : 0;
     QImage image(width + 1, height + 1, QImage::Format_RGB32);
+    // Rows are written straight into the picture's memory: one pixel call
+    // per pixel would cost a third of the render.
+    QRgb *const bits = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     QElapsedTimer clock;
     clock.start();
     for (std::int32_t i = 0; i <= width; ++i) {
@@ -336,7 +340,7 @@ std::int16_t memobmp(std::int16_t width, std::int16_t height, std::int16_t iter,
         for (std::int32_t j = 0; j <= height; ++j) {
             const double y = fracpoint(ymin, ymax, j, height);
             const std::int32_t c = pixelcolour(iter, kind, x, y, cre, cim, width, height, bounds, i, j, flag);
-            image.setPixel(i, height - j, qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255));
+            bits[(height - j) * stride + i] = qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
         }
     }
     const QString base = target.folder + QStringLiteral("\\mdl") + QString::number(num);
