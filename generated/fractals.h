@@ -53,7 +53,6 @@ struct FractalState {
 
     // --- the model files ---------------------------------------------------------------
     std::int16_t modelmax = 0;
-    runtime::Array<QString, 0, 16> modelpic;
     QString modeltxt;
     // ";"-separated pictures handed to plot windows in this run.
     QString modelinuse;

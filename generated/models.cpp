@@ -11,6 +11,7 @@
 #include "platform/companion/fractals.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
+#include "plot/content/state.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
 #include "plot/window/state.h"
@@ -218,22 +219,22 @@ void nextmodel(std::int16_t p)
             messages::msgbox(0, msgtext(1054), 64, QStringLiteral("information"));
         if (options) {
             if (p < 0) {
-                fr.modelpic[graph] = modelpath(n, ext);
+                plot::content::pc.winmodelpic[graph] = modelpath(n, ext);
                 fr.modeltxt = modelpath(n, QStringLiteral(".txt"));
             }
         } else {
             const QString picture = modelpath(fr.fracnum, ext);
-            if (fr.modelpic[graph].isEmpty())
-                fr.modelpic[graph] = picture;
+            if (plot::content::pc.winmodelpic[graph].isEmpty())
+                plot::content::pc.winmodelpic[graph] = picture;
             else if (graph + 1 <= 16)
-                fr.modelpic[graph + 1] = picture;
+                plot::content::pc.winmodelpic[graph + 1] = picture;
             fr.modelinuse += QStringLiteral(";") + picture;
             fr.modeltxt = modelpath(fr.fracnum, QStringLiteral(".txt"));
         }
         break;
     }
     if (options && p >= 0) {
-        fr.modelpic[graph] = modelpath(p, ext);
+        plot::content::pc.winmodelpic[graph] = modelpath(p, ext);
         fr.modeltxt = modelpath(p, QStringLiteral(".txt"));
     }
     fr.modelshown = p;
@@ -304,7 +305,7 @@ std::int16_t loadmodel()
     if (fr.modeltxt.isEmpty()) {
         const int n = fr.fracnum == 0 ? 0 : fr.fracnum - 1;
         if (files::exists(modelpath(n, ext)) && files::exists(modelpath(n, QStringLiteral(".txt")))) {
-            fr.modelpic[graph] = modelpath(n, ext);
+            plot::content::pc.winmodelpic[graph] = modelpath(n, ext);
             fr.modeltxt = modelpath(n, QStringLiteral(".txt"));
         } else {
             if (messages::msgbox(1, msgtext(1053) + QStringLiteral("\n") + msgtext(101), 52, msgtext(11)) == 6)
@@ -318,7 +319,7 @@ std::int16_t loadmodel()
     const int number = fr.modeltxt.mid(prefix.size()).section(u'.', 0, 0).toInt();
     if (number > MaxModel)
         messages::msgbox(0, msgtext(1054), 16, msgtext(11));
-    fr.modelpic[graph] = modelpath(number, ext);
+    plot::content::pc.winmodelpic[graph] = modelpath(number, ext);
 
     QFile file(files::mapPath(fr.modeltxt));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -355,7 +356,7 @@ std::int16_t loadmodel()
     if (shell::optionis(shell::shell.fracopt5, shell::settings.fracopt5key, QStringLiteral("o")))
         fr.palready = QStringLiteral("n");
     else
-        fr.palready = companion::wpalcol(fr.modelpic[graph], fr.palred, fr.palgreen, fr.palblue, fr.palcount, 0) == 0
+        fr.palready = companion::wpalcol(plot::content::pc.winmodelpic[graph], fr.palred, fr.palgreen, fr.palblue, fr.palcount, 0) == 0
                           ? QStringLiteral("o")
                           : QStringLiteral("n");
     return 0;

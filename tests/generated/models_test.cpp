@@ -126,6 +126,6 @@ TEST_F(FractalTest, WithNoCompleteModelTheNextRenderWritesModelZero)
     fr.modelmax = 1;
     generated::nextmodel(-1);
     EXPECT_EQ(fr.fracnum, 1);
-    EXPECT_EQ(fr.modelpic[0], shell::shell.tempdir + QStringLiteral("\\mdl1.bmc"));
+    EXPECT_EQ(plot::content::pc.winmodelpic[0], shell::shell.tempdir + QStringLiteral("\\mdl1.bmc"));
     EXPECT_TRUE(fr.modelinuse.endsWith(QStringLiteral("\\mdl1.bmc")));
 }
