@@ -51,8 +51,7 @@ void fracoptions()
     values[8] = effectively(sh.fracopt3, keys.fracopt3key, "n") ? 0 : 1;
     values[9] = effectively(sh.fracopt4, keys.fracopt4key, "n") ? 0 : 1;
     values[10] = effectively(sh.fracopt5, keys.fracopt5key, "o") ? 0 : 1;
-    const std::int16_t langcode = std::int16_t(sh.langletter.isEmpty() ? 0 : sh.langletter.at(0).unicode());
-    fraclinks().rboxr(langcode, 1, values);
+    fraclinks().rboxr(fraclangcode(), 1, values);
     for (std::size_t k = 0; k < values.size(); ++k)
         fr.fracdlgopt[int(k)] = values[k];
 

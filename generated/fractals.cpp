@@ -116,6 +116,12 @@ void checkworkfolder()
 
 } // namespace
 
+std::int16_t fraclangcode()
+{
+    const QString &letter = shell::shell.langletter;
+    return std::int16_t(letter.isEmpty() ? 0 : letter.at(0).unicode());
+}
+
 void fracreset()
 {
     shell::shell.modword = QStringLiteral("center");
@@ -243,7 +249,7 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
     const std::int16_t flagb = fr.fracflag4 == u"o" ? 1 : 0;
     checkworkfolder();
 
-    const std::int16_t langcode = std::int16_t(sh.langletter.isEmpty() ? 0 : sh.langletter.at(0).unicode());
+    const std::int16_t langcode = fraclangcode();
     const std::int16_t w = sh.scrwidth, h = sh.scrheight;
     pc.fracwidth = w;
     pc.fracheight = h;

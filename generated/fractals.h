@@ -95,6 +95,10 @@ struct FractalLinks {
 
 FractalLinks &fraclinks();
 
+// The character code of the language letter, which the companion dialogs
+// receive.
+std::int16_t fraclangcode();
+
 // --- the images ------------------------------------------------------------------------
 // Prepares an image over the window x1..x2, y1..y2 (any order): mode 0 a
 // new image, 1 a zoom (no dialog), 2 and 3 the view dialog with its mode
