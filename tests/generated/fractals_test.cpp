@@ -296,3 +296,22 @@ TEST_F(FractalTest, ThePromptWindowsCancelStopsTheLoopAtTheNextColumn)
     EXPECT_TRUE(fr.fracwin[1].isEmpty());
     messages::links = keep;
 }
+
+TEST_F(FractalTest, AFailingIterationShowsOneBoxPerImageAndTheLoopGoesOn)
+{
+    int count = 0;
+    generated::fraclinks().fractaliter = [&count](std::int16_t, double, double, double, double, float &,
+                                                  std::int16_t &n) {
+        ++count;
+        n = 1;
+        return std::int16_t(999);
+    };
+    fr.frackind = QStringLiteral("mandel");
+    pc.fracwidth = 32, pc.fracheight = 24;
+    answer(QStringLiteral("box ok"));
+    generated::calcfracpixels(33 * 25, -1, 1, -1, 1, 0, 0, 50, 0);
+    EXPECT_EQ(count, 33 * 25);
+    ASSERT_EQ(boxtexts().size(), 1);
+    EXPECT_TRUE(boxtexts().first().startsWith(QStringLiteral("erreur survenue pour les valeurs : -1 ; -1(0 ; 0)")));
+    EXPECT_EQ(fr.fracdone, QStringLiteral("o"));
+}
