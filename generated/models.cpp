@@ -63,30 +63,31 @@ struct Entry {
 bool renumber(std::array<Entry, MaxModel + 1> &entries, std::int16_t &result)
 {
     const QString &ext = shell::settings.mdlext;
-    int gap = -1;
-    for (int n = 0; n <= fr.modelmax && n <= MaxModel; ++n) {
-        if (entries[std::size_t(n)].picture.isEmpty()) {
-            gap = n;
-            break;
-        }
-    }
-    if (gap < 0)
-        return true;
-    int target = gap;
-    for (int m = gap + 1; m <= MaxModel; ++m) {
+    // The first number from `from` on, up to modelmax, without a picture.
+    const auto firstgap = [&entries](int from) {
+        for (int n = from; n <= fr.modelmax && n <= MaxModel; ++n)
+            if (entries[std::size_t(n)].picture.isEmpty())
+                return n;
+        return -1;
+    };
+    int target = firstgap(0);
+    for (int m = target + 1; target >= 0 && m <= MaxModel; ++m) {
         const Entry &e = entries[std::size_t(m)];
         if (!e.held || e.picture.isEmpty() || inuse(e.picture))
             continue;
         const QString pic = modelpath(m, ext), txt = modelpath(m, QStringLiteral(".txt"));
         const QString newpic = modelpath(target, ext), newtxt = modelpath(target, QStringLiteral(".txt"));
+        // A target that exists is a collision: both files of the model stay
+        // as they are (a picture already moved would be moved back) and the
+        // search for gaps starts again after this model.
         if (files::exists(newpic) || files::exists(newtxt)) {
-            const QString source = files::exists(newpic) ? pic : txt;
-            const QString dest = files::exists(newpic) ? newpic : newtxt;
-            messages::msgbox(0, msgtext(1057) + source + QStringLiteral("  ") + msgtext(1058) + dest
-                                    + QStringLiteral(" ") + msgtext(1059),
+            const bool picture = files::exists(newpic);
+            messages::msgbox(0, msgtext(1057) + (picture ? pic : txt) + QStringLiteral("  ") + msgtext(1058)
+                                    + (picture ? newpic : newtxt) + QStringLiteral(" ") + msgtext(1059),
                              16, QStringLiteral("information"));
-            // The search for gaps goes on after the model that failed.
-            target = m + 1;
+            target = firstgap(m + 1);
+            if (target > m)
+                m = target;
             continue;
         }
         if (!rename(pic, newpic)) {
@@ -184,7 +185,9 @@ std::int16_t tidymodels()
             }
         } else if (txtstate == 70) {
             e.held = true;
-        } else if (picok || picstate != 53 || bmpstate != 53) {
+        } else {
+            // A number with nothing usable is a gap that the renumbering
+            // below closes.
             ++broken;
         }
     }

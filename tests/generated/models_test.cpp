@@ -129,3 +129,31 @@ TEST_F(FractalTest, WithNoCompleteModelTheNextRenderWritesModelZero)
     EXPECT_EQ(plot::content::pc.winmodelpic[0], shell::shell.tempdir + QStringLiteral("\\mdl1.bmc"));
     EXPECT_TRUE(fr.modelinuse.endsWith(QStringLiteral("\\mdl1.bmc")));
 }
+
+TEST_F(FractalTest, TidyingClosesTheGapOfAModelWhoseFilesAreAllGone)
+{
+    for (const char *name : {"mdl0.bmc", "mdl0.txt", "mdl2.bmc", "mdl2.txt"})
+        touch(QLatin1String(name));
+    EXPECT_EQ(generated::tidymodels(), 2);
+    EXPECT_TRUE(QFile::exists(work(QStringLiteral("mdl1.bmc"))));
+    EXPECT_TRUE(QFile::exists(work(QStringLiteral("mdl1.txt"))));
+    EXPECT_FALSE(QFile::exists(work(QStringLiteral("mdl2.txt"))));
+}
+
+TEST_F(FractalTest, ARenumberingOntoAnExistingFileKeepsTheModelWhereItIs)
+{
+    // Number 1 has no usable picture (its bitmap is the background picture)
+    // but its parameter file stands where model 2 would go.
+    for (const char *name : {"mdl0.bmc", "mdl0.txt", "mdl1.bmp", "mdl1.txt", "mdl2.bmc", "mdl2.txt"})
+        touch(QLatin1String(name));
+    writeAll(work(QStringLiteral("mdl1.txt")), "kept");
+    shell::cmds.backpicfile = work(QStringLiteral("mdl1.bmp"));
+    answer(QStringLiteral("box ok"));
+    generated::tidymodels();
+    ASSERT_EQ(boxtexts().size(), 1);
+    EXPECT_TRUE(boxtexts().first().contains(QStringLiteral("mdl2.txt")));
+    EXPECT_TRUE(QFile::exists(work(QStringLiteral("mdl2.bmc"))));
+    EXPECT_TRUE(QFile::exists(work(QStringLiteral("mdl2.txt"))));
+    EXPECT_FALSE(QFile::exists(work(QStringLiteral("mdl1.bmc"))));
+    EXPECT_EQ(readAll(work(QStringLiteral("mdl1.txt"))), QByteArray("kept"));
+}
