@@ -34,6 +34,7 @@
 #include "editing/links.h"
 #include "editing/processing.h"
 #include "listing/listing.h"
+#include "listing/intero.h"
 #include "messages/errors.h"
 #include "messages/links.h"
 #include "messages/result.h"
@@ -53,6 +54,9 @@
 #include "plot/window/window.h"
 #include "platform/ui/dispatch.h"
 // Printing
+#include "plot/content/links.h"
+#include "printing/feuille5.h"
+#include "printing/preview.h"
 #include "printing/printing.h"
 // PDF writer
 #include "platform/companion/folders.h"
@@ -74,6 +78,7 @@
 // Web services
 #include "webservices/feuille12.h"
 #include "webservices/links.h"
+#include "webservices/provider.h"
 #include "webservices/webservices.h"
 // Regression statistics
 #include "stats/regression/tables.h"
@@ -236,6 +241,14 @@ void wireediting()
 
 void wirelisting()
 {
+    // the listing and the catalogue of data files
+    shell::setcommand(QStringLiteral("progintero"), [] { listing::progintero(); });
+    shell::setcommand(QStringLiteral("paramfile"), [] { listing::paramfile(); });
+    editing::links.listcomments = [] { listing::listcomments(); };
+    // the prompt window's jump counts the listed set's curves during a
+    // listing, the curves in memory otherwise
+    messages::links.ncurves = [] { return listing::jumpcurves(); };
+    messages::links.pointsupto = [](int curves) { return listing::jumppoints(curves); };
     // the consistency check, and its offer at the end of the add-data program
     shell::setcommand(QStringLiteral("détection"), [] { listing::progdetect(); });
     editing::links.progdetect = [] { listing::progdetect(); };
@@ -269,8 +282,6 @@ void wireplotframe()
 // What the in-memory curves provide to the subsystems built before them.
 void wireplotcurves()
 {
-    messages::links.ncurves = [] { return int(plot::curves::cv.ncurves); };
-    messages::links.pointsupto = [](int curves) { return plot::curves::pointsupto(curves); };
     plot::frame::scalelinks.setweightmode = [](int mode) { plot::curves::setweightmode(std::int16_t(mode)); };
     plot::frame::scalelinks.weightfactor = [](int c, std::int32_t k) { return plot::curves::weightfactor(c, k); };
     plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
@@ -485,10 +496,12 @@ void wiregenerated()
     messages::links.mdlext = [] { return shell::settings.mdlext; };
 }
 
-// Web services: the command "progsoap" and the form 12 (surface 120) made on first use.
+// Web services: the commands "progsoap", "progrealtime" and "progcurrencies", and the form 12 (surface 120) made on first use.
 void wirewebservices()
 {
     shell::setcommand(QStringLiteral("progsoap"), [] { webservices::run_soapcaller(); });
+    shell::setcommand(QStringLiteral("progrealtime"), [] { webservices::run_quote(); });
+    shell::setcommand(QStringLiteral("progcurrencies"), [] { webservices::run_crossrate(); });
     surfaces::setFormMaker(120, [](int) -> ui::Form * { return &webservices::feuille12(); });
 }
 
@@ -505,6 +518,13 @@ void wireprinting()
     shell::setcommand(QStringLiteral("dispmod_printer"), [] { printing::showprncaps(); });
     shell::setcommand(QStringLiteral("dispscr_other"), [] { printing::showscrother(); });
     shell::setcommand(QStringLiteral("dispptr_other"), [] { printing::showprnother(); });
+    shell::setcommand(QStringLiteral("monaperçu"), [] { printing::previewplot(); });
+    plot::content::contentlinks.copyfracpixels = [](int window) { printing::copyfracpixels(window); };
+    plot::content::contentlinks.prnow = [](int row, int pass) { printing::prnow(row, pass); };
+    plot::content::contentlinks.setprintline = [](float factor) { printing::setprintline(factor); };
+    surfaces::setFormMaker(5, [](int) -> ui::Form * { return &printing::viewer(); });
+    stats::seasonal::links.setviewer = [] { printing::setviewer(); };
+    stats::seasonal::links.setdeaspages = [](const std::array<QString, 3> &pages) { printing::vws.deaspages = pages; };
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // written as a data set, and a criteria curve of half the rows gathered
 // through the finder and written, beside a plain forward-only read of the
 // same two columns in the same run. The writer's questions are answered by a
-// script with their defaults.
+// script with their defaults; the import of a one-row table is their fixed
+// cost (the script's pacing between answers included), to be set apart from
+// the larger runs.
 #include "dataset/dataset.h"
 #include "dbimport/criteriaform.h"
 #include "dbimport/endselect.h"
@@ -199,7 +201,7 @@ void BM_HalfByCriterion(benchmark::State &state)
 
 BENCHMARK(BM_PlainRead)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherWholeTable)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeTable)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeTable)->Arg(1)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HalfByCriterion)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,13 +4,18 @@
 // the paging costs at least the read and the texts. Then the editing of the
 // grid on that set: one record deleted and a one-point entry series, each
 // beside a plain copy of the data file in the same run (both rewrite the
-// whole file).
+// whole file), and the spreadsheet link's change of the curve count on it
+// (every point record moved, then the rebuild) beside the same copy.
 #include "bench/bigset.h"
 #include "dataset/dataset.h"
+#include "dataset/filetable.h"
+#include "dataset/records.h"
+#include "dataset/state.h"
 #include "grid/criteria.h"
 #include "grid/editing.h"
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "grid/linkrun.h"
 #include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/numtext.h"
@@ -20,6 +25,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <initializer_list>
@@ -295,6 +301,46 @@ void BM_OnePointSeries(benchmark::State &state)
     state.counters["records"] = grid::grid.gridcount;
 }
 BENCHMARK(BM_OnePointSeries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The link's update of the set to one curve fewer, the last two curves'
+// points counted as one curve: the working copy made, the million point
+// records moved in blocks to their new places, the general and curve
+// records written, the copy committed by a rebuild.
+void BM_CurveCountChange(benchmark::State &state)
+{
+    using dataset::ds;
+    for (auto _ : state) {
+        if (!prepare(state, {}))
+            return;
+        state.ResumeTiming();
+        const std::int16_t shrunk = Curves - 1;
+        ds.updexisting = QStringLiteral("o");
+        grid::linkrun.oldcurves = Curves;
+        ds.ncurves = shrunk;
+        ds.reccount = Total;
+        ds.storedpoints.redim(0, shrunk);
+        for (int c = 1; c <= shrunk; ++c)
+            ds.storedpoints[c] = c == shrunk ? 2 * PointsPerCurve : PointsPerCurve;
+        grid::beginwrites();
+        grid::movepoints();
+        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        ds.generalbuf.ncurves = shrunk;
+        files::Put(3, 1, dataset::encode(ds.generalbuf));
+        dataset::curverec last = dataset::decode<dataset::curverec>(files::Get(2, shrunk, dataset::curverec::length));
+        last.npoints = 2 * PointsPerCurve;
+        files::Put(2, shrunk, dataset::encode(last));
+        if (!grid::commitwrites()) {
+            state.SkipWithError("the rebuild failed");
+            return;
+        }
+    }
+    // One curve record fewer, the points all there.
+    dataset::closefile(0);
+    if (QFileInfo(editfixture().file).size() != editfixture().bytes.size() - dataset::curverec::length)
+        state.SkipWithError("the rebuilt file has not the new layout's length");
+    state.counters["records"] = Total;
+}
+BENCHMARK(BM_CurveCountChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

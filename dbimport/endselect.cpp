@@ -125,11 +125,23 @@ void Gathering::place(std::int32_t k)
     plot::frame::splitpoint(state.curblock, k, state.curpoint);
 }
 
+// A boolean field whose driver hands its values over as numbers (SQLite
+// keeps them as 0 and 1) still reads as true, -1, or false, 0.
+QVariant fieldvalue(const db::Recordset &rs, int field)
+{
+    QVariant value = rs.value(field);
+    const bool boolean = field >= 0 && field < rs.fieldcount()
+                         && rs.fields()[std::size_t(field)].type == db::type::Boolean;
+    if (boolean && !value.isNull() && value.typeId() != QMetaType::Bool)
+        value = QVariant(value.toBool());
+    return value;
+}
+
 double Gathering::read(const Records &r, int field)
 {
     db::Recordset &rs = open(r);
     try {
-        return r.number(rs.value(field));
+        return r.number(fieldvalue(rs, field));
     } catch (const runtime::vberror &e) {
         if (e.number() != runtime::err::TypeMismatch && e.number() != runtime::err::Overflow)
             throw;

@@ -110,6 +110,16 @@ QString multifind::criteriontext(const Criterion &criterion)
     return parts.join(QLatin1String(" and "));
 }
 
+// The finds land on the target's own records through their keys, so the
+// search reads the key alone once it is known.
+QString multifind::searchprefix() const
+{
+    const QString all = QStringLiteral("select * ");
+    if (keyname_.isEmpty() || !prefix_.startsWith(all))
+        return prefix_;
+    return QStringLiteral("select ") + db::Connection::quoted(keyname_) + u' ' + prefix_.mid(all.size());
+}
+
 // One query: the fields must be in the catalogue, the terms are bound.
 void multifind::runsearch(const Criterion &criterion)
 {
@@ -130,7 +140,7 @@ void multifind::runsearch(const Criterion &criterion)
         runtime::raise(db::RefusedStatement, QStringLiteral("A criterion needs at least one condition"));
     if (prefix_.isEmpty())
         SQLPrefix(QString());
-    searchset_ = connection_->openquery(prefix_ + QStringLiteral(" (") + conditions.join(QLatin1String(" and ")) + u')',
+    searchset_ = connection_->openquery(searchprefix() + QStringLiteral(" (") + conditions.join(QLatin1String(" and ")) + u')',
                                         terms, state.opentable);
 }
 

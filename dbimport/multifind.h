@@ -64,6 +64,7 @@ public:
 private:
     void OpenSearch(const Criterion &criterion);
     void runsearch(const Criterion &criterion);
+    QString searchprefix() const;
     bool land(int hit);
 
     std::unique_ptr<db::Recordset> searchset_;

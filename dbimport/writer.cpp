@@ -12,7 +12,6 @@
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
-#include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
@@ -32,6 +31,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -294,6 +295,39 @@ bool datesquestion(DbForm &f)
     }
 }
 
+// The point records of one writing. They share their codes and blanks, so
+// the codec lays out one record once and each point puts its numbers into a
+// copy: x and y (8 bytes each), the curve (2) and the point (4), little-endian
+// at the start of the record.
+class PointRecords {
+public:
+    PointRecords()
+    {
+        dataset::pointrec p;
+        p.filtercode = QStringLiteral("0");
+        record_ = dataset::encode(p);
+    }
+    void append(QByteArray &block, double x, double y, std::int16_t curve, std::int32_t point) const
+    {
+        const qsizetype at = block.size();
+        block.append(record_);
+        char *out = block.data() + at;
+        out = put(out, std::bit_cast<std::uint64_t>(x), 8);
+        out = put(out, std::bit_cast<std::uint64_t>(y), 8);
+        out = put(out, std::uint16_t(curve), 2);
+        put(out, std::uint32_t(point), 4);
+    }
+
+private:
+    static char *put(char *out, std::uint64_t value, int size)
+    {
+        for (int i = 0; i < size; ++i)
+            *out++ = char((value >> (8 * i)) & 0xFF);
+        return out;
+    }
+    QByteArray record_;
+};
+
 // The point records at their places in the main file (file 1).
 bool writepoints(DbForm &f, bool datewarn)
 {
@@ -302,18 +336,16 @@ bool writepoints(DbForm &f, bool datewarn)
         finddateorder(true);
     const std::int16_t nc = state.importpts.ncurves();
     std::int32_t n = 0;
-    dataset::pointrec p;
-    p.filtercode = QStringLiteral("0");
+    const PointRecords records;
     // The points follow each other from the first point record on, so they
     // go out in blocks.
     QByteArray block;
     block.reserve(ChunkRecords * dataset::pointrec::length);
-    files::ByteWriter out(block);
     qint64 blockat = dataset::pointpos(nc, 1);
     const auto flush = [&] {
         files::Put(1, blockat, block);
         blockat += block.size();
-        block.clear();
+        block.resize(0);  // the capacity stays for the next block
     };
     for (std::int16_t c = 1; c <= nc; ++c) {
         state.curcurve = c;
@@ -342,12 +374,9 @@ bool writepoints(DbForm &f, bool datewarn)
             }
             // The table keeps doubles; the set holds single values, as the
             // import has always written them.
-            p.x = double(float(state.importpts.at(1, state.curpoint, state.curblock, c)));
-            p.y = double(float(state.importpts.at(2, state.curpoint, state.curblock, c)));
-            p.curve = c;
-            p.point = k;
+            records.append(block, double(float(state.importpts.at(1, state.curpoint, state.curblock, c))),
+                           double(float(state.importpts.at(2, state.curpoint, state.curblock, c))), c, k);
             ++n;
-            dataset::write(out, p);
             if (block.size() >= ChunkRecords * dataset::pointrec::length)
                 flush();
             ds.reccount = n;

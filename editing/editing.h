@@ -27,6 +27,9 @@ void editparams();
 // ed.paramview (and the owners' display variables) from ds.generalbuf, in
 // French for the language letter "F" and English for every other letter.
 void paramtexts();
+// The value item 1..22 shows, from ed.paramview and the owners' display
+// variables that paramtexts filled.
+QString paramvalue(int item);
 // The numbered listing of the 22 items on the plot picture (surface 11).
 void showparams();
 // The text of a significant-figures code: "2".."7" (also "7" for 8 and 9),

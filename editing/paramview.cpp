@@ -107,8 +107,9 @@ QString labeltext(int item)
     return QString::fromUtf8(l.words) + QString(l.blanks, u' ') + QString::fromUtf8(l.tail);
 }
 
-// The value each item shows, from the display variables.
-QString valuetext(int item)
+} // namespace
+
+QString paramvalue(int item)
 {
     const ParamView &v = ed.paramview;
     using runtime::CStr;
@@ -138,9 +139,11 @@ QString valuetext(int item)
     }
 }
 
+namespace {
+
 QString paramline(int item)
 {
-    return labeltext(item) + valuetext(item);
+    return labeltext(item) + paramvalue(item);
 }
 
 } // namespace

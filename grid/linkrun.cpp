@@ -73,18 +73,6 @@ LinkWrites &writes()
     return one;
 }
 
-// The members as they are and the main file copied, opened as file 1 in
-// its place: every write of the link lands in the copy.
-void beginwrites()
-{
-    LinkWrites &w = writes();
-    w.snapshot = std::make_unique<dataset::SetSnapshot>();
-    files::Close(MainFile);
-    ds.opentable[MainFile] = 0;
-    w.copy = std::make_unique<dataset::WorkCopy>(ds.datafile, MainFile);
-    ds.opentable[MainFile] = 1;
-}
-
 void rollbackwrites()
 {
     LinkWrites &w = writes();
@@ -96,6 +84,20 @@ void rollbackwrites()
     if (w.snapshot)
         messages::resumenext([&] { w.snapshot->restore(); });
     w.snapshot.reset();
+}
+
+} // namespace
+
+// The members as they are and the main file copied, opened as file 1 in
+// its place: every write of the link lands in the copy.
+void beginwrites()
+{
+    LinkWrites &w = writes();
+    w.snapshot = std::make_unique<dataset::SetSnapshot>();
+    files::Close(MainFile);
+    ds.opentable[MainFile] = 0;
+    w.copy = std::make_unique<dataset::WorkCopy>(ds.datafile, MainFile);
+    ds.opentable[MainFile] = 1;
 }
 
 // The rebuild from the copy; a failure is reported and rolled back.
@@ -117,6 +119,8 @@ bool commitwrites()
     w.snapshot.reset();
     return true;
 }
+
+namespace {
 
 // --- the request run ---------------------------------------------------------------------
 
@@ -268,8 +272,6 @@ void requestcells(std::int32_t firstrec)
 
 // --- finishing ---------------------------------------------------------------------------------
 
-namespace {
-
 // The point records 1 to reccount moved from the old curves' layout to the
 // new one, in large blocks: from the last block to the first when the area
 // moves toward the end, from the first to the last when it moves toward the
@@ -278,7 +280,7 @@ void movepoints()
 {
     if (ds.updexisting != QLatin1String("o") || ds.ncurves == linkrun.oldcurves)
         return;
-    constexpr std::int32_t Block = 8192;
+    constexpr std::int32_t Block = 32768;
     const std::int16_t from = linkrun.oldcurves, to = ds.ncurves;
     const std::int32_t n = ds.reccount;
     const bool grew = to > from;
@@ -293,6 +295,8 @@ void movepoints()
         files::Put(MainFile, dataset::pointpos(to, first), buffer);
     }
 }
+
+namespace {
 
 void writegeneral()
 {
@@ -451,6 +455,9 @@ bool askservernumber()
     const int n = answer.trimmed().toInt(&number);
     if (!number || n < 0 || n > 10)
         throw runtime::vberror(n > 10 ? 9 : 13);
+    // The number alone names the server: a row without a key leads to the
+    // typed service name, not back to the list's key.
+    lienz.ddeservice.clear();
     serverkey(lienz.ddeservers[n], lienz.ddeprogram, lienz.ddeservice);
     return true;
 }
@@ -493,12 +500,36 @@ void closingsteps()
     closesource();
 }
 
-enum class Pass { Dialog, Inner, Go, End };
+// Where a pass of the dialog starts: the whole dialog, the dialog as it
+// stands, or the question of the typed service name.
+enum class Pass { Dialog, Inner, ServiceName, Go, End };
 
-// Steps 5 to 17: the dialog, the service key, the source, the conversation
-// and the parameters.
+// The service name the user types; false when the operation ends.
+bool asktypedservice()
+{
+    lienz.ddeprogram = QStringLiteral("0");
+    for (;;) {
+        const QString typed = messages::askbox(msgtext(492), msgtext(493), QString(), 0, 0);
+        if (messages::testflag(3))
+            return false;
+        if (!typed.isEmpty()) {
+            lienz.ddeservice = typed;
+            return true;
+        }
+        if (box(msgtext(101), QuestionYesNo, msgtext(99)) != Yes) {
+            ++messages::ops.opcount;
+            return false;
+        }
+    }
+}
+
+Pass opensource();
+
+// Steps 5 to 9: the dialog and the service key.
 Pass choosesource(Pass from)
 {
+    if (from == Pass::ServiceName)
+        return asktypedservice() ? opensource() : Pass::End;
     Feuille9 &f = feuille9();
     if (from == Pass::Dialog) {
         lienz.listmode = QStringLiteral("data");
@@ -527,21 +558,16 @@ Pass choosesource(Pass from)
             f.Hide();
             return Pass::Dialog;
         }
-        lienz.ddeprogram = QStringLiteral("0");
-        for (;;) {
-            const QString typed = messages::askbox(msgtext(492), msgtext(493), QString(), 0, 0);
-            if (messages::testflag(3))
-                return Pass::End;
-            if (!typed.isEmpty()) {
-                lienz.ddeservice = typed;
-                break;
-            }
-            if (box(msgtext(101), QuestionYesNo, msgtext(99)) != Yes) {
-                ++messages::ops.opcount;
-                return Pass::End;
-            }
-        }
+        if (!asktypedservice())
+            return Pass::End;
     }
+    return opensource();
+}
+
+// Steps 10 to 17: the source, the conversation and the parameters.
+Pass opensource()
+{
+    Feuille9 &f = feuille9();
     if (f.check1.Value() == ui::vbChecked) {
         lienz.srcname = shell::wrappers.dlgresult[1];
         lienz.srcfolder = shell::getfolder(lienz.srcname);
@@ -650,7 +676,9 @@ bool linkrows()
     return true;
 }
 
-void linkoperation(bool &closing)
+// Steps 1 to 4: the operation's start and the dialog as the last link
+// left it.
+void startlink()
 {
     ds.reccount = 0;
     lienz.curveparams = QStringLiteral("n");
@@ -670,6 +698,9 @@ void linkoperation(bool &closing)
     // (the first link from the grid) is loaded now.
     if (!f.Loaded())
         f.Load();
+    // The dialog stays loaded from one link to the next, and the last run
+    // disabled its file-window box: a new link offers it again.
+    f.check1.setEnabled(true);
     linkstatus(32768, 488, QStringLiteral("Application : "), true);
     // The list's handler runs even when the index stays as it was, so that
     // the server label always follows the restored entry.
@@ -683,8 +714,17 @@ void linkoperation(bool &closing)
     f.Fichier1.setListIndex(lienz.filesel);
     if (lienz.linkcount == 0)
         notice(msgtext(489), 64, msgtext(11));
-    Pass pass = Pass::Dialog;
-    while (pass == Pass::Dialog || pass == Pass::Inner)
+}
+
+// The operation from the dialog pass it starts with.
+void linkoperation(Pass from, bool &closing)
+{
+    if (from == Pass::Dialog)
+        startlink();
+    const bool fromthegrid = grid.fromgrid == QLatin1String("grille");
+    Feuille9 &f = feuille9();
+    Pass pass = from;
+    while (pass == Pass::Dialog || pass == Pass::Inner || pass == Pass::ServiceName)
         pass = choosesource(pass);
     if (pass == Pass::End)
         return;
@@ -715,6 +755,17 @@ void linkoperation(bool &closing)
     closingsteps();
 }
 
+// A folder of the dialog or of the source program that is no longer
+// there: OK types the service name, Cancel goes back to the dialog.
+Pass pathnotfound()
+{
+    if (box(msgtext(529), CriticalOkCancel, QStringLiteral("message")) == Ok)
+        return Pass::ServiceName;
+    ++lienz.linkcount;
+    feuille9().Hide();
+    return Pass::Inner;
+}
+
 } // namespace
 
 void run_ddelink()
@@ -722,14 +773,23 @@ void run_ddelink()
     shell::shell.modword = QStringLiteral("liaison");
     linkrun = {};
     bool closing = false;
-    try {
-        linkoperation(closing);
-    } catch (const runtime::vberror &error) {
-        rollbackwrites();
-        if (closing)
+    Pass from = Pass::Dialog;
+    for (;;) {
+        try {
+            linkoperation(from, closing);
             return;
-        notice(msgtext(530) + QLatin1Char(' ') + error.description(), 64, QStringLiteral("information"));
-        closingsteps();
+        } catch (const runtime::vberror &error) {
+            rollbackwrites();
+            if (closing)
+                return;
+            if (error.number() == runtime::err::PathNotFound) {
+                from = pathnotfound();
+                continue;
+            }
+            notice(msgtext(530) + QLatin1Char(' ') + error.description(), 64, QStringLiteral("information"));
+            closingsteps();
+            return;
+        }
     }
 }
 

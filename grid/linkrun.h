@@ -55,6 +55,13 @@ void requestcells(std::int32_t firstrec);
 // The cell text as a field reads it: up to the NUL, CR LF dropped; "0" when
 // empty.
 QString fieldtext(const QString &answer);
+// The steps around the request run, public for the benchmarks: every write
+// of the link sent to a working copy of the main file; the point records
+// moved from the updated set's old curve count to the new one; the copy
+// committed by a rebuild (false when it failed and all was rolled back).
+void beginwrites();
+void movepoints();
+bool commitwrites();
 // The finishing steps; false when the operation ended in them.
 bool finishlink();
 void linkgeneral();

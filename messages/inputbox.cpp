@@ -115,7 +115,7 @@ void feuille13::Form_QueryUnload(int &cancel, int unloadMode)
 }
 
 QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,
-               float left, float top)
+               float left, float top, bool masked)
 {
     msg.boxvals[1] = prompt;
     msg.boxvals[2] = title;
@@ -125,6 +125,7 @@ QString askbox(const QString &prompt, const QString &title, const QString &defau
     msg.boxcancelled.clear();
     feuille13 &box = feuille13::instance();
     box.Load();
+    box.Text2.setPasswordChar(masked ? QStringLiteral("*") : QString());
     box.Show(ui::vbModal);
     if (testflag(2))
         return QString();

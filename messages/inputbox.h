@@ -42,8 +42,9 @@ QString yesno(const QString &text, const QString &mode);
 
 // Asks for one line in the input box: the reply, "" after Cancel or when the
 // operation was cancelled or the program is ending. left and top in twips
-// (0 and 0 centre the box on the screen).
+// (0 and 0 centre the box on the screen). masked shows the typed
+// characters as asterisks, for a password.
 QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,
-               float left, float top);
+               float left, float top, bool masked = false);
 
 } // namespace messages

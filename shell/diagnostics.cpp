@@ -181,6 +181,20 @@ void writediag(std::int16_t channel, const QString &text)
     }
 }
 
+void newdiag(std::int16_t channel, const QString &path)
+{
+    if (channel < 0 || channel > LastChannel)
+        return;
+    files::Close(filenumber(channel));
+    diag.diagtab[2][channel] = 0;
+    diag.diagtab[3][channel] = 0;
+    diag.diagname[channel] = path;
+    // A file that is not there (or cannot go) is no error here: opening the
+    // channel for output afterwards reports what is wrong.
+    if (files::exists(path))
+        messages::resumenext([&] { files::killFile(path); });
+}
+
 void markdiagclosed()
 {
     for (int c = 0; c <= LastChannel; ++c)

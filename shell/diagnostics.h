@@ -39,6 +39,10 @@ std::int16_t opendiag(std::int16_t channel, const QString &name);
 // whose file cannot be opened shows message 1466 once and counts the failed
 // write in row 3; the running operation's file-error flag is not touched.
 void writediag(std::int16_t channel, const QString &text);
+// Makes the channel write a new file at path from its next line on: its file
+// is closed, an earlier file at path deleted, and a failure to open it is
+// reported again once.
+void newdiag(std::int16_t channel, const QString &path);
 // The close-all of the file routines closed every channel: marks them so
 // (the kept names stay).
 void markdiagclosed();

@@ -36,12 +36,6 @@ QString nl() { return shell::shell.nl; }
 
 QString &soafile() { return dataset::choice.soapcallfile; }
 
-// The secret store's key of a file's password: the file's absolute path.
-QString secretkey(const QString &path)
-{
-    return QStringLiteral("soa:") + QFileInfo(path).absoluteFilePath();
-}
-
 void unexpected(const runtime::vberror &error)
 {
     messages::msgbox(0, msgtext(530) + nl() + error.description() + nl() + messages::ops.errwheretext, 16, msgtext(98));
@@ -159,6 +153,11 @@ void saveoffer()
 
 } // namespace
 
+QString secretkey(const QString &kind, const QString &path)
+{
+    return kind + QLatin1Char(':') + QFileInfo(path).absoluteFilePath();
+}
+
 void resetsoapstate()
 {
     ws = {};
@@ -250,7 +249,7 @@ void loadsoafile(int fromform)
     // used; otherwise the password comes from the secret store.
     if (ws.soafields[2][2].isEmpty()) {
         QString password;
-        if (secrets::Store *store = secrets::store(); store && store->read(secretkey(soafile()), password))
+        if (secrets::Store *store = secrets::store(); store && store->read(secretkey(QStringLiteral("soa"), soafile()), password))
             ws.soafields[2][2] = password;
     }
     ws.soaprec.paswd = QByteArray(ws.soaprec.paswd.size(), '\0');
@@ -297,9 +296,9 @@ void writesoafile(int number, const QString &path)
         return;
     const QString password = ws.soafields[2][2].trimmed();
     if (password.isEmpty())
-        store->remove(secretkey(path));
+        store->remove(secretkey(QStringLiteral("soa"), path));
     else
-        store->write(secretkey(path), password);
+        store->write(secretkey(QStringLiteral("soa"), path), password);
 }
 
 } // namespace webservices

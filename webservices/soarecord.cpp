@@ -1,8 +1,8 @@
 #include "webservices/soarecord.h"
 
 #include "messages/prompt.h"
-#include "platform/files/bytes.h"
 #include "platform/runtime/cp1252.h"
+#include "webservices/fixedrecord.h"
 
 #include <iterator>
 
@@ -47,25 +47,12 @@ const SoaField *soafieldofrow(int row)
 
 QByteArray encode(const soaprec &rec)
 {
-    QByteArray out;
-    files::ByteWriter writer(out);
-    for (const SoaField &field : fields) {
-        QByteArray bytes = rec.*field.member;
-        bytes.resize(field.width, '\0');
-        writer.bytes(bytes);
-    }
-    return out;
+    return encodefields(rec, fields);
 }
 
 soaprec decodesoa(const QByteArray &bytes)
 {
-    QByteArray whole = bytes.left(SoaRecordLength);
-    whole.resize(SoaRecordLength, '\0');
-    files::ByteReader reader(whole);
-    soaprec rec;
-    for (const SoaField &field : fields)
-        rec.*field.member = reader.bytes(field.width);
-    return rec;
+    return decodefields<soaprec>(bytes, SoaRecordLength, fields);
 }
 
 QByteArray fieldbytes(const QString &text, int width)

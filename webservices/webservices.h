@@ -20,6 +20,9 @@ void loadsoafile(int fromform);
 void soafromrec();
 // The changed rows of soafields into the record; soachanged "o".
 void soatorec();
+// The secret store's key of the password of a parameter file of that kind
+// ("soa", "uid"): the kind and the file's absolute path.
+QString secretkey(const QString &kind, const QString &path);
 // Writes the record as record 1 of the open file number, and keeps the
 // password in the secret store under the file's path (never in the file).
 void writesoafile(int number, const QString &path);

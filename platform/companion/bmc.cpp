@@ -29,6 +29,8 @@ std::uint32_t getU32(const QByteArray &bytes, int at)
     return value;
 }
 
+} // namespace
+
 QString pathOfCodes(const std::int16_t *codes)
 {
     QByteArray bytes;
@@ -38,8 +40,6 @@ QString pathOfCodes(const std::int16_t *codes)
     }
     return runtime::cp1252::decode(bytes).trimmed();
 }
-
-} // namespace
 
 QByteArray encodeBmc(const QImage &image)
 {

@@ -23,6 +23,9 @@ QByteArray encodeBmc(const QImage &image);
 // nullopt when the bytes are not a whole ".bmc" picture.
 std::optional<QImage> decodeBmc(const QByteArray &bytes);
 
+// The path packed in a companion text buffer (codes 1..255, zeros skipped).
+QString pathOfCodes(const std::int16_t *codes);
+
 // The picture files as the system names them (Windows paths are mapped).
 bool writeBmcFile(const QString &path, const QImage &image);
 std::optional<QImage> readBmcFile(const QString &path);

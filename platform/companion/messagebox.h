@@ -71,5 +71,10 @@ void setcolorkey(QWidget *window, int alpha, long colour);
 void initdef();
 // Hides the warning box when one is shown.
 void hidewarning();
+// The library's other name for hidewarning, under which the listing calls it.
+inline void imgdefhide()
+{
+    hidewarning();
+}
 
 } // namespace companion

@@ -1,5 +1,7 @@
 #include "platform/companion/plotdialogs.h"
 
+#include "platform/gdi/dc.h"
+
 #include "platform/gdi/color.h"
 #include "platform/ui/script.h"
 
@@ -117,8 +119,9 @@ std::int32_t decalr(std::int32_t m, std::int32_t k)
     return m >> k;
 }
 
-std::int16_t deldc(std::int32_t)
+std::int16_t deldc(std::int32_t dc)
 {
+    gdi::DeleteDC(dc);
     return 1;
 }
 

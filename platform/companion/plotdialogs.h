@@ -28,8 +28,8 @@ std::int16_t showsel3(std::int16_t kind, float xshift, std::int16_t &answer, std
 // m shifted right by k bits (0 for a shift of 32 bits or more).
 std::int32_t decalr(std::int32_t m, std::int32_t k);
 
-// Releases a memory device context of a background picture: our pictures
-// hold no such context, so there is nothing to release.
+// Releases a memory device context of a background picture (openmemdc); an
+// unknown or already released context is passed over.
 std::int16_t deldc(std::int32_t dc);
 
 // The list of the n curves of a crowded plot, each name in its colour (red in

@@ -93,27 +93,72 @@ QString keytext(const QVariant &value)
     return value.toString();
 }
 
+std::optional<qint64> wholekey(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    bool number = false;
+    const double d = value.toDouble(&number);
+    const int id = value.typeId();
+    if (number && id != QMetaType::QString && id != QMetaType::QByteArray && d == std::trunc(d) && std::fabs(d) < 1e15)
+        return qint64(d);
+    // Any other key is whole when its text is the plain digits of a number.
+    const QString text = keytext(value);
+    bool whole = false;
+    const qint64 v = text.toLongLong(&whole);
+    if (whole && QString::number(v) == text)
+        return v;
+    return std::nullopt;
+}
+
 void Recordset::optimize(int field)
 {
     if (field < 0 || field >= fieldcount())
         runtime::raise(runtime::err::SubscriptOutOfRange);
-    index_.clear();
-    for (int r = 0; r < recordcount(); ++r)
-        index_[keytext(rows_[r][field])].push_back(r);
+    wholekeys_.clear();
+    textkeys_.clear();
+    wholekeys_.reserve(std::size_t(recordcount()));
+    nextsamekey_.assign(std::size_t(recordcount()), -1);
+    // From the last record back, so that each key's chain runs in record
+    // order.
+    for (int r = recordcount() - 1; r >= 0; --r) {
+        const QVariant &key = rows_[std::size_t(r)][std::size_t(field)];
+        int *first = nullptr;
+        if (const auto whole = wholekey(key)) {
+            const auto [it, added] = wholekeys_.try_emplace(*whole, -1);
+            first = &it->second;
+        } else {
+            const QString text = keytext(key);
+            auto it = textkeys_.find(text);
+            if (it == textkeys_.end())
+                it = textkeys_.insert(text, -1);
+            first = &it.value();
+        }
+        nextsamekey_[std::size_t(r)] = *first;
+        *first = r;
+    }
     indexed_ = field;
+}
+
+int Recordset::firstwithkey(const QVariant &key) const
+{
+    if (const auto whole = wholekey(key)) {
+        const auto it = wholekeys_.find(*whole);
+        return it == wholekeys_.end() ? -1 : it->second;
+    }
+    return textkeys_.value(keytext(key), -1);
 }
 
 int Recordset::findkey(int field, const QVariant &key, int from) const
 {
     from = std::max(from, 0);
-    const QString wanted = keytext(key);
     if (field == indexed_) {
-        const auto it = index_.constFind(wanted);
-        if (it == index_.cend())
-            return -1;
-        const auto hit = std::lower_bound(it->begin(), it->end(), from);
-        return hit == it->end() ? -1 : *hit;
+        int r = firstwithkey(key);
+        while (r >= 0 && r < from)
+            r = nextsamekey_[std::size_t(r)];
+        return r;
     }
+    const QString wanted = keytext(key);
     for (int r = from; r < recordcount(); ++r)
         if (keytext(rows_[r][field]) == wanted)
             return r;

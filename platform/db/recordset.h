@@ -8,6 +8,8 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace db {
@@ -81,16 +83,26 @@ public:
 
 private:
     void needopen() const;
+    // The first record of a key in the index, -1 when none.
+    int firstwithkey(const QVariant &key) const;
     std::vector<Field> fields_;
     std::vector<std::vector<QVariant>> rows_;
     int pos_ = 0;
     bool open_ = true;
     int indexed_ = -1;
-    QHash<QString, std::vector<int>> index_;
+    // The key index: the first record of each key, whole-number keys by
+    // their value and the others by their key text, and for each record
+    // the next one with the same key (-1 after the last).
+    std::unordered_map<qint64, int> wholekeys_;
+    QHash<QString, int> textkeys_;
+    std::vector<int> nextsamekey_;
 };
 
 // The key text under which the index files a value: numbers by their value,
 // so that 7 and 7.0 meet.
 QString keytext(const QVariant &value);
+// The whole number whose digits keytext gives for the value, if it gives
+// one: two values meet in the index exactly when their key texts are equal.
+std::optional<qint64> wholekey(const QVariant &value);
 
 } // namespace db

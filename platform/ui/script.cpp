@@ -693,12 +693,14 @@ void Script::execute(const Action &action)
         QWidget *widget = form->clientArea();
         QPointF offset;
         if (target.control) {
-            if (target.control->kind() != Kind::PictureBox) {
-                fail(action.line, QStringLiteral("%1 is no picture box").arg(where));
+            const Kind kind = target.control->kind();
+            if (kind != Kind::PictureBox && kind != Kind::CommandButton) {
+                fail(action.line, QStringLiteral("%1 is no picture box or command button").arg(where));
                 return;
             }
             widget = target.control->widget();
-            offset = QPointF(static_cast<QFrame *>(widget)->contentsRect().topLeft());
+            if (kind == Kind::PictureBox)
+                offset = QPointF(static_cast<QFrame *>(widget)->contentsRect().topLeft());
         }
         const QPointF at = offset + QPointF(parts[1].toDouble() / Screen::TwipsPerPixelX(),
                                             parts[2].toDouble() / Screen::TwipsPerPixelY());

@@ -5,6 +5,7 @@
 // restores the defaults.
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace stats::seasonal {
@@ -18,6 +19,13 @@ struct SeasonalLinks {
     // The results plot, the trend line and its tests; false when the run
     // must stop. Nothing to do until that stage exists.
     std::function<bool()> trendstage = [] { return true; };
+
+    // --- the viewer (printing) ------------------------------------------------------
+    // Prepares the viewer for the module word; without a viewer owner there
+    // is nothing to prepare.
+    std::function<void()> setviewer = [] {};
+    // The three result pages the viewer prints by page.
+    std::function<void(const std::array<QString, 3> &pages)> setdeaspages = [](const std::array<QString, 3> &) {};
 };
 
 inline SeasonalLinks links;

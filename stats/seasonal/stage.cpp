@@ -4,6 +4,7 @@
 #include "stats/seasonal/seasonal.h"
 
 #include "stats/seasonal/private.h"
+#include "stats/seasonal/links.h"
 #include "stats/seasonal/viewer.h"
 
 #include "messages/errors.h"
@@ -110,6 +111,20 @@ bool askmodel()
 
 } // namespace
 
+namespace {
+
+// The result pages as the viewer prints them: the two pages of the
+// coefficients, then every later page together as the third.
+std::array<QString, 3> resultpagesforprint()
+{
+    std::array<QString, 3> pages;
+    for (int page = 1; page <= deas.resultpages.ubound(); ++page)
+        pages[std::size_t(std::min(page, 3) - 1)] += deas.resultpages[page];
+    return pages;
+}
+
+} // namespace
+
 bool seasonalstage(const QString &letter)
 {
     yearlyextremes();
@@ -125,12 +140,13 @@ bool seasonalstage(const QString &letter)
         return false;
     coefficients();
     surfaces::drz_cls(PlotPicture, 0);
-    Feuille5 &form = viewer();
+    ui::Form &form = viewer();
     form.setCaption(msgtext(321));
     deseasonalise();
-    form.Texte1.setText(resulttext(letter));
+    viewertext().setText(resulttext(letter));
+    links.setdeaspages(resultpagesforprint());
     messages::msgbox(0, msgtext(331), ui::vbInformation, msgtext(37));
-    form.Texte1.setSelLength(0);
+    viewertext().setSelLength(0);
     form.Hide();
     surfaces::showform(5, 0);
     return messages::testflag(2) == 0;

@@ -1,28 +1,19 @@
 #pragma once
-// The viewer Feuille5 (form 5) as the deseasonalisation shows its results:
-// the result text in Texte1, read-only, and a button that closes it. The
-// pages it prints from are the module's deas.resultpages.
+// The viewer (form 5) as the deseasonalisation reaches it: the form made by
+// the drawing layer's registry, its text box Texte1 that shows the results,
+// and its preparation for the module word, which the viewer's owner does.
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace stats::seasonal {
 
-class Feuille5 : public ui::Form {
-public:
-    Feuille5();
+// The viewer, made by the registry's maker of form 5; error 91 when no
+// viewer is registered.
+ui::Form &viewer();
+// The viewer's text box; error 91 when it has none.
+ui::TextBox &viewertext();
 
-    ui::TextBox Texte1{this, QStringLiteral("Texte1")};
-    ui::CommandButton Commande1{this, QStringLiteral("Commande1")};
-
-    void Commande1_Click();
-};
-
-// The viewer, made on first use and registered as form 5 unless another
-// form holds that number.
-Feuille5 &viewer();
-
-// Prepares the viewer for the module word: for "statistic3" it shows text
-// only, emptied, with the caption of the module's results.
+// Prepares the viewer for the module word ("statistic3": text only).
 void setviewer();
 
 } // namespace stats::seasonal

@@ -1,8 +1,12 @@
 // The companion's ".bmc" picture format and its conversions, the ".xy" file
-// association files, and the writeable-folder test.
+// association files, the writeable-folder test, and a picture opened into
+// two memory contexts.
 #include "platform/companion/association.h"
 #include "platform/companion/bmc.h"
 #include "platform/companion/folders.h"
+#include "platform/companion/memdc.h"
+#include "platform/companion/plotdialogs.h"
+#include "platform/gdi/dc.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,44 @@ TEST(WriteableFolder, NewUniqueFileOnlyAndNothingLeftBehind)
     EXPECT_EQ(companion::isdirectorywriteable(missing.data()), 0);
     EXPECT_FALSE(companion::isRemoteFolder(dir.path()));
     EXPECT_TRUE(companion::isRemoteFolder(QStringLiteral("\\\\server\\share")));
+}
+
+TEST(MemoryContexts, APictureFileOpensIntoTwoContexts)
+{
+    QTemporaryDir dir;
+    QImage image(6, 3, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    const QString bmc = dir.filePath(QStringLiteral("pic.bmc"));
+    const QString png = dir.filePath(QStringLiteral("pic.png"));
+    ASSERT_TRUE(companion::writeBmcFile(bmc, image));
+    ASSERT_TRUE(image.save(png, "PNG"));
+    for (const QString &file : {bmc, png}) {
+        SCOPED_TRACE(file.toStdString());
+        const auto codes = codesOf(file);
+        std::int32_t second = 0, width = 0, height = 0, a = 0, b = 0, c = 0;
+        const std::int32_t first = companion::openmemdc(0, second, codes.data(), width, height, a, b, c, 0);
+        ASSERT_NE(first, 0);
+        ASSERT_NE(second, 0);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(width, 6);
+        EXPECT_EQ(height, 3);
+        ASSERT_NE(gdi::imageOf(second), nullptr);
+        EXPECT_EQ(gdi::imageOf(second)->pixelColor(5, 2), QColor(0, 0, 255));
+        // Released, and a second release passes over it.
+        EXPECT_EQ(companion::deldc(first), 1);
+        EXPECT_EQ(companion::deldc(second), 1);
+        EXPECT_EQ(gdi::imageOf(second), nullptr);
+        EXPECT_EQ(companion::deldc(second), 1);
+    }
+    // A missing file and a file that is no picture open nothing.
+    for (const char *name : {"none.bmc", "none.png"}) {
+        SCOPED_TRACE(name);
+        const auto codes = codesOf(dir.filePath(QString::fromLatin1(name)));
+        std::int32_t second = 9, width = 7, height = 7, a = 0, b = 0, c = 0;
+        EXPECT_EQ(companion::openmemdc(0, second, codes.data(), width, height, a, b, c, 0), 0);
+        EXPECT_EQ(second, 0);
+        EXPECT_EQ(width, 7);
+    }
 }
 
 } // namespace

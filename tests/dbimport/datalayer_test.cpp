@@ -247,4 +247,29 @@ TEST_F(DataLayer, OdbcDataSourceThroughUnixOdbc)
     EXPECT_EQ(fixtures::digest(file), before);
 }
 
+// The key index finds a key where an unindexed search finds it: values meet
+// when their key texts are equal, whole numbers and texts alike, and each
+// find takes the first such record at or after its start.
+TEST_F(DataLayer, KeyIndexFindsWhatTheKeyTextsMatch)
+{
+    const std::vector<QVariant> keys{7, QStringLiteral("7"), 7.0, QStringLiteral("07"), 2.5, QStringLiteral("abc"),
+                                     QVariant(), 1e15, QStringLiteral("1000000000000000"), qint64(-3), 7};
+    std::vector<std::vector<QVariant>> rows;
+    for (const QVariant &k : keys)
+        rows.push_back({k});
+    db::Recordset indexed({{QStringLiteral("k"), db::type::Text, 0}}, rows);
+    const db::Recordset plain({{QStringLiteral("k"), db::type::Text, 0}}, rows);
+    indexed.optimize(0);
+    const std::vector<QVariant> wanted{7, QStringLiteral("7"), 7.5, QStringLiteral("07"), 2.5, QStringLiteral("2.5"),
+                                       QStringLiteral("abc"), QVariant(), 1e15, -3, QStringLiteral("-3"), 8};
+    for (const QVariant &w : wanted) {
+        for (int from = 0; from <= int(keys.size()); ++from) {
+            SCOPED_TRACE(w.toString().toStdString() + " from " + std::to_string(from));
+            EXPECT_EQ(indexed.findkey(0, w, from), plain.findkey(0, w, from));
+        }
+    }
+    EXPECT_EQ(indexed.findkey(0, 7, 3), 10);
+    EXPECT_EQ(indexed.findkey(0, QStringLiteral("07"), 0), 3);
+}
+
 } // namespace

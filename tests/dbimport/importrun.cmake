@@ -3,12 +3,13 @@
 # record count and the fields in order, a sort answered "n", then "fermer"
 # back to the main window and quit. A home of its own makes every run the
 # program's first, with its one first-use notice. Run with -DQUOREL=<program> -DWORK=<dir>.
+include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
 set(csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\n")
 file(WRITE ${WORK}/fixture.csv "${csv}")
 file(SHA256 ${WORK}/fixture.csv before)
-file(WRITE ${WORK}/run.txt "box ok
+set(lines "box ok
 wait Feuille2
 click Feuille2.mnuimport1
 box ok
@@ -32,18 +33,8 @@ click Feuille4.Commande3
 wait Feuille2
 click Feuille2.mnuquit1
 ")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/run.txt
-                        QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
-                        HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
-                        XDG_CACHE_HOME=${WORK}/home/cache ${QUOREL}
-                RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(err MATCHES "script line")
-  message(FATAL_ERROR "the script failed: ${err}")
-endif()
 # The source is still open when the program quits: it must end cleanly.
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the program ended with ${status}: ${err}")
-endif()
+run_import()
 function(expect file text)
   if(NOT EXISTS ${WORK}/${file})
     message(FATAL_ERROR "${file} was not written")

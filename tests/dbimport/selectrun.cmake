@@ -4,6 +4,7 @@
 # (operator 2 and a number) and no other; the question picture after each
 # screen equals its expected text; then "fermer" and quit.
 # Run with -DQUOREL=<program> -DWORK=<dir> -DEXPECTED=<folder of the texts>.
+include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
 # The forms' fixture with more records, so that a range of 2 to 5 fits.
@@ -12,7 +13,7 @@ file(WRITE ${WORK}/fixture.csv "${csv}")
 file(SHA256 ${WORK}/fixture.csv before)
 set(screens 01-begin 02-end 03-axis 04-summary 05-field 06-axis 07-summary 08-field 09-operator 10-term 11-more
     12-closing)
-file(WRITE ${WORK}/run.txt "box ok
+set(lines "box ok
 wait Feuille2
 click Feuille2.mnuimport1
 box ok
@@ -56,17 +57,7 @@ wait Feuille2
 click Feuille2.mnuquit1
 ")
 # The C locale fixes the short-date form, and with it the date hint shown.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/run.txt LC_ALL=C.UTF-8 LANG=C.UTF-8
-                        QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
-                        HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
-                        XDG_CACHE_HOME=${WORK}/home/cache ${QUOREL}
-                RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(err MATCHES "script line")
-  message(FATAL_ERROR "the script failed: ${err}")
-endif()
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the program ended with ${status}: ${err}")
-endif()
+run_import()
 foreach(screen ${screens})
   if(NOT EXISTS ${WORK}/${screen}.txt)
     message(FATAL_ERROR "${screen}.txt was not written")

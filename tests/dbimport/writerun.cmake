@@ -8,7 +8,7 @@
 # left once the program has quit.
 # Run with -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<dir>.
 cmake_policy(SET CMP0007 NEW)
-include(${CMAKE_CURRENT_LIST_DIR}/../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
 file(WRITE ${WORK}/fixture.csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\nfig,3,2\nkiwi,1.75,9\nlime,0.25,6\n")
@@ -67,49 +67,11 @@ click Feuille4.Commande1
 click Feuille4.Commande1
 click Feuille4.Commande1
 click Feuille4.Commande1
-wait Feuille2
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: the set in use
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# a plain plot, no tuning (171), no comments
-dialog 0
-box ok
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-text Feuille1(1).Image1 ${WORK}/plot.txt
-click Feuille1(1).Image1
-box ok
-click Feuille3.Commande1
-click Feuille2.mnuquit1
 ")
-file(WRITE ${WORK}/run.txt "${lines}")
-
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/run.txt LC_ALL=C.UTF-8 LANG=C.UTF-8
-                        QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
-                        HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
-                        XDG_CACHE_HOME=${WORK}/home/cache ${QUOREL}
-                RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
-if(err MATCHES "script line")
-  message(FATAL_ERROR "the script failed: ${err}")
-endif()
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the program ended with ${status}: ${err}")
-endif()
+append_plot()
+run_import()
 
 # The set, named after the table's file, alone in its folder.
-file(GLOB left RELATIVE ${out} ${out}/* ${out}/.*)
-list(REMOVE_ITEM left . ..)
-if(NOT left STREQUAL "fixture.xy")
-  message(FATAL_ERROR "the target folder holds: ${left}")
-endif()
+expect_alone(${out} fixture.xy)
 
-printed_lines(${WORK}/plot.txt plotted)
-expect_lines("the plot" "${plotted}" "imported pairs" "curve 1" "curve 2")
-# Curve 1 in cyan, curve 2 in navy, inside the pale yellow frame.
-expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
+expect_two_curves("imported pairs")

@@ -238,3 +238,192 @@ TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
         EXPECT_EQ(point.curve, 1);
     }
 }
+
+namespace {
+
+// The program's start, then the menu's command.
+QStringList menustart(const QString &item)
+{
+    return {
+        QStringLiteral("box ok"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.") + item,
+        QStringLiteral("# the presentation, then No to the parameter file"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("type Feuille3.Texte2 n"),
+        QStringLiteral("click Feuille3.Commande1"),
+    };
+}
+
+QStringList typedline(const QString &text)
+{
+    return {QStringLiteral("type feuille13.Text2 ") + text, QStringLiteral("click feuille13.commande1")};
+}
+
+// The settings file of the child, the loopback server as the provider.
+QString providersettings(const QTemporaryDir &work, const testenv::LoopbackServer &server)
+{
+    const QString settings = work.filePath(QStringLiteral("settings"));
+    const QByteArray previous = qgetenv("QUOREL_SETTINGS");
+    qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
+    companion::writeKey(32, 0, server.url(QString()));
+    qputenv("QUOREL_SETTINGS", previous);
+    return settings;
+}
+
+// No file of the folder holds the text.
+void expectNowhere(const QString &folder, const QByteArray &text)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        EXPECT_FALSE(readAll(file).contains(text)) << file.toStdString();
+    }
+}
+
+} // namespace
+
+// A quote from the menu on the loopback server as the provider: the three
+// questions, the header the server received, and the identification saved
+// without the password (no secret store answers the child).
+TEST(ProviderScriptRun, AQuoteFromTheMenuSavesTheIdentificationWithoutThePassword)
+{
+    testenv::LoopbackServer server;
+    server.serve("/xRealTime.asmx?WSDL",
+                 {wsdltext::provider(server.url(QStringLiteral("/xRealTime.asmx")),
+                                     {{QStringLiteral("GetRealQuote"),
+                                       {QStringLiteral("Exchange"), QStringLiteral("Symbol"), QStringLiteral("Extended")}}})});
+    server.answerAction("http://tempuri.org/GetRealQuote",
+                        {wsdltext::answer(QStringLiteral("<Outcome>Success</Outcome><Symbol>MSFT</Symbol><Last>25.5</Last>"),
+                                          QStringLiteral("GetRealQuote"))});
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString settings = providersettings(work, server);
+    const QString uid = work.filePath(QStringLiteral("quote.uid"));
+    const QString password = QStringLiteral("pw-SECRET-91");
+    const QStringList lines = menustart(QStringLiteral("wsrealtime1")) + typedline(QStringLiteral("alice"))
+                              + typedline(password) + typedline(QStringLiteral("MSFT"))
+                              + QStringList{
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("box yes"),
+                                  QStringLiteral("dialog ") + uid,
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("wait Feuille2"),
+                                  QStringLiteral("click Feuille2.mnuquit1"),
+                              };
+    const Finished run = runscript(lines, work.path(), settings);
+    ASSERT_TRUE(run.ended) << "the run did not end";
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+
+    std::vector<QByteArray> posts;
+    for (const auto &request : server.requests()) {
+        if (request.method == "POST")
+            posts.push_back(request.body);
+    }
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_TRUE(posts[0].contains("<Username>alice</Username><Password>" + password.toLatin1() + "</Password>"));
+    EXPECT_TRUE(posts[0].contains("<Symbol>MSFT</Symbol>"));
+    const QByteArray bytes = readAll(uid);
+    ASSERT_EQ(bytes.size(), 152);
+    EXPECT_EQ(bytes.left(50), QByteArray("alice").leftJustified(50, ' '));
+    EXPECT_EQ(bytes.mid(50, 20), QByteArray(20, '\0'));
+    EXPECT_EQ(bytes.mid(70, 6), QByteArray("SYMSFT"));
+    expectNowhere(work.path(), password.toLatin1());
+    EXPECT_FALSE(run.errors.contains(password));
+}
+
+// Cross rates from the menu: the currency list fetched once and kept in its
+// file, a withdrawn code refused, then two rates that the add-data program
+// makes the points of a new curve of the demonstration data set; a second
+// run reads the list from its file.
+TEST(ProviderScriptRun, CrossRatesFromTheMenuBecomeANewCurve)
+{
+    testenv::LoopbackServer server;
+    server.serve("/xcurrencies.asmx?WSDL",
+                 {wsdltext::provider(server.url(QStringLiteral("/xcurrencies.asmx")),
+                                     {{QStringLiteral("listcurrencies"), {}},
+                                      {QStringLiteral("GetRealTimeCrossRate"), {QStringLiteral("From"), QStringLiteral("To")}}})});
+    server.answerAction("http://tempuri.org/listcurrencies",
+                        {wsdltext::result(QStringLiteral("listcurrencies"),
+                                          {{QStringLiteral("Outcome"), QStringLiteral("Success")},
+                                           {QStringLiteral("Identity"), QStringLiteral("IP")},
+                                           {QStringLiteral("Delay"), QStringLiteral("0.1")},
+                                           {QStringLiteral("List"), QStringLiteral("USDX dollar DEMX mark, please use EUR GBPX pound")}})});
+    server.answerAction("http://tempuri.org/GetRealTimeCrossRate",
+                        {wsdltext::answer(QStringLiteral("<Outcome>Success</Outcome><Rate>0.79</Rate>"),
+                                          QStringLiteral("GetRealTimeCrossRate"))});
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString settings = providersettings(work, server);
+    const QString set = work.filePath(QStringLiteral("rates.xy"));
+    const QString password = QStringLiteral("pw-SECRET-55");
+    ASSERT_TRUE(QFile::copy(testenv::dataPath(QStringLiteral("../../data/demo/sine_cosine.xy")), set));
+    QFile::setPermissions(set, QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList lines = menustart(QStringLiteral("wscurrencies1")) + typedline(QStringLiteral("alice"))
+                              + typedline(password) + typedline(QStringLiteral("from usd to dem"))
+                              + QStringList{QStringLiteral("box ok")} + typedline(QStringLiteral("from usd to gbp"))
+                              + QStringList{QStringLiteral("box yes")} + typedline(QStringLiteral("from gbp to usd"))
+                              + QStringList{
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("box yes"),
+                                  QStringLiteral("dialog ") + set,
+                                  QStringLiteral("type Feuille3.Texte2 2"),
+                                  QStringLiteral("click Feuille3.Commande1"),
+                                  QStringLiteral("type Feuille3.Texte2 -1:1"),
+                                  QStringLiteral("click Feuille3.Commande1"),
+                                  QStringLiteral("type Feuille3.Texte2 rates"),
+                                  QStringLiteral("click Feuille3.Commande1"),
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("wait Feuille2"),
+                                  QStringLiteral("click Feuille2.mnuquit1"),
+                              };
+    const int before = dataset::decode<dataset::generalrec>(readAll(set).left(101)).ncurves;
+    const Finished run = runscript(lines, work.path(), settings);
+    ASSERT_TRUE(run.ended) << "the run did not end";
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+
+    int lists = 0;
+    std::vector<QByteArray> rates;
+    for (const auto &request : server.requests()) {
+        if (request.soapAction == "http://tempuri.org/listcurrencies")
+            ++lists;
+        if (request.soapAction == "http://tempuri.org/GetRealTimeCrossRate")
+            rates.push_back(request.body);
+    }
+    EXPECT_EQ(lists, 1);
+    ASSERT_EQ(rates.size(), 2u) << "the withdrawn code is not sent";
+    EXPECT_TRUE(rates[0].contains("<From>USD</From><To>GBP</To>"));
+    EXPECT_TRUE(rates[1].contains("<From>GBP</From><To>USD</To>"));
+    EXPECT_EQ(readAll(work.filePath(QStringLiteral("drives/c/temp/z312/xcurrencies.lst"))),
+              QByteArray("USDX dollar DEMX mark, please use EUR GBPX pound\r\n"));
+    const QByteArray all = readAll(set);
+    const auto general = dataset::decode<dataset::generalrec>(all.left(101));
+    ASSERT_EQ(general.ncurves, before + 1);
+    const auto curve = dataset::decode<dataset::curverec>(all.mid(103 + 62 * before, 62));
+    EXPECT_EQ(curve.npoints, 2);
+    EXPECT_EQ(curve.name.trimmed(), QStringLiteral("rates"));
+
+    // The next run reads the list from its file.
+    const QStringList again = menustart(QStringLiteral("wscurrencies1")) + typedline(QStringLiteral("alice"))
+                              + typedline(password) + typedline(QStringLiteral("from gbp to usd"))
+                              + QStringList{
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("box no"),
+                                  QStringLiteral("wait Feuille2"),
+                                  QStringLiteral("click Feuille2.mnuquit1"),
+                              };
+    const Finished second = runscript(again, work.path(), settings);
+    ASSERT_TRUE(second.ended) << "the second run did not end";
+    ASSERT_EQ(second.code, 0) << second.errors.toStdString();
+    int listsafter = 0;
+    for (const auto &request : server.requests())
+        listsafter += request.soapAction == "http://tempuri.org/listcurrencies" ? 1 : 0;
+    EXPECT_EQ(listsafter, 1) << "no list request in the second run";
+    EXPECT_EQ(int(server.requests().size()), int(3 + rates.size() + 2)) << "the rate of the second run was asked";
+    expectNowhere(work.path(), password.toLatin1());
+    EXPECT_FALSE(run.errors.contains(password) || second.errors.contains(password));
+}

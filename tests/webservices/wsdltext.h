@@ -70,4 +70,59 @@ inline QByteArray answer(const QString &inner, const QString &name = QStringLite
         .toUtf8();
 }
 
+
+struct Op {
+    QString name;
+    QStringList params;
+};
+
+// A WSDL of one document-literal port at address offering the operations,
+// each with string parameters and a string result.
+inline QByteArray provider(const QString &address, const std::vector<Op> &ops)
+{
+    QString elements;
+    QString messages;
+    QString porttype;
+    QString binding;
+    for (const Op &op : ops) {
+        QString params;
+        for (const QString &p : op.params)
+            params += QStringLiteral("<s:element name=\"%1\" type=\"s:string\"/>").arg(p);
+        elements += QStringLiteral("<s:element name=\"%1\"><s:complexType><s:sequence>%2</s:sequence></s:complexType></s:element>"
+                                   "<s:element name=\"%1Response\"><s:complexType><s:sequence>"
+                                   "<s:element name=\"%1Result\" type=\"s:string\"/></s:sequence></s:complexType></s:element>")
+                        .arg(op.name, params);
+        messages += QStringLiteral("<wsdl:message name=\"%1In\"><wsdl:part name=\"parameters\" element=\"tns:%1\"/></wsdl:message>"
+                                   "<wsdl:message name=\"%1Out\"><wsdl:part name=\"parameters\" element=\"tns:%1Response\"/></wsdl:message>")
+                        .arg(op.name);
+        porttype += QStringLiteral("<wsdl:operation name=\"%1\"><wsdl:input message=\"tns:%1In\"/><wsdl:output message=\"tns:%1Out\"/>"
+                                   "</wsdl:operation>")
+                        .arg(op.name);
+        binding += QStringLiteral("<wsdl:operation name=\"%1\"><soap:operation soapAction=\"http://tempuri.org/%1\" style=\"document\"/>"
+                                  "<wsdl:input><soap:body use=\"literal\"/></wsdl:input><wsdl:output><soap:body use=\"literal\"/>"
+                                  "</wsdl:output></wsdl:operation>")
+                       .arg(op.name);
+    }
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+               "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" "
+               "xmlns:s=\"http://www.w3.org/2001/XMLSchema\" xmlns:tns=\"http://tempuri.org/\" targetNamespace=\"http://tempuri.org/\">"
+               "<wsdl:types><s:schema elementFormDefault=\"qualified\" targetNamespace=\"http://tempuri.org/\">%1</s:schema></wsdl:types>"
+               "%2<wsdl:portType name=\"PT\">%3</wsdl:portType>"
+               "<wsdl:binding name=\"B\" type=\"tns:PT\"><soap:binding transport=\"http://schemas.xmlsoap.org/soap/http\"/>%4</wsdl:binding>"
+               "<wsdl:service name=\"Provider\"><wsdl:port name=\"ProviderSoap\" binding=\"tns:B\"><soap:address location=\"%5\"/>"
+               "</wsdl:port></wsdl:service></wsdl:definitions>")
+        .arg(elements, messages, porttype, binding, address)
+        .toUtf8();
+}
+
+// An answer whose result element holds the elements in order.
+inline QByteArray result(const QString &operation, const std::vector<std::pair<QString, QString>> &items)
+{
+    QString inner;
+    for (const auto &item : items)
+        inner += QStringLiteral("<%1>%2</%1>").arg(item.first, item.second);
+    return answer(inner, operation);
+}
+
 } // namespace wsdltext

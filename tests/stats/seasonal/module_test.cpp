@@ -8,6 +8,9 @@
 #include "stats/seasonal/seasonal.h"
 #include "stats/seasonal/viewer.h"
 
+#include "printing/feuille5.h"
+#include "surfaces/registry.h"
+
 #include "dataset/layout.h"
 #include "dataset/opening.h"
 #include "dataset/saving.h"
@@ -35,6 +38,9 @@ protected:
         stats::regression::stattables.statsizes[1] = 10;
         deas = {};
         stats::seasonal::links = {};
+        // The viewer as the program wires it.
+        surfaces::setFormMaker(5, [](int) -> ui::Form * { return &printing::viewer(); });
+        stats::seasonal::links.setviewer = [] { printing::setviewer(); };
         shell::shell.langletter = QStringLiteral("E");
         ASSERT_TRUE(dir.isValid());
         // The folder the save dialog starts in.
@@ -113,16 +119,32 @@ TEST_F(Deseason, TypedSeriesRunsToTheViewer)
     say(QStringLiteral("box yes"));  // 2 years
     values({10, 14, 9, 12, 11, 15});
     tothend();
+    // The viewer as it shows the results, read when it is closed.
+    printing::Feuille5 &viewer = printing::viewer();
+    QString caption, text;
+    int selected = -1;
+    viewer.commande1.Click = [&] {
+        caption = viewer.Caption();
+        text = viewer.Texte1.Text();
+        selected = viewer.Texte1.SelLength();
+        viewer.commande1_Click();
+    };
+    std::array<QString, 3> pages;
+    stats::seasonal::links.setdeaspages = [&pages](const std::array<QString, 3> &given) { pages = given; };
     run_deseason();
+    viewer.commande1.Click = [&viewer] { viewer.commande1_Click(); };
+    // The viewer prints the coefficients' pages, then the later ones as one.
+    EXPECT_EQ(pages[0], deas.resultpages[1]);
+    EXPECT_FALSE(pages[2].isEmpty());
+    EXPECT_TRUE(text.endsWith(pages[2]));
     const QStringList boxes = boxtexts();
     EXPECT_EQ(count(boxes, msgtext(304) + QStringLiteral("2") + msgtext(305)), 1);
     EXPECT_EQ(deas.deascount, 6);
     EXPECT_EQ(deas.periodicity, 4);
     EXPECT_DOUBLE_EQ(deas.seasoncoef[2], 2.75);
-    const stats::seasonal::Feuille5 &viewer = stats::seasonal::viewer();
-    EXPECT_EQ(viewer.windowTitle(), msgtext(321));
-    EXPECT_TRUE(viewer.Texte1.Text().startsWith(QStringLiteral("n° de term  1     ") + msgtext(322)));
-    EXPECT_EQ(viewer.Texte1.SelLength(), 0);
+    EXPECT_EQ(caption, msgtext(321));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("n° de term  1     ") + msgtext(322)));
+    EXPECT_EQ(selected, 0);
     // One line per year on the model-choice plot, under its title.
     int lines = 0;
     for (const QString &call : calls)

@@ -1,0 +1,289 @@
+#include "printing/preview.h"
+
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "platform/gdi/dc.h"
+#include "platform/runtime/events.h"
+#include "plot/content/content.h"
+#include "plot/content/state.h"
+#include "plot/curves/state.h"
+#include "plot/frame/drivers.h"
+#include "plot/frame/frame.h"
+#include "plot/frame/state.h"
+#include "plot/frame/surface.h"
+#include "plot/window/state.h"
+#include "options/plotoptions.h"
+#include "platform/companion/memdc.h"
+#include "platform/companion/plotdialogs.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "shell/settingskeys.h"
+#include "shell/shellcmds.h"
+#include "shell/state.h"
+#include "shell/wrappers.h"
+#include "surfaces/registry.h"
+#include "surfaces/state.h"
+#include "surfaces/surfaces.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
+
+namespace printing {
+
+namespace {
+
+using plot::content::pc;
+using plot::curves::cv;
+using plot::frame::pf;
+
+bool isO(const QString &value)
+{
+    return value == u"O";
+}
+
+// Round to the nearest whole number, halves to the even one.
+float roundeven(double value)
+{
+    return float(std::nearbyint(value));
+}
+
+bool inprogramengine()
+{
+    return cv.fracengine == u"vb";
+}
+
+int paperout()
+{
+    return surfaces::drz.paperout;
+}
+
+// The picture of the background or the model, opened into two memory
+// contexts; the previous pair is released first unless the plot window's
+// release already did.
+void openpicture()
+{
+    if (pc.picdc2 != 0 && gdi::imageOf(pc.picdc2))
+        companion::deldc(pc.picdc2);
+    if (pc.picdc != 0 && pc.picdc != pc.picdc2 && gdi::imageOf(pc.picdc))
+        companion::deldc(pc.picdc);
+    pc.picdc = pc.picdc2 = 0;
+    shell::packtext(shell::cmds.backpicfile);
+    const long backrefdc = surfaces::prz_gethdc(paperout());
+    std::int32_t a = 0, b = 0, c = 0;
+    pc.picdc = companion::openmemdc(backrefdc, pc.picdc2, &shell::buffers.packbuf[0], pc.bmpsize[0], pc.bmpsize[1], a, b, c, 0);
+    if (pc.picdc == 0)
+        runtime::raise(runtime::err::FileNotFound);
+}
+
+void copypicture()
+{
+    const int g = cv.curgraph;
+    float left = 0, top = 0, width = 0, height = 0;
+    plot::content::setbackrect(left, top, width, height);
+    openpicture();
+    plot::content::resetbltrect();
+    if (isO(dataset::ds.modelplot))
+        plot::content::copystretch(pc.picdc, pc.picdc2);
+    surfaces::prz_scalemode(0, 3);
+    const float scrw = shell::shell.scrwidth, scrh = shell::shell.scrheight;
+    width = width * surfaces::prz_getscalewidth(paperout()) / scrw;
+    left = left * surfaces::prz_getscalewidth(paperout()) / scrw;
+    height = height * surfaces::prz_getscaleheight(paperout()) / scrh;
+    top = top * surfaces::prz_getscaleheight(paperout()) / scrh;
+    surfaces::prz_currentx(0, 0, 0);
+    surfaces::prz_currenty(0, 0, 0);
+    surfaces::prz_print(QStringLiteral("."), 0);
+    const long done = gdi::StretchBlt(surfaces::prz_gethdc(paperout()), long(roundeven(left)),
+                                      long(roundeven(top)), long(roundeven(width)),
+                                      long(roundeven(height)), pc.picdc2, pc.backsrcx, pc.backsrcy,
+                                      pc.backsrcw, pc.backsrch, gdi::SRCCOPY);
+    if (done == 0)
+        runtime::raise(runtime::err::InvalidCall);
+    int window = g;
+    plot::frame::redrawplot(window);
+}
+
+// The preview of a surface or polar plot draws straight on the picture and
+// waits, the viewer open, until it closes however it does.
+void copysurface()
+{
+    int g = cv.curgraph;
+    plot::window::pw.paintok = 1;
+    if (pf.previewflag == u"o") {
+        surfaces::prz_autoredraw(0);
+        pc.donecurve = std::int16_t(surfaces::plotvars.curcurve);
+        plot::content::fillsurface(g, 1);
+        plot::frame::redrawplot(g);
+        ui::Form *viewer = surfaces::previewform();
+        vws.viewerclosed = 0;
+        if (viewer) {
+            viewer->Show(0);
+            while (vws.viewerclosed == 0 && viewer->Loaded() && viewer->Visible()) {
+                runtime::DoEvents();
+                runtime::Sleep(1);
+            }
+        }
+    } else {
+        plot::content::fillsurface(g, 0);
+        plot::frame::redrawplot(g);
+        pf.previewflag = QStringLiteral("o");
+    }
+    plot::window::pw.paintok = 0;
+}
+
+void copyengine()
+{
+    int g = cv.curgraph;
+    surfaces::prz_scalewidth(0, shell::shell.scrwidth);
+    surfaces::prz_scaleheight(0, shell::shell.scrheight);
+    copyfracpixels(g);
+    plot::frame::redrawplot(g);
+    plot::content::lastlin(g, 0, 0);
+    if (pf.previewflag.contains(u'o'))
+        surfaces::prz_refresh();
+}
+
+void showviewer()
+{
+    if (pf.previewflag != u"o")
+        return;
+    ui::Form *viewer = surfaces::previewform();
+    if (viewer && !viewer->Visible())
+        surfaces::showform(-1, 0);
+}
+
+} // namespace
+
+void copyplot(PaperTarget)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    scope.step([] {
+        plot::frame::checkprinter();
+        pf.clickanswer = 0;
+    });
+    const auto &opts = options::plotopts;
+    const bool model = isO(dataset::ds.modelplot);
+    if ((model && !inprogramengine()) || isO(pf.su.backpicopt)) {
+        scope.step(copypicture);
+    } else if ((isO(opts.surfaceopt) && !isO(pf.su.backpicopt)) || isO(opts.polarplot)) {
+        scope.step(copysurface);
+        return;
+    } else if (model) {
+        scope.step(copyengine);
+    } else {
+        scope.step([] {
+            int g = cv.curgraph;
+            plot::frame::redrawplot(g);
+        });
+    }
+    scope.step(showviewer);
+}
+
+void fracrect()
+{
+    const float W = shell::shell.scrwidth;
+    const float L = pf.paperleft;
+    const float B = pf.plotbottom;
+    const float H = roundeven(shell::shell.scrheight * pf.sizefactor / pf.sc.sizefactor0);
+    const QString &mode = pf.curmodule;
+    if (mode.size() != 6 || !mode.startsWith(u"prog"))
+        return;
+    const QChar column = mode.at(4), row = mode.at(5);
+    if ((column != u'1' && column != u'2' && column != u'3') || (row != u'a' && row != u'b' && row != u'c'))
+        return;
+    PixelLoops &p = pixloops;
+    if (column == u'3') {
+        p.pixxstart = 1;
+        p.pixxend = pc.fracwidth;
+        p.pixxstep = 1;
+    } else {
+        p.pixxstart = std::int16_t(roundeven(L));
+        p.pixxend = column == u'1' ? pc.fracwidth : 1;
+        p.pixxstep = column == u'1' ? (W - L) / W : -L / W;
+    }
+    if (row == u'c') {
+        p.pixystart = pc.fracheight;
+        p.pixyend = 1;
+        p.pixystep = -1;
+    } else {
+        p.pixystart = std::int16_t(roundeven(B));
+        p.pixyend = row == u'a' ? 1 : pc.fracheight;
+        p.pixystep = row == u'a' ? -B / H : (H - B) / H;
+    }
+    if (pf.previewflag != u"o")
+        return;
+    const float sw = surfaces::prz_getscalewidth(paperout()) / W;
+    const float sh = surfaces::prz_getscaleheight(paperout()) / float(shell::shell.scrheight);
+    for (std::int16_t *x : {&p.pixxend, &p.pixxstart})
+        if (*x > 1)
+            *x = std::int16_t(roundeven(*x * sw));
+    for (std::int16_t *y : {&p.pixyend, &p.pixystart})
+        if (*y > 1)
+            *y = std::int16_t(roundeven(*y * sh));
+    p.pixxstep *= sw;
+    p.pixystep *= sh;
+}
+
+void copyfracpixels(int window)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    scope.step([window] {
+        fracrect();
+        const PixelLoops p = pixloops;
+        const int scrw = shell::shell.scrwidth, scrh = shell::shell.scrheight;
+        // A zero step would never pass its end.
+        if (p.pixxstep == 0 || p.pixystep == 0)
+            return;
+        const auto within = [](float v, float end, float step) { return step > 0 ? v <= end : v >= end; };
+        int j = 0;
+        for (float x = p.pixxstart; within(x, p.pixxend, p.pixxstep); x += p.pixxstep) {
+            int i = 0;
+            if (j < scrw)
+                ++j;
+            for (float y = p.pixystart; within(y, p.pixyend, p.pixystep); y += p.pixystep) {
+                if (i < scrh)
+                    ++i;
+                surfaces::prz_pset(x, y, pc.fracpixels(window - 1, i, j));
+            }
+        }
+    });
+}
+
+void prnow(int y, int)
+{
+    shell::shell.modword = QStringLiteral("center");
+    pf.cursubmodule = QStringLiteral("prnow");
+    const int out = plot::frame::setpaperout(0);
+    if (out == 0)
+        return;
+    const QString font = surfaces::prz_getfontname(out);
+    surfaces::prz_fontname(QStringLiteral("arial"));
+    float f = 1;
+    if (out == 2) {
+        const ui::PictureBox *picture = surfaces::prevpic();
+        const float screen = float(shell::shell.scrheight) * shell::shell.twipsy;
+        if (picture && screen > 0)
+            f = float(picture->Height() / screen);
+    }
+    surfaces::prz_fontsize(roundeven(6 * f));
+    surfaces::prz_currentx(0, 0, 0);
+    surfaces::prz_currenty(float(y) + 10.5f * pf.sizefactor, 0, 0);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString line = QStringLiteral("Vemo-Quorel  ")
+                         + QLocale::system().toString(now.date(), QLocale::ShortFormat)
+                         + QStringLiteral("  ") + QString::number(now.time().hour()) + u':'
+                         + QString::number(now.time().minute());
+    surfaces::prz_print(line, 0);
+    surfaces::prz_fontsize(shell::settings.prnfontsize);
+    surfaces::prz_fontname(font);
+}
+
+void setprintline(float factor)
+{
+    const int rows = pf.plotrows < pf.winrows ? pf.plotrows + 4 : pf.winrows - 2;
+    surfaces::prz_currenty(float(rows) * 16 * factor, 0, 0);
+}
+
+} // namespace printing

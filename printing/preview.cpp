@@ -1,0 +1,106 @@
+#include "printing/preview.h"
+
+#include "messages/errors.h"
+#include "plot/frame/frame.h"
+#include "plot/frame/state.h"
+#include "plot/window/window.h"
+#include "printing/feuille5.h"
+#include "printing/printing.h"
+#include "shell/state.h"
+#include "surfaces/registry.h"
+#include "surfaces/surfaces.h"
+
+namespace printing {
+
+namespace {
+
+using plot::frame::pf;
+
+// The viewer sized to two thirds of the screen, the picture and the buttons
+// laid out in a scale equal to its outer size.
+void layoutviewer(Feuille5 &form)
+{
+    const double ws = double(shell::shell.scrwidth) * shell::shell.twipsx;
+    const double hs = double(shell::shell.scrheight) * shell::shell.twipsy;
+    const bool landscape = pf.portrait == u"N" || pf.portrait == u"*" || pf.portrait.isEmpty();
+    // The outer size as given: a shown window may report its frame too.
+    const double width = 2 * (landscape ? ws : hs) / 3;
+    const double height = 2 * (landscape ? hs : ws) / 3;
+    form.setWidth(width);
+    form.setHeight(height);
+    surfaces::prz_scalewidth(1, float(width));
+    surfaces::prz_scaleheight(1, float(height));
+    ui::PictureBox &picture = form.Image1;
+    picture.setTop(10);
+    picture.setLeft(10);
+    picture.setHeight(0.95 * height);
+    picture.setWidth(0.95 * width);
+    surfaces::prz_scaleheight(0, float(picture.Height()));
+    surfaces::prz_scalewidth(0, float(picture.Width()));
+    const double bw = 0.1 * picture.Width(), bh = 0.05 * picture.Height();
+    const double sw = width, sh = height;
+    form.commande1.setLeft(sw - (bw + 5));
+    form.commande1.setTop(sh - (bh + 5));
+    form.commande2.setLeft(sw - (2 * bw + 10));
+    form.commande2.setTop(sh - (bh + 5));
+    for (ui::CommandButton *button : {&form.commande1, &form.commande2}) {
+        button->setWidth(bw);
+        button->setHeight(bh);
+    }
+}
+
+} // namespace
+
+void previewplot()
+{
+    shell::shell.modword = QStringLiteral("apersu");
+    bool setready = false;
+    pf.fontfitted = 0;
+    pf.viewmode = QStringLiteral("previsu");
+    if (pf.printopt == u"o")
+        pf.printopt = QStringLiteral("oo");
+    if (pf.previewflag != u"o") {
+        pf.previewflag = QStringLiteral("o");
+    } else {
+        pf.previewflag = QStringLiteral("of");
+        pf.printopt = QStringLiteral("O");
+    }
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    if (plot::frame::setpaperout(0) == 2) {
+        scope.step([] { setupprint(); });
+        if (messages::testflag(1) != 0) {
+            pf.previewflag.clear();
+            return;
+        }
+        prs.colorprn = QStringLiteral("O");
+        if (prs.printready.isEmpty()) {
+            prs.printready = QStringLiteral("O");
+            setready = true;
+        }
+    }
+    if (pf.previewflag == u"of" && pf.printopt == u"O") {
+        scope.step([] { copyplot(PaperTarget::Printer); });
+        return;
+    }
+    scope.step([] { plot::frame::checkwidth(); });
+    scope.step([] {
+        Feuille5 &form = viewer();
+        form.Load();
+        setviewer();
+        surfaces::prz_autoredraw(1);
+        layoutviewer(form);
+    });
+    scope.step([] { copyplot(PaperTarget::Preview); });
+    if (plot::frame::setpaperout(0) == 2) {
+        prs.colorprn.clear();
+        if (setready)
+            prs.printready.clear();
+        pf.msgdone = 0;
+    }
+    pf.previewflag.clear();
+    pf.printopt.clear();
+    pf.viewmode.clear();
+    messages::resumenext([] { plot::window::releasewindc(); });
+}
+
+} // namespace printing

@@ -1,0 +1,68 @@
+# What the spreadsheet link's script runs share: a folder of their own with
+# the source sheet, the spreadsheet server started on it, the program run on
+# the script, and the comparison of a linked set with quorel_mkxy's.
+
+# A fresh ${WORK} holding drives/c/points.xls, the two-curve sheet of five
+# points; the server serves the "excel" service in the run's own socket
+# folder and ends by itself, whatever happens to the calling script. Its
+# process id in serverpid.
+function(start_sheetserver)
+  file(REMOVE_RECURSE ${WORK})
+  file(MAKE_DIRECTORY ${WORK}/drives/c ${WORK}/config ${WORK}/home ${WORK}/run)
+  execute_process(COMMAND chmod 700 ${WORK}/run)
+  file(WRITE ${WORK}/drives/c/points.xls
+    "rec;x;y;curve;point\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n")
+  execute_process(
+    COMMAND sh -c "XDG_RUNTIME_DIR='${WORK}/run' QUOREL_DRIVES='${WORK}/drives' timeout 120 '${SERVER}' --service excel > '${WORK}/server.log' 2>&1 & echo $!"
+    OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  foreach(i RANGE 100)
+    file(READ ${WORK}/server.log served)
+    if(served MATCHES "serving")
+      break()
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+  endforeach()
+  if(NOT served MATCHES "serving")
+    message(FATAL_ERROR "the spreadsheet server did not start: ${served}")
+  endif()
+  set(serverpid ${pid} PARENT_SCOPE)
+endfunction()
+
+# The program on ${WORK}/script.txt with the server's socket folder; the
+# server is ended afterwards. Stops the test when the program failed.
+function(run_linkscript)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env
+      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
+      XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home XDG_RUNTIME_DIR=${WORK}/run
+      ${QUOREL}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    TIMEOUT 90)
+  execute_process(COMMAND kill ${serverpid})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+  endif()
+endfunction()
+
+# quorel_mkxy's set for the description, in file.
+function(make_set description file)
+  file(WRITE ${WORK}/desc.txt "${description}")
+  execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${file} RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "quorel_mkxy failed on ${description}")
+  endif()
+endfunction()
+
+# Stops the test unless both sets are equal from byte 6 on: the tag apart.
+function(expect_same_set made expected)
+  foreach(name made expected)
+    file(READ ${${name}} bytes_${name} HEX)
+    string(SUBSTRING "${bytes_${name}}" 10 -1 bytes_${name})
+  endforeach()
+  if(NOT bytes_made STREQUAL bytes_expected)
+    message(FATAL_ERROR "${made} differs from quorel_mkxy's ${expected}")
+  endif()
+endfunction()

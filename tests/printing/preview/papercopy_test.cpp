@@ -1,0 +1,187 @@
+// The pixel loops of a fractal image by plot mode, the pixel copy onto the
+// preview picture, the printed line under the plot and the footer without
+// paper output.
+#include "tests/printing/setup/fixture.h"
+
+#include "plot/content/state.h"
+#include "printing/feuille5.h"
+#include "printing/preview.h"
+#include "surfaces/surfaces.h"
+
+#include <vector>
+
+namespace printtest {
+namespace {
+
+using plot::content::pc;
+using printing::pixloops;
+
+class PaperCopy : public PrintSetup {
+protected:
+    void SetUp() override
+    {
+        PrintSetup::SetUp();
+        shell::shell.scrwidth = 1000;
+        shell::shell.scrheight = 800;
+        pf.paperleft = 100;
+        pf.plotbottom = 700;
+        pf.sizefactor = 1;
+        pf.sc.sizefactor0 = 1;
+        pc.fracwidth = 50;
+        pc.fracheight = 40;
+        printing::pixloops = {};
+    }
+    void TearDown() override
+    {
+        pc = {};
+        printing::pixloops = {};
+        PrintSetup::TearDown();
+    }
+    // The preview picture as the pass's paper, in pixels of a w x h scale.
+    static ui::PictureBox &preview(double w, double h)
+    {
+        ui::PictureBox &picture = printing::viewer().Image1;
+        picture.setScaleMode(3);
+        picture.setScaleWidth(w);
+        picture.setScaleHeight(h);
+        surfaces::drz.paperout = 2;
+        return picture;
+    }
+};
+
+TEST_F(PaperCopy, PixelLoopsFollowThePlotMode)
+{
+    struct Row {
+        const char *mode;
+        int xstart, xend;
+        float xstep;
+        int ystart, yend;
+        float ystep;
+    };
+    const Row rows[] = {
+        {"prog1a", 100, 50, 0.9f, 700, 1, -0.875f},  {"prog1b", 100, 50, 0.9f, 700, 40, 0.125f},
+        {"prog1c", 100, 50, 0.9f, 40, 1, -1},        {"prog2a", 100, 1, -0.1f, 700, 1, -0.875f},
+        {"prog2b", 100, 1, -0.1f, 700, 40, 0.125f},  {"prog2c", 100, 1, -0.1f, 40, 1, -1},
+        {"prog3a", 1, 50, 1, 700, 1, -0.875f},       {"prog3b", 1, 50, 1, 700, 40, 0.125f},
+        {"prog3c", 1, 50, 1, 40, 1, -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.mode);
+        pf.curmodule = QString::fromLatin1(row.mode);
+        printing::fracrect();
+        EXPECT_EQ(pixloops.pixxstart, row.xstart);
+        EXPECT_EQ(pixloops.pixxend, row.xend);
+        EXPECT_FLOAT_EQ(pixloops.pixxstep, row.xstep);
+        EXPECT_EQ(pixloops.pixystart, row.ystart);
+        EXPECT_EQ(pixloops.pixyend, row.yend);
+        EXPECT_FLOAT_EQ(pixloops.pixystep, row.ystep);
+    }
+    // Another mode leaves the loops as they were.
+    pixloops = {7, 8, 9, 10, 0.5f, 0.25f};
+    for (const char *mode : {"prog4a", "prog1d", "deseason", ""}) {
+        SCOPED_TRACE(mode);
+        pf.curmodule = QString::fromLatin1(mode);
+        printing::fracrect();
+        EXPECT_EQ(pixloops.pixxstart, 7);
+        EXPECT_EQ(pixloops.pixyend, 10);
+        EXPECT_FLOAT_EQ(pixloops.pixystep, 0.25f);
+    }
+}
+
+TEST_F(PaperCopy, APreviewRescalesTheLoopsToItsPicture)
+{
+    preview(500, 400);
+    pf.previewflag = QStringLiteral("o");
+    pf.curmodule = QStringLiteral("prog3c");
+    printing::fracrect();
+    // Bounds of 1 stay; the others and the steps follow the picture's scale.
+    EXPECT_EQ(pixloops.pixxstart, 1);
+    EXPECT_EQ(pixloops.pixxend, 25);
+    EXPECT_FLOAT_EQ(pixloops.pixxstep, 0.5f);
+    EXPECT_EQ(pixloops.pixystart, 20);
+    EXPECT_EQ(pixloops.pixyend, 1);
+    EXPECT_FLOAT_EQ(pixloops.pixystep, -0.5f);
+}
+
+TEST_F(PaperCopy, PixelCopyClampsItsCountersAtTheScreen)
+{
+    ui::PictureBox &picture = preview(100, 100);
+    shell::shell.scrwidth = 3;
+    shell::shell.scrheight = 2;
+    pc.fracwidth = 4;
+    pc.fracheight = 3;
+    pc.fracpixels.redim({0, 3, 4});
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 4; ++j)
+            pc.fracpixels(0, i, j) = 0x010000 * i + 0x000100 * j + 7;
+    pf.curmodule = QStringLiteral("prog3c");
+    printing::copyfracpixels(1);
+    // x runs 1..4 with the column counter stopping at 3; y runs 3 down to 1
+    // with the row counter stopping at 2.
+    EXPECT_EQ(picture.Point(1, 3), 0x010107);
+    EXPECT_EQ(picture.Point(2, 2), 0x020207);
+    EXPECT_EQ(picture.Point(3, 1), 0x020307);
+    EXPECT_EQ(picture.Point(4, 1), 0x020307);
+    EXPECT_EQ(picture.Point(4, 3), 0x010307);
+}
+
+TEST_F(PaperCopy, ThePrintedLineSitsBelowThePlotOrAboveTheWindowEnd)
+{
+    preview(1000, 1000);
+    pf.winrows = 25;
+    struct Row {
+        int plotrows;
+        float factor, y;
+    } rows[] = {{20, 1, 384}, {25, 1, 368}, {30, 1, 368}, {20, 0.5f, 192}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.plotrows);
+        pf.plotrows = std::int16_t(row.plotrows);
+        printing::setprintline(row.factor);
+        EXPECT_FLOAT_EQ(surfaces::prz_getcurrenty(2), row.y);
+    }
+}
+
+TEST_F(PaperCopy, TheFooterWithoutPaperPrintsNothingAndKeepsTheFont)
+{
+    ui::PictureBox &picture = preview(1000, 1000);
+    picture.setFontName(QStringLiteral("Courier New"));
+    picture.setCurrentY(55);
+    pf.printopt.clear();
+    pf.previewflag.clear();
+    printing::prnow(100, 0);
+    EXPECT_EQ(surfaces::drz.paperout, 0);
+    EXPECT_EQ(picture.FontName(), QStringLiteral("Courier New"));
+    EXPECT_DOUBLE_EQ(picture.CurrentY(), 55);
+}
+
+TEST_F(PaperCopy, TheFooterOnThePreviewIsSizedToThePicture)
+{
+    // A picture 0.633 times the screen's height: the footer's font is
+    // round(6 x 0.633) = 4, one line below the information line.
+    shell::shell.twipsy = 15;
+    ui::PictureBox &sized = printing::viewer().Image1;
+    sized.setHeight(0.633 * shell::shell.scrheight * 15);
+    ui::PictureBox &picture = preview(1000, 1000);
+    picture.setFontName(QStringLiteral("Courier New"));
+    picture.setFontSize(10);
+    pf.previewflag = QStringLiteral("o");
+    pf.sizefactor = 2;
+    std::vector<QString> calls;
+    picture.setRecorder(&calls);
+    printing::prnow(100, 0);
+    picture.setRecorder(nullptr);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("Print Vemo-Quorel  "))) << calls[0].toStdString();
+    // The paper font is back afterwards.
+    EXPECT_EQ(picture.FontName(), QStringLiteral("Courier New"));
+    const double moved = picture.CurrentY() - (100 + 10.5 * 2);
+    picture.setFontName(QStringLiteral("arial"));
+    picture.setFontSize(6);
+    const double six = picture.TextHeight(QStringLiteral("X"));
+    picture.setFontSize(4);
+    EXPECT_NEAR(moved, picture.TextHeight(QStringLiteral("X")), 0.01);
+    EXPECT_GT(six - moved, 0.5);
+}
+
+} // namespace
+} // namespace printtest

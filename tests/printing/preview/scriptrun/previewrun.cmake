@@ -1,0 +1,78 @@
+# The print preview through the program, driven by a script: a copy of the
+# demonstration set opened through the menu and plotted, the message window
+# answered, then the preview of the menu with its print dialog; the viewer's
+# picture is saved and must show both curves inside the frame, its print
+# button prints the plot on the PDF printer (whose page must show them too)
+# and its close button closes it.
+#   RUN=plain    a plain plot (white paper);
+#   RUN=surface  a surface plot, whose viewer waits modeless: after the print
+#                the viewer is still there and its picture still shows both
+#                curves (on the paper colour of a surface plot).
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
+#         -DRUN=<run> -DWORK=<empty folder> -P previewrun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+get_filename_component(name ${DEMO} NAME)
+set(data ${WORK}/${name})
+configure_file(${DEMO} ${data} COPYONLY)
+if(RUN STREQUAL "plain")
+  set(plottype "")
+  set(paper ffffff)
+elseif(RUN STREQUAL "surface")
+  set(plottype "click Feuille7.Option6\n")
+  set(paper ffffcc)
+else()
+  message(FATAL_ERROR "unknown run ${RUN}")
+endif()
+
+# The plot: its presentation clicked away, the file read again, a plain plot,
+# message 171, the options as they stand; the window's end, message 271 and
+# the end-of-plot question; then the preview.
+file(WRITE ${WORK}/script.txt "box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 r
+click Feuille3.Commande1
+box yes
+dialog 0
+box ok
+${plottype}click Feuille7.Commande1
+wait Feuille1(1)
+click Feuille1(1).Image1
+box ok
+click Feuille3.Commande1
+wait Feuille2
+click Feuille2.mnuaperçu1
+dialog orientation=landscape
+wait Feuille5
+snap Feuille5.Image1 ${WORK}/preview.png
+click Feuille5.commande2
+wait Feuille5
+snap Feuille5.Image1 ${WORK}/printed.png
+click Feuille5.commande1
+wait Feuille2
+click Feuille2.mnuquit1
+")
+quorel_run(${WORK}/script.txt)
+# The sine in cyan, the cosine in navy, inside the frame of the paper colour,
+# before and after the print.
+expect_colours("the preview" ${WORK}/preview.png ${paper} 00ffff 000080)
+expect_colours("the preview after its print" ${WORK}/printed.png ${paper} 00ffff 000080)
+
+set(printed ${WORK}/home/Documents/quorel.pdf)
+if(NOT EXISTS ${printed})
+  message(FATAL_ERROR "the print button printed nothing")
+endif()
+execute_process(COMMAND pdftoppm -r 72 -aa no -aaVector no -singlefile -png ${printed} ${WORK}/page
+  RESULT_VARIABLE rendered)
+if(NOT rendered EQUAL 0)
+  message(FATAL_ERROR "pdftoppm cannot render the printed page")
+endif()
+expect_colours("the printed page" ${WORK}/page.png ffffff 00ffff 000080)

@@ -1,0 +1,83 @@
+#pragma once
+// The market-data provider's commands: real-time stock quotes
+// ("progrealtime") and currency cross rates ("progcurrencies"), their ".uid"
+// parameter files, and the provider's currency list that the cross rates
+// are checked against.
+#include "platform/runtime/array.h"
+#include "platform/soap/client.h"
+#include "webservices/header.h"
+#include "webservices/webservices.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace webservices {
+
+// The provider's web host with its scheme ("https://host"); while it is
+// empty both commands say so and send nothing.
+inline constexpr int ProviderHostKey = TrackingElementKey + 1;
+QString providerhost();
+
+inline constexpr int LastCurrencySlot = 175;
+using CurrencyTable = runtime::Array<QString, 0, LastCurrencySlot>;
+
+struct ProviderState {
+    // Made on first use and kept for the program's lifetime.
+    std::shared_ptr<soap::SoapClient> soapclient;
+    // Made afresh by each run of a command.
+    std::shared_ptr<clientheaderhandler> hdrhandler;
+    // The elements of the last answer.
+    std::vector<soap::SoapNode> soapnodes;
+    // The currencies of the last cross-rate request, upper case.
+    QString reqfrom;
+    QString reqto;
+    // What saveparm writes.
+    QString newuser;
+    QString newpassword;
+    QString newsymbol;
+    QString xyfieldschosen;
+    QString xyfieldsstored;
+    QString datefmtstored;
+    // The password belonging to each parameter buffer; the buffers' own
+    // password fields stay zero bytes, as written to the file.
+    QString quotepassword;
+    QString ratepassword;
+    // The currency list: entries " #COD# ..." from slot 1 up.
+    CurrencyTable curinuse;
+    CurrencyTable curwithdrawn;
+};
+
+inline ProviderState pv;
+
+// The commands; both leave the cancel flag "O" when the user abandons them.
+void run_quote();
+void run_crossrate();
+
+// 1 and the two codes (trimmed, upper case) when the answer holds "from"
+// and, not before it, "to"; else 0 with from and to unchanged.
+int parsecur(const QString &answer, QString &from, QString &to);
+
+// Files the entries of a currency list text into pv.curinuse (currencies in
+// use) and pv.curwithdrawn (those whose entry says "please use"), from
+// slot 1; higher slots keep an earlier parse. 1 when every code found was
+// filed, 0 for a text without a code or a parse that failed.
+int splitcurlist(const QString &text);
+
+// The parameter record of the file open under number into the buffer of
+// the layout (1 quote, 2 cross rate), with its password in the layout's
+// password (from the secret store, or a clear one of an older file).
+void readparmrecord(int number, int layout);
+// 1 quote identification, 2 quote curve settings, 3 cross-rate
+// identification, 4 cross-rate curve settings; other modes do nothing.
+void saveparm(int mode);
+// The provider's currency list, also written to "xcurrencies.lst" in the
+// temporary folder; empty when the provider gave none.
+QString fetchcurlist();
+// The lines of the list file joined with nothing between them.
+QString readcurlist(const QString &path);
+// The path of the list file.
+QString curlistpath();
+
+} // namespace webservices
