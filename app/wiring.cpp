@@ -29,6 +29,7 @@
 #include "generated/sequences.h"
 #include "generated/merge.h"
 #include "generated/fractals.h"
+#include "generated/links.h"
 #include "plot/window/pipelinelinks.h"
 #include "editing/editing.h"
 #include "editing/links.h"
@@ -482,6 +483,7 @@ void wiregenerated()
     // the Julia and Mandelbrot images, their model files and options
     shell::setcommand(QStringLiteral("suites complex ju"), [] { generated::newfractal(); });
     shell::setcommand(QStringLiteral("fractales"), [] { generated::fracoptions(); });
+    shell::setcommand(QStringLiteral("dbmdl"), [] { generated::browsedbmdl(); });
     plot::window::links.drawfractal = [](double x1, double x2, double y1, double y2, int mode) {
         generated::redrawfractal(x1, x2, y1, y2, mode);
     };
@@ -525,6 +527,10 @@ void wireprinting()
     surfaces::setFormMaker(5, [](int) -> ui::Form * { return &printing::viewer(); });
     stats::seasonal::links.setviewer = [] { printing::setviewer(); };
     stats::seasonal::links.setdeaspages = [](const std::array<QString, 3> &pages) { printing::vws.deaspages = pages; };
+    generated::genlinks.setviewer = [] { printing::setviewer(); };
+    generated::genlinks.setdbmdlcount = [](std::int16_t count) { printing::vws.dbmdlcount = count; };
+    generated::genlinks.dbmdlpick = [] { return printing::vws.dbmdlpick; };
+    generated::genlinks.cleardbmdlpick = [] { printing::vws.dbmdlpick = 0; };
 }
 
 } // namespace

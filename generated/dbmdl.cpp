@@ -2,11 +2,18 @@
 // stored views, numbered from 1, and the reproduction of one of them.
 #include "generated/fractals.h"
 
+#include "generated/links.h"
+
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/numtext.h"
+#include "platform/runtime/vberror.h"
 #include "plot/window/state.h"
+#include "shell/registry.h"
+#include "surfaces/registry.h"
+#include "surfaces/surfaces.h"
 #include "shell/state.h"
 
 #include <QFile>
@@ -87,9 +94,10 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
     }
     int last = 0;
     if (file.size() >= DbmdlRecLen) {
-        fr.dbmdlcount = std::int16_t(std::lround(double(file.size()) / DbmdlRecLen));
+        const int count = int(std::lround(double(file.size()) / DbmdlRecLen));
+        genlinks.setdbmdlcount(std::int16_t(count));
         dbmdlrec held;
-        if (!readrecord(file, fr.dbmdlcount, held)) {
+        if (!readrecord(file, count, held)) {
             dberror(file);
             return;
         }
@@ -104,6 +112,88 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
     dbmdlbuf.recno = std::int16_t(last + 1);
     if (!file.seek(qint64(last) * DbmdlRecLen) || file.write(encodedbmdl(dbmdlbuf)) != DbmdlRecLen || !file.flush())
         dberror(file);
+}
+
+namespace {
+
+// The viewer's text box, as the registry of forms makes the viewer; error 91
+// without a viewer.
+ui::TextBox &viewertext()
+{
+    ui::Form *form = surfaces::formOf(5);
+    auto *text = form ? dynamic_cast<ui::TextBox *>(form->control(QStringLiteral("Texte1"))) : nullptr;
+    if (!text)
+        runtime::raise(runtime::err::ObjectNotSet);
+    return *text;
+}
+
+QString listline(const dbmdlrec &r)
+{
+    const QString sep = QStringLiteral(" ** ");
+    return QStringList{runtime::CStr(double(r.recno)), runtime::CStr(r.x1), runtime::CStr(r.x2),
+                       runtime::CStr(r.y1), runtime::CStr(r.y2), runtime::CStr(r.refx), runtime::CStr(r.refy),
+                       runtime::CStr(double(r.iter)), runtime::CStr(double(r.col1)), runtime::CStr(double(r.col2)),
+                       runtime::cp1252::decode(r.title)}
+        .join(sep);
+}
+
+} // namespace
+
+void browsedbmdl()
+{
+    shell::shell.modword = QStringLiteral("dbmdl");
+    const QString gap(10, u' ');
+    genlinks.setviewer();
+    const QString header = QStringList{QStringLiteral("numero record"), QStringLiteral("abscisse x"),
+                                       QStringLiteral("ordonnée x"), QStringLiteral("abscisse y"),
+                                       QStringLiteral("ordonnée y"), QStringLiteral("abscisse référence"),
+                                       QStringLiteral("ordonnée référence"), QStringLiteral("nombre itérations"),
+                                       QStringLiteral("paramêtre couleur 1"), QStringLiteral("paramêtre couleur 2")}
+                               .join(gap);
+    QFile file(files::mapPath(dbpath()));
+    if (!file.open(QIODevice::ReadWrite)) {
+        dberror(file);
+        return;
+    }
+    if (file.size() < DbmdlRecLen) {
+        messages::msgbox(0, msgtext(1148), 32, QStringLiteral("information"));
+        return;
+    }
+    const int count = int(std::lround(double(file.size()) / DbmdlRecLen));
+    genlinks.setdbmdlcount(std::int16_t(count));
+    dbmdlrec held;
+    if (!readrecord(file, count, held)) {
+        dberror(file);
+        return;
+    }
+    const int last = held.recno;
+    if (count != last)
+        messages::msgbox(0, QStringLiteral("numero record incohérent"), 32, QStringLiteral("erreur"));
+    // The listing stops at the last record the file holds, whatever number
+    // the last record carries.
+    QString text = header;
+    for (int k = 1; k <= std::min(last, count); ++k) {
+        dbmdlrec r;
+        if (!readrecord(file, k, r)) {
+            dberror(file);
+            return;
+        }
+        text += QStringLiteral("\r\n") + listline(r);
+    }
+    viewertext().setText(text);
+    genlinks.cleardbmdlpick();
+    surfaces::showform(5, 0);
+    if (messages::testflag(2) != 0)
+        return;
+    const std::int16_t pick = genlinks.dbmdlpick();
+    if (pick <= 0)
+        return;
+    if (!readrecord(file, pick, dbmdlbuf)) {
+        dberror(file);
+        return;
+    }
+    file.close();
+    replaymodel();
 }
 
 void saveview(const QString &title, double refx, double refy)

@@ -62,9 +62,6 @@ struct FractalState {
     QString palready;
     // True once the notice of a duplicate picture was shown in this run.
     bool duplicateshown = false;
-
-    // --- the model database ----------------------------------------------------------
-    std::int16_t dbmdlcount = 0;
 };
 
 inline FractalState fr;
@@ -150,6 +147,9 @@ inline dbmdlrec dbmdlbuf;
 void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, double y1, double y2, double refx,
               double refy, std::int16_t col1, std::int32_t col2);
 void replaymodel();
+// The command "dbmdl": the records listed in the viewer, the one picked
+// reproduced.
+void browsedbmdl();
 // The plot window's "save the view": the current image under the title.
 void saveview(const QString &title, double refx, double refy);
 

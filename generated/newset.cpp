@@ -13,6 +13,7 @@
 #include "generated/newset.h"
 
 #include "generated/fractals.h"
+#include "generated/links.h"
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
@@ -425,6 +426,7 @@ void resetstate()
     fr = {};
     dbmdlbuf = {};
     fraclinks() = {};
+    genlinks = {};
 }
 
 } // namespace generated

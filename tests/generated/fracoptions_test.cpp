@@ -3,6 +3,9 @@
 
 #include "messages/errors.h"
 #include "shell/settingskeys.h"
+#include "generated/links.h"
+#include "messages/msgtext.h"
+#include "surfaces/registry.h"
 
 #include <QFile>
 
@@ -195,4 +198,102 @@ TEST_F(FractalTest, AStoredViewIsReproducedByItsReferencePoint)
         EXPECT_TRUE(fr.dbreplay.isEmpty());
         EXPECT_EQ(plot::window::pw.fracrefx, row.refx);
     }
+}
+
+namespace {
+
+// The viewer as the model list needs it: its text box and a close button.
+class ListViewer : public ui::Form {
+public:
+    ListViewer() : ui::Form(QStringLiteral("Feuille5"))
+    {
+        commande1.Click = [this] { Hide(); };
+    }
+    ui::TextBox Texte1{this, QStringLiteral("Texte1")};
+    ui::CommandButton commande1{this, QStringLiteral("commande1")};
+};
+
+} // namespace
+
+class ModelListTest : public FractalTest {
+protected:
+    void SetUp() override
+    {
+        FractalTest::SetUp();
+        surfaces::registerForm(5, 0, &viewer);
+        generated::genlinks.setdbmdlcount = [this](std::int16_t n) { count = n; };
+        generated::genlinks.dbmdlpick = [this] { return pick; };
+        generated::genlinks.cleardbmdlpick = [this] { pick = 0; };
+        generated::fraclinks().fboxf = [this](std::int16_t, std::int16_t, std::int16_t, std::int16_t, double, double,
+                                              double x1, double, double, double, companion::FracParams &,
+                                              std::int16_t &) {
+            replayed.push_back(x1);
+            return std::int16_t(0);
+        };
+    }
+    void TearDown() override
+    {
+        viewer.Unload();
+        surfaces::registerForm(5, 0, nullptr);
+        FractalTest::TearDown();
+    }
+    // Records whose window starts at x1 = 10 x their number.
+    void store(int n)
+    {
+        for (int k = 1; k <= n; ++k)
+            generated::adddbmdl(QStringLiteral("view %1").arg(k), 100, 10.0 * k, 11.0 * k, -1, 1, 0, 0, 1, 0);
+    }
+    ListViewer viewer;
+    std::int16_t count = 0, pick = 0;
+    std::vector<double> replayed;
+};
+
+TEST_F(ModelListTest, AnEmptyDatabaseShowsItsMessageAndNoList)
+{
+    answer(QStringLiteral("box ok"));
+    generated::browsedbmdl();
+    EXPECT_TRUE(boxtexts().last().contains(messages::msgtext(1148)));
+    EXPECT_FALSE(viewer.Loaded());
+}
+
+TEST_F(ModelListTest, TheListHoldsEveryRecordAndAPickReproducesIt)
+{
+    store(3);
+    pick = 2;  // left by an earlier listing
+    answer(QStringLiteral("click Feuille5.commande1"));
+    generated::browsedbmdl();
+    EXPECT_EQ(count, 3);
+    const QStringList lines = viewer.Texte1.Text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("numero record          abscisse x")));
+    EXPECT_EQ(lines[2], QStringLiteral("2 ** 20 ** 22 ** -1 ** 1 ** 0 ** 0 ** 100 ** 1 ** 0 ** view 2              "));
+    // Closed without a pick: nothing is reproduced.
+    EXPECT_TRUE(replayed.empty());
+
+    // A pick made in the viewer reproduces its record.
+    answer(QStringLiteral("click Feuille5.commande1"));
+    viewer.commande1.Click = [this] {
+        pick = 3;
+        viewer.Hide();
+    };
+    generated::browsedbmdl();
+    ASSERT_EQ(replayed.size(), 1u);
+    EXPECT_EQ(replayed[0], 30.0);
+}
+
+TEST_F(ModelListTest, AListWhoseLastNumberDisagreesIsToldAndListsWhatTheFileHolds)
+{
+    store(2);
+    // The last record claims number 5.
+    const QString file = work(QStringLiteral("dbmdl.bin"));
+    QByteArray bytes = readAll(file);
+    generated::dbmdlrec last = generated::decodedbmdl(bytes.mid(78));
+    last.recno = 5;
+    bytes.replace(78, 78, generated::encodedbmdl(last));
+    writeAll(file, bytes);
+    answer(QStringLiteral("box ok"));
+    answer(QStringLiteral("click Feuille5.commande1"));
+    generated::browsedbmdl();
+    EXPECT_EQ(boxtexts().last(), QStringLiteral("numero record incohérent"));
+    EXPECT_EQ(viewer.Texte1.Text().split(QStringLiteral("\r\n")).size(), 3);
 }
