@@ -3,7 +3,9 @@
 # a zoom rectangle after the click menu's zoom choice renders the zoomed
 # model, which is plotted from memory in turn and stored in the model
 # database by the click menu; then "fractales" switches to the in-program
-# engine and the menu draws the image again (its timing box).
+# engine and the menu draws the image again (its timing box). The model
+# database is listed in the viewer, and the stored view picked there is
+# reproduced as a new model.
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P fractals.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
@@ -56,6 +58,17 @@ click feuille13.commande1
 box ok
 click Feuille3.Commande1
 wait Feuille2
+# the model database listed in the viewer; record 1 selected, then the view
+# dialog of its reproduction taken as it stands
+click Feuille2.mnudbmdl1
+wait Feuille5
+snap Feuille5 ${WORK}/list.png
+click Feuille5.Commande3
+type feuille13.Text2 1
+click feuille13.commande1
+click Feuille5.commande1
+click fboxf.commande1
+wait Feuille2
 # the in-program engine, then the image again and its timing box
 click Feuille2.mnufractal1
 click rboxr.Check1(1)
@@ -84,6 +97,17 @@ file(STRINGS ${models}/mdl1.txt zoomed)
 list(GET zoomed 1 x2)
 if(x2 STREQUAL "x2=1.75")
   message(FATAL_ERROR "model 1 is not zoomed: ${zoomed}")
+endif()
+
+# The stored view reproduced: model 2 over the window of model 1.
+file(STRINGS ${models}/mdl2.txt replayed)
+list(SUBLIST zoomed 0 4 zoomwindow)
+list(SUBLIST replayed 0 4 replaywindow)
+if(NOT zoomwindow STREQUAL replaywindow)
+  message(FATAL_ERROR "the reproduced model ${replaywindow} is not the stored view ${zoomwindow}")
+endif()
+if(NOT EXISTS ${WORK}/list.png)
+  message(FATAL_ERROR "the viewer's list was not saved")
 endif()
 
 # One stored view of 78 bytes under its title.
