@@ -2,10 +2,10 @@
 # from the menu with the view dialog's window, the image plotted from memory;
 # a zoom rectangle after the click menu's zoom choice renders the zoomed
 # model, which is plotted from memory in turn and stored in the model
-# database by the click menu; then "fractales" switches to the in-program
-# engine and the menu draws the image again (its timing box). The model
-# database is listed in the viewer, and the stored view picked there is
-# reproduced as a new model.
+# database by the click menu; the database is listed in the viewer and the
+# view picked there is reproduced as a new model; then "fractales" switches
+# to the in-program engine and the menu draws the image again (its timing
+# box).
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P fractals.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
