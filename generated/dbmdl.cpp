@@ -82,6 +82,21 @@ bool readrecord(QFile &file, int number, dbmdlrec &out)
     return true;
 }
 
+// The count of records of a database holding at least one, and the number
+// its last record carries; false after the box of a failed read.
+bool lastrecord(QFile &file, int &count, int &last)
+{
+    count = int(std::lround(double(file.size()) / DbmdlRecLen));
+    genlinks.setdbmdlcount(std::int16_t(count));
+    dbmdlrec held;
+    if (!readrecord(file, count, held)) {
+        dberror(file);
+        return false;
+    }
+    last = held.recno;
+    return true;
+}
+
 } // namespace
 
 void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, double y1, double y2, double refx,
@@ -92,17 +107,9 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
         dberror(file);
         return;
     }
-    int last = 0;
-    if (file.size() >= DbmdlRecLen) {
-        const int count = int(std::lround(double(file.size()) / DbmdlRecLen));
-        genlinks.setdbmdlcount(std::int16_t(count));
-        dbmdlrec held;
-        if (!readrecord(file, count, held)) {
-            dberror(file);
-            return;
-        }
-        last = held.recno;
-    }
+    int count = 0, last = 0;
+    if (file.size() >= DbmdlRecLen && !lastrecord(file, count, last))
+        return;
     dbmdlbuf = {};
     dbmdlbuf.title = runtime::cp1252::encode(title.left(20));
     dbmdlbuf.iter = iter;
@@ -159,14 +166,9 @@ void browsedbmdl()
         messages::msgbox(0, msgtext(1148), 32, QStringLiteral("information"));
         return;
     }
-    const int count = int(std::lround(double(file.size()) / DbmdlRecLen));
-    genlinks.setdbmdlcount(std::int16_t(count));
-    dbmdlrec held;
-    if (!readrecord(file, count, held)) {
-        dberror(file);
+    int count = 0, last = 0;
+    if (!lastrecord(file, count, last))
         return;
-    }
-    const int last = held.recno;
     if (count != last)
         messages::msgbox(0, QStringLiteral("numero record incohérent"), 32, QStringLiteral("erreur"));
     // The listing stops at the last record the file holds, whatever number
