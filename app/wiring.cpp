@@ -28,6 +28,9 @@
 #include "generated/generated.h"
 #include "generated/sequences.h"
 #include "generated/merge.h"
+#include "generated/fractals.h"
+#include "generated/links.h"
+#include "plot/window/pipelinelinks.h"
 #include "editing/editing.h"
 #include "editing/links.h"
 #include "editing/processing.h"
@@ -476,6 +479,23 @@ void wiregenerated()
     shell::setcommand(QStringLiteral("suites complex jo"), [] { generated::runvectorseries(); });
     shell::setcommand(QStringLiteral("suites chrono param"), [] { generated::runpolyseries(); });
     shell::setcommand(QStringLiteral("suites bernouilli"), [] { generated::runbernoulli(); });
+
+    // the Julia and Mandelbrot images, their model files and options
+    shell::setcommand(QStringLiteral("suites complex ju"), [] { generated::newfractal(); });
+    shell::setcommand(QStringLiteral("fractales"), [] { generated::fracoptions(); });
+    shell::setcommand(QStringLiteral("dbmdl"), [] { generated::browsedbmdl(); });
+    plot::window::links.drawfractal = [](double x1, double x2, double y1, double y2, int mode) {
+        generated::redrawfractal(x1, x2, y1, y2, mode);
+    };
+    plot::window::links.fracwindow = [] { return generated::fracwindow(); };
+    plot::window::links.fracmark = [](int n) { return generated::fracmark(n); };
+    plot::window::links.adddbmdl = [](const QString &title, double refx, double refy) {
+        generated::saveview(title, refx, refy);
+    };
+    plot::window::links.modelpalstate = [] { return generated::fr.palready; };
+    plot::window::pipelinelinks.loadmodel = [] { return generated::loadmodel(); };
+    stats::regression::links.fracx1 = [] { return generated::fr.fracx1; };
+    messages::links.mdlext = [] { return shell::settings.mdlext; };
 }
 
 // Web services: the commands "progsoap", "progrealtime" and "progcurrencies", and the form 12 (surface 120) made on first use.
@@ -507,6 +527,10 @@ void wireprinting()
     surfaces::setFormMaker(5, [](int) -> ui::Form * { return &printing::viewer(); });
     stats::seasonal::links.setviewer = [] { printing::setviewer(); };
     stats::seasonal::links.setdeaspages = [](const std::array<QString, 3> &pages) { printing::vws.deaspages = pages; };
+    generated::genlinks.setviewer = [] { printing::setviewer(); };
+    generated::genlinks.setdbmdlcount = [](std::int16_t count) { printing::vws.dbmdlcount = count; };
+    generated::genlinks.dbmdlpick = [] { return printing::vws.dbmdlpick; };
+    generated::genlinks.cleardbmdlpick = [] { printing::vws.dbmdlpick = 0; };
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "editing/digits.h"
 #include "generated/merge.h"
 #include "generated/newset.h"
+
+#include "generated/fractals.h"
+#include "generated/links.h"
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
@@ -420,6 +423,10 @@ void resetstate()
 {
     gs = {};
     mst = {};
+    fr = {};
+    dbmdlbuf = {};
+    fraclinks() = {};
+    genlinks = {};
 }
 
 } // namespace generated

@@ -51,7 +51,7 @@ float roundeven(double value)
 
 bool inprogramengine()
 {
-    return cv.fracengine == u"vb";
+    return plot::frame::pf.su.fracengine == u"vb";
 }
 
 int paperout()

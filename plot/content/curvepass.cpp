@@ -513,7 +513,7 @@ void courbes(int &index, int windowflag, int recordingflag)
     shell::shell.modword = QStringLiteral("center");
     pf.cursubmodule = QStringLiteral("courbes");
     setpassflags(recordingflag);
-    if (dataset::ds.modelplot == u"O" && cv.fracengine == u"vb") {
+    if (dataset::ds.modelplot == u"O" && plot::frame::pf.su.fracengine == u"vb") {
         gridpass(index, windowflag, recordingflag);
         return;
     }

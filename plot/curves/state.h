@@ -354,8 +354,6 @@ struct CurvesState {
     runtime::DynArray<float> sectorangle;
     runtime::Array<runtime::Array<float, 1, 2>, 0, 16> polarcentre{};
     float polarradius = 0;
-    // "vb" when model pictures are drawn by the program's own engine.
-    QString fracengine;
     // Per plot window: the redisplay kind and its parameter.
     runtime::Array<runtime::Array<QString, 1, 2>, 0, 16> winkind{};
 

@@ -118,7 +118,10 @@ struct SurfaceState {
     QString answer;     // "annul" when the options form was cancelled
     QString mfcorner2;  // "o" while a mouse-zoom rectangle is in force
     QString keepscales; // "o" while a curve selection has scales of its own
-    QString fixedscale, cumulopt, autoback, backpicopt, fracengine;
+    QString fixedscale, cumulopt, autoback, backpicopt;
+    // The engine of Julia and Mandelbrot images: "delfi" the companion's
+    // bitmap renderer (also when empty), "vb" the program's own pixel loop.
+    QString fracengine;
     std::int16_t bigbackpic = 0;
 
     // Label spacing and positions.

@@ -172,7 +172,7 @@ void Feuille1::mig_frm_paint()
         repaintsurface(g);
     if (plotkind(g) == u'P')
         repaintpolar(g);
-    if (is(dataset::ds.modelplot, "O") && is(cv.fracengine, "vb"))
+    if (is(dataset::ds.modelplot, "O") && is(plot::frame::pf.su.fracengine, "vb"))
         repaintmodel(g);
 }
 

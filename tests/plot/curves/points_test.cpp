@@ -100,11 +100,11 @@ TEST_F(Curves, TheWindowKindOfSurfacePolarAndModelPlots)
     EXPECT_EQ(cv.winkind[4][1], QStringLiteral("polar"));
     options::plotopts.polarplot = QStringLiteral("N");
     dataset::ds.modelplot = QStringLiteral("O");
-    cv.fracengine = QStringLiteral("vb");
+    plot::frame::pf.su.fracengine = QStringLiteral("vb");
     plot::curves::setwinkind(3);
     EXPECT_EQ(cv.winkind[3][1], QStringLiteral("backpic"));
     EXPECT_EQ(cv.winkind[3][2], QStringLiteral("vb"));
-    cv.fracengine.clear();
+    plot::frame::pf.su.fracengine.clear();
     plot::curves::setwinkind(4);
     EXPECT_EQ(cv.winkind[4][1], QStringLiteral("polar")) << "kept as it was";
 }

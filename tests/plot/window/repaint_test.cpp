@@ -70,7 +70,7 @@ TEST_F(PlotRepaint, ModelPictureIsRedrawnAndTimed)
     pw.paintok = 1;
     options::plotopts.plotcode[1] = QStringLiteral("N");
     dataset::ds.modelplot = QStringLiteral("O");
-    cv.fracengine = QStringLiteral("vb");
+    plot::frame::pf.su.fracengine = QStringLiteral("vb");
     // The last AutoRedraw setting switched it off: the picture is not kept.
     surfaces::drz.lastautoredraw = 0;
     answer(QStringLiteral("box ok"));

@@ -9,6 +9,7 @@
 #include "platform/companion/bmc.h"
 #include "plot/content/state.h"
 #include "plot/curves/state.h"
+#include "plot/frame/state.h"
 #include "printing/feuille5.h"
 #include "printing/preview.h"
 #include "shell/shellcmds.h"
@@ -51,7 +52,7 @@ protected:
         pc = {};
         options::plotopts = {};
         dataset::ds.modelplot.clear();
-        plot::curves::cv.fracengine.clear();
+        plot::frame::pf.su.fracengine.clear();
         shell::cmds.backpicfile.clear();
         PrintSetup::TearDown();
     }
