@@ -266,7 +266,7 @@ TEST_F(FractalTest, TheRenderedPictureHasTheColoursOfThePixelLoop)
     const std::optional<QImage> image = companion::readBmcFile(work(QStringLiteral("mdl4.bmc")));
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width(), 33);
-    for (const auto [i, j] : {std::pair{0, 0}, {16, 12}, {32, 24}, {20, 5}}) {
+    for (const auto &[i, j] : {std::pair{0, 0}, {16, 12}, {32, 24}, {20, 5}}) {
         SCOPED_TRACE(std::to_string(i) + "," + std::to_string(j));
         const std::int32_t c = pc.fracpixels(0, j, i);
         EXPECT_EQ(image->pixel(i, 24 - j) & 0xFFFFFF, qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255) & 0xFFFFFF);
