@@ -120,36 +120,6 @@ qsizetype readExponent(const QString &s, qsizetype pos, Collected &number)
     return at;
 }
 
-// A sign, at most 15 digits and a point: the digits as a whole number and
-// the power of ten of the fraction are both exact doubles, so their quotient
-// is the correctly rounded value, the same as the full conversion's.
-bool exactQuotient(std::string_view collected, double &value)
-{
-    const bool negative = !collected.empty() && collected.front() == '-';
-    if (negative)
-        collected.remove_prefix(1);
-    constexpr std::size_t MostDigits = 15;
-    std::int64_t digits = 0;
-    std::size_t count = 0;
-    int decimals = -1;
-    for (const char c : collected) {
-        if (c == '.') {
-            decimals = 0;
-            continue;
-        }
-        if (++count > MostDigits)
-            return false;
-        digits = digits * 10 + (c - '0');
-        if (decimals >= 0)
-            ++decimals;
-    }
-    static constexpr std::array<double, MostDigits + 1> powers = {
-        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double magnitude = double(digits) / powers[std::size_t(std::max(decimals, 0))];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
 double roundedToEven(double value)
 {
     return std::nearbyint(value);
@@ -222,22 +192,37 @@ bool plainDecimalOf(View text, double &value)
     }
     if (size - at >= qsizetype(collected.size()) - 1)
         return false;
-    bool anyDigit = false;
-    bool point = false;
+    // Up to 15 digits, the digits as a whole number and the power of ten of
+    // the fraction are both exact doubles, so their quotient is the correctly
+    // rounded value, the same as the full conversion's; longer numbers take
+    // that conversion.
+    constexpr int MostDigits = 15;
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
     for (; at < size; ++at) {
         const char16_t c = charCode(text[at]);
-        if (c >= u'0' && c <= u'9')
-            anyDigit = true;
-        else if (c != u'.' || point)
+        if (c >= u'0' && c <= u'9') {
+            if (++count <= MostDigits)
+                digits = digits * 10 + (c - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c != u'.' || decimals >= 0) {
             return false;
-        else
-            point = true;
+        } else {
+            decimals = 0;
+        }
         collected[length++] = static_cast<char>(c);
     }
-    if (!anyDigit)
+    if (count == 0)
         return false;
-    if (exactQuotient(std::string_view(collected.data(), length), value))
+    if (count <= MostDigits) {
+        static constexpr std::array<double, MostDigits + 1> powers = {
+            1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double magnitude = double(digits) / powers[std::size_t(std::max(decimals, 0))];
+        value = collected[0] == '-' ? -magnitude : magnitude;
         return true;
+    }
     const auto result = std::from_chars(collected.data(), collected.data() + length, value);
     return result.ec == std::errc{};
 }
