@@ -49,7 +49,6 @@ using plot::frame::pf;
 namespace {
 
 constexpr float SingleMax = 3.402823e38f;
-constexpr std::int32_t TablesUpTo = 1000;
 constexpr std::int32_t BlockRecords = 8192;
 constexpr std::int16_t StatisticsLog = 10;
 
@@ -392,25 +391,7 @@ bool classtables(ClassFlow flow, QString &decision)
         closeprompt();
         closedatafiles();
     }
-    decision = QStringLiteral("n");
-    for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
-        if (reg.storedpoints[i] <= TablesUpTo) {
-            loadstattables();
-            decision = QStringLiteral("o");
-            break;
-        }
-    }
-    if (is(decision, "n"))
-        messages::msgbox(0, msgtext(785), ui::vbInformation, msgtext(37));
-    if (is(messages::ops.echecflag, "echec")) {
-        if (!askyes(msgtext(270), msgtext(271))) {
-            ++messages::ops.opcount;
-            messages::abortop();
-            return false;
-        }
-        stattables.notables = QStringLiteral("n");
-    }
-    return true;
+    return loadtablesforrun(decision);
 }
 
 namespace {

@@ -102,4 +102,9 @@ Forecast forecastat(double x, double a, double b, double n, double xbar, double 
 // asks message 261, whose Yes takes request 1 and No asks again.
 int askforecastrequest(int emptyno, int emptytitle);
 
+// The statistical tables, loaded when a curve of the run has at most 1000
+// points (tables "o", else "n" and message 785); after a failed load,
+// message 270 asks whether to go on without them. False when the run ends.
+bool loadtablesforrun(QString &tables);
+
 } // namespace stats::regression

@@ -252,25 +252,7 @@ namespace {
 // Steps 9 and 10; false when the run ends.
 bool Run::loadtables()
 {
-    tables = QStringLiteral("n");
-    for (std::int16_t c = 1; c <= reg.nclasscurves; ++c) {
-        if (reg.storedpoints[c] <= TablesUpTo) {
-            loadstattables();
-            tables = QStringLiteral("o");
-            break;
-        }
-    }
-    if (is(tables, "n"))
-        messages::msgbox(0, msgtext(785), ui::vbInformation, msgtext(37));
-    if (is(messages::ops.echecflag, "echec")) {
-        if (!askyes(msgtext(270), msgtext(271))) {
-            ++messages::ops.opcount;
-            messages::abortop();
-            return false;
-        }
-        stattables.notables = QStringLiteral("n");
-    }
-    return true;
+    return loadtablesforrun(tables);
 }
 
 // The series of curve c copied from the points read.
@@ -422,6 +404,29 @@ void run_regression()
             return;
     }
     scope.step([&] { run.end(); });
+}
+
+bool loadtablesforrun(QString &tables)
+{
+    tables = QStringLiteral("n");
+    for (std::int16_t c = 1; c <= reg.nclasscurves; ++c) {
+        if (reg.storedpoints[c] <= TablesUpTo) {
+            loadstattables();
+            tables = QStringLiteral("o");
+            break;
+        }
+    }
+    if (is(tables, "n"))
+        messages::msgbox(0, msgtext(785), ui::vbInformation, msgtext(37));
+    if (is(messages::ops.echecflag, "echec")) {
+        if (!askyes(msgtext(270), msgtext(271))) {
+            ++messages::ops.opcount;
+            messages::abortop();
+            return false;
+        }
+        stattables.notables = QStringLiteral("n");
+    }
+    return true;
 }
 
 } // namespace stats::regression
