@@ -1,5 +1,6 @@
 #include "dataset/backup.h"
 
+#include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/records.h"
 #include "dataset/saving.h"
@@ -90,6 +91,16 @@ void saveChangedMembers()
 }
 
 } // namespace
+
+bool choosebackedup()
+{
+    choosefile();
+    if (messages::testflag(1) != 0)
+        return false;
+    if (choice.keepfile == QLatin1String("n/a"))
+        backupdata();
+    return messages::testflag(1) == 0;
+}
 
 void backupdata()
 {

@@ -8,6 +8,10 @@ namespace dataset {
 // then copies; ds.backupabort is "op1" when the user chose to abandon.
 void backupdata();
 
+// The data file of a module that changes data: choosefile, then, when the
+// set in use was kept, backupdata; false when either was cancelled.
+bool choosebackedup();
+
 // Sets the tag of ds.generalbuf to "00000"; nothing is written.
 void cleartag();
 

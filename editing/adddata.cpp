@@ -245,14 +245,7 @@ private:
 
     Step choose()
     {
-        dataset::choosefile();
-        if (messages::testflag(1) != 0)
-            return Step::Leave;
-        if (dataset::choice.keepfile == QLatin1String("n/a"))
-            dataset::backupdata();
-        if (messages::testflag(1) != 0)
-            return Step::Leave;
-        return Step::Open;
+        return dataset::choosebackedup() ? Step::Open : Step::Leave;
     }
 
     Step open()

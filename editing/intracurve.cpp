@@ -263,12 +263,7 @@ bool processcurve(std::int16_t c, const Formula &formula, bool ordinates, bool c
 bool openprocessed()
 {
     notice(msgtext(344), ui::vbInformation, msgtext(37));
-    dataset::choosefile();
-    if (messages::testflag(1) != 0)
-        return false;
-    if (dataset::choice.keepfile == QLatin1String("n/a"))
-        dataset::backupdata();
-    if (messages::testflag(1) != 0)
+    if (!dataset::choosebackedup())
         return false;
     dataset::openset(0, QStringLiteral("111000"), 0);
     if (messages::testflag(4) != 0)

@@ -263,12 +263,7 @@ bool Detect::start()
 
 bool Detect::chooseandopen()
 {
-    dataset::choosefile();
-    if (messages::testflag(1) != 0)
-        return false;
-    if (dataset::choice.keepfile == QLatin1String("n/a"))
-        dataset::backupdata();
-    if (messages::testflag(1) != 0)
+    if (!dataset::choosebackedup())
         return false;
     dataset::closefile(0);
     ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
