@@ -26,6 +26,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 namespace drawings {
@@ -67,13 +68,15 @@ void writecurves(const std::vector<Curve> &curves)
     point.filtercode = QStringLiteral("0");
     constexpr int NumberBytes = 8 + 8 + 2 + 4;  // x, y, curve, point
     const QByteArray texts = dataset::encode(point).sliced(NumberBytes);
-    QByteArray block;
-    block.reserve(qsizetype(total) * dataset::pointrec::length);
-    files::ByteWriter out(block);
+    QByteArray block(qsizetype(total) * dataset::pointrec::length, Qt::Uninitialized);
+    char *at = block.data();
     for (std::size_t c = 0; c < curves.size(); ++c) {
         std::int32_t k = 0;
-        for (const auto &[x, y] : curves[c].points)
-            out.f64(x).f64(y).i16(std::int16_t(c + 1)).i32(++k).bytes(texts);
+        for (const auto &[x, y] : curves[c].points) {
+            at = files::pack(files::pack(at, x), y);
+            at = files::pack(files::pack(at, std::int16_t(c + 1)), ++k);
+            at = std::copy(texts.cbegin(), texts.cend(), at);
+        }
     }
     if (!block.isEmpty())
         files::Put(1, dataset::pointpos(ds.ncurves, 1), block);

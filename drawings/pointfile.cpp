@@ -28,8 +28,12 @@ namespace {
 
 constexpr float SingleMax = 3.402823e38f;
 
-// The reader works on the lower-cased line as a text or, for a line of
-// ASCII bytes, as those bytes lowered: both views give the same results.
+// The reader's two views of a line. A text is read as it stands (the file
+// reader lowers it first). The bytes of a line of ASCII bytes are read as
+// their lower-cased text without making one: capitals are folded where the
+// reader looks for letters, the digits, points, signs and blanks it takes
+// are the same either way, and a coordinate that is not plain digits is
+// lowered before the full conversion reads it.
 QString totext(QStringView text)
 {
     return text.toString();
@@ -37,7 +41,17 @@ QString totext(QStringView text)
 
 QString totext(std::string_view text)
 {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return runtime::LCase(QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+inline char16_t asread(QChar c)
+{
+    return c.unicode();
+}
+
+inline char16_t asread(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : charCode(c);
 }
 
 // A coordinate in plain digits under a point locale is read once; any
@@ -50,7 +64,8 @@ std::optional<float> coordinate(View text)
     if (runtime::plainDecimal(text, value)) {
         if (editing::checkrange(value, -SingleMax, SingleMax) != editing::Range::Ok)
             return std::nullopt;
-        return runtime::CSng(value);
+        // In range, the Single is the value rounded, never an overflow.
+        return static_cast<float>(value);
     }
     const QString fixed = fixdecsep(totext(text));
     if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
@@ -115,8 +130,12 @@ LineMarks linemarks(View text)
     LineMarks marks;
     const auto size = qsizetype(text.size());
     for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = asread(text[i]);
+        // Digits, points, signs and blanks, most of a line, come before ";".
+        if (c < u';')
+            continue;
         const int place = int(i) + 1;
-        switch (charCode(text[i])) {
+        switch (c) {
         case u'g':
             marks.move = marks.move || (i + 2 < size && charCode(text[i + 1]) == u'0' &&
                                         (charCode(text[i + 2]) == u'1' || charCode(text[i + 2]) == u'0'));
@@ -244,18 +263,13 @@ Move gcodetext(View text)
     return Move::Point;
 }
 
-// The lower-cased bytes of a line of ASCII bytes, which are then the same as
-// its lower-cased text; false for any other line.
-bool asciilower(QByteArrayView bytes, std::string &lowered)
+// Whether every byte of a line is ASCII: one test of all the bytes at once.
+bool allascii(QByteArrayView bytes)
 {
-    lowered.resize(std::size_t(bytes.size()));
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-        lowered[std::size_t(i)] = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-    }
-    return true;
+    unsigned char all = 0;
+    for (const char c : bytes)
+        all |= static_cast<unsigned char>(c);
+    return all < 0x80;
 }
 
 } // namespace
@@ -275,11 +289,10 @@ int readgcode(int file, int &outcome)
     dataset::ds.storedpoints[1] = 0;
     Move last = Move::None;
     QString noted;
-    std::string lowered;
     while (!files::Eof(file)) {
         const QByteArrayView bytes = files::LineBytes(file);
-        const Move result = asciilower(bytes, lowered)
-            ? gcodetext(std::string_view(lowered))
+        const Move result = allascii(bytes)
+            ? gcodetext(std::string_view(bytes.data(), std::size_t(bytes.size())))
             : gcodetext(QStringView(runtime::LCase(runtime::cp1252::decode(bytes))));
         if (messages::testflag(1)) {
             messages::abortop();

@@ -3,8 +3,6 @@
 #include "platform/runtime/convert.h"
 #include "shell/utils.h"
 
-#include <limits>
-
 namespace editing {
 
 double checkedvalue(const QString &text)
@@ -37,24 +35,6 @@ QString checkvalue(const QString &text, float min, float max)
         break;
     }
     return QStringLiteral("ok");
-}
-
-Range checkrange(double value, float min, float max)
-{
-    const double largest = std::numeric_limits<float>::max();
-    if (value > largest)
-        return Range::TooBig;
-    if (value < -largest)
-        return Range::TooNegative;
-    const float single = float(value);
-    if (single > max)
-        return Range::TooBig;
-    if (single < min)
-        return Range::TooNegative;
-    const float smallest = 1.401298e-45f;
-    if ((value < 0 && single > -smallest) || (value > 0 && single < smallest))
-        return Range::TooSmall;
-    return Range::Ok;
 }
 
 } // namespace editing

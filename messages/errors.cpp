@@ -15,6 +15,17 @@ namespace messages {
 
 namespace {
 
+// A flag holds one letter: it is compared as such, without a comparison of
+// texts, because loops test the cancel flag once per record.
+bool isflag(const QString &flag, char16_t letter)
+{
+    return flag.size() == 1 && flag.front() == letter;
+}
+
+bool ending()
+{
+    return isflag(ops.endingflag, u'o');
+}
 
 QString errorTitle()
 {
@@ -115,7 +126,7 @@ void markcancelled()
 
 bool cancelled()
 {
-    return ops.cancelflag == QLatin1String("O");
+    return isflag(ops.cancelflag, u'O');
 }
 
 void clearcancel()
@@ -134,18 +145,18 @@ void resetop()
 
 std::int16_t testflag(int code)
 {
-    const bool ending = ops.endingflag == QLatin1String("o");
-    const bool cancel = cancelled();
+    // Only the flags the code asks for are looked at: long loops test the
+    // cancel flag once per record.
     bool result = false;
     switch (code) {
     case 0:
-        result = ending;
+        result = ending();
         break;
     case 1:
-        result = cancel;
+        result = cancelled();
         break;
     case 2:
-        result = ending || cancel;
+        result = ending() || cancelled();
         break;
     case 3:
         result = ops.inputclosed == QLatin1String("O");

@@ -3,42 +3,39 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
 
-#include <bit>
-
 namespace files {
 
 // The value's bytes are laid out first and appended in one piece: an append
 // per byte cost more than the rest of a record's encoding.
-template <int Size>
-void ByteWriter::put(std::uint64_t value)
+template <typename T>
+void ByteWriter::put(T value)
 {
-    char packed[Size];
-    for (int i = 0; i < Size; ++i)
-        packed[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    out_.append(packed, Size);
+    char packed[sizeof(T)];
+    pack(packed, value);
+    out_.append(packed, qsizetype(sizeof(T)));
 }
 
 ByteWriter &ByteWriter::i16(std::int16_t value)
 {
-    put<2>(static_cast<std::uint16_t>(value));
+    put(value);
     return *this;
 }
 
 ByteWriter &ByteWriter::i32(std::int32_t value)
 {
-    put<4>(static_cast<std::uint32_t>(value));
+    put(value);
     return *this;
 }
 
 ByteWriter &ByteWriter::f32(float value)
 {
-    put<4>(std::bit_cast<std::uint32_t>(value));
+    put(value);
     return *this;
 }
 
 ByteWriter &ByteWriter::f64(double value)
 {
-    put<8>(std::bit_cast<std::uint64_t>(value));
+    put(value);
     return *this;
 }
 

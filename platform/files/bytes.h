@@ -7,10 +7,34 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace files {
+
+// Stores the little-endian bytes of a 16-, 32- or 64-bit value at `at` and
+// returns the place after them. For a buffer sized beforehand and filled
+// record after record: appending field by field costs a call per field,
+// which is most of the time of a large block of records.
+template <typename T>
+    requires(std::is_arithmetic_v<T> && (sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8))
+inline char *pack(char *at, T value)
+{
+    using Bits = std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                    std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+    const auto bits = std::bit_cast<Bits>(value);
+    if constexpr (std::endian::native == std::endian::little) {
+        // One store; the loop below is not always merged into one.
+        std::memcpy(at, &bits, sizeof bits);
+    } else {
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            at[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    }
+    return at + sizeof(T);
+}
 
 // Appends packed values to a byte array.
 class ByteWriter {
@@ -28,8 +52,8 @@ public:
     ByteWriter &bytes(QByteArrayView data);
 
 private:
-    template <int Size>
-    void put(std::uint64_t value);
+    template <typename T>
+    void put(T value);
 
     QByteArray &out_;
 };

@@ -173,25 +173,36 @@ double CDbl(const QString &text)
 
 namespace {
 
+// The same characters as CDbl collects, for a number longer than the exact
+// quotient holds: the sign "+" is dropped, the rest are copied as they
+// stand. False when they do not fit.
+template <typename View>
+bool collected(View text, qsizetype at, bool negative, std::array<char, 64> &out, std::size_t &length)
+{
+    length = 0;
+    if (negative)
+        out[length++] = '-';
+    if (qsizetype(text.size()) - at >= qsizetype(out.size()) - 1)
+        return false;
+    for (; at < qsizetype(text.size()); ++at)
+        out[length++] = static_cast<char>(charCode(text[at]));
+    return true;
+}
+
 template <typename View>
 bool plainDecimalOf(View text, double &value)
 {
     const Locale &loc = locale();
     if (loc.decimal != u'.' || loc.grouping == u'.')
         return false;
-    // The same characters as CDbl collects: the sign "+" is dropped, the
-    // rest are copied as they stand.
-    std::array<char, 64> collected;
     const auto size = qsizetype(text.size());
     qsizetype at = 0;
-    std::size_t length = 0;
+    bool negative = false;
     if (at < size && (charCode(text[at]) == u'+' || charCode(text[at]) == u'-')) {
-        if (charCode(text[at]) == u'-')
-            collected[length++] = '-';
+        negative = charCode(text[at]) == u'-';
         ++at;
     }
-    if (size - at >= qsizetype(collected.size()) - 1)
-        return false;
+    const qsizetype first = at;
     // Up to 15 digits, the digits as a whole number and the power of ten of
     // the fraction are both exact doubles, so their quotient is the correctly
     // rounded value, the same as the full conversion's; longer numbers take
@@ -212,7 +223,6 @@ bool plainDecimalOf(View text, double &value)
         } else {
             decimals = 0;
         }
-        collected[length++] = static_cast<char>(c);
     }
     if (count == 0)
         return false;
@@ -220,10 +230,14 @@ bool plainDecimalOf(View text, double &value)
         static constexpr std::array<double, MostDigits + 1> powers = {
             1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const double magnitude = double(digits) / powers[std::size_t(std::max(decimals, 0))];
-        value = collected[0] == '-' ? -magnitude : magnitude;
+        value = negative ? -magnitude : magnitude;
         return true;
     }
-    const auto result = std::from_chars(collected.data(), collected.data() + length, value);
+    std::array<char, 64> text8;
+    std::size_t length = 0;
+    if (!collected(text, first, negative, text8, length))
+        return false;
+    const auto result = std::from_chars(text8.data(), text8.data() + length, value);
     return result.ec == std::errc{};
 }
 
