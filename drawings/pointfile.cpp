@@ -15,6 +15,8 @@
 #include "shell/utils.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +32,10 @@ constexpr float SingleMax = 3.402823e38f;
 
 // The reader's two views of a line. A text is read as it stands (the file
 // reader lowers it first). The bytes of a line of ASCII bytes are read as
-// their lower-cased text without making one: capitals are folded where the
-// reader looks for letters, the digits, points, signs and blanks it takes
-// are the same either way, and a coordinate that is not plain digits is
-// lowered before the full conversion reads it.
+// their lower-cased text without making one: capitals count as small
+// letters where the reader looks for letters, the digits, points, signs and
+// blanks it takes are the same either way, and a coordinate that is not
+// plain digits is lowered before the full conversion reads it.
 QString totext(QStringView text)
 {
     return text.toString();
@@ -42,16 +44,6 @@ QString totext(QStringView text)
 QString totext(std::string_view text)
 {
     return runtime::LCase(QString::fromLatin1(text.data(), qsizetype(text.size())));
-}
-
-inline char16_t asread(QChar c)
-{
-    return c.unicode();
-}
-
-inline char16_t asread(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : charCode(c);
 }
 
 // A coordinate in plain digits under a point locale is read once; any
@@ -122,7 +114,45 @@ struct LineMarks {
     int upperx = 0;
     int lowery = 0;
     int uppery = 0;
+    bool ascii = true;  // a byte line with no byte from 128 on
 };
+
+// What a character is to the line reader, looked up in a table by its code:
+// a text's characters from 128 on are none of these; in the bytes of a line,
+// capitals count as small letters and a byte from 128 on means the line has
+// to be decoded.
+enum Kind : std::uint8_t { Other, Letterg, Semicolon, Smallx, Capitalx, Smally, Capitaly, NotAscii };
+
+constexpr std::array<Kind, 256> kindtable(bool fold)
+{
+    std::array<Kind, 256> kinds{};
+    kinds[u'g'] = Letterg;
+    kinds[u';'] = Semicolon;
+    kinds[u'x'] = Smallx;
+    kinds[u'X'] = Capitalx;
+    kinds[u'y'] = Smally;
+    kinds[u'Y'] = Capitaly;
+    if (fold) {
+        kinds[u'G'] = Letterg;
+        kinds[u'X'] = Smallx;
+        kinds[u'Y'] = Smally;
+        for (int c = 0x80; c < 0x100; ++c)
+            kinds[c] = NotAscii;
+    }
+    return kinds;
+}
+
+inline Kind kindof(QChar c)
+{
+    static constexpr std::array<Kind, 256> kinds = kindtable(false);
+    return c.unicode() < 0x80 ? kinds[c.unicode()] : Other;
+}
+
+inline Kind kindof(char c)
+{
+    static constexpr std::array<Kind, 256> kinds = kindtable(true);
+    return kinds[static_cast<unsigned char>(c)];
+}
 
 template <typename View>
 LineMarks linemarks(View text)
@@ -130,32 +160,34 @@ LineMarks linemarks(View text)
     LineMarks marks;
     const auto size = qsizetype(text.size());
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = asread(text[i]);
-        // Digits, points, signs and blanks, most of a line, come before ";".
-        if (c < u';')
+        const Kind kind = kindof(text[i]);
+        if (kind == Other)
             continue;
         const int place = int(i) + 1;
-        switch (c) {
-        case u'g':
+        switch (kind) {
+        case Letterg:
             marks.move = marks.move || (i + 2 < size && charCode(text[i + 1]) == u'0' &&
                                         (charCode(text[i + 2]) == u'1' || charCode(text[i + 2]) == u'0'));
             break;
-        case u';':
+        case Semicolon:
             marks.semicolon = place;
             break;
-        case u'x':
+        case Smallx:
             marks.lowerx = place;
             break;
-        case u'X':
+        case Capitalx:
             marks.upperx = place;
             break;
-        case u'y':
+        case Smally:
             marks.lowery = place;
             break;
-        case u'Y':
+        case Capitaly:
             marks.uppery = place;
             break;
-        default:
+        case NotAscii:
+            marks.ascii = false;
+            break;
+        case Other:
             break;
         }
     }
@@ -225,10 +257,9 @@ bool outofrange(Move move)
 }
 
 template <typename View>
-Move gcodetext(View text)
+Move gcodetext(View text, const LineMarks &marks)
 {
     onecurve();
-    const LineMarks marks = linemarks(text);
     if (!marks.move)
         return Move::None;
     const int p = marks.semicolon;
@@ -263,20 +294,11 @@ Move gcodetext(View text)
     return Move::Point;
 }
 
-// Whether every byte of a line is ASCII: one test of all the bytes at once.
-bool allascii(QByteArrayView bytes)
-{
-    unsigned char all = 0;
-    for (const char c : bytes)
-        all |= static_cast<unsigned char>(c);
-    return all < 0x80;
-}
-
 } // namespace
 
 QString gcodeline(const QString &text)
 {
-    return movetext(gcodetext(QStringView(text)));
+    return movetext(gcodetext(QStringView(text), linemarks(QStringView(text))));
 }
 
 int readgcode(int file, int &outcome)
@@ -291,9 +313,15 @@ int readgcode(int file, int &outcome)
     QString noted;
     while (!files::Eof(file)) {
         const QByteArrayView bytes = files::LineBytes(file);
-        const Move result = allascii(bytes)
-            ? gcodetext(std::string_view(bytes.data(), std::size_t(bytes.size())))
-            : gcodetext(QStringView(runtime::LCase(runtime::cp1252::decode(bytes))));
+        const std::string_view raw(bytes.data(), std::size_t(bytes.size()));
+        const LineMarks marks = linemarks(raw);
+        Move result = Move::None;
+        if (marks.ascii) {
+            result = gcodetext(raw, marks);
+        } else {
+            const QString text = runtime::LCase(runtime::cp1252::decode(bytes));
+            result = gcodetext(QStringView(text), linemarks(QStringView(text)));
+        }
         if (messages::testflag(1)) {
             messages::abortop();
             return 0;
