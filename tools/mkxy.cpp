@@ -22,7 +22,9 @@
 //     <x> <y>              a point, in point order; x is a number or a date
 //                          yyyy-mm-dd, written as its day number (day 1 is
 //                          1 January of year 1)
-//     w <x> <weight>       a weight record for the point at x of this curve
+//     w <x> <weight>       a weight record for the point at x of this curve,
+//                          given after that point; the record is numbered
+//                          by the point's running record number in the set
 // Anywhere:
 //   comment <text>         the next of the 25 comment lines
 //   label <text>           the next of the 25 labels of the non-numerical
@@ -52,6 +54,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -239,6 +242,17 @@ void Parser::weightRecord(const QString &value)
     w.curve = static_cast<std::int16_t>(set_.curves.size());
     w.x = static_cast<float>(abscissa(parts[0]));
     w.weight = static_cast<float>(number(parts[1]));
+    // The program finds a weight by its curve and abscissa, and the grid
+    // deletes it with its point by the point's record number, so the
+    // record names the point it weighs.
+    const auto point = std::find_if(c.points.cbegin(), c.points.cend(),
+                                    [&](const pointrec &p) { return static_cast<float>(p.x) == w.x; });
+    if (point == c.points.cend())
+        fail(QStringLiteral("no point of this curve before it has the abscissa %1").arg(parts[0]));
+    std::int32_t before = 0;
+    for (std::size_t i = 0; i + 1 < set_.curves.size(); ++i)
+        before += static_cast<std::int32_t>(set_.curves[i].points.size());
+    w.seqno = before + static_cast<std::int32_t>(point - c.points.cbegin()) + 1;
     c.weights.push_back(w);
 }
 
@@ -298,14 +312,13 @@ void complete(DataSet &set)
 {
     generalrec &g = set.general;
     g.ncurves = static_cast<std::int16_t>(set.curves.size());
-    std::int32_t seqno = 0;
+    std::int32_t weights = 0;
     for (Curve &c : set.curves) {
         c.rec.npoints = static_cast<std::int32_t>(c.points.size());
         c.rec.nweights = static_cast<std::int32_t>(c.weights.size());
-        for (weightrec &w : c.weights)
-            w.seqno = ++seqno;
+        weights += c.rec.nweights;
     }
-    g.weighted = seqno > 0 ? QStringLiteral("O") : QStringLiteral("n");
+    g.weighted = weights > 0 ? QStringLiteral("O") : QStringLiteral("n");
     if (!set.nnamesGiven)
         g.nnames = static_cast<std::int16_t>(set.labels.size());
 }

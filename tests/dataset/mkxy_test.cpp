@@ -100,11 +100,12 @@ TEST(DemoSets, DatedSeriesHoldsDayNumbersAndWeights)
     EXPECT_EQ(december.y, 5.0);
     EXPECT_EQ(december.point, 12);
     const weightrec july = recordAt<weightrec>(bytes, layout.weightPos(1));
-    EXPECT_EQ(july.seqno, 1);
+    // Numbered by the record numbers of their points.
+    EXPECT_EQ(july.seqno, 7);
     EXPECT_EQ(july.curve, 1);
     EXPECT_EQ(july.x, 738536.0f + 181);
     EXPECT_EQ(july.weight, 2.0f);
-    EXPECT_EQ(recordAt<weightrec>(bytes, layout.weightPos(2)).seqno, 2);
+    EXPECT_EQ(recordAt<weightrec>(bytes, layout.weightPos(2)).seqno, 8);
 }
 
 TEST(DemoSets, HistogramNamesItsClasses)
@@ -156,6 +157,7 @@ TEST_F(Mkxy, WritesEveryFieldTheDescriptionGives)
                                       "w 2 3.5\n"
                                       "curve second\n"
                                       "0.25 -1e3\n"
+                                      "w 0.25 4\n"
                                       "comment Une ligne\n"
                                       "label lab\n");
     const ToolRun run = mkxy(description, output());
@@ -196,9 +198,14 @@ TEST_F(Mkxy, WritesEveryFieldTheDescriptionGives)
     EXPECT_EQ(last.point, 1);
     EXPECT_EQ(last.filtercode, QStringLiteral("0"));
     const weightrec w = recordAt<weightrec>(bytes, d.layout.weightPos(1));
+    EXPECT_EQ(w.seqno, 2);
     EXPECT_EQ(w.curve, 1);
     EXPECT_EQ(w.x, 2.0f);
     EXPECT_EQ(w.weight, 3.5f);
+    // The second curve's point is record 3 of the set.
+    const weightrec w2 = recordAt<weightrec>(bytes, d.layout.weightPos(2));
+    EXPECT_EQ(w2.seqno, 3);
+    EXPECT_EQ(w2.curve, 2);
     const commentxrec c = recordAt<commentxrec>(bytes, d.layout.commentPos(1));
     EXPECT_EQ(c.text.trimmed(), QStringLiteral("Une ligne"));
     EXPECT_EQ(c.label.trimmed(), QStringLiteral("lab"));
@@ -218,6 +225,7 @@ TEST_F(Mkxy, RefusesAWrongLineAndLeavesTheOutputAlone)
         {"curve a\n1 2 3\n", ":2:"},
         {"curve a\n1\n", ":2:"},
         {"curve a\nw 1\n", ":2:"},
+        {"curve a\n1 2\nw 3 1\n", ":3:"},
         {"curve a\ntitle late\n", ":2:"},
         {"w 1 2\n", ":1:"},
     };
