@@ -4,6 +4,7 @@
 // records with the rebuild of the file, the abscissae and the weights,
 // driven through its pages by a script as a person would answer them. A
 // plain copy of the same file in the same run is the baseline.
+#include "bench/benchmain.h"
 #include "bench/bigset.h"
 #include "dataset/dataset.h"
 #include "listing/listing.h"
@@ -164,19 +165,16 @@ BENCHMARK(BM_CheckAndEliminate)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QTemporaryDir settings;
     qputenv("QUOREL_SETTINGS", settings.filePath(QStringLiteral("settings")).toLocal8Bit());
-    companion::writeKey(0, 0, fixture().dir.path());
-    shell::shell.langletter = QStringLiteral("U");
-    shell::shell.scrwidth = 1024;
-    shell::shell.scrheight = 768;
-    plot::window::mainplot();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    plot::window::releaseplotwindows();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(
+        argc, argv,
+        [] {
+            companion::writeKey(0, 0, fixture().dir.path());
+            shell::shell.langletter = QStringLiteral("U");
+            shell::shell.scrwidth = 1024;
+            shell::shell.scrheight = 768;
+            plot::window::mainplot();
+        },
+        [] { plot::window::releaseplotwindows(); });
 }

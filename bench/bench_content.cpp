@@ -3,6 +3,7 @@
 // that adds the aligned ordinates of the curves below in the same run. Each
 // point finds its partners through an index built once per curve, so the
 // time per point should stay about the same from the small to the large set.
+#include "bench/benchmain.h"
 #include "plot/content/content.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/state.h"
@@ -78,11 +79,5 @@ BENCHMARK(BM_BuildCumul)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // as a thin line on the window alone, on a 1024 x 768 picture, beside a
 // plain QPainter::drawPolyline of the same device points on a 1024 x 768
 // QImage in the same run.
+#include "bench/benchmain.h"
 #include "options/plotoptions.h"
 #include "plot/content/content.h"
 #include "plot/curves/curves.h"
@@ -118,10 +119,5 @@ BENCHMARK(BM_CurvePass)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // points in all, against a plain sequential read of the same file in the
 // same run: the walk reads the point records in large blocks, so it should
 // cost little more than reading the bytes.
+#include "bench/benchmain.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "plot/curves/curves.h"
@@ -114,11 +115,5 @@ BENCHMARK(BM_LoadPoints)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     // The progress line is a window: shown offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }

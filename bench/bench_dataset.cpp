@@ -2,6 +2,7 @@
 // and 1,000,000 points in all, against a plain copy of the same bytes in
 // the same run. The regrouping rewrites the whole main file beside the old
 // one, points included, so a copy is the least it can cost.
+#include "bench/benchmain.h"
 #include "bench/bigset.h"
 #include "dataset/dataset.h"
 #include "platform/files/bytes.h"
@@ -89,9 +90,5 @@ BENCHMARK(BM_Regroup)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QCoreApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 // script with their defaults; the import of a one-row table is their fixed
 // cost (the script's pacing between answers included), to be set apart from
 // the larger runs.
+#include "bench/benchmain.h"
 #include "dataset/dataset.h"
 #include "dbimport/criteriaform.h"
 #include "dbimport/endselect.h"
@@ -208,17 +209,11 @@ BENCHMARK(BM_HalfByCriterion)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    // The writer's questions and the input box are windows: offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The source's connection closes while Qt's database drivers are still
-    // there.
-    dbimport::state.finder.reset();
-    dbimport::state.adors.reset();
-    dbimport::state.adocn.reset();
-    return 0;
+    // The writer's questions and the input box are windows. The source's
+    // connection closes while Qt's database drivers are still there.
+    return bench::runall<QApplication>(argc, argv, {}, [] {
+        dbimport::state.finder.reset();
+        dbimport::state.adors.reset();
+        dbimport::state.adocn.reset();
+    });
 }

@@ -2,6 +2,7 @@
 // through the DDE client calls to the spreadsheet server program, beside a
 // plain baseline in the same run: the same 40,000 answers made from the same
 // sheet in this process, with no transport at all.
+#include "bench/benchmain.h"
 #include "platform/dde/dde.h"
 
 #include <benchmark/benchmark.h>
@@ -113,9 +114,5 @@ BENCHMARK(BM_PlainAnswersInProcess)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QCoreApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // line-by-line read of the same file and a plain write of the same 30-byte
 // point records in the same run: reading and writing every point once is
 // the least the command can cost.
+#include "bench/benchmain.h"
 #include "dataset/dataset.h"
 #include "drawings/lineset.h"
 #include "drawings/pointfile.h"
@@ -178,9 +179,5 @@ BENCHMARK(BM_WriteAndSaveOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QCoreApplication>(argc, argv);
 }

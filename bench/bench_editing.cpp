@@ -4,6 +4,7 @@
 // against a plain copy of the same bytes in the same run. The append copies
 // the file twice (the working copy and the rebuilt file), so about two
 // copies is the least it can cost.
+#include "bench/benchmain.h"
 #include "bench/bigset.h"
 #include "dataset/dataset.h"
 #include "editing/adddata.h"
@@ -234,11 +235,5 @@ int main(int argc, char **argv)
 {
     // The point's write unloads the prompt window, so the program's widgets
     // must exist, on the offscreen platform when no other is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }

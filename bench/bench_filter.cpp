@@ -3,6 +3,7 @@
 // marking pass over the working copy and its commit, then the closing
 // rewrite; against a plain copy of the same file in the same run, the least
 // any all-or-nothing pass over the file must do.
+#include "bench/benchmain.h"
 #include "bench/bigset.h"
 
 #include "dataset/dataset.h"
@@ -108,11 +109,5 @@ BENCHMARK(BM_Filter)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     // The boxes, the file dialog and the input box are windows: offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // pixel loop with its progress line and by the companion's bitmap renderer
 // writing its model files, against a plain loop computing the same
 // iteration counts in the same run.
+#include "bench/benchmain.h"
 #include "generated/fractals.h"
 #include "platform/calc/calc.h"
 #include "plot/content/state.h"
@@ -99,12 +100,6 @@ BENCHMARK(BM_RendererJulia)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plot::window::registerplotwindows();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    plot::window::releaseplotwindows();
-    return 0;
+    return bench::runall<QApplication>(argc, argv, [] { plot::window::registerplotwindows(); },
+                                       [] { plot::window::releaseplotwindows(); });
 }

@@ -1,5 +1,6 @@
 // A curve of a million points drawn on a 1024 x 768 picture box: one
 // painter call for the whole run.
+#include "bench/benchmain.h"
 #include "platform/gdi/surface.h"
 
 #include <benchmark/benchmark.h>
@@ -32,11 +33,5 @@ BENCHMARK(BM_PolylineMillionPoints)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     // Fonts and images need a Gui application; no display is used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QGuiApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 // beside a plain copy of the data file in the same run (both rewrite the
 // whole file), and the spreadsheet link's change of the curve count on it
 // (every point record moved, then the rebuild) beside the same copy.
+#include "bench/benchmain.h"
 #include "bench/bigset.h"
 #include "dataset/dataset.h"
 #include "dataset/filetable.h"
@@ -346,11 +347,5 @@ BENCHMARK(BM_CurveCountChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }

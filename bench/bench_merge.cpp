@@ -3,6 +3,7 @@
 // merged set, against a plain copy of the same bytes (both main files) in
 // the same run. The merge reads every point once and writes it once, so
 // the copy is the least it can cost.
+#include "bench/benchmain.h"
 #include "dataset/dataset.h"
 #include "generated/merge.h"
 #include "platform/files/bytes.h"
@@ -148,9 +149,5 @@ BENCHMARK(BM_MergeReadWrite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QCoreApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // the same run, a plain sequential read of the data set's file, one
 // QPainter::drawPolyline of the same points on a 1024 x 768 image, and a
 // plain loop that flags the same floats.
+#include "bench/benchmain.h"
 #include "bigset.h"
 
 #include "dataset/state.h"
@@ -188,10 +189,5 @@ BENCHMARK(BM_MouseMove)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A fractal image of 1024 x 768 pixels copied onto the preview picture with
 // the pixel copy of the paper layer, beside a plain loop of PSet on the same
 // picture.
+#include "bench/benchmain.h"
 #include "plot/content/state.h"
 #include "plot/frame/state.h"
 #include "printing/feuille5.h"
@@ -64,11 +65,5 @@ BENCHMARK(BM_PlainPSet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // without it, against plain loops over the same floats in the same run (the
 // smallest and largest value; for the semilogarithmic axis also the
 // logarithms into a buffer).
+#include "bench/benchmain.h"
 #include "plot/curves/state.h"
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
@@ -165,12 +166,6 @@ BENCHMARK(BM_EchelleySemilog)->Arg(0)->Arg(1)->ArgName("progress")->Unit(benchma
 
 int main(int argc, char **argv)
 {
-    // The progress display is a window: the offscreen platform shows it.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    loadcurves();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The progress display is a window.
+    return bench::runall<QApplication>(argc, argv, [] { loadcurves(); });
 }

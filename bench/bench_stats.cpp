@@ -2,6 +2,7 @@
 // the points read into the module (block reads of the main file, the
 // progress line and cancel test of a big curve), then its sums, against a
 // plain read of the same point bytes in the same run.
+#include "bench/benchmain.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "platform/files/bytes.h"
@@ -239,11 +240,5 @@ BENCHMARK(BM_ShareLoadAndCount)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     // The progress line of a big curve is a window: shown offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runall<QApplication>(argc, argv);
 }
