@@ -2,6 +2,24 @@
 # folder of its own, and the checks of what a run leaves (its saved texts,
 # its data files and members, the curves' colours of a saved plot).
 
+# A fresh ${WORK} holding the program's drives, settings and home folders
+# and the further folders given. Keywords:
+#   FOLDERS <folder...>  more folders inside ${WORK};
+#   COPY <set>           a copy of the data set in ${WORK}, its file name
+#                        in name and its path in data.
+function(quorel_work)
+  cmake_parse_arguments(PARSE_ARGV 0 work "" "COPY" "FOLDERS")
+  file(REMOVE_RECURSE ${WORK})
+  list(TRANSFORM work_FOLDERS PREPEND ${WORK}/)
+  file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${work_FOLDERS})
+  if(work_COPY)
+    get_filename_component(copied ${work_COPY} NAME)
+    configure_file(${work_COPY} ${WORK}/${copied} COPYONLY)
+    set(name ${copied} PARENT_SCOPE)
+    set(data ${WORK}/${copied} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # Runs ${QUOREL} on the script with its settings, drives and home inside
 # ${WORK}; stops the test when the program ends with an error. Keywords:
 #   TIMEOUT <seconds>   how long the run may take (60 unless given);

@@ -8,8 +8,7 @@
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> [-DNAME=<name>] -P run.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 if(DEFINED NAME)
   set(name ${NAME})
   set(others a.xy data1.xy note0 x2 x7 other.txt)

@@ -9,8 +9,7 @@
 #         -DWORK=<empty folder> -P bellowsrun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/out)
+quorel_work(FOLDERS out)
 
 set(pause "click Feuille3.Commande1")
 file(WRITE ${WORK}/script.txt

@@ -11,8 +11,7 @@
 #         -P linescriptrun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/drawings ${WORK}/out)
+quorel_work(FOLDERS drawings out)
 file(COPY ${LINES} DESTINATION ${WORK}/drawings)
 get_filename_component(linesname ${LINES} NAME)
 set(data ${WORK}/out/three.xy)

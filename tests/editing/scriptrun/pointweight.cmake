@@ -8,11 +8,7 @@
 #   cmake -DQUOREL=<program> -DDEMO=<monthly_2023.xy> -DWORK=<empty folder>
 #         -P pointweight.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+quorel_work(COPY ${DEMO})
 
 # Yes/no answers are given as "1" and "0", which mean yes and no in either
 # language; an empty answer takes each question's default.

@@ -9,11 +9,7 @@
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DEXPECTED=<listing text>
 #         -DWORK=<empty folder> -P programme.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+quorel_work(COPY ${DEMO})
 set(newtitle "Edited by the script")
 
 file(WRITE ${WORK}/script.txt

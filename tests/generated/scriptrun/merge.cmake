@@ -7,8 +7,7 @@
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demonstration folder>
 #         -DWORK=<empty folder> -P merge.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 # The selection opens each set into working members beside it: the sets
 # are copies of the work's own.
 file(COPY ${DEMO}/sine_cosine.xy ${DEMO}/histogram.xy DESTINATION ${WORK})

@@ -7,8 +7,7 @@
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P parabola.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 set(data ${WORK}/parabola.xy)
 
 file(WRITE ${WORK}/script.txt

@@ -10,8 +10,7 @@
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P grid.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 
 # The program on the script, with the rest of the arguments on its command
 # line.

@@ -12,11 +12,7 @@
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
 #         -DRUN=<run> -DWORK=<empty folder> -P optionsrun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+quorel_work(COPY ${DEMO})
 
 # The data set opened through the menu and plotted: its presentation clicked
 # away, the file read again, a plain plot; then the options dialog.

@@ -11,11 +11,7 @@
 #   cmake -DQUOREL=<program> -DCHECKS=<test_plot_window> -DDEMO=<demo .xy>
 #         -DWORK=<empty folder> -P mainroad.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+quorel_work(COPY ${DEMO})
 
 # Picture positions are twips of the plot picture (15 a pixel).
 file(WRITE ${WORK}/script.txt

@@ -11,8 +11,7 @@
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DREFERENCE=<clstestref.txt> -DWORK=<empty folder>
 #         -P regclass.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 
 set(points "")
 foreach(k RANGE 0 20)

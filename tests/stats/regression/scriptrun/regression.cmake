@@ -8,8 +8,7 @@
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DREFERENCE=<reference.txt>
 #         -DWORK=<empty folder> -P regression.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 
 # The first two series of the reference: "rising" and "weak".
 file(WRITE ${WORK}/desc.txt "title regression run

@@ -7,8 +7,7 @@
 #
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P tables.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok

@@ -6,8 +6,7 @@
 #
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P deseason.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 
 set(values 12.5 8.25 10.75 15.5 13.25 9.5 11.25 16.75 14.5 10.25 12.75 17.5)
 set(typed "")
