@@ -8,8 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 # folder and ends by itself, whatever happens to the calling script. Its
 # process id in serverpid.
 function(start_sheetserver)
-  file(REMOVE_RECURSE ${WORK})
-  file(MAKE_DIRECTORY ${WORK}/drives/c ${WORK}/config ${WORK}/home ${WORK}/run)
+  quorel_work(FOLDERS drives/c run)
   execute_process(COMMAND chmod 700 ${WORK}/run)
   file(WRITE ${WORK}/drives/c/points.xls
     "rec;x;y;curve;point\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n")
