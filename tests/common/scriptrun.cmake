@@ -1,22 +1,59 @@
 # What the program's script runs share: running quorel on a script in a
-# folder of its own, and the checks of a saved plot (its printed texts and
-# its curves' colours inside the frame).
+# folder of its own, and the checks of what a run leaves (its saved texts,
+# its data files and members, the curves' colours of a saved plot).
+
+# A fresh ${WORK} holding the program's drives, settings and home folders
+# and the further folders given. Keywords:
+#   FOLDERS <folder...>  more folders inside ${WORK};
+#   COPY <set>           a copy of the data set in ${WORK}, its file name
+#                        in name and its path in data.
+function(quorel_work)
+  cmake_parse_arguments(PARSE_ARGV 0 work "" "COPY" "FOLDERS")
+  file(REMOVE_RECURSE ${WORK})
+  list(TRANSFORM work_FOLDERS PREPEND ${WORK}/)
+  file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${work_FOLDERS})
+  if(work_COPY)
+    get_filename_component(copied ${work_COPY} NAME)
+    configure_file(${work_COPY} ${WORK}/${copied} COPYONLY)
+    set(name ${copied} PARENT_SCOPE)
+    set(data ${WORK}/${copied} PARENT_SCOPE)
+  endif()
+endfunction()
 
 # Runs ${QUOREL} on the script with its settings, drives and home inside
-# ${WORK}; stops the test when the program ends with an error.
+# ${WORK}; stops the test when the program ends with an error. Keywords:
+#   TIMEOUT <seconds>   how long the run may take (60 unless given);
+#   ENV <var=value...>  more environment for the program;
+#   ARGS <arg...>       the program's command line;
+#   ERRORS <var>        the program's error output, handed back;
+#   FAILURE <var>       the test goes on whatever the end: the variable
+#                       holds why the run failed, or is empty.
 function(quorel_run script)
+  cmake_parse_arguments(PARSE_ARGV 1 run "" "TIMEOUT;ERRORS;FAILURE" "ENV;ARGS")
+  if(NOT run_TIMEOUT)
+    set(run_TIMEOUT 60)
+  endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env
       QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${script} QUOREL_DRIVES=${WORK}/drives
-      XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-      ${QUOREL}
+      XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home ${run_ENV}
+      ${QUOREL} ${run_ARGS}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
-    TIMEOUT 60)
+    TIMEOUT ${run_TIMEOUT})
+  if(run_ERRORS)
+    set(${run_ERRORS} "${err}" PARENT_SCOPE)
+  endif()
+  set(failure "")
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "quorel with ${script} ended with ${status}: ${out} ${err}")
+    set(failure "quorel with ${script} ended with ${status}: ${out} ${err}")
+  endif()
+  if(run_FAILURE)
+    set(${run_FAILURE} "${failure}" PARENT_SCOPE)
+  elseif(NOT failure STREQUAL "")
+    message(FATAL_ERROR "${failure}")
   endif()
 endfunction()
 
@@ -52,4 +89,60 @@ function(expect_colours what picture frame)
   if(NOT pixels EQUAL 0)
     message(FATAL_ERROR "${what}'s picture: ${why}")
   endif()
+endfunction()
+
+# Stops the test when the file lacks one of the texts, anywhere in it; what
+# names the file in the message.
+function(expect_texts what file)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${what} was not saved")
+  endif()
+  file(READ ${file} content)
+  foreach(text ${ARGN})
+    string(FIND "${content}" "${text}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "${what} lacks \"${text}\":\n${content}")
+    endif()
+  endforeach()
+endfunction()
+
+# Stops the test unless the file holds that many bytes.
+function(expect_size what file bytes)
+  file(SIZE ${file} size)
+  if(NOT size EQUAL bytes)
+    message(FATAL_ERROR "${what} has ${size} bytes, not ${bytes}")
+  endif()
+endfunction()
+
+# Stops the test unless each picture NAME.png was saved in ${WORK}.
+function(expect_snapshots)
+  foreach(picture ${ARGN})
+    if(NOT EXISTS ${WORK}/${picture}.png)
+      message(FATAL_ERROR "no snapshot ${picture}.png")
+    endif()
+  endforeach()
+endfunction()
+
+# Stops the test unless the data set is byte for byte its original past the
+# 5-byte state tag, which opening and closing it may rewrite.
+function(expect_same_past_tag what original set)
+  file(READ ${original} before HEX)
+  file(READ ${set} after HEX)
+  string(SUBSTRING "${before}" 10 -1 before)
+  string(SUBSTRING "${after}" 10 -1 after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "${what} changed beyond its state tag")
+  endif()
+endfunction()
+
+# Stops the test when a working member of a set (its title followed by one
+# of the members' digits) is left in ${WORK} after the program ended.
+function(expect_no_members)
+  foreach(title ${ARGN})
+    foreach(digit 0 2 3 4 5 7)
+      if(EXISTS ${WORK}/${title}${digit})
+        message(FATAL_ERROR "member ${title}${digit} left after the program ended")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

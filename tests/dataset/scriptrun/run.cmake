@@ -7,8 +7,8 @@
 # are put beside it: each must still be there, unchanged, at the end.
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> [-DNAME=<name>] -P run.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work()
 if(DEFINED NAME)
   set(name ${NAME})
   set(others a.xy data1.xy note0 x2 x7 other.txt)
@@ -33,34 +33,14 @@ sleep 300
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}")
-endif()
+quorel_run(${WORK}/script.txt)
 
-file(READ ${DEMO} before HEX)
-file(READ ${data} after HEX)
-string(SUBSTRING "${before}" 10 -1 before_rest)
-string(SUBSTRING "${after}" 10 -1 after_rest)
-if(NOT before_rest STREQUAL after_rest)
-  message(FATAL_ERROR "the data file changed beyond its state tag")
-endif()
-string(SUBSTRING "${after}" 0 10 tag)
+expect_same_past_tag("the data file" ${DEMO} ${data})
+file(READ ${data} tag LIMIT 5 HEX)
 if(NOT tag STREQUAL "3030303030" AND NOT tag STREQUAL "3838383838")
   message(FATAL_ERROR "state tag ${tag} is neither 00000 nor 88888")
 endif()
-foreach(digit 0 2 3 4 5 7)
-  if(EXISTS ${WORK}/${title}${digit})
-    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
-  endif()
-endforeach()
+expect_no_members(${title})
 foreach(other ${others})
   if(NOT EXISTS ${WORK}/${other})
     message(FATAL_ERROR "${other} was deleted with the set ${name}")

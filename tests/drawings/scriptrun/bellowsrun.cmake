@@ -7,8 +7,9 @@
 #
 #   cmake -DQUOREL=<program> -DBLUE=<blue text checker> -DGOLDEN=<golden folder>
 #         -DWORK=<empty folder> -P bellowsrun.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/out)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
+quorel_work(FOLDERS out)
 
 set(pause "click Feuille3.Commande1")
 file(WRITE ${WORK}/script.txt
@@ -65,41 +66,13 @@ ${pause}
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home LC_ALL=C
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt ENV LC_ALL=C)
 
 # Each file equals its golden copy, line by line, with the creation date
 # masked; the lines end with CR LF.
-foreach(pair "k45dev.txt;developed_k45.txt" "devpct.txt;pct_develop_k45.txt" "compactpct.txt;pct_compact_k45.txt")
-  list(GET pair 0 written)
-  list(GET pair 1 expected)
-  if(NOT EXISTS ${WORK}/out/${written})
-    message(FATAL_ERROR "${written} was not written")
-  endif()
-  file(READ ${WORK}/out/${written} text)
-  string(REPLACE "\r\n" "\n" lf "${text}")
-  string(REGEX REPLACE "\r" "" bare "${lf}")
-  if(NOT bare STREQUAL lf)
-    message(FATAL_ERROR "${written} has a line not ended by CR LF")
-  endif()
-  string(REGEX REPLACE "\\* created on : [^\n]*" "* created on : <date>" lf "${lf}")
-  file(READ ${GOLDEN}/${expected} want)
-  if(NOT lf STREQUAL want)
-    file(WRITE ${WORK}/${written}.masked "${lf}")
-    message(FATAL_ERROR "${written} differs from ${expected}: see ${WORK}/${written}.masked")
-  endif()
-endforeach()
+expect_golden_lines(k45dev.txt developed_k45.txt)
+expect_golden_lines(devpct.txt pct_develop_k45.txt)
+expect_golden_lines(compactpct.txt pct_compact_k45.txt)
 
 # The console holds the last page: the heading of a page (and the empty
 # line after it) and nothing more.

@@ -9,8 +9,9 @@
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DLINES=<lines file>
 #         -DGOLDEN=<golden folder> -DWORK=<empty folder> -DMENU=<menu item>
 #         -P linescriptrun.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/drawings ${WORK}/out)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
+quorel_work(FOLDERS drawings out)
 file(COPY ${LINES} DESTINATION ${WORK}/drawings)
 get_filename_component(linesname ${LINES} NAME)
 set(data ${WORK}/out/three.xy)
@@ -77,64 +78,26 @@ ${ok}
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home LC_ALL=C
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt ENV LC_ALL=C)
 
 # The console: the introduction and one equation per line.
-file(READ ${WORK}/console.txt console)
-foreach(expected
-    "This is a program to calculate functions from points."
-    "You will have to input two points per line and input the coordinates of these points"
-    "For more information, see into the technical assistance."
-    "equation 1 : y=0* x + 0"
-    "equation 2 : y=0.125* x + 4.875"
-    "equation 3 : y=0.5* x + 9")
-  string(FIND "${console}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "the console lacks \"${expected}\":\n${console}")
-  endif()
-endforeach()
+expect_texts("the console" ${WORK}/console.txt
+  "This is a program to calculate functions from points."
+  "You will have to input two points per line and input the coordinates of these points"
+  "For more information, see into the technical assistance."
+  "equation 1 : y=0* x + 0"
+  "equation 2 : y=0.125* x + 4.875"
+  "equation 3 : y=0.5* x + 9")
 
 # Both scripts equal their golden copies, with the date of the run and the
 # folder of this run masked.
-foreach(pair "three.qs;linescript_three.qs" "three_v3.qs;linescript_three_v3.qs")
-  list(GET pair 0 written)
-  list(GET pair 1 expected)
-  if(NOT EXISTS ${WORK}/out/${written})
-    message(FATAL_ERROR "${written} was not written")
-  endif()
-  file(READ ${WORK}/out/${written} text)
-  string(REPLACE "${WORK}" "<work>" text "${text}")
-  string(REGEX REPLACE "[0-9]+ [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9]" "<date>" text "${text}")
-  file(READ ${GOLDEN}/${expected} want)
-  if(NOT text STREQUAL want)
-    file(WRITE ${WORK}/${written}.masked "${text}")
-    message(FATAL_ERROR "${written} differs from ${expected}: see ${WORK}/${written}.masked")
-  endif()
-endforeach()
+expect_golden_script(three.qs linescript_three.qs)
+expect_golden_script(three_v3.qs linescript_three_v3.qs)
 
 # 101 + 2 + 3 curves of 62 + 2 + 6 points of 30 + 2 + 2 + 25 comments of 82
 # + 2 bytes.
-file(SIZE ${data} size)
-if(NOT size EQUAL 2527)
-  message(FATAL_ERROR "the saved set has ${size} bytes, not 2527")
-endif()
+expect_size("the saved set" ${data} 2527)
 
 # The lines inside the pale yellow frame: the second curve's navy and the
 # third's red (the first lies on the frame's lower edge, y = 0).
-execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 000080 ff0000
-  RESULT_VARIABLE pixels ERROR_VARIABLE why)
-if(NOT pixels EQUAL 0)
-  message(FATAL_ERROR "the plot's picture: ${why}")
-endif()
+expect_colours("the plot" ${WORK}/plot.png ffffcc 000080 ff0000)

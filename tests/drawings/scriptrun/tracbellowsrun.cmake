@@ -9,8 +9,9 @@
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DGOLDEN=<golden folder>
 #         -DWORK=<empty folder> -P tracbellowsrun.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/out)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
+quorel_work(FOLDERS out)
 
 set(pause "click Feuille3.Commande1")
 set(ok "click Feuille3.Commande1")
@@ -151,74 +152,25 @@ ${ok}
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home LC_ALL=C
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt ENV LC_ALL=C)
 
 # Each lines file equals its golden copy, line by line, with the creation
 # date masked; the lines end with CR LF.
-foreach(pair "k45dev.txt;developed_k45.txt" "k45compact.txt;compact_k45.txt" "k45overlap.txt;overlap_k45.txt"
-             "devpct.txt;pct_develop_k45.txt" "compactpct.txt;pct_compact_k45.txt")
-  list(GET pair 0 written)
-  list(GET pair 1 expected)
-  if(NOT EXISTS ${WORK}/out/${written})
-    message(FATAL_ERROR "${written} was not written")
-  endif()
-  file(READ ${WORK}/out/${written} text)
-  string(REPLACE "\r\n" "\n" lf "${text}")
-  string(REGEX REPLACE "\r" "" bare "${lf}")
-  if(NOT bare STREQUAL lf)
-    message(FATAL_ERROR "${written} has a line not ended by CR LF")
-  endif()
-  string(REGEX REPLACE "\\* created on : [^\n]*" "* created on : <date>" lf "${lf}")
-  file(READ ${GOLDEN}/${expected} want)
-  if(NOT lf STREQUAL want)
-    file(WRITE ${WORK}/${written}.masked "${lf}")
-    message(FATAL_ERROR "${written} differs from ${expected}: see ${WORK}/${written}.masked")
-  endif()
-endforeach()
+expect_golden_lines(k45dev.txt developed_k45.txt)
+expect_golden_lines(k45compact.txt compact_k45.txt)
+expect_golden_lines(k45overlap.txt overlap_k45.txt)
+expect_golden_lines(devpct.txt pct_develop_k45.txt)
+expect_golden_lines(compactpct.txt pct_compact_k45.txt)
 
 # Both scripts equal their golden copies, with the date of the run and the
 # folder of this run masked, and hold the borders, the link layers by
 # attribute and the diagonals layer.
-foreach(pair "bellows.qs;tracbellows_k45.qs" "bellows_v3.qs;tracbellows_k45_v3.qs")
-  list(GET pair 0 written)
-  list(GET pair 1 expected)
-  if(NOT EXISTS ${WORK}/out/${written})
-    message(FATAL_ERROR "${written} was not written")
-  endif()
-  file(READ ${WORK}/out/${written} text)
-  string(REPLACE "${WORK}" "<work>" text "${text}")
-  string(REGEX REPLACE "[0-9]+ [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9]" "<date>" text "${text}")
-  file(READ ${GOLDEN}/${expected} want)
-  if(NOT text STREQUAL want)
-    file(WRITE ${WORK}/${written}.masked "${text}")
-    message(FATAL_ERROR "${written} differs from ${expected}: see ${WORK}/${written}.masked")
-  endif()
-endforeach()
-file(READ ${WORK}/out/bellows.qs doc)
-foreach(expected "function output_l0() {" "'borders'" "'sommet'" "'creux'" "function diagonals() {" "'diagonals'")
-  string(FIND "${doc}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "the script lacks ${expected}")
-  endif()
-endforeach()
+expect_golden_script(bellows.qs tracbellows_k45.qs)
+expect_golden_script(bellows_v3.qs tracbellows_k45_v3.qs)
+expect_texts("the script" ${WORK}/out/bellows.qs
+  "function output_l0() {" "'borders'" "'sommet'" "'creux'" "function diagonals() {" "'diagonals'")
 
 if(NOT EXISTS ${WORK}/out/bellows.xy)
   message(FATAL_ERROR "the data set was not written")
 endif()
-execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 0000ff ff0000
-  RESULT_VARIABLE pixels ERROR_VARIABLE why)
-if(NOT pixels EQUAL 0)
-  message(FATAL_ERROR "the plot's picture: ${why}")
-endif()
+expect_colours("the plot" ${WORK}/plot.png ffffcc 0000ff ff0000)

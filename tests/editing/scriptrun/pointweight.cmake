@@ -7,11 +7,8 @@
 #
 #   cmake -DQUOREL=<program> -DDEMO=<monthly_2023.xy> -DWORK=<empty folder>
 #         -P pointweight.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
 
 # Yes/no answers are given as "1" and "0", which mean yes and no in either
 # language; an empty answer takes each question's default.
@@ -71,19 +68,7 @@ box ok
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt)
 
 file(READ ${DEMO} before HEX)
 file(READ ${data} after HEX)
@@ -124,8 +109,4 @@ if(NOT expected_rest STREQUAL after_rest)
   message(FATAL_ERROR "the data file differs from the copy elsewhere than in the ordinate and the weight")
 endif()
 get_filename_component(title ${name} NAME_WE)
-foreach(digit 0 2 3 4 5 7)
-  if(EXISTS ${WORK}/${title}${digit})
-    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
-  endif()
-endforeach()
+expect_no_members(${title})

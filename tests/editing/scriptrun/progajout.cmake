@@ -6,11 +6,8 @@
 # record, curve records, points, weights, comments, tunings) is the copy's.
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P progajout.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -43,19 +40,7 @@ box no
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 
@@ -113,8 +98,4 @@ bytes_at("${after}" ${behind} -1 a3)
 expect_same("the rest of the file" "${b3}" "${a3}")
 
 get_filename_component(title ${name} NAME_WE)
-foreach(digit 0 2 3 4 5 7)
-  if(EXISTS ${WORK}/${title}${digit})
-    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
-  endif()
-endforeach()
+expect_no_members(${title})

@@ -8,11 +8,8 @@
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DEXPECTED=<listing text>
 #         -DWORK=<empty folder> -P programme.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
 set(newtitle "Edited by the script")
 
 file(WRITE ${WORK}/script.txt
@@ -48,19 +45,7 @@ box ok
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt)
 
 # The listing as shown, line for line.
 if(NOT EXISTS ${WORK}/listing.txt)
@@ -99,8 +84,4 @@ if(NOT titlehex STREQUAL wanted)
   message(FATAL_ERROR "the title field holds ${titlehex}, not ${wanted}")
 endif()
 get_filename_component(title ${name} NAME_WE)
-foreach(digit 0 2 3 4 5 7)
-  if(EXISTS ${WORK}/${title}${digit})
-    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
-  endif()
-endforeach()
+expect_no_members(${title})

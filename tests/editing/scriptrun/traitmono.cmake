@@ -5,11 +5,8 @@
 # every other byte of the file is the copy's (the state tag apart).
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P traitmono.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -46,7 +43,6 @@ box ok
 click Feuille2.mnuquit1
 ")
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 quorel_run(${WORK}/script.txt)
 

@@ -9,8 +9,7 @@
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P fractals.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 set(models ${WORK}/drives/c/temp/z312)
 
 file(WRITE ${WORK}/script.txt

@@ -7,8 +7,8 @@
 # the frame.
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P logistic.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work()
 set(data ${WORK}/logistic.xy)
 
 file(WRITE ${WORK}/script.txt
@@ -65,45 +65,15 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt)
 
 # 101 + 2 + 5 curves of 62 + 2 + 250 points of 30 + 2 + 2 + 25 comments of
 # 82 + 2 bytes.
-file(SIZE ${data} size)
-if(NOT size EQUAL 9971)
-  message(FATAL_ERROR "the saved set has ${size} bytes, not 9971")
-endif()
+expect_size("the saved set" ${data} 9971)
 
 # The title and the first curve's name on the plot.
-file(STRINGS ${WORK}/plot.txt printed)
-set(plotted)
-foreach(line ${printed})
-  string(STRIP "${line}" line)
-  list(APPEND plotted "${line}")
-endforeach()
-foreach(line "Logistic" "r= 2.5")
-  list(FIND plotted "${line}" found)
-  if(found EQUAL -1)
-    string(REPLACE ";" "\n" shown "${plotted}")
-    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
-  endif()
-endforeach()
+printed_lines(${WORK}/plot.txt plotted)
+expect_lines("the plot" "${plotted}" "Logistic" "r= 2.5")
 
 # The points inside the pale yellow frame, in the first curve's cyan.
-execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff
-  RESULT_VARIABLE pixels ERROR_VARIABLE why)
-if(NOT pixels EQUAL 0)
-  message(FATAL_ERROR "the plot's picture: ${why}")
-endif()
+expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff)

@@ -6,8 +6,8 @@
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demonstration folder>
 #         -DWORK=<empty folder> -P merge.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work()
 # The selection opens each set into working members beside it: the sets
 # are copies of the work's own.
 file(COPY ${DEMO}/sine_cosine.xy ${DEMO}/histogram.xy DESTINATION ${WORK})
@@ -64,56 +64,20 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt)
 
 # No working member of the selected sets, nor their in-use marker, is left
 # beside them.
-foreach(set sine_cosine histogram)
-  foreach(member 0 2 3 4 5 7)
-    if(EXISTS ${WORK}/${set}${member})
-      message(FATAL_ERROR "the member ${set}${member} was left")
-    endif()
-  endforeach()
-endforeach()
+expect_no_members(sine_cosine histogram)
 
 # 101 + 2 + 3 curves of 62 + 2 + 41 + 41 + 8 points of 30 + 2 + 2 + 25
 # comments of 82 + 2 bytes.
-file(SIZE ${data} size)
-if(NOT size EQUAL 5047)
-  message(FATAL_ERROR "the merged set has ${size} bytes, not 5047")
-endif()
+expect_size("the merged set" ${data} 5047)
 
 # The title and the curves' names on the plot.
-file(STRINGS ${WORK}/plot.txt printed)
-set(plotted)
-foreach(line ${printed})
-  string(STRIP "${line}" line)
-  list(APPEND plotted "${line}")
-endforeach()
-foreach(line "Merged" "sine" "cosine" "number of adults")
-  list(FIND plotted "${line}" found)
-  if(found EQUAL -1)
-    string(REPLACE ";" "\n" shown "${plotted}")
-    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
-  endif()
-endforeach()
+printed_lines(${WORK}/plot.txt plotted)
+expect_lines("the plot" "${plotted}" "Merged" "sine" "cosine" "number of adults")
 
 # The three curves inside the pale yellow frame, each in its colour: the
 # sine cyan, the cosine navy, the histogram's curve red.
-execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080 ff0000
-  RESULT_VARIABLE pixels ERROR_VARIABLE why)
-if(NOT pixels EQUAL 0)
-  message(FATAL_ERROR "the plot's picture: ${why}")
-endif()
+expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080 ff0000)

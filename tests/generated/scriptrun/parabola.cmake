@@ -6,8 +6,8 @@
 # parabola's colour inside the frame.
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P parabola.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work()
 set(data ${WORK}/parabola.xy)
 
 file(WRITE ${WORK}/script.txt
@@ -76,44 +76,14 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt)
 
 # 101 + 2 + 62 + 2 + 17 points of 30 + 2 + 2 + 25 comments of 82 + 2 bytes.
-file(SIZE ${data} size)
-if(NOT size EQUAL 2733)
-  message(FATAL_ERROR "the saved set has ${size} bytes, not 2733")
-endif()
+expect_size("the saved set" ${data} 2733)
 
 # The title and the curve's name on the plot.
-file(STRINGS ${WORK}/plot.txt printed)
-set(plotted)
-foreach(line ${printed})
-  string(STRIP "${line}" line)
-  list(APPEND plotted "${line}")
-endforeach()
-foreach(line "Parabola" "(x^2)/(1)")
-  list(FIND plotted "${line}" found)
-  if(found EQUAL -1)
-    string(REPLACE ";" "\n" shown "${plotted}")
-    message(FATAL_ERROR "the plot lacks \"${line}\":\n${shown}")
-  endif()
-endforeach()
+printed_lines(${WORK}/plot.txt plotted)
+expect_lines("the plot" "${plotted}" "Parabola" "(x^2)/(1)")
 
 # The parabola inside the pale yellow frame, in the first curve's cyan.
-execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff
-  RESULT_VARIABLE pixels ERROR_VARIABLE why)
-if(NOT pixels EQUAL 0)
-  message(FATAL_ERROR "the plot's picture: ${why}")
-endif()
+expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff)

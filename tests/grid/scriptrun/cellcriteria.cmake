@@ -8,8 +8,8 @@
 # eight bytes of that ordinate, which hold 2.5.
 #
 #   cmake -DQUOREL=<program> -DDEMO=<sine_cosine.xy> -DWORK=<empty folder> -P cellcriteria.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work()
 file(COPY_FILE ${DEMO} ${WORK}/set.xy)
 
 file(WRITE ${WORK}/script.txt "box ok
@@ -39,19 +39,7 @@ click Feuille8.Commande3
 wait Feuille2
 click Feuille2.mnuquit1
 ")
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 90)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt TIMEOUT 90)
 
 # Only record 3 meets the criterion.
 file(STRINGS ${WORK}/matches.txt matches)

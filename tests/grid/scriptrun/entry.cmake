@@ -9,8 +9,7 @@
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DDEMO=<sine_cosine.txt>
 #         -DDEMOSET=<sine_cosine.xy> -DWORK=<empty folder> -P entry.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 file(COPY_FILE ${DEMOSET} ${WORK}/set.xy)
 
 file(WRITE ${WORK}/script.txt "box ok

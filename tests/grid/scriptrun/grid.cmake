@@ -9,24 +9,14 @@
 #     file question.
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P grid.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work()
 
+# The program on the script, with the rest of the arguments on its command
+# line.
 function(run_quorel script)
   file(WRITE ${WORK}/script.txt "${script}")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env
-      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-      XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-      ${QUOREL} ${ARGN}
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    TIMEOUT 90)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-  endif()
+  quorel_run(${WORK}/script.txt TIMEOUT 90 ARGS ${ARGN})
 endfunction()
 
 # The first line of a saved grid text, and its last.
@@ -107,16 +97,8 @@ foreach(row 3 4)
     message(FATAL_ERROR "the clipboard holds '${got}' for row ${row}, expected '${expected}' (${copiedcount} lines)")
   endif()
 endforeach()
-if(NOT EXISTS ${WORK}/grid.png)
-  message(FATAL_ERROR "no snapshot of the grid window")
-endif()
-file(READ ${WORK}/orig.xy before HEX)
-file(READ ${WORK}/set.xy after HEX)
-string(SUBSTRING "${before}" 10 -1 before)
-string(SUBSTRING "${after}" 10 -1 after)
-if(NOT before STREQUAL after)
-  message(FATAL_ERROR "the data file changed beyond its tag")
-endif()
+expect_snapshots(grid)
+expect_same_past_tag("the data file" ${WORK}/orig.xy ${WORK}/set.xy)
 
 # --- 2. a new file closed at once -------------------------------------------------------
 run_quorel("${start}click Feuille2.mnuvisual1

@@ -8,7 +8,6 @@
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DSERVER=<quorel_sheetserver>
 #         -DWORK=<empty folder> -P gridlink.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/linkserver.cmake)
 start_sheetserver()
 make_set("title orig\ncurve one\n7 70\n8 80\n" ${WORK}/set.xy)

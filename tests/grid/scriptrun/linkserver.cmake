@@ -1,14 +1,14 @@
 # What the spreadsheet link's script runs share: a folder of their own with
 # the source sheet, the spreadsheet server started on it, the program run on
 # the script, and the comparison of a linked set with quorel_mkxy's.
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 
 # A fresh ${WORK} holding drives/c/points.xls, the two-curve sheet of five
 # points; the server serves the "excel" service in the run's own socket
 # folder and ends by itself, whatever happens to the calling script. Its
 # process id in serverpid.
 function(start_sheetserver)
-  file(REMOVE_RECURSE ${WORK})
-  file(MAKE_DIRECTORY ${WORK}/drives/c ${WORK}/config ${WORK}/home ${WORK}/run)
+  quorel_work(FOLDERS drives/c run)
   execute_process(COMMAND chmod 700 ${WORK}/run)
   file(WRITE ${WORK}/drives/c/points.xls
     "rec;x;y;curve;point\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n")
@@ -31,19 +31,10 @@ endfunction()
 # The program on ${WORK}/script.txt with the server's socket folder; the
 # server is ended afterwards. Stops the test when the program failed.
 function(run_linkscript)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env
-      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-      XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home XDG_RUNTIME_DIR=${WORK}/run
-      ${QUOREL}
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    TIMEOUT 90)
+  quorel_run(${WORK}/script.txt TIMEOUT 90 ENV XDG_RUNTIME_DIR=${WORK}/run FAILURE failure)
   execute_process(COMMAND kill ${serverpid})
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
+  if(NOT failure STREQUAL "")
+    message(FATAL_ERROR "${failure}")
   endif()
 endfunction()
 

@@ -4,8 +4,7 @@
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo folder> -DWORK=<empty folder> -P paramfile.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/sets)
+quorel_work(FOLDERS sets)
 foreach(file growth.xy histogram.xy sine_cosine.xy growth.txt)
   configure_file(${DEMO}/${file} ${WORK}/sets/${file} COPYONLY)
 endforeach()

@@ -7,11 +7,7 @@
 #
 #   cmake -DQUOREL=<program> -DDEMO=<sine_cosine.xy> -DWORK=<empty folder> -P progintero.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+quorel_work(COPY ${DEMO})
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window

@@ -11,11 +11,8 @@
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
 #         -DRUN=<run> -DWORK=<empty folder> -P optionsrun.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
 
 # The data set opened through the menu and plotted: its presentation clicked
 # away, the file read again, a plain plot; then the options dialog.
@@ -101,33 +98,13 @@ else()
 endif()
 file(WRITE ${WORK}/script.txt "${script}")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt)
 
 # The picture of the plot: the curves' colours inside the frame and the grey
 # of the grid lines.
 function(checkplot)
-  execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc 00ffff 000080
-    RESULT_VARIABLE curves ERROR_VARIABLE why)
-  if(NOT curves EQUAL 0)
-    message(FATAL_ERROR "the plot's picture: ${why}")
-  endif()
-  execute_process(COMMAND ${PIXELS} ${WORK}/plot.png ffffcc c0c0c0
-    RESULT_VARIABLE lines ERROR_VARIABLE why)
-  if(NOT lines EQUAL 0)
-    message(FATAL_ERROR "no grid lines in the plot: ${why}")
-  endif()
+  expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
+  expect_colours("the grid lines in the plot" ${WORK}/plot.png ffffcc c0c0c0)
 endfunction()
 
 # The width and height of a PNG picture, from its header.

@@ -10,11 +10,8 @@
 #
 #   cmake -DQUOREL=<program> -DCHECKS=<test_plot_window> -DDEMO=<demo .xy>
 #         -DWORK=<empty folder> -P mainroad.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
 
 # Picture positions are twips of the plot picture (15 a pixel).
 file(WRITE ${WORK}/script.txt
@@ -70,27 +67,9 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 90)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt TIMEOUT 90)
 
-file(READ ${DEMO} before HEX)
-file(READ ${data} after HEX)
-string(SUBSTRING "${before}" 10 -1 before_rest)
-string(SUBSTRING "${after}" 10 -1 after_rest)
-if(NOT before_rest STREQUAL after_rest)
-  message(FATAL_ERROR "the data file changed beyond its state tag")
-endif()
+expect_same_past_tag("the data file" ${DEMO} ${data})
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_MAINROAD=${WORK}

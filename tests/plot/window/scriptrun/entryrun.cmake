@@ -6,8 +6,8 @@
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P entryrun.cmake
 cmake_policy(SET CMP0007 NEW)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work()
 
 # One answer to the prompt window.
 function(answer text)
@@ -83,8 +83,6 @@ box ok
 click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
-
-include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 
 quorel_run(${WORK}/typing.txt)
 if(NOT EXISTS ${WORK}/typed.xy)

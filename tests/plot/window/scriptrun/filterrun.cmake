@@ -8,11 +8,8 @@
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy> -DWORK=<empty folder> -P filterrun.cmake
 cmake_policy(SET CMP0007 NEW)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -58,7 +55,6 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_run(${WORK}/script.txt)
 
 printed_lines(${WORK}/plot.txt plotted)

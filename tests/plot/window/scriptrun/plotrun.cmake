@@ -8,11 +8,8 @@
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
 #         -DEXPECTED=<presentation texts> -DWORK=<empty folder> -P plotrun.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -46,25 +43,16 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_run(${WORK}/script.txt)
 
 # The presentation is the English table: its title, its first line and the
 # last one, which tells how to go on.
-file(READ ${WORK}/presentation.txt presentation)
-foreach(line
-    "PROGRAM   Q  U  O  R  E  L"
-    "This program enables to visualize on screen plots"
-    "The number of curves is limited to 25."
-    "(click on the screen or on the 'p' key to send to printer).")
-  string(FIND "${presentation}" "${line}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "the presentation lacks \"${line}\":\n${presentation}")
-  endif()
-endforeach()
-if(NOT EXISTS ${WORK}/presentation.png)
-  message(FATAL_ERROR "no snapshot of the presentation")
-endif()
+expect_texts("the presentation" ${WORK}/presentation.txt
+  "PROGRAM   Q  U  O  R  E  L"
+  "This program enables to visualize on screen plots"
+  "The number of curves is limited to 25."
+  "(click on the screen or on the 'p' key to send to printer).")
+expect_snapshots(presentation)
 
 # The plot's title, the x graduations from 0 to 2 pi and both curves' names.
 # Texts are padded to their field: the lines are compared stripped.
@@ -75,16 +63,6 @@ expect_lines("the plot" "${plotted}" "Sine and cosine" "0.00" "6.02" "sine" "cos
 # navy.
 expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
 
-file(READ ${DEMO} before HEX)
-file(READ ${data} after HEX)
-string(SUBSTRING "${before}" 10 -1 before_rest)
-string(SUBSTRING "${after}" 10 -1 after_rest)
-if(NOT before_rest STREQUAL after_rest)
-  message(FATAL_ERROR "the data file changed beyond its state tag")
-endif()
+expect_same_past_tag("the data file" ${DEMO} ${data})
 get_filename_component(title ${name} NAME_WE)
-foreach(digit 0 2 3 4 5 7)
-  if(EXISTS ${WORK}/${title}${digit})
-    message(FATAL_ERROR "member ${title}${digit} left after the program ended")
-  endif()
-endforeach()
+expect_no_members(${title})

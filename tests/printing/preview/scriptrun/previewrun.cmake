@@ -13,11 +13,7 @@
 #         -DRUN=<run> -DWORK=<empty folder> -P previewrun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
-get_filename_component(name ${DEMO} NAME)
-set(data ${WORK}/${name})
-configure_file(${DEMO} ${data} COPYONLY)
+quorel_work(COPY ${DEMO})
 if(RUN STREQUAL "plain")
   set(plottype "")
   set(paper ffffff)

@@ -12,8 +12,7 @@
 #         -DRUN=<run> -DWORK=<empty folder> -P printrun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+quorel_work()
 
 if(RUN STREQUAL "tofile")
   get_filename_component(name ${DEMO} NAME)

@@ -6,8 +6,7 @@
 #
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P criteria.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${WORK}/sets ${WORK}/out)
+quorel_work(FOLDERS sets out)
 
 set(typed "")
 foreach(value 2 2 1 3 2 5 3 1 2 4)

@@ -10,8 +10,8 @@
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DREFERENCE=<clstestref.txt> -DWORK=<empty folder>
 #         -P regclass.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work()
 
 set(points "")
 foreach(k RANGE 0 20)
@@ -96,25 +96,9 @@ wait Feuille2
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 90)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt TIMEOUT 90)
 
-foreach(picture scatter cardinality adjusted)
-  if(NOT EXISTS ${WORK}/${picture}.png)
-    message(FATAL_ERROR "no snapshot ${picture}.png")
-  endif()
-endforeach()
+expect_snapshots(scatter cardinality adjusted)
 
 set(log ${WORK}/drives/c/temp/z312/statistics.txt)
 if(NOT EXISTS ${log})

@@ -7,8 +7,8 @@
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DREFERENCE=<reference.txt>
 #         -DWORK=<empty folder> -P regression.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work()
 
 # The first two series of the reference: "rising" and "weak".
 file(WRITE ${WORK}/desc.txt "title regression run
@@ -88,25 +88,9 @@ wait Feuille2
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 90)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt TIMEOUT 90)
 
-foreach(picture scatter1 adjusted1 scatter2 adjusted2)
-  if(NOT EXISTS ${WORK}/${picture}.png)
-    message(FATAL_ERROR "no snapshot ${picture}.png")
-  endif()
-endforeach()
+expect_snapshots(scatter1 adjusted1 scatter2 adjusted2)
 
 # The non-empty lines of a block of the reference ("tests" or "forecast
 # 2.5") of a series, each stripped.
@@ -167,10 +151,4 @@ if(NOT infostatus EQUAL 0 OR NOT info MATCHES "Pages: +1\n" OR NOT images MATCHE
   message(FATAL_ERROR "the printed page is not one page holding the console:\n${info}\n${images}")
 endif()
 
-file(READ ${WORK}/orig.xy before HEX)
-file(READ ${WORK}/set.xy after HEX)
-string(SUBSTRING "${before}" 10 -1 before)
-string(SUBSTRING "${after}" 10 -1 after)
-if(NOT before STREQUAL after)
-  message(FATAL_ERROR "the data file changed beyond its tag")
-endif()
+expect_same_past_tag("the data file" ${WORK}/orig.xy ${WORK}/set.xy)

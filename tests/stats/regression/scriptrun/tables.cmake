@@ -6,8 +6,8 @@
 # left the current folder alone.
 #
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P tables.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work()
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok
@@ -28,19 +28,7 @@ click Feuille3.Commande1
 wait Feuille2
 click Feuille2.mnuquit1
 ")
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
+quorel_run(${WORK}/script.txt)
 if(NOT EXISTS ${WORK}/value.png)
   message(FATAL_ERROR "the value's picture is not in the starting folder: the current folder changed")
 endif()

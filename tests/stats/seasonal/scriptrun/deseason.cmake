@@ -5,8 +5,8 @@
 # program (R's decompose), the tables loaded, and the program quits.
 #
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P deseason.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work()
 
 set(values 12.5 8.25 10.75 15.5 13.25 9.5 11.25 16.75 14.5 10.25 12.75 17.5)
 set(typed "")
@@ -90,22 +90,8 @@ wait Feuille2
 click Feuille2.mnuquit1
 ")
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env
-    QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
-    XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home
-    ${QUOREL}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 90)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "quorel ended with ${status}: ${out} ${err}")
-endif()
-if(NOT EXISTS ${WORK}/choice.png)
-  message(FATAL_ERROR "no snapshot of the model-choice plot")
-endif()
+quorel_run(${WORK}/script.txt TIMEOUT 90)
+expect_snapshots(choice)
 
 # The coefficients and the deseasonalised values as decompose() gives them,
 # in the order the viewer lists them.
@@ -123,11 +109,7 @@ if(NOT found STREQUAL expected)
   message(FATAL_ERROR "the viewer's text differs:\n${found}\n--- expected:\n${expected}")
 endif()
 
-foreach(picture series equation)
-  if(NOT EXISTS ${WORK}/${picture}.png)
-    message(FATAL_ERROR "no snapshot of the ${picture} plot")
-  endif()
-endforeach()
+expect_snapshots(series equation)
 
 # The reference lines of one block of the series of this run.
 function(referenceblock head result)
