@@ -20,6 +20,7 @@
 #include "platform/files/filenum.h"
 #include "platform/ui/script.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QDate>
@@ -28,50 +29,15 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 using dataset::ds;
 using namespace xyfixture;
+using programfixture::expectpoints;
+using programfixture::withsmallfiles;
 
-class AddDataTest : public testenv::ScriptTest {
+class AddDataTest : public programfixture::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        testenv::ScriptTest::SetUp();
-        messages::resetstate();
-        ds = {};
-        dataset::choice = {};
-        dataset::dates = {};
-        editing::ad = {};
-        editing::links = {};
-        plot::frame::pf = {};
-        plot::curves::cv = {};
-        plot::window::pw = {};
-        plot::window::mainplot();
-        shell::shell.langletter = QStringLiteral("U");
-        shell::shell.modword.clear();
-        previoussettings = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
-        // The dialogs open in the data folder of key 0.
-        companion::writeKey(0, 0, dir.path());
-    }
-    void TearDown() override
-    {
-        testenv::ScriptTest::TearDown();
-        dataset::closefile(0);
-        files::Reset();
-        messages::Feuille3::instance().Unload();
-        plot::window::releaseplotwindows();
-        ds = {};
-        editing::links = {};
-        messages::resetstate();
-        qputenv("QUOREL_SETTINGS", previoussettings);
-    }
-
-    // The set of spec as its main file in the test's folder.
     // Each set of a test has a name of its own: the members of an earlier
     // one stay beside it while it counts as open.
     QString makeset(const SetSpec &spec)
@@ -82,12 +48,6 @@ protected:
         return file;
     }
 
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
-        answer(QStringLiteral("click Feuille3.Commande1"));
-    }
     // The date box of the insert program answered with text.
     static void datebox(const QString &text)
     {
@@ -95,7 +55,6 @@ protected:
         answer(QStringLiteral("click feuille13.commande1"));
     }
     static void cancel() { answer(QStringLiteral("click Feuille3.commande2")); }
-    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
 
     // The explanation, its notice, the file and No to the backup question.
     void start()
@@ -114,41 +73,6 @@ protected:
         reply(QString());
         box("no");
     }
-
-    // The data file as it stands, split into its areas.
-    struct Read {
-        std::vector<dataset::curverec> curves;
-        std::vector<dataset::pointrec> points;
-        QByteArray tail;  // from "C3" to the end
-    };
-    Read readback() const
-    {
-        files::Reset();
-        const QByteArray all = read(file);
-        Read r;
-        const auto g = dataset::decode<dataset::generalrec>(all.left(101));
-        qint64 np = 0;
-        for (int c = 1; c <= g.ncurves; ++c) {
-            r.curves.push_back(dataset::decode<dataset::curverec>(all.mid(103 + 62 * (c - 1), 62)));
-            np += r.curves.back().npoints;
-        }
-        const qint64 first = 105 + 62 * g.ncurves;
-        for (qint64 k = 0; k < np; ++k)
-            r.points.push_back(dataset::decode<dataset::pointrec>(all.mid(first + 30 * k, 30)));
-        r.tail = all.mid(first + 30 * np);
-        return r;
-    }
-    QByteArray tailbefore() const
-    {
-        const QByteArray all = bytes.main();
-        return all.mid(105 + 62 * bytes.ncurves + 30 * bytes.npoints);
-    }
-
-    QTemporaryDir dir;
-    QByteArray previoussettings;
-    QString file;
-    SetBytes bytes;
-    int made = 0;
 };
 
 // The points of the fixture with the new points put in at their places:
@@ -170,15 +94,6 @@ std::vector<dataset::pointrec> expected(const SetSpec &spec, const std::vector<s
         }
     }
     return all;
-}
-
-void expectpoints(const std::vector<dataset::pointrec> &got, const std::vector<dataset::pointrec> &want)
-{
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "record " << i + 1);
-        EXPECT_EQ(dataset::encode(got[i]), dataset::encode(want[i]));
-    }
 }
 
 // The curve a point is appended to: the first, a middle one, the last.
@@ -273,14 +188,7 @@ TEST_F(AddDataTest, AnErrorAnsweredNoLeavesTheFileAndTheMembersAsBefore)
     reply(QStringLiteral("6.5"));
     reply(QStringLiteral("1"));
     box("no");  // the error of the working copy's write: do not resume
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    rlimit small = kept;
-    small.rlim_cur = 4000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    editing::progajout(QString());
-    setrlimit(RLIMIT_FSIZE, &kept);
+    withsmallfiles([] { editing::progajout(QString()); });
     expectScriptClean();
     EXPECT_TRUE(messages::cancelled());
     EXPECT_EQ(read(file), bytes.main());
@@ -469,14 +377,7 @@ TEST_F(AddDataTest, ARebuildThatFailsAtTheEndIsReportedAndLeavesTheSetAsBefore)
     box("ok");  // message 854 and the error's text
     // The working copy is as long as the file; the rebuilt file is one
     // record longer and goes beyond the limit.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    rlimit small = kept;
-    small.rlim_cur = rlim_t(bytes.main().size() + 10);
-    setrlimit(RLIMIT_FSIZE, &small);
-    editing::progajout(QString());
-    setrlimit(RLIMIT_FSIZE, &kept);
+    withsmallfiles([] { editing::progajout(QString()); }, rlim_t(bytes.main().size() + 10));
     expectScriptClean();
     ASSERT_FALSE(ui::Script::instance().answered().empty());
     EXPECT_TRUE(ui::Script::instance().answered().back().text.startsWith(messages::msgtext(854)));

@@ -157,15 +157,15 @@ inline void expectpoints(const std::vector<dataset::pointrec> &got, const std::v
     }
 }
 
-// Runs body with files limited to 4000 bytes, so that the working copy of
-// a larger set fails on its first write.
-inline void withsmallfiles(const std::function<void()> &body)
+// Runs body with files limited to limit bytes (4000 unless given), so that
+// the working copy of a larger set fails on its first write.
+inline void withsmallfiles(const std::function<void()> &body, rlim_t limit = 4000)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit kept{};
     getrlimit(RLIMIT_FSIZE, &kept);
     rlimit small = kept;
-    small.rlim_cur = 4000;
+    small.rlim_cur = limit;
     setrlimit(RLIMIT_FSIZE, &small);
     body();
     setrlimit(RLIMIT_FSIZE, &kept);
