@@ -25,44 +25,7 @@ int endingwith(const std::vector<QString> &calls, const char *tail)
     return int(only(calls, [&](const QString &call) { return call.endsWith(QLatin1String(tail)); }).size());
 }
 
-// A plot area of width 150 from y 20 to the axis at 120 on a screen of
-// 200 x 150, 3 free columns, the paper ribbons ending at 140.
-class Axes : public Frame {
-protected:
-    void SetUp() override
-    {
-        Frame::SetUp();
-        pf.plotwidth = 150;
-        pf.plotbottom = 120;
-        pf.plottop = 20;
-        pf.plotheight = 90;
-        pf.freecols = 3;
-        pf.paperright = 140;
-        pf.axiscolor = 255;
-        pf.prnaxiswidth = 1;
-        shell::shell.scrwidthf = 200;
-        shell::shell.scrheightf = 150;
-        pf.paperaxis3dcount = 1;
-        pf.ribboncolor = 0xEFEFEF;
-        recordWindow(3);
-        recordPaper();
-    }
-
-    void bounds(char letter, bool right)
-    {
-        pf.plotx1 = right ? 0 : -10;
-        pf.plotx2 = right ? 10 : 0;
-        pf.ploty1 = letter == 'a' ? 0 : letter == 'b' ? -10 : -5;
-        pf.ploty2 = letter == 'b' ? 0 : 5;
-    }
-
-    static std::vector<QString> frame(const std::vector<QString> &calls)
-    {
-        return only(calls, [](const QString &call) {
-            return call.endsWith(u",BF") || call.endsWith(u",0") || call.endsWith(u",255");
-        });
-    }
-};
+class Axes : public frametest::SmallPlot {};
 
 TEST_F(Axes, WindowBandsAxesAndRibbonsOfEachCaseAndSide)
 {

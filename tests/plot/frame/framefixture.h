@@ -118,4 +118,49 @@ inline void window400()
     pf.su.infocols = 48;
 }
 
+// A plot area of width 150 from y 20 to the axis at 120 on a screen of
+// 200 x 150, 3 free columns, the paper axis at 140 with the ribbon colour
+// chosen earlier in the run; plot window 3 and the preview picture record
+// their calls.
+class SmallPlot : public Frame {
+protected:
+    void SetUp() override
+    {
+        Frame::SetUp();
+        pf.plotwidth = 150;
+        pf.plotbottom = 120;
+        pf.plottop = 20;
+        pf.plotheight = 90;
+        pf.freecols = 3;
+        pf.paperright = 140;
+        pf.axiscolor = 255;
+        pf.prnaxiswidth = 1;
+        shell::shell.scrwidthf = 200;
+        shell::shell.scrheightf = 150;
+        pf.paperaxis3dcount = 1;
+        pf.ribboncolor = 0xEFEFEF;
+        recordWindow(3);
+        recordPaper();
+    }
+
+    // The bounds of case a (y from 0 up), b (y down to 0) or c (y across
+    // 0), x from 0 to 10 (right) or from -10 to 0.
+    void bounds(char letter, bool right)
+    {
+        pf.plotx1 = right ? 0 : -10;
+        pf.plotx2 = right ? 10 : 0;
+        pf.ploty1 = letter == 'a' ? 0 : letter == 'b' ? -10 : -5;
+        pf.ploty2 = letter == 'b' ? 0 : 5;
+    }
+
+    // The bands and the black or axis-coloured lines: what is left when the
+    // ribbons' strokes are taken out.
+    static std::vector<QString> frame(const std::vector<QString> &calls)
+    {
+        return only(calls, [](const QString &call) {
+            return call.endsWith(u",BF") || call.endsWith(u",0") || call.endsWith(u",255");
+        });
+    }
+};
+
 } // namespace frametest

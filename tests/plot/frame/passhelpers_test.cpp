@@ -165,49 +165,16 @@ TEST_F(Frame, RowScaleOfNamedAndNumericAxes)
     EXPECT_FLOAT_EQ(pf.yrowfactor, (400 - 40 + 2 - 2) / 400.0f) << "at least 2 units are kept";
 }
 
-// prefix1 on plot window 3 and on the preview picture, with a plot area of
-// width 150 from y 20 to the axis at 120, a screen of 200 x 150, 5 rows,
-// 3 free columns, 10 grid columns and a paper axis of 140.
-class Prefix1 : public Frame {
+// prefix1 on plot window 3 and on the preview picture, on the small plot
+// area with 5 rows and 10 grid columns.
+class Prefix1 : public frametest::SmallPlot {
 protected:
     void SetUp() override
     {
-        Frame::SetUp();
-        pf.plotwidth = 150;
-        pf.plotbottom = 120;
-        pf.plottop = 20;
-        pf.plotheight = 90;
+        SmallPlot::SetUp();
         pf.plotrows = 5;
         pf.sizefactor = 1;
-        pf.freecols = 3;
         pf.gridcols = 10;
-        pf.paperright = 140;
-        pf.axiscolor = 255;
-        pf.prnaxiswidth = 1;
-        shell::shell.scrwidthf = 200;
-        shell::shell.scrheightf = 150;
-        // The ribbon colour was chosen earlier in the run.
-        pf.paperaxis3dcount = 1;
-        pf.ribboncolor = 0xEFEFEF;
-        recordWindow(3);
-        recordPaper();
-    }
-
-    void bounds(char letter, bool right)
-    {
-        pf.plotx1 = right ? 0 : -10;
-        pf.plotx2 = right ? 10 : 0;
-        pf.ploty1 = letter == 'a' ? 0 : letter == 'b' ? -10 : -5;
-        pf.ploty2 = letter == 'b' ? 0 : 5;
-    }
-
-    // The bands and the black or axis-coloured lines: what is left when the
-    // ribbons' strokes are taken out.
-    static std::vector<QString> frame(const std::vector<QString> &calls)
-    {
-        return only(calls, [](const QString &call) {
-            return call.endsWith(u",BF") || call.endsWith(u",0") || call.endsWith(u",255");
-        });
     }
 };
 
