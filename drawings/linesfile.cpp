@@ -10,7 +10,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
-#include "shell/utils.h"
 
 #include <optional>
 
@@ -96,18 +95,17 @@ bool nblineskey(const QString &line, Header &h)
     const int at = InStr(line, QStringLiteral("nblines="));
     if (at == 0)
         return true;
-    QString value = rest(line, at, 8);
-    bool valid = false;
+    std::optional<int> count;
     try {
-        valid = isok(shell::checknum(value, 2, 100));
+        count = wholenumber(rest(line, at, 8), 2, 100);
     } catch (const runtime::vberror &) {
-        valid = false;  // beyond 32 bits: no line count either
+        count.reset();  // beyond 32 bits: no line count either
     }
-    if (!valid) {
+    if (!count) {
         headererror(1441);
         return false;
     }
-    h.lines = runtime::CInt(value);
+    h.lines = *count;
     h.mask += 2;
     return true;
 }
@@ -281,12 +279,13 @@ void sizesections(int count, bool preserve)
     }
 }
 
-QString sectionheader(QString number, const QString &name)
+QString sectionheader(const QString &number, const QString &name)
 {
     readerrec &rs = dwg.readstate;
-    if (!isok(shell::checknum(number, 1, MaxSectionNumber)))
+    const std::optional<int> checked = wholenumber(number, 1, MaxSectionNumber);
+    if (!checked)
         return QStringLiteral("bad");
-    const std::int16_t n = runtime::CInt(number);
+    const auto n = std::int16_t(*checked);
     std::int16_t &ncurves = dataset::ds.ncurves;
     if (rs.cursect == 0) {
         rs.cursect = n;

@@ -5,6 +5,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
+#include "shell/utils.h"
 
 #include <cmath>
 
@@ -60,6 +61,17 @@ int lastpos(const QString &text, const QString &find)
     if (lower > 0)
         return lower;
     return runtime::InStrRev(text, runtime::UCase(find));
+}
+
+std::optional<int> wholenumber(QString text, int min, int max)
+{
+    if (shell::checknum(text, min, max) != QLatin1String("ok"))
+        return std::nullopt;
+    // The check converted the text already: this conversion cannot fail.
+    const std::int32_t value = runtime::CLng(text);
+    if (value < min || value > max)
+        return std::nullopt;
+    return value;
 }
 
 QString fixedtext(double value, int decimals)

@@ -6,6 +6,8 @@
 // place of a letter in either case.
 #include <QString>
 
+#include <optional>
+
 namespace drawings {
 
 // The text itself when it converts to a single under the user's locale (or
@@ -30,6 +32,13 @@ double calcdist(double x1, double y1, double x2, double y2);
 // The 1-based place of the last find in lower case, else of the last find in
 // upper case; 0 when neither occurs.
 int lastpos(const QString &text, const QString &find);
+
+// The whole number of a text that shell::checknum accepts from min to max,
+// or nullopt. The check reads the digits before a grouping separator only,
+// while the conversion reads them all ("1,5" is checked as 1 and converts to
+// 15 under a point locale): the number converted must lie in the range too.
+// A run-time error of the check is raised.
+std::optional<int> wholenumber(QString text, int min, int max);
 
 // The value with a fixed count of decimals (1 to 5; any other count gives 6),
 // under the user's decimal separator, without grouping.

@@ -9,7 +9,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
-#include "shell/utils.h"
 
 namespace drawings {
 
@@ -159,11 +158,12 @@ bool isfraction(const QString &text)
 }
 
 // A line number from 1 to maxline, stored in c when it is one.
-bool linenumber(QString text, int maxline, int &c)
+bool linenumber(const QString &text, int maxline, int &c)
 {
-    if (!isok(shell::checknum(text, 1, maxline)))
+    const std::optional<int> number = wholenumber(text, 1, maxline);
+    if (!number)
         return false;
-    c = runtime::CInt(text);
+    c = *number;
     return true;
 }
 

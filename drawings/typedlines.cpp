@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
+#include "platform/runtime/vberror.h"
 #include "shell/state.h"
 
 namespace drawings {
@@ -73,7 +74,15 @@ QString typedline(const QString &text, int i)
         const QString fixed = fixdecsep(texts[k]);
         if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
             return refused(box::msg(337), box::Question);
-        xy[k] = runtime::CSng(fixed);
+        try {
+            xy[k] = runtime::CSng(fixed);
+        } catch (const runtime::vberror &) {
+            // The check reads the digits before a grouping separator only
+            // ("1,1e38" is 1 to it and 11e38 to the conversion under a point
+            // locale): a text beyond the single range is refused as out of
+            // range, not left to end the run and lose the lines typed so far.
+            return refused(box::msg(337), box::Question);
+        }
     }
     linerec &line = dwg.linetab[i];
     line.x1 = xy[0];

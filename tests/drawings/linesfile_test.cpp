@@ -112,7 +112,8 @@ TEST_F(LinesHeader, AnInvalidValueIsAskedAboutAndYesTakesTheDefault)
 
 TEST_F(LinesHeader, ABadLineCountEndsTheOperation)
 {
-    for (const char *count : {"1", "101", "x", "2.5", "99999999999"}) {
+    // "3,2767" is checked as 3 but converts to 32767 under a point locale.
+    for (const char *count : {"1", "101", "x", "2.5", "99999999999", "3,2767"}) {
         SCOPED_TRACE(count);
         ui::Script::instance().reset();
         ops = {};
@@ -244,6 +245,8 @@ TEST_F(LinesBody, TypedLinesRefusedOrStored)
         {"1:2:3&4:5", "box yes", "redo", 337},
         {"1&2:3:4", "box yes", "redo", 337},
         {"1:2&3:4 <bord>", "box no", "quit", 337},
+        // Checked as 1 but converted as 11e38 under a point locale.
+        {"1,1e38:2&3:4", "box yes", "redo", 337},
     };
     dwg.linetab.redim(0, 1);
     dwg.typedlines.redim(0, 1);
@@ -436,6 +439,7 @@ TEST_F(LinesBody, ReadrecordResults)
         {"1:2 3:4", "bad"},
         {"1&2:3:4", "bad"},
         {"[0:a]", "bad"},
+        {"[1,6:a]", "bad"},  // checked as 1, converted as 16
         {"[3:a]", "oksec"},
         {"a:2&3:4", "badstx1"},
         {"1:b&3:4", "badsty1"},

@@ -134,6 +134,9 @@ TEST_F(RibLinks, RecordsInsideAndOutsideSections)
         {"0.5:2", "bad", 1, 3},
         {"0.2-0.4:1:2", "bad", 1, 3},
         {"abc", "bad", 1, 3},
+        // Checked as 1 but converted as 15 under a point locale.
+        {"0.5:1,5:2", "bad", 1, 3},
+        {"[2:1,5]", "bad", 2, 3},
     };
     QString rectext;
     int c1 = 0, c2 = 0, hasattr = 0;
