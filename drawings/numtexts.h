@@ -2,8 +2,9 @@
 // Number texts and small routines of the line drawings: making a typed number
 // convertible whatever decimal separator it was typed with, the point-decimal
 // text of the drawing scripts, the fixed-decimal text of the bellows files,
-// the tolerance of equal coordinates, the distance of two points and the last
-// place of a letter in either case.
+// the tolerance of equal coordinates, the distance of two points, the last
+// place of a letter in either case and the whole numbers the file readers
+// take from a checked text.
 #include <QString>
 
 #include <optional>
