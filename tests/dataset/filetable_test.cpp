@@ -137,7 +137,24 @@ TEST_F(FileTable, SetdirtyClearingLeavesModified)
     EXPECT_EQ(ds.modified, 0);
 }
 
-class RecordAccess : public DataSetTest {};
+class RecordAccess : public DataSetTest {
+protected:
+    // Member 7 of the given bytes and the weight tables of its curves, each
+    // curve's first record and count in curve order.
+    void weightMember(const QByteArray &bytes, const std::vector<std::pair<std::int32_t, std::int32_t>> &curves)
+    {
+        writeAll(path("m7"), bytes);
+        ds.setfile7 = path("m7");
+        const int n = static_cast<int>(curves.size());
+        ds.ncurves = static_cast<std::int16_t>(n);
+        ds.weightfirst.redim(0, n);
+        ds.weightcount.redim(0, n);
+        for (int c = 1; c <= n; ++c) {
+            ds.weightfirst[c] = curves[std::size_t(c - 1)].first;
+            ds.weightcount[c] = curves[std::size_t(c - 1)].second;
+        }
+    }
+};
 
 TEST_F(RecordAccess, GetrecReadsWithinTheFileOnly)
 {
@@ -187,15 +204,7 @@ TEST_F(RecordAccess, FindweightReadsConsecutiveWeightsOnce)
 {
     HandBytes weights;
     weights.i32(1).i16(1).f32(1).f32(0.5f).i32(2).i16(1).f32(2).f32(0.25f).i32(3).i16(2).f32(1).f32(4);
-    writeAll(path("m7"), weights.data);
-    ds.setfile7 = path("m7");
-    ds.ncurves = 2;
-    ds.weightfirst.redim(0, 2);
-    ds.weightcount.redim(0, 2);
-    ds.weightfirst[1] = 1;
-    ds.weightcount[1] = 2;
-    ds.weightfirst[2] = 3;
-    ds.weightcount[2] = 1;
+    weightMember(weights.data, {{1, 2}, {3, 1}});
     std::int32_t rec = -1;
     std::int32_t errors = 0;
     EXPECT_EQ(findweight(1, 1, 1.0f, rec, errors), 0.5f);
@@ -248,13 +257,7 @@ TEST_F(RecordAccess, FindweightStopsAtTheEndOfTheWeightMember)
         ui::Script::instance().reset();
         HandBytes weights;
         weights.i32(1).i16(1).f32(1).f32(0.5f).i32(2).i16(row.lastCurve).f32(2).f32(0.25f);
-        writeAll(path("m7"), weights.data);
-        ds.setfile7 = path("m7");
-        ds.ncurves = 1;
-        ds.weightfirst.redim(0, 1);
-        ds.weightcount.redim(0, 1);
-        ds.weightfirst[1] = 1;
-        ds.weightcount[1] = 1000;
+        weightMember(weights.data, {{1, 1000}});
         for (int i = 0; i < row.boxes; ++i)
             answer(QStringLiteral("box ok"));
         std::int32_t rec = -1;
