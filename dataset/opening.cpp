@@ -486,11 +486,16 @@ void openLin()
     deleteQuietly(ds.setfile2);
     ds.setfile2 = valueMemberPath(B, SetKind::lin);
     const linrrec header = decode<linrrec>(mainBytes(1, linrrec::length));
+    // A negative number of criteria is no table: with both negative their
+    // product would be taken for a count of cells, which the editing would
+    // list and write over the criteria's own records.
+    if (header.dimx < 0 || header.dimy < 0)
+        return refuseDamaged();
     writeMember(B, mainBytes(1, linrrec::length));
-    const qint64 count = linValueCount(std::max<qint64>(0, header.dimx), std::max<qint64>(0, header.dimy));
+    const qint64 count = linValueCount(header.dimx, header.dimy);
     if (count > MaxStatValues)
         runtime::raise(err::Overflow);
-    const qint64 expected = linLength(std::max<qint64>(0, header.dimx), std::max<qint64>(0, header.dimy));
+    const qint64 expected = linLength(header.dimx, header.dimy);
     if (files::LOF(1) != expected && !acceptLength(files::LOF(1), expected)) {
         closefile(0);
         ds.openresult = QStringLiteral("n");

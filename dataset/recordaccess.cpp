@@ -128,6 +128,19 @@ int keyKind(const QString &key)
     return 0;
 }
 
+// The last weight record of a curve that member 7 holds. A count from a
+// damaged curve record can claim records far beyond the member's end; none
+// of them is read, and each would show the record read last once more.
+std::int32_t lastWeightRecord(std::int32_t first, std::int32_t count)
+{
+    const qint64 last = qint64(first) + count - 1;
+    if (last < first)
+        return first - 1;
+    if (ds.opentable[7] == 0)
+        openMember(7);
+    return static_cast<std::int32_t>(std::min(last, files::LOF(7) / weightrec::length));
+}
+
 bool tuningValid(const tuningrec &t)
 {
     static const int widths[] = {640, 800, 1024, 1152, 1280};
@@ -221,7 +234,7 @@ float findweight(int mode, int curve, float x, std::int32_t &recout, std::int32_
     for (;;) {
         try {
             const std::int32_t first = ds.weightfirst[curve];
-            const std::int32_t last = first + ds.weightcount[curve] - 1;
+            const std::int32_t last = lastWeightRecord(first, ds.weightcount[curve]);
             for (std::int32_t i = first + ds.weightcursor; i <= last; ++i) {
                 getrec(0, 7, 0, i, 7, QStringLiteral("r"));
                 const weightrec &w = ds.weightbuf;

@@ -120,9 +120,12 @@ QString unpackedCodes(const std::int16_t *codes)
 
 void packCodes(const QString &text, std::int16_t *codes)
 {
+    // A text longer than the array, from a file edited by hand, is cut; its
+    // length element says how many codes the array holds.
     std::fill(codes, codes + PackedTextSize, std::int16_t(0));
-    codes[0] = static_cast<std::int16_t>(text.size());
-    for (int i = 0; i < std::min<qsizetype>(text.size(), MaxKeyText); ++i)
+    const int length = static_cast<int>(std::min<qsizetype>(text.size(), MaxKeyText));
+    codes[0] = static_cast<std::int16_t>(length);
+    for (int i = 0; i < length; ++i)
         codes[i + 1] = runtime::cp1252::encodeChar(text[i]);
 }
 

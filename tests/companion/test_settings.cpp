@@ -118,6 +118,24 @@ TEST_F(SettingsStore, TextsKeepLineBreaksBackslashesAndTheEuroSign)
     EXPECT_EQ(readKey(1).text, QString(255, u'x'));
 }
 
+// A text longer than the store keeps can only come from a file edited by
+// hand: the code array gets its first 255 characters and says so in its
+// length element.
+TEST_F(SettingsStore, AnOverlongStoredTextFillsTheCodeArrayOnly)
+{
+    for (const int length : {256, 300, 40000, 100000}) {
+        SCOPED_TRACE(length);
+        writeFile("4=7," + QByteArray(length, 'x') + "\n");
+        Codes codes;
+        codes.fill(-1);
+        std::int16_t value = 0;
+        readkey(0, 4, value, codes.data());
+        EXPECT_EQ(value, 7);
+        EXPECT_EQ(codes[0], 255);
+        EXPECT_EQ(unpacked(codes), QString(255, u'x'));
+    }
+}
+
 TEST_F(SettingsStore, MissingFileReadsAsEmptyKeys)
 {
     EXPECT_FALSE(QFile::exists(path_));

@@ -226,6 +226,9 @@ TEST_F(Damage, DamagedFilesAreRefusedOrOpenedWithoutHarm)
         {".tms with fewer values than it counts", "set.tms", tmsSet(5, 2), {877}, true},
         {".tms with a lower-case periodicity", "set.tms", tmsSet(2, 2, "m"), {36}, false},
         {".lin with fewer values than it counts", "set.lin", linSet(2, 2, 3), {877}, true},
+        {".lin with a negative dimension", "set.lin", linSet(2, -1, 2), {36}, false},
+        {".lin with both dimensions negative", "set.lin", linSet(-2, -3, 1), {36}, false},
+        {".lin with both dimensions -32768", "set.lin", linSet(-32768, -32768, 0), {36}, false},
         {"an empty file", "set.xy", QByteArray(), {}, false},
     };
     const qint64 memoryBefore = peakMemoryKb();

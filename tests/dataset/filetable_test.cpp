@@ -137,7 +137,24 @@ TEST_F(FileTable, SetdirtyClearingLeavesModified)
     EXPECT_EQ(ds.modified, 0);
 }
 
-class RecordAccess : public DataSetTest {};
+class RecordAccess : public DataSetTest {
+protected:
+    // Member 7 of the given bytes and the weight tables of its curves, each
+    // curve's first record and count in curve order.
+    void weightMember(const QByteArray &bytes, const std::vector<std::pair<std::int32_t, std::int32_t>> &curves)
+    {
+        writeAll(path("m7"), bytes);
+        ds.setfile7 = path("m7");
+        const int n = static_cast<int>(curves.size());
+        ds.ncurves = static_cast<std::int16_t>(n);
+        ds.weightfirst.redim(0, n);
+        ds.weightcount.redim(0, n);
+        for (int c = 1; c <= n; ++c) {
+            ds.weightfirst[c] = curves[std::size_t(c - 1)].first;
+            ds.weightcount[c] = curves[std::size_t(c - 1)].second;
+        }
+    }
+};
 
 TEST_F(RecordAccess, GetrecReadsWithinTheFileOnly)
 {
@@ -187,15 +204,7 @@ TEST_F(RecordAccess, FindweightReadsConsecutiveWeightsOnce)
 {
     HandBytes weights;
     weights.i32(1).i16(1).f32(1).f32(0.5f).i32(2).i16(1).f32(2).f32(0.25f).i32(3).i16(2).f32(1).f32(4);
-    writeAll(path("m7"), weights.data);
-    ds.setfile7 = path("m7");
-    ds.ncurves = 2;
-    ds.weightfirst.redim(0, 2);
-    ds.weightcount.redim(0, 2);
-    ds.weightfirst[1] = 1;
-    ds.weightcount[1] = 2;
-    ds.weightfirst[2] = 3;
-    ds.weightcount[2] = 1;
+    weightMember(weights.data, {{1, 2}, {3, 1}});
     std::int32_t rec = -1;
     std::int32_t errors = 0;
     EXPECT_EQ(findweight(1, 1, 1.0f, rec, errors), 0.5f);
@@ -223,6 +232,40 @@ TEST_F(RecordAccess, FindweightCountsOutOfRangeCurves)
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(findweight(1, 5, 1.0f, rec, errors), 0.0f) << "the message is shown once";
     EXPECT_EQ(errors, 2);
+}
+
+// A damaged curve record can claim far more weight records than member 7
+// holds: the search ends with the member's last record, and a record with a
+// wrong curve number is told of once, not once for every claimed record.
+TEST_F(RecordAccess, FindweightStopsAtTheEndOfTheWeightMember)
+{
+    const struct {
+        const char *what;
+        std::int16_t lastCurve;   // curve number of the member's second record
+        float x;
+        float weight;
+        std::int32_t rec;
+        int boxes;                // message 1137
+    } rows[] = {
+        {"a match in the member", 1, 2.0f, 0.25f, 2, 0},
+        {"no match", 1, 7.0f, 0.0f, 0, 0},
+        {"a wrong curve number last", 9, 7.0f, 0.0f, 0, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        closefile(0);
+        ui::Script::instance().reset();
+        HandBytes weights;
+        weights.i32(1).i16(1).f32(1).f32(0.5f).i32(2).i16(row.lastCurve).f32(2).f32(0.25f);
+        weightMember(weights.data, {{1, 1000}});
+        for (int i = 0; i < row.boxes; ++i)
+            answer(QStringLiteral("box ok"));
+        std::int32_t rec = -1;
+        std::int32_t errors = 0;
+        EXPECT_EQ(findweight(1, 1, row.x, rec, errors), row.weight);
+        EXPECT_EQ(rec, row.rec);
+        expectScriptClean();
+    }
 }
 
 TEST_F(RecordAccess, CopytuningsMarksInvalidAndSkipsHashed)
