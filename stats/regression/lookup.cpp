@@ -38,7 +38,7 @@ Next refused(int message)
 
 // A whole number within 1..most, the text repaired in place as checknum
 // does; false when it is not one. The value is the one checknum bounded,
-// so that a form it reads ("&H6", a thousands separator) gives that number.
+// so that the other forms it reads ("&H6", "&O7") give their number.
 bool degree(QString text, int most, int &value)
 {
     if (shell::checknum(text, 1, most) != QLatin1String("ok"))
