@@ -18,6 +18,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 namespace generated {
 
 using messages::msgtext;
@@ -110,6 +112,16 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
     int count = 0, last = 0;
     if (file.size() >= DbmdlRecLen && !lastrecord(file, count, last))
         return;
+    if (count >= std::numeric_limits<std::int16_t>::max()) {
+        messages::msgbox(0, runtime::errorDescription(runtime::err::Overflow) + QStringLiteral(" : ") + dbpath(), 16,
+                         msgtext(98));
+        return;
+    }
+    // A damaged last number that would put the new record over one the file
+    // holds, or give it a number no record carries, numbers it on from the
+    // records the file holds instead.
+    if (last < count || last >= std::numeric_limits<std::int16_t>::max())
+        last = count;
     dbmdlbuf = {};
     dbmdlbuf.title = runtime::cp1252::encode(title.left(20));
     dbmdlbuf.iter = iter;

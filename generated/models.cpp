@@ -26,6 +26,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cmath>
+
 namespace generated {
 
 using messages::msgtext;
@@ -256,12 +258,13 @@ QString paramvalue(const QString &line)
     return value;
 }
 
-// A parameter value that does not read as a number is error 13.
+// A parameter value that does not read as a finite number is error 13:
+// "nan" and "inf" would otherwise be taken for a window or a colour.
 double number(const QString &text)
 {
     bool ok = false;
     const double v = text.toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(v))
         runtime::raise(runtime::err::TypeMismatch);
     return v;
 }
@@ -272,6 +275,15 @@ std::int16_t whole16(const QString &text)
     if (v < -32768 || v > 32767)
         runtime::raise(runtime::err::Overflow);
     return std::int16_t(v);
+}
+
+// The second colour keeps its whole part; a value no Long holds is error 6.
+std::int32_t whole32(const QString &text)
+{
+    const double v = std::trunc(number(text));
+    if (v < -2147483648.0 || v > 2147483647.0)
+        runtime::raise(runtime::err::Overflow);
+    return std::int32_t(v);
 }
 
 std::int16_t failedload(const QString &why)
@@ -342,7 +354,7 @@ std::int16_t loadmodel()
         std::int32_t col2 = fr.modelcol2;
         if (lines.size() == 9) {
             col1 = whole16(paramvalue(lines[7]));
-            col2 = std::int32_t(generated::number(paramvalue(lines[8])));
+            col2 = whole32(paramvalue(lines[8]));
         }
         fr.fracx1 = v[0], fr.fracx2 = v[1], fr.fracy1 = v[2], fr.fracy2 = v[3];
         plot::window::pw.fracrefx = v[4], plot::window::pw.fracrefy = v[5];

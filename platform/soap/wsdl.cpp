@@ -19,6 +19,8 @@ const QString SchemaNs = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 
 // The toolkit's number for a description it could not read.
 constexpr int WsdlLoadFailed = -2147024809;
+// The most operations the ports of a description may offer in all.
+constexpr std::size_t MaxOperations = 10000;
 
 [[noreturn]] void loadfailed(const QString &why)
 {
@@ -92,7 +94,8 @@ struct Definitions {
     std::map<QString, SchemaElement> complextypes;
     std::map<QString, std::vector<MessagePart>> messages;
     std::map<QString, std::map<QString, PortTypeOperation>> porttypes;
-    std::vector<QString> porttypeorder;
+    // The operation names of each port type, in the order of the document.
+    std::map<QString, std::vector<QString>> porttypeorder;
     std::map<QString, Binding> bindings;
 };
 
@@ -128,6 +131,7 @@ void readporttypes(const QDomElement &root, Definitions &defs)
     for (const QDomElement &porttype : children(root, WsdlNs, QStringLiteral("portType"))) {
         const QString name = porttype.attribute(QStringLiteral("name"));
         auto &operations = defs.porttypes[name];
+        std::vector<QString> &order = defs.porttypeorder[name];
         for (const QDomElement &operation : children(porttype, WsdlNs, QStringLiteral("operation"))) {
             PortTypeOperation op;
             op.documentation = documentation(operation);
@@ -135,7 +139,7 @@ void readporttypes(const QDomElement &root, Definitions &defs)
             op.output = localname(child(operation, WsdlNs, QStringLiteral("output")).attribute(QStringLiteral("message")));
             const QString opname = operation.attribute(QStringLiteral("name"));
             if (!operations.count(opname))
-                defs.porttypeorder.push_back(name + QLatin1Char('\n') + opname);
+                order.push_back(opname);
             operations[opname] = op;
         }
     }
@@ -260,11 +264,7 @@ std::vector<WsdlOperation> operationsof(const Binding &binding, const Definition
     const auto porttype = defs.porttypes.find(binding.porttype);
     if (porttype == defs.porttypes.end())
         return made;
-    for (const QString &key : defs.porttypeorder) {
-        const int cut = key.indexOf(QLatin1Char('\n'));
-        if (key.left(cut) != binding.porttype)
-            continue;
-        const QString name = key.mid(cut + 1);
+    for (const QString &name : defs.porttypeorder.at(binding.porttype)) {
         const PortTypeOperation &source = porttype->second.at(name);
         const auto bound = binding.operations.find(name);
         const BindingOperation bop = bound == binding.operations.end() ? BindingOperation{QString(), binding.style, QString()}
@@ -286,6 +286,9 @@ std::vector<WsdlOperation> operationsof(const Binding &binding, const Definition
 std::vector<WsdlService> servicesof(const QDomElement &root, const Definitions &defs)
 {
     std::vector<WsdlService> made;
+    // Every port holds its own copy of its binding's operations: many ports
+    // on a binding of many operations would fill the memory.
+    std::size_t listed = 0;
     for (const QDomElement &element : children(root, WsdlNs, QStringLiteral("service"))) {
         WsdlService service;
         service.Name = element.attribute(QStringLiteral("name"));
@@ -300,6 +303,9 @@ std::vector<WsdlService> servicesof(const QDomElement &root, const Definitions &
             port.Documentation = documentation(portelement);
             port.Address = child(portelement, SoapNs, QStringLiteral("address")).attribute(QStringLiteral("location"));
             port.Operations = operationsof(binding->second, defs);
+            listed += port.Operations.size();
+            if (listed > MaxOperations)
+                loadfailed(QStringLiteral("the description offers more than %1 operations").arg(MaxOperations));
             service.Ports.push_back(port);
         }
         made.push_back(service);

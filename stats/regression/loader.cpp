@@ -17,6 +17,7 @@
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
+#include "platform/runtime/convert.h"
 #include "platform/ui/dialogs.h"
 #include "shell/feuille2.h"
 #include "shell/folders.h"
@@ -435,7 +436,8 @@ bool Loader::asksize(int slot, int most, int prompt)
         }
         QString text = reply;
         if (shell::checknum(text, 1, top) == QLatin1String("ok")) {
-            sizes_[slot] = std::int16_t(text.toDouble());
+            // The number checknum bounded, whatever form it was typed in.
+            sizes_[slot] = std::int16_t(runtime::Val(text));
             return true;
         }
         if (!yes(msgbox(1, msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)))) {

@@ -6,6 +6,7 @@
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
 #include "platform/ui/dialogs.h"
@@ -36,12 +37,13 @@ Next refused(int message)
 }
 
 // A whole number within 1..most, the text repaired in place as checknum
-// does; false when it is not one.
+// does; false when it is not one. The value is the one checknum bounded,
+// so that the other forms it reads ("&H6", "&O7") give their number.
 bool degree(QString text, int most, int &value)
 {
     if (shell::checknum(text, 1, most) != QLatin1String("ok"))
         return false;
-    value = int(text.toDouble());
+    value = int(runtime::Val(text));
     return true;
 }
 

@@ -165,6 +165,34 @@ TEST_F(FractalTest, StoredViewsAreNumberedOnFromTheLastRecord)
     EXPECT_EQ(generated::decodedbmdl(after.mid(7 * 78)).recno, 8);
 }
 
+TEST_F(FractalTest, ADamagedLastNumberNeverPutsAStoredViewOverAnother)
+{
+    struct Row {
+        const char *name;
+        std::int16_t lastnumber;
+    };
+    const Row rows[] = {{"a last number of 0", 0},
+                        {"a last number below the count", 2},
+                        {"a negative last number", -1},
+                        {"the largest number", 32767}};
+    const QString file = work(QStringLiteral("dbmdl.bin"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray held;
+        for (std::int16_t k = 1; k <= 3; ++k)
+            held += generated::encodedbmdl({QByteArray("kept"), k == 3 ? row.lastnumber : k, 100, double(k), 1, -2, 2,
+                                            0, 0, 1, 0});
+        writeAll(file, held);
+        generated::adddbmdl(QStringLiteral("new"), 100, 0, 1, 0, 1, 0, 0, 1, 0);
+        const QByteArray after = readAll(file);
+        ASSERT_EQ(after.size(), 4 * 78);
+        EXPECT_EQ(after.left(3 * 78), held);
+        const generated::dbmdlrec added = generated::decodedbmdl(after.mid(3 * 78));
+        EXPECT_EQ(added.recno, 4);
+        EXPECT_EQ(added.title, QByteArray("new                 "));
+    }
+}
+
 TEST_F(FractalTest, AStoredViewIsReproducedByItsReferencePoint)
 {
     struct Row {

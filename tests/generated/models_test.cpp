@@ -3,8 +3,11 @@
 #include "tests/generated/fracfixture.h"
 
 #include "messages/errors.h"
+#include "platform/runtime/vberror.h"
 
 #include <QFile>
+
+#include <limits>
 
 using generated::fr;
 
@@ -18,6 +21,14 @@ QByteArray params(const char *x1, int lines)
     for (int k = 0; k < lines; ++k)
         text += all[k] + "\r\n";
     return text;
+}
+
+// The nine lines with one value replaced.
+QByteArray paramswith(int line, const QByteArray &value)
+{
+    QList<QByteArray> lines = params("-1", 9).split('\n');
+    lines[line] = lines[line].left(lines[line].indexOf('=') + 1) + value + '\r';
+    return lines.join('\n');
 }
 
 } // namespace
@@ -95,6 +106,51 @@ TEST_F(FractalTest, LoadingReadsTheParametersWithEitherSeparatorAndKeepsTheColou
     EXPECT_DOUBLE_EQ(fr.fracx1, 3.0);
     EXPECT_EQ(fr.modelcol1, 4);
     EXPECT_EQ(fr.modelcol2, 5);
+}
+
+TEST_F(FractalTest, LoadingRefusesAValueNoNumberOrNoColourHoldsAndKeepsTheModelShown)
+{
+    struct Row {
+        const char *name;
+        int line;
+        const char *value;
+        int error;
+    };
+    const Row rows[] = {
+        {"a window bound of nan", 0, "nan", runtime::err::TypeMismatch},
+        {"an infinite reference", 4, "inf", runtime::err::TypeMismatch},
+        {"an iteration count of nan", 6, "nan", runtime::err::TypeMismatch},
+        {"a first colour of -inf", 7, "-inf", runtime::err::TypeMismatch},
+        {"a second colour of nan", 8, "NaN", runtime::err::TypeMismatch},
+        {"a second colour past a Long", 8, "99999999999", runtime::err::Overflow},
+        {"a second colour below a Long", 8, "-2147483649", runtime::err::Overflow},
+    };
+    touch(QStringLiteral("mdl0.bmc"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        writeAll(work(QStringLiteral("mdl0.txt")), paramswith(row.line, row.value));
+        fr.fracnum = 1;
+        fr.modeltxt.clear();
+        fr.fracx1 = 5, plot::window::pw.fracrefx = 6, fr.fraciter = 77, fr.modelcol1 = 3, fr.modelcol2 = 4;
+        answer(QStringLiteral("box ok"));
+        EXPECT_EQ(generated::loadmodel(), 0);
+        const QStringList boxes = boxtexts();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_TRUE(boxes.last().contains(runtime::errorDescription(row.error))) << boxes.last().toStdString();
+        EXPECT_TRUE(messages::cancelled());
+        EXPECT_EQ(fr.fracx1, 5.0);
+        EXPECT_EQ(plot::window::pw.fracrefx, 6.0);
+        EXPECT_EQ(fr.fraciter, 77);
+        EXPECT_EQ(fr.modelcol1, 3);
+        EXPECT_EQ(fr.modelcol2, 4);
+        messages::clearcancel();
+    }
+    // The widest second colour still loads.
+    writeAll(work(QStringLiteral("mdl0.txt")), paramswith(8, "-2147483648"));
+    fr.modeltxt.clear();
+    shell::shell.fracopt5 = QStringLiteral("o");
+    EXPECT_EQ(generated::loadmodel(), 0);
+    EXPECT_EQ(fr.modelcol2, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(FractalTest, LoadingWithoutAModelOffersTheFileRoadAndThePixelTableAsksFirst)

@@ -87,6 +87,37 @@ TEST(SoapEnvelope, TheReaderRefusesWhatIsNoEnvelopeAndFindsTheFault)
         EXPECT_FALSE(reader.load(r.text, error));
         EXPECT_TRUE(error.contains(QLatin1String(r.reason))) << error.toStdString();
     }
+    // What the parsers would take hours over is refused before they run:
+    // deep nesting and a crowded tag, each just past its limit and at it.
+    const QByteArray open = "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>";
+    const QByteArray close = "</e:Body></e:Envelope>";
+    const auto nested = [&](int levels) {
+        return open + QByteArray("<a>").repeated(levels - 2) + QByteArray("</a>").repeated(levels - 2) + close;
+    };
+    const auto crowded = [&](int attributes) {
+        QByteArray tag = "<r";
+        for (int k = 0; k < attributes; ++k)
+            tag += " a" + QByteArray::number(k) + "=\"1\"";
+        return open + tag + "/>" + close;
+    };
+    const struct {
+        const char *name;
+        QByteArray text;
+        const char *reason;
+    } limits[] = {
+        {"257 levels", nested(257), "nested deeper than 256 levels"},
+        {"256 levels", nested(256), nullptr},
+        {"257 attributes", crowded(257), "more than 256 attributes"},
+        {"256 attributes", crowded(256), nullptr},
+    };
+    for (const auto &l : limits) {
+        SCOPED_TRACE(l.name);
+        soap::SoapReader reader;
+        QString error;
+        EXPECT_EQ(reader.load(l.text, error), l.reason == nullptr) << error.toStdString();
+        if (l.reason)
+            EXPECT_TRUE(error.contains(QLatin1String(l.reason))) << error.toStdString();
+    }
     soap::SoapReader reader;
     QString error;
     ASSERT_TRUE(reader.load("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><e:Fault>"

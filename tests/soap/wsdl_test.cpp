@@ -130,6 +130,43 @@ TEST(WsdlReader, WhatIsNotReadIsRefusedOrSaidSo)
     EXPECT_TRUE(add.Note.contains(QLatin1String("imported schema"))) << add.Note.toStdString();
 }
 
+TEST(WsdlReader, ManyPortsOnABindingOfManyOperationsAreRefusedBeforeTheMemoryFills)
+{
+    // Each port gets its own copy of the binding's operations: ports x
+    // operations of them. 100 x 100 is the most a description may offer.
+    const auto description = [](int ports, int operations) {
+        QByteArray text = "<w:definitions xmlns:w=\"http://schemas.xmlsoap.org/wsdl/\" "
+                          "xmlns:s=\"http://schemas.xmlsoap.org/wsdl/soap/\"><w:portType name=\"P\">";
+        for (int k = 0; k < operations; ++k)
+            text += "<w:operation name=\"o" + QByteArray::number(k) + "\"/>";
+        text += "</w:portType><w:binding name=\"B\" type=\"P\"><s:binding style=\"rpc\"/></w:binding>"
+                "<w:service name=\"S\">";
+        for (int k = 0; k < ports; ++k)
+            text += "<w:port name=\"p" + QByteArray::number(k) + "\" binding=\"B\"/>";
+        return text + "</w:service></w:definitions>";
+    };
+    const struct {
+        const char *name;
+        int ports, operations;
+        const char *error;  // "" when it loads
+    } rows[] = {
+        {"at the limit", 100, 100, ""},
+        {"one port more", 101, 100, "more than 10000 operations"},
+        {"one port of too many", 1, 10001, "more than 10000 operations"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        soap::WSDLReader reader;
+        const QString error = loadError(reader, description(r.ports, r.operations));
+        EXPECT_TRUE(error.contains(QLatin1String(r.error))) << error.toStdString();
+        if (!*r.error) {
+            ASSERT_EQ(reader.services().size(), 1u);
+            EXPECT_EQ(reader.services().front().Ports.size(), std::size_t(r.ports));
+            EXPECT_EQ(reader.services().front().Ports.back().Operations.back().Name, QStringLiteral("o99"));
+        }
+    }
+}
+
 TEST(HttpFetch, TheLimitsEndAFetchWithAReasonAndNeverWithAHang)
 {
     testenv::LoopbackServer server;

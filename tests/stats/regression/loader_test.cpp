@@ -48,6 +48,27 @@ TEST_F(Loader, FisherModeReadsEachCellFromItsRecordInTheGrid)
         EXPECT_FALSE(files::isOpen(number)) << number;
 }
 
+TEST_F(Loader, SizesAcceptedInTheOtherFormsOfANumberLoadThatMany)
+{
+    writefirst(30, 30, 20);
+    const struct {
+        const char *rows;
+        const char *numerators;
+        int rowsread, numeratorsread;
+    } cases[] = {{"&H1E", "&HA", 30, 10}, {"&O17", "12", 15, 12}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        stattables = {};
+        answerload({QString::fromLatin1(c.rows), QString::fromLatin1(c.numerators)});
+        load(QStringLiteral("statistic2"));
+        expectScriptClean();
+        EXPECT_EQ(stattables.statsizes[0], c.rowsread);
+        EXPECT_EQ(stattables.statsizes[1], c.numeratorsread);
+        EXPECT_EQ(studentat(c.rowsread), tabletest::studentvalue(c.rowsread));
+        EXPECT_EQ(fisherat(c.rowsread, c.numeratorsread), float((c.rowsread - 1) * 20 + c.numeratorsread));
+    }
+}
+
 TEST_F(Loader, TwoVariableModeNeverOpensTheFisherTableAndLeavesItAbsent)
 {
     // Only Student and chi-square exist: a Fisher file looked for would ask

@@ -52,6 +52,10 @@ TEST(LookUpRequests, ReadAgainstTheLoadedSizes)
         {"S(6)", 30, 10, C::Found, " 106.25"},
         {"s(30)", 30, 10, C::Found, " 130.25"},
         {"K(5)", 30, 10, C::Found, "5.25;5.75"},
+        // Degrees in the other forms of a whole number.
+        {"S(&H6)", 30, 10, C::Found, " 106.25"},
+        {"F(&HA,&H1E)", 30, 10, C::Found, " 310.5"},
+        {"K(&O7)", 30, 10, C::Found, "7.25;7.75"},
         {"S(6)", 5, 10, C::BadDegrees, ""},
         {"S(0)", 30, 10, C::BadDegrees, ""},
         {"S(2.5)", 30, 10, C::BadDegrees, ""},
