@@ -115,8 +115,9 @@ TEST(SoapEnvelope, TheReaderRefusesWhatIsNoEnvelopeAndFindsTheFault)
         soap::SoapReader reader;
         QString error;
         EXPECT_EQ(reader.load(l.text, error), l.reason == nullptr) << error.toStdString();
-        if (l.reason)
+        if (l.reason) {
             EXPECT_TRUE(error.contains(QLatin1String(l.reason))) << error.toStdString();
+        }
     }
     soap::SoapReader reader;
     QString error;
