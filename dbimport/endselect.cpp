@@ -76,14 +76,25 @@ struct BadValue {
     QString reason;
 };
 
+// The set keeps single values: a number beyond them stops the walk on
+// either form rather than reach the set as an infinity.
+double insingle(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
+        runtime::raise(runtime::err::Overflow);
+    return v;
+}
+
 // The criteria form's reading: anything that is not a number is 0.
 double lenient(const QVariant &value)
 {
+    double v = 0;
     try {
-        return valuenumber(value);
+        v = valuenumber(value);
     } catch (const runtime::vberror &) {
         return 0;
     }
+    return insingle(v);
 }
 
 // The browser's reading: a null is 0, a number beyond single precision and
@@ -92,10 +103,7 @@ double strict(const QVariant &value)
 {
     if (value.isNull())
         return 0;
-    const double v = valuenumber(value);
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
-        runtime::raise(runtime::err::Overflow);
-    return v;
+    return insingle(valuenumber(value));
 }
 
 class Gathering {

@@ -217,6 +217,33 @@ TEST_F(Writer, EachKindOfValueOnTheCriteriaForm)
     EXPECT_FALSE(imp.xdatefields);
 }
 
+TEST_F(Writer, CriteriaFormStopsAtANumberBeyondSingleWithItsRecordAndField)
+{
+    const struct {
+        const char *row, *field;
+    } rows[] = {{"1, 1e300, 1, 'w', 0, null", "x"},
+                {"1, 1, -3.5e38, 'w', 0, null", "y"},
+                {"1, 3.4e38, -3.4e38, 'w', 0, null", nullptr}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        ui::Script::instance().reset();
+        opensource({QString::fromUtf8(r.row)});
+        curve(1, 2, 3, 1, 1);
+        if (!r.field) {
+            ASSERT_TRUE(gather4());
+            EXPECT_EQ(points(1).front(), std::make_pair(3.4e38, -3.4e38));
+            continue;
+        }
+        answer(QStringLiteral("box ok"));
+        EXPECT_FALSE(gather4());
+        expectScriptClean();
+        ASSERT_FALSE(ui::Script::instance().answered().empty());
+        const QString said = ui::Script::instance().answered().front().text;
+        EXPECT_TRUE(said.contains(QStringLiteral("Record 1, field ") + QLatin1String(r.field))) << said.toStdString();
+        EXPECT_NE(sel.selended, QStringLiteral("O"));
+    }
+}
+
 TEST_F(Writer, CriteriaFailureOnTheThirdCurveOfFiveStartsAgain)
 {
     opensource({"1, 1, 1, 'a', 1, null", "2, 2, 2, 'b', 1, null"});
