@@ -93,6 +93,19 @@ bool askcurves()
     }
 }
 
+// Whether x = x + step, in single precision, moves x at every abscissa
+// from x0 to the end: a step below the spacing of the singles there would
+// leave x where it is and the curve would never end. The spacing is widest
+// at the abscissa of largest magnitude, and a step of at least that
+// spacing moves every x.
+bool advances(float x0, float step, std::int32_t n)
+{
+    const float last = float(double(x0) + double(step) * double(n));
+    const float end = runtime::CSng(double(last) - double(step));
+    const float widest = std::max(std::fabs(x0), std::fabs(end));
+    return std::fabs(step) >= std::nextafter(widest, HUGE_VALF) - widest;
+}
+
 bool askplan(Plan &plan)
 {
     QString typed;
@@ -121,7 +134,7 @@ bool askplan(Plan &plan)
         if (!asknumber(280, typed, 97, 99))
             return false;
         plan.step = runtime::CSng(runtime::CDbl(typed));
-        if (plan.step == 0) {
+        if (plan.step == 0 || !advances(plan.x0, plan.step, plan.n)) {
             messages::msgbox(1, msgtext(236), ui::vbQuestion, msgtext(118));
             continue;
         }

@@ -166,6 +166,36 @@ TEST_F(FunctionsTest, PointCountsAndStepsOutsideTheSumTablesAreRefused)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(FunctionsTest, AStepTooSmallToMoveTheAbscissasIsRefusedAsAZeroStep)
+{
+    // In single precision x + step would stay x from the first abscissa
+    // (or the last one, for a negative step) and the curve would never end.
+    const struct {
+        const char *x0, *step;
+    } rows[] = {{"1000", "0.000001"}, {"-16000", "0.0005"}, {"100", "-0.000001"}, {"0", "0"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.x0 + std::string(" by ") + r.step);
+        // Each row runs the command from a fresh start.
+        TearDown();
+        SetUp();
+        answer(QStringLiteral("dialog ") + path(QStringLiteral("n")));
+        boxreply(QStringLiteral("1"));
+        boxreply(QStringLiteral("3"));
+        boxreply(QLatin1String(r.x0));
+        boxreply(QLatin1String(r.step));
+        answer(QStringLiteral("box ok"));  // message 236
+        boxreply(QStringLiteral("1"));
+        // Then the degree question: the window closed ends the command.
+        answer(QStringLiteral("click Feuille3.Commande3"));
+        answer(QStringLiteral("box ok"));
+        generated::genfnpoints();
+        expectScriptClean();
+        ASSERT_FALSE(boxtexts().isEmpty());
+        EXPECT_EQ(boxtexts().at(0), msgtext(236));
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+}
+
 TEST_F(FunctionsTest, ADivisionByZeroSkipsThePointOrRecomputesIt)
 {
     // 1 / x from -1 over 3 points (x = -1, 0, 1), twice: Yes skips x = 0,
