@@ -11,6 +11,7 @@
 #include "editing/pointfields.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
+#include "dataset/layout.h"
 #include "dataset/services.h"
 #include "messages/errors.h"
 #include "messages/msgstate.h"
@@ -171,6 +172,11 @@ private:
         if (!oper)
             return;
         const std::int16_t written = newcurve_ ? std::int16_t(ds.ncurves + 1) : target_;
+        // The layout's positions must reach the new curve's last point: a
+        // set that holds no more curves raises the overflow here, before
+        // the curve count or any record changes.
+        if (newcurve_)
+            dataset::pointpos(written, b(written) + n_);
         progress(written);
         QByteArray records;
         if (!compute(*oper, written, records))

@@ -9,11 +9,13 @@
 #include "editing/pointfields.h"
 #include "messages/msgtext.h"
 #include "plot/frame/state.h"
+#include "platform/runtime/vberror.h"
 #include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -559,6 +561,45 @@ TEST_F(InterTest, AFailedWriteAnsweredNoLeavesTheFileAsItWas)
     expectScriptClean();
     EXPECT_TRUE(messages::cancelled());
     EXPECT_TRUE(unchanged());
+}
+
+} // namespace
+
+namespace {
+
+// The layout's positions hold 528 curve records at most: one more curve is
+// refused with the overflow before the curve count or any record changes,
+// whether the user then stops or goes on and leaves the run.
+TEST_F(InterTest, NoNewCurveBeyondTheLargestCurveCount)
+{
+    struct Row {
+        const char *name;
+        const char *resume;
+        bool cancelled;
+    } rows[] = {
+        {"stopped at the error", "no", true},
+        {"resumed, then left", "yes", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        nextrow();
+        makealigned(std::vector<int>(528, 1));
+        startmulti();
+        reply(QStringLiteral("1"));
+        operation("1-2", "", 1);
+        box(row.resume);  // the overflow
+        if (!row.cancelled)
+            reply(QStringLiteral("annul"));
+        EXPECT_NO_THROW(editing::traitmulti());
+        expectScriptClean();
+        const auto &boxes = ui::Script::instance().answered();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto &b) {
+            return b.text.startsWith(runtime::errorDescription(runtime::err::Overflow));
+        }));
+        EXPECT_EQ(messages::cancelled(), row.cancelled);
+        EXPECT_EQ(ds.ncurves, 528);
+        EXPECT_TRUE(unchanged());
+    }
 }
 
 } // namespace
