@@ -11,6 +11,7 @@
 #include "editing/pointfields.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
+#include "dataset/layout.h"
 #include "dataset/services.h"
 #include "messages/errors.h"
 #include "messages/msgstate.h"
@@ -49,15 +50,6 @@ constexpr long OperatorColour = 16711680;
 QString signednum(qint64 value)
 {
     return value < 0 ? QString::number(value) : u' ' + QString::number(value);
-}
-
-// The n point records of curve c (from running number first + 1).
-QByteArray readcurve(std::int32_t first, std::int32_t n)
-{
-    QByteArray block(qsizetype(n) * pointfields::RecordBytes, '\0');
-    if (n > 0)
-        files::Get(MainFile, dataset::pointpos(ds.ncurves, first + 1), block);
-    return block;
 }
 
 // One operand as typed: "c" put in front when missing; its curve is the
@@ -171,6 +163,11 @@ private:
         if (!oper)
             return;
         const std::int16_t written = newcurve_ ? std::int16_t(ds.ncurves + 1) : target_;
+        // The layout's positions must reach the new curve's last point: a
+        // set that holds no more curves raises the overflow here, before
+        // the curve count or any record changes.
+        if (newcurve_)
+            dataset::pointpos(written, b(written) + n_);
         progress(written);
         QByteArray records;
         if (!compute(*oper, written, records))
@@ -323,8 +320,8 @@ private:
     // warning: nothing of it is written.
     bool compute(std::int16_t oper, std::int16_t written, QByteArray &records)
     {
-        const QByteArray first = readcurve(b(left_.curve), n_);
-        records = readcurve(b(right_.curve), n_);
+        const QByteArray first = readpointblock(b(left_.curve), n_);
+        records = readpointblock(b(right_.curve), n_);
         for (std::int32_t k = 1; k <= n_; ++k) {
             const double x1 = pointfields::get(first, k - 1, pointfields::XAt);
             const double y1 = pointfields::get(first, k - 1, pointfields::YAt);
@@ -347,7 +344,7 @@ private:
             } else {
                 // The target's record of a failed point stays as it is.
                 const qsizetype at = qsizetype(k - 1) * pointfields::RecordBytes;
-                const QByteArray kept = readcurve(b(target_) + k - 1, 1);
+                const QByteArray kept = readpointblock(b(target_) + k - 1, 1);
                 records.replace(at, pointfields::RecordBytes, kept);
             }
             if (pr.stopanswer == ui::vbCancel) {
@@ -474,9 +471,9 @@ std::int16_t sameabscissae(std::int16_t mode)
     if (mode != 2)
         return 0;
     const std::int32_t n = ds.storedpoints[1];
-    const QByteArray first = readcurve(0, n);
+    const QByteArray first = readpointblock(0, n);
     for (std::int16_t c = 2; c <= ds.ncurves; ++c) {
-        const QByteArray other = readcurve((c - 1) * n, n);
+        const QByteArray other = readpointblock((c - 1) * n, n);
         for (std::int32_t k = 0; k < n; ++k) {
             if (float(pointfields::get(first, k, pointfields::XAt)) != float(pointfields::get(other, k, pointfields::XAt)))
                 return 0;

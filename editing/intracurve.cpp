@@ -236,9 +236,8 @@ bool processcurve(std::int16_t c, const Formula &formula, bool ordinates, bool c
     if (n == 0)
         return true;
     session().beginwrite();
+    QByteArray block = readpointblock(base, n);
     const std::int32_t position = dataset::pointpos(ds.ncurves, base + 1);
-    QByteArray block(qsizetype(n) * pointfields::RecordBytes, '\0');
-    files::Get(MainFile, position, block);
     const int at = ordinates ? pointfields::YAt : pointfields::XAt;
     for (std::int32_t p = 1; p <= n; ++p) {
         const double x = pointfields::get(block, p - 1, pointfields::XAt);
@@ -258,6 +257,17 @@ bool processcurve(std::int16_t c, const Formula &formula, bool ordinates, bool c
         throw;
     }
     return true;
+}
+
+QByteArray readpointblock(std::int32_t first, std::int32_t n)
+{
+    if (n <= 0)
+        return {};
+    if (std::int64_t(first) + n > ds.npointrecs)
+        runtime::raise(runtime::err::InputPastEnd);
+    QByteArray block(qsizetype(n) * pointfields::RecordBytes, '\0');
+    files::Get(MainFile, dataset::pointpos(ds.ncurves, first + 1), block);
+    return block;
 }
 
 bool openprocessed()

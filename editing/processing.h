@@ -6,6 +6,8 @@
 // inversion "symxy". Each works on a working copy of the main file, which
 // takes the data file's place at the end; an error answered No, or a write
 // that fails, leaves the data set as it was.
+#include <QByteArray>
+
 #include <cstdint>
 
 namespace editing {
@@ -28,6 +30,10 @@ std::int16_t sameabscissae(std::int16_t mode);
 // in one block. False when the user stopped at a warning: nothing of the
 // curve is written then.
 bool processcurve(std::int16_t c, const Formula &formula, bool ordinates, bool currencymode);
+// The n point records from running number first + 1 of the open set, read
+// in one block. A count beyond the point records the file holds (a damaged
+// curve record) is the end-of-file error before anything is allocated.
+QByteArray readpointblock(std::int32_t first, std::int32_t n);
 // The abscissa and ordinate of every point record exchanged on the working
 // copy, and the general record adapted (dates off, the names' axis moved).
 void invertset();

@@ -198,11 +198,14 @@ bool classesfromset(ClassFlow flow)
     reg.nclasscurves = reg.nclasscurves;
     ds.ncurves = reg.nclasscurves;
     std::int32_t blockdim = 0;
+    std::int64_t total = 0;
     reg.storedpoints.redim(0, std::max<int>(reg.nclasscurves, 1));
     for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
         reg.storedpoints[i] = dataset::decode<dataset::curverec>(files::Get(2, i, dataset::curverec::length)).npoints;
         blockdim = std::max(blockdim, reg.storedpoints[i]);
+        total += std::max(0, reg.storedpoints[i]);
     }
+    checkheldpoints(total);
     plot::curves::cv.blockdim = blockdim;
     if (flow == ClassFlow::Grid) {
         // Every curve is a class, a lone one too; only a count that differs

@@ -211,6 +211,7 @@ ReadStep readset()
     reg.nclasscurves = ds.generalbuf.ncurves;
     ds.ncurves = reg.nclasscurves;
     std::int32_t blockdim = 0;
+    std::int64_t total = 0;
     reg.storedpoints.redim(1, std::max<int>(reg.nclasscurves, 1));
     reg.curvenames.redim(1, std::max<int>(reg.nclasscurves, 1));
     for (std::int16_t c = 1; c <= reg.nclasscurves; ++c) {
@@ -218,7 +219,9 @@ ReadStep readset()
         reg.storedpoints[c] = ds.curvebuf.npoints;
         reg.curvenames[c] = ds.curvebuf.name;
         blockdim = std::max(blockdim, ds.curvebuf.npoints);
+        total += std::max(0, ds.curvebuf.npoints);
     }
+    checkheldpoints(total);
     reg.classpts.redim(blockdim, reg.nclasscurves);
     std::int32_t recno = 0;
     for (std::int16_t c = 1; c <= reg.nclasscurves; ++c) {

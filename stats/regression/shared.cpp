@@ -2,10 +2,13 @@
 
 #include "dataset/dates.h"
 #include "dataset/filechoice.h"
+#include "dataset/layout.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
+#include "platform/files/filenum.h"
+#include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "shell/folders.h"
@@ -13,6 +16,8 @@
 #include "shell/wrappers.h"
 #include "stats/regression/links.h"
 #include "surfaces/surfaces.h"
+
+#include <algorithm>
 
 namespace stats::regression {
 
@@ -102,6 +107,14 @@ void boundsfromfrac()
     plot::frame::pf.plotx2 = float(links.fracx2());
     plot::frame::pf.ploty1 = float(links.fracy1());
     plot::frame::pf.ploty2 = float(links.fracy2());
+}
+
+void checkheldpoints(std::int64_t total)
+{
+    const qint64 first = dataset::pointpos(dataset::ds.ncurves, 1);
+    const qint64 held = std::max<qint64>(0, files::LOF(1) - first + 1) / dataset::pointrec::length;
+    if (total > held)
+        runtime::raise(runtime::err::InputPastEnd);
 }
 
 } // namespace stats::regression

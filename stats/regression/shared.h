@@ -3,6 +3,8 @@
 // one coordinate system for the plot picture and the plot window, the save
 // dialog that names a new statistics data set, and the plot bounds taken
 // from the generated curves' window.
+#include <cstdint>
+
 namespace stats::regression {
 
 // a x x + b, in double precision. The arguments are references as the
@@ -34,5 +36,10 @@ void choosestatfile();
 // plotx1..ploty2 of the plot frame from the generated curves' window bounds,
 // each rounded to single precision.
 void boundsfromfrac();
+
+// The point counts of the curve records, summed (negative ones as 0), checked
+// against the point records main file 1 can hold: a damaged count the file
+// cannot hold raises the end-of-file error before any table is sized by it.
+void checkheldpoints(std::int64_t total);
 
 } // namespace stats::regression

@@ -9,11 +9,13 @@
 #include "editing/pointfields.h"
 #include "messages/msgtext.h"
 #include "plot/frame/state.h"
+#include "platform/runtime/vberror.h"
 #include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -559,6 +561,95 @@ TEST_F(InterTest, AFailedWriteAnsweredNoLeavesTheFileAsItWas)
     expectScriptClean();
     EXPECT_TRUE(messages::cancelled());
     EXPECT_TRUE(unchanged());
+}
+
+} // namespace
+
+namespace {
+
+// The layout's positions hold 528 curve records at most: one more curve is
+// refused with the overflow before the curve count or any record changes,
+// whether the user then stops or goes on and leaves the run.
+TEST_F(InterTest, NoNewCurveBeyondTheLargestCurveCount)
+{
+    struct Row {
+        const char *name;
+        const char *resume;
+        bool cancelled;
+    } rows[] = {
+        {"stopped at the error", "no", true},
+        {"resumed, then left", "yes", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        nextrow();
+        makealigned(std::vector<int>(528, 1));
+        startmulti();
+        reply(QStringLiteral("1"));
+        operation("1-2", "", 1);
+        box(row.resume);  // the overflow
+        if (!row.cancelled)
+            reply(QStringLiteral("annul"));
+        EXPECT_NO_THROW(editing::traitmulti());
+        expectScriptClean();
+        const auto &boxes = ui::Script::instance().answered();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto &b) {
+            return b.text.startsWith(runtime::errorDescription(runtime::err::Overflow));
+        }));
+        EXPECT_EQ(messages::cancelled(), row.cancelled);
+        EXPECT_EQ(ds.ncurves, 528);
+        EXPECT_TRUE(unchanged());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A damaged curve record that counts far more points than the file holds,
+// kept by the user at the opening: the program stops at the end-of-file
+// error instead of allocating a block for the count, and the file stays.
+TEST_F(ProcessingTest, ACurveCountBeyondTheFileStopsWithoutAllocatingIt)
+{
+    struct Row {
+        const char *name;
+        void (*run)();
+        int explanation;  // the boxes before the opening
+    } rows[] = {
+        {"intra-curve", editing::traitmono, 2},
+        {"inter-curve", editing::traitmulti, 2},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        nextrow();
+        bytes = make(SetSpec{{3, 3}});
+        for (int c = 0; c < 2; ++c) {
+            auto curve = dataset::decode<dataset::curverec>(bytes.curves.mid(62 * c, 62));
+            curve.npoints = 1000000000;
+            bytes.curves.replace(62 * c, 62, dataset::encode(curve));
+        }
+        file = dir.filePath(QStringLiteral("miscounted%1x.xy").arg(++made));
+        write(file, bytes.main());
+        for (int k = 0; k < row.explanation; ++k)
+            box("ok");
+        answer(QStringLiteral("dialog ") + file);
+        box("ok");   // the comments' anomaly
+        box("yes");  // go on with the damaged file
+        box("no");   // no backup
+        if (row.run == editing::traitmono) {
+            box("no");  // not in currency
+            box("ok");  // message 473
+            onestep(3, "2");
+            input(QStringLiteral("Y"));
+        }
+        box("no");  // the error box: do not resume
+        EXPECT_NO_THROW(row.run());
+        expectScriptClean();
+        EXPECT_TRUE(asked(runtime::errorDescription(runtime::err::InputPastEnd)
+                          + QStringLiteral(". Attempt to resume ?")));
+        EXPECT_TRUE(messages::cancelled());
+        EXPECT_TRUE(unchanged());
+    }
 }
 
 } // namespace

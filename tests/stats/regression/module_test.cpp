@@ -8,6 +8,8 @@
 #include "dataset/layout.h"
 #include "dataset/records.h"
 #include "messages/msgtext.h"
+#include "platform/runtime/vberror.h"
+#include "stats/regression/regclass.h"
 #include "platform/files/bytes.h"
 
 #include <QTemporaryDir>
@@ -189,6 +191,54 @@ TEST_F(Module, NoTo582GoesOnWithTheNextCurve)
     EXPECT_TRUE(boxtexts().contains(msgtext(582)));
     EXPECT_EQ(curvetitles().size(), 6);
     EXPECT_FALSE(messages::cancelled());
+}
+
+} // namespace
+} // namespace regtest
+
+namespace regtest {
+namespace {
+
+// A curve record counting far more points than the main file holds: both
+// readers of the set stop at the end-of-file error before sizing a table by
+// the count.
+TEST_F(Module, ACurveCountBeyondTheFileIsTheEndOfFileError)
+{
+    const struct {
+        const char *name;
+        std::int32_t counts[2];
+    } rows[] = {
+        {"one curve far beyond", {1000000000, 4}},
+        {"both a point beyond", {6, 4}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto opendamaged = [&] {
+            files::Reset();
+            openset({series(5, 2), series(4, -1)});
+            for (std::int16_t c = 1; c <= 2; ++c) {
+                auto rec = dataset::decode<dataset::curverec>(files::Get(2, c, dataset::curverec::length));
+                rec.npoints = row.counts[c - 1];
+                files::Put(2, c, dataset::encode(rec));
+            }
+        };
+        ui::Script::instance().reset();
+        messages::clearcancel();
+        opendamaged();
+        say(QStringLiteral("box ok"));  // 886
+        say(QStringLiteral("box no"));  // the error box: do not resume
+        EXPECT_NO_THROW(run_regression());
+        expectScriptClean();
+        EXPECT_TRUE(boxtexts().contains(runtime::errorDescription(runtime::err::InputPastEnd)
+                                        + QStringLiteral(". Attempt to resume ?")));
+        opendamaged();
+        try {
+            stats::regression::classesfromset();
+            ADD_FAILURE() << "the class regression read the set";
+        } catch (const runtime::vberror &e) {
+            EXPECT_EQ(e.number(), runtime::err::InputPastEnd);
+        }
+    }
 }
 
 } // namespace
