@@ -329,6 +329,23 @@ TEST_F(Grax1, DateLabelsByTheSpanAndTheEra)
     }
 }
 
+TEST_F(Grax1, DatesBeyondTheLongRangeAreAnOverflow)
+{
+    // An axis of dates reaching the end of the single range: the labels'
+    // day numbers do not fit a long, which the run's handler reports.
+    plot::curves::cv.xdates = QStringLiteral("O");
+    pf.plotx1 = 1;
+    pf.plotx2 = 3.402823e38f;
+    pf.xorigin = -1;
+    pf.sc.winxscale[2] = 300 / 3.402823e38;
+    try {
+        grax1(2, 0, QStringLiteral("1a"), 1, 0);
+        ADD_FAILURE() << "no error raised";
+    } catch (const runtime::vberror &e) {
+        EXPECT_EQ(e.number(), runtime::err::Overflow);
+    }
+}
+
 TEST_F(Grax1, WindowDayIsOneMoreThanPaperDay)
 {
     plot::curves::cv.xdates = QStringLiteral("O");
