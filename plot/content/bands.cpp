@@ -169,6 +169,13 @@ BandDirection banddirection(float px, float py, float cx, float cy)
     const float dx = cx - px;
     const float dy = -(cy - py);
     int deg = 0;
+    // Ends that are no number (or infinite on both axes) give no direction:
+    // the segment is drawn as coincident points are, not cast to degrees.
+    if (std::isnan(dy / dx) && !(dx == 0 && dy == 0)) {
+        dir.digit = '1';
+        dir.draws = false;
+        return dir;
+    }
     if (dx != 0) {
         dir.rad = std::atan(dy / dx);
         deg = int(std::nearbyint(double(dir.rad) * 180 / DegreePi));

@@ -166,16 +166,20 @@ void yaxisplace(int window, DriverCase dc)
         plotleft = axes ? raisetocolumn(w - 5 - (ndig + 2) * 8 * winfont - 12 + free * winfont) : w;
         pf.paperleft = axes ? raisetocolumn(w - 5 - (ndig + extra) * 8 * prnfont + free * prnfont) : w;
     } else {
-        const float a1 = std::fabs(pf.plotx1), a2 = std::fabs(pf.plotx2), w = pf.plotwidth;
+        // The share of the negative side is worked out in double: bounds
+        // near the end of the single range overflow a float product, and an
+        // infinite axis place would never be passed by the tick loops.
+        const double a1 = std::fabs(double(pf.plotx1)), a2 = std::fabs(double(pf.plotx2));
+        const float w = pf.plotwidth;
         float x = 0;
         if (modelpicture()) {
-            x = std::nearbyint(w * a1 / std::fabs(pf.plotx1 - pf.plotx2));
+            x = std::nearbyint(float(w * a1 / std::fabs(double(pf.plotx1) - double(pf.plotx2))));
         } else {
-            const float f = zeroposfactor();
-            x = snapcolumn((w - 16) * a1 * f / (a1 + a2));
+            const double share = a1 * zeroposfactor() / (a1 + a2);
+            x = snapcolumn(float((w - 16) * share));
             // No room left for the labels: the axis moves in by their width.
             if (!(x < w - ndig * 8))
-                x = snapcolumn((w - 16 - ndig * 8) * a1 * f / (a1 + a2));
+                x = snapcolumn(float((w - 16 - ndig * 8) * share));
         }
         pf.fp.yaxisx = x;
         plotleft = pf.paperleft = x;

@@ -169,9 +169,11 @@ Stroke crossstroke(bool grid)
     return threed() ? Stroke::Depth : Stroke::Tick;
 }
 
+// A day number beyond the long range (an axis reaching the end of the single
+// range) is the overflow of the caller's handler, not an undefined cast.
 std::int32_t daynumber(double value)
 {
-    return std::int32_t(std::nearbyint(value));
+    return runtime::CLng(value);
 }
 
 int kindofyear(std::int32_t year)

@@ -420,6 +420,11 @@ void askdigits(std::int16_t mode)
 
 QString dateeraof(double x1, double x2)
 {
+    // A bound beyond the long range (or no number at all) lies far outside
+    // the two modern eras, and would not survive the cast to a day number.
+    const auto daynumberfits = [](double x) { return std::fabs(x) <= 2147483647.0; };
+    if (!daynumberfits(x1) || !daynumberfits(x2))
+        return QStringLiteral("histo");
     auto &calc = calc::calcobj();
     const std::int32_t y1 = calc.dayyear(std::int32_t(std::nearbyint(x1)));
     if (y1 <= 1899)

@@ -56,6 +56,9 @@ TEST(BandDirection, DigitsDegreesAndVectors)
         {"left and down", -10, 5, '3', true, 207},
         {"right, shallow down", 10, 5, '0', true, 333},
         {"right, steep down", 5, 10, '4', true, 297},
+        // Ends that give no angle draw nothing, as coincident ones.
+        {"an end that is no number", std::nanf(""), 3, '1', false, 0},
+        {"infinite on both axes", INFINITY, INFINITY, '1', false, 0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

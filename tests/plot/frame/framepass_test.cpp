@@ -5,6 +5,7 @@
 
 #include "plot/frame/framepass.h"
 #include "plot/frame/passsteps.h"
+#include "plot/frame/scales.h"
 #include "platform/calc/calc.h"
 #include "platform/printer/printer.h"
 
@@ -127,6 +128,38 @@ TEST_F(Pass, YAxisPlaceByDigit)
         if (row.dc.digit == 3) {
             EXPECT_FLOAT_EQ(pf.fp.yaxisx, row.left);
         }
+    }
+}
+
+TEST_F(Pass, AnXRangeAtTheEndOfTheSingleRangePlacesTheYAxisInsideThePlot)
+{
+    // Bounds whose product with the width overflows a float once gave an
+    // infinite axis place, and the tick loop left of the axis never ended.
+    const struct {
+        const char *name;
+        float x1, x2;
+    } rows[] = {
+        {"a huge negative side", -3.402823e38f, 13},
+        {"a huge positive side", -13, 3.402823e38f},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        pf.plotx1 = row.x1;
+        pf.plotx2 = row.x2;
+        pf.ploty1 = 0;
+        pf.ploty2 = 10;
+        pf.winyscale[2] = 20;
+        pf.plotwidth = 400;
+        float axispos = 0;
+        echellex(axispos);
+        try {
+            run({3, 'a'});
+        } catch (const runtime::vberror &e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_TRUE(std::isfinite(pf.fp.yaxisx));
+        EXPECT_GE(pf.fp.yaxisx, 0.0f);
+        EXPECT_LE(pf.fp.yaxisx, pf.plotwidth);
     }
 }
 
@@ -293,6 +326,23 @@ TEST_F(Grax1, DateLabelsByTheSpanAndTheEra)
         const QRegularExpression pattern(QString::fromLatin1(row.pattern));
         for (const QString &label : labels)
             EXPECT_TRUE(pattern.match(label).hasMatch()) << label.toStdString();
+    }
+}
+
+TEST_F(Grax1, DatesBeyondTheLongRangeAreAnOverflow)
+{
+    // An axis of dates reaching the end of the single range: the labels'
+    // day numbers do not fit a long, which the run's handler reports.
+    plot::curves::cv.xdates = QStringLiteral("O");
+    pf.plotx1 = 1;
+    pf.plotx2 = 3.402823e38f;
+    pf.xorigin = -1;
+    pf.sc.winxscale[2] = 300 / 3.402823e38;
+    try {
+        grax1(2, 0, QStringLiteral("1a"), 1, 0);
+        ADD_FAILURE() << "no error raised";
+    } catch (const runtime::vberror &e) {
+        EXPECT_EQ(e.number(), runtime::err::Overflow);
     }
 }
 

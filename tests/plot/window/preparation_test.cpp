@@ -114,6 +114,20 @@ TEST_F(Pipeline, TheDateEraOfADateAxis)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(plot::window::dateeraof(day(row.y1), day(row.y2)), QLatin1String(row.era));
     }
+    // Bounds that are no day number of the long range.
+    const struct {
+        const char *name;
+        double x1, x2;
+    } extremes[] = {
+        {"up to the end of the single range", day(1950), 3.402823e38},
+        {"from far below the first day", -1e12, day(1950)},
+        {"the largest long", day(1950), 2147483647.0},
+        {"no number", day(1950), std::nan("")},
+    };
+    for (const auto &row : extremes) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(plot::window::dateeraof(row.x1, row.x2), QLatin1String("histo"));
+    }
 }
 
 // A plot of "P" kind: the curves in memory, the questions asked again.
