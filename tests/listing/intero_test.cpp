@@ -308,6 +308,28 @@ protected:
         proceed();
     }
     static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
+    // A first run of the default set stopped at its first question: the set
+    // stays chosen and split into its members.
+    void splitdefaultset()
+    {
+        makeset({});
+        box("ok");
+        answer(QStringLiteral("dialog ") + file);
+        answer(QStringLiteral("click Feuille3.Commande3"));
+        box("ok");
+        listing::progintero();
+        expectScriptClean();
+    }
+    // The answers of a second run on the set still in use, up to its reading
+    // of the members.
+    void reopen()
+    {
+        messages::resetop();
+        shown.clear();
+        box("ok");
+        box("yes");
+        box("ok");
+    }
     static void proceed(int times)
     {
         for (int i = 0; i < times; ++i)
@@ -526,20 +548,10 @@ TEST_F(InteroTest, AnEmptyCurveMemberEndsTheRunAndStays)
 {
     // A first run stopped at its first question leaves the set chosen and
     // split into its members; its curve member is then emptied.
-    makeset({});
-    box("ok");
-    answer(QStringLiteral("dialog ") + file);
-    answer(QStringLiteral("click Feuille3.Commande3"));
-    box("ok");
-    listing::progintero();
-    expectScriptClean();
+    splitdefaultset();
     const QString curves = ds.setfile2;
     write(curves, QByteArray());
-    messages::resetop();
-    shown.clear();
-    box("ok");
-    box("yes");
-    box("ok");
+    reopen();
     listing::progintero();
     EXPECT_EQ(ui::Script::instance().answered().back().text, messages::msgtext(36));
     expectScriptClean();
@@ -549,22 +561,12 @@ TEST_F(InteroTest, AnEmptyCurveMemberEndsTheRunAndStays)
 
 TEST_F(InteroTest, AGeneralMemberOfTwoRecordsBringsTheFileChoiceBack)
 {
-    makeset({});
-    box("ok");
-    answer(QStringLiteral("dialog ") + file);
-    answer(QStringLiteral("click Feuille3.Commande3"));
-    box("ok");
-    listing::progintero();
-    expectScriptClean();
+    splitdefaultset();
     const QString general = ds.setfile3;
     write(general, read(general) + read(general));
     const QString other = dir.filePath(QStringLiteral("other.xy"));
     write(other, make({}).main());
-    messages::resetop();
-    shown.clear();
-    box("ok");
-    box("yes");
-    box("ok");
+    reopen();
     // the file choice again: another set, closed at the first question
     box("ok");
     box("no");
