@@ -17,7 +17,7 @@
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
 #include "platform/ui/script.h"
-#include "tests/common/scriptfixture.h"
+#include "tests/common/programstate.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QFileInfo>
@@ -34,40 +34,21 @@ namespace programfixture {
 using dataset::ds;
 using namespace xyfixture;
 
-class ProgramTest : public testenv::ScriptTest {
+class ProgramTest : public testenv::ProgramStateTest {
 protected:
     void SetUp() override
     {
-        testenv::ScriptTest::SetUp();
-        messages::resetstate();
-        ds = {};
-        dataset::choice = {};
+        ProgramStateTest::SetUp();
         dataset::dates = {};
         editing::ad = {};
         editing::dl = {};
         editing::links = {};
         editing::links.progdetect = [this] { ++detected; };
-        plot::frame::pf = {};
-        plot::curves::cv = {};
-        plot::window::pw = {};
-        plot::window::mainplot();
-        shell::shell.langletter = QStringLiteral("U");
-        shell::shell.modword.clear();
-        previoussettings = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
-        companion::writeKey(0, 0, dir.path());
     }
     void TearDown() override
     {
-        testenv::ScriptTest::TearDown();
-        dataset::closefile(0);
-        files::Reset();
-        messages::Feuille3::instance().Unload();
-        plot::window::releaseplotwindows();
-        ds = {};
+        ProgramStateTest::TearDown();
         editing::links = {};
-        messages::resetstate();
-        qputenv("QUOREL_SETTINGS", previoussettings);
     }
 
     // The set as its main file, the last missing point records left out.
@@ -140,8 +121,6 @@ protected:
     }
     bool transitleft() const { return QFileInfo::exists(dir.filePath(QStringLiteral("transit"))); }
 
-    QTemporaryDir dir;
-    QByteArray previoussettings;
     QString file;
     SetBytes bytes;
     int made = 0;

@@ -17,7 +17,7 @@
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/ui/script.h"
-#include "tests/common/scriptfixture.h"
+#include "tests/common/programstate.h"
 #include "tests/dataset/filesizelimit.h"
 #include "tests/editing/xyfixture.h"
 
@@ -33,39 +33,20 @@ using dataset::ds;
 using listing::ls;
 using namespace xyfixture;
 
-class DetectTest : public testenv::ScriptTest {
+class DetectTest : public testenv::ProgramStateTest {
 protected:
     void SetUp() override
     {
-        testenv::ScriptTest::SetUp();
-        messages::resetstate();
-        ds = {};
-        dataset::choice = {};
+        ProgramStateTest::SetUp();
         ls = {};
-        plot::frame::pf = {};
-        plot::curves::cv = {};
-        plot::window::pw = {};
-        plot::window::mainplot();
-        shell::shell.langletter = QStringLiteral("U");
-        shell::shell.modword.clear();
         // The screen the start-up measures.
         shell::shell.scrwidth = 1024;
         shell::shell.scrheight = 768;
-        previoussettings = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
-        companion::writeKey(0, 0, dir.path());
     }
     void TearDown() override
     {
-        testenv::ScriptTest::TearDown();
-        dataset::closefile(0);
-        files::Reset();
-        messages::Feuille3::instance().Unload();
-        plot::window::releaseplotwindows();
-        ds = {};
+        ProgramStateTest::TearDown();
         ls = {};
-        messages::resetstate();
-        qputenv("QUOREL_SETTINGS", previoussettings);
     }
 
     QString makeset(const QByteArray &main)
@@ -146,8 +127,6 @@ protected:
         return 0;
     }
 
-    QTemporaryDir dir;
-    QByteArray previoussettings;
     QString file;
     int made = 0;
 };

@@ -26,7 +26,7 @@
 #include "platform/files/filenum.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/script.h"
-#include "tests/common/scriptfixture.h"
+#include "tests/common/programstate.h"
 #include "tests/common/testenv.h"
 #include "tests/editing/xyfixture.h"
 
@@ -223,26 +223,14 @@ TEST(Catalogue, PaddingAndTabs)
 
 // --- whole runs ---------------------------------------------------------------------
 
-class InteroTest : public testenv::ScriptTest {
+class InteroTest : public testenv::ProgramStateTest {
 protected:
     void SetUp() override
     {
-        testenv::ScriptTest::SetUp();
-        messages::resetstate();
-        ds = {};
-        dataset::choice = {};
+        ProgramStateTest::SetUp();
         li = {};
-        plot::frame::pf = {};
-        plot::curves::cv = {};
-        plot::window::pw = {};
-        plot::window::mainplot();
-        shell::shell.langletter = QStringLiteral("U");
-        shell::shell.modword.clear();
         shell::shell.scrwidth = 1024;
         shell::shell.scrheight = 768;
-        previoussettings = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
-        companion::writeKey(0, 0, dir.path());
         messages::links.clearconsole = [] { surfaces::drz_cls(11, 0); };
         messages::links.printconsole = [](const QString &text) { surfaces::drz_print(11, 0, text, 0, 0); };
         messages::links.hasuserfont = [] { return true; };
@@ -271,21 +259,14 @@ protected:
     }
     void TearDown() override
     {
-        testenv::ScriptTest::TearDown();
         plot::window::mainplot().Image1.setRecorder(nullptr);
         printer::Printer().setRecorder(nullptr);
         if (printer::Printer().documentOpen())
             printer::Printer().KillDoc();
-        dataset::closefile(0);
-        files::Reset();
-        messages::Feuille3::instance().Unload();
-        plot::window::releaseplotwindows();
+        ProgramStateTest::TearDown();
         messages::links = {};
         shell::links = {};
-        ds = {};
         li = {};
-        messages::resetstate();
-        qputenv("QUOREL_SETTINGS", previoussettings);
     }
 
     QString makeset(const SetSpec &spec)
@@ -411,8 +392,6 @@ protected:
         return n;
     }
 
-    QTemporaryDir dir;
-    QByteArray previoussettings;
     QString file;
     int made = 0;
     float fontsize = 8;

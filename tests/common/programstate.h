@@ -1,0 +1,58 @@
+#pragma once
+// The base fixture of the tests that run one of the program's commands
+// through its windows: the state the commands share is reset around each
+// test, the main plot window exists, the language is English, and the
+// settings live in the test's own folder, whose path is the data folder of
+// key 0 where the file dialogs open.
+#include "dataset/dataset.h"
+#include "messages/errors.h"
+#include "messages/msgstate.h"
+#include "messages/prompt.h"
+#include "plot/curves/state.h"
+#include "plot/frame/state.h"
+#include "plot/window/state.h"
+#include "plot/window/window.h"
+#include "shell/state.h"
+#include "platform/companion/settings.h"
+#include "platform/files/filenum.h"
+#include "tests/common/scriptfixture.h"
+
+#include <QTemporaryDir>
+
+namespace testenv {
+
+class ProgramStateTest : public ScriptTest {
+protected:
+    void SetUp() override
+    {
+        ScriptTest::SetUp();
+        messages::resetstate();
+        dataset::ds = {};
+        dataset::choice = {};
+        plot::frame::pf = {};
+        plot::curves::cv = {};
+        plot::window::pw = {};
+        plot::window::mainplot();
+        shell::shell.langletter = QStringLiteral("U");
+        shell::shell.modword.clear();
+        previoussettings = qgetenv("QUOREL_SETTINGS");
+        qputenv("QUOREL_SETTINGS", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
+        companion::writeKey(0, 0, dir.path());
+    }
+    void TearDown() override
+    {
+        ScriptTest::TearDown();
+        dataset::closefile(0);
+        files::Reset();
+        messages::Feuille3::instance().Unload();
+        plot::window::releaseplotwindows();
+        dataset::ds = {};
+        messages::resetstate();
+        qputenv("QUOREL_SETTINGS", previoussettings);
+    }
+
+    QTemporaryDir dir;
+    QByteArray previoussettings;
+};
+
+} // namespace testenv
