@@ -159,10 +159,10 @@ std::int16_t testflag(int code)
         result = ending() || cancelled();
         break;
     case 3:
-        result = ops.inputclosed == QLatin1String("O");
+        result = isflag(ops.inputclosed, u'O');
         break;
     case 4:
-        result = ops.fileerr == QLatin1String("O");
+        result = isflag(ops.fileerr, u'O');
         break;
     default:
         break;
