@@ -108,7 +108,7 @@ TEST(CriterionTest, TimingLineWithEitherCounter)
         const char *text;
     } rows[] = {
         {"A", 1.25, false, "Operation successfully achieved en/in 1.25 s. (approximatively computed)"},
-        {"F", 0.5, false, "Opération terminée avec succès en/in .5 s. (calculé approximativement)"},
+        {"F", 0.5, false, "Opération terminée avec succès en/in .5 s. (calcul approché)"},
         {"A", 0.123456, true, "Operation successfully achieved en/in .12346 s. ()"},
     };
     for (const auto &r : rows) {

@@ -6,7 +6,9 @@
 #                the two curves' colours;
 #   RUN=test     the printer test of the menu, the dialog answered with
 #                landscape, then the screen's capabilities of the display
-#                modes menu: the boxes' texts are saved and compared.
+#                modes menu: the boxes' texts are saved and compared;
+#   RUN=test_fr  the printer test again with the program in French: the
+#                box's text as shown.
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
 #         -DRUN=<run> -DWORK=<empty folder> -P printrun.cmake
@@ -85,6 +87,22 @@ click Feuille2.mnuquit1
   expect_lines("the screen's capabilities" "${lines}"
     "(BITSPIXEL)  Color bits per Pixel:32" "(NUMRESERVED)  Reserved palette entries:20"
     "(COLORRES)  Actual color resolution:24")
+elseif(RUN STREQUAL "test_fr")
+  # Key 2 of the settings holds the language the program starts in.
+  file(WRITE ${WORK}/config/quorel/settings "2=0,fra\n")
+  file(WRITE ${WORK}/script.txt "box ok
+wait Feuille2
+click Feuille2.test_printer1
+dialog orientation=landscape
+text messagef ${WORK}/box.txt
+box no
+wait Feuille2
+click Feuille2.mnuquit1
+")
+  quorel_run(${WORK}/script.txt)
+  printed_lines(${WORK}/box.txt lines)
+  expect_lines("the printer test's box" "${lines}"
+    "Un test sur l'utilisation de l'imprimante en mode portrait et paysage a été effectué.Le mode de l'imprimante est : paysageVoulez vous changer l'orientation de l'imprimante ?")
 else()
   message(FATAL_ERROR "unknown run ${RUN}")
 endif()

@@ -1,0 +1,30 @@
+# The deseasonalisation with the program in French: chosen from the main
+# window's menu, its source question is saved as the box shows it and
+# compared; the values are to be typed, not saved, and the periodicity
+# question is cancelled, which leaves the module; the program quits.
+#
+#   cmake -DQUOREL=<program> -DWORK=<empty folder> -P deseason_fr.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work()
+# Key 2 of the settings holds the language the program starts in.
+file(WRITE ${WORK}/config/quorel/settings "2=0,fra\n")
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnudeseas1
+# 296, then 297 saved and answered no (typed values), 307 no (not saved)
+box ok
+text messagef ${WORK}/source.txt
+box no
+box no
+click feuille13.commande2
+wait Feuille2
+click Feuille2.mnuquit1
+")
+quorel_run(${WORK}/script.txt)
+
+printed_lines(${WORK}/source.txt lines)
+expect_lines("the source question" "${lines}"
+  "Voulez-vous utiliser un fichier de données existant (les fichiers de ce module sont du type 'racine.tms' ou 'racine.xy') ?")
