@@ -22,7 +22,6 @@
 #include "drawings/bellows.h"
 #include "drawings/linescript.h"
 #include "editing/adddata.h"
-#include "editing/checks.h"
 #include "editing/deletion.h"
 // Generated curves
 #include "generated/generated.h"
@@ -222,9 +221,6 @@ void wireoptions()
 
 void wireediting()
 {
-    shell::links.checkvalue = [](const QString &text, float min, float max) {
-        return editing::checkvalue(text, min, max);
-    };
     // the modification program
     shell::setcommand(QStringLiteral("programme"), [] { editing::progmodif(); });
     // the add-data program and the day numbers of imported date texts
@@ -257,7 +253,6 @@ void wirelisting()
 
 void wiredrawings()
 {
-    shell::links.fixdecsep = [](const QString &text) { return drawings::fixdecsep(text); };
     // bellows calculator
     shell::links.run_bellowscalc = [] { drawings::run_bellowscalc(); };
     // line script
@@ -276,6 +271,7 @@ void wireplotframe()
     shell::links.msgdone = [] { return int(plot::frame::pf.msgdone); };
     messages::links.answered = [](bool closing) { plot::frame::promptanswered(closing); };
     dataset::links.curmodule = [] { return plot::frame::pf.curmodule; };
+    dataset::links.setcurmodule = [](const QString &name) { plot::frame::pf.curmodule = name; };
     // The command "pictur": a stored graph shown again.
     shell::setcommand(QStringLiteral("pictur"), [] { plot::frame::showgraph(); });
 }

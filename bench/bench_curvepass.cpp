@@ -7,7 +7,7 @@
 #include "plot/content/content.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
+#include "plot/content/state.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
 
@@ -74,7 +74,7 @@ void makecurve()
     pf.plotbottom = 760;
     pf.sc.histdir = QStringLiteral("histvert");
     surfaces::plotvars.wincurves[Window] = 1;
-    plot::window::pw.curvesel.redim(0, 1);
+    plot::content::pc.curvesel.redim(0, 1);
     shell::shell.scrwidth = 1024;
     shell::shell.scrheight = 768;
 }

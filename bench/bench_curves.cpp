@@ -6,6 +6,7 @@
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "plot/curves/curves.h"
+#include "surfaces/state.h"
 #include "plot/window/state.h"
 
 #include <benchmark/benchmark.h>
@@ -61,7 +62,7 @@ struct Fixture {
         plot::curves::sizecurves(dataset::ds.fileopt);
         plot::curves::allocpoints(plot::curves::cv.nblocks);
         // No variation plot for curves this long: the walk builds no staircase.
-        plot::window::pw.variationopt = QStringLiteral("n");
+        surfaces::drz.variationopt = QStringLiteral("n");
     }
 };
 

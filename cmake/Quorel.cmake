@@ -1,6 +1,8 @@
 # The helpers that declare the tree's libraries, tests and benchmarks, and the
 # settings every target of ours compiles with.
 
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeOrder.cmake)
+
 # Every library, test and tool links quorel_settings rather than the settings
 # being set globally, so that third-party code compiled in the tree (none
 # yet) and the projects that include ours keep their own.
@@ -50,6 +52,7 @@ endfunction()
 function(quorel_library target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   quorel_require_defined(${target} ${ARG_DEPS})
+  quorel_record_library(${folder})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
        ${CMAKE_SOURCE_DIR}/${folder}/*.h

@@ -37,6 +37,9 @@ struct DataSetLinks {
     // The name of the operation now running (the shell's curmodule), read
     // for the "soapcall" dialog.
     std::function<QString()> curmodule = [] { return QString(); };
+    // Names the operation now running; without the plot frame, which keeps
+    // it, nothing is named.
+    std::function<void(const QString &name)> setcurmodule = [](const QString &) {};
 
     // --- not built yet: the plot subsystems ------------------------------------
     // The current fine tuning (empty until the plot subsystems fill it).

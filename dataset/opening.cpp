@@ -18,7 +18,6 @@
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
-#include "plot/frame/state.h"
 
 #include <QFileInfo>
 
@@ -642,7 +641,7 @@ bool keepsmergedmembers()
 void openregroup()
 {
     ds.openresult.clear();
-    plot::frame::pf.su.datechecked = 0;  // the date option is tested again for this set
+    ds.datechecked = 0;  // the date option is tested again for this set
     ds.altplace.clear();
     ds.rodeclined.clear();
     ds.inusedeclined.clear();

@@ -2,9 +2,9 @@
 // and the shell's state.
 #include "dataset/services.h"
 
+#include "dataset/links.h"
 #include "messages/errors.h"
 #include "messages/msgbox.h"
-#include "plot/frame/state.h"
 #include "shell/feuille2.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -33,7 +33,7 @@ void shutdown() { shell::shutdown(); }
 bool ending() { return messages::ops.endingflag == QLatin1String("o"); }
 QString modword() { return shell::shell.modword; }
 void setmodword(const QString &word) { shell::shell.modword = word; }
-void setcurmodule(const QString &name) { plot::frame::pf.curmodule = name; }
+void setcurmodule(const QString &name) { links.setcurmodule(name); }
 
 int msgbox(int answer, const QString &text, int style, const QString &title)
 {

@@ -21,6 +21,9 @@ struct DataSetState {
     QString settitle;       // file name without folder and extension
     QString selname;        // name of the file last chosen, without folder
     QString chosenfile;     // path of the file last chosen
+    // 1 once the plot frame tested the date option against the x span;
+    // opening a data set clears it.
+    std::int16_t datechecked = 0;
     QString setname;        // the data set's name, for the backup copies
     QString datafilename;   // datafile's name without its folder
     QString setfile0;       // in-use marker

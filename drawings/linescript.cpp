@@ -20,7 +20,6 @@
 #include "drawings/scripts.h"
 #include "drawings/state.h"
 #include "drawings/typedlines.h"
-#include "editing/checks.h"
 #include "drawings/numtexts.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -32,7 +31,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
-#include "plot/window/state.h"
+#include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "platform/ui/form.h"
 #include "shell/folders.h"
@@ -264,7 +263,7 @@ void LineRun::start()
 
     plot::window::Feuille1 &window = plot::window::mainplot();
     window.Commande1.setVisible(false);
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     window.Show(ui::vbModeless);
     shell::setcancelerr(6, 0, QString());
     dataset::asksave();
@@ -479,8 +478,8 @@ Flow LineRun::askwidth()
         if (messages::testflag(1))
             return Flow::End;
         const QString typed = msg.answer;
-        if (isok(editing::checkvalue(typed, 0, limit))) {
-            width = runtime::CSng(fixdecsep(typed));
+        if (isok(shell::checkvalue(typed, 0, limit))) {
+            width = runtime::CSng(shell::fixdecsep(typed));
             return Flow::Go;
         }
         if (!box::askyes(box::joinlines(msgtext(337), msgtext(1432)), box::Question, box::errortitle()))

@@ -4,7 +4,7 @@
 #include "drawings/boxes.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
-#include "editing/checks.h"
+#include "shell/utils.h"
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
@@ -128,8 +128,8 @@ bool diagonalkey(const QString &line, Header &h)
     const int start = at + 9;
     const int separator = InStr(start, line, QStringLiteral(" ; "));
     const QString value = separator > 0 ? Mid(line, start, separator - start) : Mid(line, start);
-    if (isok(editing::checkvalue(value, 0, h.limit))) {
-        dwg.diagonal = runtime::CSng(fixdecsep(value));
+    if (isok(shell::checkvalue(value, 0, h.limit))) {
+        dwg.diagonal = runtime::CSng(shell::fixdecsep(value));
         h.mask += 4;
     } else {
         dwg.diagonal = 0;
@@ -318,8 +318,8 @@ QString sectionheader(const QString &number, const QString &name)
 // single range.
 std::optional<float> coordinate(const QString &text)
 {
-    const QString fixed = fixdecsep(text);
-    if (!isok(editing::checkvalue(fixed, -SingleMax, SingleMax)))
+    const QString fixed = shell::fixdecsep(text);
+    if (!isok(shell::checkvalue(fixed, -SingleMax, SingleMax)))
         return std::nullopt;
     return runtime::CSng(fixed);
 }

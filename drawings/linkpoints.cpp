@@ -11,7 +11,7 @@ namespace {
 
 float fraction(const QString &text)
 {
-    return runtime::CSng(fixdecsep(text));
+    return runtime::CSng(shell::fixdecsep(text));
 }
 
 std::int16_t linenumber(const QString &text)

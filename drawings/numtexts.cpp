@@ -11,25 +11,6 @@
 
 namespace drawings {
 
-QString fixdecsep(const QString &text)
-{
-    try {
-        runtime::CSng(text);
-        return text;
-    } catch (const runtime::vberror &error) {
-        if (error.number() != runtime::err::TypeMismatch)
-            return text;
-    }
-    const bool comma = text.contains(u',');
-    const bool point = text.contains(u'.');
-    QString fixed = text;
-    if (comma && !point)
-        fixed[fixed.indexOf(u',')] = u'.';
-    else if (point && !comma)
-        fixed[fixed.indexOf(u'.')] = u',';
-    return fixed;
-}
-
 QString pointstr(double value)
 {
     QString text = runtime::CStr(value);

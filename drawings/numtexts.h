@@ -1,6 +1,5 @@
 #pragma once
-// Number texts and small routines of the line drawings: making a typed number
-// convertible whatever decimal separator it was typed with, the point-decimal
+// Number texts and small routines of the line drawings: the point-decimal
 // text of the drawing scripts, the fixed-decimal text of the bellows files,
 // the tolerance of equal coordinates, the distance of two points, the last
 // place of a letter in either case and the whole numbers the file readers
@@ -10,13 +9,6 @@
 #include <optional>
 
 namespace drawings {
-
-// The text itself when it converts to a single under the user's locale (or
-// fails for any reason but a type mismatch); after a type mismatch, a text
-// with a comma and no point gets its first comma turned into a point, one
-// with a point and no comma its first point into a comma; any other text
-// comes back unchanged.
-QString fixdecsep(const QString &text);
 
 // The runtime's general text of the value with its first comma turned into a
 // point: the scripts of the outside CAD program always read a point.

@@ -5,7 +5,6 @@
 #include "drawings/linesfile.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
-#include "editing/checks.h"
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
@@ -53,13 +52,13 @@ std::optional<float> coordinate(View text)
 {
     double value = 0;
     if (runtime::plainDecimal(text, value)) {
-        if (editing::checkrange(value, -SingleMax, SingleMax) != editing::Range::Ok)
+        if (shell::checkrange(value, -SingleMax, SingleMax) != shell::Range::Ok)
             return std::nullopt;
         // In range, the Single is the value rounded, never an overflow.
         return static_cast<float>(value);
     }
-    const QString fixed = fixdecsep(totext(text));
-    if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
+    const QString fixed = shell::fixdecsep(totext(text));
+    if (shell::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
         return std::nullopt;
     return runtime::CSng(fixed);
 }

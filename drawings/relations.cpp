@@ -27,7 +27,7 @@ std::optional<Comparison> comparison(const QString &text)
         if (at == 0)
             continue;
         try {
-            const float value = runtime::CSng(fixdecsep(runtime::Mid(text, at + sign.size())));
+            const float value = runtime::CSng(shell::fixdecsep(runtime::Mid(text, at + sign.size())));
             return Comparison{std::int16_t(code), value};
         } catch (const runtime::vberror &) {
             // Not a number after this sign: the next sign may give one.

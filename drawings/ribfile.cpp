@@ -3,7 +3,7 @@
 #include "drawings/boxes.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
-#include "editing/checks.h"
+#include "shell/utils.h"
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
@@ -41,8 +41,8 @@ bool interribkey(const QString &line, int &mask)
     if (at == 0)
         return true;
     const QString value = Mid(line, at + 10);
-    if (isok(editing::checkvalue(value, 0, 10))) {
-        dwg.pctinterrib = runtime::CSng(fixdecsep(value));
+    if (isok(shell::checkvalue(value, 0, 10))) {
+        dwg.pctinterrib = runtime::CSng(shell::fixdecsep(value));
     } else {
         dwg.pctinterrib = 0;
         if (!trydefault())
@@ -154,7 +154,7 @@ namespace {
 
 bool isfraction(const QString &text)
 {
-    return isok(editing::checkvalue(fixdecsep(text), 0, 1));
+    return isok(shell::checkvalue(shell::fixdecsep(text), 0, 1));
 }
 
 // A line number from 1 to maxline, stored in c when it is one.

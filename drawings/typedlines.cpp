@@ -3,7 +3,7 @@
 #include "drawings/boxes.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
-#include "editing/checks.h"
+#include "shell/utils.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
@@ -71,8 +71,8 @@ QString typedline(const QString &text, int i)
         // The text is made convertible first, as the file reader does: a
         // number typed with the other decimal separator passes the check and
         // must convert too.
-        const QString fixed = fixdecsep(texts[k]);
-        if (editing::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
+        const QString fixed = shell::fixdecsep(texts[k]);
+        if (shell::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
             return refused(box::msg(337), box::Question);
         try {
             xy[k] = runtime::CSng(fixed);

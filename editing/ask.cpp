@@ -5,7 +5,7 @@
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
-#include "plot/window/state.h"
+#include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -57,7 +57,7 @@ void say(const QString &line)
 
 void showplot()
 {
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     plot::window::mainplot().Show(ui::vbModeless);
 }
 

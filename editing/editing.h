@@ -4,12 +4,12 @@
 // members: the 22 general parameters, the curve headers, the curve
 // colours, the points, the weights and the comment lines; the display of
 // the 22 parameters; the conversion of the comment member when item 21
-// changes; the range check of typed values and the significant-figures
-// answers.
-#include "editing/checks.h"
+// changes; the significant-figures answers. The range check of typed values
+// that the editors use is the shell's checkvalue (shell/utils.h).
 #include "editing/comments.h"
 #include "editing/digits.h"
 #include "editing/state.h"
+#include "shell/utils.h"
 
 #include <QString>
 

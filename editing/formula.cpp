@@ -3,7 +3,6 @@
 #include "editing/formula.h"
 
 #include "editing/ask.h"
-#include "editing/checks.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgtext.h"
@@ -317,14 +316,14 @@ private:
             auto answer = askinput(msgtext(478), title_, QStringLiteral("0"));
             if (!answer)
                 return std::nullopt;
-            if (checkvalue(*answer, -3.402823e38f, 3.402823e38f) != QLatin1String("ok")) {
+            if (shell::checkvalue(*answer, -3.402823e38f, 3.402823e38f) != QLatin1String("ok")) {
                 if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbNo) {
                     endask();
                     return std::nullopt;
                 }
                 continue;
             }
-            const float value = runtime::CSng(checkedvalue(*answer));
+            const float value = runtime::CSng(shell::checkedvalue(*answer));
             if (oper == PowerOp && std::fabs(value) < 1 && !inversewhole(value)) {
                 notice(msgtext(972), ui::vbQuestion, msgtext(118));
                 continue;

@@ -6,7 +6,6 @@
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/console.h"
-#include "editing/checks.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -255,14 +254,14 @@ private:
                 return Outcome::Leave;
             if (y.isEmpty())
                 continue;
-            if (checkvalue(y, -SingleMax, SingleMax) != QLatin1String("ok")) {
+            if (shell::checkvalue(y, -SingleMax, SingleMax) != QLatin1String("ok")) {
                 if (errorbox(337) != ui::vbYes) {
                     messages::markcancelled();
                     return Outcome::Leave;
                 }
                 continue;
             }
-            ad.newy = checkedvalue(y);
+            ad.newy = shell::checkedvalue(y);
             break;
         }
         ad.curcurve = c;
@@ -292,8 +291,8 @@ private:
                 return -1;
             if (x.isEmpty())
                 continue;
-            if (checkvalue(x, -SingleMax, SingleMax) == QLatin1String("ok")) {
-                ad.newx = checkedvalue(x);
+            if (shell::checkvalue(x, -SingleMax, SingleMax) == QLatin1String("ok")) {
+                ad.newx = shell::checkedvalue(x);
                 typedx = x;
                 return 1;
             }

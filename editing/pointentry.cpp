@@ -5,7 +5,6 @@
 #include "editing/adddata.h"
 
 #include "editing/ask.h"
-#include "editing/checks.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -257,9 +256,9 @@ enum class Typed { Value, Again, Stopped };
 
 Typed typednumber(double &out)
 {
-    const QString verdict = checkvalue(msg.answer, -SingleMax, SingleMax);
+    const QString verdict = shell::checkvalue(msg.answer, -SingleMax, SingleMax);
     if (verdict == QLatin1String("ok")) {
-        out = editing::checkedvalue(msg.answer);
+        out = shell::checkedvalue(msg.answer);
         return Typed::Value;
     }
     if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)

@@ -7,7 +7,6 @@
 #include "editing/addstate.h"
 #include "editing/ask.h"
 #include "editing/console.h"
-#include "editing/checks.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "dataset/dates.h"
@@ -139,8 +138,8 @@ Read readvalue(QString text, const QString &axis, double &out)
         else
             text[text.indexOf(u',')] = u'.';
     }
-    if (checkvalue(text, -SingleMax, SingleMax) == QLatin1String("ok")) {
-        out = double(float(checkedvalue(text)));
+    if (shell::checkvalue(text, -SingleMax, SingleMax) == QLatin1String("ok")) {
+        out = double(float(shell::checkedvalue(text)));
         return Read::Value;
     }
     if (question(axis + QStringLiteral(" : ") + msgtext(1221), ui::vbYesNo + ui::vbQuestion, msgtext(98))

@@ -225,8 +225,8 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
     }
     fr.fracwin[graph + 1] = QStringLiteral("o");
     fr.fracdone = QStringLiteral("o");
-    if (pw.persistimg == u"o")
-        pw.persistimg.clear();
+    if (pf.persistimg == u"o")
+        pf.persistimg.clear();
 }
 
 void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mode)

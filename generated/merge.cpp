@@ -22,7 +22,6 @@
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/folders.h"
 #include "shell/state.h"
@@ -75,7 +74,7 @@ bool showreport(const QStringList &lines)
     plot::window::Feuille1 &window = plot::window::mainplot();
     window.Commande1.setVisible(true);
     window.Commande1.setEnabled(true);
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     window.Hide();
     surfaces::showform(1, 0);
     return messages::testflag(2) == 0;

@@ -24,7 +24,6 @@
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/folders.h"
 #include "shell/registry.h"
@@ -91,7 +90,7 @@ void showplotwindow()
 {
     plot::window::Feuille1 &window = plot::window::mainplot();
     window.Commande1.setVisible(false);
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     window.Show();
 }
 
@@ -167,7 +166,7 @@ void newseqset()
 {
     const QString &word = shell::shell.modword;
     plot::frame::pf.curmodule = QStringLiteral("suitecom");
-    plot::window::pw.plotresize = QStringLiteral("o");
+    plot::frame::pf.plotresize = QStringLiteral("o");
     shell::unloadform(1);
     // The mode is the last character of the word read as a number, 0 for
     // a letter.

@@ -4,7 +4,6 @@
 #include "generated/sequences.h"
 
 #include "dataset/dataset.h"
-#include "editing/checks.h"
 #include "generated/generated.h"
 #include "generated/newset.h"
 #include "messages/errors.h"
@@ -186,7 +185,7 @@ std::int16_t powercheck(float k, std::int16_t n, float r, double &factor)
         factor = 0;
         return 0;
     }
-    const QString check = editing::checkvalue(runtime::CStr(v), -SingleMax, SingleMax);
+    const QString check = shell::checkvalue(runtime::CStr(v), -SingleMax, SingleMax);
     if (check == QLatin1String("ok"))
         return 1;
     // The overrun is kept in double: the overrun of a value far beyond the

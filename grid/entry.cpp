@@ -28,7 +28,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
-#include "plot/window/state.h"
+#include "plot/content/state.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "shell/wrappers.h"
@@ -223,7 +223,7 @@ Flow firstpoint(Feuille8 &f)
         const QString title = messages::askbox(msgtext(133), msgtext(426), msgtext(120), 0, 0);
         if (messages::testflag(3))
             return Flow::Cancel;
-        plot::window::pw.plottitle = title;
+        plot::content::pc.plottitle = title;
         ds.generalbuf.title = title.left(50);
         const std::optional<QString> name = askcurvename();
         if (!name)

@@ -21,7 +21,7 @@
 #include "messages/result.h"
 #include "plot/curves/state.h"
 #include "plot/window/form.h"
-#include "plot/window/state.h"
+#include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "shell/registry.h"
 #include "shell/state.h"
@@ -248,7 +248,7 @@ void Detect::go()
 
 bool Detect::start()
 {
-    plot::window::pw.plotresize = QStringLiteral("o");
+    plot::frame::pf.plotresize = QStringLiteral("o");
     clearlines(0, 0);
     reportwin();
     shell::shell.modword = QStringLiteral("détection");
@@ -1187,7 +1187,7 @@ void Detect::showzone(int first, int last)
     plot::window::Feuille1 &page = plot::window::mainplot();
     page.Commande1.setEnabled(false);
     page.Hide();
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     showlines(first, last);
     page.Show(ui::vbModeless);
 }

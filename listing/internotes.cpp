@@ -10,7 +10,7 @@
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
 #include "messages/result.h"
-#include "plot/window/state.h"
+#include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "shell/wrappers.h"
 #include "surfaces/surfaces.h"
@@ -131,7 +131,7 @@ bool openstat(int headerlength)
 // file choice.
 Answer headerpause()
 {
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     plot::window::mainplot().Show(ui::vbModeless);
     return statprompt(QStringLiteral("appuyer sur enter/click on enter"));
 }

@@ -18,7 +18,6 @@
 #include "plot/curves/curves.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/feuille6.h"
 #include "shell/links.h"
@@ -598,7 +597,7 @@ Intero::Step Intero::general()
     if (ended())
         return Step::Done;
     const bool printable = companion::validprint() == 1;
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     plot::window::mainplot().Show(ui::vbModeless);
     const bool warned = messages::links.filtererr() == 1;
     if (warned)

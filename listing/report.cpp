@@ -4,7 +4,7 @@
 
 #include "messages/errors.h"
 #include "plot/window/form.h"
-#include "plot/window/state.h"
+#include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "shell/state.h"
 #include "surfaces/state.h"
@@ -77,7 +77,7 @@ bool showpage(int first, int last)
     plot::window::Feuille1 &page = plot::window::mainplot();
     page.Commande1.setEnabled(true);
     page.Hide();
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     showlines(first, last);
     surfaces::showform(1, 0, 0);
     return messages::testflag(2) == 0;

@@ -195,7 +195,7 @@ void Feuille5::printtext()
         const ui::CommonDialog &dialog = shell::aboutwindow().Dialogue1;
         from = std::clamp(dialog.FromPage, 1, 3);
         to = std::clamp(dialog.ToPage, from, 3);
-        prs.prncopies = std::int16_t(dialog.Copies);
+        pf.prncopies = std::int16_t(dialog.Copies);
         dataset::ds.dlgbusy = QStringLiteral("n");
     });
     if (scope.abandoned() || messages::testflag(1) != 0)
@@ -213,7 +213,7 @@ void Feuille5::printtext()
         text += QStringLiteral("\r\n");
     text += QStringLiteral("fin. ");
     scope.step([&] {
-        for (int copy = 0; copy < std::max<int>(1, prs.prncopies); ++copy) {
+        for (int copy = 0; copy < std::max<int>(1, pf.prncopies); ++copy) {
             shell::prnprint(text, 0, 0);
             shell::prnenddoc();
         }

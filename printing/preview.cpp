@@ -72,9 +72,9 @@ void previewplot()
             pf.previewflag.clear();
             return;
         }
-        prs.colorprn = QStringLiteral("O");
-        if (prs.printready.isEmpty()) {
-            prs.printready = QStringLiteral("O");
+        pf.colorprn = QStringLiteral("O");
+        if (pf.printready.isEmpty()) {
+            pf.printready = QStringLiteral("O");
             setready = true;
         }
     }
@@ -92,9 +92,9 @@ void previewplot()
     });
     scope.step([] { copyplot(PaperTarget::Preview); });
     if (plot::frame::setpaperout(0) == 2) {
-        prs.colorprn.clear();
+        pf.colorprn.clear();
         if (setready)
-            prs.printready.clear();
+            pf.printready.clear();
         pf.msgdone = 0;
     }
     pf.previewflag.clear();

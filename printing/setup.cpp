@@ -121,7 +121,7 @@ bool applyone(const std::function<void()> &apply)
 
 bool applyresults(const printer::PrintDialog &dialog)
 {
-    prs.prncopies = std::int16_t(dialog.Copies);
+    pf.prncopies = std::int16_t(dialog.Copies);
     return applyone([&] { surfaces::prz_colormode(dialog.ColorMode); })
            && applyone([&] { shell::setprnbin(std::int16_t(dialog.PaperBin)); })
            && applyone([&] { shell::setprnquality(std::int16_t(dialog.PrintQuality)); })
@@ -256,7 +256,7 @@ void setupcommon()
                 return cancelledby([&] { dialog.ShowPrinter(); });
             },
             [&] {
-                scope.step([&] { prs.prncopies = std::int16_t(dialog.Copies); });
+                scope.step([&] { pf.prncopies = std::int16_t(dialog.Copies); });
                 scope.step([] { takeorientation(queryorientation()); });
                 return !scope.abandoned();
             },
@@ -292,7 +292,7 @@ void askprint()
         return;
     }
     pf.portrait = QStringLiteral("n");
-    if (!is(prs.printready, "O")) {
+    if (!is(pf.printready, "O")) {
         std::int16_t answer = 0;
         try {
             answer = messages::msgbox(1, messages::msgtext(214), ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton2,
@@ -305,9 +305,9 @@ void askprint()
             pf.printopt = QStringLiteral("n");
             return;
         }
-        prs.colorprn = answer == ui::vbYes ? QStringLiteral("O") : QStringLiteral("N");
+        pf.colorprn = answer == ui::vbYes ? QStringLiteral("O") : QStringLiteral("N");
         pf.printopt = QStringLiteral("o");
-        prs.printready = QStringLiteral("O");
+        pf.printready = QStringLiteral("O");
     }
     try {
         setupprint();

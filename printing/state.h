@@ -1,8 +1,8 @@
 #pragma once
-// The state of the print set-up, header-only: the plot frame and the plot
-// content, built before the printing library, read whether the colour
-// question was answered, its answer and the copies asked while they draw on
-// paper.
+// prs: the state of the print set-up. Its answers that the plot frame and
+// the plot content read while they draw on paper (the colour question and
+// the copies) live in the frame's state, pf.printready, pf.colorprn and
+// pf.prncopies.
 #include <QString>
 
 #include <cstdint>
@@ -15,13 +15,6 @@ class PrintDialog;
 namespace printing {
 
 struct PrintingState {
-    // "O" once the colour question was answered: it is not asked again.
-    QString printready;
-    // The answer to the colour question: "O" colour printer, "N" black and
-    // white, empty when not asked.
-    QString colorprn;
-    // The copies chosen in the last print dialog.
-    std::int16_t prncopies = 0;
     // The output path of a print-to-file job, empty when printing goes to
     // the printer.
     QString prnfile;

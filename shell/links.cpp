@@ -1,13 +1,11 @@
 // The defaults of the shell's hooks that do more than skip a step: what the
-// shell does on its own while the layout engine, the toolbar routines and
-// the entry checks are not there.
+// shell does on its own while the layout engine and the toolbar routines are
+// not there.
 #include "shell/links.h"
 
 #include "platform/companion/folders.h"
-#include "platform/runtime/convert.h"
 #include "platform/ui/form.h"
 #include "shell/feuille2.h"
-#include "shell/utils.h"
 
 #include <algorithm>
 
@@ -35,19 +33,6 @@ void fitf2image(const QString &word)
     Feuille2 &main = mainwindow();
     const double top = main.maintoolbar.Height();
     main.Image1.Move(0, top, main.innerWidth(), std::max(0.0, main.innerHeight() - top));
-}
-
-QString checkvalue(const QString &text, float min, float max)
-{
-    QString copy = text;
-    if (isnumtext(copy) != -1)
-        return QStringLiteral("nonum");
-    const double value = runtime::CDbl(copy);
-    if (value > max)
-        return QStringLiteral("tobig");
-    if (value < min)
-        return QStringLiteral("toneg");
-    return QStringLiteral("ok");
 }
 
 bool isremotefolder(const QString &folder)

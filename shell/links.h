@@ -30,9 +30,6 @@ void majtoolbar(const QString &word);
 // fitf2image without the picture placement: "f2load" stretches the main
 // window's picture below the toolbar.
 void fitf2image(const QString &word);
-// The typed-value range check of the settings: "nonum", "tobig", "tosmal"
-// or "ok".
-QString checkvalue(const QString &text, float min, float max);
 // The companion's test of a remote folder.
 bool isremotefolder(const QString &folder);
 } // namespace plain
@@ -99,15 +96,7 @@ struct ShellLinks {
     // The window of form number n (0 the preview form), nullptr when none.
     std::function<ui::Form *(int n)> formwindow = [](int) -> ui::Form * { return nullptr; };
 
-    // --- editing -----------------------------------------------------------------------
-    // The range check of typed values ("ok" within min..max).
-    std::function<QString(const QString &text, float min, float max)> checkvalue = plain::checkvalue;
-
-    // --- drawings ------------------------------------------------------------------------
-    // fixdecsep of the line drawings, which isnumtext uses to repair a typed
-    // number; without it the text is tested as typed.
-    std::function<QString(const QString &text)> fixdecsep = [](const QString &text) { return text; };
-    // --- bellows calculator ---
+    // --- drawings: the bellows calculator ----------------------------------------------
     // The command "progbalg"; without the drawings it does nothing.
     std::function<void()> run_bellowscalc = [] {};
 

@@ -50,7 +50,7 @@ void writevalue(int key, std::int16_t value)
 
 QString checkedsize(const QString &text, float min, float max)
 {
-    return links.checkvalue(text, min, max);
+    return checkvalue(text, min, max);
 }
 
 bool isletter(const QString &answer)

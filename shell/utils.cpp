@@ -46,8 +46,59 @@ QString trimblanks(QString text)
 
 std::int16_t isnumtext(QString &text)
 {
-    text = links.fixdecsep(text);
+    text = fixdecsep(text);
     return convertible(text) ? -1 : 0;
+}
+
+QString fixdecsep(const QString &text)
+{
+    try {
+        runtime::CSng(text);
+        return text;
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::TypeMismatch)
+            return text;
+    }
+    const bool comma = text.contains(u',');
+    const bool point = text.contains(u'.');
+    QString fixed = text;
+    if (comma && !point)
+        fixed[fixed.indexOf(u',')] = u'.';
+    else if (point && !comma)
+        fixed[fixed.indexOf(u'.')] = u',';
+    return fixed;
+}
+
+double checkedvalue(const QString &text)
+{
+    QString copy = text;
+    isnumtext(copy);
+    // The value is read with a point as decimal separator.
+    QString probe = QStringLiteral("1.1");
+    if (isnumtext(probe) == 0) {
+        QString comma = QStringLiteral("1,1");
+        if (isnumtext(comma) != 0 && copy.contains(u','))
+            copy[copy.indexOf(u',')] = u'.';
+    }
+    return runtime::Val(copy);
+}
+
+QString checkvalue(const QString &text, float min, float max)
+{
+    QString copy = text;
+    if (isnumtext(copy) == 0)
+        return QStringLiteral("nonum");
+    switch (checkrange(checkedvalue(text), min, max)) {
+    case Range::TooBig:
+        return QStringLiteral("tobig");
+    case Range::TooNegative:
+        return QStringLiteral("toneg");
+    case Range::TooSmall:
+        return QStringLiteral("tosmal");
+    case Range::Ok:
+        break;
+    }
+    return QStringLiteral("ok");
 }
 
 QString checknum(QString &text, std::int32_t min, std::int32_t max)

@@ -1,8 +1,8 @@
 #pragma once
 // Entry checks and small utilities every subsystem calls: the numeric entry
 // check, the number-text test that first repairs the decimal separator, the
-// single-precision range test, small predicates, placing a form on the
-// screen and measuring the screen.
+// range check of typed values, the single-precision range test, small
+// predicates, placing a form on the screen and measuring the screen.
 //
 // Truth values keep their numbers: -1 for true in isnumtext and iseven, 1 in
 // istrue, isdaymonth and sametext.
@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 
 namespace ui {
 class Form;
@@ -22,8 +23,45 @@ namespace shell {
 // bound tested first. The text is repaired in place by isnumtext. A number
 // outside the 32-bit range raises the overflow error.
 QString checknum(QString &text, std::int32_t min, std::int32_t max);
-// -1 when the text, repaired in place, converts under the user's locale.
+// -1 when the text, repaired in place by fixdecsep, converts under the
+// user's locale.
 std::int16_t isnumtext(QString &text);
+// The text itself when it converts to a single under the user's locale (or
+// fails for any reason but a type mismatch); after a type mismatch, a text
+// with a comma and no point gets its first comma turned into a point, one
+// with a point and no comma its first point into a comma; any other text
+// comes back unchanged.
+QString fixdecsep(const QString &text);
+// "ok" when the text is a number (decimal comma or point) from min to max,
+// both included; otherwise "nonum", "tobig" (above max, or beyond the single
+// range and positive), "toneg" (below min) or "tosmal" (a non-zero magnitude
+// that becomes 0 in single precision).
+QString checkvalue(const QString &text, float min, float max);
+// The range part of checkvalue, for a value already read: "ok", "tobig",
+// "toneg" and "tosmal" in that order.
+// Inline: readers of long files of numbers check every value they read.
+enum class Range { Ok, TooBig, TooNegative, TooSmall };
+inline Range checkrange(double value, float min, float max)
+{
+    const double largest = std::numeric_limits<float>::max();
+    if (value > largest)
+        return Range::TooBig;
+    if (value < -largest)
+        return Range::TooNegative;
+    const float single = float(value);
+    if (single > max)
+        return Range::TooBig;
+    if (single < min)
+        return Range::TooNegative;
+    const float smallest = 1.401298e-45f;
+    if ((value < 0 && single > -smallest) || (value > 0 && single < smallest))
+        return Range::TooSmall;
+    return Range::Ok;
+}
+// The value checkvalue tests: the repaired text read with a point as
+// decimal separator (the first comma taken for it where the system's
+// separator is a comma).
+double checkedvalue(const QString &text);
 // 2 above, -2 below the single range; 1 / -1 a non-zero value that becomes
 // 0 in single precision; 0 otherwise.
 std::int16_t checksingle(double value);

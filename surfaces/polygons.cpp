@@ -6,7 +6,6 @@
 
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
-#include "plot/window/state.h"
 
 #include "platform/gdi/dc.h"
 #include "platform/ui/controls.h"
@@ -31,7 +30,7 @@ int extraVertices(int n)
 {
     const QString kind = options::plotopts.plotcode[n].left(1);
     if (kind == u"S")
-        return plot::window::pw.variationopt == u"o" ? 0 : 2;
+        return drz.variationopt == u"o" ? 0 : 2;
     if (kind == u"P")
         return 1;
     return 0;

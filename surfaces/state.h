@@ -42,6 +42,12 @@ struct BoundPicture {
 };
 
 struct DrawingState {
+    // "o" when the variations between successive points are plotted (point
+    // tables doubled, no closing points for surfaces), "n" when they cannot
+    // be, "" while still possible. Set by the in-memory curves and the
+    // plotting pipeline; the polygons here are its first reader.
+    QString variationopt;
+
     DispSel dispsel;
     QPointer<ui::Form> curform;
     BoundPicture curpic;      // every picture code but 11 and 191

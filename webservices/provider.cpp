@@ -14,7 +14,6 @@
 #include "platform/companion/settings.h"
 #include "platform/runtime/vberror.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "shell/state.h"
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
@@ -143,7 +142,7 @@ void startrun(Kind kind)
     editing::ad.soapresults.assign(2, {});
     shell::shell.modword = QStringLiteral("soaphard");
     plot::frame::pf.curmodule = kind == Kind::Quote ? QStringLiteral("callrealtime") : QStringLiteral("callcurrencies");
-    plot::window::pw.plotresize = QStringLiteral("o");
+    plot::frame::pf.plotresize = QStringLiteral("o");
     surfaces::drz_autoredraw(11, 0, -1);
     surfaces::drz_scalemode(11, 0, 1);
     if (surfaces::drz.nest) {

@@ -66,7 +66,7 @@ void selcurves(std::int16_t &first, std::int16_t &last)
         first = 1;
         last = cv.ncurves;
     }
-    plot::window::PipelineState &p = pw();
+    plot::content::ContentState &p = plot::content::pc;
     p.curvesel.redim(0, cv.ncurves);
     p.nselcurves = 0;
     const int to = last == 0 ? first : last;
@@ -183,7 +183,7 @@ void Feuille7::modeending()
     guarded([this] { Hide(); });
     ++messages::ops.opcount;
     // The end of the plot window's wait, which the full pass ends with.
-    pw().plotdone = -1;
+    pf.plotdone = -1;
 }
 
 // --- close and cancel ------------------------------------------------------------------
@@ -195,7 +195,7 @@ void Feuille7::Commande2_Click()
     if (!incenter())
         return;
     messages::markcancelled();
-    pw().plotdone = -1;
+    pf.plotdone = -1;
     shell::shell.chain.clear();
 }
 

@@ -345,7 +345,7 @@ void Feuille7::enamousefilter()
 {
     if ((Option4.Value() || Option5.Value()) && !ticked(check4)) {
         const bool barred = isOany(cv.xdates) || isO(pf.nonnum) || isO(cv.weighton)
-                            || pw().variationopt == u"o";
+                            || surfaces::drz.variationopt == u"o";
         Coche8.setEnabled(!barred);
         if (barred)
             plotopts.mousefilter = QStringLiteral("N");

@@ -19,7 +19,7 @@
 #include "plot/content/content.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
+#include "plot/content/state.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
 #include "shell/shell.h"
@@ -351,7 +351,7 @@ void Feuille7::initoptions()
     fitform(*this, 0);
     colorform(*this);
     setmodeframes();
-    if (pw().variationopt == u"o")
+    if (surfaces::drz.variationopt == u"o")
         Option6.setEnabled(false);
     if (incenter())
         surfaces::getplotdc(0, cv.curgraph);
@@ -370,7 +370,7 @@ void Feuille7::initoptions()
     pf.su.fixedscale.clear();
     pf.printopt.clear();
     po.pointmark = 1;
-    pw().nselcurves = 0;
+    plot::content::pc.nselcurves = 0;
     po.mousefilter = QStringLiteral("n");
 
     if (inpresolution()) {

@@ -1,7 +1,6 @@
 #pragma once
-// Small helpers shared by the dialog's files: the one-letter flag tests,
-// the pipeline state and the caption of a control of any kind.
-#include "plot/window/state.h"
+// Small helpers shared by the dialog's files: the one-letter flag tests
+// and the caption of a control of any kind.
 #include "platform/ui/controls.h"
 
 #include <QString>
@@ -20,11 +19,6 @@ inline bool isO(const QString &flag)
 inline bool isOany(const QString &flag)
 {
     return flag.compare(QLatin1String("O"), Qt::CaseInsensitive) == 0;
-}
-
-inline plot::window::PipelineState &pw()
-{
-    return plot::window::pw;
 }
 
 // Enables or disables a group of controls together.

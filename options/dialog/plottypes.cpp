@@ -298,7 +298,7 @@ void Feuille7::enacoche14()
 
 void Feuille7::enacoche17()
 {
-    coche17.setEnabled(pf.semilogmode.isEmpty() && !isOany(pw().variationopt) && cv.maxstored < 1000);
+    coche17.setEnabled(pf.semilogmode.isEmpty() && !isOany(surfaces::drz.variationopt) && cv.maxstored < 1000);
 }
 
 void Feuille7::Liste1_Click()
@@ -362,7 +362,7 @@ void Feuille7::filldirlist()
     }
     pf.sc.histdir = defhstori(code);
     const bool semilog = pf.semilogmode == u"semilog";
-    if (pw().variationopt == u"o" || semilog)
+    if (surfaces::drz.variationopt == u"o" || semilog)
         Coche9.setEnabled(false);
     const bool vertbars = pf.sc.histdir == u"histvert";
     if (semilog || (vertbars && straddles(pf.ploty1, pf.ploty2))
@@ -375,7 +375,7 @@ void Feuille7::checkplotopts()
     PlotOptions &po = plotopts;
     const bool nonnum = isO(pf.nonnum);
     const bool semilog = pf.semilogmode == u"semilog";
-    const bool variations = pw().variationopt == u"o";
+    const bool variations = surfaces::drz.variationopt == u"o";
     // A step that takes a direction away leaves check3 enabled, so that
     // unticking it gives the full list back.
     bool removed = false;

@@ -5,7 +5,6 @@
 #include "plot/curves/curves.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "platform/calc/calc.h"
 #include "platform/runtime/convert.h"
 #include "shell/state.h"

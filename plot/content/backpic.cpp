@@ -12,7 +12,7 @@
 #include "messages/msgtext.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
-#include "plot/window/state.h"
+#include "plot/frame/state.h"
 #include "platform/companion/bmc.h"
 #include "platform/companion/choices.h"
 #include "platform/files/paths.h"
@@ -194,7 +194,7 @@ void drawbackpic(int &window, int recordingflag)
     saveScale(n, scale);
     backwinrect(n);
     paintbackwin(n);
-    if (pf.printopt == u"o" && plot::window::pw.repainting != u"o")
+    if (pf.printopt == u"o" && pf.repainting != u"o")
         copybackprn(recordingflag);
     if (ismodel())
         restoreScale(n, scale);

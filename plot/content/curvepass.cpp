@@ -15,7 +15,8 @@
 #include "plot/curves/curves.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/frame.h"
-#include "plot/window/state.h"
+#include "surfaces/state.h"
+#include "plot/frame/state.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -24,7 +25,6 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
-#include "printing/state.h"
 
 #include <QElapsedTimer>
 #include <QTime>
@@ -72,7 +72,7 @@ bool barsdrawn()
 
 bool filteredout(int c)
 {
-    return options::plotopts.curvefilteron == u"o" && plot::window::pw.curvesel[c] == 0;
+    return options::plotopts.curvefilteron == u"o" && pc.curvesel[c] == 0;
 }
 
 // A step of the pass whose overflow, once the user chose to resume after
@@ -103,7 +103,7 @@ void gridpass(int &index, int windowflag, int recordingflag)
 {
     if (!pf.previewflag.contains(u'o')) {
         surfaces::drz_autoredraw(191, index, 1);
-        plot::window::pw.persistimg = QStringLiteral("o");
+        pf.persistimg = QStringLiteral("o");
         if (ui::Form *form = surfaces::formOf(19, index))
             form->Show(ui::vbModeless);
         QElapsedTimer clock;
@@ -152,7 +152,7 @@ void regressionprep()
     auto &opts = options::plotopts;
     if (opts.regropt != u"o")
         return;
-    if (plot::window::pw.variationopt != u"o" && plot::frame::ispolar() != u"O") {
+    if (surfaces::drz.variationopt != u"o" && plot::frame::ispolar() != u"O") {
         drregression();
         if (pc.regrdone != 1)
             opts.regropt = QStringLiteral("n");
@@ -219,7 +219,7 @@ void titlecurve(int &index, int windowflag, const PassValues &v, int c)
     }
     const bool even = c % 2 == 0;
     surfaces::drz_fillstyle(191, index, even ? 0 : 1);
-    if (printing::prs.printready == u"O" && pc.curpaper > 0) {
+    if (pf.printready == u"O" && pc.curpaper > 0) {
         surfaces::prz_fillstyle(even ? 0 : 1, 0);
         if (even)
             surfaces::prz_fillcolor(surfaces::colorpair{0, colour});
@@ -405,11 +405,11 @@ void PaperPass::step()
 
 void PaperPass::run()
 {
-    const bool colourprinter = printing::prs.colorprn == u"O";
+    const bool colourprinter = pf.colorprn == u"O";
     surfaces::prz_forecolor(colourprinter ? pf.su.curcolor : 0);
     const std::int32_t colour = curvecolour(c_);
     pc.prncolor = colourprinter ? colour : 0;
-    if (printing::prs.colorprn == u"N")
+    if (pf.colorprn == u"N")
         pattern_ = c_ % 2 == 1 ? QStringLiteral("lateral side lines") : QStringLiteral("longitudinal lines");
     else
         pattern_ = options::plotopts.fillpattern;
@@ -461,13 +461,12 @@ void setpassflags(int)
 
 void curvelist()
 {
-    const auto &pw = plot::window::pw;
-    const bool selection = plot::frame::minint(pw.nselcurves, cv.ncurves) > 0;
-    pc.drawcount = selection ? pw.nselcurves : cv.ncurves;
+    const bool selection = plot::frame::minint(pc.nselcurves, cv.ncurves) > 0;
+    pc.drawcount = selection ? pc.nselcurves : cv.ncurves;
     pc.drawlist.redim(0, std::max<int>(pc.drawcount, 0));
     int k = 0;
     for (int c = 1; c <= cv.ncurves; ++c) {
-        if (!selection || pw.curvesel[c] == 1) {
+        if (!selection || pc.curvesel[c] == 1) {
             if (k < pc.drawcount)
                 pc.drawlist[++k] = std::int16_t(c);
         }

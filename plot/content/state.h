@@ -52,6 +52,12 @@ struct ContentState {
     std::int16_t infoendx = 0;    // window x reached by the last group
     std::int16_t infoendxp = 0;   // paper x reached by the last group
     float scrfactor = 0;          // scrwidth / 640
+    // The data set's title, with its notes, and the curve selection: 1 for
+    // a selected curve (0..ncurves), and how many are selected (set by the
+    // plotting pipeline and the options dialog, read by the titles here).
+    QString plottitle;
+    runtime::DynArray<std::int16_t> curvesel;
+    std::int16_t nselcurves = 0;
 
     // Read by the curve titles; their routines (the curve pass, the
     // regression lines, the printing set-up) set them.

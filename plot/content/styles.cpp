@@ -9,7 +9,6 @@
 #include "surfaces/surfaces.h"
 
 #include "platform/runtime/vberror.h"
-#include "printing/state.h"
 
 #include <cmath>
 
@@ -87,7 +86,7 @@ void setcurstyle(int)
     const bool even = c % 2 == 0;
     const int style = even ? 0 : 1;
     surfaces::drz_fillstyle(191, g, style);
-    if (printing::prs.printready == u"O" && plot::frame::setpaperout(0) > 0) {
+    if (pf.printready == u"O" && plot::frame::setpaperout(0) > 0) {
         surfaces::prz_fillstyle(style, 0);
         if (even)
             surfaces::prz_fillcolor(surfaces::colorpair{0, pf.su.curcolor});

@@ -6,13 +6,12 @@
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
-#include "plot/window/state.h"
+#include "surfaces/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
-#include "printing/state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,7 +142,7 @@ void windowtitle(float p, float q, float r)
         return;
     int pos = c;
     if (options::plotopts.curvefilteron == u"o") {
-        if (plot::window::pw.curvesel[c] == 0)
+        if (pc.curvesel[c] == 0)
             return;
         pos = cv.curverank[c];
     }
@@ -195,8 +194,8 @@ int rowcode(int c, int n, int divisor)
 
 void titleline(int window, float p, int draw, int surface)
 {
-    auto &title = plot::window::pw.plottitle;
-    if (plot::window::pw.variationopt == u"o" && cv.xdates.compare(u"o", Qt::CaseInsensitive) == 0) {
+    auto &title = pc.plottitle;
+    if (surfaces::drz.variationopt == u"o" && cv.xdates.compare(u"o", Qt::CaseInsensitive) == 0) {
         QString trimmed = title;
         while (trimmed.endsWith(u' '))
             trimmed.chop(1);
@@ -255,8 +254,7 @@ void curtitrep(float p, float q, float r)
         rs.ptitlecount = 1;
     }
     const int k = rs.ptitlecount;
-    const auto &sel = plot::window::pw;
-    const int n = std::min<int>(sel.nselcurves, cv.ncurves) < 1 ? cv.ncurves : sel.nselcurves;
+    const int n = std::min<int>(pc.nselcurves, cv.ncurves) < 1 ? cv.ncurves : pc.nselcurves;
     const bool portrait = pf.portrait == u"O";
     const int divisor = portrait ? 2 : 1, capacity = portrait ? 25 : 50;
     const int code = rowcode(c, n, divisor);
@@ -281,7 +279,7 @@ void curtitrep(float p, float q, float r)
     }
     ++rs.ptitlecol;
     const float e = papershift(k);
-    const long colour = printing::prs.colorprn == u"O" ? pf.su.curcolor : 0;
+    const long colour = pf.colorprn == u"O" ? pf.su.curcolor : 0;
     const QString name = cv.curvenames[c];
     if (coefficienttitle()) {
         const bool fits = name.size() <= cols / n - 4;

@@ -11,7 +11,7 @@
 #include "platform/companion/plotdialogs.h"
 #include "platform/files/filenum.h"
 #include "plot/frame/frame.h"
-#include "plot/window/state.h"
+#include "surfaces/state.h"
 #include "shell/state.h"
 #include "shell/shell.h"
 #include "shell/wrappers.h"
@@ -163,7 +163,7 @@ bool takepoint(Walk &walk, const char *record, float &fx, float &fy)
     if (yrange != 0)
         ++cv.yclamped;
     if (xrange != 0 || yrange != 0) {
-        plot::window::pw.variationopt = QStringLiteral("n");
+        surfaces::drz.variationopt = QStringLiteral("n");
         walk.staircase = false;
     }
     fx = xrange == 0 ? float(x) + shift : inrange(xrange, shift);
@@ -223,7 +223,7 @@ bool loadpoints()
         float prevx = 0, prevy = 0;
         cv.curblock = 1;
         walk.shift = float(cv.curveshift[c]);
-        walk.staircase = plot::window::pw.variationopt != u"n" && !cv.vartab.empty();
+        walk.staircase = surfaces::drz.variationopt != u"n" && !cv.vartab.empty();
         messages::msg.progtotal = stored;
         if (stored <= 10000 && !walk.dates)
             plot::frame::busyopen(ds.npointrecs, c);
@@ -313,7 +313,7 @@ void variationlayout()
 {
     const int n = cv.ncurves;
     const int dim = 2 * cv.blockdim;
-    plot::window::pw.variationopt = QStringLiteral("o");
+    surfaces::drz.variationopt = QStringLiteral("o");
     cv.skippoints = 1;
     cv.weighton = QStringLiteral("n");
     cv.pointtab = {};
@@ -337,7 +337,7 @@ void variationlayout()
 
 void offervariation()
 {
-    if (plot::window::pw.variationopt == u"n" || cv.totalpoints <= 2)
+    if (surfaces::drz.variationopt == u"n" || cv.totalpoints <= 2)
         return;
     plot::frame::FrameState &pf = plot::frame::pf;
     if (pf.selopen != u"o") {

@@ -5,7 +5,7 @@
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
+#include "surfaces/state.h"
 
 #include <unistd.h>
 
@@ -177,7 +177,7 @@ void allocsisters(const QString &fileopt)
         table->redim({dim, blocks, n});
         holdall(*table);
     }
-    QString &variationopt = plot::window::pw.variationopt;
+    QString &variationopt = surfaces::drz.variationopt;
     if (fileopt.toUpper() == u"L") {
         if (2 * std::int64_t(dim) >= cv.maxpoly || n > cv.maxcurves) {
             messages::msgbox(0, messages::msgtext(749), 64, messages::msgtext(37));

@@ -9,7 +9,6 @@
 #include "dataset/dataset.h"
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
-#include "plot/window/state.h"
 #include "platform/runtime/convert.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
@@ -163,7 +162,7 @@ float ribbony(At at, float axistop)
 void drawwindowside(int window, const WindowRow &row, float shift, float topwidth)
 {
     const bool d3 = threed();
-    const bool repainting = plot::window::pw.repainting == u"o";
+    const bool repainting = pf.repainting == u"o";
     for (const BandUse &use : d3 ? row.threed : row.plain) {
         if (!repainting && (use.repaintonly || !modelpicture()))
             drawband(window, use.band, topwidth);

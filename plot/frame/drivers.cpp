@@ -12,7 +12,6 @@
 #include "plot/frame/links.h"
 #include "plot/frame/state.h"
 #include "plot/frame/surface.h"
-#include "plot/window/state.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -24,7 +23,6 @@ namespace plot::frame {
 namespace {
 
 using plot::curves::cv;
-using plot::window::pw;
 
 // One member of the family: its name, its sign case and the mode code the
 // repaint hands it (which no member reads).
@@ -86,7 +84,7 @@ private:
     // A paper pass at this point: setpaperout is asked again before every
     // paper step, since the print and preview flags may change meanwhile.
     bool paper() const { return setpaperout(surfaces::isrecording(recordingflag_)) > 0; }
-    bool repainted() const { return is(pw.repainting, "o") || is(pw.persistimg, "o"); }
+    bool repainted() const { return is(pf.repainting, "o") || is(pf.persistimg, "o"); }
     bool letterc() const { return m_.dc.letter == 'c'; }
 
     Step names()

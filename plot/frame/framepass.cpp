@@ -13,7 +13,6 @@
 #include "plot/frame/labelpos.h"
 #include "plot/frame/passsteps.h"
 #include "plot/frame/scales.h"
-#include "plot/window/state.h"
 #include "platform/runtime/convert.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
@@ -379,7 +378,7 @@ void xsection(int &window, int windowflag, int recordingflag, DriverCase dc)
     xexponent(window);
     if (!letterholds(dc))
         return;
-    if (paperoutput(recordingflag) > 0 && plot::window::pw.repainting != u"o")
+    if (paperoutput(recordingflag) > 0 && pf.repainting != u"o")
         surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
     if (!digitholds(dc))
         return;

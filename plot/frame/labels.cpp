@@ -5,7 +5,7 @@
 #include "plot/frame/frame.h"
 
 #include "plot/curves/state.h"
-#include "plot/window/state.h"
+#include "surfaces/state.h"
 #include "platform/calc/calc.h"
 #include "platform/runtime/format.h"
 #include "shell/settingskeys.h"
@@ -196,7 +196,7 @@ std::int16_t pointlimit()
 {
     // Variations double the point tables; the paper buffer stays within 10000.
     const std::int32_t points = plot::curves::cv.maxpoints;
-    const std::int32_t wanted = plot::window::pw.variationopt == u"o" ? 2 * points : points;
+    const std::int32_t wanted = surfaces::drz.variationopt == u"o" ? 2 * points : points;
     return std::int16_t(std::min<std::int32_t>(wanted, 10000));
 }
 

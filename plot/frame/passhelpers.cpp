@@ -11,7 +11,6 @@
 #include "messages/messages.h"
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
-#include "plot/window/state.h"
 #include "platform/companion/notices.h"
 #include "platform/runtime/convert.h"
 #include "shell/state.h"
@@ -78,7 +77,7 @@ void prefix1window(int window, char letter, bool right, bool threed)
     const float SW = shell::shell.scrwidthf, SH = shell::shell.scrheightf;
     const float R = pf.plotrows * 16 * pf.sizefactor;
     const float F = pf.freecols * 8.0f, G = pf.gridcols * 8.0f;
-    const bool bands = plot::window::pw.repainting != u"o" && !isModel();
+    const bool bands = pf.repainting != u"o" && !isModel();
     const bool model = isModel() && !threed;
     auto depth = [&](float x1, float y, float x2) { axis3d(window, x1, y, x2, y, RibbonAngle, RibbonDepth, Black); };
     if (!right) {

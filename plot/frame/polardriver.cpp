@@ -13,7 +13,6 @@
 #include "plot/frame/passsteps.h"
 #include "plot/frame/state.h"
 #include "plot/frame/surface.h"
-#include "plot/window/state.h"
 #include "platform/gdi/color.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
@@ -27,7 +26,6 @@ namespace plot::frame {
 namespace {
 
 using plot::curves::cv;
-using plot::window::pw;
 
 constexpr int PlotPicture = 191;
 constexpr long LightGrey = 0xC0C0C0;
@@ -228,7 +226,7 @@ public:
     }
 
 private:
-    bool repainting() const { return is(pw.repainting, "o"); }
+    bool repainting() const { return is(pf.repainting, "o"); }
 
     Step names()
     {

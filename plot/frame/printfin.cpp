@@ -21,13 +21,11 @@
 #include "plot/frame/links.h"
 #include "plot/frame/state.h"
 #include "plot/frame/surface.h"
-#include "plot/window/state.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
 #include "surfaces/surfaces.h"
-#include "printing/state.h"
 
 #include <array>
 
@@ -36,7 +34,6 @@ namespace plot::frame {
 namespace {
 
 using plot::curves::cv;
-using plot::window::pw;
 
 constexpr int OptionsForm = 7;
 // The resume markers of askprint: the print set-up, the print question.
@@ -128,7 +125,7 @@ void hidegraph()
 // operation was cancelled meanwhile.
 bool endfullpass()
 {
-    pw.pkeymode = QStringLiteral("en1");
+    pf.pkeymode = QStringLiteral("en1");
     busyclose(cv.totalpoints);
     const bool progressive = is(options::plotopts.progdisplay, "O");
     if (!progressive)
@@ -157,7 +154,7 @@ bool nextcopy()
     } else {
         return false;
     }
-    if (pf.copiesdone < printing::prs.prncopies) {
+    if (pf.copiesdone < pf.prncopies) {
         driverlinks.enddoc();
         pf.copyrun = QStringLiteral("o");
         pf.clickanswer = 0;
@@ -195,7 +192,7 @@ void followup()
     driverlinks.getwindc();
     setupsurface();
     // The follow-up pass is not printed again.
-    if (is(printing::prs.printready, "O"))
+    if (is(pf.printready, "O"))
         pf.printopt = QStringLiteral("n");
 }
 
@@ -324,7 +321,7 @@ void printfinsteps()
         endofrun();
         return;
     }
-    pw.plotdone = 0;
+    pf.plotdone = 0;
     driverlinks.waitticks(0);
     if (!is(pf.optshown, "o")) {
         handover();

@@ -9,7 +9,6 @@
 #include "plot/frame/links.h"
 #include "plot/frame/state.h"
 #include "plot/frame/surface.h"
-#include "plot/window/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/dialogs.h"
 #include "shell/state.h"
@@ -21,7 +20,6 @@ namespace plot::frame {
 namespace {
 
 using plot::curves::cv;
-using plot::window::pw;
 
 constexpr int PlotPicture = 191;
 constexpr std::int16_t YesNoQuestion = 36;
@@ -51,7 +49,7 @@ enum class Choice { Graph, Again, End };
 // The graph number asked in the input box, into pf.viewgraph.
 Choice askgraph()
 {
-    const int prompt = is(pw.ngraphsreset, "o") ? 106 : 105;
+    const int prompt = is(pf.ngraphsreset, "o") ? 106 : 105;
     QString text = messages::askbox(messages::msgtext(prompt) + QStringLiteral("  ") + QString::number(pf.ngraphs),
                                     messages::msgtext(107), QStringLiteral("1"), 0, 0);
     if (messages::testflag(3) != 0)
@@ -81,10 +79,10 @@ Choice askgraph()
 void restoregraph(int g)
 {
     inipoly(g);
-    pf.plotx1 = pw.winx1[g];
-    pf.plotx2 = pw.winx2[g];
-    pf.ploty1 = pw.winy1[g];
-    pf.ploty2 = pw.winy2[g];
+    pf.plotx1 = pf.winx1[g];
+    pf.plotx2 = pf.winx2[g];
+    pf.ploty1 = pf.winy1[g];
+    pf.ploty2 = pf.winy2[g];
     driverlinks.plotarea(g);
     if (is(cv.winkind[g][1], "polar"))
         pf.curmodule = QStringLiteral("prog4d");
@@ -114,7 +112,7 @@ void showgraphs()
         int g = pf.viewgraph;
         pf.viewmode = QStringLiteral("pictur");
         if (g != cv.curgraph)
-            pw.plotresize = QStringLiteral("o");
+            pf.plotresize = QStringLiteral("o");
         if (surfaces::drz_getautoredraw(PlotPicture, g) != 0)
             setplotmode();
         else

@@ -109,9 +109,6 @@ struct SurfaceState {
     double paperyscale = 0;
     std::int16_t gradscrwidth = 0;
     float widthfactor = 0;
-    // 1 once the date option was tested against the x span; opening a data
-    // set clears it.
-    std::int16_t datechecked = 0;
     std::int16_t datekind = 0;
     std::int16_t infocols = 0;
     std::int32_t curcolor = 0;  // colour of the curve being drawn
@@ -332,6 +329,33 @@ struct FrameState {
     float prnpolarx = 0, prnpolary = 0;
     runtime::Array<std::int16_t, 0, 16> sectorcount{};
     QString pickind, picname;
+
+    // --- the plot window's flags that the frame passes read (set by the
+    // plot window and the pipeline) ---
+    // "o" while the paint handler of the plot window redraws it.
+    QString repainting;
+    // "o" while the window keeps its picture: a pass stops after the frame.
+    QString persistimg;
+    // 1 once the wait of the plot window is over.
+    std::int16_t plotdone = 0;
+    // "en1": the P key prints the extra plot window of the current graph.
+    QString pkeymode;
+    // The redisplay of a stored graph: the bounds of each plot window as its
+    // last pass left them; "o" when the number of graphs was set back to its
+    // largest value after an anomaly; "o" when the next window shown must
+    // take its size again.
+    runtime::Array<float, 0, 16> winx1{}, winx2{}, winy1{}, winy2{};
+    QString ngraphsreset;
+    QString plotresize;
+
+    // --- the answers of the print set-up, read while drawing on paper ---
+    // "O" once the colour question was answered: it is not asked again.
+    QString printready;
+    // The answer to the colour question: "O" colour printer, "N" black and
+    // white, empty when not asked.
+    QString colorprn;
+    // The copies chosen in the last print dialog.
+    std::int16_t prncopies = 0;
 };
 
 inline FrameState pf;

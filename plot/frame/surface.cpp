@@ -17,7 +17,7 @@
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
+#include "surfaces/state.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
 #include "surfaces/plotvars.h"
@@ -109,7 +109,7 @@ void setupsurface()
 void inipoly(int window)
 {
     if (filledcurves()) {
-        const std::int32_t wanted = plot::window::pw.variationopt != u"o" ? cv.maxpoints : 2 * cv.maxpoints;
+        const std::int32_t wanted = surfaces::drz.variationopt != u"o" ? cv.maxpoints : 2 * cv.maxpoints;
         pf.su.polypoints = std::int16_t(std::min<std::int32_t>(wanted, 10000));
         if (pf.su.answer != u"annul" && pf.su.polybufok != u"o") {
             dimensionbuffers();
@@ -234,7 +234,7 @@ void checkdatekind()
         messages::msgbox(0, messages::msgtext(982), 48, messages::msgtext(11));
         pf.su.datekind = 1;
     }
-    pf.su.datechecked = 1;
+    dataset::ds.datechecked = 1;
 }
 
 float widthextra()

@@ -6,6 +6,7 @@
 #include "plot/frame/framecolours.h"
 #include "plot/frame/frame.h"
 
+#include "dataset/state.h"
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
 #include "plot/frame/labelpos.h"
@@ -199,7 +200,7 @@ void filldate(datelabelrec &rec, std::int32_t dn, bool less1900, bool check)
         rec.monthy = name;
         return;
     }
-    if (check && pf.su.datechecked == 0)
+    if (check && dataset::ds.datechecked == 0)
         checkdatekind();
     rec.monthd = name;
     rec.day = calcobj.dayofmonth(dn);

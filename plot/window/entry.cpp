@@ -26,6 +26,8 @@
 #include "platform/ui/dialogs.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/state.h"
+#include "surfaces/state.h"
+#include "plot/content/state.h"
 #include "plot/window/state.h"
 #include "shell/folders.h"
 #include "shell/state.h"
@@ -292,14 +294,14 @@ EntryStep askgraphlayout()
         return step;
     pf.su.freerows = std::int16_t(25 - pw.graphlines);
     pf.freecols = std::int16_t(80 - pf.fp.graphcols);
-    Question q{msgtext(133) + nl() + msgtext(134) + u' ' + pw.plottitle, false, pw.plottitle};
+    Question q{msgtext(133) + nl() + msgtext(134) + u' ' + plot::content::pc.plottitle, false, plot::content::pc.plottitle};
     q.rich = true;
     const QString answer = ask(q);
     if (stopped())
         return EntryStep::Stop;
     if (annul(answer))
         return EntryStep::Back;
-    pw.plottitle = answer;
+    plot::content::pc.plottitle = answer;
     return EntryStep::Go;
 }
 
@@ -486,7 +488,7 @@ EntryStep askcountsandoptions()
         return EntryStep::Stop;
     if (is(pf.nonnum, "O")) {
         ds.generalbuf.nnames = pf.nonnumcount = std::int16_t(largest);
-        pw.variationopt = QStringLiteral("n");
+        surfaces::drz.variationopt = QStringLiteral("n");
         pw.varnames.redim(0, largest);
     } else {
         ds.generalbuf.nnames = 0;
@@ -839,7 +841,7 @@ void fillgeneral(dataset::generalrec &g)
     g.xdates = cv.xdates;
     g.xshift = pf.sc.xshift;
     g.yshift = pf.sc.yshift;
-    g.title = pw.plottitle;
+    g.title = plot::content::pc.plottitle;
     g.ydigits = pf.ydigits;
     g.xdigits = pf.xdigits;
     g.ncols = pf.fp.graphcols;

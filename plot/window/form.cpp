@@ -102,7 +102,7 @@ void fitmainwindow()
     surfaces::drz_scalewidth(11, 0, float(main.Image1.Width()));
     surfaces::drz_autoredraw(1, 0, 1);
     pw.winyfactor[0] = 1;
-    pw.plotresize = QStringLiteral("n");
+    pf.plotresize = QStringLiteral("n");
 }
 
 // The screen measured again; a change of width is remembered.
@@ -339,7 +339,7 @@ void Feuille1::Form_QueryUnload(int &cancel, int unloadMode)
     case 99: {
         Feuille1 &main = mainplot();
         main.Hide();
-        pw.pkeymode = QStringLiteral("ena");
+        pf.pkeymode = QStringLiteral("ena");
         surfaces::showform(1, 0);
         break;
     }
@@ -422,10 +422,10 @@ void initplotwin(Feuille1 &instance, int code, int index)
     resetplotscale(1, index);
     setupmaincaption();
 
-    if (!(is(pw.plotresize, "o") || cv.curgraph != 0) || is(shell::shell.modword, "color"))
+    if (!(is(pf.plotresize, "o") || cv.curgraph != 0) || is(shell::shell.modword, "color"))
         return;
     pw.winsized = 1;
-    if (is(pw.plotresize, "o")) {
+    if (is(pf.plotresize, "o")) {
         fitmainwindow();
         return;
     }
@@ -472,7 +472,7 @@ void closeabandon(bool confirmed)
 
 void preparesurface()
 {
-    pw.plotresize = QStringLiteral("o");
+    pf.plotresize = QStringLiteral("o");
     mainplot().Commande1.setVisible(false);
     surfaces::drz_scalemode(11, 0, 1);
     surfaces::nestimg &frames = nest();

@@ -184,8 +184,8 @@ void Feuille1::generic_keypress(int key)
 {
     if (upper(key) != u'P')
         return;
-    const bool main = is(pw.pkeymode, "ena");
-    if (!main && !is(pw.pkeymode, "en1"))
+    const bool main = is(pf.pkeymode, "ena");
+    if (!main && !is(pf.pkeymode, "en1"))
         return;
     surfaces::nestimg *nest = surfaces::drz.nest.get();
     bool framehidden = false;

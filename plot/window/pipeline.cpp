@@ -2,6 +2,7 @@
 // command line, the end of an empty file's choice or a "P" answer at the end
 // of a plot, to the driver of the plot frame. The run is a sequence of steps;
 // a step that returns false ends it (the cancel flag says why).
+#include "plot/content/state.h"
 #include "plot/window/pipeline.h"
 
 #include "plot/window/entry.h"
@@ -158,7 +159,7 @@ void startstate()
     pf.semilogmode.clear();
     pf.sc.semilogasked = QStringLiteral("n");
     pf.y1neg = pf.y2neg = 0;
-    pw.variationopt.clear();
+    surfaces::drz.variationopt.clear();
     cv.maxpoly = 32767;
     cv.maxcurves = 25;
     if (options::plotopts.gridopt.isEmpty())
@@ -203,7 +204,7 @@ bool presentationstep(bool &skip)
         return true;
     pw.presstate = QStringLiteral("OO");
     if (pw.winsized == 0) {
-        pw.plotresize = QStringLiteral("o");
+        pf.plotresize = QStringLiteral("o");
         fitplotpic();
         surfaces::drz_autoredraw(11, 0, 1);
     }
@@ -213,7 +214,7 @@ bool presentationstep(bool &skip)
     }
     presentation();
     hidecommandbutton(surfaces::formOf(1));
-    pw.pkeymode = QStringLiteral("ena");
+    pf.pkeymode = QStringLiteral("ena");
     surfaces::showform(1, 0);
     return !stopped();
 }
@@ -380,14 +381,14 @@ void readgeneral()
     pf.xdigits = g.xdigits;
     pw.graphlines = g.nlines;
     pf.fp.graphcols = g.ncols;
-    pw.plottitle = g.title;
+    plot::content::pc.plottitle = g.title;
     pf.nonnumcount = g.nnames;
     pf.su.freerows = std::int16_t(25 - pw.graphlines);
     pf.freecols = std::int16_t(80 - pf.fp.graphcols);
     pw.filteropt = storedfilter(g.filter) ? g.filter : QString();
     if (pf.nonnumcount >= 1) {
         pf.nonnum = QStringLiteral("O");
-        pw.variationopt = QStringLiteral("n");
+        surfaces::drz.variationopt = QStringLiteral("n");
         pf.nonnumaxis = g.namesaxis;
         pw.varnames.redim(0, std::min<int>(pf.nonnumcount, 25));
         if (is(pf.nonnumaxis, "X"))

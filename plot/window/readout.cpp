@@ -377,7 +377,7 @@ std::optional<QString> readouttext(int g, bool redisplay, float x, float y)
         if (zeroscale) {
             pw.anomalytext = messages::msgtext(104) + QString::number(g) + QStringLiteral(". ");
             pf.ngraphs = 16;
-            pw.ngraphsreset = QStringLiteral("o");
+            pf.ngraphsreset = QStringLiteral("o");
             return std::nullopt;
         }
         pw.anomalytext.clear();

@@ -126,7 +126,7 @@ void hidemain()
 // box chose.
 void fractalredraw()
 {
-    pw.pkeymode = QStringLiteral("en1");
+    pf.pkeymode = QStringLiteral("en1");
     plot::content::pc.donecurve = std::int16_t(surfaces::plotvars.curcurve);
     pw.fracpending.clear();
     if (pw.tboxanswers[1] == 1)
@@ -165,7 +165,7 @@ void Feuille1::mig_frm_paint()
     const bool pictur = redisplay();
     const int g = pictur ? pf.viewgraph : cv.curgraph;
     const bool allowed = pictur || surfaces::plotvars.curcurve == plot::content::pc.donecurve;
-    pw.repainting = QStringLiteral("o");
+    pf.repainting = QStringLiteral("o");
     if (!allowed || g < 0 || g > 16)
         return;
     if (plotkind(g) == u'S')

@@ -1,8 +1,8 @@
 #pragma once
-// Flags of the plotting pipeline and of the plot window that the drawing
-// layer and the plot frame, built before them, read. Header-only for that
-// reason; the plot window adds its other members here. A test resets them
-// with plot::window::pw = {}.
+// pw: the pipeline and window state, the flags of the plotting pipeline and
+// of the plot window. What the libraries built before it read lives in the
+// state of its first reader (surfaces::drz, plot::frame::pf,
+// plot::content::pc). A test resets it with plot::window::pw = {}.
 #include "platform/runtime/array.h"
 
 #include <QString>
@@ -13,35 +13,6 @@
 namespace plot::window {
 
 struct PipelineState {
-    // "o" when the variations between successive points are plotted (point
-    // tables doubled, no closing points for surfaces), "n" when they cannot
-    // be, "" while still possible.
-    QString variationopt;
-    // "o" while the paint handler of the plot window redraws it.
-    QString repainting;
-
-    // --- the end of a plot run -----------------------------------------------------
-    // "o" while the window keeps its picture: a pass stops after the frame.
-    QString persistimg;
-    // 1 once the wait of the plot window is over.
-    std::int16_t plotdone = 0;
-    // "en1": the P key prints the extra plot window of the current graph.
-    QString pkeymode;
-
-    // --- read by the titles and the information line ---
-    QString plottitle;   // the data set's title, with its notes
-    // The curve selection: 1 for a selected curve (0..ncurves), and how
-    // many are selected.
-    runtime::DynArray<std::int16_t> curvesel;
-    std::int16_t nselcurves = 0;
-
-    // --- the redisplay of a stored graph ---
-    // The bounds of each plot window as its last pass left them; "o" when
-    // the number of graphs was set back to its largest value after an
-    // anomaly; "o" when the next window shown must take its size again.
-    runtime::Array<float, 0, 16> winx1{}, winx2{}, winy1{}, winy2{};
-    QString ngraphsreset;
-    QString plotresize;
 
     // --- shared by the pipeline and the plot window ---------------------------------
     // "OO" while the presentation text is shown in the main plot window,

@@ -82,8 +82,8 @@ After waitmodeless()
     // Every wait starts afresh: a repeated wait after "annul" would find the
     // end signal of the first one. A window closed by its close box ends it
     // as well, since nothing else would.
-    pw.plotdone = 0;
-    while (pw.plotdone == 0 && window && window->Loaded()) {
+    pf.plotdone = 0;
+    while (pf.plotdone == 0 && window && window->Loaded()) {
         runtime::DoEvents();
         runtime::Sleep(1);
     }
@@ -134,10 +134,10 @@ void endgraph()
     });
     scope.step([] {
         const int g = cv.curgraph;
-        pw.winx1[g] = pf.plotx1;
-        pw.winx2[g] = pf.plotx2;
-        pw.winy1[g] = pf.ploty1;
-        pw.winy2[g] = pf.ploty2;
+        pf.winx1[g] = pf.plotx1;
+        pf.winx2[g] = pf.plotx2;
+        pf.winy1[g] = pf.ploty1;
+        pf.winy2[g] = pf.ploty2;
         pw.windrawcount[g] = plot::content::pc.drawcount;
         plot::curves::setwinkind(std::int16_t(g));
     });
@@ -156,10 +156,10 @@ void endgraph()
 
 void Feuille1::docout()
 {
-    pw.repainting.clear();
-    pw.persistimg.clear();
+    pf.repainting.clear();
+    pf.persistimg.clear();
     messages::msg.answer.clear();
-    pw.plotdone = -1;
+    pf.plotdone = -1;
     cv.tickcount = 0;
     if (isO(options::plotopts.progdisplay))
         options::plotopts.progdisplay = QStringLiteral("n");
@@ -172,7 +172,7 @@ void Feuille1::docout()
 
 void nextplotwin()
 {
-    pw.repainting = QStringLiteral("n");
+    pf.repainting = QStringLiteral("n");
     pf.curvepass = QStringLiteral("n");
     const int g = cv.curgraph;
     if (!cv.winpolar[g].isEmpty()) {

@@ -7,6 +7,7 @@
 #include "plot/window/form.h"
 #include "plot/window/links.h"
 #include "plot/window/mouse.h"
+#include "plot/content/state.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
 
@@ -142,7 +143,7 @@ void closeplot()
 {
     pf.optshown = QStringLiteral("n");
     pw.rightclosed = QStringLiteral("o");
-    pw.plotdone = -1;
+    pf.plotdone = -1;
     if (Feuille1 *window = plotwindow(cv.curgraph))
         window->Hide();
 }
@@ -275,9 +276,9 @@ void zoomrect()
 void selcurves(std::int16_t &first, std::int16_t &last)
 {
     const int n = cv.ncurves;
-    pw.curvesel.redim(0, n);
+    plot::content::pc.curvesel.redim(0, n);
     cv.curverank.redim(0, n);
-    pw.nselcurves = 0;
+    plot::content::pc.nselcurves = 0;
     if (first == 0 && last == 0) {
         first = 1;
         last = std::int16_t(n);
@@ -291,9 +292,9 @@ void selcurves(std::int16_t &first, std::int16_t &last)
             chosen = first <= c && c <= last;
         if (!chosen)
             continue;
-        pw.curvesel[c] = 1;
-        ++pw.nselcurves;
-        cv.curverank[c] = pw.nselcurves;
+        plot::content::pc.curvesel[c] = 1;
+        ++plot::content::pc.nselcurves;
+        cv.curverank[c] = plot::content::pc.nselcurves;
     }
     auto &sc = pf.sc;
     if (!is(pf.nonnum, "O")) {

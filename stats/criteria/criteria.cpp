@@ -15,7 +15,6 @@
 #include "dataset/records.h"
 #include "dataset/saving.h"
 #include "dataset/state.h"
-#include "editing/checks.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
@@ -27,7 +26,6 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -136,7 +134,7 @@ void Run::start()
     plot::frame::pf.curmodule = QStringLiteral("linrelat");
     crt.critcolmax = shell::shell.scrwidthf * 40 / 1024;
     crt.critrowmax = shell::shell.scrheightf * 30 / 768;
-    plot::window::pw.plotresize = QStringLiteral("o");
+    plot::frame::pf.plotresize = QStringLiteral("o");
     crt.critnumeric.clear();
     crt.detailline = 0;
     shell::shell.modword = QStringLiteral("statistic1");
@@ -234,8 +232,8 @@ Step Run::askvalue(const QString &prompt, int title, bool save, float &value)
     for (;;) {
         if (answer(prompt, title, text) == Step::Leave)
             return Step::Leave;
-        bool ok = editing::checkvalue(text, -SingleMax, SingleMax) == QLatin1String("ok");
-        const double typedvalue = ok ? editing::checkedvalue(text) : 0;
+        bool ok = shell::checkvalue(text, -SingleMax, SingleMax) == QLatin1String("ok");
+        const double typedvalue = ok ? shell::checkedvalue(text) : 0;
         // A saved set stores 32-bit whole numbers: what is saved must be
         // what this run computes with.
         if (ok && save)

@@ -14,7 +14,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
-#include "plot/window/state.h"
+#include "plot/frame/state.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -174,7 +174,7 @@ void Inference::pace(int lines)
 // The answer shown on the plot window; true when the dialogue must stop.
 bool Inference::show()
 {
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     surfaces::showform(1, 0);
     return messages::testflag(2) != 0;
 }

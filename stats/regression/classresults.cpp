@@ -107,7 +107,7 @@ float typedfisher(const QString &prompt, float lo, float hi)
                 break;
             continue;
         }
-        if (shell::links.checkvalue(answer, lo, hi) != QLatin1String("ok")) {
+        if (shell::checkvalue(answer, lo, hi) != QLatin1String("ok")) {
             if (!askagain(msgtext(97)))
                 break;
             continue;

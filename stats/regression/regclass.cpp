@@ -27,7 +27,6 @@
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/diagnostics.h"
 #include "shell/links.h"
@@ -69,7 +68,7 @@ QString classtag(ClassFlow flow)
 void classstart(ClassFlow flow)
 {
     pf.curmodule = classtag(flow);
-    plot::window::pw.plotresize = QStringLiteral("o");
+    pf.plotresize = QStringLiteral("o");
     shell::shell.modword = QStringLiteral("statistic2");
     if (flow == ClassFlow::File)
         cls.clstables.clear();
@@ -277,7 +276,7 @@ bool sizevalid(QString &answer)
 }
 bool valuevalid(QString &answer)
 {
-    return shell::links.checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok");
+    return shell::checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok");
 }
 
 QString blank(int n)

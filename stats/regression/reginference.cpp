@@ -13,7 +13,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
-#include "plot/window/state.h"
+#include "plot/frame/state.h"
 #include "shell/links.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -116,7 +116,7 @@ Next askcoordinate(std::int32_t i, int msgno, float &value)
         return Next::Leave;
     if (answer.isEmpty())
         return askyes(msgtext(97), msgtext(259)) ? Next::Again : Next::Count;
-    if (shell::links.checkvalue(answer, -SingleMax, SingleMax) != QLatin1String("ok")) {
+    if (shell::checkvalue(answer, -SingleMax, SingleMax) != QLatin1String("ok")) {
         if (askyes(msgtext(337), msgtext(98)))
             return Next::Again;
         ++messages::ops.opcount;
@@ -131,7 +131,7 @@ Next askcoordinate(std::int32_t i, int msgno, float &value)
 // full.
 Next pagestep(int linecount)
 {
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     surfaces::showform(1, 0);
     if (linecount >= PageLines)
         surfaces::drz_cls(PlotPicture, 0);

@@ -26,7 +26,6 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/links.h"
 #include "shell/registry.h"
@@ -75,7 +74,7 @@ struct Run {
 void Run::start()
 {
     plot::frame::pf.curmodule = QStringLiteral("regression");
-    plot::window::pw.plotresize = QStringLiteral("o");
+    plot::frame::pf.plotresize = QStringLiteral("o");
     shell::shell.modword = QStringLiteral("statistic0");
     surfaces::drz_autoredraw(PlotPicture, 0, 1);
     messages::resultfont(3, 1);
@@ -162,7 +161,7 @@ Step Run::typedseries()
                     continue;
                 if (got != Answer::Typed)
                     return Step::Leave;
-                if (shell::links.checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok"))
+                if (shell::checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok"))
                     break;
                 if (refusedvalue() != Answer::Again)
                     return Step::Leave;
@@ -383,7 +382,7 @@ bool waitplot()
     closeprompt();
     surfaces::drz_mousepointer(0, 0, 0);
     plot::window::mainplot().Hide();
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     surfaces::showform(1, 0);
     return messages::testflag(2) != 0;
 }

@@ -26,7 +26,6 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/links.h"
 #include "shell/registry.h"
@@ -112,7 +111,7 @@ struct Run {
 void Run::start()
 {
     plot::frame::pf.curmodule = QStringLiteral("deseason");
-    plot::window::pw.plotresize = QStringLiteral("o");
+    plot::frame::pf.plotresize = QStringLiteral("o");
     shell::shell.modword = QStringLiteral("statistic3");
     setviewer();
     deas.resultpages.redim(0, 3);

@@ -13,7 +13,6 @@
 #include "messages/msgtext.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -74,7 +73,7 @@ bool waitchoice()
     button.setTop(plot::frame::pf.plotbottom);
     button.setLeft(0.8 * shell::shell.scrwidth);
     plot::window::mainplot().Hide();
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    pf.pkeymode = QStringLiteral("ena");
     surfaces::showform(1, 0);
     return messages::testflag(2) != 0;
 }

@@ -10,7 +10,6 @@
 #include "messages/msgtext.h"
 #include "platform/runtime/format.h"
 #include "plot/frame/state.h"
-#include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -177,7 +176,7 @@ bool waitresults()
 {
     plot::window::mainplot().Commande1.setTop(plot::frame::pf.plotbottom);
     plot::window::mainplot().Hide();
-    plot::window::pw.pkeymode = QStringLiteral("ena");
+    pf.pkeymode = QStringLiteral("ena");
     surfaces::showform(1, 0);
     return messages::testflag(2) != 0;
 }

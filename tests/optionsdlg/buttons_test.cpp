@@ -2,6 +2,7 @@
 // load as the program loads it: OK in its three modes with the questions of
 // the tuning pass, the stored tunings of a data set and the shift added to
 // the label margins; close and cancel.
+#include "plot/frame/state.h"
 #include "dialogfixture.h"
 
 #include "options/dialog/state.h"
@@ -147,7 +148,7 @@ TEST_F(ButtonsTest, NoTuningBoxTickedAsksNothing)
     // The closing step and the mode ending each count one operation.
     EXPECT_EQ(messages::ops.opcount, before + 2);
     EXPECT_EQ(plotopts.lastplottype, QStringLiteral("ligne"));
-    EXPECT_EQ(plot::window::pw.plotdone, -1);
+    EXPECT_EQ(plot::frame::pf.plotdone, -1);
     EXPECT_EQ(pf.sc.thickness, 2) << "no thickness picked";
 }
 
@@ -460,7 +461,7 @@ TEST_F(ButtonsTest, CloseAndCancel)
         ui::Script::instance().reset();
         messages::ops = {};
         pf.su.answer.clear();
-        plot::window::pw.plotdone = 0;
+        plot::frame::pf.plotdone = 0;
         shell::shell.chain = QStringLiteral("o");
         // A choice made in the dialog, which cancel takes back.
         plotopts.histoplot = QStringLiteral("N");
@@ -468,7 +469,7 @@ TEST_F(ButtonsTest, CloseAndCancel)
         EXPECT_FALSE(f().Visible());
         EXPECT_EQ(messages::ops.opcount, 1);
         EXPECT_EQ(messages::cancelled(), row.cancelled);
-        EXPECT_EQ(plot::window::pw.plotdone, row.plotended ? -1 : 0);
+        EXPECT_EQ(plot::frame::pf.plotdone, row.plotended ? -1 : 0);
         EXPECT_EQ(pf.su.answer, row.annul ? QStringLiteral("annul") : QString());
         EXPECT_EQ(shell::shell.chain.isEmpty(), row.cancelled);
         if (row.annul) {

@@ -1,6 +1,7 @@
 // The options dialog driven by script after a load in mode "center": plot
 // types, the option check, the combo boxes, the small boxes and the check
 // boxes.
+#include "surfaces/state.h"
 #include "dialogfixture.h"
 
 #include "platform/runtime/numtext.h"
@@ -84,8 +85,8 @@ TEST_F(ControlsTest, CheckOfTheOptionsListsItsReasonsInOrder)
         {"named x, English", [] { pf.nonnum = QStringLiteral("O"); pf.nonnumaxis = QStringLiteral("X"); shell::shell.langletter = QStringLiteral("A"); },
          {947}, true, 1},
         {"dates and weights", [] { cv.xdates = QStringLiteral("o"); cv.weighton = QStringLiteral("O"); }, {945, 946}, true, 1},
-        {"variations, 5001 points", [] { plot::window::pw.variationopt = QStringLiteral("o"); cv.maxpoints = 5001; }, {942, 1078}, false, 2},
-        {"variations, 5000 points", [] { plot::window::pw.variationopt = QStringLiteral("o"); cv.maxpoints = 5000; }, {942}, false, 2},
+        {"variations, 5001 points", [] { surfaces::drz.variationopt = QStringLiteral("o"); cv.maxpoints = 5001; }, {942, 1078}, false, 2},
+        {"variations, 5000 points", [] { surfaces::drz.variationopt = QStringLiteral("o"); cv.maxpoints = 5000; }, {942}, false, 2},
         {"semilog, vertical bars", [] { pf.semilogmode = QStringLiteral("semilog"); }, {941, 943}, false, 2},
         {"nothing", [] {}, {}, false, 2},
     };

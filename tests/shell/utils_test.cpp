@@ -2,8 +2,6 @@
 // locale, with the separator repair of fixdecsep.
 #include "shell/utils.h"
 
-#include "drawings/numtexts.h"
-#include "shell/links.h"
 #include "platform/runtime/locale.h"
 #include "platform/runtime/vberror.h"
 
@@ -11,14 +9,37 @@
 
 namespace {
 
-class EntryChecks : public ::testing::Test {
-protected:
-    void SetUp() override { shell::links.fixdecsep = drawings::fixdecsep; }
-    void TearDown() override { shell::links = {}; }
-};
+using EntryChecks = ::testing::Test;
 
 const runtime::Locale pointLocale{u'.', u','};
 const runtime::Locale commaLocale{u',', u' '};
+
+TEST_F(EntryChecks, FixdecsepRepairsALoneSeparatorOnlyWhenTheTextDoesNotConvert)
+{
+    const struct {
+        runtime::Locale locale;
+        const char *text;
+        const char *fixed;
+    } rows[] = {
+        {commaLocale, "1.5", "1,5"},
+        {commaLocale, "1,5", "1,5"},
+        {commaLocale, "1.234,5", "1.234,5"},
+        {commaLocale, "", ""},
+        {commaLocale, "word", "word"},
+        {commaLocale, "x.y", "x,y"},
+        {pointLocale, "1.5", "1.5"},
+        // The comma groups thousands here: the text converts as it stands.
+        {pointLocale, "1,5", "1,5"},
+        {runtime::Locale{u'.', u' '}, "1,5", "1.5"},
+        // Beyond the single range is no type mismatch: the text stays.
+        {commaLocale, "1e39", "1e39"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 under %2").arg(QLatin1String(row.text)).arg(row.locale.decimal).toStdString());
+        runtime::ScopedLocale locale(row.locale);
+        EXPECT_EQ(shell::fixdecsep(QString::fromLatin1(row.text)), QLatin1String(row.fixed));
+    }
+}
 
 TEST_F(EntryChecks, ChecknumTestsNumberWholeNumberThenBounds)
 {

@@ -1,5 +1,6 @@
 // The paper side with the preview and a PDF page, filled polygons, and the
 // plot frames drawn and saved as pictures.
+#include "surfaces/state.h"
 #include "fixture.h"
 
 #include "platform/gdi/color.h"
@@ -45,7 +46,7 @@ runtime::DynArray<QPoint> star(int count, int cx, int cy)
 void oneCurve(int n, long points, long color)
 {
     options::plotopts.plotcode[n] = QStringLiteral("S1");
-    plot::window::pw.variationopt = QStringLiteral("o");  // no closing vertices
+    drz.variationopt = QStringLiteral("o");  // no closing vertices
     options::plotopts.fillstyle = 0;
     plotvars.winfillstyle[n] = 0;  // solid, fill style 0
     plotvars.wincurves[n] = 1;

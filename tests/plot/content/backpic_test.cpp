@@ -1,6 +1,7 @@
 // Background pictures: the window and paper rectangles of the nine plot
 // modes, the mirrored painting, the picture choice with its size threshold,
 // the model picture's conversion and the deletion of its temporary bitmap.
+#include "plot/frame/state.h"
 #include "contentfixture.h"
 
 #include "dataset/filechoice.h"
@@ -156,7 +157,7 @@ TEST_F(Backgrounds, ARepaintNeverPrintsTheBackground)
     pf.sc.scalew = pf.sc.scaleh = 1;
     writePicture(file("back.bmp"));
     shell::cmds.backpicfile = file("back.bmp");
-    plot::window::pw.repainting = QStringLiteral("o");
+    pf.repainting = QStringLiteral("o");
     int w = 3;
     drawbackpic(w, 0);
     EXPECT_EQ(contenttest::callsOf(windowCalls, "PaintPicture").size(), 1u);

@@ -5,11 +5,11 @@
 #include "tests/plot/content/contentfixture.h"
 #include "tests/plot/content/drawfixture.h"
 
-#include "plot/window/state.h"
+#include "plot/content/state.h"
 #include "shell/state.h"
 
 #include "platform/printer/printer.h"
-#include "printing/state.h"
+#include "plot/frame/state.h"
 
 #include <QFile>
 #include <QProcess>
@@ -60,7 +60,7 @@ protected:
         for (auto *t : {&cv.inzoom, &cv.ynegpoint})
             t->redim({int(cv.blockdim), int(cv.nblocks), ncurves});
         cv.curvenames.redim(0, ncurves);
-        plot::window::pw.curvesel.redim(0, ncurves);
+        plot::content::pc.curvesel.redim(0, ncurves);
         for (int c = 1; c <= ncurves; ++c) {
             cv.ycoef[c] = 1;
             cv.curvenames[c] = QStringLiteral("curve%1 ").arg(c);
@@ -127,9 +127,9 @@ TEST_F(Courbes, LegendTargetAndTablesFromSixteenCurves)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         load(row.ncurves, lines(row.ncurves));
-        plot::window::pw.nselcurves = row.selected;
+        plot::content::pc.nselcurves = row.selected;
         for (int c = 1; c <= row.ncurves; ++c)
-            plot::window::pw.curvesel[c] = c <= row.selected ? 1 : 0;
+            plot::content::pc.curvesel[c] = c <= row.selected ? 1 : 0;
         pc.wincolour = {};
         pc.winnamelen = {};
         windowCalls.clear();
@@ -152,9 +152,9 @@ TEST_F(Courbes, FilteredCurvesAreLeftOutAndKeepTheirColours)
 {
     load(3, lines(3));
     options::plotopts.curvefilteron = QStringLiteral("o");
-    plot::window::pw.curvesel[1] = 0;
-    plot::window::pw.curvesel[2] = 0;
-    plot::window::pw.curvesel[3] = 1;
+    plot::content::pc.curvesel[1] = 0;
+    plot::content::pc.curvesel[2] = 0;
+    plot::content::pc.curvesel[3] = 1;
     pass();
     EXPECT_EQ(colours(windowCalls), std::set<long>({long(colourof(3))}))
         << "only curve 3, in the colour of its own number";
@@ -176,7 +176,7 @@ TEST_F(Courbes, EmptyCurvesDrawNothingOnPaperNotEvenTheirRegressionLine)
         SCOPED_TRACE(row.name);
         load(2, {{{2, 5}, {20, 10}, {40, 12}, {60, 20}}, row.second});
         cv.skippoints = row.skip;
-        printing::prs.colorprn = QStringLiteral("O");
+        plot::frame::pf.colorprn = QStringLiteral("O");
         options::plotopts.regropt = QStringLiteral("o");
         pf.sc.xmin = 0;
         pf.sc.xmax = 60;
@@ -200,7 +200,7 @@ TEST_F(Courbes, PointOneOfBlockTwoJoinsTheLastPointOfBlockOne)
     points[std::size_t(plot::curves::BlockPoints)] = QPointF(60, 10);      // point 32767
     points[std::size_t(plot::curves::BlockPoints + 1)] = QPointF(60, 10);
     load(1, {points});
-    printing::prs.colorprn = QStringLiteral("O");
+    plot::frame::pf.colorprn = QStringLiteral("O");
     previewpaper();
     pass();
     EXPECT_FLOAT_EQ(cv.winptx(1, 2, 1), 130) << "point 32767 is offset 1 of block 2";
@@ -225,8 +225,8 @@ TEST_F(Courbes, PaperColoursAndBandPatternsOfTheColourAndBlackAndWhitePrinters)
         load(2, lines(2));
         options::plotopts.curvefilteron = only > 0 ? QStringLiteral("o") : QString();
         for (int c = 1; c <= 2; ++c)
-            plot::window::pw.curvesel[c] = c == only ? 1 : 0;
-        printing::prs.colorprn = printer;
+            plot::content::pc.curvesel[c] = c == only ? 1 : 0;
+        plot::frame::pf.colorprn = printer;
         options::plotopts.fillpattern = pattern;
         previewpaper();
         paperCalls.clear();
@@ -261,7 +261,7 @@ TEST_F(Courbes, PaperColoursAndBandPatternsOfTheColourAndBlackAndWhitePrinters)
 TEST_F(Courbes, ThreeCurvesSavedFromTheWindowAndThePreview)
 {
     load(3, {{{2, 10}, {40, 10}, {80, 10}}, {{2, 20}, {40, 20}, {80, 20}}, {{2, 30}, {40, 30}, {80, 30}}});
-    printing::prs.colorprn = QStringLiteral("O");
+    plot::frame::pf.colorprn = QStringLiteral("O");
     previewpaper();
     pass();
     const QImage window = savedwindow(QStringLiteral("window"));
@@ -294,7 +294,7 @@ TEST_F(Courbes, ThreeCurvesPrintedOnThePdfPrinterInTheirColours)
     pf.prncurvewidth = 3;
     load(3, {{{2, 10}, {40, 10}, {80, 10}}, {{2, 20}, {40, 20}, {80, 20}}, {{2, 30}, {40, 30}, {80, 30}}});
     // Without a colour printer the paper pass draws in black.
-    printing::prs.colorprn = QStringLiteral("O");
+    plot::frame::pf.colorprn = QStringLiteral("O");
     pass();
     page.EndDoc();
 

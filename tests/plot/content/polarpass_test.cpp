@@ -8,7 +8,7 @@
 #include "options/plotoptions.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/links.h"
-#include "plot/window/state.h"
+#include "plot/content/state.h"
 #include "shell/state.h"
 
 #include "platform/gdi/color.h"
@@ -65,7 +65,7 @@ protected:
         for (int k = 1; k <= 4; ++k)
             cv.pointtab(2, k, 1, 1) = 30;
         cv.curvenames.redim(0, 1);
-        plot::window::pw.curvesel.redim(0, 1);
+        plot::content::pc.curvesel.redim(0, 1);
         plotvars.wincurves[Window] = 1;
         plotvars.winpoly[Window].redim(0, 1);
         pf.prncurvewidth = 1;

@@ -4,7 +4,7 @@
 #include "tests/plot/content/drawfixture.h"
 
 #include "options/plotoptions.h"
-#include "printing/state.h"
+#include "plot/frame/state.h"
 
 #include <cmath>
 
@@ -154,7 +154,7 @@ TEST_F(Styles, AColourOutsideTheTableKeepsTheStyle)
 TEST_F(Styles, OddCurvesHollowEvenCurvesSolid)
 {
     previewpaper();
-    printing::prs.printready = QStringLiteral("O");
+    plot::frame::pf.printready = QStringLiteral("O");
     options::plotopts.surfaceopt = QStringLiteral("O");
     for (int curve : {1, 2}) {
         SCOPED_TRACE(curve);
@@ -243,7 +243,7 @@ TEST_F(Styles, SquareMarkOnPaperIsCentredAbsoluteOrRelative)
 TEST_F(Styles, HollowOddFilledEvenAndNearGreyInAPicture)
 {
     previewpaper();
-    printing::prs.printready = QStringLiteral("O");
+    plot::frame::pf.printready = QStringLiteral("O");
     options::plotopts.pointmark = 3;
     // The curve pass gives the window the curve's fill colour.
     surfaces::drz_fillcolor(191, Window, surfaces::colorpair{0, pc.palette[2]});

@@ -1,9 +1,11 @@
 // The plot title line and the curve titles with their legend marks, on plot
 // window 3 and on the preview picture.
+#include "surfaces/state.h"
+#include "plot/content/state.h"
 #include "contentfixture.h"
 
 #include "shell/settingskeys.h"
-#include "printing/state.h"
+#include "plot/frame/state.h"
 
 using namespace plot::content;
 using plot::curves::cv;
@@ -19,7 +21,7 @@ protected:
         Content::SetUp();
         preview();
         title = QString::fromLatin1("ABCDEFGHIJ").repeated(12);
-        plot::window::pw.plottitle = title;
+        pc.plottitle = title;
     }
     QString title;
 };
@@ -65,15 +67,15 @@ TEST_F(TitleLine, TheVariationNoteIsAppendedOnceOverTwoPasses)
         {"A", "  (yearly rate of variation in %)"},
         {"U", "  (yearly rate of variation in %)"},
     };
-    plot::window::pw.variationopt = QStringLiteral("o");
+    surfaces::drz.variationopt = QStringLiteral("o");
     cv.xdates = QStringLiteral("O");
     for (const auto &row : rows) {
         SCOPED_TRACE(row.language);
         shell::shell.langletter = QString::fromLatin1(row.language);
-        plot::window::pw.plottitle = QStringLiteral("Ventes  ");
+        pc.plottitle = QStringLiteral("Ventes  ");
         titleline(3, -0.5f, 1, 0);
         titleline(3, -0.5f, 0, 0);
-        EXPECT_EQ(plot::window::pw.plottitle, QStringLiteral("Ventes") + QString::fromUtf8(row.note));
+        EXPECT_EQ(pc.plottitle, QStringLiteral("Ventes") + QString::fromUtf8(row.note));
     }
     clear();
     pf.previewflag.clear();
@@ -102,7 +104,7 @@ protected:
         cv.curvenames.redim(0, n);
         cv.ycoef.redim(0, n);
         cv.curverank.redim(0, n);
-        plot::window::pw.curvesel.redim(0, n);
+        pc.curvesel.redim(0, n);
         for (int c = 1; c <= n; ++c) {
             cv.curvenames[c] = QStringLiteral("C%1").arg(c);
             cv.ycoef[c] = 1.5f;
@@ -218,10 +220,10 @@ TEST_F(CurveTitles, ASelectedRangeTakesTheFirstColumns)
     options::plotopts.nameintscr = 1;
     options::plotopts.nameintprn = 1;
     for (int c = 5; c <= 7; ++c) {
-        plot::window::pw.curvesel[c] = 1;
+        pc.curvesel[c] = 1;
         cv.curverank[c] = std::int16_t(c - 4);
     }
-    plot::window::pw.nselcurves = 3;
+    pc.nselcurves = 3;
     for (int c = 5; c <= 7; ++c) {
         SCOPED_TRACE(c);
         pf.runstate = {};
@@ -317,7 +319,7 @@ TEST_F(CurveTitles, ANearGreyCurveGetsABlackTitleAndMark)
     pf.su.curcolor = 0xC0C0C0 + 999;
     title(1);
     EXPECT_EQ(surfaces::drz_getforecolor(191, 3), 0);
-    printing::prs.colorprn = QStringLiteral("N");
+    pf.colorprn = QStringLiteral("N");
     papertitle(1);
     const auto marks = contenttest::callsOf(paperCalls, "Circle");
     ASSERT_FALSE(marks.empty());

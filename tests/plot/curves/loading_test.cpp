@@ -2,6 +2,7 @@
 // variation staircase, the counts to plot and the variation layout.
 #include "tests/plot/curves/curvesfixture.h"
 
+#include "surfaces/state.h"
 #include "plot/window/state.h"
 
 namespace curvestest {
@@ -46,7 +47,7 @@ TEST_F(Loading, ValuesOutsideSinglePrecisionAreBroughtIntoRangeAndCounted)
         EXPECT_EQ(y(2, 1), row.storedy);
         EXPECT_EQ(cv.xclamped, row.xcount);
         EXPECT_EQ(cv.yclamped, row.ycount);
-        EXPECT_EQ(pw.variationopt, QStringLiteral("n")) << "no variation plot after a clamped value";
+        EXPECT_EQ(surfaces::drz.variationopt, QStringLiteral("n")) << "no variation plot after a clamped value";
         EXPECT_TRUE(ui::Script::instance().idle());
     }
 }
@@ -134,11 +135,11 @@ TEST_F(Loading, WeightCountsThatDisagreeWithTheMemberShowMessage1115AndStillLoad
 TEST_F(Loading, TheVariationPlotIsAStaircase)
 {
     ASSERT_TRUE(load({{{1, 10}, {2, 15}, {3, 15}}}));
-    EXPECT_NE(pw.variationopt, QStringLiteral("n"));
+    EXPECT_NE(surfaces::drz.variationopt, QStringLiteral("n"));
     plot::curves::variationlayout();
     EXPECT_EQ(cv.curvepoints[1], 6);
     EXPECT_EQ(cv.skippoints, 1);
-    EXPECT_EQ(pw.variationopt, QStringLiteral("o"));
+    EXPECT_EQ(surfaces::drz.variationopt, QStringLiteral("o"));
     EXPECT_EQ(cv.weighton, QStringLiteral("n"));
     const float expected[][2] = {{1, 0}, {1, 0.5f}, {2, 0.5f}, {2, 0}, {3, 0}};
     for (int k = 1; k <= 5; ++k) {
@@ -161,7 +162,7 @@ TEST_F(Loading, LongCurvesOfferNoVariationPlot)
 {
     answer("ok");  // message 749
     ASSERT_TRUE(load({ramp(20000)}));
-    EXPECT_EQ(pw.variationopt, QStringLiteral("n"));
+    EXPECT_EQ(surfaces::drz.variationopt, QStringLiteral("n"));
     EXPECT_TRUE(cv.vartab.empty());
 }
 

@@ -1,6 +1,7 @@
 // The x axes and bands of the prog2 and prog3 modes, the window and paper
 // 3-D ribbons with the paper ribbon colour question, the curve ribbons, and
 // the date labels' texts on the window and on paper.
+#include "plot/frame/state.h"
 #include "framefixture.h"
 
 #include "messages/inputbox.h"
@@ -88,7 +89,7 @@ TEST_F(Axes, WindowBandsAxesAndRibbonsOfEachCaseAndSide)
 TEST_F(Axes, RepaintsGetTheAxisWithoutBandsAndPassTwoDrawsNoWindow)
 {
     bounds('a', false);
-    plot::window::pw.repainting = QStringLiteral("o");
+    pf.repainting = QStringLiteral("o");
     axesprog2(3, 24, 1, 0);
     EXPECT_EQ(frame(windowCalls), lines({"Line 17,120,166,120,255"}));
     windowCalls.clear();

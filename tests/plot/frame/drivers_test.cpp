@@ -11,7 +11,7 @@
 #include "platform/printer/printer.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/links.h"
-#include "printing/state.h"
+#include "plot/frame/state.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -244,7 +244,7 @@ TEST_F(Drivers, FirstPassHandsOverThenFullPassAndTheQuestion)
     EXPECT_EQ(pf.ngraphs, 1);
     EXPECT_EQ(pf.optshown, QStringLiteral("n")) << "P asks the parameters again";
     EXPECT_TRUE(messages::cancelled()) << "the empty answer cancels";
-    EXPECT_EQ(plot::window::pw.pkeymode, QStringLiteral("en1"));
+    EXPECT_EQ(pf.pkeymode, QStringLiteral("en1"));
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes().front(), messages::msgtext(222));
 }
@@ -275,10 +275,10 @@ TEST_F(Drivers, RepaintDuringTheWaitDrawsNoFrameAndDoesNotEndTheRunTwice)
     driverlinks.endgraph = [this] {
         called("endgraph");
         const std::size_t before = windowCalls.size();
-        plot::window::pw.repainting = QStringLiteral("o");
+        pf.repainting = QStringLiteral("o");
         int window = 1;
         redrawplot(window);
-        plot::window::pw.repainting.clear();
+        pf.repainting.clear();
         EXPECT_EQ(windowCalls.size(), before) << "the repaint drew on the window";
     };
     reply("");
@@ -297,7 +297,7 @@ TEST_F(Drivers, ThreeCopiesOnAPdfPageThenTheQuestion)
     const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
     page.setOutputFileName(pdf);
     pf.printopt = QStringLiteral("o");
-    printing::prs.prncopies = 3;
+    pf.prncopies = 3;
     driverlinks.enddoc = [this] {
         called("enddoc");
         printer::Printer().EndDoc();

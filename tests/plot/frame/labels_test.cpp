@@ -3,6 +3,7 @@
 // preview picture, the y values at row positions (linear, semilogarithmic,
 // named from a comment member of the test's own) and the small arithmetic of
 // the codes.
+#include "surfaces/state.h"
 #include "framefixture.h"
 
 #include "dataset/filetable.h"
@@ -134,7 +135,7 @@ TEST(CodeArithmetic, FigCountCountDigitsAndThePointLimit)
     for (const auto &row : limits) {
         SCOPED_TRACE(testing::Message() << row.maxpoints << " '" << row.variation << "'");
         plot::curves::cv.maxpoints = row.maxpoints;
-        plot::window::pw.variationopt = QString::fromLatin1(row.variation);
+        surfaces::drz.variationopt = QString::fromLatin1(row.variation);
         EXPECT_EQ(pointlimit(), row.limit);
     }
     plot::curves::cv = {};

@@ -2,6 +2,7 @@
 // the long-operation notice, the report of an impossible plot, the row scale,
 // the x axis and bands of the prog1 drivers and the border strips as the
 // calls they make on a plot window and on the preview picture.
+#include "plot/frame/state.h"
 #include "framefixture.h"
 
 #include <QLabel>
@@ -240,7 +241,7 @@ TEST_F(Prefix1, ModelPicturesAndRepaintsGetNoGreyBands)
         SCOPED_TRACE(row.name);
         bounds(row.letter, true);
         dataset::ds.modelplot = QString::fromLatin1(row.model);
-        plot::window::pw.repainting = QString::fromLatin1(row.repainting);
+        pf.repainting = QString::fromLatin1(row.repainting);
         windowCalls.clear();
         int window = 3;
         prefix1(window, 1, 0);

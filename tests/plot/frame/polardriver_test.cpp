@@ -1,5 +1,6 @@
 // The polar driver on a test plot window read from its recorder, and the
 // command "pictur" driven through the input box and the message boxes.
+#include "plot/frame/state.h"
 #include "tests/plot/frame/framefixture.h"
 
 #include "messages/messages.h"
@@ -45,7 +46,7 @@ protected:
 TEST_F(PolarDriver, RepaintDrawsRingsCentreSectorsAndTheirNames)
 {
     recordWindow(3);
-    plot::window::pw.repainting = QStringLiteral("o");
+    pf.repainting = QStringLiteral("o");
     pf.plotx2 = 6.4f;
     pf.plotwidth = 200;
     pf.plotheight = 150;
@@ -179,8 +180,8 @@ TEST_F(PolarDriver, PicturShowsTheGraphModallyAndNoEndsTheView)
     });
     pf.ngraphs = 2;
     cv.curgraph = 1;
-    plot::window::pw.winx2[2] = 5;
-    plot::window::pw.winy2[2] = 7;
+    pf.winx2[2] = 5;
+    pf.winy2[2] = 7;
     std::vector<int> areas;
     plot::frame::driverlinks.plotarea = [&areas](int g) { areas.push_back(g); };
     say("type feuille13.Text2 2");
@@ -192,7 +193,7 @@ TEST_F(PolarDriver, PicturShowsTheGraphModallyAndNoEndsTheView)
     ASSERT_TRUE(made.count(2));
     EXPECT_TRUE(made[2]->modal) << "the window of graph 2, shown modally";
     EXPECT_EQ(pf.viewgraph, 2);
-    EXPECT_EQ(plot::window::pw.plotresize, QStringLiteral("o")) << "another graph than the current one";
+    EXPECT_EQ(pf.plotresize, QStringLiteral("o")) << "another graph than the current one";
     EXPECT_EQ(areas, std::vector<int>({2})) << "restored from its stored bounds";
     EXPECT_EQ(pf.plotx2, 5);
     EXPECT_EQ(pf.ploty2, 7);

@@ -2,6 +2,7 @@
 // per run, the rescale to the picture, the paper measured from the preview,
 // the scale step of the drivers, the equal scales, the colours, the date
 // option and the wide-screen label room.
+#include "surfaces/state.h"
 #include "tests/plot/frame/framefixture.h"
 
 #include "platform/gdi/dc.h"
@@ -54,7 +55,7 @@ TEST_F(Surface, PolygonPointsPerCurveAreCappedAt10000)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         cv.maxpoints = row.points;
-        plot::window::pw.variationopt = QString::fromLatin1(row.variation);
+        surfaces::drz.variationopt = QString::fromLatin1(row.variation);
         plot::frame::inipoly(0);
         EXPECT_EQ(pf.su.polypoints, row.expected);
     }
@@ -301,7 +302,7 @@ TEST_F(Surface, DateOptionAgainstTheSpan)
             answer("ok");
         plot::frame::checkdatekind();
         EXPECT_EQ(pf.su.datekind, row.notice ? 1 : 0);
-        EXPECT_EQ(pf.su.datechecked, 1);
+        EXPECT_EQ(dataset::ds.datechecked, 1);
     }
 }
 

@@ -2,6 +2,7 @@
 // offset on the screen of the run (QUOREL_TEST_SCREEN gives others), the
 // captions that only the main window changes, the load states, the timer of
 // the main window, and the answers to a close of a plot window.
+#include "plot/frame/state.h"
 #include "tests/plot/window/windowfixture.h"
 
 #include "messages/msgtext.h"
@@ -62,7 +63,7 @@ TEST_F(PlotWindowForm, MainWindowFittedToTheScreenOnceAsked)
 {
     const ScreenRow *row = rowOfScreen();
     ASSERT_NE(row, nullptr);
-    pw.plotresize = QStringLiteral("o");
+    plot::frame::pf.plotresize = QStringLiteral("o");
 
     Feuille1 &main = mainplot();
     main.Load();
@@ -70,7 +71,7 @@ TEST_F(PlotWindowForm, MainWindowFittedToTheScreenOnceAsked)
     EXPECT_NEAR(main.Width(), row->mainW, 0.01);
     EXPECT_NEAR(main.Height(), row->mainH, 0.01);
     EXPECT_NEAR(main.Commande1.Width(), row->buttonW, 0.01);
-    EXPECT_EQ(pw.plotresize, QStringLiteral("n"));
+    EXPECT_EQ(plot::frame::pf.plotresize, QStringLiteral("n"));
     EXPECT_EQ(pw.winsized, 1);
     // Its timer is stopped for good.
     EXPECT_EQ(main.Timer1.Interval(), 0);
@@ -93,7 +94,7 @@ TEST_F(PlotWindowForm, OnlyTheMainWindowTakesTheProgramCaptionAndOk)
 TEST_F(PlotWindowForm, ColorCommandStopsTheSetUpAfterTheCaptions)
 {
     shell::shell.modword = QStringLiteral("color");
-    pw.plotresize = QStringLiteral("n");
+    plot::frame::pf.plotresize = QStringLiteral("n");
 
     mainplot().Load();
 
@@ -147,7 +148,7 @@ TEST_F(PlotWindowForm, CloseAnswers)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         messages::ops.cancelflag.clear();
-        pw.pkeymode.clear();
+        plot::frame::pf.pkeymode.clear();
         Feuille1 &w = window(1);
         pw.winsized = 1;
         for (const QString &line : row.script)
@@ -158,7 +159,7 @@ TEST_F(PlotWindowForm, CloseAnswers)
         EXPECT_FALSE(w.Loaded());
         EXPECT_EQ(pw.winsized, 0);
         EXPECT_EQ(messages::cancelled(), row.cancelled);
-        EXPECT_EQ(pw.pkeymode, row.pkeymode);
+        EXPECT_EQ(plot::frame::pf.pkeymode, row.pkeymode);
         EXPECT_FALSE(mainplot().Visible());
         expectScriptClean();
     }

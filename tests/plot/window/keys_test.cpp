@@ -2,6 +2,7 @@
 // "3" record the Feigenbaum ratio in the recording file, "N" and "O" name
 // the point under the mouse; a key is handled once whichever handler it
 // reaches first.
+#include "plot/frame/state.h"
 #include "tests/plot/window/windowfixture.h"
 
 #include "platform/files/filenum.h"
@@ -68,7 +69,7 @@ TEST_F(Keys, PPrintsTheWindowOfThePrintMode)
         SCOPED_TRACE(std::string(row.mode) + char(row.key));
         const QString file = dir.filePath(QStringLiteral("page%1.pdf").arg(++n));
         printer::Printer().setPrintToFile(file);
-        pw.pkeymode = QString::fromLatin1(row.mode);
+        plot::frame::pf.pkeymode = QString::fromLatin1(row.mode);
         plot::window::Feuille1 &form = row.mode == std::string("en1") ? window(1) : plot::window::mainplot();
         form.Commande1.setVisible(true);
         form.generic_keypress(row.key);

@@ -140,7 +140,7 @@ protected:
         cv.curgraph = 1;
         pf.plotchoice = QStringLiteral("P");
         pf.ydigits = pf.xdigits = 4;
-        pw.variationopt = QStringLiteral("n");
+        surfaces::drz.variationopt = QStringLiteral("n");
         dataset::ds.tuningpath = dir.filePath(QStringLiteral("none5"));
     }
     // Every question of the preparation answered in order; the texts of the

@@ -2,6 +2,7 @@
 // from a redisplayed window's stored values, the digit counts, the empty
 // parts of a live read-out that cannot be computed, the anomaly of a stored
 // zero scale and the frame the mouse move writes into.
+#include "plot/frame/state.h"
 #include "tests/plot/window/windowfixture.h"
 
 #include "messages/msgtext.h"
@@ -273,7 +274,7 @@ TEST_F(ReadOut, RedisplayOfAZeroScaleIsTheAnomaly)
     EXPECT_FALSE(readouttext(3, true, 125, 950).has_value());
     EXPECT_EQ(pw.anomalytext, messages::msgtext(104) + QStringLiteral("3. "));
     EXPECT_EQ(pf.ngraphs, 16);
-    EXPECT_EQ(pw.ngraphsreset, QStringLiteral("o"));
+    EXPECT_EQ(plot::frame::pf.ngraphsreset, QStringLiteral("o"));
 
     pf.winyscale[3] = 20;
     pf.fp.winypower[3] = 1;

@@ -2,6 +2,7 @@
 // curve pass is over (or in a redisplay), and the click on its picture: each
 // step of the conversation it takes, and the click after a selection that
 // it swallows once.
+#include "plot/frame/state.h"
 #include "tests/plot/window/windowfixture.h"
 
 #include "messages/msgtext.h"
@@ -45,7 +46,7 @@ TEST_F(PlotRepaint, RepaintsOnlyWhenAllowed)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         calls.clear();
-        pw.repainting.clear();
+        plot::frame::pf.repainting.clear();
         pw.paintok = 1;
         surfaces::drz.lastautoredraw = 0;
         shell::shell.modword.clear();
@@ -60,7 +61,7 @@ TEST_F(PlotRepaint, RepaintsOnlyWhenAllowed)
         w.Image1.Paint();
 
         EXPECT_EQ(calls, row.expected);
-        EXPECT_EQ(pw.repainting, QString::fromLatin1(row.repainting));
+        EXPECT_EQ(plot::frame::pf.repainting, QString::fromLatin1(row.repainting));
     }
 }
 
@@ -102,7 +103,7 @@ TEST_F(PlotClick, EachStepOfTheConversation)
     const Row rows[] = {
         {"operation cancelled", [] { messages::markcancelled(); }, {},
          [](Feuille1 &w) {
-             EXPECT_EQ(pw.plotdone, -1);
+             EXPECT_EQ(plot::frame::pf.plotdone, -1);
              EXPECT_FALSE(w.Visible());
          }},
         {"right-button close armed", [] { pw.rightclosed = QStringLiteral("o"); }, {},
@@ -129,16 +130,16 @@ TEST_F(PlotClick, EachStepOfTheConversation)
          }},
         {"OK to go on", [] { pw.anomalytext = QStringLiteral("zero scale 1. "); }, {QStringLiteral("box ok")},
          [](Feuille1 &w) {
-             EXPECT_EQ(pw.plotdone, -1);
+             EXPECT_EQ(plot::frame::pf.plotdone, -1);
              EXPECT_FALSE(w.Visible());
              EXPECT_TRUE(pw.anomalytext.isEmpty());
              EXPECT_TRUE(ui::Script::instance().answered().back().text.startsWith(QStringLiteral("zero scale 1. ")));
          }},
         {"Cancel keeps the window", [] {}, {QStringLiteral("box cancel")},
          [](Feuille1 &w) {
-             EXPECT_EQ(pw.pkeymode, QStringLiteral("en1"));
+             EXPECT_EQ(plot::frame::pf.pkeymode, QStringLiteral("en1"));
              EXPECT_EQ(plot::content::pc.donecurve, 4);
-             EXPECT_EQ(pw.plotdone, 0);
+             EXPECT_EQ(plot::frame::pf.plotdone, 0);
              EXPECT_TRUE(w.Visible());
          }},
         {"OK in a redisplay of graph 2", [] {
@@ -150,7 +151,7 @@ TEST_F(PlotClick, EachStepOfTheConversation)
          [](Feuille1 &w) {
              EXPECT_FALSE(plot::window::existingwindow(2)->Visible());
              EXPECT_TRUE(w.Visible());
-             EXPECT_EQ(pw.plotdone, -1);
+             EXPECT_EQ(plot::frame::pf.plotdone, -1);
          }},
     };
     Feuille1 &w = window(1);

@@ -3,6 +3,7 @@
 // polar and surface plots ends at the 600th tick of the window's fast timer
 // under the script, or when its window is closed. The right-button close
 // and its click continue into the next window; window 16 does not.
+#include "plot/frame/state.h"
 #include "tests/plot/window/windowfixture.h"
 
 #include "messages/msgtext.h"
@@ -57,9 +58,9 @@ TEST_F(EndOfPlotWait, ModalWaitEndsWhenTheClickHidesTheWindow)
     EXPECT_TRUE(w->Loaded());
     EXPECT_FALSE(w->Visible());
     EXPECT_EQ(pw.paintok, 0);
-    EXPECT_EQ(pw.plotdone, -1);
-    EXPECT_EQ(pw.winx1[1], 2.5f);
-    EXPECT_EQ(pw.winy2[1], 7.25f);
+    EXPECT_EQ(plot::frame::pf.plotdone, -1);
+    EXPECT_EQ(plot::frame::pf.winx1[1], 2.5f);
+    EXPECT_EQ(plot::frame::pf.winy2[1], 7.25f);
     EXPECT_TRUE(shell::shell.chain.isEmpty());
     ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
     EXPECT_EQ(ui::Script::instance().answered()[0].caption, QStringLiteral("tracé/plot"));
@@ -85,7 +86,7 @@ TEST_F(EndOfPlotWait, NonModalWaitEndsByItselfAtTheSixHundredthTick)
 {
     options::plotopts.polarplot = QStringLiteral("O");
     // The end of a previous wait is still set: this wait must wait anyway.
-    pw.plotdone = -1;
+    plot::frame::pf.plotdone = -1;
     int marksRead = 0;
     pf.sc.fracstate = QStringLiteral("o1");
     plot::window::links.fracmark = [&marksRead](int n) {
@@ -101,7 +102,7 @@ TEST_F(EndOfPlotWait, NonModalWaitEndsByItselfAtTheSixHundredthTick)
     EXPECT_EQ(marksRead, 1) << "the wait did not end through the 600th tick";
     EXPECT_TRUE(pf.sc.fracstate.isEmpty());
     EXPECT_EQ(cv.tickcount, 0);
-    EXPECT_EQ(pw.plotdone, -1);
+    EXPECT_EQ(plot::frame::pf.plotdone, -1);
     EXPECT_FALSE(w->Timer1.Enabled());
     EXPECT_EQ(pw.paintok, 0);
     // The window stays shown for the end-of-run step to hide.
@@ -130,7 +131,7 @@ TEST_F(EndOfPlotWait, NonModalWaitEndedWithAnnulWaitsAgain)
     // window is closed only later, and the wait must still be running then.
     QTimer::singleShot(30, [] {
         messages::msg.answer = QStringLiteral("annul");
-        pw.plotdone = -1;
+        plot::frame::pf.plotdone = -1;
     });
     QTimer::singleShot(150, [] {
         if (Feuille1 *w = existingwindow(1))

@@ -2,6 +2,8 @@
 // drawn in every direction, the edges, equal corners, a second rectangle
 // before the pass, the semilogarithmic and date corners, the selection log,
 // the right-button close, the fractal option box and the curve selection.
+#include "plot/frame/state.h"
+#include "plot/content/state.h"
 #include "tests/plot/window/windowfixture.h"
 
 #include "messages/msgtext.h"
@@ -286,13 +288,13 @@ TEST_F(Zoom, TheRightButtonClosesThePlotAndArmsTheContinuation)
 {
     Feuille1 &w = window();
     w.Show(ui::vbModeless);
-    pw.plotdone = 0;
+    plot::frame::pf.plotdone = 0;
     // Press and release of the right button, then the Click the picture
     // raises after it.
     w.Image1_MouseDown(2, 0, px(2), py(3));
     w.Image1_MouseUp(2, 0, px(2), py(3));
     EXPECT_EQ(pw.rightclosed, QStringLiteral("o"));
-    EXPECT_EQ(pw.plotdone, -1);
+    EXPECT_EQ(plot::frame::pf.plotdone, -1);
     EXPECT_EQ(pf.optshown, QStringLiteral("n"));
     EXPECT_FALSE(w.Visible());
     EXPECT_EQ(w.bandflag, QStringLiteral("O")) << "a right release leaves the band flag";
@@ -328,7 +330,7 @@ TEST_F(Zoom, TheErrorHandlerOfThePress)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.answer);
         messages::ops.cancelflag = QStringLiteral("N");
-        pw.plotdone = 0;
+        plot::frame::pf.plotdone = 0;
         w.Show(ui::vbModeless);
         // A graph number outside the windows' tables fails the press.
         cv.curgraph = 17;
@@ -339,7 +341,7 @@ TEST_F(Zoom, TheErrorHandlerOfThePress)
         ASSERT_FALSE(ui::Script::instance().answered().empty());
         EXPECT_TRUE(ui::Script::instance().answered().back().text.contains(messages::msgtext(101)));
         EXPECT_EQ(messages::cancelled(), row.abandoned);
-        EXPECT_EQ(pw.plotdone == -1, row.abandoned);
+        EXPECT_EQ(plot::frame::pf.plotdone == -1, row.abandoned);
         w.Hide();
     }
 }
@@ -421,12 +423,12 @@ TEST_F(Zoom, SelcurvesForOneCurveAndARange)
         SCOPED_TRACE(row.name);
         std::int16_t first = row.first, last = row.last;
         plot::window::selcurves(first, last);
-        EXPECT_EQ(pw.nselcurves, row.n);
+        EXPECT_EQ(plot::content::pc.nselcurves, row.n);
         EXPECT_EQ(first, row.first2);
         EXPECT_EQ(last, row.last2);
         for (int c = 1; c <= 5; ++c) {
             SCOPED_TRACE(c);
-            EXPECT_EQ(pw.curvesel[c], row.sel[std::size_t(c - 1)]);
+            EXPECT_EQ(plot::content::pc.curvesel[c], row.sel[std::size_t(c - 1)]);
             EXPECT_EQ(cv.curverank[c], row.rank[std::size_t(c - 1)]);
         }
     }

@@ -72,7 +72,7 @@ TEST_F(Preview, ClosingWithoutPrintingLeavesBothOptionsEmpty)
     viewer.commande1.Click = [&] {
         flag = pf.previewflag;
         option = pf.printopt;
-        colour = prs.colorprn;
+        colour = plot::frame::pf.colorprn;
         paper = plot::frame::setpaperout(0);
         viewer.commande1_Click();
     };
@@ -86,8 +86,8 @@ TEST_F(Preview, ClosingWithoutPrintingLeavesBothOptionsEmpty)
     EXPECT_TRUE(pf.printopt.isEmpty());
     EXPECT_TRUE(pf.previewflag.isEmpty());
     EXPECT_TRUE(pf.viewmode.isEmpty());
-    EXPECT_TRUE(prs.colorprn.isEmpty());
-    EXPECT_TRUE(prs.printready.isEmpty());
+    EXPECT_TRUE(plot::frame::pf.colorprn.isEmpty());
+    EXPECT_TRUE(plot::frame::pf.printready.isEmpty());
     EXPECT_EQ(printing::vws.viewerclosed, -1);
     EXPECT_FALSE(printer::Printer().documentOpen());
 }

@@ -20,7 +20,7 @@ TEST_F(PrintSetup, NoPaperOutputAsksNothing)
     pf.printopt.clear();
     printing::askprint();
     EXPECT_EQ(pf.printopt, QStringLiteral("n"));
-    EXPECT_TRUE(prs.printready.isEmpty());
+    EXPECT_TRUE(plot::frame::pf.printready.isEmpty());
     EXPECT_FALSE(prs.prndlg);
 }
 
@@ -30,10 +30,10 @@ TEST_F(PrintSetup, TheColourQuestionIsAskedOncePerRun)
     answer(QStringLiteral("box no"));
     answer(QStringLiteral("dialog copies=2"));
     printing::askprint();
-    EXPECT_EQ(prs.colorprn, QStringLiteral("N"));
-    EXPECT_EQ(prs.printready, QStringLiteral("O"));
+    EXPECT_EQ(plot::frame::pf.colorprn, QStringLiteral("N"));
+    EXPECT_EQ(plot::frame::pf.printready, QStringLiteral("O"));
     EXPECT_EQ(pf.printopt, QStringLiteral("o"));
-    EXPECT_EQ(prs.prncopies, 2);
+    EXPECT_EQ(plot::frame::pf.prncopies, 2);
     EXPECT_EQ(boxtexts(), QStringList{messages::msgtext(214)});
     // The second plot printed goes straight to the print dialog, which is a
     // new component.
@@ -51,14 +51,14 @@ TEST_F(PrintSetup, CancelAtTheColourQuestionShowsNoDialog)
     answer(QStringLiteral("box cancel"));
     printing::askprint();
     EXPECT_EQ(pf.printopt, QStringLiteral("n"));
-    EXPECT_TRUE(prs.printready.isEmpty());
+    EXPECT_TRUE(plot::frame::pf.printready.isEmpty());
     EXPECT_FALSE(prs.prndlg);
 }
 
 TEST_F(PrintSetup, CancelInTheComponentPrintsNothingAndFreesTheDialogs)
 {
     plotcontext();
-    prs.printready = QStringLiteral("O");
+    plot::frame::pf.printready = QStringLiteral("O");
     answer(QStringLiteral("dialog cancel"));
     printing::askprint();
     EXPECT_TRUE(pf.printopt.isEmpty());
@@ -70,7 +70,7 @@ TEST_F(PrintSetup, CancelInTheCommonDialogCancelsTheOperation)
 {
     plotcontext();
     shell::userfiles.noprndlg = QStringLiteral("O");
-    prs.printready = QStringLiteral("O");
+    plot::frame::pf.printready = QStringLiteral("O");
     answer(QStringLiteral("dialog cancel"));
     printing::askprint();
     EXPECT_TRUE(messages::cancelled());
@@ -107,7 +107,7 @@ TEST_F(PrintSetup, TheComponentsResultsGoToTheSystemPrinter)
     surfaces::drz.paperout = 1;
     answer(QStringLiteral("dialog printer=quorel pdf; copies=3; colour=1; bin=4; quality=300; orientation=landscape"));
     printing::setupprint();
-    EXPECT_EQ(prs.prncopies, 3);
+    EXPECT_EQ(plot::frame::pf.prncopies, 3);
     EXPECT_EQ(printer::Printer().ColorMode(), printer::vbPRCMMonochrome);
     EXPECT_EQ(printer::Printer().PaperBin(), 4);
     EXPECT_EQ(printer::Printer().PrintQuality(), 300);
