@@ -75,11 +75,14 @@ function(quorel_test_settings target)
   target_link_libraries(${target} PRIVATE quorel_settings)
 endfunction()
 
-# quorel_test(<folder> [DEPS libs...])
+# quorel_test(<folder> [DEPS libs...] [EXCLUDE <filter>] [PROGRAM_RUNS <filter>])
 # One GoogleTest executable per folder of tests/, with the shared test main
-# and its precompiled header of GoogleTest and Qt Core.
+# and its precompiled header of GoogleTest and Qt Core. The tests matching
+# EXCLUDE (a GoogleTest filter) are left to a CTest of their own; those
+# matching PROGRAM_RUNS start the program on a script and are labelled
+# "scriptrun", as the program's script runs are.
 function(quorel_test folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE;PROGRAM_RUNS" "DEPS" ${ARGN})
   string(REPLACE "/" "_" name ${folder})
   quorel_require_defined(test_${name} ${ARG_DEPS})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -87,11 +90,27 @@ function(quorel_test folder)
   target_link_libraries(test_${name} PRIVATE quorel_testmain ${ARG_DEPS})
   quorel_test_settings(test_${name})
   target_precompile_headers(test_${name} REUSE_FROM quorel_testmain)
+  set(apart ${ARG_EXCLUDE} ${ARG_PROGRAM_RUNS})
+  set(filter)
+  if(apart)
+    list(JOIN apart ":" apart)
+    set(filter TEST_FILTER "-${apart}")
+  endif()
   gtest_discover_tests(test_${name}
+    ${filter}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES TIMEOUT 120
                ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  if(ARG_PROGRAM_RUNS)
+    gtest_discover_tests(test_${name}
+      TEST_FILTER ${ARG_PROGRAM_RUNS}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES TIMEOUT 120
+                 ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                 LABELS scriptrun)
+  endif()
 endfunction()
 
 # quorel_tool(<target> <sources...> DEPS libs...)

@@ -7,6 +7,8 @@
 #   bash scripts/build.sh sanitize  build with AddressSanitizer and
 #                                 UndefinedBehaviorSanitizer into build-sanitize/,
 #                                 then run every test with leak detection on
+#   bash scripts/build.sh stress  build, then run every script run of the
+#                                 program 3 times on a loaded machine
 # Missing Debian packages are installed with apt-get; rebuilds are incremental.
 set -euo pipefail
 
@@ -31,7 +33,7 @@ packages=(cmake ninja-build g++ ccache pkg-config
           libqt6sql6-odbc unixodbc odbc-mdbtools
           # Web services: the secret store of passwords on the desktop's keyring.
           qtkeychain-qt6-dev)
-if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
+if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ]; then
     packages+=(libsqliteodbc)
     # Boost.Math: the reference quantiles the statistical tables are checked against.
     packages+=(libboost-dev)
@@ -61,6 +63,45 @@ configure_and_build() {
 run_tests() {
     cd "$build"
     ctest --output-on-failure -j "$(nproc)" --timeout 300
+}
+
+# The script runs (the tests labelled "scriptrun": the program driven by a
+# script) three times over, on twice as many parallel jobs as cores, while
+# one busy process per core loads the machine: a run that races the screen
+# fails here long before it fails in CI. Each failure is printed with its
+# test's output.
+load=()
+stop_load() {
+    [ ${#load[@]} -eq 0 ] && return 0
+    kill "${load[@]}" 2>/dev/null || true
+    wait "${load[@]}" 2>/dev/null || true
+    load=()
+}
+run_stress() {
+    local cores jobs round failed=""
+    cores="$(nproc)"
+    jobs=$((2 * cores))
+    # The load ends with the run, whichever way it ends.
+    trap stop_load EXIT
+    trap 'stop_load; exit 130' INT TERM
+    for _ in $(seq "$cores"); do
+        (while :; do :; done) &
+        load+=($!)
+    done
+    cd "$build"
+    for round in 1 2 3; do
+        echo "== Stress round $round of 3: $jobs jobs, $cores busy processes"
+        if ! ctest -L scriptrun -j "$jobs" --output-on-failure --timeout 300; then
+            failed+="round $round: $(cut -d: -f2 Testing/Temporary/LastTestsFailed.log | tr '\n' ' ')"$'\n'
+        fi
+    done
+    stop_load
+    if [ -n "$failed" ]; then
+        echo "Stress run failed:"
+        printf '%s' "$failed"
+        return 1
+    fi
+    echo "Stress run passed: 3 rounds"
 }
 
 install_missing
@@ -102,9 +143,10 @@ case "$mode" in
             [ -x "$b" ] && "$b"
         done
         ;;
+    stress) run_stress ;;
     build) ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|build" >&2
+        echo "usage: $0 run|test|sanitize|bench|stress|build" >&2
         exit 2
         ;;
 esac

@@ -132,7 +132,14 @@ Long DdeConnect(Long idInst, Long hszService, Long hszTopic, const CONVCONTEXT *
     Conversation c;
     c.instance = idInst;
     c.socket = std::make_unique<QLocalSocket>();
-    c.socket->connectToServer(wire::socketPath(runtime::cp1252::decode(*service)));
+    const wire::SocketPlace place = wire::socketPlace(runtime::cp1252::decode(*service));
+    if (place.path.isEmpty()) {
+        // Nothing could listen there either; the user learns why.
+        qWarning("quorel: %s", qUtf8Printable(place.error));
+        fail(idInst, DMLERR_NO_CONV_ESTABLISHED);
+        return 0;
+    }
+    c.socket->connectToServer(place.path);
     if (!c.socket->waitForConnected(ConnectWaitMs)) {
         fail(idInst, DMLERR_NO_CONV_ESTABLISHED);
         return 0;
@@ -250,6 +257,8 @@ bool waitForService(const QString &service, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     const QString path = wire::socketPath(service);
+    if (path.isEmpty())
+        return false;
     for (;;) {
         QLocalSocket probe;
         probe.connectToServer(path);

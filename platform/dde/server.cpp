@@ -36,7 +36,12 @@ bool Server::listen(QString *error)
         *error = QStringLiteral("no service name");
         return false;
     }
-    const QString path = socketPath();
+    const wire::SocketPlace place = wire::socketPlace(service_);
+    if (place.path.isEmpty()) {
+        *error = place.error;
+        return false;
+    }
+    const QString &path = place.path;
     // A socket left by a server that died is removed; a live one is not taken.
     QLocalSocket probe;
     probe.connectToServer(path);
@@ -49,7 +54,7 @@ bool Server::listen(QString *error)
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &Server::accepted);
     if (!server_->listen(path)) {
-        *error = server_->errorString();
+        *error = path + QStringLiteral(": ") + server_->errorString();
         return false;
     }
     return true;

@@ -2,9 +2,16 @@
 
 #include "platform/runtime/cp1252.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dde::wire {
@@ -71,17 +78,6 @@ Take take(QByteArray &buffer, Frame &out)
     return Take::Frame;
 }
 
-QString socketFolder()
-{
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty())
-        base = QDir::tempPath() + QStringLiteral("/quorel-") + QString::number(::getuid());
-    const QString folder = base + QStringLiteral("/quorel-dde");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
-}
-
 QString socketName(const QString &service)
 {
     static const char hex[] = "0123456789ABCDEF";
@@ -100,9 +96,75 @@ QString socketName(const QString &service)
     return name;
 }
 
+namespace {
+
+int bytesOf(const QString &path)
+{
+    return int(QFile::encodeName(path).size());
+}
+
+// Makes the folder (its parents too) readable by its owner only; empty when
+// it is ours, else why it is refused. A folder that another user made first,
+// or a link in its place, could hand our clients a socket of theirs.
+QString makePrivate(const QString &folder)
+{
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return QStringLiteral("the socket folder %1 cannot be made: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return QStringLiteral("the socket folder %1 is not a folder of this user's own: refused").arg(folder);
+    if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0)
+        return QStringLiteral("the socket folder %1 cannot be made private: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
+}
+
+// A name of the same service that stays short: "#" and 32 hex digits of its
+// hash ("#" is not in any plain name, so it names no other service).
+QString shortName(const QString &name)
+{
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256);
+    return QLatin1Char('#') + QString::fromLatin1(hash.toHex().left(32));
+}
+
+// The folder and file name of a service's socket, before the folder is made.
+std::pair<QString, QString> placeOf(const QString &service)
+{
+    const QString name = socketName(service);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        const QString folder = runtime + QStringLiteral("/quorel-dde");
+        if (bytesOf(folder + QLatin1Char('/') + name) <= MaxSocketPath)
+            return {folder, name};
+    }
+    const QString folder = QDir::tempPath() + QStringLiteral("/quorel-") + QString::number(::geteuid());
+    if (bytesOf(folder + QLatin1Char('/') + name) <= MaxSocketPath)
+        return {folder, name};
+    return {folder, shortName(name)};
+}
+
+} // namespace
+
+SocketPlace socketPlace(const QString &service)
+{
+    const auto [folder, name] = placeOf(service);
+    const QString path = folder + QLatin1Char('/') + name;
+    if (bytesOf(path) > MaxSocketPath)
+        return {QString(), QStringLiteral("the socket path %1 is %2 bytes long: a local socket's address holds %3 at most")
+                               .arg(path)
+                               .arg(bytesOf(path))
+                               .arg(MaxSocketPath)};
+    if (QString refused = makePrivate(folder); !refused.isEmpty())
+        return {QString(), refused};
+    return {path, QString()};
+}
+
 QString socketPath(const QString &service)
 {
-    return socketFolder() + QLatin1Char('/') + socketName(service);
+    return socketPlace(service).path;
 }
 
 } // namespace dde::wire

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include <sys/un.h>
+
 namespace dde::wire {
 
 enum class Kind : std::uint8_t {
@@ -39,13 +41,27 @@ enum class Take { Incomplete, Frame, Bad };
 // Takes the first whole frame off the front of buffer.
 Take take(QByteArray &buffer, Frame &out);
 
-// The folder of the sockets: "quorel-dde" under XDG_RUNTIME_DIR (the system's
-// temporary folder with the user's id when it is not set), made private.
-QString socketFolder();
+// The longest socket path a local address holds, its closing NUL apart.
+inline constexpr int MaxSocketPath = int(sizeof(sockaddr_un::sun_path)) - 1;
+
 // The socket's file name of a service: lower-cased, then every byte of its
 // Windows-1252 form other than a letter, a digit, "-" or "_" written as "%XX",
 // so that no name reaches outside the folder.
 QString socketName(const QString &service);
+
+// Where a service's socket lies: its path, or, when there can be none, an
+// empty path and why (for a message).
+struct SocketPlace {
+    QString path;
+    QString error;
+};
+// The one rule by which a server and its clients find a service's socket:
+// XDG_RUNTIME_DIR/quorel-dde/NAME when that fits a local address; else
+// quorel-<uid>/NAME in the system's temporary folder, NAME replaced by a hash
+// of itself when it is too long. The folder is made readable by its owner
+// only; one that is not the user's own folder is refused.
+SocketPlace socketPlace(const QString &service);
+// The path alone: empty when there is none.
 QString socketPath(const QString &service);
 
 } // namespace dde::wire

@@ -9,11 +9,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace dde;
 
@@ -192,7 +197,7 @@ TEST_F(DdeTransport, TwoConversationsOnTwoFilesAnswerEachFromItsOwnFile)
 
 TEST_F(DdeTransport, AServiceNameNamesNoSocketOutsideItsFolder)
 {
-    const QString folder = wire::socketFolder();
+    const QString folder = QFileInfo(wire::socketPath(QStringLiteral("x"))).absolutePath();
     for (const char *name : {"a/../b", "..", "../../x", "/abs", "Ex cel.", "é€"}) {
         SCOPED_TRACE(name);
         const QFileInfo socket(wire::socketPath(QString::fromUtf8(name)));
@@ -218,6 +223,134 @@ TEST_F(DdeTransport, AStagedCopyServesTheServiceOfItsOwnName)
     const Long conv = client.connect(QStringLiteral("123w"), file);
     ASSERT_NE(conv, 0);
     EXPECT_EQ(client.request(conv, QStringLiteral("A:b1")), std::optional<QByteArray>(answerOf("42")));
+}
+
+// A folder of the path's exact length in characters, made inside base.
+QString deepFolder(const QString &base, int length)
+{
+    QString path = base;
+    while (length - path.size() > 60)
+        path += QLatin1Char('/') + QString(40, QLatin1Char('d'));
+    path += QLatin1Char('/') + QString(length - path.size() - 1, QLatin1Char('e'));
+    EXPECT_TRUE(QDir().mkpath(path));
+    return path;
+}
+
+// An environment variable set for a while, as it was afterwards.
+class Variable {
+public:
+    Variable(const char *name, const QString &value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~Variable()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// The sockets' own folder in a temporary folder.
+QString fallbackIn(const QString &temporary)
+{
+    return temporary + QStringLiteral("/quorel-") + QString::number(::geteuid());
+}
+
+TEST_F(DdeTransport, ASocketFolderTooLongForALocalAddressStillCarriesTheLink)
+{
+    const QString runtime = deepFolder(dir.path(), 200);
+    ASSERT_EQ(runtime.size(), 200);
+    const Variable xdg("XDG_RUNTIME_DIR", runtime);
+    const QString temporary = dir.path() + QStringLiteral("/t");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const Variable tmp("TMPDIR", temporary);
+    const QString file = sheet(QStringLiteral("far.csv"), "near\n");
+    for (const QString &service : {QStringLiteral("Excel"), QString(150, QLatin1Char('s'))}) {
+        SCOPED_TRACE(service.size());
+        testdde::SheetServer near;
+        near.start({QStringLiteral("--service"), service, file});
+        const QString path = wire::socketPath(service);
+        EXPECT_EQ(QFileInfo(path).absolutePath(), fallbackIn(temporary));
+        EXPECT_LE(QFile::encodeName(path).size(), wire::MaxSocketPath);
+        EXPECT_EQ(QFileInfo(fallbackIn(temporary)).permissions().toInt() & 0x0077, 0)
+            << "the folder is its owner's alone";
+        const Long conv = client.connect(service, file);
+        ASSERT_NE(conv, 0);
+        EXPECT_EQ(client.request(conv, QStringLiteral("a1")), std::optional<QByteArray>(answerOf("near")));
+    }
+    EXPECT_NE(wire::socketPath(QString(150, QLatin1Char('s'))), wire::socketPath(QString(151, QLatin1Char('s'))));
+}
+
+QStringList warnings;
+
+void keepWarning(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    warnings << text;
+}
+
+// A socket folder that another user could have made first is refused, and so
+// is a path no local address holds: the server does not start, the link
+// finds no conversation, and both say why.
+TEST_F(DdeTransport, ASocketFolderNotTheUsersOwnOrTooLongIsRefusedWithAMessage)
+{
+    const Variable xdg("XDG_RUNTIME_DIR", deepFolder(dir.path(), 200));
+    const QString file = sheet(QStringLiteral("s.csv"), "x\n");
+    struct Row {
+        const char *name;
+        std::function<QString(const QString &)> prepare; // the temporary folder, made
+        QString says;
+    };
+    std::vector<Row> rows = {
+        {"a link in the folder's place",
+         [this](const QString &temporary) {
+             QDir().mkpath(dir.path() + QStringLiteral("/elsewhere"));
+             EXPECT_TRUE(QFile::link(dir.path() + QStringLiteral("/elsewhere"), fallbackIn(temporary)));
+             return temporary;
+         },
+         QStringLiteral("is not a folder of this user's own: refused")},
+        {"a path too long even in the temporary folder",
+         [this](const QString &) { return deepFolder(dir.path(), 200); },
+         QStringLiteral("bytes long: a local socket's address holds 107 at most")},
+    };
+    if (::geteuid() == 0)
+        rows.push_back({"a folder of another user",
+                        [](const QString &temporary) {
+                            EXPECT_TRUE(QDir().mkdir(fallbackIn(temporary)));
+                            EXPECT_EQ(::chown(QFile::encodeName(fallbackIn(temporary)).constData(), 65534, 65534), 0);
+                            return temporary;
+                        },
+                        QStringLiteral("is not a folder of this user's own: refused")});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        SCOPED_TRACE(row.name);
+        const QString made = dir.path() + QStringLiteral("/t") + QString::number(i);
+        ASSERT_TRUE(QDir().mkpath(made));
+        const Variable tmp("TMPDIR", row.prepare(made));
+        const QString place = fallbackIn(QDir::tempPath());
+
+        QProcess refused;
+        refused.start(testdde::serverProgram(), {QStringLiteral("--service"), QStringLiteral("excel"), file});
+        ASSERT_TRUE(refused.waitForFinished(10000));
+        EXPECT_EQ(refused.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(refused.readAllStandardError());
+        EXPECT_TRUE(said.contains(place) && said.contains(row.says)) << said.toStdString();
+
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+        EXPECT_EQ(client.connect(QStringLiteral("excel"), file), 0);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(DdeGetLastError(client.inst), DMLERR_NO_CONV_ESTABLISHED);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(place) && warnings[0].contains(row.says)) << warnings[0].toStdString();
+    }
 }
 
 } // namespace

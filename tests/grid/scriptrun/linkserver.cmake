@@ -6,14 +6,19 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 # A fresh ${WORK} holding drives/c/points.xls, the two-curve sheet of five
 # points; the server serves the "excel" service in the run's own socket
 # folder and ends by itself, whatever happens to the calling script. Its
-# process id in serverpid.
+# process id in serverpid, its socket folder in sockets: a folder of its own
+# in the system's temporary folder, whose short path keeps the socket's
+# within a local address whatever the build folder's.
 function(start_sheetserver)
-  quorel_work(FOLDERS drives/c run)
-  execute_process(COMMAND chmod 700 ${WORK}/run)
+  quorel_work(FOLDERS drives/c)
   file(WRITE ${WORK}/drives/c/points.xls
     "rec;x;y;curve;point\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n")
+  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE run OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "no socket folder could be made in the temporary folder")
+  endif()
   execute_process(
-    COMMAND sh -c "XDG_RUNTIME_DIR='${WORK}/run' QUOREL_DRIVES='${WORK}/drives' timeout 120 '${SERVER}' --service excel > '${WORK}/server.log' 2>&1 & echo $!"
+    COMMAND sh -c "XDG_RUNTIME_DIR='${run}' QUOREL_DRIVES='${WORK}/drives' timeout 120 '${SERVER}' --service excel > '${WORK}/server.log' 2>&1 & echo $!"
     OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
   foreach(i RANGE 100)
     file(READ ${WORK}/server.log served)
@@ -23,16 +28,21 @@ function(start_sheetserver)
     execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
   endforeach()
   if(NOT served MATCHES "serving")
+    execute_process(COMMAND kill ${pid})
+    file(REMOVE_RECURSE ${run})
     message(FATAL_ERROR "the spreadsheet server did not start: ${served}")
   endif()
   set(serverpid ${pid} PARENT_SCOPE)
+  set(sockets ${run} PARENT_SCOPE)
 endfunction()
 
 # The program on ${WORK}/script.txt with the server's socket folder; the
-# server is ended afterwards. Stops the test when the program failed.
+# server is ended and its folder removed afterwards. Stops the test when the
+# program failed.
 function(run_linkscript)
-  quorel_run(${WORK}/script.txt TIMEOUT 90 ENV XDG_RUNTIME_DIR=${WORK}/run FAILURE failure)
+  quorel_run(${WORK}/script.txt TIMEOUT 90 ENV XDG_RUNTIME_DIR=${sockets} FAILURE failure)
   execute_process(COMMAND kill ${serverpid})
+  file(REMOVE_RECURSE ${sockets})
   if(NOT failure STREQUAL "")
     message(FATAL_ERROR "${failure}")
   endif()

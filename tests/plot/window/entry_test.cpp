@@ -95,6 +95,7 @@ TEST_F(Entry, ASavedSetIsWrittenRecordByRecordAndOpensAgain)
     EXPECT_GE(curvepasses, 1);
     EXPECT_EQ(prompted(136), 1);
     EXPECT_EQ(prompted(129), 1);
+    EXPECT_EQ(prompted(221), 1) << "the end-of-plot question";
 
     const QString path = base + QStringLiteral(".xy");
     EXPECT_EQ(dataset::ds.datafile, path);
@@ -176,15 +177,16 @@ TEST_F(Entry, AnnulRestartsTheRecordsAndAnAbandonedEntryLeavesNoFile)
 }
 
 // "NS": nothing is written; the weights of every point are typed, and a
-// second weighted entry numbers its weights from 1 again. Passes alone;
-// after the other entries of the suite the end of the first weighted plot
-// asks one question fewer, which this script does not follow yet.
-TEST_F(Entry, DISABLED_AnUnsavedSetWithWeightsPerPoint)
+// second weighted entry numbers its weights from 1 again. The pass choice
+// after the plot is cancelled: the run ends at once, without the end-of-plot
+// question.
+TEST_F(Entry, AnUnsavedSetWithWeightsPerPoint)
 {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         messages::ops = {};
         pf.plotchoice.clear();
+        prompts.clear();
         reply("x");
         say("box yes");     // 116: enter without saving
         replies({"1", "", "", "w", "2", "1", "1", "n", "0", "n"});
@@ -193,13 +195,12 @@ TEST_F(Entry, DISABLED_AnUnsavedSetWithWeightsPerPoint)
         replies({"3", "new name"});  // the weight and the name of the curve
         say("box ok");               // 171: no tuning
         say("click pboxp.commande2");
-        reply(QString());
-        // The end of the first plot offers to save its tunings: declined.
-        if (run == 1) {
-            say("dialog cancel");
-            say("box yes");
-        }
         plot::window::progentry(QString());
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
+            << ui::Script::instance().failures().join(u'\n').toStdString();
+        EXPECT_TRUE(ui::Script::instance().idle()) << "answers left unused";
+        EXPECT_EQ(prompted(221), 0) << "the end-of-plot question was asked";
+        EXPECT_TRUE(messages::cancelled());
         EXPECT_EQ(pw.weightrecno, 2);
         EXPECT_EQ(dataset::ds.nweights, 2);
         EXPECT_FLOAT_EQ(cv.weighttab(2, 2, 1, 1), 0.25f);

@@ -3,7 +3,8 @@
 // plot, and the zoomed plot in the next window, drawn only inside the
 // rectangle on its scales. The run's folder comes in QUOREL_MAINROAD; the
 // CTest plotwindow_mainroad runs the program and then these checks, which
-// are skipped without that folder.
+// are not among the CTests of test_plot_window, and are skipped when that
+// program runs without the folder.
 #include <gtest/gtest.h>
 
 #include <QColor>
