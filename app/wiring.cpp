@@ -61,6 +61,7 @@
 #include "printing/printing.h"
 // PDF writer
 #include "platform/companion/folders.h"
+#include "platform/companion/settings.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialogs.h"
 #include "printing/pdf/links.h"
@@ -147,6 +148,7 @@ void wirecompanion()
     shell::links.lboxl = [](int langcode, int mode) {
         return int(companion::lboxl(std::int16_t(langcode), std::int16_t(mode)));
     };
+    companion::setDamageReport([](const QString &path, int line) { shell::damagedsettingsline(path, line); });
 }
 
 void wiredataset()

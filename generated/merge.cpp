@@ -446,6 +446,22 @@ bool startagain(const runtime::vberror &error)
 
 void releasemarkers(const QStringList &current);
 
+// A run that ended on an error leaves none of the members its selection
+// made: the next run records its own, and nothing else would delete these.
+void droptempfiles()
+{
+    for (const QString &path : mst.tempfiles) {
+        if (path.isEmpty())
+            continue;
+        messages::resumenext([&] {
+            if (files::exists(path))
+                files::killFile(path);
+        });
+    }
+    mst.tempfiles.clear();
+    mst.tempsdone = QStringLiteral("O");
+}
+
 // Whatever ended a run, no half-made merged set stays, and the sets it
 // selected are no longer marked in use, but for the current data set.
 void endattempt()
@@ -493,6 +509,8 @@ void mergesets()
             endattempt();
             return;
         } catch (const runtime::vberror &error) {
+            dataset::closefile(0);
+            droptempfiles();
             endattempt();
             if (!startagain(error))
                 return;

@@ -214,7 +214,10 @@ TEST_F(Damage, DamagedFilesAreRefusedOrOpenedWithoutHarm)
         bool opensWhenAccepted;
     } rows[] = {
         {"a weight count of 100,000,000", "set.xy", withLong(sound, weightsOf1, 100000000), {839, 977}, true},
-        {"points claimed beyond the end", "set.xy", withLong(tuned, countsOf1, 1000), {839, 976}, true},
+        // Points claimed beyond those held: asked before any member is made.
+        {"points claimed beyond the end", "set.xy", withLong(tuned, countsOf1, 1000), {976}, true},
+        {"one point claimed into the weights", "set.xy", withLong(sound, countsOf1, 4), {976}, true},
+        {"one point claimed into the weights' marker", "set.xy", withLong(sound, pointsOf2, 5), {976}, true},
         {"weight counts summing beyond a Long", "set.xy",
          withLong(withLong(sound, weightsOf1, 2000000000), weightsOf2, 2000000000), {883}, false},
         {"point counts summing beyond a Long", "set.xy",

@@ -565,4 +565,40 @@ TEST_F(MergeTest, ADeletionThatFailsAsksWhetherToGoOn)
     }
 }
 
+// A set whose first curve claims one point more than it holds: the opening
+// asks whether to go on (Yes here, then the lost comments' notice), and the
+// merge refuses to read its weight record as a point. The run ends on the
+// error, writes no merged set and leaves no member of the chosen sets.
+TEST_F(MergeTest, ASetClaimingMorePointsThanItHoldsIsRefusedAndLeavesNoMember)
+{
+    const QString a = make(QStringLiteral("seta.xy"), setA());
+    QByteArray claiming = setfile(setB());
+    claiming[103] = 3;  // delta: 3 points claimed, 2 held
+    const QString b = path(QStringLiteral("setb.xy"));
+    writeAll(b, claiming);
+    selectfirst(a);
+    selectnext(b);
+    answer(QStringLiteral("box yes"));  // 976: go on with the damaged set
+    answer(QStringLiteral("box ok"));   // 839: the comments are lost
+    endselection();
+    answer(QStringLiteral("dialog ") + path(QStringLiteral("both.xy")));
+    answer(QStringLiteral("box ok"));   // the error, and the end of the merge
+    generated::mergesets();
+
+    const QStringList texts = boxtexts();
+    EXPECT_TRUE(texts.contains(msgtext(976))) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts.contains(runtime::vberror(runtime::err::InputPastEnd).description() + QStringLiteral(". ")
+                               + msgtext(698)))
+        << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(present(QStringLiteral("both.xy")));
+    for (const char *set : {"seta", "setb"})
+        for (const char *member : {"0", "2", "3", "4", "5", "7"}) {
+            SCOPED_TRACE((QString::fromLatin1(set) + QLatin1String(member)).toStdString());
+            EXPECT_FALSE(present(QLatin1String(set) + QLatin1String(member)));
+        }
+    EXPECT_EQ(readAll(a), setfile(setA()));
+    EXPECT_EQ(readAll(b), claiming);
+    EXPECT_TRUE(messages::cancelled());
+}
+
 } // namespace
