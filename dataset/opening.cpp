@@ -481,6 +481,10 @@ void openTms()
         ds.openresult = QStringLiteral("n");
         return;
     }
+    // A negative number of periods is no series: it would open with
+    // nothing listed and nothing said.
+    if (header.nperiods < 0)
+        return refuseDamaged();
     if (header.nperiods > MaxStatValues) {
         notice(862, ui::vbCritical, messages::msgtext(58));
         cancelOperation();

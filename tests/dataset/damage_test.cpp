@@ -228,6 +228,7 @@ TEST_F(Damage, DamagedFilesAreRefusedOrOpenedWithoutHarm)
         {"a negative number of curves", "set.xy", withInteger(sound, 6, -1), {883}, false},
         {".tms with fewer values than it counts", "set.tms", tmsSet(5, 2), {877}, true},
         {".tms with a lower-case periodicity", "set.tms", tmsSet(2, 2, "m"), {36}, false},
+        {".tms with a negative number of periods", "set.tms", tmsSet(-3, 2), {36}, false},
         {".lin with fewer values than it counts", "set.lin", linSet(2, 2, 3), {877}, true},
         {".lin with a negative dimension", "set.lin", linSet(2, -1, 2), {36}, false},
         {".lin with both dimensions negative", "set.lin", linSet(-2, -3, 1), {36}, false},

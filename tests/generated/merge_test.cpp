@@ -602,3 +602,41 @@ TEST_F(MergeTest, ASetClaimingMorePointsThanItHoldsIsRefusedAndLeavesNoMember)
 }
 
 } // namespace
+
+namespace {
+
+// A new set is written under a name of its own beside the name chosen and
+// takes that name complete at the save: a run killed on the way leaves no
+// set cut short under the chosen name, and the next opening of that name
+// removes what the run left beside it.
+TEST_F(MergeTest, ANewSetTakesItsNameOnlyOnceSaved)
+{
+    const QString target = path(QStringLiteral("new.xy"));
+    ds.datafile = target;
+    ds.setbase = path(QStringLiteral("new"));
+    generated::beginnewset();
+    const QString written = ds.datafile;
+    EXPECT_NE(written, target);
+    EXPECT_TRUE(QFileInfo(written).fileName().startsWith(QStringLiteral("new.xy.quorel-")))
+        << written.toStdString();
+    EXPECT_EQ(QFileInfo(written).absolutePath(), QFileInfo(target).absolutePath());
+    EXPECT_FALSE(present(QStringLiteral("new.xy")));
+    // Killed here: half a set in the new file, nothing under the name.
+    writeAll(written, "A1 cut short");
+    plot::curves::cv = {};
+    ds = {};
+
+    // A later set under that name opens, and the killed run's file goes.
+    writeAll(target, setfile(setA()));
+    ds.datafile = ds.chosenfile = target;
+    ds.selname = QStringLiteral("new.xy");
+    ds.settitle = QStringLiteral("new");
+    ds.setbase = target;
+    dataset::openregroup();
+    EXPECT_EQ(ds.openresult, QStringLiteral("o"));
+    EXPECT_FALSE(QFileInfo::exists(written));
+    dataset::closefile(0);
+    dataset::killmembers();
+}
+
+} // namespace

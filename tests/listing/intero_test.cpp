@@ -1008,6 +1008,59 @@ TEST_F(CatalogueTest, ListsEveryDataFileOnceAndReplacesTheTextFile)
     EXPECT_EQ(written().size(), 1);
 }
 
+// The set in use has a change not yet saved (its title, in member 3) when
+// the catalogue runs on another folder, in either language: the set stays
+// the set in use with its members and its change, which its closing then
+// writes, and the catalogued files are left byte for byte, with nothing
+// made beside them.
+TEST_F(CatalogueTest, TheSetInUseAndTheCataloguedFilesStayAsTheyWere)
+{
+    for (const char *language : {"A", "F"}) {
+        SCOPED_TRACE(language);
+        shell::shell.langletter = QLatin1String(language);
+        ds = {};
+        ui::Script::instance().reset();
+        QTemporaryDir work;
+        const QString a = work.filePath(QStringLiteral("a.xy"));
+        SetSpec spec;
+        write(a, make(spec).main());
+        ds.datafile = ds.chosenfile = ds.setbase = a;
+        ds.selname = QStringLiteral("a.xy");
+        ds.settitle = QStringLiteral("a");
+        dataset::openregroup();
+        ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+        auto general = dataset::decode<dataset::generalrec>(read(ds.setfile3));
+        general.title = QStringLiteral("changed title").leftJustified(50);
+        write(ds.setfile3, dataset::encode(general));
+        dataset::setdirty(3, -1);
+        dataset::closefile(0);
+        const QStringList members = {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile7};
+
+        dataset(QStringLiteral("Data.XY"), QStringLiteral("catalogued"), 2);
+        dataset(QStringLiteral("b.xy"), QStringLiteral("other"), 1);
+        const QByteArray catalogued = read(folder() + QStringLiteral("Data.XY"));
+        run(QStringLiteral("Data.XY"));
+        EXPECT_EQ(entries(), (QStringList{"b.xy", "data.xy"}));
+
+        EXPECT_EQ(ds.datafile, a);
+        for (const QString &member : members)
+            EXPECT_TRUE(QFileInfo::exists(member)) << member.toStdString();
+        EXPECT_TRUE(dataset::anydirty(3, 3));
+        EXPECT_EQ(read(folder() + QStringLiteral("Data.XY")), catalogued);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"Data.XY", "b.xy", "paramfiles.txt"}));
+
+        dataset::regroupement();
+        dataset::closefile(0);
+        EXPECT_EQ(dataset::decode<dataset::generalrec>(read(a).left(dataset::generalrec::length)).title,
+                  QStringLiteral("changed title").leftJustified(50));
+        EXPECT_EQ(read(folder() + QStringLiteral("Data.XY")), catalogued);
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+    }
+    shell::shell.langletter.clear();
+}
+
 TEST_F(CatalogueTest, AFolderWhoseTextFileCannotBeWrittenStillShowsTheCatalogue)
 {
     for (const char *name : {"one.xy", "two.xy"})
