@@ -61,7 +61,7 @@
 #include "printing/printing.h"
 // PDF writer
 #include "platform/companion/folders.h"
-#include "platform/companion/settings.h"
+#include "platform/companion/settingsdamage.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialogs.h"
 #include "printing/pdf/links.h"

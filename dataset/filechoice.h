@@ -39,7 +39,7 @@ ChooseRule chooseRule(const QString &modword, const QString &curmodule = QString
 // Where opendialog puts the chosen path.
 enum class OpenOutcome {
     DataFile,      // opened as the data set
-    KeepPath,      // stays in datafile (pictures, the catalogue's folder)
+    KeepPath,      // stays in datafile (pictures)
     SoapCallFile,  // to soapcallfile, datafile emptied
     SoapParmFile,  // to soapparmfile, datafile emptied
 };

@@ -8,7 +8,6 @@
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
 #include "platform/ui/dialogs.h"
-#include "shell/diagnostics.h"
 #include "shell/feuille2.h"
 #include "shell/feuille6.h"
 #include "shell/links.h"
@@ -60,12 +59,6 @@ bool isletter(const QString &answer)
 }
 
 } // namespace
-
-void damagedsettingsline(const QString &path, int line)
-{
-    writediag(14, QStringLiteral("settings file : ") + path + QStringLiteral(" : line ") + QString::number(line)
-                      + QStringLiteral(" damaged, skipped"));
-}
 
 QString langletterof(const QString &stored)
 {

@@ -15,11 +15,6 @@
 
 namespace shell {
 
-// The settings store skipped line of the file at path as damaged: the
-// line's number goes to the start-up diagnostics channel (14), so that the
-// user who edited the file by hand can find it.
-void damagedsettingsline(const QString &path, int line);
-
 struct SettingsState {
     // The English variant last chosen in the language prompt: "", "A", "U".
     QString engvariant;

@@ -1,4 +1,5 @@
 #include "platform/companion/settings.h"
+#include "platform/companion/settingsdamage.h"
 
 #include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"

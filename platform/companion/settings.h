@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 namespace companion {
 
@@ -23,19 +22,13 @@ struct KeyEntry {
 // "quorel/settings" under the user's configuration folder.
 QString settingsPath();
 
-// What is stored under key; a key never written, a missing file or a
-// damaged line gives value 0 and an empty text. A negative key is error 5.
+// What is stored under key; a key never written, or a missing or damaged
+// file, gives value 0 and an empty text. A negative key is error 5.
 KeyEntry readKey(int key);
 // Stores value and text (cut to 255 characters) under key, rewriting the file
 // atomically: a failed write leaves the previous file. False when the file
 // could not be written.
 bool writeKey(int key, std::int16_t value, const QString &text);
-
-// Told of each damaged line of the file (1-based number) once a run; the
-// line is skipped, and the next write keeps every other key. By default a
-// warning on the standard error.
-using DamageReport = std::function<void(const QString &path, int line)>;
-void setDamageReport(DamageReport report);
 
 // The library's entry points as the system calls them. mode is always 0 and
 // is not used. codes points at the first of PackedTextSize elements.

@@ -1,4 +1,5 @@
 #include "platform/companion/settings.h"
+#include "platform/companion/settingsdamage.h"
 
 #include <gtest/gtest.h>
 
