@@ -100,7 +100,24 @@ TEST_P(RunDeleted, TheOtherRecordsAreRenumberedAndTheCountsLowered)
     for (std::size_t c = 0; c < row.after.size(); ++c)
         EXPECT_EQ(r.curves[c].npoints, row.after[c]) << "curve " << c + 1;
     expectpoints(r.points, kept(row.counts, row.first, row.deleted, row.after));
-    EXPECT_EQ(r.tail, tailbefore()) << "weights, comments and tunings as they were";
+    // Curve 1 weighs each of its points: the weights of its deleted points
+    // go, the others keep their records, with the running numbers past
+    // the run lowered.
+    QByteArray weights;
+    const int cutlast = row.first + row.deleted - 1;
+    for (int k = 1; k <= row.counts[0]; ++k) {
+        if (k >= row.first && k <= cutlast)
+            continue;
+        dataset::weightrec w;
+        w.seqno = k > cutlast ? k - row.deleted : k;
+        w.curve = 1;
+        w.x = float(10 + k);
+        w.weight = float(k) / 2;
+        weights += dataset::encode(w);
+    }
+    EXPECT_EQ(r.tail, "C3" + weights + "D4" + bytes.comments + "E5" + bytes.tunings)
+        << "the kept weights, comments and tunings as they were";
+    EXPECT_EQ(r.curves[0].nweights, int(weights.size() / dataset::weightrec::length));
     EXPECT_EQ(r.general.ncurves, std::int16_t(row.counts.size()));
     EXPECT_EQ(ds.reccount, bytes.npoints - row.deleted);
     EXPECT_EQ(editing::dl.delcount, row.deleted);
@@ -284,6 +301,8 @@ TEST_F(DeletionTest, ADeletedCurveTakesItsWeightsAndTheLaterWeightsAreRenumbered
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << row.language << " curve " << row.deleted);
+        ds = {};
+        messages::resetstate();
         shell::shell.langletter = QLatin1String(row.language);
         makeset(SetSpec{{5, 4, 6}, true, false, 46});
         // Two weights on curve 3, points 1 and 2 (running numbers 10, 11).
@@ -342,6 +361,8 @@ TEST_F(DeletionTest, DeletedWeightedPointsTakeTheirWeights)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.first);
+        ds = {};
+        messages::resetstate();
         makeset(SetSpec{{5, 4, 6}, true, false, 46});
         points(row.count, row.first, "Y");
         reply(QString());

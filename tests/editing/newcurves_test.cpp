@@ -169,6 +169,7 @@ TEST_F(NewCurvesTest, ACountBeyondTheLayoutIsRefusedBeforeAnythingIsWritten)
 {
     for (const char *count : {"526", "32767"}) {
         SCOPED_TRACE(count);
+        ds = {};
         messages::resetstate();
         ui::Script::instance().reset();
         const SetSpec spec{{5, 4, 6}, false, false, 46};

@@ -64,8 +64,8 @@ struct Call {
 
 std::vector<Call> readTrace(const QString &log)
 {
-    static const QRegularExpression line(QStringLiteral(R"(^(?:\d+\s+)?(\w+)\((.*)\)\s+=\s+(-?\d+))"));
-    static const QRegularExpression quoted(QStringLiteral(R"("((?:[^"\\]|\\.)*)")"));
+    static const QRegularExpression line(QStringLiteral(R"re(^(?:\d+\s+)?(\w+)\((.*)\)\s+=\s+(-?\d+))re"));
+    static const QRegularExpression quoted(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     std::vector<Call> calls;
     for (const QString &text : QString::fromUtf8(contentOf(log)).split(u'\n')) {
         const QRegularExpressionMatch m = line.match(text);

@@ -6,6 +6,7 @@
 
 #include "dataset/links.h"
 #include "generated/merge.h"
+#include "generated/newset.h"
 #include "messages/msgtext.h"
 #include "platform/files/bytes.h"
 

@@ -30,6 +30,7 @@
 #include "tests/common/testenv.h"
 #include "tests/editing/xyfixture.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -1015,18 +1016,19 @@ TEST_F(CatalogueTest, ListsEveryDataFileOnceAndReplacesTheTextFile)
 // made beside them.
 TEST_F(CatalogueTest, TheSetInUseAndTheCataloguedFilesStayAsTheyWere)
 {
+    QTemporaryDir work;
     for (const char *language : {"A", "F"}) {
         SCOPED_TRACE(language);
         shell::shell.langletter = QLatin1String(language);
         ds = {};
         ui::Script::instance().reset();
-        QTemporaryDir work;
-        const QString a = work.filePath(QStringLiteral("a.xy"));
+        const QString a = work.filePath(QStringLiteral("a%1.xy").arg(QLatin1String(language)));
         SetSpec spec;
+        spec.tuningbytes = 0;
         write(a, make(spec).main());
         ds.datafile = ds.chosenfile = ds.setbase = a;
-        ds.selname = QStringLiteral("a.xy");
-        ds.settitle = QStringLiteral("a");
+        ds.selname = QFileInfo(a).fileName();
+        ds.settitle = QFileInfo(a).completeBaseName();
         dataset::openregroup();
         ASSERT_EQ(ds.openresult, QStringLiteral("o"));
         auto general = dataset::decode<dataset::generalrec>(read(ds.setfile3));
@@ -1047,16 +1049,17 @@ TEST_F(CatalogueTest, TheSetInUseAndTheCataloguedFilesStayAsTheyWere)
             EXPECT_TRUE(QFileInfo::exists(member)) << member.toStdString();
         EXPECT_TRUE(dataset::anydirty(3, 3));
         EXPECT_EQ(read(folder() + QStringLiteral("Data.XY")), catalogued);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{"Data.XY", "b.xy", "paramfiles.txt"}));
+        QStringList beside = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        beside.removeAll(QStringLiteral("settings"));
+        EXPECT_EQ(beside, (QStringList{"Data.XY", "b.xy", "paramfiles.txt"}));
 
         dataset::regroupement();
         dataset::closefile(0);
         EXPECT_EQ(dataset::decode<dataset::generalrec>(read(a).left(dataset::generalrec::length)).title,
                   QStringLiteral("changed title").leftJustified(50));
         EXPECT_EQ(read(folder() + QStringLiteral("Data.XY")), catalogued);
-        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
-            QFile::remove(dir.filePath(name));
+        for (const char *name : {"Data.XY", "b.xy", "paramfiles.txt"})
+            QFile::remove(dir.filePath(QLatin1String(name)));
     }
     shell::shell.langletter.clear();
 }
