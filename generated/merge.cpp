@@ -458,6 +458,14 @@ void droptempfiles()
                 files::killFile(path);
         });
     }
+    // The set the selection opened last is no longer open: its members are
+    // gone, and its marker goes back with the others.
+    const bool selected = std::find(mst.tempfiles.begin(), mst.tempfiles.end(), ds.setfile2) != mst.tempfiles.end();
+    if (selected) {
+        ds.datafile.clear();
+        for (QString *member : {&ds.setfile2, &ds.setfile3, &ds.setfile4, &ds.setfile5, &ds.setfile7})
+            member->clear();
+    }
     mst.tempfiles.clear();
     mst.tempsdone = QStringLiteral("O");
 }
@@ -509,11 +517,14 @@ void mergesets()
             endattempt();
             return;
         } catch (const runtime::vberror &error) {
-            dataset::closefile(0);
+            if (startagain(error)) {
+                endattempt();
+                continue;
+            }
+            // The merge ends on the error: the members its selection made go.
             droptempfiles();
             endattempt();
-            if (!startagain(error))
-                return;
+            return;
         }
     }
 }

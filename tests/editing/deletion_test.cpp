@@ -281,7 +281,9 @@ INSTANTIATE_TEST_SUITE_P(Curves, CurveDeleted, testing::Values(1, 2, 3), curvena
 // deleted curve's weights go, the later curve's weights take its new
 // number and running numbers, and the curve records count what the weight
 // section holds, so the set opens again without a word.
-TEST_F(DeletionTest, ADeletedCurveTakesItsWeightsAndTheLaterWeightsAreRenumbered)
+class WeightedCurveDeleted : public DeletionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WeightedCurveDeleted, TakesItsWeightsAndTheLaterWeightsAreRenumbered)
 {
     struct Weight {
         std::int32_t seqno;
@@ -299,10 +301,9 @@ TEST_F(DeletionTest, ADeletedCurveTakesItsWeightsAndTheLaterWeightsAreRenumbered
         {"A", 2, {{1, 1, 11}, {2, 1, 12}, {3, 1, 13}, {4, 1, 14}, {5, 1, 15}, {6, 2, 31}, {7, 2, 32}}, {5, 2}},
         {"F", 3, {{1, 1, 11}, {2, 1, 12}, {3, 1, 13}, {4, 1, 14}, {5, 1, 15}}, {5, 0}},
     };
-    for (const auto &row : rows) {
+    {
+        const auto &row = rows[GetParam()];
         SCOPED_TRACE(testing::Message() << row.language << " curve " << row.deleted);
-        ds = {};
-        messages::resetstate();
         shell::shell.langletter = QLatin1String(row.language);
         makeset(SetSpec{{5, 4, 6}, true, false, 46});
         // Two weights on curve 3, points 1 and 2 (running numbers 10, 11).
@@ -345,11 +346,15 @@ TEST_F(DeletionTest, ADeletedCurveTakesItsWeightsAndTheLaterWeightsAreRenumbered
     shell::shell.langletter.clear();
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows, WeightedCurveDeleted, testing::Values(0, 1, 2, 3));
+
 // Points of the weighted curve 1 deleted (records 2 to 3, and 4 to 6 across
 // into curve 2): their weights go, the others keep their abscissae and have
 // their running numbers lowered past the cut, and curve 1's record counts
 // the weights it keeps.
-TEST_F(DeletionTest, DeletedWeightedPointsTakeTheirWeights)
+class WeightedPointsDeleted : public DeletionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WeightedPointsDeleted, TakeTheirWeights)
 {
     const struct {
         int first, count;
@@ -359,10 +364,9 @@ TEST_F(DeletionTest, DeletedWeightedPointsTakeTheirWeights)
         {2, 2, {{1, 11}, {2, 14}, {3, 15}}, 3},
         {4, 3, {{1, 11}, {2, 12}, {3, 13}}, 3},
     };
-    for (const auto &row : rows) {
+    {
+        const auto &row = rows[GetParam()];
         SCOPED_TRACE(row.first);
-        ds = {};
-        messages::resetstate();
         makeset(SetSpec{{5, 4, 6}, true, false, 46});
         points(row.count, row.first, "Y");
         reply(QString());
@@ -384,6 +388,8 @@ TEST_F(DeletionTest, DeletedWeightedPointsTakeTheirWeights)
         ui::Script::instance().reset();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, WeightedPointsDeleted, testing::Values(0, 1));
 
 TEST_F(DeletionTest, ADeclinedCurveDeletionGoesBackOrOffersTheCheck)
 {

@@ -165,13 +165,13 @@ namespace {
 // More curves than the layout holds (62 bytes a curve record in a 16-bit
 // position, and a 16-bit count) raise the overflow before anything is
 // written: answered No, the file and its members are as before.
-TEST_F(NewCurvesTest, ACountBeyondTheLayoutIsRefusedBeforeAnythingIsWritten)
+class CountBeyondTheLayout : public NewCurvesTest, public testing::WithParamInterface<const char *> {};
+
+TEST_P(CountBeyondTheLayout, IsRefusedBeforeAnythingIsWritten)
 {
-    for (const char *count : {"526", "32767"}) {
+    {
+        const char *count = GetParam();
         SCOPED_TRACE(count);
-        ds = {};
-        messages::resetstate();
-        ui::Script::instance().reset();
         const SetSpec spec{{5, 4, 6}, false, false, 46};
         makeset(spec);
         startcurves(QString::fromLatin1(count));
@@ -189,5 +189,7 @@ TEST_F(NewCurvesTest, ACountBeyondTheLayoutIsRefusedBeforeAnythingIsWritten)
         dataset::closefile(0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountBeyondTheLayout, testing::Values("526", "32767"));
 
 } // namespace

@@ -1051,6 +1051,7 @@ TEST_F(CatalogueTest, TheSetInUseAndTheCataloguedFilesStayAsTheyWere)
         EXPECT_EQ(read(folder() + QStringLiteral("Data.XY")), catalogued);
         QStringList beside = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         beside.removeAll(QStringLiteral("settings"));
+        beside.sort();
         EXPECT_EQ(beside, (QStringList{"Data.XY", "b.xy", "paramfiles.txt"}));
 
         dataset::regroupement();
