@@ -60,6 +60,7 @@
 #include "printing/printing.h"
 // PDF writer
 #include "platform/companion/folders.h"
+#include "platform/companion/settingsdamage.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialogs.h"
 #include "printing/pdf/links.h"
@@ -146,6 +147,7 @@ void wirecompanion()
     shell::links.lboxl = [](int langcode, int mode) {
         return int(companion::lboxl(std::int16_t(langcode), std::int16_t(mode)));
     };
+    companion::setDamageReport([](const QString &path, int line) { shell::damagedsettingsline(path, line); });
 }
 
 void wiredataset()

@@ -115,9 +115,11 @@ OpenRule openRule(const QString &modword)
         {{QStringLiteral("soaphard")},
          {QStringLiteral("all files (*.*)|*.*|identification files(*.uid)|*.uid"), 2, 1237,
           {QStringLiteral(".UID")}, 16, OpenOutcome::SoapParmFile}},
+        // The catalogue only reads the folder of the file chosen: opening
+        // that file would drop the members of the set in use.
         {{QStringLiteral("paramfiles")},
          {QStringLiteral("all files (*.*)|*.*|data files(*.xy)|*.xy"), 2, 1393, xy, 853,
-          OpenOutcome::DataFile}},
+          OpenOutcome::KeepPath}},
         {{QStringLiteral("fusion")},
          {QStringLiteral("all files (*.*)|*.*|data files(*.xy)|*.xy"), 2, 0, xy, 853, OpenOutcome::DataFile}},
     };

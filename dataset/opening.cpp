@@ -71,6 +71,9 @@ void deleteQuietly(const QString &path)
 struct Made {
     QStringList files;
     QString raisedMarker;
+    // The user chose to go on with points the curves claim and the file
+    // does not hold: the count's own question is not asked again.
+    bool pointsAccepted = false;
 };
 
 Made &made()
@@ -338,6 +341,34 @@ void refuseDamaged()
     ds.openresult = QStringLiteral("n");
 }
 
+// True when the points the curves claim are all in the file and end where
+// the weights' marker "C3" begins: otherwise a reader taking the claims
+// would read weights, comments or the end of the file as points.
+bool claimsHeld(const XyCounts &c)
+{
+    XyLayout layout;
+    layout.ncurves = ds.ncurves;
+    layout.npoints = c.np;
+    const qint64 marker = layout.markerPos(3);
+    return files::LOF(1) >= marker + 1 && mainBytes(marker, 2) == sectionMarker(3);
+}
+
+// Points claimed beyond what the file holds: the coordinates themselves are
+// in doubt, and the set opens only when the user says so.
+bool acceptClaims(const XyCounts &c)
+{
+    if (claimsHeld(c))
+        return true;
+    if (!askYes(messages::msgtext(976), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2, info)) {
+        cancelOperation();
+        closefile(0);
+        ds.openresult = QStringLiteral("n");
+        return false;
+    }
+    made().pointsAccepted = true;
+    return true;
+}
+
 bool negativeCounts()
 {
     for (int i = 1; i <= ds.ncurves; ++i) {
@@ -387,6 +418,8 @@ void openXy()
     c.np = ds.reccount;
     c.nw = ds.nweights;
     c.P = 110 + 62 * qint64(ds.ncurves) + 30 * c.np + 14 * c.nw;
+    if (!acceptClaims(c))
+        return;
     if (!writeMembers(c, marked))
         return;
     // From here on the comment member is read record by record.
@@ -447,6 +480,10 @@ void openTms()
         ds.openresult = QStringLiteral("n");
         return;
     }
+    // A negative number of periods is no series: it would open with
+    // nothing listed and nothing said.
+    if (header.nperiods < 0)
+        return refuseDamaged();
     if (header.nperiods > MaxStatValues) {
         notice(862, ui::vbCritical, messages::msgtext(58));
         cancelOperation();
@@ -688,6 +725,10 @@ void checkset()
     const std::int64_t s = pointsOfCurves();
     const bool asking = ds.callertag == QLatin1String("openregroup");
     if (s > 0) {
+        if (g < s && made().pointsAccepted) {
+            ds.npointrecs = static_cast<std::int32_t>(g);
+            return;
+        }
         if (g > s) {
             if (asking && !askYes(messages::msgtext(977), ui::vbYesNo + ui::vbInformation, info)) {
                 cancelOperation();

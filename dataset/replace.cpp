@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 namespace dataset {
 
@@ -51,16 +50,12 @@ QString createBeside(const QString &path)
 
 void replaceWith(const QString &temp, const QString &path)
 {
-    const QString native = files::mapPath(path);
-    if (QFile::exists(native))
-        QFile::setPermissions(temp, QFile::permissions(native));
-    if (!files::synctodisk(temp))
-        runtime::raise(runtime::err::DeviceIO);
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(native).constData()) != 0)
-        runtime::raise(errno == ENOENT ? runtime::err::PathNotFound : runtime::err::PathFileAccess);
-    // The rename is in place; a folder that cannot be synced only loses
-    // the guarantee, not the data.
-    files::synctodisk(QFileInfo(native).absolutePath());
+    if (!files::replacefile(temp, files::mapPath(path))) {
+        const int error = errno;
+        runtime::raise(error == ENOENT                     ? runtime::err::PathNotFound
+                       : error == EIO || error == ENOSPC ? runtime::err::DeviceIO
+                                                         : runtime::err::PathFileAccess);
+    }
 }
 
 void discard(const QString &temp)

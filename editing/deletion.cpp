@@ -45,6 +45,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace editing {
 
@@ -192,6 +193,138 @@ QString countline(std::int32_t m, std::int32_t kept)
                     "the new file contains less records than forecasted");
     return lang("le nouveau fichier comprend le nombre d'enregistrements prévu",
                 "the new file contains the forecasted number of records");
+}
+
+// --- the weight records of what goes ---------------------------------------------------------
+
+// The live weight records of member 7 (a removal in the grid leaves dead
+// records at its end, counted by delweights).
+std::vector<dataset::weightrec> liveweights()
+{
+    std::vector<dataset::weightrec> weights;
+    if (ds.setfile7.isEmpty())
+        return weights;
+    dataset::closefile(7);
+    QFile in(files::mapPath(ds.setfile7));
+    if (!in.open(QIODevice::ReadOnly))
+        return weights;
+    const QByteArray all = in.readAll();
+    const qint64 live = all.size() / dataset::weightrec::length - std::max<std::int32_t>(0, ds.delweights);
+    for (qint64 j = 0; j < live; ++j)
+        weights.push_back(dataset::decode<dataset::weightrec>(
+            all.mid(qsizetype(j) * dataset::weightrec::length, dataset::weightrec::length)));
+    return weights;
+}
+
+// Member 7 holds weights and nothing else, written beside itself and put in
+// its place in one rename; the counts follow.
+void putliveweights(const std::vector<dataset::weightrec> &weights)
+{
+    QByteArray bytes;
+    for (const dataset::weightrec &w : weights)
+        bytes += dataset::encode(w);
+    QSaveFile out(files::mapPath(ds.setfile7));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        runtime::raise(runtime::err::PathFileAccess);
+    ds.nweights = std::int32_t(weights.size());
+    ds.delweights = 0;
+    ds.hasweights = ds.nweights > 0 ? QStringLiteral("O") : QStringLiteral("n");
+    dataset::setdirty(7, -1);
+}
+
+// Curve d, whose points had the running numbers first to last, is deleted:
+// its weights go with it, and the weights of the later curves take their
+// curves' new numbers and running numbers. The rebuild writes the weights
+// curve by curve from weightcount, so the counts move down with the curves.
+void dropcurveweights(std::int16_t d, std::int32_t last, std::int32_t count)
+{
+    if (ds.setfile7.isEmpty() || !QFile::exists(files::mapPath(ds.setfile7)))
+        return;
+    std::vector<dataset::weightrec> kept;
+    for (dataset::weightrec w : liveweights()) {
+        if (w.curve == d)
+            continue;
+        if (w.curve > d) {
+            --w.curve;
+            if (w.seqno > last)
+                w.seqno -= count;
+        }
+        kept.push_back(w);
+    }
+    putliveweights(kept);
+    const int n = std::max<int>(0, ds.ncurves);
+    if (ds.weightcount.ubound() < n)
+        ds.weightcount.redim(0, n);
+    for (int c = d; c < n; ++c)
+        ds.weightcount[c] = ds.weightcount[c + 1];
+    if (n >= 1)
+        ds.weightcount[n] = 0;
+}
+
+// The abscissae, in single precision as the weights hold them, of the
+// points of curve c among the records from..to of the main file that are
+// not in the cut [cutfirst, cutlast].
+std::vector<float> keptabscissae(std::int16_t c, std::int32_t from, std::int32_t to, std::int32_t cutfirst,
+                                 std::int32_t cutlast)
+{
+    std::vector<float> xs;
+    QByteArray record(dataset::pointrec::length, '\0');
+    for (std::int32_t k = from; k <= to; ++k) {
+        if (k >= cutfirst && k <= cutlast)
+            continue;
+        files::Get(MainFile, dataset::pointpos(ds.ncurves, k), record);
+        const auto p = dataset::decode<dataset::pointrec>(record);
+        if (p.curve == c)
+            xs.push_back(float(p.x));
+    }
+    return xs;
+}
+
+// The records cutfirst to cutlast go: a weight of a curve that lost points
+// goes too when no kept point of its curve has its abscissa, and the
+// running numbers beyond the cut are lowered. The curves' records count
+// what they keep. Reads the main file before the rebuild replaces it.
+void droppointweights(std::int32_t cutfirst, std::int32_t cutlast)
+{
+    if (ds.setfile7.isEmpty() || !QFile::exists(files::mapPath(ds.setfile7)))
+        return;
+    const int n = std::max<int>(0, ds.ncurves);
+    if (ds.weightcount.ubound() < n)
+        ds.weightcount.redim(0, n);
+    std::vector<std::vector<float>> xs(std::size_t(n) + 1);
+    std::int32_t start = 1;
+    for (int c = 1; c <= n; ++c) {
+        const std::int32_t end = start + ds.storedpoints[c] + dl.delpercurve[c] - 1;
+        if (dl.delpercurve[c] > 0)
+            xs[std::size_t(c)] = keptabscissae(std::int16_t(c), start, end, cutfirst, cutlast);
+        start = end + 1;
+    }
+    std::vector<dataset::weightrec> kept;
+    std::vector<std::int32_t> dropped(std::size_t(n) + 1, 0);
+    const std::int32_t count = cutlast - cutfirst + 1;
+    for (dataset::weightrec w : liveweights()) {
+        if (w.curve >= 1 && w.curve <= n && dl.delpercurve[w.curve] > 0) {
+            const std::vector<float> &held = xs[std::size_t(w.curve)];
+            if (std::find(held.begin(), held.end(), w.x) == held.end()) {
+                ++dropped[std::size_t(w.curve)];
+                continue;
+            }
+        }
+        if (w.seqno > cutlast)
+            w.seqno -= count;
+        kept.push_back(w);
+    }
+    putliveweights(kept);
+    for (int c = 1; c <= n; ++c) {
+        if (dropped[std::size_t(c)] == 0)
+            continue;
+        ds.weightcount[c] = std::max<std::int32_t>(0, ds.weightcount[c] - dropped[std::size_t(c)]);
+        QByteArray record = files::Get(2, c, dataset::curverec::length);
+        auto curve = dataset::decode<dataset::curverec>(record);
+        curve.nweights = std::max<std::int32_t>(0, curve.nweights - dropped[std::size_t(c)]);
+        files::Put(2, c, dataset::encode(curve));
+        dataset::setdirty(2, -1);
+    }
 }
 
 enum class Step {
@@ -394,6 +527,7 @@ private:
             }
             if (!countcheck(m, ds.reccount))
                 return;
+            droppointweights(runfirst_, runfirst_ + dl.delcount - 1);
             rebuild();
         } catch (...) {
             rollback();
@@ -537,6 +671,7 @@ private:
                 countcheck(m, kept);
                 return;
             }
+            dropcurveweights(d, l, nd);
             ds.reccount = kept;
             ds.npointrecs = kept;
             dataset::setdirty(1, -1);

@@ -22,10 +22,12 @@
 #include "surfaces/surfaces.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace editing {
@@ -75,6 +77,13 @@ public:
             if (got == Got::Value)
                 break;
         }
+        // The layout's positions must reach the points of the last new
+        // curve: a set that holds no more curves raises the overflow here,
+        // before the curve count or any record changes.
+        const int total = ds.ncurves + ad.addstate.ncurvesadd;
+        if (total > std::numeric_limits<std::int16_t>::max())
+            runtime::raise(runtime::err::Overflow);
+        dataset::pointpos(std::int16_t(total), ds.npointrecs + 1);
         if (ds.emptyfile == QLatin1String("o") && !askdates())
             return;
         resizetables();

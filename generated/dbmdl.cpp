@@ -7,6 +7,7 @@
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
@@ -84,11 +85,31 @@ bool readrecord(QFile &file, int number, dbmdlrec &out)
     return true;
 }
 
-// The count of records of a database holding at least one, and the number
-// its last record carries; false after the box of a failed read.
+// A last record cut short (a disk full or a killed write of another
+// program) is no record: it is left out, the whole records before it are
+// kept, and the user is told what was wrong.
+void tellpartial(qint64 size)
+{
+    const qint64 partial = size % DbmdlRecLen;
+    if (partial == 0)
+        return;
+    const QString held = QString::number(partial) + QStringLiteral(" / ") + QString::number(DbmdlRecLen);
+    const QString text = shell::french()
+        ? QStringLiteral("Le dernier enregistrement de la base des modèles est incomplet (%1 octets) : il est "
+                         "ignoré, les enregistrements complets sont conservés : ")
+              .arg(held)
+        : QStringLiteral("The last record of the model database is incomplete (%1 bytes) : it is left out, the "
+                         "whole records are kept : ")
+              .arg(held);
+    messages::msgbox(0, text + dbpath(), 48, msgtext(37));
+}
+
+// The count of whole records of a database holding at least one, and the
+// number its last whole record carries; false after the box of a failed
+// read.
 bool lastrecord(QFile &file, int &count, int &last)
 {
-    count = int(std::lround(double(file.size()) / DbmdlRecLen));
+    count = int(file.size() / DbmdlRecLen);
     genlinks.setdbmdlcount(std::int16_t(count));
     dbmdlrec held;
     if (!readrecord(file, count, held)) {
@@ -109,6 +130,7 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
         dberror(file);
         return;
     }
+    tellpartial(file.size());
     int count = 0, last = 0;
     if (file.size() >= DbmdlRecLen && !lastrecord(file, count, last))
         return;
@@ -129,8 +151,19 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
     dbmdlbuf.refx = refx, dbmdlbuf.refy = refy;
     dbmdlbuf.col1 = col1, dbmdlbuf.col2 = col2;
     dbmdlbuf.recno = std::int16_t(last + 1);
-    if (!file.seek(qint64(last) * DbmdlRecLen) || file.write(encodedbmdl(dbmdlbuf)) != DbmdlRecLen || !file.flush())
+    // The database is written whole, as a new file put in its place: a
+    // write cut short leaves the views stored before.
+    if (!file.seek(0)) {
         dberror(file);
+        return;
+    }
+    QByteArray content = file.read(qint64(count) * DbmdlRecLen);
+    file.close();
+    content.resize(qsizetype(last) * DbmdlRecLen, '\0');
+    content += encodedbmdl(dbmdlbuf);
+    if (!files::writewholefile(files::mapPath(dbpath()), content))
+        messages::msgbox(0, runtime::errorDescription(runtime::err::PathFileAccess) + QStringLiteral(" : ") + dbpath(),
+                         16, msgtext(98));
 }
 
 namespace {
@@ -178,6 +211,7 @@ void browsedbmdl()
         messages::msgbox(0, msgtext(1148), 32, QStringLiteral("information"));
         return;
     }
+    tellpartial(file.size());
     int count = 0, last = 0;
     if (!lastrecord(file, count, last))
         return;

@@ -445,6 +445,30 @@ bool startagain(const runtime::vberror &error)
 
 void releasemarkers(const QStringList &current);
 
+// A run that ended on an error leaves none of the members its selection
+// made: the next run records its own, and nothing else would delete these.
+void droptempfiles()
+{
+    for (const QString &path : mst.tempfiles) {
+        if (path.isEmpty())
+            continue;
+        messages::resumenext([&] {
+            if (files::exists(path))
+                files::killFile(path);
+        });
+    }
+    // The set the selection opened last is no longer open: its members are
+    // gone, and its marker goes back with the others.
+    const bool selected = std::find(mst.tempfiles.begin(), mst.tempfiles.end(), ds.setfile2) != mst.tempfiles.end();
+    if (selected) {
+        ds.datafile.clear();
+        for (QString *member : {&ds.setfile2, &ds.setfile3, &ds.setfile4, &ds.setfile5, &ds.setfile7})
+            member->clear();
+    }
+    mst.tempfiles.clear();
+    mst.tempsdone = QStringLiteral("O");
+}
+
 // Whatever ended a run, no half-made merged set stays, and the sets it
 // selected are no longer marked in use, but for the current data set.
 void endattempt()
@@ -492,9 +516,14 @@ void mergesets()
             endattempt();
             return;
         } catch (const runtime::vberror &error) {
+            if (startagain(error)) {
+                endattempt();
+                continue;
+            }
+            // The merge ends on the error: the members its selection made go.
+            droptempfiles();
             endattempt();
-            if (!startagain(error))
-                return;
+            return;
         }
     }
 }

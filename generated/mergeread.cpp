@@ -7,6 +7,7 @@
 
 #include "dataset/dataset.h"
 #include "platform/files/filenum.h"
+#include "platform/runtime/vberror.h"
 #include "plot/curves/curves.h"
 #include "plot/curves/state.h"
 
@@ -83,6 +84,19 @@ void readweights(int file, std::int32_t &next, int k, std::int32_t offset)
     }
 }
 
+// The points a set's curves claim must all be in its main file and end at
+// its marker "C3"; otherwise the claims would take weights, comments or
+// bytes past the end of the file for points, and the set is refused.
+void checkclaims(int file, std::int16_t setcurves, std::int64_t points)
+{
+    dataset::XyLayout layout;
+    layout.ncurves = setcurves;
+    layout.npoints = points;
+    const qint64 marker = layout.markerPos(3);
+    if (files::LOF(file) < marker + 1 || files::Get(file, marker, 2) != dataset::sectionMarker(3))
+        runtime::raise(runtime::err::InputPastEnd);
+}
+
 } // namespace
 
 void readmergedcurves(const std::vector<MergeSetFlags> &sets)
@@ -95,6 +109,7 @@ void readmergedcurves(const std::vector<MergeSetFlags> &sets)
     cv.maxstored = 2;
     int k = 0;
     for (int i = 1; i <= int(sets.size()); ++i) {
+        std::int64_t claimed = 0;
         for (int c = 1; c <= sets[std::size_t(i - 1)].ncurves; ++c) {
             ++k;
             dataset::getrec(0, curvefile(i), 0, c, 2, QStringLiteral("r"));
@@ -106,7 +121,9 @@ void readmergedcurves(const std::vector<MergeSetFlags> &sets)
             cv.reccolor[k] = curve.color;
             cv.curveshift[k] = curve.xshift;
             cv.maxstored = std::max(cv.maxstored, curve.npoints);
+            claimed += curve.npoints;
         }
+        checkclaims(mainfile(i), sets[std::size_t(i - 1)].ncurves, claimed);
     }
     plot::curves::blockrule(cv.maxstored, cv.nblocks, cv.blockdim);
     cv.pointtab.redim({2, cv.blockdim, cv.nblocks, total});

@@ -147,14 +147,16 @@ bool choosenewset(const QString &filter)
 
 void beginnewset()
 {
-    gs.replacedfile.clear();
-    if (exists(ds.datafile)) {
-        // The user agreed to replace this file. The new set is written
-        // beside it and takes its place at the save, so that a set given
-        // up on the way leaves the old one whole; members left by the old
-        // set must not mix their records into the new one.
-        gs.replacedfile = ds.datafile;
-        ds.datafile = dataset::createBeside(gs.replacedfile);
+    // The new set is written beside the file of its name and takes that
+    // name at the save, complete: a run given up or killed on the way
+    // leaves the name with the old file, or with no file, never with a set
+    // cut short. The opening of that name removes what a killed run left.
+    const bool replacing = exists(ds.datafile);
+    gs.replacedfile = ds.datafile;
+    ds.datafile = dataset::createBeside(gs.replacedfile);
+    // Members left by a replaced set must not mix their records into the
+    // new one.
+    if (replacing) {
         for (int member : {2, 3, 4, 5, 7})
             removefile(dataset::memberPath(ds.setbase, member));
     }

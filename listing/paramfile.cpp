@@ -231,6 +231,9 @@ QString cataloguefileline(const QString &name, const QString &title, int curves)
 
 void paramfile()
 {
+    // The dialog gives the folder through datafile; the set in use stays
+    // the set in use.
+    const QString datafile = ds.datafile;
     const std::int16_t readonly = ds.readonly;
     for (;;) {
         Catalogue catalogue;
@@ -241,6 +244,7 @@ void paramfile()
     }
     // Left at 1, the data files would stay read-only for the next command.
     ds.readonly = readonly;
+    ds.datafile = datafile;
 }
 
 } // namespace listing

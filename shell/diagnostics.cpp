@@ -207,3 +207,13 @@ void writelog(const QString &, const QString &)
 }
 
 } // namespace shell
+
+namespace shell {
+
+void damagedsettingsline(const QString &path, int line)
+{
+    writediag(14, QStringLiteral("settings file : ") + path + QStringLiteral(" : line ") + QString::number(line)
+                      + QStringLiteral(" damaged, skipped"));
+}
+
+} // namespace shell

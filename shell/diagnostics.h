@@ -49,6 +49,11 @@ void markdiagclosed();
 // The logs "perf" and "f3" are never opened: nothing is written.
 void writelog(const QString &text, const QString &log);
 
+// The settings store skipped line of its file at path as damaged: the
+// line's number goes to the start-up channel (14), where the user who
+// edited the file by hand finds it.
+void damagedsettingsline(const QString &path, int line);
+
 // The path of a channel's file by the channel table (the kept name where the
 // channel keeps one).
 QString diagpath(std::int16_t channel, const QString &name);

@@ -4,10 +4,10 @@
 #include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace companion {
 
@@ -107,10 +107,12 @@ std::int16_t convert_to_bmp(const std::int16_t *codes, std::int16_t, std::int16_
     const std::optional<QImage> image = readBmcFile(source);
     if (!image)
         return 0;
-    QSaveFile file(files::mapPath(withExtension(source, QStringLiteral(".bmp"))));
-    if (!file.open(QIODevice::WriteOnly) || !image->save(&file, "BMP"))
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    if (!image->save(&encoded, "BMP"))
         return 0;
-    return file.commit() ? 1 : 0;
+    return files::writewholefile(files::mapPath(withExtension(source, QStringLiteral(".bmp"))), encoded.data()) ? 1
+                                                                                                              : 0;
 }
 
 std::int16_t infobmp(const std::int16_t *codes, std::int32_t *size)

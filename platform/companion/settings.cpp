@@ -1,16 +1,19 @@
 #include "platform/companion/settings.h"
+#include "platform/companion/settingsdamage.h"
 
 #include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace companion {
 
@@ -75,20 +78,44 @@ bool parseLine(const QString &line, KeyTable &keys)
     return true;
 }
 
-// A file that does not parse as a whole counts as no file: every key empty.
+DamageReport &damageReport()
+{
+    static DamageReport report = [](const QString &path, int line) {
+        qWarning("settings file %s: line %d is damaged and was skipped", qPrintable(path), line);
+    };
+    return report;
+}
+
+// Each damaged line is told once a run, however often the file is read.
+void reportDamage(const QString &path, int line, const QByteArray &bytes)
+{
+    static QSet<QByteArray> told;
+    const QByteArray id = path.toUtf8() + '\0' + QByteArray::number(line) + '\0' + bytes;
+    if (told.contains(id))
+        return;
+    told.insert(id);
+    if (damageReport())
+        damageReport()(path, line);
+}
+
+// Every sound line gives its key; a damaged line (not UTF-8, or not of the
+// form above) is skipped alone, so that one bad line loses no other key.
 KeyTable loadKeys()
 {
-    QFile file(settingsPath());
+    const QString path = settingsPath();
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString content = decoder.decode(file.readAll());
-    if (decoder.hasError())
-        return {};
     KeyTable keys;
-    for (const QString &line : content.split(u'\n', Qt::SkipEmptyParts)) {
-        if (!parseLine(line, keys))
-            return {};
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QByteArray &bytes = lines[n];
+        if (bytes.isEmpty())
+            continue;
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString line = decoder.decode(bytes);
+        if (decoder.hasError() || !parseLine(line, keys))
+            reportDamage(path, int(n + 1), bytes);
     }
     return keys;
 }
@@ -130,6 +157,11 @@ void packCodes(const QString &text, std::int16_t *codes)
 }
 
 } // namespace
+
+void setDamageReport(DamageReport report)
+{
+    damageReport() = std::move(report);
+}
 
 QString settingsPath()
 {

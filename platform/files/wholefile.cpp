@@ -3,24 +3,59 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace files {
 
 bool writewholefile(const QString &nativePath, const QByteArray &bytes)
 {
-    if (!QDir().mkpath(QFileInfo(nativePath).absolutePath()))
+    const QFileInfo target(nativePath);
+    if (!QDir().mkpath(target.absolutePath()))
         return false;
-    QSaveFile file(nativePath);
-    if (!file.open(QIODevice::WriteOnly))
+    QTemporaryFile file(target.absoluteFilePath() + QStringLiteral(".quorel-XXXXXX"));
+    if (!file.open())
         return false;
-    file.write(bytes);
-    return file.commit();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || !replacefile(file.fileName(), target.absoluteFilePath()))
+        return false;
+    // The file now holds the target's name: nothing is left to remove.
+    file.setAutoRemove(false);
+    return true;
+}
+
+namespace {
+
+// What a file made afresh would get: read and write for all, less the
+// process's mask (a new file is made for its owner alone).
+void takeNewFileMode(const QString &nativePath)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(nativePath).constData(), 0666 & ~mask);
+}
+
+} // namespace
+
+bool replacefile(const QString &nativeNew, const QString &nativeTarget)
+{
+    if (QFile::exists(nativeTarget))
+        QFile::setPermissions(nativeNew, QFile::permissions(nativeTarget));
+    else
+        takeNewFileMode(nativeNew);
+    if (!synctodisk(nativeNew))
+        return false;
+    if (std::rename(QFile::encodeName(nativeNew).constData(), QFile::encodeName(nativeTarget).constData()) != 0)
+        return false;
+    synctodisk(QFileInfo(nativeTarget).absolutePath());
+    return true;
 }
 
 bool synctodisk(const QString &nativePath)

@@ -1,14 +1,26 @@
 #pragma once
-// Whole-file rewrites of native paths: written to a temporary file and put in
-// place only when complete, so a failed write never destroys the original.
+// Whole-file rewrites of native paths: the new content goes to a new file in
+// the target's own folder, which is put on the disk and then renamed over
+// the target, so that a failed or killed write never destroys the original
+// and a power loss cannot leave a file cut short under the target's name.
 #include <QByteArray>
 #include <QString>
 
 namespace files {
 
 // Writes bytes as the whole content of the file at nativePath, making its
-// folder when missing. False when the folder, the write or the commit failed.
+// folder when missing, through a new file renamed by replacefile. False
+// when the folder, the write or the rename failed; the old file is then as
+// it was and no new file is left.
 bool writewholefile(const QString &nativePath, const QByteArray &bytes);
+
+// Puts the complete file nativeNew, in the target's folder, in the place of
+// nativeTarget, with the target's permissions when it exists: the new file
+// is synced to the disk before the rename and the folder after it. False
+// (errno set) when the sync of the new file or the rename failed; the
+// target is then untouched. A folder that cannot be synced only loses the
+// guarantee, not the data.
+bool replacefile(const QString &nativeNew, const QString &nativeTarget);
 
 // Asks the system to put what it holds of the file or folder at nativePath
 // on the disk (fsync): a file before it is renamed over another, the folder

@@ -1,11 +1,12 @@
 #include "platform/gdi/picture.h"
 
+#include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace gdi {
 
@@ -47,11 +48,10 @@ void SavePicture(const Picture &picture, const QString &fileName)
 {
     if (picture.isNull())
         runtime::raise(runtime::err::InvalidPropertyValue);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        runtime::raise(runtime::err::PathFileAccess);
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(picture.image()) || !file.commit())
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "bmp");
+    if (!writer.write(picture.image()) || !files::writewholefile(fileName, encoded.data()))
         runtime::raise(runtime::err::PathFileAccess);
 }
 

@@ -32,6 +32,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <functional>
 #include <vector>
 
@@ -194,6 +196,7 @@ private:
     QString askwhere(Table table);
     bool asksize(int slot, int most, int prompt);
     void readtables();
+    bool refusedunsound();
     void closetables();
     bool trapped(const std::function<void()> &body);
 
@@ -204,6 +207,11 @@ private:
     // The sizes answered, put in force only when the tables are read, so
     // that a load given up keeps the tables and sizes it found.
     std::int16_t sizes_[2] = {0, 0};
+    // The path each table was opened from, by its file number.
+    QString paths_[4];
+    // The file number of the first table read that holds a value that is
+    // no number (nan) or no finite one; 0 when none.
+    int unsound_ = 0;
 };
 
 // Runs a step under the loader's handler: an unpredicted error asks
@@ -248,6 +256,8 @@ void Loader::run()
         if (messages::cancelled())
             return;
     }
+    if (refusedunsound())
+        return;
     closetables();
     shell::setdlgfile(QString());
     if (mode_ == QLatin1String("tabstatwi") && !messages::cancelled())
@@ -375,6 +385,7 @@ Opened Loader::opentable(Table table)
         }
         try {
             openreadonly(path, f);
+            paths_[f.number] = path;
         } catch (const runtime::vberror &error) {
             const Opened answer = onopenerror(table, error);
             if (answer == Opened::Yes)
@@ -447,8 +458,29 @@ bool Loader::asksize(int slot, int most, int prompt)
     }
 }
 
+// A table holding a value that is no finite number would give every test
+// that reads it a wrong answer without a word: the tables are refused,
+// the file named, and the operation cancelled.
+bool Loader::refusedunsound()
+{
+    if (unsound_ == 0)
+        return false;
+    stattables.statsizes = {};
+    closetables();
+    msgbox(0, msgtext(36) + QStringLiteral(" : ") + paths_[unsound_], ui::vbCritical, msgtext(37));
+    messages::cancelop();
+    return true;
+}
+
 void Loader::readtables()
 {
+    unsound_ = 0;
+    const auto check = [this](int number, std::initializer_list<float> values) {
+        for (const float value : values) {
+            if (unsound_ == 0 && !std::isfinite(value))
+                unsound_ = number;
+        }
+    };
     const int rows = stattables.statsizes[0];
     const int numerators = stattables.statsizes[1];
     for (auto &field : stattables.studtab)
@@ -462,6 +494,7 @@ void Loader::readtables()
         for (int n = 1; n <= numerators; ++n) {
             stattables.fisherbuf = decode<fisherrec>(files::Get(1, qint64(d - 1) * B_ + n, fisherrec::length));
             stattables.fishertab[d][n] = stattables.fisherbuf.fval;
+            check(1, {stattables.fisherbuf.fval});
         }
     }
     for (int k = 1; k <= rows; ++k) {
@@ -472,6 +505,8 @@ void Loader::readtables()
         stattables.chi2tab[1][k] = stattables.chi2buf.df;
         stattables.chi2tab[2][k] = stattables.chi2buf.qlow;
         stattables.chi2tab[3][k] = stattables.chi2buf.qhigh;
+        check(2, {stattables.studentbuf.t});
+        check(3, {stattables.chi2buf.qlow, stattables.chi2buf.qhigh});
     }
 }
 

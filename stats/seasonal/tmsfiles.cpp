@@ -11,10 +11,10 @@
 #include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
 #include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
 
-#include <QSaveFile>
 
 namespace stats::seasonal {
 
@@ -127,8 +127,7 @@ QByteArray standardxy(const TypedSet &set)
 void writestandardxy(const TypedSet &set)
 {
     ds.ncurves = 1;
-    QSaveFile file(files::mapPath(set.setbase + QStringLiteral(".xy")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(standardxy(set)) < 0 || !file.commit())
+    if (!files::writewholefile(files::mapPath(set.setbase + QStringLiteral(".xy")), standardxy(set)))
         runtime::raise(runtime::err::DeviceIO);
 }
 

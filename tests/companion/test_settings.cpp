@@ -1,4 +1,5 @@
 #include "platform/companion/settings.h"
+#include "platform/companion/settingsdamage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,26 +146,57 @@ TEST_F(SettingsStore, MissingFileReadsAsEmptyKeys)
     EXPECT_EQ(readKey(2).value, 0);
 }
 
-TEST_F(SettingsStore, DamagedFileReadsAsEmptyKeysAndIsReplacedByTheNextWrite)
+// A damaged line, written by hand or cut by the disk, is skipped alone: the
+// sound lines keep their keys, the line's number is told once however often
+// the file is read, and the next write keeps every sound key.
+TEST_F(SettingsStore, ADamagedLineIsSkippedAloneToldOnceAndTheNextWriteKeepsTheRest)
 {
-    const QList<QByteArray> damaged = {
-        QByteArray("\xff\xfe\x00garbage", 10),
-        "2=0,fra\nno equals sign\n",
-        "2=0,fra\n8=0,bad escape \\q\n",
-        "3=70000,\n",
-        "x=1,\n",
-        "2=fra\n",
+    std::vector<std::pair<QString, int>> told;
+    setDamageReport([&](const QString &path, int line) { told.emplace_back(path, line); });
+    const struct {
+        QByteArray content;
+        int line;      // the damaged line's number
+        QString key2;  // what key 2 then holds
+        std::int16_t key3;
+    } rows[] = {
+        {QByteArray("\xff\xfe\x00garbage", 10), 1, QString(), 0},
+        {"2=0,fra\nno equals sign\n", 2, QStringLiteral("fra"), 0},
+        {"2=0,fra\n8=0,bad escape \\q\n3=1,\n", 2, QStringLiteral("fra"), 1},
+        {"3=70000,\n2=0,eng\n", 1, QStringLiteral("eng"), 0},
+        {"x=1,\n3=1,\n", 1, QString(), 1},
+        {"2=0,usa\n\n3=1,\n2=fra\n", 4, QStringLiteral("usa"), 1},
+        {"2=0,fra\n3=1,\n\xc3\n5=0,cut", 3, QStringLiteral("fra"), 1},
     };
-    for (const QByteArray &content : damaged) {
-        SCOPED_TRACE(content.toStdString());
-        writeFile(content);
-        EXPECT_EQ(readKey(2).text, QString());
-        EXPECT_EQ(readKey(3).value, 0);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.content.toStdString());
+        told.clear();
+        writeFile(row.content);
+        EXPECT_EQ(readKey(2).text, row.key2);
+        EXPECT_EQ(readKey(3).value, row.key3);
+        EXPECT_EQ(readKey(2).text, row.key2);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().first, path_);
+        EXPECT_EQ(told.front().second, row.line);
+
+        ASSERT_TRUE(writeKey(4, 1, QStringLiteral("new")));
+        EXPECT_EQ(readKey(2).text, row.key2);
+        EXPECT_EQ(readKey(3).value, row.key3);
+        EXPECT_EQ(readKey(4).text, QStringLiteral("new"));
+        EXPECT_EQ(told.size(), 1u) << "the written file has no damaged line";
     }
-    writeKey(3, 1, QString());
-    EXPECT_EQ(readKey(3).value, 1);
-    EXPECT_EQ(readKey(2).text, QString());
-    EXPECT_EQ(fileContent(), QByteArray("3=1,\n"));
+    EXPECT_EQ(readKey(5).text, QStringLiteral("cut"));
+    setDamageReport(nullptr);
+}
+
+// The file is replaced whole: the old file stays while the new one is
+// written, and no new file is left beside it.
+TEST_F(SettingsStore, AWriteLeavesOnlyTheSettingsFile)
+{
+    writeFile("2=0,fra\n");
+    ASSERT_TRUE(writeKey(3, 1, QString()));
+    EXPECT_EQ(fileContent(), QByteArray("2=0,fra\n3=1,\n"));
+    EXPECT_EQ(QDir(QFileInfo(path_).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("settings")});
 }
 
 } // namespace

@@ -214,7 +214,10 @@ TEST_F(Damage, DamagedFilesAreRefusedOrOpenedWithoutHarm)
         bool opensWhenAccepted;
     } rows[] = {
         {"a weight count of 100,000,000", "set.xy", withLong(sound, weightsOf1, 100000000), {839, 977}, true},
-        {"points claimed beyond the end", "set.xy", withLong(tuned, countsOf1, 1000), {839, 976}, true},
+        // Points claimed beyond those held: asked before any member is made.
+        {"points claimed beyond the end", "set.xy", withLong(tuned, countsOf1, 1000), {976}, true},
+        {"one point claimed into the weights", "set.xy", withLong(sound, countsOf1, 4), {976}, true},
+        {"one point claimed into the weights' marker", "set.xy", withLong(sound, pointsOf2, 5), {976}, true},
         {"weight counts summing beyond a Long", "set.xy",
          withLong(withLong(sound, weightsOf1, 2000000000), weightsOf2, 2000000000), {883}, false},
         {"point counts summing beyond a Long", "set.xy",
@@ -225,6 +228,7 @@ TEST_F(Damage, DamagedFilesAreRefusedOrOpenedWithoutHarm)
         {"a negative number of curves", "set.xy", withInteger(sound, 6, -1), {883}, false},
         {".tms with fewer values than it counts", "set.tms", tmsSet(5, 2), {877}, true},
         {".tms with a lower-case periodicity", "set.tms", tmsSet(2, 2, "m"), {36}, false},
+        {".tms with a negative number of periods", "set.tms", tmsSet(-3, 2), {36}, false},
         {".lin with fewer values than it counts", "set.lin", linSet(2, 2, 3), {877}, true},
         {".lin with a negative dimension", "set.lin", linSet(2, -1, 2), {36}, false},
         {".lin with both dimensions negative", "set.lin", linSet(-2, -3, 1), {36}, false},

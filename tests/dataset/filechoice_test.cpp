@@ -94,7 +94,7 @@ TEST(ChooseRules, OpendialogOfEveryModuleWord)
         {"bmcbmp", "compressed bitmap files (*.bmc)|*.bmc", 1, 0, {".BMC"}, 16, OpenOutcome::KeepPath},
         {"soapcall", "all files (*.*)|*.*|parameter files(*.soa)|*.soa", 2, 0, {".SOA"}, 16, OpenOutcome::SoapCallFile},
         {"soaphard", "all files (*.*)|*.*|identification files(*.uid)|*.uid", 2, 1237, {".UID"}, 16, OpenOutcome::SoapParmFile},
-        {"paramfiles", "all files (*.*)|*.*|data files(*.xy)|*.xy", 2, 1393, {".XY"}, 853, OpenOutcome::DataFile},
+        {"paramfiles", "all files (*.*)|*.*|data files(*.xy)|*.xy", 2, 1393, {".XY"}, 853, OpenOutcome::KeepPath},
         {"fusion", "all files (*.*)|*.*|data files(*.xy)|*.xy", 2, 0, {".XY"}, 853, OpenOutcome::DataFile},
     };
     for (const auto &row : rows) {

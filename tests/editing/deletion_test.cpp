@@ -100,7 +100,24 @@ TEST_P(RunDeleted, TheOtherRecordsAreRenumberedAndTheCountsLowered)
     for (std::size_t c = 0; c < row.after.size(); ++c)
         EXPECT_EQ(r.curves[c].npoints, row.after[c]) << "curve " << c + 1;
     expectpoints(r.points, kept(row.counts, row.first, row.deleted, row.after));
-    EXPECT_EQ(r.tail, tailbefore()) << "weights, comments and tunings as they were";
+    // Curve 1 weighs each of its points: the weights of its deleted points
+    // go, the others keep their records, with the running numbers past
+    // the run lowered.
+    QByteArray weights;
+    const int cutlast = row.first + row.deleted - 1;
+    for (int k = 1; k <= row.counts[0]; ++k) {
+        if (k >= row.first && k <= cutlast)
+            continue;
+        dataset::weightrec w;
+        w.seqno = k > cutlast ? k - row.deleted : k;
+        w.curve = 1;
+        w.x = float(10 + k);
+        w.weight = float(k) / 2;
+        weights += dataset::encode(w);
+    }
+    EXPECT_EQ(r.tail, "C3" + weights + "D4" + bytes.comments + "E5" + bytes.tunings)
+        << "the kept weights, comments and tunings as they were";
+    EXPECT_EQ(r.curves[0].nweights, int(weights.size() / dataset::weightrec::length));
     EXPECT_EQ(r.general.ncurves, std::int16_t(row.counts.size()));
     EXPECT_EQ(ds.reccount, bytes.npoints - row.deleted);
     EXPECT_EQ(editing::dl.delcount, row.deleted);
@@ -244,7 +261,10 @@ TEST_P(CurveDeleted, ItsRecordGoesAndTheLaterCurveNumbersAreLowered)
     for (std::size_t c = 0; c < 2; ++c)
         EXPECT_EQ(dataset::encode(r.curves[c]), curves[c]);
     expectpoints(r.points, want);
-    EXPECT_EQ(r.tail, tailbefore());
+    // Curve 1 carries the weights: they go with it, and stay with it when
+    // another curve goes.
+    const QByteArray rest = "D4" + bytes.comments + "E5" + bytes.tunings;
+    EXPECT_EQ(r.tail, deleted == 1 ? "C3" + rest : tailbefore());
     EXPECT_FALSE(transitleft());
 }
 
@@ -255,6 +275,121 @@ std::string curvename(const testing::TestParamInfo<int> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, CurveDeleted, testing::Values(1, 2, 3), curvename);
+
+// A set whose curves 1 and 3 carry weights (running numbers of their
+// points as their first field), each curve in the language of a row: the
+// deleted curve's weights go, the later curve's weights take its new
+// number and running numbers, and the curve records count what the weight
+// section holds, so the set opens again without a word.
+class WeightedCurveDeleted : public DeletionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WeightedCurveDeleted, TakesItsWeightsAndTheLaterWeightsAreRenumbered)
+{
+    struct Weight {
+        std::int32_t seqno;
+        std::int16_t curve;
+        float x;
+    };
+    const struct {
+        const char *language;
+        int deleted;
+        std::vector<Weight> after;
+        std::vector<int> nweights;
+    } rows[] = {
+        {"A", 1, {{5, 2, 31}, {6, 2, 32}}, {0, 2}},
+        {"F", 1, {{5, 2, 31}, {6, 2, 32}}, {0, 2}},
+        {"A", 2, {{1, 1, 11}, {2, 1, 12}, {3, 1, 13}, {4, 1, 14}, {5, 1, 15}, {6, 2, 31}, {7, 2, 32}}, {5, 2}},
+        {"F", 3, {{1, 1, 11}, {2, 1, 12}, {3, 1, 13}, {4, 1, 14}, {5, 1, 15}}, {5, 0}},
+    };
+    {
+        const auto &row = rows[GetParam()];
+        SCOPED_TRACE(testing::Message() << row.language << " curve " << row.deleted);
+        shell::shell.langletter = QLatin1String(row.language);
+        makeset(SetSpec{{5, 4, 6}, true, false, 46});
+        // Two weights on curve 3, points 1 and 2 (running numbers 10, 11).
+        for (int k = 1; k <= 2; ++k) {
+            dataset::weightrec w;
+            w.seqno = 9 + k;
+            w.curve = 3;
+            w.x = float(30 + k);
+            w.weight = 3;
+            bytes.weights += dataset::encode(w);
+        }
+        bytes.curves[62 * 2 + 48] = 2;
+        bytes.nweights += 2;
+        write(file, bytes.main());
+        start();
+        reply(QStringLiteral("2"));
+        reply(QString::number(row.deleted));
+        reply(QLatin1String(row.language) == QLatin1String("F") ? QStringLiteral("O") : QStringLiteral("Y"));
+        editing::progsupp();
+        expectScriptClean();
+        const Read r = readback();
+        ASSERT_EQ(r.curves.size(), 2u);
+        for (std::size_t c = 0; c < 2; ++c)
+            EXPECT_EQ(r.curves[c].nweights, row.nweights[c]) << "curve " << c + 1;
+        ASSERT_GE(r.tail.size(), 2 + 14 * qsizetype(row.after.size()) + 2);
+        EXPECT_EQ(r.tail.left(2), QByteArray("C3"));
+        for (std::size_t j = 0; j < row.after.size(); ++j) {
+            SCOPED_TRACE(j + 1);
+            const auto w = dataset::decode<dataset::weightrec>(r.tail.mid(2 + 14 * qsizetype(j), 14));
+            EXPECT_EQ(w.seqno, row.after[j].seqno);
+            EXPECT_EQ(w.curve, row.after[j].curve);
+            EXPECT_EQ(w.x, row.after[j].x);
+        }
+        EXPECT_EQ(r.tail.mid(2 + 14 * qsizetype(row.after.size())), "D4" + bytes.comments + "E5" + bytes.tunings);
+        const dataset::SetDiagnosis d = dataset::diagnose(read(file));
+        EXPECT_EQ(d.damage, dataset::Damage::none);
+        dataset::closefile(0);
+        ui::Script::instance().reset();
+    }
+    shell::shell.langletter.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WeightedCurveDeleted, testing::Values(0, 1, 2, 3));
+
+// Points of the weighted curve 1 deleted (records 2 to 3, and 4 to 6 across
+// into curve 2): their weights go, the others keep their abscissae and have
+// their running numbers lowered past the cut, and curve 1's record counts
+// the weights it keeps.
+class WeightedPointsDeleted : public DeletionTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WeightedPointsDeleted, TakeTheirWeights)
+{
+    const struct {
+        int first, count;
+        std::vector<std::pair<std::int32_t, float>> after;  // (first field, abscissa)
+        int nweights;
+    } rows[] = {
+        {2, 2, {{1, 11}, {2, 14}, {3, 15}}, 3},
+        {4, 3, {{1, 11}, {2, 12}, {3, 13}}, 3},
+    };
+    {
+        const auto &row = rows[GetParam()];
+        SCOPED_TRACE(row.first);
+        makeset(SetSpec{{5, 4, 6}, true, false, 46});
+        points(row.count, row.first, "Y");
+        reply(QString());
+        editing::progsupp();
+        expectScriptClean();
+        const Read r = readback();
+        EXPECT_EQ(r.curves[0].nweights, row.nweights);
+        EXPECT_EQ(r.tail.left(2), QByteArray("C3"));
+        for (std::size_t j = 0; j < row.after.size(); ++j) {
+            SCOPED_TRACE(j + 1);
+            const auto w = dataset::decode<dataset::weightrec>(r.tail.mid(2 + 14 * qsizetype(j), 14));
+            EXPECT_EQ(w.seqno, row.after[j].first);
+            EXPECT_EQ(w.curve, 1);
+            EXPECT_EQ(w.x, row.after[j].second);
+        }
+        EXPECT_EQ(r.tail.mid(2 + 14 * qsizetype(row.after.size())), "D4" + bytes.comments + "E5" + bytes.tunings);
+        EXPECT_EQ(dataset::diagnose(read(file)).damage, dataset::Damage::none);
+        dataset::closefile(0);
+        ui::Script::instance().reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WeightedPointsDeleted, testing::Values(0, 1));
 
 TEST_F(DeletionTest, ADeclinedCurveDeletionGoesBackOrOffersTheCheck)
 {

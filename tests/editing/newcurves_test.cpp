@@ -159,3 +159,37 @@ TEST_F(NewCurvesTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
 }
 
 } // namespace
+
+namespace {
+
+// More curves than the layout holds (62 bytes a curve record in a 16-bit
+// position, and a 16-bit count) raise the overflow before anything is
+// written: answered No, the file and its members are as before.
+class CountBeyondTheLayout : public NewCurvesTest, public testing::WithParamInterface<const char *> {};
+
+TEST_P(CountBeyondTheLayout, IsRefusedBeforeAnythingIsWritten)
+{
+    {
+        const char *count = GetParam();
+        SCOPED_TRACE(count);
+        const SetSpec spec{{5, 4, 6}, false, false, 46};
+        makeset(spec);
+        startcurves(QString::fromLatin1(count));
+        box("no");  // the overflow: do not resume
+        editing::progajout(QString());
+        expectScriptClean();
+        EXPECT_TRUE(messages::cancelled());
+        bool told = false;
+        for (const auto &a : ui::Script::instance().answered())
+            told = told || a.text.contains(runtime::vberror(runtime::err::Overflow).description());
+        EXPECT_TRUE(told);
+        files::Reset();
+        EXPECT_EQ(read(file), bytes.main());
+        EXPECT_EQ(read(ds.setfile2), bytes.curves);
+        dataset::closefile(0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountBeyondTheLayout, testing::Values("526", "32767"));
+
+} // namespace

@@ -633,8 +633,8 @@ TEST_F(ProcessingTest, ACurveCountBeyondTheFileStopsWithoutAllocatingIt)
         for (int k = 0; k < row.explanation; ++k)
             box("ok");
         answer(QStringLiteral("dialog ") + file);
-        box("ok");   // the comments' anomaly
         box("yes");  // go on with the damaged file
+        box("ok");   // the comments' anomaly
         box("no");   // no backup
         if (row.run == editing::traitmono) {
             box("no");  // not in currency

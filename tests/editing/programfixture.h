@@ -70,15 +70,15 @@ protected:
     static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
 
     // Message 344, the file and No to the backup question. A main file
-    // whose tail does not lie where the curves' counts put it is reported
-    // by the opening, and taken all the same.
+    // whose points end before the curves' counts say is asked about by the
+    // opening (976), taken all the same, and its lost comments reported.
     void start(bool anomaly = false)
     {
         box("ok");
         answer(QStringLiteral("dialog ") + file);
         if (anomaly) {
-            box("ok");
             box("yes");
+            box("ok");
         }
         box("no");
     }

@@ -193,6 +193,38 @@ TEST_F(FractalTest, ADamagedLastNumberNeverPutsAStoredViewOverAnother)
     }
 }
 
+// A last record cut short is left out, in either language with a box that
+// says so and names the database; the whole records are kept and the new
+// view takes the place of the cut one.
+TEST_F(FractalTest, APartialLastRecordIsLeftOutWithAClearBox)
+{
+    const QString file = work(QStringLiteral("dbmdl.bin"));
+    for (const char *language : {"A", "F"}) {
+        SCOPED_TRACE(language);
+        shell::shell.langletter = QLatin1String(language);
+        ui::Script::instance().reset();
+        QByteArray held;
+        for (std::int16_t k = 1; k <= 2; ++k)
+            held += generated::encodedbmdl({QByteArray("kept"), k, 100, double(k), 1, -2, 2, 0, 0, 1, 0});
+        writeAll(file, held + generated::encodedbmdl({QByteArray("cut"), 3, 100, 3, 1, -2, 2, 0, 0, 1, 0}).left(30));
+        answer(QStringLiteral("box ok"));
+        generated::adddbmdl(QStringLiteral("new"), 100, 0, 1, 0, 1, 0, 0, 1, 0);
+        expectScriptClean();
+        const QStringList texts = boxtexts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts.front().contains(QStringLiteral("30 / 78"))) << texts.front().toStdString();
+        EXPECT_TRUE(texts.front().contains(shell::french() ? QStringLiteral("incomplet") : QStringLiteral("incomplete")));
+        EXPECT_TRUE(texts.front().endsWith(QStringLiteral("dbmdl.bin"))) << texts.front().toStdString();
+        const QByteArray after = readAll(file);
+        ASSERT_EQ(after.size(), 3 * 78);
+        EXPECT_EQ(after.left(2 * 78), held);
+        const generated::dbmdlrec added = generated::decodedbmdl(after.mid(2 * 78));
+        EXPECT_EQ(added.recno, 3);
+        EXPECT_EQ(added.title, QByteArray("new                 "));
+    }
+    shell::shell.langletter.clear();
+}
+
 TEST_F(FractalTest, AStoredViewIsReproducedByItsReferencePoint)
 {
     struct Row {

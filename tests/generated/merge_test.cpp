@@ -6,6 +6,7 @@
 
 #include "dataset/links.h"
 #include "generated/merge.h"
+#include "generated/newset.h"
 #include "messages/msgtext.h"
 #include "platform/files/bytes.h"
 
@@ -563,6 +564,80 @@ TEST_F(MergeTest, ADeletionThatFailsAsksWhetherToGoOn)
         EXPECT_EQ(QFileInfo::exists(member), !goon);
         EXPECT_EQ(mst.tempsdone, goon ? QStringLiteral("O") : QString());
     }
+}
+
+// A set whose first curve claims one point more than it holds: the opening
+// asks whether to go on (Yes here, then the lost comments' notice), and the
+// merge refuses to read its weight record as a point. The run ends on the
+// error, writes no merged set and leaves no member of the chosen sets.
+TEST_F(MergeTest, ASetClaimingMorePointsThanItHoldsIsRefusedAndLeavesNoMember)
+{
+    const QString a = make(QStringLiteral("seta.xy"), setA());
+    QByteArray claiming = setfile(setB());
+    claiming[103] = 3;  // delta: 3 points claimed, 2 held
+    const QString b = path(QStringLiteral("setb.xy"));
+    writeAll(b, claiming);
+    selectfirst(a);
+    selectnext(b);
+    answer(QStringLiteral("box yes"));  // 976: go on with the damaged set
+    answer(QStringLiteral("box ok"));   // 839: the comments are lost
+    endselection();
+    answer(QStringLiteral("dialog ") + path(QStringLiteral("both.xy")));
+    answer(QStringLiteral("box ok"));   // the error, and the end of the merge
+    generated::mergesets();
+
+    const QStringList texts = boxtexts();
+    EXPECT_TRUE(texts.contains(msgtext(976))) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts.contains(runtime::vberror(runtime::err::InputPastEnd).description() + QStringLiteral(". ")
+                               + msgtext(698)))
+        << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(present(QStringLiteral("both.xy")));
+    for (const char *set : {"seta", "setb"})
+        for (const char *member : {"0", "2", "3", "4", "5", "7"}) {
+            SCOPED_TRACE((QString::fromLatin1(set) + QLatin1String(member)).toStdString());
+            EXPECT_FALSE(present(QLatin1String(set) + QLatin1String(member)));
+        }
+    EXPECT_EQ(readAll(a), setfile(setA()));
+    EXPECT_EQ(readAll(b), claiming);
+    EXPECT_TRUE(messages::cancelled());
+}
+
+} // namespace
+
+namespace {
+
+// A new set is written under a name of its own beside the name chosen and
+// takes that name complete at the save: a run killed on the way leaves no
+// set cut short under the chosen name, and the next opening of that name
+// removes what the run left beside it.
+TEST_F(MergeTest, ANewSetTakesItsNameOnlyOnceSaved)
+{
+    const QString target = path(QStringLiteral("new.xy"));
+    ds.datafile = target;
+    ds.setbase = path(QStringLiteral("new"));
+    generated::beginnewset();
+    const QString written = ds.datafile;
+    EXPECT_NE(written, target);
+    EXPECT_TRUE(QFileInfo(written).fileName().startsWith(QStringLiteral("new.xy.quorel-")))
+        << written.toStdString();
+    EXPECT_EQ(QFileInfo(written).absolutePath(), QFileInfo(target).absolutePath());
+    EXPECT_FALSE(present(QStringLiteral("new.xy")));
+    // Killed here: half a set in the new file, nothing under the name.
+    writeAll(written, "A1 cut short");
+    plot::curves::cv = {};
+    ds = {};
+
+    // A later set under that name opens, and the killed run's file goes.
+    writeAll(target, setfile(setA()));
+    ds.datafile = ds.chosenfile = target;
+    ds.selname = QStringLiteral("new.xy");
+    ds.settitle = QStringLiteral("new");
+    ds.setbase = target;
+    dataset::openregroup();
+    EXPECT_EQ(ds.openresult, QStringLiteral("o"));
+    EXPECT_FALSE(QFileInfo::exists(written));
+    dataset::closefile(0);
+    dataset::killmembers();
 }
 
 } // namespace

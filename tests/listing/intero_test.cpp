@@ -30,6 +30,7 @@
 #include "tests/common/testenv.h"
 #include "tests/editing/xyfixture.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -1006,6 +1007,62 @@ TEST_F(CatalogueTest, ListsEveryDataFileOnceAndReplacesTheTextFile)
     QFile::remove(folder() + QStringLiteral("c.xy"));
     run(QStringLiteral("A.XY"));
     EXPECT_EQ(written().size(), 1);
+}
+
+// The set in use has a change not yet saved (its title, in member 3) when
+// the catalogue runs on another folder, in either language: the set stays
+// the set in use with its members and its change, which its closing then
+// writes, and the catalogued files are left byte for byte, with nothing
+// made beside them.
+TEST_F(CatalogueTest, TheSetInUseAndTheCataloguedFilesStayAsTheyWere)
+{
+    QTemporaryDir work;
+    for (const char *language : {"A", "F"}) {
+        SCOPED_TRACE(language);
+        shell::shell.langletter = QLatin1String(language);
+        ds = {};
+        ui::Script::instance().reset();
+        const QString a = work.filePath(QStringLiteral("a%1.xy").arg(QLatin1String(language)));
+        SetSpec spec;
+        spec.tuningbytes = 0;
+        write(a, make(spec).main());
+        ds.datafile = ds.chosenfile = ds.setbase = a;
+        ds.selname = QFileInfo(a).fileName();
+        ds.settitle = QFileInfo(a).completeBaseName();
+        dataset::openregroup();
+        ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+        auto general = dataset::decode<dataset::generalrec>(read(ds.setfile3));
+        general.title = QStringLiteral("changed title").leftJustified(50);
+        write(ds.setfile3, dataset::encode(general));
+        dataset::setdirty(3, -1);
+        dataset::closefile(0);
+        const QStringList members = {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile7};
+
+        dataset(QStringLiteral("Data.XY"), QStringLiteral("catalogued"), 2);
+        dataset(QStringLiteral("b.xy"), QStringLiteral("other"), 1);
+        const QByteArray catalogued = read(folder() + QStringLiteral("Data.XY"));
+        run(QStringLiteral("Data.XY"));
+        EXPECT_EQ(entries(), (QStringList{"b.xy", "data.xy"}));
+
+        EXPECT_EQ(ds.datafile, a);
+        for (const QString &member : members)
+            EXPECT_TRUE(QFileInfo::exists(member)) << member.toStdString();
+        EXPECT_TRUE(dataset::anydirty(3, 3));
+        EXPECT_EQ(read(folder() + QStringLiteral("Data.XY")), catalogued);
+        QStringList beside = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        beside.removeAll(QStringLiteral("settings"));
+        beside.sort();
+        EXPECT_EQ(beside, (QStringList{"Data.XY", "b.xy", "paramfiles.txt"}));
+
+        dataset::regroupement();
+        dataset::closefile(0);
+        EXPECT_EQ(dataset::decode<dataset::generalrec>(read(a).left(dataset::generalrec::length)).title,
+                  QStringLiteral("changed title").leftJustified(50));
+        EXPECT_EQ(read(folder() + QStringLiteral("Data.XY")), catalogued);
+        for (const char *name : {"Data.XY", "b.xy", "paramfiles.txt"})
+            QFile::remove(dir.filePath(QLatin1String(name)));
+    }
+    shell::shell.langletter.clear();
 }
 
 TEST_F(CatalogueTest, AFolderWhoseTextFileCannotBeWrittenStillShowsTheCatalogue)

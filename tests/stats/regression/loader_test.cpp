@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <cstring>
+#include <limits>
+
 namespace {
 
 using namespace stats::regression;
@@ -203,6 +206,52 @@ TEST_F(Loader, LastRecordClaimingMoreRowsThanTheFileHoldsIsNotBelieved)
     EXPECT_TRUE(messages::msg.boxvals[1].endsWith(QStringLiteral(": 21 ) ?"))) << messages::msg.boxvals[1].toStdString();
     EXPECT_EQ(boxtexts().last(), msgtext(337));
     EXPECT_EQ(stattables.statsizes[0], 0);
+}
+
+// A value that is no finite number in any of the three tables refuses the
+// tables: the box names the file, no table is in force, and the operation
+// is cancelled.
+TEST_F(Loader, ATableHoldingNanOrInfIsRefusedNamingItsFile)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char *file;
+        int record;
+        float value;
+    } rows[] = {{"studnt95", 5, nan}, {"ki295", 3, inf}, {"fisher95", 7, -inf}, {"ki295", 20, nan}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.file);
+        stattables = {};
+        messages::resetstate();
+        ui::Script::instance().reset();
+        writefirst(30, 30, 10);
+        const QString name = QString::fromLatin1(row.file);
+        QByteArray bytes = name == QLatin1String("studnt95") ? studentfile(30)
+                           : name == QLatin1String("ki295")  ? chi2file(30)
+                                                             : fisherfile(30, 10);
+        const int reclen = name == QLatin1String("studnt95") ? studentrec::length
+                           : name == QLatin1String("ki295")  ? chi2rec::length
+                                                             : fisherrec::length;
+        // The value is the record's last field.
+        QByteArray value(4, '\0');
+        std::memcpy(value.data(), &row.value, 4);
+        bytes.replace(qsizetype(row.record) * reclen - 4, 4, value);
+        writefile(first(name), bytes);
+        answerload({QStringLiteral("20"), QStringLiteral("10")});
+        queue(QStringLiteral("box ok"));
+        load(QStringLiteral("statistic2"));
+        expectScriptClean();
+        const QStringList texts = boxtexts();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_TRUE(texts.last().startsWith(msgtext(36))) << texts.last().toStdString();
+        EXPECT_TRUE(texts.last().endsWith(name)) << texts.last().toStdString();
+        EXPECT_EQ(stattables.statsizes[0], 0);
+        EXPECT_EQ(stattables.statsizes[1], 0);
+        EXPECT_TRUE(messages::cancelled());
+        for (int number = 1; number <= 3; ++number)
+            EXPECT_FALSE(files::isOpen(number)) << number;
+    }
 }
 
 TEST_F(Loader, TablesInThePerUserFolderAreReadWithoutAsking)

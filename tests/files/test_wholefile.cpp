@@ -1,0 +1,139 @@
+// Whole-file rewrites: the content, the old file kept when the write fails,
+// no new file left beside the target, and, under strace, the order of the
+// calls that make the rewrite safe: the new file synced, renamed over the
+// target, then the folder synced.
+#include "platform/files/wholefile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(WholeFile, ReplacesTheContentAndLeavesNothingBeside)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("sub/file.txt"));
+    ASSERT_TRUE(files::writewholefile(target, "first"));
+    ASSERT_TRUE(files::writewholefile(target, "second, longer"));
+    EXPECT_EQ(contentOf(target), QByteArray("second, longer"));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("file.txt")});
+}
+
+TEST(WholeFile, AFailedRenameLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    // A folder under the target's name cannot be replaced by a file.
+    const QString target = dir.filePath(QStringLiteral("taken"));
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/inside")));
+    EXPECT_FALSE(files::writewholefile(target, "new"));
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("taken")});
+}
+
+// Run by the next test under strace only.
+TEST(WholeFile, DISABLED_WriteForTrace)
+{
+    const QString target = qEnvironmentVariable("QUOREL_TRACE_TARGET");
+    ASSERT_FALSE(target.isEmpty());
+    ASSERT_TRUE(files::writewholefile(target, "traced content"));
+}
+
+// The calls of one traced rewrite, in their order: what the checks below
+// need of each line strace wrote.
+struct Call {
+    QString name;
+    QStringList paths;  // the quoted arguments
+    QString fd;         // fsync's argument
+    QString result;
+};
+
+std::vector<Call> readTrace(const QString &log)
+{
+    static const QRegularExpression line(QStringLiteral(R"re(^(?:\d+\s+)?(\w+)\((.*)\)\s+=\s+(-?\d+))re"));
+    static const QRegularExpression quoted(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    std::vector<Call> calls;
+    for (const QString &text : QString::fromUtf8(contentOf(log)).split(u'\n')) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch())
+            continue;
+        Call call{m.captured(1), {}, QString(), m.captured(3)};
+        for (auto q = quoted.globalMatch(m.captured(2)); q.hasNext();)
+            call.paths << q.next().captured(1);
+        if (call.name == QLatin1String("fsync") || call.name == QLatin1String("fdatasync"))
+            call.fd = m.captured(2).trimmed();
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// Index of the first sync, after from (and before to), of a descriptor
+// opened on path; -1 when there is none.
+long syncOf(const std::vector<Call> &calls, const QString &path, long from, long to)
+{
+    QString fd;
+    for (long i = from; i < to; ++i) {
+        const Call &c = calls[std::size_t(i)];
+        if ((c.name == QLatin1String("openat") || c.name == QLatin1String("open")) && c.paths.contains(path)
+            && c.result.toInt() >= 0)
+            fd = c.result;
+        else if (!fd.isEmpty() && !c.fd.isEmpty() && c.fd == fd)
+            return i;
+    }
+    return -1;
+}
+
+TEST(WholeFile, TheNewFileIsSyncedBeforeTheRenameAndTheFolderAfter)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("traced.txt"));
+    const QString log = dir.filePath(QStringLiteral("trace.log"));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUOREL_TRACE_TARGET"), target);
+    run.setProcessEnvironment(env);
+    run.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                       QStringLiteral("trace=open,openat,fsync,fdatasync,rename,renameat,renameat2"),
+                       QStringLiteral("-o"), log, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                       QStringLiteral("--gtest_also_run_disabled_tests"),
+                       QStringLiteral("--gtest_filter=WholeFile.DISABLED_WriteForTrace")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    if (run.exitCode() != 0 && !QFileInfo::exists(target))
+        GTEST_SKIP() << "strace cannot trace here: " << run.readAllStandardError().toStdString();
+    ASSERT_EQ(contentOf(target), QByteArray("traced content"));
+
+    const std::vector<Call> calls = readTrace(log);
+    long renamed = -1;
+    QString written;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].name.startsWith(QLatin1String("rename")) && calls[i].paths.size() == 2
+            && calls[i].paths[1] == target && calls[i].result == QLatin1String("0")) {
+            renamed = long(i);
+            written = calls[i].paths[0];
+        }
+    }
+    ASSERT_GE(renamed, 0) << "no rename over the target";
+    EXPECT_EQ(QFileInfo(written).absolutePath(), QFileInfo(target).absolutePath());
+    EXPECT_GE(syncOf(calls, written, 0, renamed), 0) << "the new file is not synced before the rename";
+    EXPECT_GE(syncOf(calls, QFileInfo(target).absolutePath(), renamed + 1, long(calls.size())), 0)
+        << "the folder is not synced after the rename";
+}
+
+} // namespace
