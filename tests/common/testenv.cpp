@@ -2,6 +2,10 @@
 
 #include <QDir>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace testenv {
 
 QString dataPath(const QString &name)
@@ -42,6 +46,45 @@ DriveRoot::~DriveRoot()
 QString DriveRoot::native(const QString &relative) const
 {
     return dir_.path() + QStringLiteral("/c/") + relative;
+}
+
+namespace {
+
+// The calling thread's capability sets (the kernel's two 32-bit words).
+bool capabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &header, data) == 0;
+}
+
+bool setCapabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+
+WithoutFileOverrides::WithoutFileOverrides()
+{
+    __user_cap_data_struct data[2]{};
+    if (!capabilities(data))
+        return;
+    effective_[0] = data[0].effective;
+    effective_[1] = data[1].effective;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+    lowered_ = setCapabilities(data);
+}
+
+WithoutFileOverrides::~WithoutFileOverrides()
+{
+    __user_cap_data_struct data[2]{};
+    if (!lowered_ || !capabilities(data))
+        return;
+    data[0].effective = effective_[0];
+    data[1].effective = effective_[1];
+    setCapabilities(data);
 }
 
 } // namespace testenv

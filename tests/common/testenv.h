@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <ostream>
 
 // Texts printed readably when an expectation fails.
@@ -51,6 +52,24 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray previous_;
+};
+
+// For its life, the calling thread reads, writes and searches files as their
+// mode bits allow, as an ordinary user's program would, even when the tests
+// run as root (as CI does): the superuser's overrides of file permissions
+// leave the thread's effective capabilities and come back afterwards. For
+// any other user it changes nothing. Routines checked on a file or folder
+// they may not use run inside one.
+class WithoutFileOverrides {
+public:
+    WithoutFileOverrides();
+    ~WithoutFileOverrides();
+    WithoutFileOverrides(const WithoutFileOverrides &) = delete;
+    WithoutFileOverrides &operator=(const WithoutFileOverrides &) = delete;
+
+private:
+    bool lowered_ = false;
+    std::uint32_t effective_[2] = {0, 0};
 };
 
 } // namespace testenv

@@ -4,6 +4,7 @@
 // closed, the members never outgrow the file, and the user is told.
 #include "tests/dataset/handsets.h"
 #include "tests/dataset/filesizelimit.h"
+#include "tests/common/testenv.h"
 
 #include "messages/messages.h"
 #include "platform/files/filenum.h"
@@ -16,7 +17,6 @@
 #include <random>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace dataset;
 
@@ -368,14 +368,16 @@ TEST_F(Damage, OpeningOnAFullDiskLeavesNothingBehind)
 // platform's permission text says why it cannot be opened.
 TEST_F(Damage, UnreadableFileIsToldAsSuch)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     const QByteArray bytes = handSet({curve("one", 3)});
     const QString file = path(QStringLiteral("set.xy"));
     writeAll(file, bytes);
     QFile::setPermissions(file, QFileDevice::WriteOwner);
     choose(file);
-    openregroup();
+    {
+        const testenv::WithoutFileOverrides asAUser;
+        ASSERT_FALSE(QFile(file).open(QIODevice::ReadOnly)) << "the file can be read";
+        openregroup();
+    }
     EXPECT_EQ(ds.openresult, QStringLiteral("n"));
     ASSERT_EQ(ui::Script::instance().failures().size(), 1);
     EXPECT_TRUE(ui::Script::instance().failures().first().contains(runtime::vberror(70).description()));

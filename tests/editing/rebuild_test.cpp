@@ -6,6 +6,7 @@
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
+#include "tests/common/testenv.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QDir>
@@ -172,12 +173,16 @@ TEST_F(RebuildTest, AWriteStoppedByTheFileSizeLimitKeepsTheOldFile)
 
 TEST_F(RebuildTest, AReadOnlyFolderKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the super-user writes into any folder";
     const QByteArray old = make({{2}, false, false, 0}).main();
     prepare({{2, 2}, false, false, 0}, old);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const editing::Rebuilt failure = editing::rebuildxy();
+    editing::Rebuilt failure;
+    {
+        const testenv::WithoutFileOverrides asAUser;
+        ASSERT_FALSE(QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly))
+            << "the folder can be written";
+        failure = editing::rebuildxy();
+    }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(read(ds.datafile), old);

@@ -5,6 +5,7 @@
 
 #include "platform/companion/settings.h"
 #include "platform/files/paths.h"
+#include "tests/common/testenv.h"
 
 #include <sys/stat.h>
 
@@ -101,12 +102,13 @@ TEST_F(WorkFolders, WriteableTestLeavesAnExistingNofileUntouched)
 
 TEST_F(WorkFolders, ReadOnlyFolderIsNotWriteableAndAsksQuietlyDuringTheCheck)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
     makeFolder(QStringLiteral("locked"));
     ::chmod(QFile::encodeName(native(QStringLiteral("locked"))).constData(), 0555);
     messages::ops.quietfileerr = QStringLiteral("1");
-    EXPECT_EQ(canwritedir(QStringLiteral("c:\\locked")), 0);
+    {
+        const testenv::WithoutFileOverrides asAUser;
+        EXPECT_EQ(canwritedir(QStringLiteral("c:\\locked")), 0);
+    }
     ::chmod(QFile::encodeName(native(QStringLiteral("locked"))).constData(), 0755);
 }
 
