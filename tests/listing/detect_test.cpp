@@ -285,7 +285,8 @@ TEST_F(DetectTest, ManyCurvesWhoseTotalDisagreesRunOverContinuationPages)
     makeset(bytes.main());
     page();
     answer(QStringLiteral("dialog ") + file);
-    box("ok");  // the opening's notice of the shifted tunings zone
+    box("yes");  // the opening's question: a point claimed beyond those held
+    box("ok");   // the opening's notice of the shifted tunings zone
     box("no");
     page();  // check 1
     page();  // check 2, curves 1 to 11
