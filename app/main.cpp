@@ -1,9 +1,4 @@
 #include "app/wiring.h"
-#include "dbimport/routing.h"
-#include "options/dialog/feuille7.h"
-#include "plot/window/window.h"
-#include "shell/feuille2.h"
-#include "shell/feuille6.h"
 #include "shell/shell.h"
 #include "shell/state.h"
 
@@ -23,10 +18,6 @@ int main(int argc, char **argv)
     app::wiresubsystems();
     ui::Script::runFromEnvironment();
     shell::startup();
-    shell::releasemainwindow();
-    shell::releaseaboutwindow();
-    plot::window::releaseplotwindows();
-    dbimport::releasedatabase();
-    options::dialog::releaseoptionsdialog();
+    app::releasesubsystems();
     return 0;
 }

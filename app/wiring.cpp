@@ -12,6 +12,7 @@
 #include "dbimport/importcmd.h"
 #include "dbimport/links.h"
 #include "dbimport/points.h"
+#include "dbimport/routing.h"
 #include "dbimport/state.h"
 // The grid
 #include "grid/feuille8.h"
@@ -52,6 +53,7 @@
 #include "plot/window/pipeline.h"
 #include "plot/window/mouse.h"
 #include "plot/window/window.h"
+#include "platform/runtime/numtext.h"
 #include "platform/ui/dispatch.h"
 // Printing
 #include "plot/content/links.h"
@@ -76,6 +78,7 @@
 #include "shell/state.h"
 #include "shell/userfiles.h"
 #include "shell/utils.h"
+#include "shell/wrappers.h"
 // Web services
 #include "webservices/feuille12.h"
 #include "webservices/links.h"
@@ -105,8 +108,9 @@
 #include <cstdint>
 
 // Each wire routine below is one providing subsystem: it fills the hooks of
-// every consumer with that subsystem's routines, one line each. The hooks'
-// own defaults stand for the providers that are not built yet.
+// every consumer with that subsystem's routines, one line each. Every hook
+// is wired but those its struct lists as optional, with the reason; the test
+// of tests/app holds the wiring to that.
 namespace app {
 
 namespace {
@@ -124,6 +128,22 @@ void wireshell()
     messages::links.unloadform = [](int n) { unloadform(n); };
     messages::links.slowcpu = [] { return shell::shell.slowcpu == 1; };
     messages::links.shutdown = [] { shutdown(); };
+    messages::links.clearcmdword = [] { shell::shell.cmdword.clear(); };
+    // The folders and the model files' extension that messages quote.
+    messages::links.tempdir = [] { return shell::shell.tempdir; };
+    messages::links.sysdir = [] { return shell::shell.sysdir; };
+    messages::links.keydir = [] { return folders.keydir; };
+    messages::links.mdlext = [] { return settings.mdlext; };
+    // The user font of key 8, the font dialog and the printer's font of the
+    // result display.
+    messages::links.hasuserfont = [] { return hasuserfont() == 1; };
+    messages::links.userfont = [] { return storeduserfont(); };
+    messages::links.fontdialog = [](const QString &name, long flags, int size, int smallest, int largest) {
+        fontdialog(4, name, std::int32_t(flags), std::int16_t(size), std::int16_t(smallest), std::int16_t(largest));
+    };
+    messages::links.dlgresult = [](int item) -> QString & { return wrappers.dlgresult[item]; };
+    messages::links.setprnfontname = [](const QString &name) { setprnfontname(name); };
+    messages::links.setprnfontsize = [](float size) { setprnfontsize(size); };
     links.getuserdir = [] { return getuserdir(); };
     links.getwindir = [] { return getwindir(); };
     links.getfonts = [] { getfonts(); };
@@ -213,6 +233,7 @@ void wireoptions()
     messages::links.f3v2 = [](int slot) -> std::int16_t & { return options::lay.f3v2[slot]; };
     messages::links.scrwidth = [] { return int(options::lay.scrwidth); };
     messages::links.scrheight = [] { return int(options::lay.scrheight); };
+    messages::links.getformsize = [](int n, const ui::Form &form) { options::getformsize(n, form); };
     surfaces::links.scrwidth = [] { return int(options::lay.scrwidth); };
     shell::links.inifdim = [](int n) { options::startupinifdim(n); };
     shell::links.fitform = [](ui::Form &form, int mode) { options::fitform(form, mode); };
@@ -274,6 +295,11 @@ void wireplotframe()
     messages::links.answered = [](bool closing) { plot::frame::promptanswered(closing); };
     dataset::links.curmodule = [] { return plot::frame::pf.curmodule; };
     dataset::links.setcurmodule = [](const QString &name) { plot::frame::pf.curmodule = name; };
+    // The bounds of the plot that messages 964 and 965 quote.
+    messages::links.plotx1 = [] { return runtime::CStr(plot::frame::pf.plotx1); };
+    messages::links.plotx2 = [] { return runtime::CStr(plot::frame::pf.plotx2); };
+    messages::links.ploty1 = [] { return runtime::CStr(plot::frame::pf.ploty1); };
+    messages::links.ploty2 = [] { return runtime::CStr(plot::frame::pf.ploty2); };
     // The command "pictur": a stored graph shown again.
     shell::setcommand(QStringLiteral("pictur"), [] { plot::frame::showgraph(); });
 }
@@ -363,6 +389,7 @@ void wireoptionsdialog()
     using namespace options::dialog;
     surfaces::registerForm(7, 0, &optionsdialog());
     surfaces::links.growoptslots = [](int code) { growoptslots(code); };
+    plot::frame::driverlinks.presetoptions = [](const plot::frame::OptionsPreset &preset) { presetoptions(preset); };
     dataset::links.currenttuning = [] { return currenttuning(); };
     shell::setcommand(QStringLiteral("reglage"), [] { showsettings(); });
     shell::setcommand(QStringLiteral("resolution"), [] { showresolution(); });
@@ -493,7 +520,9 @@ void wiregenerated()
     plot::window::links.modelpalstate = [] { return generated::fr.palready; };
     plot::window::pipelinelinks.loadmodel = [] { return generated::loadmodel(); };
     stats::regression::links.fracx1 = [] { return generated::fr.fracx1; };
-    messages::links.mdlext = [] { return shell::settings.mdlext; };
+    stats::regression::links.fracx2 = [] { return generated::fr.fracx2; };
+    stats::regression::links.fracy1 = [] { return generated::fr.fracy1; };
+    stats::regression::links.fracy2 = [] { return generated::fr.fracy2; };
 }
 
 // Web services: the commands "progsoap", "progrealtime" and "progcurrencies", and the form 12 (surface 120) made on first use.
@@ -563,6 +592,15 @@ void wiresubsystems()
     // Printing
     wireprinting();
     wirebynumber();
+}
+
+void releasesubsystems()
+{
+    shell::releasemainwindow();
+    shell::releaseaboutwindow();
+    plot::window::releaseplotwindows();
+    dbimport::releasedatabase();
+    options::dialog::releaseoptionsdialog();
 }
 
 } // namespace app

@@ -5,5 +5,8 @@
 namespace app {
 
 void wiresubsystems();
+// The windows the subsystems keep for the whole run, given back before the
+// application object ends.
+void releasesubsystems();
 
 } // namespace app

@@ -6,6 +6,7 @@
 // testing and `links = {}` restores the defaults.
 #include <QString>
 #include <QStringList>
+#include "platform/runtime/hooks.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,10 @@ QString choosesavefile();
 } // namespace plain
 
 struct DataSetLinks {
+    static constexpr runtime::OptionalHook optional[] = {
+        {"choosesavefile", "the data sets' own save dialog; the hook lets a test answer it"},
+    };
+
     // --- dataset: its own dialogs, replaceable by a test ----------------------
     // The save dialog for a data set without a file name (the chosen path,
     // empty when cancelled).

@@ -6,6 +6,7 @@
 // working default, so the layer also works without the form, callers call
 // without testing and `links = {}` restores the defaults.
 #include <functional>
+#include "platform/runtime/hooks.h"
 
 namespace dbimport {
 
@@ -16,6 +17,10 @@ void setrecpos(int reason);
 } // namespace plain
 
 struct CriteriaFormLinks {
+    static constexpr runtime::OptionalHook optional[] = {
+        {"resetimages", "the drawing layer keeps no set-up record of the form's pictures, so nothing is to be reset"},
+    };
+
     // Before a move: the record number the form shows.
     std::function<void(int reason)> setrecpos = plain::setrecpos;
     // After a move: the current record's field, value and number, or the

@@ -95,7 +95,8 @@ struct MessageLinks {
     std::function<QString()> sysdir = [] { return QString(); };
     std::function<QString()> keydir = [] { return QString(); };
     std::function<QString()> mdlext = [] { return QString(); };
-    // not built yet: the plot frame, the plot pipeline and the statistics.
+    // the plot frame's bounds, the imported point, the options dialog's
+    // direction word and the statistics' class count.
     std::function<QString()> plotx1 = [] { return QString(); };
     std::function<QString()> plotx2 = [] { return QString(); };
     std::function<QString()> ploty1 = [] { return QString(); };
@@ -126,7 +127,7 @@ struct MessageLinks {
     std::function<void()> clearconsole = [] {};
     std::function<void(const QString &)> printconsole = [](const QString &) {};
 
-    // --- not built yet: the result display's surface, fonts and dialogs -------
+    // --- the result display's surface (plot window), fonts and dialogs (shell)
     // resultsetup's steps on the plot side: plotresize "o", the plot
     // window's Commande1 hidden, surface 11 in twips, frame 0 current and
     // hidden without redrawing, surface 11 redrawn automatically.

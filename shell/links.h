@@ -7,6 +7,7 @@
 // skipped step or the stated value), so callers call without testing and
 // `links = {}` restores the defaults.
 #include "shell/state.h"
+#include "platform/runtime/hooks.h"
 
 #include <QString>
 
@@ -35,6 +36,13 @@ bool isremotefolder(const QString &folder);
 } // namespace plain
 
 struct ShellLinks {
+    static constexpr runtime::OptionalHook optional[] = {
+        {"isremotefolder", "the default is the companion's folder test, linked below the shell; the hook lets a "
+                           "test call any folder remote"},
+        {"setmarkers", "the data set writers write the five section markers as constants, so there is no table "
+                       "of markers to fill"},
+    };
+
     // --- shell: its parts that the unit tests of the loop leave out ------------
     std::function<QString()> getuserdir = [] { return shell.userdir; };  // the user data folder
     std::function<QString()> getwindir = [] { return shell.windir; };    // the Windows folder, with its backslash

@@ -264,6 +264,14 @@ std::int16_t hasuserfont()
     return checkedsize(runtime::CStr(shell.userfontsize), 8, 12) == QLatin1String("ok") ? 1 : 0;
 }
 
+messages::ResultFont storeduserfont()
+{
+    messages::ResultFont font;
+    font.name = shell.userfont;
+    font.size = shell.userfontsize;
+    return font;
+}
+
 void writelangkey()
 {
     writetext(2, langkeyof(shell.langletter));

@@ -9,6 +9,8 @@
 // options (value 1 yes, 0 no); 5 option stored inverted (0 yes, 1 no); 6 the
 // model picture extension (text, first 3 characters); 8 the user font
 // "name-size" with an optional "-style", written "name-size-normal".
+#include "messages/resultfont.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -64,6 +66,9 @@ void chooselang();
 void showlangflag();
 void choosefont();
 std::int16_t hasuserfont();
+// The stored user font as the result display takes it: its name and size,
+// never bold nor italic whatever style key 8 named.
+messages::ResultFont storeduserfont();
 
 // The writes of shut-down: key 2, key 8, keys 3 to 5.
 void writelangkey();

@@ -292,6 +292,23 @@ void Feuille7::infobutton(const QString &line, const QString &axes, int visible,
     Texte1.setForeColor(before);
 }
 
+void presetoptions(const plot::frame::OptionsPreset &preset)
+{
+    Feuille7 &f = optionsdialog();
+    if (preset.infochoice == 13)
+        f.Option13.setValue(true);
+    else if (preset.infochoice == 14)
+        f.Option14.setValue(true);
+    else if (preset.infochoice == 15)
+        f.Option15.setValue(true);
+    if (preset.grid == 1)
+        f.Coche7.setValue(ui::vbChecked);
+    else if (preset.grid == 0)
+        f.Coche7.setValue(ui::vbUnchecked);
+    if (preset.threed)
+        f.Option10.setValue(true);
+}
+
 void Feuille7::Option13_Click()
 {
     infobutton(QStringLiteral("o"), QStringLiteral("O"), -1, 1008);

@@ -6,6 +6,7 @@
 #include "options/dialog/feuille7.h"
 
 #include "dataset/links.h"
+#include "plot/frame/links.h"
 
 #include <QString>
 
@@ -29,6 +30,11 @@ void rememberplotkind(const Feuille7 &form);
 // paper) into the curve-name spacings; a figure outside 0..1000 is refused
 // with message 18 and leaves its spacing as it was.
 void nameintersp(const Feuille7 &form);
+
+// The end-of-plot preset of the loaded dialog: the information button
+// (13, 14 or 15; 0 none), the grid box (1 ticked, 0 unticked, -1 as it is)
+// and "3 D", each set as a click would, so the options follow.
+void presetoptions(const plot::frame::OptionsPreset &preset);
 
 // The commands "reglage" (the dialog for one graduation tuning) and
 // "resolution" (the dialog showing the screen resolution in use); each

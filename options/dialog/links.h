@@ -5,6 +5,7 @@
 // hook starts with a working default, so callers call without testing and
 // `links = {}` restores the defaults.
 #include "options/layout.h"
+#include "platform/runtime/hooks.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,10 @@ void reshow();
 } // namespace plain
 
 struct DialogLinks {
+    static constexpr runtime::OptionalHook optional[] = {
+        {"reshow", "the dialog's own routine; the hook lets a test count the returns to the dialog"},
+    };
+
     // --- not built yet: the plot window --------------------------------------
     // The font dialog of the plot texts; nothing until the plot window is in.
     std::function<void()> presfont = [] {};

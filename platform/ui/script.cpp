@@ -608,6 +608,11 @@ void Script::execute(const Action &action)
                 fail(action.line, QStringLiteral("cannot write %1").arg(action.rest.trimmed()));
             return;
         }
+        if (auto *box = dynamic_cast<RichTextBox *>(target.control)) {
+            if (!writeText(action.rest.trimmed(), box->Text()))
+                fail(action.line, QStringLiteral("cannot write %1").arg(action.rest.trimmed()));
+            return;
+        }
     }
     // --- end of the grid and slider lines -------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "messages/progress.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
+#include "platform/runtime/hooks.h"
 
 #include <QString>
 
@@ -17,6 +18,11 @@
 namespace plot::frame {
 
 struct ScaleLinks {
+    static constexpr runtime::OptionalHook optional[] = {
+        {"showprogress", "the default is the progress line of the messages, linked below the frame; the hook "
+                         "lets a benchmark or a test leave it out"},
+    };
+
     // The weight mode of the pass: per-curve factors or per-point weights.
     std::function<void(int mode)> setweightmode = [](int) {};
     // The weight factor of point k of curve c at cv.curblock, cv.curpoint;

@@ -12,6 +12,10 @@ function(quorel_work)
   file(REMOVE_RECURSE ${WORK})
   list(TRANSFORM work_FOLDERS PREPEND ${WORK}/)
   file(MAKE_DIRECTORY ${WORK}/drives ${WORK}/config ${WORK}/home ${work_FOLDERS})
+  # A stored user font (key 8) that looks as the default one: the result
+  # displays take it without asking, so only the runs that choose a font
+  # answer the font dialog.
+  file(WRITE ${WORK}/config/quorel/settings "8=0,Arial-8-normal\n")
   if(work_COPY)
     get_filename_component(copied ${work_COPY} NAME)
     configure_file(${work_COPY} ${WORK}/${copied} COPYONLY)

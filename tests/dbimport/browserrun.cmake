@@ -56,6 +56,8 @@ set(lines "box ok
 wait Feuille2
 click Feuille2.mnuimport1
 box ok
+# the font of the criteria form's pictures
+dialog ok
 type Feuille4.Texte1 12
 click Feuille4.Commande1
 type feuille13.Text2 quoreltest

@@ -17,6 +17,8 @@ set(lines "box ok
 wait Feuille2
 click Feuille2.mnuimport1
 box ok
+# the font of the criteria form's pictures
+dialog ok
 type Feuille4.Texte1 11
 click Feuille4.Commande1
 dialog ${WORK}/fixture.csv

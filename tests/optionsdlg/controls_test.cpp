@@ -249,6 +249,38 @@ TEST_F(ControlsTest, InformationButtonsWriteTheirTextAndKeepTheColour)
     }
 }
 
+TEST_F(ControlsTest, EndOfPlotPresetSetsTheButtonsAsClicksWould)
+{
+    load();
+    f().Show(ui::vbModeless);
+    struct Row {
+        int infochoice, grid;
+        bool threed;
+        const char *line, *axes, *gridopt, *threedplot;
+    } rows[] = {
+        {15, 0, false, "n", "n", "n", "N"},
+        {14, 1, false, "n", "O", "o", "N"},
+        {13, 0, true, "o", "O", "n", "O"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.infochoice);
+        // The boxes start from the other state, so the preset's change shows.
+        f().Option4.setValue(true);
+        f().Coche7.setValue(row.grid == 1 ? ui::vbUnchecked : ui::vbChecked);
+        options::dialog::presetoptions({row.infochoice, row.grid, row.threed});
+        EXPECT_EQ(plotopts.infoline, QString::fromLatin1(row.line));
+        EXPECT_EQ(pf.sc.infoaxes, QString::fromLatin1(row.axes));
+        EXPECT_EQ(plotopts.gridopt, QString::fromLatin1(row.gridopt));
+        EXPECT_EQ(plotopts.threedplot, QString::fromLatin1(row.threedplot));
+    }
+    // None of the three named, and the grid box as it is: nothing changes.
+    const QString gridopt = plotopts.gridopt;
+    const bool thirteen = f().Option13.Value();
+    options::dialog::presetoptions({0, -1, false});
+    EXPECT_EQ(plotopts.gridopt, gridopt);
+    EXPECT_EQ(f().Option13.Value(), thirteen);
+}
+
 TEST_F(ControlsTest, CheckBoxesStoreTheirOption)
 {
     load();

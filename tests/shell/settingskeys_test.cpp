@@ -95,6 +95,17 @@ TEST_F(SettingsKeys, FontKeyRoundTripAndUsability)
     EXPECT_TRUE(shell::shell.userfont.isEmpty());
 }
 
+TEST_F(SettingsKeys, StoredUserFontIsTakenPlainWhateverItsStyle)
+{
+    companion::writeKey(8, 0, QStringLiteral("Verdana-11-bold"));
+    getfonts();
+    const messages::ResultFont font = storeduserfont();
+    EXPECT_EQ(font.name, QLatin1String("Verdana"));
+    EXPECT_FLOAT_EQ(font.size, 11);
+    EXPECT_EQ(font.bold, 0);
+    EXPECT_EQ(font.italic, 0);
+}
+
 TEST_F(SettingsKeys, OptionKeysWithKeyFiveInverted)
 {
     const struct {

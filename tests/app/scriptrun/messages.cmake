@@ -1,0 +1,130 @@
+# The messages that quote the program's variables, through the program's
+# menus in one language (LANG "eng" or "fra", stored as key 2), with a
+# network share stored as the data folder (key 0) and a user font (key 8):
+#   - the regression by classes: its file choice asks message 954, which
+#     names the share; its lower-limit question (message 964) shows the x
+#     bounds of the set, 0 and 20; its result pages take the user font
+#     without asking for one;
+#   - the Julia/Mandelbrot options asking for a stored model where there is
+#     none: message 1053 names the model files' extension and the work folder.
+# Each text is saved as the window showed it and checked for the values.
+#
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DLANG=<eng|fra> -DWORK=<empty folder> -P messages.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work()
+
+# The English items end in 1, the French ones do not.
+if(LANG STREQUAL "eng")
+  set(tree 1)
+else()
+  set(tree "")
+endif()
+file(WRITE ${WORK}/config/quorel/settings
+  "0=0,\\\\\\\\SERVER\\\\SHARE\n2=0,${LANG}\n8=0,Arial-8-normal\n")
+
+set(points "")
+foreach(k RANGE 0 20)
+  math(EXPR y "2 * ${k} + ${k} % 2")
+  string(APPEND points "${k} ${y}\n")
+endforeach()
+file(WRITE ${WORK}/desc.txt "title class run\ncurve shared\n${points}")
+execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/set.xy RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "quorel_mkxy failed")
+endif()
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+# the regression by classes: 265, then 103 (an existing file), then the
+# file choice: 954, the stored folder is a share; No takes the default one
+click Feuille2.regclass${tree}
+box ok
+box yes
+wait messagef
+text messagef ${WORK}/m954.txt
+box no
+dialog ${WORK}/set.xy
+# 964: the two pages of introduction, then the lower-limit question
+click Feuille3.Commande1
+click Feuille3.Commande1
+wait Feuille3
+text Feuille3.RichText1p ${WORK}/m964.txt
+type Feuille3.Texte2 0
+click Feuille3.Commande1
+type Feuille3.Texte2 5
+click Feuille3.Commande1
+# the tables' notice, the sizes notice and the two sizes
+box ok
+box ok
+type feuille13.Text2 100
+click feuille13.commande1
+type feuille13.Text2 20
+click feuille13.commande1
+# the summary, the coherence check and 1451
+box ok
+box ok
+box ok
+wait Feuille1
+click Feuille1.Commande1
+wait Feuille1
+click Feuille1.Commande1
+# the tests at 5%: a result page in the user font, no font asked for
+type feuille13.Text2 5
+click feuille13.commande1
+wait Feuille1
+text Feuille1.Image1 ${WORK}/tests.txt
+click Feuille1.Commande1
+# a forecast at 7, then a couple (3, 40)
+box yes
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 7
+click feuille13.commande1
+wait Feuille1
+click Feuille1.Commande1
+box yes
+type feuille13.Text2 3
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 3
+click feuille13.commande1
+type feuille13.Text2 40
+click feuille13.commande1
+wait Feuille1
+click Feuille1.Commande1
+box no
+box ok
+wait Feuille1
+click Feuille1.Commande1
+wait Feuille2
+# 1053: a stored model asked for, none in the work folder
+click Feuille2.mnufractal${tree}
+click rboxr.Check1(0)
+click rboxr.commande1
+wait messagef
+text messagef ${WORK}/m1053.txt
+box ok
+wait Feuille2
+click Feuille2.mnuquit${tree}
+")
+
+quorel_run(${WORK}/script.txt TIMEOUT 90)
+
+# A box's lines are wrapped as shown, so each value is looked for alone;
+# the prompt's pane holds its text whole.
+expect_texts("message 954" ${WORK}/m954.txt "\\\\SERVER\\SHARE")
+expect_texts("message 1053" ${WORK}/m1053.txt ".bmc" "c:\\temp\\z312")
+if(LANG STREQUAL "eng")
+  expect_texts("message 964" ${WORK}/m964.txt "The values x spread from :0 to: 20. ")
+else()
+  expect_texts("message 964" ${WORK}/m964.txt "les valeurs x s'étendent de :0 à : 20. ")
+endif()
+file(SIZE ${WORK}/tests.txt printed)
+if(printed LESS 100)
+  message(FATAL_ERROR "the result page of the tests holds ${printed} bytes")
+endif()
