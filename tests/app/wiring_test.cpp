@@ -102,7 +102,7 @@ std::vector<LinksTable> everylinks()
 {
     return {
     LINKS(dataset::links,
-        HOOK(dataset::links, choosesavefile), HOOK(dataset::links, curmodule), HOOK(dataset::links, currenttuning),
+        HOOK(dataset::links, choosesavefile), HOOK(dataset::links, curmodule), HOOK(dataset::links, setcurmodule), HOOK(dataset::links, currenttuning),
         HOOK(dataset::links, progentry), HOOK(dataset::links, lastmergepath), HOOK(dataset::links, mergecleanup),
         HOOK(dataset::links, importfirstx), HOOK(dataset::links, parsedate)),
     LINKS(dbimport::links,
@@ -179,7 +179,7 @@ std::vector<LinksTable> everylinks()
         HOOK(shell::links, savetuning), HOOK(shell::links, finishdataset), HOOK(shell::links, makenest),
         HOOK(shell::links, makegraphobjs), HOOK(shell::links, inifdim), HOOK(shell::links, fitform),
         HOOK(shell::links, tagform), HOOK(shell::links, colorform), HOOK(shell::links, formwindow),
-        HOOK(shell::links, checkvalue), HOOK(shell::links, fixdecsep), HOOK(shell::links, run_bellowscalc),
+        HOOK(shell::links, run_bellowscalc),
         HOOK(shell::links, speedtest), HOOK(shell::links, setmarkers), HOOK(shell::links, progentry),
         HOOK(shell::links, run_grid), HOOK(shell::links, dropbackpictemp), HOOK(shell::links, curgraph),
         HOOK(shell::links, dropunkeptgraph), HOOK(shell::links, msgdone), HOOK(shell::links, gridloaded),
