@@ -1,4 +1,5 @@
 #pragma once
+// pw: the plot window's pipeline state, "plot window" (plot/window).
 // Flags of the plotting pipeline and of the plot window that the drawing
 // layer and the plot frame, built before them, read. Header-only for that
 // reason; the plot window adds its other members here. A test resets them
@@ -99,9 +100,7 @@ struct PipelineState {
     runtime::DynArray<QString> varnames;
     // Text cells of the plot window (pixels) and their second copies.
     std::int16_t cellw = 8, cellh = 8, cellw2 = 8, cellh2 = 8;
-    // Text cells the names of a non-numeric variable span, and the screen
-    // width the layout was made for.
-    std::int16_t namespan = 0;
+    // The screen width the layout was made for.
     std::int16_t plotscrwidth = 0;
     // The plot area's width as the layout first made it.
     float plotwidth0 = 0;
