@@ -1,4 +1,5 @@
 #pragma once
+// prs: the print set-up's state, "printing state" (printing).
 // The state of the print set-up, header-only: the plot frame and the plot
 // content, built before the printing library, read whether the colour
 // question was answered, its answer and the copies asked while they draw on
