@@ -41,6 +41,8 @@ click Feuille3.Commande1
 box yes
 # message 171: no tuning for this screen and font
 box ok
+# the offer of a polar graph: no
+box no
 # the options dialog: bars
 click Feuille7.Option8
 click Feuille7.Commande1
@@ -57,3 +59,36 @@ click Feuille2.${quit}
 ")
 
 quorel_run(${WORK}/script.txt)
+
+# The title and the eight class names, all on the x label row, left to
+# right in the order of the classes.
+expect_texts("the plot" ${WORK}/plot.txt "Heights of 200 adults")
+file(STRINGS ${WORK}/places.txt places)
+set(names 150-155 155-160 160-165 165-170 170-175 175-180 180-185 185-190)
+set(xs)
+set(row "")
+foreach(name ${names})
+  set(found "")
+  foreach(place ${places})
+    if(place MATCHES "^([-0-9.]+) ([-0-9.]+) +${name} *$")
+      set(found ${CMAKE_MATCH_1})
+      if(row STREQUAL "")
+        set(row ${CMAKE_MATCH_2})
+      elseif(NOT row STREQUAL CMAKE_MATCH_2)
+        message(FATAL_ERROR "${name} is printed at y ${CMAKE_MATCH_2}, not on the row ${row} of the others")
+      endif()
+    endif()
+  endforeach()
+  if(found STREQUAL "")
+    message(FATAL_ERROR "the plot lacks the class name ${name}:\n${places}")
+  endif()
+  list(APPEND xs ${found})
+endforeach()
+# Left to right in the order of the classes.
+set(previous -1)
+foreach(x ${xs})
+  if(NOT x GREATER previous)
+    message(FATAL_ERROR "the class names are not left to right: ${xs}")
+  endif()
+  set(previous ${x})
+endforeach()
