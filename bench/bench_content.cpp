@@ -4,6 +4,7 @@
 // point finds its partners through an index built once per curve, so the
 // time per point should stay about the same from the small to the large set.
 #include "bench/benchmain.h"
+#include "dataset/state.h"
 #include "plot/content/content.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/state.h"
@@ -29,7 +30,7 @@ void makecurves(std::int32_t n)
     plot::frame::pf.sc.histdir = QStringLiteral("histvert");
     plot::frame::pf.plotheight = 400;
     cv.curgraph = 1;
-    cv.ncurves = Curves;
+    dataset::ds.ncurves = Curves;
     plot::curves::blockrule(n, cv.nblocks, cv.blockdim);
     cv.maxstored = n;
     cv.pointtab.redim({2, int(cv.blockdim), int(cv.nblocks), Curves});

@@ -3,6 +3,7 @@
 // plain QPainter::drawPolyline of the same device points on a 1024 x 768
 // QImage in the same run.
 #include "bench/benchmain.h"
+#include "dataset/state.h"
 #include "options/plotoptions.h"
 #include "plot/content/content.h"
 #include "plot/curves/curves.h"
@@ -45,7 +46,7 @@ void makecurve()
     using plot::curves::cv;
     auto &pf = plot::frame::pf;
     cv.curgraph = Window;
-    cv.ncurves = 1;
+    dataset::ds.ncurves = 1;
     plot::curves::blockrule(Points, cv.nblocks, cv.blockdim);
     cv.maxstored = Points;
     cv.pointtab.redim({2, int(cv.blockdim), int(cv.nblocks), 1});
@@ -73,7 +74,7 @@ void makecurve()
     pf.sc.plotleft = 10;
     pf.plotbottom = 760;
     pf.sc.histdir = QStringLiteral("histvert");
-    surfaces::plotvars.wincurves[Window] = 1;
+    surfaces::drz.wincurves[Window] = 1;
     plot::content::pc.curvesel.redim(0, 1);
     shell::shell.scrwidth = 1024;
     shell::shell.scrheight = 768;

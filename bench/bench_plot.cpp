@@ -46,7 +46,7 @@ void makeplot()
     cv = {};
     pf = {};
     cv.curgraph = Graph;
-    cv.ncurves = bench::Curves;
+    dataset::ds.ncurves = bench::Curves;
     plot::curves::blockrule(bench::PointsPerCurve, cv.nblocks, cv.blockdim);
     cv.pointtab.redim({2, int(cv.blockdim), int(cv.nblocks), bench::Curves});
     cv.ynegpoint.redim({int(cv.blockdim), int(cv.nblocks), bench::Curves});

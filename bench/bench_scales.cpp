@@ -5,6 +5,7 @@
 // smallest and largest value; for the semilogarithmic axis also the
 // logarithms into a buffer).
 #include "bench/benchmain.h"
+#include "dataset/state.h"
 #include "plot/curves/state.h"
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
@@ -47,7 +48,7 @@ void loadcurves()
     cv.curvepoints.redim(0, Curves);
     cv.curveweight.redim(0, Curves);
     cv.ycoef.redim(0, Curves);
-    cv.ncurves = Curves;
+    dataset::ds.ncurves = Curves;
     cv.totalpoints = Curves * PointsPerCurve;
     cv.curgraph = 1;
     for (int c = 1; c <= Curves; ++c) {

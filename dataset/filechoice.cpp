@@ -288,7 +288,7 @@ public:
             }
         }
         // Whatever way the choice ended, no dialog is up any more.
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
     }
 
 private:
@@ -311,7 +311,7 @@ private:
             // abandons, so that the choice always ends.
             if (ask(msgtext(953), ui::vbYesNo | ui::vbQuestion, QStringLiteral("information")) != ui::vbNo)
                 return abandon();
-            ds.dlgbusy = QStringLiteral("o");
+            shell::shell.dlgbusy = QStringLiteral("o");
             return Step::Dialog;
         }
         const QString text = fault.description() + msgtext(668) + QLatin1String(". ") + msgtext(196);
@@ -323,7 +323,7 @@ private:
     Step abandon()
     {
         giveup();
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         messages::abortop();
         return Step::Done;
     }
@@ -345,7 +345,7 @@ private:
         closefile(0);
         previous_ = ds.datafile;
         ds.datafile.clear();
-        ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         initdir_ = shell::getworkdir(0);
         if (is(shell::shell.modword, "center"))
             choice.lastplotfile.clear();
@@ -395,7 +395,7 @@ private:
             return Step::Restart;
         ds.selname = filename(path_);
         ds.chosenfile = path_;
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         ds.setbase = ds.datafile;
         // An open dialog names an existing file: a name typed there that
         // does not exist is refused, never created.
@@ -483,7 +483,7 @@ private:
         if (messages::cancelled())
             return Step::Done;
         // Read-only access accepted during the opening.
-        if (modifiesdata(modword) && (readonlyfile(ds.datafile) || ds.sharemode == 1))
+        if (modifiesdata(modword) && (readonlyfile(ds.datafile) || shell::shell.sharemode == 1))
             return refuseReadOnly();
         backupdata();
         if (ds.backupabort == QLatin1String("op1"))
@@ -512,16 +512,16 @@ private:
 // "prunlock": the in-use marker of the chosen set; nothing is opened.
 void chooseunlock()
 {
-    ds.dlgbusy = QStringLiteral("o");
+    shell::shell.dlgbusy = QStringLiteral("o");
     QString path;
     try {
         path = showfiledialog(1, QString(), unlockFilter(), 1, shell::getworkdir(0));
     } catch (const runtime::vberror &) {
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         giveup();
         return;
     }
-    ds.dlgbusy = QStringLiteral("n");
+    shell::shell.dlgbusy = QStringLiteral("n");
     QString name = filename(path);
     stripExtension(name);
     QString folder = shell::getfolder(path);
@@ -577,7 +577,7 @@ public:
 
     void run()
     {
-        ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         if (initdir_.isEmpty())
             initdir_ = shell::getworkdir(0);
         if (is(shell::shell.modword, "center"))
@@ -591,7 +591,7 @@ public:
                 again = retryAfter(fault);
             }
         }
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
     }
 
 private:
@@ -608,17 +608,17 @@ private:
         }
         switch (rule_.outcome) {
         case OpenOutcome::KeepPath:
-            ds.dlgbusy = QStringLiteral("n");
+            shell::shell.dlgbusy = QStringLiteral("n");
             return false;
         case OpenOutcome::SoapCallFile:
             choice.soapcallfile = ds.datafile;
             ds.datafile.clear();
-            ds.dlgbusy = QStringLiteral("n");
+            shell::shell.dlgbusy = QStringLiteral("n");
             return false;
         case OpenOutcome::SoapParmFile:
             choice.soapparmfile = ds.datafile;
             ds.datafile.clear();
-            ds.dlgbusy = QStringLiteral("n");
+            shell::shell.dlgbusy = QStringLiteral("n");
             return false;
         case OpenOutcome::DataFile:
             break;
@@ -642,7 +642,7 @@ private:
         if (messages::cancelled())
             return false;
         ds.inusedeclined = QStringLiteral("n");
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         shell::setworkdir(ds.datafile, 0);
         return false;
     }
@@ -663,7 +663,7 @@ private:
             if (yes(ask(text, ui::vbYesNo | ui::vbQuestion, msgtext(98))))
                 return true;
         }
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         messages::setcancel();
         messages::abortop();
         return false;
@@ -697,7 +697,7 @@ void checkreadonly(const QString &path)
     if (scope.abandoned())
         return;
     if (readOnly) {
-        ds.readonly = ds.sharemode == 1 ? 0 : 1;
+        ds.readonly = shell::shell.sharemode == 1 ? 0 : 1;
         ds.markon = 0;
     } else {
         ds.readonly = 0;

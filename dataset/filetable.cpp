@@ -11,6 +11,7 @@
 #include "platform/files/fs.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "shell/state.h"
 
 #include <set>
 
@@ -41,7 +42,7 @@ bool refusedName(const QString &path)
 // Read only (1) or read and write (-1).
 int accessType(int ignorereadonly)
 {
-    return ignorereadonly == 0 && ds.readonly == 1 ? 1 : ds.sharemode;
+    return ignorereadonly == 0 && ds.readonly == 1 ? 1 : shell::shell.sharemode;
 }
 
 // The data files' read-only attribute refuses every open for writing, as on
@@ -192,7 +193,7 @@ int openset(int errmode, const QString &mask, int reclen4)
         if (mask.mid(i, 1) != QLatin1String("1"))
             continue;
         const Member &m = members[i];
-        const bool readOnly = ds.sharemode == 1 || (m.number == 1 && ds.readonly == 1);
+        const bool readOnly = shell::shell.sharemode == 1 || (m.number == 1 && ds.readonly == 1);
         int retries = 0;
         for (;;) {
             try {

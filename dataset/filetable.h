@@ -1,9 +1,10 @@
 #pragma once
 // Files by number: every file of the system is opened under a number 1..30
 // through openfile or openset, remembered in ds.opentable and closed by
-// closefile. The sharing settings ds.sharemode and ds.readonly decide whether
-// data files are opened for reading and writing or for reading only; the
-// modified-member table ds.dirtyflags decides whether a data set is saved.
+// closefile. The sharing setting shell::shell.sharemode and ds.readonly
+// decide whether data files are opened for reading and writing or for
+// reading only; the modified-member table ds.dirtyflags decides whether a
+// data set is saved.
 #include <QString>
 
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "shell/state.h"
 
 #include <QFileInfo>
 
@@ -595,7 +596,7 @@ bool openMainFile()
         ds.setfile5.clear();
         return false;
     }
-    ds.sharemode = 1;
+    shell::shell.sharemode = 1;
     ds.markopt = 0;
     openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 0);
     return true;
@@ -683,7 +684,7 @@ void openregroup()
     ds.rodeclined.clear();
     ds.inusedeclined.clear();
     // Read-only access was accepted for one data set only.
-    ds.sharemode = -1;
+    shell::shell.sharemode = -1;
     ds.markopt = 1;
     if (!keepsmergedmembers()) {
         for (const QString &member : {ds.setfile0, ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5,

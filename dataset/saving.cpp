@@ -59,7 +59,7 @@ std::int16_t roundedRecords(qint64 length, int reclen)
 // A data file open for reading only must not be replaced either.
 void refuseReadOnlySet()
 {
-    if (ds.sharemode == 1 || ds.readonly == 1
+    if (shell::shell.sharemode == 1 || ds.readonly == 1
         || (files::exists(ds.datafile) && (files::GetAttr(ds.datafile) & files::vbReadOnly)))
         runtime::raise(err::PathFileAccess);
 }
@@ -269,9 +269,9 @@ void deleteMembers()
 bool nameDataFile()
 {
     while (ds.datafile.isEmpty()) {
-        ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         ds.datafile = links.choosesavefile();
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         if (!ds.datafile.isEmpty())
             break;
         const QString text = messages::msgtext(18) + QStringLiteral(" ") + messages::msgtext(196);

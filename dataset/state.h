@@ -1,4 +1,5 @@
 #pragma once
+// ds: the current data set's state, "data set" (dataset).
 // Shared state of the data sets subsystem: the current data set's names and
 // counts, the record buffers every read and write passes through, the
 // open-file table and the sharing settings. One instance, dataset::ds;
@@ -49,7 +50,6 @@ struct DataSetState {
     QString tagflag;
     QString emptyfile;
     QString fileopt;        // "S": saving leaves the tunings out
-    QString dlgbusy = QStringLiteral("n");
 
     std::int16_t ncurves = 0;
     std::int32_t reccount = 0;      // points claimed by the curve records
@@ -91,8 +91,8 @@ struct DataSetState {
 
     // --- files by number ------------------------------------------------------
     runtime::Array<std::int16_t, 0, 30> opentable{};
-    // -1 read and write; 1 once the user accepted read-only access.
-    std::int16_t sharemode = -1;
+    // The sharing setting is the shell's (shell::shell.sharemode), set at
+    // start and changed here when read-only access is accepted.
     // 1 while data files are opened for reading only.
     std::int16_t readonly = 0;
     runtime::Array<std::int16_t, 0, 15> dirtyflags{};

@@ -377,12 +377,12 @@ void odbcsource()
                     return;
                 imp.dbbase = odbcbase(state.dbtable);
             } else {
-                shell::settings.dlgbusy = QStringLiteral("o");
+                shell::shell.dlgbusy = QStringLiteral("o");
                 shell::filedialog(1, 0, QString(), QString(),
                                   QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*.mdb)|*.mdb"),
                                   3, QString(), QString());
                 imp.settitle = shell::wrappers.dlgresult[1];
-                shell::settings.dlgbusy = QStringLiteral("n");
+                shell::shell.dlgbusy = QStringLiteral("n");
                 source.kind = db::SourceKind::Access;
                 source.path = imp.settitle;
                 state.adocn->open(source);
@@ -408,7 +408,7 @@ void odbcsource()
             return;
         } catch (const runtime::vberror &e) {
             messages::errwhere();
-            shell::settings.dlgbusy = QStringLiteral("n");
+            shell::shell.dlgbusy = QStringLiteral("n");
             if (e.number() != 175) {
                 refusesource(e.description());
                 return;

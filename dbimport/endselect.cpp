@@ -17,7 +17,7 @@
 #include "plot/frame/frame.h"
 #include "shell/registry.h"
 #include "shell/state.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
 #include <cfloat>
@@ -175,7 +175,7 @@ void Gathering::curve(std::int16_t c)
     sel.selcurve = c;
     sel.showcurve = c;
     state.curcurve = c;
-    surfaces::plotvars.curcurve = c;
+    surfaces::drz.curcurve = c;
     state.curblock = 1;
     bool on = move(range_, true);
     for (std::int32_t i = 1; i < sel.selfirst[s]; ++i)

@@ -98,7 +98,7 @@ Step menu()
 
 Step filechoice()
 {
-    shell::settings.dlgbusy = QStringLiteral("o");
+    shell::shell.dlgbusy = QStringLiteral("o");
     shell::setcancelerr(6, 1, QString());
     shell::filedialog(1, 0, QString(), QString(), importfilter(), filterindexof(state.dbtype), QString(), QString());
     imp.settitle = shell::wrappers.dlgresult[1];
@@ -107,7 +107,7 @@ Step filechoice()
     imp.filename = info.fileName();
     db_setname(imp.folder);
     tablefromfile(state.dbtype, imp.filename, state.dbtable, imp.dbbase);
-    shell::settings.dlgbusy = QStringLiteral("n");
+    shell::shell.dlgbusy = QStringLiteral("n");
     return state.dbtype == AccessSource || state.dbtype == BtrieveSource ? Step::TableChoice : Step::Radical;
 }
 
@@ -370,7 +370,7 @@ void run_dbimport()
         try {
             step = runstep(step);
         } catch (const runtime::vberror &e) {
-            shell::settings.dlgbusy = QStringLiteral("n");
+            shell::shell.dlgbusy = QStringLiteral("n");
             step = step == Step::Ending ? Step::Done : onfailure(e, step);
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+// state: the database import's state (dbimport).
 // The import's database objects and the values the routing layer keeps:
 // one instance, `state`.
 #include "dbimport/multifind.h"

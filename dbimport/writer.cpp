@@ -24,7 +24,7 @@
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/utils.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
 #include <QDir>
@@ -349,7 +349,7 @@ bool writepoints(DbForm &f, bool datewarn)
     };
     for (std::int16_t c = 1; c <= nc; ++c) {
         state.curcurve = c;
-        surfaces::plotvars.curcurve = c;
+        surfaces::drz.curcurve = c;
         state.curblock = 1;
         surfaces::drz_mousepointer(0, 0, Hourglass);
         for (std::int32_t k = 1; k <= sel.storedpoints[curveslot(c)]; ++k) {

@@ -138,8 +138,8 @@ bool retryempty()
 }
 
 struct Busy {
-    Busy() { dataset::ds.dlgbusy = QStringLiteral("o"); }
-    ~Busy() { dataset::ds.dlgbusy = QStringLiteral("n"); }
+    Busy() { shell::shell.dlgbusy = QStringLiteral("o"); }
+    ~Busy() { shell::shell.dlgbusy = QStringLiteral("n"); }
 };
 
 // A script named like the simple one ("…_v3.qs") loses its "_v3": the

@@ -1,4 +1,5 @@
 #pragma once
+// dwg: the line drawings' state, "drawing" (drawings).
 // Shared state of the line drawings: the lines table and its per-line tables,
 // the border, link and rib tables, the reader state of the drawing files and
 // the header values they leave behind. One instance, drawings::dwg; a test

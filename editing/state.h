@@ -1,4 +1,5 @@
 #pragma once
+// ed: the editing state of the modification program and its editors (editing).
 // Shared state of the modification program "programme" and its editors:
 // the re-entry mark of the comment editor, the curve chosen in the curve
 // header editor, the display values of the 22 items of the general

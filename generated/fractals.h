@@ -57,8 +57,11 @@ struct FractalState {
     // ";"-separated pictures handed to plot windows in this run.
     QString modelinuse;
     std::int16_t modelshown = 0;
-    std::array<std::int16_t, 256> palred{}, palgreen{}, palblue{};
-    std::int16_t palcount = 0;
+    // The palette read from the picture goes to the plot content's colour
+    // tables (plot::content::pc.palred ... pc.palcount), which the read-out's
+    // colour look-up reads.
+    // "o" when the model palette was read, "n" when it was not (the plot
+    // window's read-out reads it as its modelpalstate hook).
     QString palready;
     // True once the notice of a duplicate picture was shown in this run.
     bool duplicateshown = false;

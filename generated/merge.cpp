@@ -291,14 +291,14 @@ private:
         }
         QString path;
         for (;;) {
-            ds.dlgbusy = QStringLiteral("o");
+            shell::shell.dlgbusy = QStringLiteral("o");
             shell::setcancelerr(6, 1, QStringLiteral("save"));
             shell::setdlgflags(6, 2, QStringLiteral("save"));
             shell::wrappers.dlgresult[1].clear();
             shell::wrappers.dlgresult[2].clear();
             shell::filedialog(2, 0, QString(), QString(), QStringLiteral("data file (*.xy)|*.xy"), 0,
                               QStringLiteral("xy"), folder_);
-            ds.dlgbusy = QStringLiteral("n");
+            shell::shell.dlgbusy = QStringLiteral("n");
             path = shell::wrappers.dlgresult[1];
             dataset::choice.mergename = withoutextension(shell::filepart(path));
             if (!dataset::choice.mergename.isEmpty())
@@ -376,7 +376,7 @@ private:
         dataset::openset(0, QStringLiteral("111101"), ds.commentreclen);
         if (messages::testflag(4))
             return;
-        const std::int16_t total = plot::curves::cv.ncurves;
+        const std::int16_t total = dataset::ds.ncurves;
         ds.ncurves = total;
         ds.reccount = writemergedcurves();
         ds.generalbuf = lastgeneral_;
@@ -427,7 +427,7 @@ private:
 // The merge's handler: true when the user asks to start again.
 bool startagain(const runtime::vberror &error)
 {
-    ds.dlgbusy = QStringLiteral("n");
+    shell::shell.dlgbusy = QStringLiteral("n");
     dataset::closefile(0);
     const int number = error.number();
     if (number == runtime::err::InvalidPropertyValue || number == runtime::err::CommonDialogCancel) {

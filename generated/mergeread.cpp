@@ -127,7 +127,7 @@ void readmergedcurves(const std::vector<MergeSetFlags> &sets)
     }
     plot::curves::blockrule(cv.maxstored, cv.nblocks, cv.blockdim);
     cv.pointtab.redim({2, cv.blockdim, cv.nblocks, total});
-    cv.ncurves = std::int16_t(total);
+    dataset::ds.ncurves = std::int16_t(total);
 
     mst.mergepoints = 0;
     k = 0;
@@ -149,7 +149,7 @@ void readmergedcurves(const std::vector<MergeSetFlags> &sets)
 
 std::int32_t writemergedcurves()
 {
-    const int total = cv.ncurves;
+    const int total = dataset::ds.ncurves;
     const QByteArray pattern = dataset::encode(ds.pointbuf);
     QByteArray block;
     std::int32_t p = 0;

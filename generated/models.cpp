@@ -366,12 +366,13 @@ std::int16_t loadmodel()
     pf.plotx1 = float(fr.fracx1), pf.plotx2 = float(fr.fracx2);
     pf.ploty1 = float(fr.fracy1), pf.ploty2 = float(fr.fracy2);
 
-    fr.palred = {}, fr.palgreen = {}, fr.palblue = {};
-    fr.palcount = 0;
+    auto &pc = plot::content::pc;
+    pc.palred = {}, pc.palgreen = {}, pc.palblue = {};
+    pc.palcount = 0;
     if (shell::optionis(shell::shell.fracopt5, shell::settings.fracopt5key, QStringLiteral("o")))
         fr.palready = QStringLiteral("n");
     else
-        fr.palready = companion::wpalcol(plot::content::pc.winmodelpic[graph], fr.palred, fr.palgreen, fr.palblue, fr.palcount, 0) == 0
+        fr.palready = companion::wpalcol(pc.winmodelpic[graph], pc.palred, pc.palgreen, pc.palblue, pc.palcount, 0) == 0
                           ? QStringLiteral("o")
                           : QStringLiteral("n");
     return 0;

@@ -101,7 +101,7 @@ bool choosenewset(const QString &filter)
     dataset::killset();
     gs.replacedfile.clear();
     for (;;) {
-        ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         // The dialog asks before a file is replaced: a new set replaces the
         // whole file, and the user must know that before it is lost.
         shell::setdlgflags(6, 2, QStringLiteral("save"));
@@ -110,7 +110,7 @@ bool choosenewset(const QString &filter)
         shell::filedialog(2, 0, QString(), QString(), filter, 0, QStringLiteral("xy"), shell::getworkdir(0));
         ds.chosenfile = shell::wrappers.dlgresult[1];
         ds.selname = shell::filepart(ds.chosenfile);
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         ds.datafile = ds.chosenfile;
         if (ds.datafile.isEmpty()) {
             if (messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)

@@ -297,7 +297,7 @@ void Feuille8::coche3_Click()
     } else if (value == 1) {
         colour = shell::shell.backcolor;
     } else {
-        shell::settings.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         try {
             shell::Feuille6 &about = shell::aboutwindow();
             about.Load();
@@ -307,7 +307,7 @@ void Feuille8::coche3_Click()
                 colour = std::int32_t(about.Dialogue1.Color);
         } catch (const runtime::vberror &) {
         }
-        shell::settings.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
     }
     if (colour >= 0)
         for (ui::Frame *frame : {&Frame3, &Frame6, &Frame7})

@@ -224,7 +224,7 @@ void Feuille8::initgridform()
     Commande8.setCaption(pick("nombre -> date", "number -> date"));
     Commande9.setCaption(pick("date -> nombre", "date -> number"));
     List1.AddItem(pick("poids", "weights"));
-    f8disablero(grid.gridedit);
+    f8disablero(shell::shell.gridedit);
     Combo1.Clear();
     for (int d = 1; d <= 31; ++d)
         Combo1.AddItem(QString::number(d));

@@ -137,7 +137,7 @@ void linktarget()
     if (fromgrid())
         return;
     linkrun.targetcancel.clear();
-    ds.dlgbusy = QStringLiteral("o");
+    shell::shell.dlgbusy = QStringLiteral("o");
     if (box(msgtext(865), QuestionYesNo, msgtext(866)) == Yes) {
         dataset::choosefile();
         if (messages::testflag(2) || messages::testflag(4) || ds.datafile.isEmpty()) {
@@ -180,7 +180,7 @@ void newlinkset()
         shell::wrappers.dlgresult[1].clear();
         ds.datafile = name;
         ds.chosenfile = name;
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         if (name.isEmpty()) {
             if (box(msgtext(499), CriticalOkCancel, msgtext(118)) == Ok)
                 continue;

@@ -22,10 +22,11 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/screen.h"
+#include "plot/curves/state.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -258,14 +259,14 @@ void run_grid(const QString &path)
         ds.setbase = path.left(path.lastIndexOf(QLatin1Char('.')));
         ds.selname = QFileInfo(path).fileName();
         dataset::openregroup();
-        ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         Feuille8 &f = feuille8();
         f.Grid1.setFontName(QStringLiteral("arial"));
         f.Grid1.setFontSize(8);
-        shell::settings.prnfontname = QStringLiteral("arial");
-        shell::settings.prnfontsize = 8;
+        messages::resfont.prnfontname = QStringLiteral("arial");
+        messages::resfont.prnfontsize = 8;
         grid.gridfontsize = 8;
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
     } else if (grid.fromgrid == QLatin1String("liaison")) {
         reopened = true;
     } else {
@@ -311,11 +312,13 @@ void run_grid(const QString &path)
 
 void setgridedit()
 {
-    grid.gridedit = ds.readonly == 1 ? 0 : 1;
+    // Both flags belong to the command loop, which refreshes the menus.
+    auto &sh = shell::shell;
+    sh.gridedit = ds.readonly == 1 ? 0 : 1;
     Feuille8 &f = feuille8();
     if (f.f8_loaded)
-        f.f8disablero(grid.gridedit);
-    grid.menurefresh = -1;
+        f.f8disablero(sh.gridedit);
+    sh.menurefresh = -1;
 }
 
 void fillgridwords()
@@ -352,10 +355,11 @@ void gridcolor()
 
 void recountpoints()
 {
-    int &c = surfaces::plotvars.curcurve;
+    int &c = surfaces::drz.curcurve;
     for (c = 1; c <= ds.ncurves; ++c) {
         ds.npointrecs += ds.storedpoints[c];
-        grid.maxstored = std::max(grid.maxstored, ds.storedpoints[c]);
+        auto &largest = plot::curves::cv.maxstored;
+        largest = std::max(largest, ds.storedpoints[c]);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// grid: the grid window's state (grid).
 // Shared state of the grid (module GRILLZ): the record count and the page
 // model, the column titles and widths, the navigation and criteria state and
 // the flags the grid shares with the link and the statistics modules. One
@@ -69,10 +70,11 @@ struct GridState {
 
     // --- flags shared with the link, the statistics and the shell -----------------------
     QString fromgrid;               // "grille", "liaison" or ""
-    std::int16_t gridedit = 1;      // 1 point editing allowed, 0 read-only
-    std::int16_t menurefresh = 0;   // -1: the command loop refreshes Add, Edit, Delete
+    // The point-editing flag and the menu refresh it asks for are the
+    // command loop's: shell::shell.gridedit and shell::shell.menurefresh.
     std::int32_t curvetotal = 0;    // the curves' point counts from member 2
-    std::int32_t maxstored = 0;     // the largest stored count recountpoints met
+    // The largest stored count recountpoints meets is the curves'
+    // plot::curves::cv.maxstored.
 };
 
 inline GridState grid;

@@ -330,7 +330,7 @@ void printcopy(int choice, const std::vector<Range> &ranges)
 Flow printing()
 {
     for (;;) {
-        ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         shell::setprndefault(6, -1);
         shell::setcancelerr(6, -1, QString());
         shell::prnenddoc();
@@ -339,7 +339,7 @@ Flow printing()
         if (ended())
             return Flow::End;
         const int copies = std::max(1, shell::aboutwindow().Dialogue1.Copies);
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
 
         const editing::Reply reply =
             question(msgtext(239) + msgtext(63) + shell::shell.nl + msgtext(240), false);
@@ -694,7 +694,7 @@ void hidefilterwarn()
 
 int jumpcurves()
 {
-    return li.running ? li.listedcurves : int(plot::curves::cv.ncurves);
+    return li.running ? li.listedcurves : int(dataset::ds.ncurves);
 }
 
 long jumppoints(int curves)

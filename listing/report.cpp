@@ -47,8 +47,8 @@ void reportwin()
         surfaces::drz.nest->ivisible(0, 0);
     }
     // The window's scale is in pixels, the controls are placed in twips.
-    page.Commande1.setTop(0.8 * height * surfaces::drz.twipsy);
-    page.Commande1.setLeft(0.8 * width * surfaces::drz.twipsx);
+    page.Commande1.setTop(0.8 * height * shell::shell.twipsy);
+    page.Commande1.setLeft(0.8 * width * shell::shell.twipsx);
 }
 
 void showlines(int first, int last)

@@ -4,6 +4,7 @@
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
+#include "messages/result.h"
 #include "platform/files/filenum.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
@@ -98,6 +99,7 @@ void resetstate()
 {
     msg = {};
     ops = {};
+    resfont = {};
 }
 
 void abortop()

@@ -1,4 +1,5 @@
 #pragma once
+// msg: the messages subsystem's state, "messages" (messages).
 // Shared state of the message box, the prompt window, the input box and the
 // progress display. One instance, messages::msg; a test resets it with
 // messages::msg = {}. The operation flags (cancel flag, input-box-closed
@@ -64,8 +65,9 @@ struct MessagesState {
 
 inline MessagesState msg;
 
-// Resets the state of the messages subsystem: msg and the operation state
-// ops (messages/errors.h), as a test starts.
+// Resets the state of the messages subsystem: msg, the operation state ops
+// (messages/errors.h) and the result font resfont (messages/result.h), as a
+// test starts.
 void resetstate();
 
 } // namespace messages

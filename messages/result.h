@@ -11,14 +11,16 @@
 namespace messages {
 
 // The chosen result font, kept for the plot code's own texts: on paper
-// (prnfont...) and in the plot window (plotfont...).
+// (prnfont...) and in the plot window (plotfont...). The one home of these
+// fonts: the shell's start-up (getfonts) sets them to arial 8, the choice of
+// a result font changes them, the plot and printing code read them.
 struct ResultFontState {
-    QString prnfontname;
-    float prnfontsize = 0;
+    QString prnfontname = QStringLiteral("arial");
+    float prnfontsize = 8;
     std::int16_t prnfontbold = 0;
     std::int16_t prnfontitalic = 0;
-    QString plotfont;
-    float plotfontsize = 0;
+    QString plotfont = QStringLiteral("arial");
+    float plotfontsize = 8;
     std::int16_t plotfontbold = 0;
     std::int16_t plotfontitalic = 0;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
+#include "shell/state.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -377,7 +378,7 @@ void resetgeom(ui::Form &form, int n)
 
 void fitform(ui::Form &form, int mode)
 {
-    if (dataset::ds.dlgbusy == QLatin1String("o"))
+    if (shell::shell.dlgbusy == QLatin1String("o"))
         return;
     if (mode == 1)
         lay.layoutstate = 1;

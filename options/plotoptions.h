@@ -73,8 +73,8 @@ struct PlotOptions {
     QString borderline;
     // The direction named by the reason of the bar-direction check.
     QString dirword;
-    // Curves drawn so far in the pass; 0 as the dialog loads.
-    std::int16_t donecurve = 0;
+    // The curve the last pass ended at is the plot content's
+    // (plot::content::pc.donecurve); the dialog sets it to 0 as it loads.
     // The graduation tunings, one row per opening of the dialog in modes
     // "center" and "preglage"; the last row, gradrows, is the one filled.
     std::int16_t gradrows = 0;

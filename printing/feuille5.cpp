@@ -177,7 +177,7 @@ void Feuille5::printtext()
     int from = 1, to = 1;
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     scope.step([&] {
-        dataset::ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         shell::setcliptext(Texte1.SelText());
         selection = Texte1.SelText().isEmpty() ? QString() : shell::getcliptext();
     });
@@ -196,7 +196,7 @@ void Feuille5::printtext()
         from = std::clamp(dialog.FromPage, 1, 3);
         to = std::clamp(dialog.ToPage, from, 3);
         pf.prncopies = std::int16_t(dialog.Copies);
-        dataset::ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
     });
     if (scope.abandoned() || messages::testflag(1) != 0)
         return;
@@ -316,7 +316,7 @@ void setviewer()
     form.Commande3.setVisible(modword() == u"dbmdl");
     if (modword() != u"apersu")
         return;
-    dataset::ds.dlgbusy = QStringLiteral("o");
+    shell::shell.dlgbusy = QStringLiteral("o");
     const double pagewidth = 29.7 * 567, pageheight = 21 * 567;
     surfaces::prz_scalemode(1, 7);
     form.Image1.setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "dataset/state.h"
 #include "messages/errors.h"
+#include "messages/result.h"
 #include "platform/gdi/dc.h"
 #include "platform/runtime/events.h"
 #include "plot/content/content.h"
@@ -113,7 +114,7 @@ void copysurface()
     plot::window::pw.paintok = 1;
     if (pf.previewflag == u"o") {
         surfaces::prz_autoredraw(0);
-        pc.donecurve = std::int16_t(surfaces::plotvars.curcurve);
+        pc.donecurve = std::int16_t(surfaces::drz.curcurve);
         plot::content::fillsurface(g, 1);
         plot::frame::redrawplot(g);
         ui::Form *viewer = surfaces::previewform();
@@ -276,7 +277,7 @@ void prnow(int y, int)
                          + QStringLiteral("  ") + QString::number(now.time().hour()) + u':'
                          + QString::number(now.time().minute());
     surfaces::prz_print(line, 0);
-    surfaces::prz_fontsize(shell::settings.prnfontsize);
+    surfaces::prz_fontsize(messages::resfont.prnfontsize);
     surfaces::prz_fontname(font);
 }
 

@@ -56,8 +56,8 @@ Context contextof(const QString &modword)
 // every way out, a cancel or an error included, so that the forms' layout
 // does not stay suspended.
 struct DialogBusy {
-    DialogBusy() { dataset::ds.dlgbusy = QStringLiteral("o"); }
-    ~DialogBusy() { dataset::ds.dlgbusy = QStringLiteral("n"); }
+    DialogBusy() { shell::shell.dlgbusy = QStringLiteral("o"); }
+    ~DialogBusy() { shell::shell.dlgbusy = QStringLiteral("n"); }
     DialogBusy(const DialogBusy &) = delete;
     DialogBusy &operator=(const DialogBusy &) = delete;
 };

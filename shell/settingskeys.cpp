@@ -3,6 +3,7 @@
 #include "messages/errors.h"
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
+#include "messages/result.h"
 #include "platform/companion/settings.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
@@ -110,14 +111,14 @@ void getlang()
 
 void getfonts()
 {
-    settings.plotfont = QStringLiteral("arial");
-    settings.plotfontsize = 8;
-    settings.plotfontbold = 0;
-    settings.plotfontitalic = 0;
-    settings.prnfontname = QStringLiteral("arial");
-    settings.prnfontsize = 8;
-    settings.prnfontbold = 0;
-    settings.prnfontitalic = 0;
+    messages::resfont.plotfont = QStringLiteral("arial");
+    messages::resfont.plotfontsize = 8;
+    messages::resfont.plotfontbold = 0;
+    messages::resfont.plotfontitalic = 0;
+    messages::resfont.prnfontname = QStringLiteral("arial");
+    messages::resfont.prnfontsize = 8;
+    messages::resfont.prnfontbold = 0;
+    messages::resfont.prnfontitalic = 0;
     links.makegraphobjs();
     shell.userfont.clear();
     shell.userfontsize = 0;
@@ -227,7 +228,7 @@ void showlangflag()
 
 void choosefont()
 {
-    settings.dlgbusy = QStringLiteral("o");
+    shell.dlgbusy = QStringLiteral("o");
     shell.userfontsize = 8;
     shell.userfont = QStringLiteral("arial");
     Feuille6 &about = aboutwindow();
@@ -251,10 +252,10 @@ void choosefont()
     } else {
         dialog.FontSize = 8;
         dialog.FontName = QStringLiteral("arial");
-        settings.prnfontsize = 8;
-        settings.prnfontname = QStringLiteral("arial");
+        messages::resfont.prnfontsize = 8;
+        messages::resfont.prnfontname = QStringLiteral("arial");
     }
-    settings.dlgbusy = QStringLiteral("n");
+    shell.dlgbusy = QStringLiteral("n");
 }
 
 std::int16_t hasuserfont()

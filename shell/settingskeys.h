@@ -27,16 +27,8 @@ struct SettingsState {
     QString picextkey;
     QString mdlext = QStringLiteral(".bmc");
     QString deffontname = QStringLiteral("arial");
-    QString plotfont = QStringLiteral("arial");
-    float plotfontsize = 8;
-    std::int16_t plotfontbold = 0;
-    std::int16_t plotfontitalic = 0;
-    QString prnfontname = QStringLiteral("arial");
-    float prnfontsize = 8;
-    std::int16_t prnfontbold = 0;
-    std::int16_t prnfontitalic = 0;
-    // "o" while a common dialog is open.
-    QString dlgbusy;
+    // The plot and paper text fonts are the result font's, kept in
+    // messages::resfont (messages/result.h).
 };
 
 inline SettingsState settings;

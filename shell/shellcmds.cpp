@@ -130,18 +130,18 @@ void choosebackcolor()
     try {
         leavemainwindow();
         shell.modword = QStringLiteral("fcolor");
-        settings.dlgbusy = QStringLiteral("o");
+        shell.dlgbusy = QStringLiteral("o");
         Feuille6 &about = aboutwindow();
         about.Load();
         about.Dialogue1.ShowColor();
         shell.backcolor = std::int32_t(about.Dialogue1.Color);
-        settings.dlgbusy = QStringLiteral("n");
+        shell.dlgbusy = QStringLiteral("n");
         if (shell.backcolor == 0)
             cmds.autobackcolor = 0xFFFFFF;
         shell.modword.clear();
         notice(msgtext(1064) + QString::number(shell.backcolor), ui::vbInformation);
     } catch (const runtime::vberror &) {
-        settings.dlgbusy = QStringLiteral("n");
+        shell.dlgbusy = QStringLiteral("n");
         shell.modword.clear();
     }
     ++ops.opcount;

@@ -1,4 +1,5 @@
 #pragma once
+// shell: the application shell's state (shell).
 // Shared state of the application shell that every subsystem reads. It is
 // header-only so that the message catalogue, which the shell itself uses,
 // can read the language letter without a link cycle. A test resets the shell
@@ -35,10 +36,13 @@ struct ShellState {
     // The module word of the command that runs.
     QString modword;
     // -1 or 1: bring Add, Edit and Delete in line with the read-only flag
-    // before the main window shows again.
+    // before the main window shows again (set by the grid).
     std::int16_t menurefresh = 0;
     // 1 while the grid may edit points (follows the Add/Edit/Delete state).
     std::int16_t gridedit = 1;
+    // "o" while a common dialog is open (the form layout pass then does
+    // nothing), "n" after it; set by every routine that opens one.
+    QString dlgbusy = QStringLiteral("n");
     // The arguments of the command line (the text after the program path).
     QString cmdargs;
 
@@ -53,7 +57,10 @@ struct ShellState {
     QString tempdir;
     std::int16_t slowcpu = 0;
     std::int16_t sharelock = 0;
-    std::int16_t sharemode = 0;
+    // Sharing of data-file opens: 1 once the user accepted read-only access
+    // to a data set (the data-set opening sets it), any other value read and
+    // write.
+    std::int16_t sharemode = -1;
     std::int16_t inusemark = 0;
     // Plot background colour, red in the low byte.
     std::int32_t backcolor = 0;

@@ -7,6 +7,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "shell/state.h"
 
 #include <cmath>
 
@@ -214,9 +215,9 @@ float drz_pixtounit(int code, int index, float length, int axis)
         const double pixels = axis == 0 ? p->pixelsX(1) : p->pixelsY(1);
         return pixels != 0 ? float(length / std::abs(pixels)) : 0;
     }
-    case gdi::vbTwips: return length * float(axis == 0 ? drz.twipsx : drz.twipsy);
+    case gdi::vbTwips: return length * float(axis == 0 ? shell::shell.twipsx : shell::shell.twipsy);
     case gdi::vbPixels: return length;
-    case gdi::vbCharacters: return axis == 0 ? length * drz.twipsx / 120.0f : length * drz.twipsy / 240.0f;
+    case gdi::vbCharacters: return axis == 0 ? length * shell::shell.twipsx / 120.0f : length * shell::shell.twipsy / 240.0f;
     default: return 0;
     }
 }

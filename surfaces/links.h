@@ -18,8 +18,10 @@ struct SurfaceLinks {
     // the resolution option chose); default the real screen.
     std::function<int()> scrwidth = plain::scrwidth;
 
-    // --- not built yet: the options form -----------------------------------------
-    // Grows the option tables before the options form (code 7) loads.
+    // --- the options form ---------------------------------------------------------
+    // Grows the option tables before the options form (code 7) loads: the
+    // options dialog's growoptslots, which owns those tables' rows; wired by
+    // the options dialog's wiring in app/wiring.cpp.
     std::function<void(int code)> growoptslots = [](int) {};
 };
 

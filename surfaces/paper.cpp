@@ -395,7 +395,7 @@ void prz_polygons(int n, int code)
     }
     for (long hdc : contexts) {
         try {
-            fillpolygonsprn(n, hdc, plotvars.surfc1, plotvars.surfc2);
+            fillpolygonsprn(n, hdc, drz.surfc1, drz.surfc2);
         } catch (const runtime::vberror &) {
         }
     }

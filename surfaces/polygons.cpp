@@ -1,6 +1,8 @@
 // Plot-window device contexts, the display's capability test, the filled
 // curve areas of surface and polar plots, and the length conversions.
 #include "shell/state.h"
+#include "dataset/state.h"
+#include "shell/shellcmds.h"
 #include "surfaces/internal.h"
 #include "surfaces/surfaces.h"
 
@@ -80,7 +82,7 @@ void getplotdc(int whichdc, int n)
             disable(options, "Check2");
             drz.nobackpic = QStringLiteral("o");
         }
-        const bool tooBig = plot::curves::cv.blockdim + 2 > plot::curves::cv.maxpoly && plot::curves::cv.ncurves > plot::curves::cv.maxcurves;
+        const bool tooBig = plot::curves::cv.blockdim + 2 > plot::curves::cv.maxpoly && dataset::ds.ncurves > plot::curves::cv.maxcurves;
         if (gdi::GetDeviceCaps(ic, gdi::POLYGONALCAPS) <= 0 || tooBig) {
             disable(options, "Option6");
             drz.nosurface = QStringLiteral("o");
@@ -93,19 +95,21 @@ int fillpolygons(int n, long hdc, long, long)
 {
     const int brush = fillstylemap(options::plotopts.fillstyle, 0);
     const int extra = extraVertices(n);
-    for (plotvars.curcurve = 1; plotvars.curcurve <= plotvars.wincurves[n]; ++plotvars.curcurve) {
-        const int c = plotvars.curcurve;
-        const long color = plotvars.curvecolor[c][n];
+    for (drz.curcurve = 1; drz.curcurve <= drz.wincurves[n]; ++drz.curcurve) {
+        const int c = drz.curcurve;
+        const long color = drz.curvecolor[c][n];
         long fill = color;
+        // The hatch colour is the one the shell's colour command chose.
+        const long hatch = shell::cmds.hatchcolor;
         if (brush != -1)
-            fill = drz.hatchcolor != 0 ? drz.hatchcolor : 13434879;
-        prochangecol(n, 0, QStringLiteral("drawf"), plotvars.winfillstyle[n], color, fill);
+            fill = hatch != 0 ? hatch : 13434879;
+        prochangecol(n, 0, QStringLiteral("drawf"), drz.winfillstyle[n], color, fill);
         const long points = plot::curves::cv.curvepoints[c];
         if (points > MaxFilledPoints)
             continue;
         if (options::plotopts.borderline == u"solid" || options::plotopts.plotcode[n] == u"P")
             setscreenpen(0, color, color, 1);
-        loadVertices(plotvars.winpoly[n][c], points + extra);
+        loadVertices(drz.winpoly[n][c], points + extra);
         gdi::Polygon(hdc, pointBuffer().data(), long(pointBuffer().size()));
     }
     return 0;
@@ -114,17 +118,17 @@ int fillpolygons(int n, long hdc, long, long)
 int fillpolygonsprn(int n, long hdc, long, long)
 {
     const int extra = extraVertices(n);
-    for (plotvars.curcurve = 1; plotvars.curcurve <= plotvars.wincurves[n]; ++plotvars.curcurve) {
-        const int c = plotvars.curcurve;
+    for (drz.curcurve = 1; drz.curcurve <= drz.wincurves[n]; ++drz.curcurve) {
+        const int c = drz.curcurve;
         const long points = plot::curves::cv.curvepoints[c];
         if (points > MaxFilledPoints)
             continue;
-        loadVertices(plotvars.prnpoly[c], points + extra);
+        loadVertices(drz.prnpoly[c], points + extra);
         if (drz.paperout > 0) {
-            const long color = plotvars.curvecolor[c][n];
+            const long color = drz.curvecolor[c][n];
             // The window's fill style, so that the printout shows the
             // filling the window shows (kind 0 maps it to its brush).
-            prz_fillstyle(plotvars.winfillstyle[n], 0);
+            prz_fillstyle(drz.winfillstyle[n], 0);
             prz_forecolor(color);
             prz_fillcolor({0, color});
         }

@@ -1,4 +1,5 @@
 #pragma once
+// drz: the drawing layer's state, "drz" as in the drz_ drawing routines (surfaces).
 // Shared state of the drawing layer: the targets checked last, the bound
 // pictures, the tracked text positions and margins, the paper output of the
 // pass, the pens and brushes and the plot-frames object. One instance,
@@ -7,6 +8,7 @@
 #include "surfaces/nestimg.h"
 #include "platform/runtime/array.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -69,9 +71,21 @@ struct DrawingState {
     QString nopapershown;
     runtime::Array<long, 0, 16> windc;
     QString nobackpic, nosurface;
-    long hatchcolor = 0;
-    int twipsx = 15, twipsy = 15;
     graphobj screenpen, fillbrush, paperpen, paperbrush;
+
+    // --- the filled areas of the curves --------------------------------------
+    // The plot content fills them in as it draws the curves; the polygon
+    // fills of this layer read them.
+    runtime::DynArray<runtime::Array<long, 0, 16>> curvecolor;  // [curve][window]
+    runtime::Array<int, 0, 16> wincurves;     // curves drawn in each window
+    runtime::Array<int, 0, 16> winfillstyle;  // fill style 0..7 of each window's filled areas
+    // Polygon points in device units: winpoly[window][curve][point], prnpoly[curve][point].
+    runtime::Array<runtime::DynArray<runtime::DynArray<QPoint>>, 0, 16> winpoly;
+    runtime::DynArray<runtime::DynArray<QPoint>> prnpoly;
+    // The pen and fill colours of the surface polygons.
+    long surfc1 = 0, surfc2 = 0;
+    // The curve being drawn or filled.
+    int curcurve = 0;
     // Made by the start-up routine (its frames measure the screen).
     std::unique_ptr<nestimg> nest;
 };

@@ -5,7 +5,6 @@
 // brush objects, filled curve polygons and the unit conversions.
 #include "surfaces/graphobj.h"
 #include "surfaces/nestimg.h"
-#include "surfaces/plotvars.h"
 #include "surfaces/registry.h"
 #include "surfaces/state.h"
 

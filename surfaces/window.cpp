@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
+#include "shell/state.h"
 
 #include <cmath>
 
@@ -481,9 +482,9 @@ float drz_borderheight(int code, int index, const QString &unit)
         return 0;
     const double height = t.form->Height() - t.form->ScaleHeight();
     if (unit == u"p" || unit == u"tp")
-        return float(height / drz.twipsy);
+        return float(height / shell::shell.twipsy);
     if (unit == u"t" || unit == u"pt")
-        return float(height * drz.twipsy);
+        return float(height * shell::shell.twipsy);
     return float(height);
 }
 
@@ -495,7 +496,7 @@ float drz_innerheight(int code, int index, const QString &unit)
         height = t.form->ScaleHeight();
     else if (t.picture)
         height = t.picture->Height();
-    return float(unit == u"t" ? height * drz.twipsy : height);
+    return float(unit == u"t" ? height * shell::shell.twipsy : height);
 }
 
 int drz_charfactor()

@@ -1,4 +1,5 @@
 #pragma once
+// ws: the web-service caller's state, "web service" (webservices).
 // The state of the web-service caller, kept for the whole run of the
 // program: the parameter record and the form's field table, the change
 // counters, the connection and the selection of the WSDL. The path of the

@@ -193,7 +193,7 @@ bool outofrange(const QString &text)
     if (!plainnumeric(text))
         return false;
     const std::int16_t v = runtime::CInt(text);
-    return v < 1 || v > cv.ncurves;
+    return v < 1 || v > dataset::ds.ncurves;
 }
 
 } // namespace
@@ -247,7 +247,7 @@ void Feuille7::ListeModifiable5_Click()
             po.curvefilteron = QStringLiteral("o");
         }
         pf.su.keepscales = po.curvefiltermark == u"*" ? QStringLiteral("o") : QStringLiteral("n");
-    } else if (!plainnumeric(filtertext) && filtertext == QStringLiteral("1-") + QString::number(cv.ncurves)) {
+    } else if (!plainnumeric(filtertext) && filtertext == QStringLiteral("1-") + QString::number(dataset::ds.ncurves)) {
         firstcurve = 0;
         lastcurve = 0;
         if (po.curvefilteron != u"o")
@@ -263,7 +263,7 @@ void Feuille7::ListeModifiable5_Click()
             shown = QString::number(firstcurve) + QStringLiteral("-") + QString::number(lastcurve);
         }
     } else if (outofrange(filtertext)) {
-        shown = QStringLiteral("1-") + QString::number(cv.ncurves);
+        shown = QStringLiteral("1-") + QString::number(dataset::ds.ncurves);
     }
     if (shown.isEmpty())
         return;

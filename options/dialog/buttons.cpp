@@ -4,6 +4,7 @@
 // mode "presolution" only an acknowledgement; close and cancel hide the
 // dialog and, under "center", stop the plot that showed it.
 #include "options/dialog/dialog.h"
+#include "dataset/state.h"
 #include "options/dialog/feuille7.h"
 #include "options/dialog/flags.h"
 #include "options/dialog/links.h"
@@ -64,13 +65,13 @@ void selcurves(std::int16_t &first, std::int16_t &last)
 {
     if (first == 0 && last == 0) {
         first = 1;
-        last = cv.ncurves;
+        last = dataset::ds.ncurves;
     }
     plot::content::ContentState &p = plot::content::pc;
-    p.curvesel.redim(0, cv.ncurves);
+    p.curvesel.redim(0, dataset::ds.ncurves);
     p.nselcurves = 0;
     const int to = last == 0 ? first : last;
-    for (int c = std::max<int>(1, first); c <= std::min<int>(to, cv.ncurves); ++c) {
+    for (int c = std::max<int>(1, first); c <= std::min<int>(to, dataset::ds.ncurves); ++c) {
         p.curvesel[c] = 1;
         ++p.nselcurves;
     }

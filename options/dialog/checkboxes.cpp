@@ -22,7 +22,6 @@
 #include "shell/shellcmds.h"
 #include "shell/state.h"
 #include "shell/utils.h"
-#include "surfaces/plotvars.h"
 #include "surfaces/state.h"
 
 #include <initializer_list>
@@ -229,11 +228,11 @@ void Feuille7::Coche14_Click()
     // The colours are added as whole 24-bit numbers, each divided by the
     // number of curves first, not component by component.
     std::int32_t sum = 0;
-    int &c = surfaces::plotvars.curcurve;
+    int &c = surfaces::drz.curcurve;
     const auto &palette = plot::content::pc.palette;
-    for (c = 1; c <= cv.ncurves; ++c) {
+    for (c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t colour = cv.coloropt != 0 ? palette[cv.reccolor[c]] : palette[c % 139];
-        sum += colour / cv.ncurves;
+        sum += colour / dataset::ds.ncurves;
     }
     shell::cmds.autobackcolor = 0xFFFFFF - sum;
     pf.su.autoback = QStringLiteral("O");
@@ -260,7 +259,7 @@ void Feuille7::Coche18_Click()
 void Feuille7::coche17_Click()
 {
     pf.su.cumulopt = flag(ticked(coche17), "O", "n");
-    if (!isO(pf.su.cumulopt) || cv.ncurves < 2) {
+    if (!isO(pf.su.cumulopt) || dataset::ds.ncurves < 2) {
         if (cv.cumulcurves.size() > 1)
             cv.cumulcurves[1] = 1;
         return;
@@ -275,7 +274,7 @@ void Feuille7::cumulanswer()
     QString proposal = cumullist;
     if (proposal.isEmpty()) {
         QStringList all;
-        for (int c = 1; c <= cv.ncurves; ++c)
+        for (int c = 1; c <= dataset::ds.ncurves; ++c)
             all << QString::number(c);
         proposal = all.join(u',');
     }
@@ -299,7 +298,7 @@ void Feuille7::cumulanswer()
                 break;
             }
             const std::int16_t c = runtime::CInt(item);
-            if (c < 1 || c > cv.ncurves) {
+            if (c < 1 || c > dataset::ds.ncurves) {
                 good = false;
                 break;
             }

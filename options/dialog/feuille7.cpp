@@ -3,6 +3,7 @@
 // last plot type and its layout and closing events.
 #include "options/dialog/feuille7.h"
 
+#include "messages/result.h"
 #include "options/dialog/dialog.h"
 #include "options/dialog/flags.h"
 #include "options/dialog/links.h"
@@ -17,6 +18,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
 #include "plot/content/content.h"
+#include "plot/content/state.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
 #include "plot/content/state.h"
@@ -336,7 +338,7 @@ void Feuille7::Form_QueryUnload(int &cancel, int unloadMode)
 void Feuille7::initoptions()
 {
     PlotOptions &po = plotopts;
-    cv.cumulcurves.redim(0, cv.ncurves);
+    cv.cumulcurves.redim(0, dataset::ds.ncurves);
     if (shell::forms.formstate[7][0] == u"loaded")
         return;
     // The layout scales the controls, not their texts: the font follows the
@@ -366,7 +368,7 @@ void Feuille7::initoptions()
     saveplotopts();
     plot::content::resetplotopts();
     shell::cmds.backpicok = 0;
-    po.donecurve = 0;
+    plot::content::pc.donecurve = 0;
     pf.su.fixedscale.clear();
     pf.printopt.clear();
     po.pointmark = 1;
@@ -417,7 +419,7 @@ bool Feuille7::initpreglage()
 {
     const QString text = messages::msgtext(416) + dataset::ds.tuningpath + messages::msgtext(417)
                          + QString::number(shell::shell.scrwidth) + messages::msgtext(418)
-                         + runtime::CStr(shell::settings.plotfontsize) + messages::msgtext(419);
+                         + runtime::CStr(messages::resfont.plotfontsize) + messages::msgtext(419);
     if (messages::msgbox(1, text, 33, QStringLiteral("confirmation")) == 2) {
         messages::markcancelled();
         ++messages::ops.opcount;
@@ -448,9 +450,9 @@ void Feuille7::initcenter()
             ListeModifiable3.AddItem(QString::number(i));
             ListeModifiable4.AddItem(QString::number(i));
         }
-        if (cv.ncurves >= 2) {
-            ListeModifiable5.AddItem(QStringLiteral("1-") + QString::number(cv.ncurves));
-            for (int i = 1; i <= cv.ncurves; ++i) {
+        if (dataset::ds.ncurves >= 2) {
+            ListeModifiable5.AddItem(QStringLiteral("1-") + QString::number(dataset::ds.ncurves));
+            for (int i = 1; i <= dataset::ds.ncurves; ++i) {
                 ListeModifiable5.AddItem(QString::number(i));
                 ListeModifiable5.AddItem(QString::number(i) + QStringLiteral("*"));
             }
@@ -606,13 +608,13 @@ void Feuille7::list_custom(int n)
         ListeModifiable4.setText(QStringLiteral("N/A"));
         break;
     case 5:
-        if (cv.ncurves < 2) {
+        if (dataset::ds.ncurves < 2) {
             ListeModifiable5.setText(QStringLiteral("n/a"));
             ListeModifiable5.setEnabled(false);
             filteravail = 0;
         } else {
             ListeModifiable5.setEnabled(true);
-            ListeModifiable5.setText(QStringLiteral("1-") + QString::number(cv.ncurves));
+            ListeModifiable5.setText(QStringLiteral("1-") + QString::number(dataset::ds.ncurves));
             filteravail = 1;
         }
         break;
@@ -712,7 +714,7 @@ void saveplotopts()
     s.polarplot = po.polarplot;
     s.thickness = pf.sc.thickness;
     s.backpicok = shell::cmds.backpicok;
-    s.donecurve = po.donecurve;
+    s.donecurve = plot::content::pc.donecurve;
     s.fixedscale = pf.su.fixedscale;
     s.printopt = pf.printopt;
     s.pointmark = po.pointmark;
@@ -736,7 +738,7 @@ void restoreplotopts()
     po.polarplot = s.polarplot;
     pf.sc.thickness = s.thickness;
     shell::cmds.backpicok = s.backpicok;
-    po.donecurve = s.donecurve;
+    plot::content::pc.donecurve = s.donecurve;
     pf.su.fixedscale = s.fixedscale;
     pf.printopt = s.printopt;
     po.pointmark = s.pointmark;

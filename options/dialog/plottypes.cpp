@@ -1,6 +1,7 @@
 // The plot-type buttons of the options dialog, its pattern, direction and
 // point-mark lists, and the check of the options against the data set.
 #include "options/dialog/dialog.h"
+#include "dataset/state.h"
 #include "options/dialog/feuille7.h"
 #include "options/dialog/flags.h"
 #include "options/dialog/links.h"
@@ -14,7 +15,6 @@
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
 #include "shell/state.h"
-#include "surfaces/plotvars.h"
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
@@ -285,15 +285,15 @@ void Feuille7::enacoche14()
 {
     pf.su.autoback = QStringLiteral("n");
     bool light = false;
-    int &c = surfaces::plotvars.curcurve;
-    for (c = 1; c <= cv.ncurves; ++c) {
+    int &c = surfaces::drz.curcurve;
+    for (c = 1; c <= dataset::ds.ncurves; ++c) {
         if (cv.coloropt == 1
             && plot::content::islight(plot::content::pc.palette[cv.reccolor[c]]) != 0) {
             light = true;
             break;
         }
     }
-    Coche14.setEnabled(light || cv.ncurves > 15);
+    Coche14.setEnabled(light || dataset::ds.ncurves > 15);
 }
 
 void Feuille7::enacoche17()
@@ -316,7 +316,7 @@ void Feuille7::Liste1_Click()
         const Pattern &p = fillpatterns[style];
         if (entry == QString::fromUtf8(p.french) || entry == QString::fromUtf8(p.english)) {
             po.fillstyle = std::int16_t(style);
-            surfaces::plotvars.winfillstyle[cv.curgraph] = style;
+            surfaces::drz.winfillstyle[cv.curgraph] = style;
             return;
         }
     }

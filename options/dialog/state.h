@@ -1,4 +1,5 @@
 #pragma once
+// tunings: the options dialog's tuning state, left for later (options/dialog).
 // What OK of the options dialog and the settings command leave for later:
 // the paper orientation of the last tuning pass and whether the settings
 // command recorded a tuning. A test resets them with tunings = {}.

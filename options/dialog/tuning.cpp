@@ -4,6 +4,7 @@
 // label margins, and the user's shift is added for every ticked axis and
 // direction.
 #include "options/dialog/dialog.h"
+#include "messages/result.h"
 #include "options/dialog/feuille7.h"
 #include "options/dialog/flags.h"
 #include "options/dialog/links.h"
@@ -170,7 +171,7 @@ Feuille7::Next Feuille7::tuningpass()
         tuningfile = true;
     }
 
-    if (shell::settings.plotfontsize == 0 || shell::shell.scrwidth == 0) {
+    if (messages::resfont.plotfontsize == 0 || shell::shell.scrwidth == 0) {
         if (askwidthandsize() == Next::End)
             return Next::End;
     }
@@ -268,7 +269,7 @@ Feuille7::Next Feuille7::askwidthandsize()
                 continue;
             return Next::End;
         }
-        shell::settings.plotfontsize = float(size);
+        messages::resfont.plotfontsize = float(size);
         return Next::Go;
     }
 }
@@ -307,7 +308,7 @@ void Feuille7::applystoredtunings(int records, bool printeraxis)
     for (int k = 1; k <= records; ++k) {
         dataset::getrec(0, TuningFile, 0, k, 5, QStringLiteral("r"));
         const dataset::tuningrec &r = ds.tuningbuf;
-        if (r.fontsize != shell::settings.plotfontsize || r.scrwidth != shell::shell.scrwidth)
+        if (r.fontsize != messages::resfont.plotfontsize || r.scrwidth != shell::shell.scrwidth)
             continue;
         if (printeraxis && r.orient != tunings.paperorient)
             continue;
@@ -353,7 +354,7 @@ dataset::CurrentTuning currenttuning()
         now.margins[k][0] = m[k + 1][1];
         now.margins[k][1] = m[k + 1][2];
     }
-    now.plotfontsize = shell::settings.plotfontsize;
+    now.plotfontsize = messages::resfont.plotfontsize;
     now.scrwidth = shell::shell.scrwidth;
     now.paperorient = tunings.paperorient;
     return now;

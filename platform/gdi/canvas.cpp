@@ -392,6 +392,7 @@ void Canvas::printLine(const QString &text, bool endLine)
             painter->restore();
             endPaint(painter);
         }
+        printedPlaces_ << QStringLiteral("%1 %2 %3").arg(num(currentX_), num(currentY_), text);
         currentX_ += TextWidth(text);
         pendingLine_ += text;
     }

@@ -196,6 +196,9 @@ public:
     // The texts printed with Print since the last Cls, one entry per line
     // (a line still open after `Print x;` included).
     QStringList printedTexts() const;
+    // Each text printed since the last Cls with the position it was printed
+    // at, in the scale of that moment: "x y text", one entry per piece.
+    const QStringList &printedPlaces() const { return printedPlaces_; }
 
     // Lists the calls made ("Line 10,10,100,100,255"), one per entry, while set.
     void setRecorder(std::vector<QString> *log) { recorder_ = log; }
@@ -247,7 +250,12 @@ protected:
     // Fills the whole target with BackColor (and what a subclass puts under
     // it, such as a Picture).
     virtual void clearTarget() = 0;
-    void clearPrinted() { printedLines_.clear(); pendingLine_.clear(); }
+    void clearPrinted()
+    {
+        printedLines_.clear();
+        pendingLine_.clear();
+        printedPlaces_.clear();
+    }
 
 private:
     double unitsPerPixelX(int mode) const;
@@ -269,6 +277,7 @@ private:
     HDC hdc_ = 0;
     QStringList printedLines_;
     QString pendingLine_;
+    QStringList printedPlaces_;
     std::vector<QString> *recorder_ = nullptr;
 };
 

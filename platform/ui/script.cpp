@@ -38,7 +38,8 @@ constexpr int StepMs = 5;
 const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
                             QStringLiteral("type"), QStringLiteral("key"),
                             QStringLiteral("choose"), QStringLiteral("mouse"),
-                            QStringLiteral("snap"), QStringLiteral("text")};
+                            QStringLiteral("snap"), QStringLiteral("text"),
+                            QStringLiteral("textat")};
 
 // --- the grid and slider lines -------------------------------------------------
 // select FORM.CONTROL ROW COL [ROWSEL COLSEL], dblclick FORM.CONTROL ROW COL and
@@ -305,7 +306,7 @@ bool Script::parse(Action &action)
         return action.control.isEmpty() && keyStrokeOf(action.rest).has_value();
     }
     if (verb == QLatin1String("choose") || verb == QLatin1String("snap")
-        || verb == QLatin1String("text"))
+        || verb == QLatin1String("text") || verb == QLatin1String("textat"))
         return !action.rest.trimmed().isEmpty();
     if (verb == QLatin1String("mouse")) {
         const QStringList parts = action.rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -751,9 +752,9 @@ void Script::execute(const Action &action)
             fail(action.line, QStringLiteral("cannot write %1").arg(file));
         return;
     }
-    if (verb == QLatin1String("text")) {
+    if (verb == QLatin1String("text") || verb == QLatin1String("textat")) {
         QString lines;
-        for (const QString &line : surface->printedTexts())
+        for (const QString &line : verb == QLatin1String("text") ? surface->printedTexts() : surface->printedPlaces())
             lines += line + QLatin1Char('\n');
         if (!writeText(file, lines))
             fail(action.line, QStringLiteral("cannot write %1").arg(file));

@@ -10,6 +10,7 @@
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
+#include "messages/result.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
@@ -227,7 +228,7 @@ void backwinrect(int n)
         w = pf.plotwidth - r(l);
         break;
     case 2:
-        l = model ? 0 : pf.freecols * 8 * shell::settings.plotfontsize / 12.0;
+        l = model ? 0 : pf.freecols * 8 * messages::resfont.plotfontsize / 12.0;
         w = model ? pf.fp.winleft[n] : pf.fp.winleft[n] - r(l);
         break;
     default:
@@ -308,7 +309,7 @@ void setbackrect(float &left, float &top, float &width, float &height)
         width = model ? r(pf.plotwidth) - left : pf.plotwidth - pf.paperleft;
         break;
     case 2:
-        left = model ? 0 : pf.freecols * 8 * shell::settings.prnfontsize / pf.fp.prnfontref;
+        left = model ? 0 : pf.freecols * 8 * messages::resfont.prnfontsize / pf.fp.prnfontref;
         width = pf.paperleft;
         break;
     default:

@@ -178,7 +178,7 @@ void lateral(BarPen &pen, float b, float t, int q)
 
 void drawwindowbar(bool vertical, int kind, int step, float base, float across, std::int32_t colour)
 {
-    const int c = surfaces::plotvars.curcurve;
+    const int c = surfaces::drz.curcurve;
     const float tip = vertical ? float(cv.winpty(cv.curpoint, cv.curblock, c))
                                : float(cv.winptx(cv.curpoint, cv.curblock, c));
     BarPen pen(vertical, false, across, colour);

@@ -112,7 +112,7 @@ void drawcolorgrid(int &index)
 
 void fillsurface(int &index, int recordingflag)
 {
-    if (surfaces::plotvars.curcurve != pc.donecurve)
+    if (surfaces::drz.curcurve != pc.donecurve)
         return;
     const QString code = options::plotopts.plotcode[index];
     if (code != u"S" && code != u"P")
@@ -124,7 +124,7 @@ void fillsurface(int &index, int recordingflag)
         if (out == 2 || pf.printopt == u"O")
             return;
     }
-    surfaces::fillpolygons(index, surfaces::drz.windc[index], surfaces::plotvars.surfc1, surfaces::plotvars.surfc2);
+    surfaces::fillpolygons(index, surfaces::drz.windc[index], surfaces::drz.surfc1, surfaces::drz.surfc2);
 }
 
 void getwindc()

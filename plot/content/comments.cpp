@@ -7,6 +7,7 @@
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "messages/prompt.h"
+#include "messages/result.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
 #include "platform/files/filenum.h"
@@ -315,7 +316,7 @@ public:
 
     void margin(int a)
     {
-        const int width = runtime::CInt(pf.freecols * 10 / shell::settings.plotfontsize);
+        const int width = runtime::CInt(pf.freecols * 10 / messages::resfont.plotfontsize);
         const bool right = pf.plotx2 > 0;
         const float x = right ? (pf.plotcols + 1) * 8 : 8;
         for (int i = 1; i <= Records - a; ++i) {

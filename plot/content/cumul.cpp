@@ -4,8 +4,10 @@
 // the highest stack fit the plot.
 #include "plot/content/content.h"
 
+#include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/messages.h"
+#include "messages/result.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
 #include "shell/settingskeys.h"
@@ -131,7 +133,7 @@ struct Contribution {
 template <typename Visit>
 void walkcurves(const Axes &axes, Visit visit)
 {
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t n = drawnpoints(c);
         const Component own(cv.pointtab, axes.stacked, c);
         const Component abscissa(cv.pointtab, axes.abscissa, c);
@@ -147,11 +149,11 @@ void walkcurves(const Axes &axes, Visit visit)
 
 void stackvalues(const Axes &axes)
 {
-    pc.cumulvalues.redim({3, int(cv.blockdim), int(cv.nblocks), int(cv.ncurves)});
+    pc.cumulvalues.redim({3, int(cv.blockdim), int(cv.nblocks), int(dataset::ds.ncurves)});
     const std::int16_t w = plot::frame::isweightpass(0);
     const bool pointweights = cv.weighton == u"O" && w != 1 && (pf.passkind != u"final" || w != 0);
     cv.usecurvefactor = pointweights ? 0 : -1;
-    for (int c = 1; c <= cv.ncurves; ++c)
+    for (int c = 1; c <= dataset::ds.ncurves; ++c)
         cv.ycoef[c] = cv.weighton == u"O" && w == 0 && axes.stacked == 2 ? cv.curveweight[c] : 1.0f;
 
     // The first walk counts the curves at each place (a curve counts once,
@@ -227,7 +229,7 @@ void stackvalues(const Axes &axes)
 float largest(const Axes &axes)
 {
     float m = pc.cumulvalues(axes.stacked, 1, 1, 1);
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const Component stack(pc.cumulvalues, axes.stacked, c);
         const std::int32_t n = std::min(cv.maxstored, std::max(drawnpoints(c), 0));
         std::int16_t block = 1;
@@ -241,7 +243,7 @@ float largest(const Axes &axes)
     }
     if (cv.maxstored > 0)
         plot::curves::pointplace(cv.maxstored, cv.curblock, cv.curpoint);
-    surfaces::plotvars.curcurve = cv.ncurves + 1;
+    surfaces::drz.curcurve = dataset::ds.ncurves + 1;
     return m;
 }
 
@@ -280,7 +282,7 @@ bool stackhorizontally(float m)
         plot::frame::failplot();
         return false;
     }
-    pf.sc.xscale = (double(pf.plotwidth) - (double(pf.sc.labelchars) + 4.5) * shell::settings.plotfontsize) / span;
+    pf.sc.xscale = (double(pf.plotwidth) - (double(pf.sc.labelchars) + 4.5) * messages::resfont.plotfontsize) / span;
     pf.sc.winxscale[cv.curgraph] = pf.sc.xscale;
     if (pf.plotx2 <= 0) {
         pf.xorigin = pf.sc.xshift == u"O" ? -pf.plotx2 : 0;

@@ -4,6 +4,7 @@
 // a model picture of the program's own engine its colour grid instead.
 #include "plot/content/content.h"
 
+#include "messages/result.h"
 #include "plot/content/bands.h"
 #include "plot/content/curvewalk.h"
 #include "plot/content/links.h"
@@ -40,7 +41,7 @@ namespace {
 
 using plot::curves::cv;
 using plot::frame::pf;
-using surfaces::plotvars;
+using surfaces::drz;
 
 // Above this the colour-grid pass tells how long the picture took.
 constexpr qint64 GridNoticeMs = 30000;
@@ -119,7 +120,7 @@ void gridpass(int &index, int windowflag, int recordingflag)
         if (ms > GridNoticeMs)
             messages::msgbox(0, messages::msgtext(1063) + elapsedtext(ms), 64, QStringLiteral("information"));
     }
-    pc.donecurve = std::int16_t(plotvars.curcurve);
+    pc.donecurve = std::int16_t(drz.curcurve);
 }
 
 // --- preparation and the title loop --------------------------------------------------
@@ -132,7 +133,7 @@ struct PassValues {
 void legendtarget(int index)
 {
     surfaces::nestimg *nest = surfaces::drz.nest.get();
-    const bool many = plot::frame::minint(pc.drawcount, std::int16_t(plotvars.wincurves[index])) >= 16;
+    const bool many = plot::frame::minint(pc.drawcount, std::int16_t(drz.wincurves[index])) >= 16;
     if (!nest)
         return;
     if (!many) {
@@ -173,17 +174,17 @@ PassValues prepare(int &index, int windowflag, int recordingflag)
         totals.redim(0, index, true);
     preservadimcolem(index);
     totals[index] = 0;
-    cv.curvepal.redim(0, cv.ncurves, true);
-    for (int c = 1; c <= cv.ncurves; ++c)
+    cv.curvepal.redim(0, dataset::ds.ncurves, true);
+    for (int c = 1; c <= dataset::ds.ncurves; ++c)
         cv.curvepal[c] = plot::curves::curvepalidx(c);
     curvelist();
     regressionprep();
     v.sizefactor = pf.sizefactor;
-    v.winfont = shell::settings.plotfontsize * 8 / std::max<float>(pf.fp.winfontref, 1);
-    v.prnfont = shell::settings.prnfontsize * 8 / std::max<float>(pf.fp.prnfontref, 1);
+    v.winfont = messages::resfont.plotfontsize * 8 / std::max<float>(pf.fp.winfontref, 1);
+    v.prnfont = messages::resfont.prnfontsize * 8 / std::max<float>(pf.fp.prnfontref, 1);
     legendtarget(index);
     if (pf.su.cumulopt == u"O")
-        pc.cumpty.redim({std::max<int>(cv.blockdim, 1), std::max<int>(cv.nblocks, 1), int(cv.ncurves)});
+        pc.cumpty.redim({std::max<int>(cv.blockdim, 1), std::max<int>(cv.nblocks, 1), int(dataset::ds.ncurves)});
     return v;
 }
 
@@ -202,16 +203,16 @@ void regressionends(int c)
 
 void titlecurve(int &index, int windowflag, const PassValues &v, int c)
 {
-    plotvars.curcurve = c;
+    drz.curcurve = c;
     const std::int32_t colour = curvecolour(c);
     pf.su.curcolor = colour;
-    if (polarorsurface() && plotvars.curvecolor.size() > c)
-        plotvars.curvecolor[c][index] = colour;
+    if (polarorsurface() && drz.curvecolor.size() > c)
+        drz.curvecolor[c][index] = colour;
     setmarkangles(marksides(c));
     surfaces::drz_fillcolor(191, index, surfaces::colorpair{0, colour});
     if (pc.curpaper > 0)
         surfaces::prz_fillcolor(surfaces::colorpair{0, colour});
-    if (plotvars.wincurves[index] >= 16) {
+    if (drz.wincurves[index] >= 16) {
         const std::int16_t length = std::int16_t(cv.curvenames[c].trimmed().size());
         pc.wincolour[c][index] = colour;
         pc.winnamelen[c][index] = length;
@@ -323,7 +324,7 @@ float printerscale(float prn, std::int16_t logical)
 
 void PaperPass::polygon(std::int32_t i)
 {
-    auto &poly = plotvars.prnpoly[c_];
+    auto &poly = drz.prnpoly[c_];
     if (poly.ubound() < i + 2)
         poly.redim(0, i + 2, true);
     const float fx = printerscale(pf.su.paperscalew, pf.sc.scalew);
@@ -461,18 +462,18 @@ void setpassflags(int)
 
 void curvelist()
 {
-    const bool selection = plot::frame::minint(pc.nselcurves, cv.ncurves) > 0;
-    pc.drawcount = selection ? pc.nselcurves : cv.ncurves;
+    const bool selection = plot::frame::minint(pc.nselcurves, dataset::ds.ncurves) > 0;
+    pc.drawcount = selection ? pc.nselcurves : dataset::ds.ncurves;
     pc.drawlist.redim(0, std::max<int>(pc.drawcount, 0));
     int k = 0;
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         if (!selection || pc.curvesel[c] == 1) {
             if (k < pc.drawcount)
                 pc.drawlist[++k] = std::int16_t(c);
         }
     }
-    plotvars.wincurves[cv.curgraph] = cv.ncurves;
-    plotvars.curcurve = cv.ncurves + 1;
+    drz.wincurves[cv.curgraph] = dataset::ds.ncurves;
+    drz.curcurve = dataset::ds.ncurves + 1;
 }
 
 void preservadimcolem(int n)
@@ -483,7 +484,7 @@ void preservadimcolem(int n)
     const int b2 = b1 == 0 || colours[0].size() == 0 ? 0 : colours[0].ubound();
     pf.cursubmodule = QStringLiteral("preservadimcolem");
     try {
-        const int curves = std::max<int>(b1, cv.ncurves);
+        const int curves = std::max<int>(b1, dataset::ds.ncurves);
         const int windows = b1 == 0 ? n : std::max(b2, n);
         runtime::DynArray<runtime::DynArray<std::int32_t>> newcolours(0, curves);
         runtime::DynArray<runtime::DynArray<std::int16_t>> newlengths(0, curves);
@@ -519,15 +520,15 @@ void courbes(int &index, int windowflag, int recordingflag)
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     PassValues values;
     scope.step([&] { tolerant([&] { values = prepare(index, windowflag, recordingflag); }); });
-    for (int c = 1; c <= plotvars.wincurves[index] && !scope.abandoned(); ++c) {
+    for (int c = 1; c <= drz.wincurves[index] && !scope.abandoned(); ++c) {
         if (filteredout(c))
             continue;
         scope.step([&] { tolerant([&] { titlecurve(index, windowflag, values, c); }); });
     }
     int paperside = 0;
     int c = 1;
-    for (; c <= plotvars.wincurves[index] && !scope.abandoned(); ++c) {
-        plotvars.curcurve = c;
+    for (; c <= drz.wincurves[index] && !scope.abandoned(); ++c) {
+        drz.curcurve = c;
         scope.step([&] {
             tolerant([&] {
                 if (c >= 2) {
@@ -548,13 +549,13 @@ void courbes(int &index, int windowflag, int recordingflag)
             });
         });
     }
-    plotvars.curcurve = c;
+    drz.curcurve = c;
     pf.mfcorner1.clear();
     pf.su.mfcorner2.clear();
     plot::frame::busyclose(cv.totalpoints);
     if (polarorsurface()) {
         surfaces::drz_autoredraw(191, index, 0);
-        pc.donecurve = std::int16_t(plotvars.curcurve);
+        pc.donecurve = std::int16_t(drz.curcurve);
     }
     if (pc.curpaper > 0)
         surfaces::prz_drawwidth(1);

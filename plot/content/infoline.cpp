@@ -2,6 +2,7 @@
 // of the labels, the shifted bounds, the origin shifts and the value at the
 // end of the x axis.
 #include "plot/content/content.h"
+#include "messages/result.h"
 #include "plot/content/infogroups.h"
 
 #include "messages/errors.h"
@@ -145,7 +146,7 @@ void windowline(int w, int q)
     boundtexts(w);
     pc.scrfactor = shell::shell.scrwidth / 640.0f;
     pc.inforow = (pf.winrows - 1) * 16 * pf.sizefactor;
-    const float fontsize = shell::settings.plotfontsize;
+    const float fontsize = messages::resfont.plotfontsize;
     const bool reduced = fontsize > 10;
     if (reduced)
         surfaces::drz_fontsize(PlotPicture, w, 10);
@@ -207,7 +208,7 @@ void infotab(int w, int kind, int q)
     case 1:
         target = pf.plotx2 > 0 || pf.freecols <= 0
                      ? 0
-                     : pf.freecols * shell::settings.plotfontsize / pf.fp.winfontref * 8 + 1;
+                     : pf.freecols * messages::resfont.plotfontsize / pf.fp.winfontref * 8 + 1;
         from = pc.infoendx;
         break;
     case 2:

@@ -2,6 +2,7 @@
 // pass through lastlin, and the line of the polar driver below the plot.
 // Each piece is printed on its own, with nothing between pieces.
 #include "plot/content/content.h"
+#include "messages/result.h"
 #include "plot/content/infogroups.h"
 #include "plot/content/links.h"
 
@@ -106,7 +107,7 @@ void lastplin(int q, int recordingflag)
         return;
     shell::shell.modword = QStringLiteral("center");
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    const float fontsize = shell::settings.prnfontsize;
+    const float fontsize = messages::resfont.prnfontsize;
     const bool reduced = fontsize > 10;
     float row = 0;
     scope.step([&] {
@@ -131,7 +132,7 @@ void infotabp(int kind, int q)
     float x = 0;
     switch (kind) {
     case 1:
-        x = startx(shell::settings.prnfontsize);
+        x = startx(messages::resfont.prnfontsize);
         break;
     case 2:
         x = (q / 2.0f - 1) * 8 * pf.sizefactor;
@@ -173,7 +174,7 @@ void lastlinp(int, int recordingflag)
     const float f = pf.sc.sizefactor0;
     if (pf.fp.graphcols == 0)
         pf.fp.graphcols = 80;
-    const float fontsize = shell::settings.prnfontsize;
+    const float fontsize = messages::resfont.prnfontsize;
     const bool reduced = fontsize > 10;
     if (reduced)
         surfaces::prz_fontsize(10);

@@ -4,6 +4,7 @@
 // and thin segments in a thin pen go through the batched runs instead.
 #include "plot/content/content.h"
 
+#include "dataset/state.h"
 #include "plot/content/bands.h"
 #include "plot/content/curvewalk.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 using plot::curves::cv;
 using plot::frame::pf;
-using surfaces::plotvars;
+using surfaces::drz;
 
 constexpr float Pi = 3.1415927f;
 
@@ -80,7 +81,7 @@ bool barsdrawn()
 // The walk of one call of courbe2.
 class CurveWalk {
 public:
-    CurveWalk(int &graph, int draw) : graph_(graph), draw_(draw), c_(plotvars.curcurve) {}
+    CurveWalk(int &graph, int draw) : graph_(graph), draw_(draw), c_(drz.curcurve) {}
     void run();
 
 private:
@@ -374,7 +375,7 @@ void CurveWalk::run()
     const std::int32_t n = cv.curvepoints[c_] - cv.skippoints;
     cumul_ = pf.su.cumulopt == u"O" && plot::curves::iscumulcurve(c_) == 1;
     if (cumul_ && pc.cumpty.empty())
-        pc.cumpty.redim({int(cv.blockdim), std::max<int>(cv.nblocks, 1), int(cv.ncurves)});
+        pc.cumpty.redim({int(cv.blockdim), std::max<int>(cv.nblocks, 1), int(dataset::ds.ncurves)});
     if (draw_ == 1 && isO(pc.cursurface) && isO(pc.polyfill) && n >= 1) {
         runtime::DynArray<QPoint> &poly = plot::frame::polyslot(graph_, c_);
         if (poly.ubound() < n + 2)
@@ -451,7 +452,7 @@ void courbe2(int &graph, int draw, int)
 
 bool ovfclip()
 {
-    const int c = plotvars.curcurve;
+    const int c = drz.curcurve;
     const std::int32_t p = cv.curpoint;
     const int b = cv.curblock;
     float x = cv.winptx(p, b, c), y = cv.winpty(p, b, c);

@@ -20,7 +20,7 @@ namespace {
 
 using plot::curves::cv;
 using plot::frame::pf;
-using surfaces::plotvars;
+using surfaces::drz;
 
 // Printer units per paper unit along both axes.
 float printerfactor()
@@ -50,8 +50,8 @@ QPoint rounded(float x, float y)
 void courbe3(int &graph, int pass)
 {
     pf.cursubmodule = QStringLiteral("courbe3");
-    plotvars.wincurves[graph] = cv.ncurves;
-    const int c = plotvars.curcurve;
+    drz.wincurves[graph] = dataset::ds.ncurves;
+    const int c = drz.curcurve;
     const bool paper = plot::frame::setpaperout(surfaces::isrecording(pass)) > 0;
     const std::int32_t n = placeable(dataset::ds.storedpoints[c]);
     const float cx = cv.polarcentre[graph][1], cy = cv.polarcentre[graph][2];
@@ -61,8 +61,8 @@ void courbe3(int &graph, int pass)
         runtime::DynArray<QPoint> &poly = plot::frame::polyslot(graph, c);
         if (poly.ubound() < n + 1)
             poly.redim(0, n + 1, true);
-        if (paper && plotvars.prnpoly.size() > 0 && plotvars.prnpoly[c].size() <= n + 1)
-            plotvars.prnpoly[c].redim(0, n + 1, true);
+        if (paper && drz.prnpoly.size() > 0 && drz.prnpoly[c].size() <= n + 1)
+            drz.prnpoly[c].redim(0, n + 1, true);
     }
     cv.curblock = 1;
     for (cv.curpoint = 1; cv.curpoint <= n; ++cv.curpoint) {
@@ -85,9 +85,9 @@ void courbe3(int &graph, int pass)
             poly[v] = rounded(cv.winptx(v, 1, c), cv.winpty(v, 1, c));
         }
         poly[k + 1] = rounded(cv.winptx(1, 1, c), cv.winpty(1, 1, c));
-        if (!paper || plotvars.prnpoly.size() == 0)
+        if (!paper || drz.prnpoly.size() == 0)
             continue;
-        runtime::DynArray<QPoint> &prn = plotvars.prnpoly[c];
+        runtime::DynArray<QPoint> &prn = drz.prnpoly[c];
         auto onprinter = [&](std::int32_t v) {
             return rounded(f * cv.paperptx(v, 1, c) + pf.prnpolarx, f * cv.paperpty(v, 1, c) + pf.prnpolary);
         };

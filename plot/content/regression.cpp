@@ -3,6 +3,7 @@
 // date axis the yearly relative rate, in percent.
 #include "plot/content/content.h"
 
+#include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "messages/msgtext.h"
@@ -54,7 +55,7 @@ QString note(const ContentState::RegrLine &line)
 void undetermined(int c)
 {
     const QString text = messages::msgtext(784) + QLatin1Char(' ') + messages::msgtext(577) + QLatin1Char(' ')
-                         + QString::number(c) + QLatin1Char('/') + QString::number(cv.ncurves);
+                         + QString::number(c) + QLatin1Char('/') + QString::number(dataset::ds.ncurves);
     messages::msgbox(0, text, Exclamation, messages::msgtext(37));
 }
 
@@ -110,10 +111,10 @@ void fitcurve(int c)
 void drregression()
 {
     pf.cursubmodule = QStringLiteral("drregression");
-    pc.regrcoefs.redim(0, cv.ncurves);
-    pc.regrtext.redim(0, cv.ncurves);
+    pc.regrcoefs.redim(0, dataset::ds.ncurves);
+    pc.regrtext.redim(0, dataset::ds.ncurves);
     try {
-        for (int c = 1; c <= cv.ncurves; ++c)
+        for (int c = 1; c <= dataset::ds.ncurves; ++c)
             fitcurve(c);
         pc.regrdone = 1;
     } catch (const runtime::vberror &e) {

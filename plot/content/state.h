@@ -1,4 +1,5 @@
 #pragma once
+// pc: the plot content's state, "plot content" (plot/content).
 // Shared state of the plot content: the colour tables, the curve style and
 // mark of the point being drawn, the bars and stacked values of histograms,
 // the titles, information line and background picture of the plot. Header-only,
@@ -11,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace plot::content {
@@ -28,8 +30,9 @@ struct ContentState {
     // Start and end angles (radians) of the cone mark of the current curve.
     float markstart = 0, markend = 0;
     // The colour tables of a model picture: components 0..255 of entries
-    // 0..palcount, as the companion's palette reader leaves them.
-    runtime::Array<std::int16_t, 0, 255> palred{}, palgreen{}, palblue{};
+    // 0..palcount, as the companion's palette reader leaves them when the
+    // model loader reads the picture's palette.
+    std::array<std::int16_t, 256> palred{}, palgreen{}, palblue{};
     std::int16_t palcount = 0;
     // "o" when the point before the current one inside the selection
     // rectangle was found, "n" when not.

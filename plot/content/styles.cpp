@@ -28,7 +28,7 @@ constexpr float MarkRadius = 3;
 
 int curcurve()
 {
-    return surfaces::plotvars.curcurve;
+    return surfaces::drz.curcurve;
 }
 
 bool fullcircle()
@@ -81,7 +81,7 @@ void setcurstyle(int)
     setmarkangles(sides);
     surfaces::drz_forecolor(191, g, pf.su.curcolor);
     if (options::plotopts.surfaceopt == u"O")
-        surfaces::plotvars.curvecolor[c][g] = pf.su.curcolor;
+        surfaces::drz.curvecolor[c][g] = pf.su.curcolor;
     // Odd curves get hollow marks, even ones filled marks.
     const bool even = c % 2 == 0;
     const int style = even ? 0 : 1;

@@ -2,7 +2,9 @@
 // their legend marks, on the plot window and on paper.
 #include "plot/content/content.h"
 
+#include "dataset/state.h"
 #include "messages/errors.h"
+#include "messages/result.h"
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
@@ -22,7 +24,7 @@ namespace {
 
 using plot::curves::cv;
 using plot::frame::pf;
-using surfaces::plotvars;
+using surfaces::drz;
 
 constexpr int PlotPicture = 191;
 constexpr std::int32_t FrameGrey = 0xC0C0C0;
@@ -104,7 +106,7 @@ void advancewindowcounter(int g)
 {
     auto &rs = pf.runstate;
     if (rs.titlewin == g) {
-        const int n = plotvars.wincurves[g];
+        const int n = drz.wincurves[g];
         if (n == 0)
             runtime::raise(runtime::err::DivisionByZero);
         rs.titlecount = std::int16_t((rs.titlecount + 1) % n);
@@ -134,11 +136,11 @@ float papershift(int k)
 
 void windowtitle(float p, float q, float r)
 {
-    const int g = cv.curgraph, c = plotvars.curcurve;
+    const int g = cv.curgraph, c = drz.curcurve;
     advancewindowcounter(g);
     const int k = pf.runstate.titlecount;
     const int drawn = pc.drawcount;
-    if (std::min(drawn, plotvars.wincurves[g]) > 15)
+    if (std::min(drawn, drz.wincurves[g]) > 15)
         return;
     int pos = c;
     if (options::plotopts.curvefilteron == u"o") {
@@ -206,7 +208,7 @@ void titleline(int window, float p, int draw, int surface)
     const int width = runtime::CInt(shell::shell.scrwidth / 8.0);
     const int n = std::max<int>(runtime::CInt(width - p - 10), 0);
     const QString text = title.left(n);
-    const auto &fonts = shell::settings;
+    const auto &fonts = messages::resfont;
     if (draw == 1) {
         surfaces::drz_currenty(PlotPicture, window, 0, 0, 0);
         surfaces::drz_currentx(PlotPicture, window, (p + 10) * 8, 0, 0);
@@ -245,7 +247,7 @@ void curtitrep(float p, float q, float r)
 {
     if (cv.coloropt == 2)
         return;
-    const int g = cv.curgraph, c = plotvars.curcurve;
+    const int g = cv.curgraph, c = drz.curcurve;
     auto &rs = pf.runstate;
     if (rs.ptitlewin == g) {
         ++rs.ptitlecount;
@@ -254,7 +256,7 @@ void curtitrep(float p, float q, float r)
         rs.ptitlecount = 1;
     }
     const int k = rs.ptitlecount;
-    const int n = std::min<int>(pc.nselcurves, cv.ncurves) < 1 ? cv.ncurves : pc.nselcurves;
+    const int n = std::min<int>(pc.nselcurves, dataset::ds.ncurves) < 1 ? dataset::ds.ncurves : pc.nselcurves;
     const bool portrait = pf.portrait == u"O";
     const int divisor = portrait ? 2 : 1, capacity = portrait ? 25 : 50;
     const int code = rowcode(c, n, divisor);

@@ -104,13 +104,13 @@ void runningtotals()
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     float extreme = 0;
     scope.step([&] {
-        cv.runtotals.redim({int(cv.blockdim), int(std::max<std::int16_t>(cv.nblocks, 1)), int(cv.ncurves)});
+        cv.runtotals.redim({int(cv.blockdim), int(std::max<std::int16_t>(cv.nblocks, 1)), int(dataset::ds.ncurves)});
         const std::int16_t wp = plot::frame::isweightpass(0);
         const bool pointweights =
             cv.weighton == u"O" && wp != 1 && (pf.passkind != u"final" || wp != 0);
         cv.usecurvefactor = pointweights ? 0 : -1;
         bool first = true;
-        for (int c = 1; c <= cv.ncurves; ++c) {
+        for (int c = 1; c <= dataset::ds.ncurves; ++c) {
             cv.ycoef[c] = cv.weighton == u"O" && wp == 0 ? cv.curveweight[c] : 1.0f;
             const std::int32_t n = drawnpoints(c);
             cv.runtotals.hold(c, n);

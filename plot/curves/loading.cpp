@@ -214,9 +214,9 @@ bool loadpoints()
     const bool fromfile = ds.fileopt.toUpper() == u"L";
     std::unique_ptr<PointReader> reader;
     if (fromfile)
-        reader = std::make_unique<PointReader>(ds.datafile, cv.ncurves, ds.npointrecs);
+        reader = std::make_unique<PointReader>(ds.datafile, dataset::ds.ncurves, ds.npointrecs);
 
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = ds.storedpoints[c];
         std::int32_t kept = 0;
         std::int32_t w = 0;
@@ -295,7 +295,7 @@ long pointsupto(int n)
 
 void countstoplot()
 {
-    const int n = cv.ncurves;
+    const int n = dataset::ds.ncurves;
     if (cv.filteron != u"o") {
         for (int c = 1; c <= n; ++c)
             cv.curvepoints[c] = dataset::ds.storedpoints[c];
@@ -311,7 +311,7 @@ void countstoplot()
 
 void variationlayout()
 {
-    const int n = cv.ncurves;
+    const int n = dataset::ds.ncurves;
     const int dim = 2 * cv.blockdim;
     surfaces::drz.variationopt = QStringLiteral("o");
     cv.skippoints = 1;

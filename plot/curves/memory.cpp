@@ -48,7 +48,7 @@ void keepsized(runtime::DynArray<T> &table, int ncurves)
 template <typename Table>
 void holdall(Table &table)
 {
-    for (int c = 1; c <= cv.ncurves; ++c)
+    for (int c = 1; c <= dataset::ds.ncurves; ++c)
         table.hold(c, curveroom(c));
 }
 
@@ -92,8 +92,7 @@ void pointplace(std::int32_t k, std::int16_t &block, std::int32_t &offset)
 void sizecurves(const QString &fileopt)
 {
     dataset::DataSetState &ds = dataset::ds;
-    cv.ncurves = ds.ncurves;
-    const int n = cv.ncurves;
+    const int n = dataset::ds.ncurves;
     keepsized(ds.storedpoints, n);
     keepsized(ds.weightcount, n);
     for (auto *table : {&cv.curvepoints, &cv.keptpts, &cv.weightcount})
@@ -139,12 +138,12 @@ std::int16_t allocpoints(std::int16_t n)
     try {
         // Two rows of singles per point and the unused index 0 of each run.
         std::size_t bytes = 0;
-        for (int c = 1; c <= cv.ncurves; ++c)
+        for (int c = 1; c <= dataset::ds.ncurves; ++c)
             bytes += 2 * (std::size_t(curveroom(c)) + 1) * sizeof(float);
         if (bytes > pointmemlimit())
             runtime::raise(runtime::err::OutOfMemory);
         cv.pointtab = {};
-        cv.pointtab.redim({2, int(cv.blockdim), int(n), int(cv.ncurves)});
+        cv.pointtab.redim({2, int(cv.blockdim), int(n), int(dataset::ds.ncurves)});
         holdall(cv.pointtab);
         return 1;
     } catch (const std::bad_alloc &) {
@@ -166,7 +165,7 @@ void allocsisters(const QString &fileopt)
 {
     const int blocks = cv.nblocks;
     const int dim = cv.blockdim;
-    const int n = cv.ncurves;
+    const int n = dataset::ds.ncurves;
     if (cv.weighton == u"O") {
         // Weight records sit in block 1 whatever the curve's length.
         cv.weighttab.redim({2, int(std::max(cv.maxweights, 0)), blocks, n});
@@ -190,8 +189,8 @@ void allocsisters(const QString &fileopt)
     } else {
         variationopt = QStringLiteral("n");
     }
-    cv.curveymin.redim(0, n);
-    cv.curveymax.redim(0, n);
+    plot::frame::pf.sc.curveymin.redim(0, n);
+    plot::frame::pf.sc.curveymax.redim(0, n);
     cv.ynegpoint.redim({dim, blocks, n});
     holdall(cv.ynegpoint);
     // The date parts of the points; an entry makes them with its dates

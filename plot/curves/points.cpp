@@ -54,7 +54,7 @@ QString pointat(float px, float py)
     const float tenth = float(shell::shell.scrwidth) / 10;
     const float dx = tolerance(pf.plotx1, pf.plotx2, pf.xorigin, tenth, true);
     const float dy = tolerance(pf.ploty1, pf.ploty2, pf.yorigin, tenth, false);
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = dataset::ds.storedpoints[c];
         for (std::int32_t k = 1; k <= stored; ++k) {
             std::int16_t block;

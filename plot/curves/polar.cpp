@@ -2,6 +2,7 @@
 // position, and the radius range with its report of abnormal jumps.
 #include "plot/curves/curves.h"
 
+#include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "messages/msgstate.h"
@@ -78,12 +79,12 @@ void reportjumps(std::int16_t w)
     const float h = pf.sc.plotheight0 != 0 ? pf.sc.plotheight0 : pf.plotheight;
     cv.polarradius = 0.9f * h / 2;
     const bool weightpass = plot::frame::isweightpass(0) == 1;
-    for (int c = 1; c <= cv.ncurves; ++c)
+    for (int c = 1; c <= dataset::ds.ncurves; ++c)
         cv.ycoef[c] = weightpass ? 1.0f : cv.curveweight[c];
     QString report;
     const bool reporting = cv.totalpoints > 2000;
-    for (int c = 1; c <= cv.ncurves; ++c) {
-        cv.curveymax[c] = cv.curveymin[c] = cv.pointtab(2, 1, 1, c);
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
+        pf.sc.curveymax[c] = pf.sc.curveymin[c] = cv.pointtab(2, 1, 1, c);
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
         for (std::int32_t k = 1; k <= n; ++k) {
             std::int16_t block;
@@ -98,8 +99,8 @@ void reportjumps(std::int16_t w)
             const float previoushigh = pf.ploty2;
             const float previouslow = pf.ploty1;
             const float r = cv.ycoef[c] * float(cv.pointtab(2, offset, block, c));
-            cv.curveymax[c] = std::max(cv.curveymax[c], r);
-            cv.curveymin[c] = std::min(cv.curveymin[c], r);
+            pf.sc.curveymax[c] = std::max(pf.sc.curveymax[c], r);
+            pf.sc.curveymin[c] = std::min(pf.sc.curveymin[c], r);
             pf.ploty1 = std::min(pf.ploty1, r);
             pf.ploty2 = std::max(pf.ploty2, r);
             if (!reporting)

@@ -1,4 +1,5 @@
 #pragma once
+// cv: the plot's in-memory curves, "curves" (plot/curves).
 // The in-memory curves of the plot: the points of the loaded data set in
 // blocks of 32766, their sister tables, weights and zoom flags, the
 // per-curve tables, the filter codes, and the state of the drawing aids and
@@ -299,12 +300,12 @@ struct CurvesState {
     runtime::DynArray<std::int32_t> curveshift;   // added to every x at load
     runtime::DynArray<std::int16_t> curvepal;     // palette entry in force
     runtime::DynArray<std::int32_t> keptpts;      // points kept by the data filter
-    runtime::DynArray<float> curveymin, curveymax;
+    // The y range of each curve is the y scale's: pf.sc.curveymin, curveymax.
     // 1 for a curve that takes part in the "cumul" option (1..ncurves).
     runtime::DynArray<std::int16_t> cumulcurves;
 
     // --- sizes ------------------------------------------------------------------
-    std::int16_t ncurves = 0;
+    // The number of curves is the data set's: dataset::ds.ncurves.
     std::int32_t totalpoints = 0;  // points of all curves
     std::int32_t maxpoints = 0;    // largest number of points to plot in one curve
     std::int16_t skippoints = 0;   // points left out at the end of every curve

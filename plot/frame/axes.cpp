@@ -3,6 +3,7 @@
 // bands and axes of each case are rows of two tables, one per drawing side,
 // so that what a case draws reads as data.
 #include "plot/frame/framecolours.h"
+#include "messages/result.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/framepass.h"
 
@@ -256,8 +257,8 @@ void setfontrefs()
 
 void axesprog2(int window, float axistop, int pass, int paperarg)
 {
-    const float s = pf.freecols * 8 * shell::settings.plotfontsize / pf.fp.winfontref;
-    const float p = pf.freecols * 8 * shell::settings.prnfontsize / pf.fp.prnfontref;
+    const float s = pf.freecols * 8 * messages::resfont.plotfontsize / pf.fp.winfontref;
+    const float p = pf.freecols * 8 * messages::resfont.prnfontsize / pf.fp.prnfontref;
     drawaxes(window, axistop, pass, paperarg, windowrows2(), paperrows2(), s, p, s + pf.plotwidth,
              QStringLiteral("prefix2"));
 }

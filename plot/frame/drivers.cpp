@@ -1,6 +1,7 @@
 // The nine plot drivers as one pass over a table of members, the choice of
 // the driver from the signs of the bounds and the repaint through it.
 #include "plot/frame/drivers.h"
+#include "messages/result.h"
 #include "plot/frame/framecolours.h"
 
 #include "messages/errors.h"
@@ -132,10 +133,10 @@ private:
     {
         surfaces::prz_scaleheight(0, pf.sc.scaleh);
         surfaces::prz_scalewidth(0, pf.sc.scalew);
-        surfaces::prz_fontname(shell::settings.prnfontname);
-        surfaces::prz_fontsize(shell::settings.prnfontsize);
-        surfaces::prz_fontbold(shell::settings.prnfontbold);
-        surfaces::prz_fontitalic(shell::settings.prnfontitalic);
+        surfaces::prz_fontname(messages::resfont.prnfontname);
+        surfaces::prz_fontsize(messages::resfont.prnfontsize);
+        surfaces::prz_fontbold(messages::resfont.prnfontbold);
+        surfaces::prz_fontitalic(messages::resfont.prnfontitalic);
         surfaces::prz_fontunderline(pf.prnfontunderline);
         pf.sc.paperxscale = pf.sc.winxscale[window_];
         if (is(options::plotopts.threedplot, "O") && pf.freecols == 0) {

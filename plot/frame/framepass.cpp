@@ -4,6 +4,7 @@
 // drivers differ only by their case; the differences between members are
 // the small tables and tests below.
 #include "plot/frame/framecolours.h"
+#include "messages/result.h"
 #include "plot/frame/framepass.h"
 
 #include "dataset/dataset.h"
@@ -152,8 +153,8 @@ void baseline(int window, DriverCase dc)
 void yaxisplace(int window, DriverCase dc)
 {
     const float ndig = countdigits(pf.ydigits);
-    const float winfont = shell::settings.plotfontsize / pf.fp.winfontref;
-    const float prnfont = shell::settings.prnfontsize / pf.fp.prnfontref;
+    const float winfont = messages::resfont.plotfontsize / pf.fp.winfontref;
+    const float prnfont = messages::resfont.prnfontsize / pf.fp.prnfontref;
     const float extra = pf.fp.prnlabelextra;
     float &plotleft = pf.sc.plotleft;
     const bool axes = axesdrawn();
@@ -252,7 +253,7 @@ void windowbands(int &window, DriverCase dc)
     } else if (dc.digit == 2) {
         band(window, left, 0, sw - left, shf, c);
         drawborders(window);
-        const float strip = pf.freecols * 8 * shell::settings.plotfontsize / pf.fp.winfontref + 1;
+        const float strip = pf.freecols * 8 * messages::resfont.plotfontsize / pf.fp.winfontref + 1;
         band(window, 0, 0, strip, shf, c);
     } else {
         band(window, pw, 0, sw - pw, shf, c);
@@ -363,7 +364,7 @@ void closingtick(int window, int windowflag, int recordingflag, DriverCase dc)
             closingstroke(window, xp, true);
         return;
     }
-    fp.leftcols = 0.5f + pf.freecols * shell::settings.plotfontsize / fp.winfontref;
+    fp.leftcols = 0.5f + pf.freecols * messages::resfont.plotfontsize / fp.winfontref;
     fp.axisleftcol = pf.su.picscalew != 0 ? fp.leftcols * pf.sc.scalew / pf.su.picscalew : 0;
     const float x = fp.leftcols * fp.colunits;
     if (windowflag == 1 && fp.xlabelend2 > 0)

@@ -4,6 +4,7 @@
 #include "plot/frame/labelpos.h"
 
 #include "dataset/dataset.h"
+#include "messages/result.h"
 #include "platform/runtime/vberror.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
@@ -90,7 +91,7 @@ void setdategrad()
         return;
     }
     const float xd = countdigits(pf.xdigits), yd = countdigits(pf.ydigits);
-    const float w = su.namedcells - (xd / 2 + yd + 4.5f) * shell::settings.plotfontsize / 8;
+    const float w = su.namedcells - (xd / 2 + yd + 4.5f) * messages::resfont.plotfontsize / 8;
     const bool fromorigin = pf.nonnumaxis == u"X" && isO(pf.sc.xshift) && names > 1;
     su.xlabelcols = divided(w, fromorigin ? names - 1 : names);
     su.namedrowstep = 1;
@@ -117,7 +118,7 @@ void ylabelpos(int window, float position, int rowflag, float axisrow)
     if (family != u'1' && family != u'2' && family != u'3')
         return;
     const float S = rowdistance(position, rowflag);
-    const float f = shell::settings.plotfontsize, sf = pf.sizefactor;
+    const float f = messages::resfont.plotfontsize, sf = pf.sizefactor;
     const int H = shell::shell.scrheight;
     float y = 0;
     if (letter == u'a') {
@@ -161,7 +162,7 @@ void ylabelposprn(float position, int rowflag, int pad, float axisrow, int paper
         t = portrait ? 0 : 0.5f;
         r = axisrow * 16 * pf.sizefactor;
     }
-    const float f = shell::settings.prnfontsize;
+    const float f = messages::resfont.prnfontsize;
     const bool known = letter == u'a' || letter == u'b' || letter == u'c';
     float y = 0, adjust = 0;
     bool placed = known;

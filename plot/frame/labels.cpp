@@ -4,6 +4,7 @@
 // limit of the paper polygon buffer.
 #include "plot/frame/frame.h"
 
+#include "messages/result.h"
 #include "plot/curves/state.h"
 #include "surfaces/state.h"
 #include "platform/calc/calc.h"
@@ -141,7 +142,7 @@ void xlabel(int window, int code, int labelnumber, float textrow)
     if (namedaxis("X")) {
         const float cols = pf.plotcols, wincols = pf.wincols, names = pf.nonnumcount;
         const bool crowded = 10 * pf.sizefactor * cols / wincols < names
-                             || (cols * 16 / wincols < names * pf.sizefactor && shell::settings.plotfontsize > 8);
+                             || (cols * 16 / wincols < names * pf.sizefactor && messages::resfont.plotfontsize > 8);
         const bool even = labelnumber % 2 == 0;
         // Crowded names alternate below and above the row so that they do not overlap.
         const float down = crowded ? (even ? 4.0f : -6.0f) : -3.0f;
@@ -162,7 +163,7 @@ void xlabelp(int code, int labelnumber, int recordingflag)
         const float cols = pf.plotcols, wincols = pf.wincols, names = pf.nonnumcount;
         const bool crowded = cols * 16 / wincols < names
                              || (pf.portrait == u"O" && cols * 14 / wincols < names)
-                             || (cols * 10 / wincols < names && shell::settings.prnfontsize > 10);
+                             || (cols * 10 / wincols < names && messages::resfont.prnfontsize > 10);
         const bool even = labelnumber % 2 == 0;
         const float down = crowded ? (even ? 4.0f : -6.0f) : -3.0f;
         surfaces::prz_currenty(down, 1, 0);

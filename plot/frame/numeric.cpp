@@ -10,7 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "shell/state.h"
 #include "shell/utils.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 
 #include <chrono>
 #include <cmath>
@@ -48,7 +48,7 @@ std::int16_t splitpoint(std::int16_t &block, std::int32_t point, std::int32_t &o
 
 std::int16_t findprev(std::int32_t, std::int16_t &block, std::int32_t &offset)
 {
-    const int curve = surfaces::plotvars.curcurve;
+    const int curve = surfaces::drz.curcurve;
     do {
         if (cv.inzoom(offset, block, curve) != 0)
             break;

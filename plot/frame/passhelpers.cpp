@@ -184,7 +184,7 @@ void busyopen(std::int32_t count, std::int32_t curve)
     if (count <= 10000 / 5)
         return;
     const std::int16_t language = shell::shell.langletter == u"A" ? 65 : 0;
-    const std::int16_t curves = plot::curves::cv.ncurves;
+    const std::int16_t curves = dataset::ds.ncurves;
     if (curve > 0 && curves > 1)
         pf.busynotice = companion::messagei(language, 1, curve, curves, pf.busyarea);
     else

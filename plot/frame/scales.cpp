@@ -11,6 +11,7 @@
 #include "messages/messages.h"
 #include "messages/msgstate.h"
 #include "messages/progress.h"
+#include "messages/result.h"
 #include "options/plotoptions.h"
 #include "platform/companion/notices.h"
 #include "platform/runtime/vberror.h"
@@ -21,7 +22,7 @@
 #include "shell/shellcmds.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ bool walkcurve(int c, Visit visit)
     const bool longcurve = n > 10000;
     if (longcurve)
         messages::msg.progtotal = n;
-    surfaces::plotvars.curcurve = c;
+    surfaces::drz.curcurve = c;
     messages::ProgressPacer pacer;
     for (std::int32_t k = 1; k <= n; ++k) {
         const std::int16_t block = std::int16_t((k - 1) / BlockPoints + 1);
@@ -116,7 +117,7 @@ bool xscalefor(double x1, double x2, const XRule &rule, Record record)
         if (axesDrawn()) {
             W = rule.model && rule.axispos != 0
                     ? width - rule.axispos
-                    : width - (pf.sc.labelchars + 4.5f) * shell::settings.plotfontsize - rule.bar;
+                    : width - (pf.sc.labelchars + 4.5f) * messages::resfont.plotfontsize - rule.bar;
         }
         pf.sc.xscale = double(W) / R;
         record();
@@ -170,7 +171,7 @@ void echellex(float &axispos)
     const bool model = isModel();
     float bar = pf.sc.thickness;
     if (options::plotopts.histoplot == u"O" && pf.sc.histdir == u"histvert")
-        bar = float(pf.sc.thickness) * cv.ncurves;
+        bar = float(pf.sc.thickness) * dataset::ds.ncurves;
     if (model)
         bar = 0;
     const int g = cv.curgraph;
@@ -248,7 +249,7 @@ QString shortest(double value, bool single)
 
 void growcurvetables()
 {
-    const int n = cv.ncurves;
+    const int n = dataset::ds.ncurves;
     if (pf.sc.curveymin.size() < n + 1) {
         pf.sc.curveymin.redim(0, n, true);
         pf.sc.curveymax.redim(0, n, true);
@@ -330,7 +331,7 @@ bool outofband(const YRun &run, float lo, float hi)
     for (int c1 = run.first; c1 <= run.last; ++c1) {
         if (cv.curvepoints[c1] == 0)
             continue;
-        for (int c2 = 1; c2 <= cv.ncurves; ++c2) {
+        for (int c2 = 1; c2 <= dataset::ds.ncurves; ++c2) {
             if (cv.curvepoints[c2] == 0)
                 continue;
             if (mx[c2] > 0 && mx[c1] != 0) {
@@ -607,7 +608,7 @@ void yscalerun(const YRun &run, double &y1, double &y2)
     }
     if (!run.zoom()) {
         const bool horizontal = options::plotopts.histoplot == u"O" && pf.sc.histdir == u"histhori";
-        pf.sc.ybarroom = horizontal ? pf.sc.thickness * cv.ncurves : pf.sc.thickness;
+        pf.sc.ybarroom = horizontal ? pf.sc.thickness * dataset::ds.ncurves : pf.sc.thickness;
         if (run.full()) {
             pf.sc.plotfill = isModel() ? 1.0f : 0.95f;
             if (isModel())
@@ -617,7 +618,7 @@ void yscalerun(const YRun &run, double &y1, double &y2)
     const int w = isweightpass(0);
     scalelinks.setweightmode(w);
     const int wfirst = run.kind == YKind::Selection ? run.first : 1;
-    const int wlast = run.kind == YKind::Selection ? run.last : cv.ncurves;
+    const int wlast = run.kind == YKind::Selection ? run.last : dataset::ds.ncurves;
     for (int c = wfirst; c <= wlast; ++c)
         cv.ycoef[c] = w == 1 ? 1.0f : cv.curveweight[c];
 
@@ -682,7 +683,7 @@ void yscalerun(const YRun &run, double &y1, double &y2)
 void echelley(float &y1, float &y2, float &axispos)
 {
     YRun run;
-    run.last = cv.ncurves;
+    run.last = dataset::ds.ncurves;
     run.axispos = axispos;
     double a = y1, b = y2;
     // The bounds measured so far go back also after a cancel or a failure.
@@ -702,7 +703,7 @@ void echelleyzoom(double &zy1, double &zy2)
 {
     YRun run;
     run.kind = YKind::Zoom;
-    run.last = cv.ncurves;
+    run.last = dataset::ds.ncurves;
     yscalerun(run, zy1, zy2);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// pf: the plot frame's state, "plot frame" (plot/frame).
 // Shared state of the plot frame: the bounds, layout and label values of the
 // plot being built, the per-window copies the repaints read, the print and
 // preview requests of the pass and the run state of the drawing routines.

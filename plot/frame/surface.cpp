@@ -20,8 +20,8 @@
 #include "surfaces/state.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
-#include "surfaces/plotvars.h"
 #include "surfaces/registry.h"
+#include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ namespace plot::frame {
 namespace {
 
 using plot::curves::cv;
-using surfaces::plotvars;
+using surfaces::drz;
 
 bool isO(const QString &flag)
 {
@@ -61,8 +61,8 @@ void dimensionbuffers()
 {
     const int curves = plot::curves::cv.maxcurves;
     for (int w = 0; w <= 16; ++w)
-        plotvars.winpoly[w].redim(0, curves);
-    plotvars.curvecolor.redim(0, curves);
+        drz.winpoly[w].redim(0, curves);
+    drz.curvecolor.redim(0, curves);
 }
 
 void showwindow(int window)
@@ -118,8 +118,8 @@ void inipoly(int window)
         showwindow(window);
         surfaces::drz_fillcolor(191, window, surfaces::colorpair{0, pf.su.curcolor});
         const int style = options::plotopts.fillstyle;
-        plotvars.surfc1 = style != 0 && style != 1 ? pf.su.curcolor : 0;
-        plotvars.surfc2 = pf.su.curcolor;
+        drz.surfc1 = style != 0 && style != 1 ? pf.su.curcolor : 0;
+        drz.surfc2 = pf.su.curcolor;
     }
     if (isO(pf.su.backpicopt) || filledcurves() || pixelmodel())
         rescaletopicture(window);
@@ -127,7 +127,7 @@ void inipoly(int window)
 
 runtime::DynArray<QPoint> &polyslot(int window, int curve)
 {
-    runtime::DynArray<QPoint> &points = plotvars.winpoly[window][curve];
+    runtime::DynArray<QPoint> &points = drz.winpoly[window][curve];
     if (points.size() == 0)
         points.redim(0, pf.su.polypoints + 2);
     return points;
@@ -135,9 +135,9 @@ runtime::DynArray<QPoint> &polyslot(int window, int curve)
 
 void checkprinter()
 {
-    plotvars.prnpoly.redim(0, cv.ncurves);
-    for (int c = 0; c <= cv.ncurves; ++c)
-        plotvars.prnpoly[c].redim(0, pf.su.polypoints + 2);
+    drz.prnpoly.redim(0, dataset::ds.ncurves);
+    for (int c = 0; c <= dataset::ds.ncurves; ++c)
+        drz.prnpoly[c].redim(0, pf.su.polypoints + 2);
     pf.su.paperhdc = std::int32_t(surfaces::prz_gethdc(surfaces::drz.paperout));
     const auto hdc = gdi::HDC(pf.su.paperhdc);
     const auto notice = [](int n) {

@@ -4,6 +4,7 @@
 // from a y axis at the left in window units, grax2 left from a y axis at the
 // right in text columns, grax3 both ways from a y axis inside the plot.
 #include "plot/frame/framecolours.h"
+#include "messages/result.h"
 #include "plot/frame/frame.h"
 
 #include "dataset/state.h"
@@ -336,8 +337,8 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
     const bool onpaper = paperoutput(recordingflag) > 0;
     const Side win{false, window, recordingflag}, paper{true, window, recordingflag};
     const float ratio = pf.colratio;
-    const float F = pf.freecols * shell::settings.plotfontsize / fp.winfontref;
-    const float Fp = pf.freecols * shell::settings.prnfontsize / fp.prnfontref;
+    const float F = pf.freecols * messages::resfont.plotfontsize / fp.winfontref;
+    const float Fp = pf.freecols * messages::resfont.prnfontsize / fp.prnfontref;
     const float scr = shell::shell.scrwidth, pic = pf.su.picscalew;
     const float tickend = (scr - F) * ratio - (pic - pf.paperleft) * ratio;
     const float tickstep = pf.su.xtickstep * ratio;
@@ -493,7 +494,7 @@ void grax3(int window, float yaxisx, float rowoffset, const QString &code, int w
     su.xlabelstep = scr * 10 / 640;
     const float e = c.letter == 'a' ? 0 : extra;
     const float h = c.letter == 'c' ? 0 : 0.5f;
-    const float prnscale = shell::settings.prnfontsize / fp.prnfontref;
+    const float prnscale = messages::resfont.prnfontsize / fp.prnfontref;
     const float left = pf.sc.plotleft * ratio;
     for (float pos = c.letter == 'a' ? 0 : 10; su.xlabelstep > 0 && pos <= su.infocols - h - axis;
          pos += su.xlabelstep) {

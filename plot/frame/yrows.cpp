@@ -2,6 +2,7 @@
 // the alignment of the rows on zero when y crosses 0, then for every text
 // row of the plot its tick or grid line, its label position, value and label.
 #include "plot/frame/framecolours.h"
+#include "messages/result.h"
 #include "plot/frame/passsteps.h"
 
 #include "dataset/dataset.h"
@@ -160,7 +161,7 @@ void paperrow(const Walk &w, bool grid, float y, int recordingflag)
     auto ribbon = [&](float a, float b, float c, float d) {
         line3pe(a, b, c, d, RibbonAngle, 10, gridcolour, recordingflag);
     };
-    rowstrokes(w, grid, X, Y, pf.paperleft, shell::settings.prnfontsize / pf.fp.prnfontref, line, ribbon);
+    rowstrokes(w, grid, X, Y, pf.paperleft, messages::resfont.prnfontsize / pf.fp.prnfontref, line, ribbon);
     if (grid) {
         surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
         surfaces::prz_drawstyle(0);
@@ -181,7 +182,7 @@ void windowrow(const Walk &w, bool grid, float y)
     auto ribbon = [&](float a, float b, float c, float d) {
         axis3d(window, a, b, c, d, RibbonAngle, 10, LightGrey);
     };
-    rowstrokes(w, grid, X, Y, pf.sc.plotleft, shell::settings.plotfontsize / pf.fp.winfontref, line, ribbon);
+    rowstrokes(w, grid, X, Y, pf.sc.plotleft, messages::resfont.plotfontsize / pf.fp.winfontref, line, ribbon);
 }
 
 // The zero row of a zero-line plot keeps the origin label's place, for the
@@ -195,7 +196,7 @@ void zerolinerow(const Walk &w, const Row &row, float r, int windowflag, int rec
     const float rowy = (r + row.labeldir) * unit + pf.fp.xaxisrow * unit;
     if (windowflag == 1) {
         pf.originlabelx = surfaces::drz_posx(191, w.window);
-        pf.originlabely = rowy - 10 * (shell::settings.plotfontsize / 8 - 1.6f);
+        pf.originlabely = rowy - 10 * (messages::resfont.plotfontsize / 8 - 1.6f);
     }
     const int paper = setpaperout(surfaces::isrecording(recordingflag));
     if (paper > 0) {

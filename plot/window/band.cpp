@@ -22,7 +22,6 @@
 #include "shell/state.h"
 #include "shell/wrappers.h"
 #include "surfaces/nestimg.h"
-#include "surfaces/plotvars.h"
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
@@ -149,7 +148,7 @@ void Feuille1::hoverstep()
     const int g = redisplaying() ? pf.viewgraph : cv.curgraph;
     if (g < 0 || g > 16)
         return;
-    if (plot::frame::minint(pw.windrawcount[g], std::int16_t(surfaces::plotvars.wincurves[g])) > 15)
+    if (plot::frame::minint(pw.windrawcount[g], std::int16_t(surfaces::drz.wincurves[g])) > 15)
         mainplot().Dessin1_Click();
 }
 

@@ -33,7 +33,7 @@
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "shell/wrappers.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
 #include <QFile>
@@ -232,7 +232,7 @@ EntryStep askcurvecount()
                 return EntryStep::Stop;
             continue;
         }
-        dataset::ds.ncurves = cv.ncurves = std::int16_t(n);
+        dataset::ds.ncurves = std::int16_t(n);
         // A new set has no weight records yet, whatever the last one had.
         dataset::ds.nweights = 0;
         sizepercurve(n);
@@ -369,7 +369,7 @@ bool askoptions()
 
 Count asknameandweight(int c)
 {
-    Question q{msgtext(138) + nl() + msgtext(139) + u' ' + num(pf.fp.graphcols / cv.ncurves) + nl() + msgtext(577)
+    Question q{msgtext(138) + nl() + msgtext(139) + u' ' + num(pf.fp.graphcols / dataset::ds.ncurves) + nl() + msgtext(577)
                + u' ' + num(c)};
     q.rich = true;
     const QString name = ask(q);
@@ -428,7 +428,7 @@ Count namedcounts(int c, std::int32_t &largest)
 void askguess()
 {
     const auto &stored = dataset::ds.storedpoints;
-    for (int c = 2; c <= cv.ncurves; ++c)
+    for (int c = 2; c <= dataset::ds.ncurves; ++c)
         if (stored[c] != stored[1])
             return;
     for (;;) {
@@ -453,7 +453,7 @@ EntryStep askcountsandoptions()
 {
     auto &ds = dataset::ds;
     std::int32_t largest = 0;
-    for (int c = 1; c <= cv.ncurves;) {
+    for (int c = 1; c <= dataset::ds.ncurves;) {
         if (c == 1) {
             cv.totalpoints = 0;
             largest = 0;
@@ -528,7 +528,7 @@ int askwhole(const Question &q, int min, int max)
 
 void allocdates()
 {
-    const int dim = cv.blockdim, blocks = cv.nblocks, n = cv.ncurves;
+    const int dim = cv.blockdim, blocks = cv.nblocks, n = dataset::ds.ncurves;
     cv.dateyear.redim({dim, blocks, n});
     cv.datemonth.redim({dim, blocks, n});
     cv.dateday.redim({dim, blocks, n});
@@ -583,7 +583,7 @@ QString suggestion(Table &table, int c, std::int32_t k)
 // The date parts of point k; false on "annul" or when stopped.
 bool askdate(std::int16_t mask, std::int16_t period, std::int32_t k)
 {
-    const int c = surfaces::plotvars.curcurve;
+    const int c = surfaces::drz.curcurve;
     const QString where = QStringLiteral("courbe/curve :") + u' ' + num(c);
     std::int32_t year = 0;
     std::int16_t month = 0, day = 0;
@@ -640,7 +640,7 @@ bool askdate(std::int16_t mask, std::int16_t period, std::int32_t k)
 // False on "annul" or when stopped.
 bool askweights(std::int32_t k, float x)
 {
-    const int c = surfaces::plotvars.curcurve;
+    const int c = surfaces::drz.curcurve;
     pw.askagain.clear();
     Question q{msgtext(1123) + u' ' + num(k) + u' ' + QStringLiteral(" courbe/curve : ") + u' ' + num(c), false,
                QStringLiteral("0")};
@@ -672,7 +672,7 @@ bool askweights(std::int32_t k, float x)
     if (k == ds.storedpoints[c]) {
         ds.weightcount[c] = cv.weightcount[c] = k;
         ds.weightfirst[c] = c == 1 ? 1 : ds.weightfirst[c - 1] + ds.storedpoints[c - 1];
-        if (c == cv.ncurves) {
+        if (c == dataset::ds.ncurves) {
             ++pf.weightpasses;
             ds.hasweights = QStringLiteral("O");
             if (saved())
@@ -752,7 +752,7 @@ Walk typepoint(int c, std::int32_t k)
         rec.curve = std::int16_t(c);
         rec.point = k;
         ++dataset::ds.reccount;
-        files::Put(1, dataset::pointpos(cv.ncurves, dataset::ds.reccount), dataset::encode(rec));
+        files::Put(1, dataset::pointpos(dataset::ds.ncurves, dataset::ds.reccount), dataset::encode(rec));
     }
     return Walk::Done;
 }
@@ -765,8 +765,8 @@ Walk typepoints()
         ds.nweights = 0;
         pw.weightrecno = 0;
         Walk result = Walk::Done;
-        for (int c = 1; c <= cv.ncurves && result == Walk::Done; ++c) {
-            surfaces::plotvars.curcurve = c;
+        for (int c = 1; c <= dataset::ds.ncurves && result == Walk::Done; ++c) {
+            surfaces::drz.curcurve = c;
             cv.curblock = 1;
             cv.curpoint = 0;
             for (std::int32_t k = 1; k <= ds.storedpoints[c] && result == Walk::Done; ++k) {
@@ -803,7 +803,7 @@ bool askunsavedweightsandnames()
 {
     if (is(cv.weighton, "O")) {
         pf.weightpasses = 1;
-        for (int c = 1; c <= cv.ncurves;) {
+        for (int c = 1; c <= dataset::ds.ncurves;) {
             QString answer = ask(msgtext(162) + u' ' + cv.curvenames[c] + u' ' + msgtext(163) + u' '
                                  + runtime::CStr(cv.curveweight[c]));
             if (stopped())
@@ -817,8 +817,8 @@ bool askunsavedweightsandnames()
             cv.curveweight[c++] = float(value(answer));
         }
     }
-    for (int c = 1; c <= cv.ncurves;) {
-        Question q{msgtext(138) + nl() + msgtext(139) + u' ' + num((80 - pf.freecols) / cv.ncurves) + nl()
+    for (int c = 1; c <= dataset::ds.ncurves;) {
+        Question q{msgtext(138) + nl() + msgtext(139) + u' ' + num((80 - pf.freecols) / dataset::ds.ncurves) + nl()
                    + QStringLiteral(" courbe/curve : ") + u' ' + num(c) + u' ' + QStringLiteral("nom actuel/present name =")
                    + u' ' + cv.curvenames[c]};
         q.rich = true;
@@ -836,7 +836,7 @@ bool askunsavedweightsandnames()
 
 void fillgeneral(dataset::generalrec &g)
 {
-    g.ncurves = cv.ncurves;
+    g.ncurves = dataset::ds.ncurves;
     g.weighted = cv.weighton;
     g.xdates = cv.xdates;
     g.xshift = pf.sc.xshift;
@@ -898,7 +898,7 @@ bool savechanges()
     dataset::generalrec &g = dataset::ds.generalbuf;
     fillgeneral(g);
     writegeneralrecord();
-    for (int c = 1; c <= cv.ncurves; ++c)
+    for (int c = 1; c <= dataset::ds.ncurves; ++c)
         writecurve(c);
     dataset::setdirty(2, -1);
     return true;
@@ -942,10 +942,10 @@ EntryStep createset()
         if (!member->isEmpty() && files::exists(*member))
             files::Kill(*member);
     if (!emptyfile) {
-        ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         shell::filedialog(2, 0, QString(), QString(), QStringLiteral("data file (*.xy)|*.xy"), 0, QStringLiteral("xy"),
                           shell::getworkdir(0));
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         // A name typed without the extension gets it: the members' base is
         // the path without ".xy", whatever was typed.
         ds.datafile = ds.chosenfile = withxy(shell::wrappers.dlgresult[1]);
@@ -996,7 +996,7 @@ EntryStep typeddata()
     if (is(pw.pointweights, "O")) {
         // The weight of every point is typed: the weight tables take the
         // shape of the point tables.
-        const int dim = cv.blockdim, blocks = cv.nblocks, n = cv.ncurves;
+        const int dim = cv.blockdim, blocks = cv.nblocks, n = dataset::ds.ncurves;
         cv.maxweights = cv.blockdim;
         cv.entryweights.redim({dim, blocks, n});
         cv.weighttab.redim({2, dim, blocks, n});

@@ -117,7 +117,7 @@ private:
 std::int64_t recordcount()
 {
     std::int64_t total = 0;
-    for (int c = 1; c <= cv.ncurves; ++c)
+    for (int c = 1; c <= dataset::ds.ncurves; ++c)
         total += dataset::ds.storedpoints[c];
     return total;
 }
@@ -146,11 +146,11 @@ void readcounts()
 {
     auto &ds = dataset::ds;
     dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
-    ds.ncurves = cv.ncurves = ds.generalbuf.ncurves;
+    ds.ncurves = ds.generalbuf.ncurves;
     cv.xdates = ds.generalbuf.xdates;
-    ds.storedpoints.redim(0, cv.ncurves);
+    ds.storedpoints.redim(0, dataset::ds.ncurves);
     std::int32_t maxstored = 0;
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         dataset::getrec(0, 2, std::int16_t(c), 0, 2, QStringLiteral("r"));
         ds.storedpoints[c] = ds.curvebuf.npoints;
         maxstored = std::max(maxstored, ds.curvebuf.npoints);
@@ -171,9 +171,9 @@ void loadpoints()
     const std::int64_t total = recordcount();
     Progress progress(true);
     QByteArray block;
-    qint64 position = dataset::pointpos(cv.ncurves, 1);
+    qint64 position = dataset::pointpos(dataset::ds.ncurves, 1);
     int held = 0, at = 0;
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = dataset::ds.storedpoints[c];
         std::vector<float> &xs = cv.pointtab.run(1, c);
         std::vector<float> &ys = cv.pointtab.run(2, c);
@@ -203,7 +203,7 @@ void bounds()
     auto &sc = plot::frame::pf.sc;
     float x1 = cv.pointtab(1, 1, 1, 1), y1 = cv.pointtab(2, 1, 1, 1);
     float x2 = x1, y2 = y1;
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = dataset::ds.storedpoints[c];
         const std::vector<float> &xs = cv.pointtab.run(1, c);
         const std::vector<float> &ys = cv.pointtab.run(2, c);
@@ -403,7 +403,7 @@ Marked markpoints(const FilterBand &band, bool onx, std::int16_t n)
     Marked marked;
     CodeTable codes(n, fresh);
     QByteArray block;
-    qint64 position = dataset::pointpos(cv.ncurves, 1);
+    qint64 position = dataset::pointpos(dataset::ds.ncurves, 1);
     const std::int64_t total = recordcount();
     std::int64_t done = 0;
     int held = 0, at = 0;
@@ -411,7 +411,7 @@ Marked markpoints(const FilterBand &band, bool onx, std::int16_t n)
         if (held > 0)
             copy.write(position - qint64(held) * dataset::pointrec::length, block.first(qsizetype(held) * dataset::pointrec::length));
     };
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = ds.storedpoints[c];
         const std::vector<float> &values = cv.pointtab.run(onx ? 1 : 2, c);
         progress.curve(c, stored, std::int32_t(total));

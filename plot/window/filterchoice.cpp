@@ -38,7 +38,7 @@ public:
         number_ = files::FreeFile();
         files::Open(dataset::ds.datafile, files::Mode::Binary, number_, 0, files::Lock::Shared,
                     files::Access::Read);
-        position_ = dataset::pointpos(cv.ncurves, 1);
+        position_ = dataset::pointpos(dataset::ds.ncurves, 1);
     }
     ~CodeReader() { files::Close(number_); }
     CodeReader(const CodeReader &) = delete;
@@ -81,14 +81,14 @@ bool countkeptpoints()
     const auto &ds = dataset::ds;
     surfaces::drz_mousepointer(0, 0, Hourglass);
     std::int64_t records = 0;
-    for (int c = 1; c <= cv.ncurves; ++c)
+    for (int c = 1; c <= dataset::ds.ncurves; ++c)
         records += ds.storedpoints[c];
     CodeReader reader(records);
     const std::int16_t set = std::int16_t(cv.filtersel.right(1).toInt());
-    cv.keptpts.redim(0, cv.ncurves);
+    cv.keptpts.redim(0, dataset::ds.ncurves);
     QElapsedTimer clock;
     clock.start();
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = ds.storedpoints[c];
         std::int32_t kept = 0;
         for (std::int32_t k = 1; k <= stored; ++k) {

@@ -3,6 +3,7 @@
 // its placement), its close handling, its button, its timer and its fonts.
 #include "plot/window/form.h"
 
+#include "messages/result.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
 
@@ -153,7 +154,7 @@ bool readtunings()
     for (std::int32_t r = 1; r <= records; ++r) {
         dataset::getrec(1, 5, 0, r, 5, QStringLiteral("r"));
         const dataset::tuningrec &rec = ds.tuningbuf;
-        if (rec.fontsize != shell::settings.plotfontsize || rec.scrwidth != shell::shell.scrwidth)
+        if (rec.fontsize != messages::resfont.plotfontsize || rec.scrwidth != shell::shell.scrwidth)
             continue;
         float &offset = surfaces::drz.margins[5][1];
         if (opts.gradrows == 0)
@@ -375,7 +376,7 @@ void Feuille1::neoload()
 
 void Feuille1::neofont()
 {
-    const auto &fonts = shell::settings;
+    const auto &fonts = messages::resfont;
     const int g = cv.curgraph;
     surfaces::drz_fontname(191, g, fonts.plotfont);
     surfaces::drz_fontsize(191, g, fonts.plotfontsize);

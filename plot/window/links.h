@@ -30,7 +30,8 @@ struct WindowLinks {
     std::function<void(const QString &title, double refx, double refy)> adddbmdl =
         [](const QString &, double, double) {};
     // "n" while a model picture is drawn in the palette's own colours, which
-    // the read-out then names; empty until the generated curves are wired.
+    // the read-out then names: the model loader's generated::fr.palready,
+    // its one home, wired in app/wiring.cpp.
     std::function<QString()> modelpalstate = [] { return QString(); };
 };
 

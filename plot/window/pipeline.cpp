@@ -329,7 +329,7 @@ bool choosedataset()
 void modelsettings()
 {
     pf.xdigits = pf.ydigits = 5;
-    cv.ncurves = dataset::ds.ncurves = 1;
+    dataset::ds.ncurves = 1;
     plot::curves::sizecurves(QStringLiteral("M"));
     const bool xside = pf.plotx1 >= 0 || pf.plotx2 <= 0;
     pf.sc.xshift = xside ? QStringLiteral("O") : QStringLiteral("N");
@@ -371,7 +371,7 @@ void readgeneral()
     auto &ds = dataset::ds;
     dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
     const dataset::generalrec &g = ds.generalbuf;
-    ds.ncurves = cv.ncurves = g.ncurves;
+    ds.ncurves = g.ncurves;
     pf.sc.xshift = g.xshift.toUpper();
     pf.sc.yshift = g.yshift.toUpper();
     cv.weighton = g.weighted.toUpper();
@@ -403,7 +403,7 @@ void readgeneral()
 bool consistent()
 {
     const bool xok = is(cv.xdates.toUpper(), "O") || pf.xdigits != 0;
-    if (xok && cv.ncurves != 0 && pf.ydigits != 0 && pw.graphlines != 0 && pf.fp.graphcols != 0)
+    if (xok && dataset::ds.ncurves != 0 && pf.ydigits != 0 && pw.graphlines != 0 && pf.fp.graphcols != 0)
         return true;
     messages::msgbox(0, msgtext(119), ui::vbInformation, msgtext(58));
     surfaces::drz_mousepointer(0, 0, 0);
@@ -443,7 +443,7 @@ bool filterchoice()
 void readcurves()
 {
     auto &ds = dataset::ds;
-    const int n = cv.ncurves;
+    const int n = dataset::ds.ncurves;
     ds.storedpoints.redim(0, n);
     ds.weightcount.redim(0, n);
     cv.curvenames.redim(0, n);
@@ -480,7 +480,7 @@ Reading readdataset(RunScope &scope)
             return Reading::Stop;
         if (!scope.step([] { readcurves(); }))
             return Reading::Stop;
-        if (cv.ncurves < 1) {
+        if (dataset::ds.ncurves < 1) {
             messages::msgbox(0, msgtext(123), ui::vbInformation, QStringLiteral("information"));
             dataset::closefile(0);
             return Reading::AskAgain;
@@ -491,7 +491,7 @@ Reading readdataset(RunScope &scope)
         if (!scope.step([&] { counted = countkeptpoints(); }) || !counted)
             return Reading::Stop;
         std::int64_t kept = 0;
-        for (int c = 1; c <= cv.ncurves; ++c)
+        for (int c = 1; c <= dataset::ds.ncurves; ++c)
             kept += cv.keptpts[c];
         surfaces::drz_mousepointer(0, 0, 0);
         if (kept >= 2)

@@ -93,7 +93,7 @@ void scanbounds(bool skiplast, double &x1, double &x2, double &y1, double &y2)
 {
     const auto count = [&](int c) { return cv.curvepoints[c] - (skiplast ? cv.skippoints : 0); };
     bool first = true;
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const auto &xs = cv.pointtab.run(1, c);
         const auto &ys = cv.pointtab.run(2, c);
         for (std::int32_t k = 1; k <= count(c) && k < std::int32_t(xs.size()); ++k) {
@@ -211,7 +211,7 @@ void xrangeandjumps()
                   + runtime::Str(before).trimmed();
         jumped = true;
     };
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const auto &xs = cv.pointtab.run(1, c);
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
         for (std::int32_t k = 1; k <= n && k < std::int32_t(xs.size()); ++k) {
@@ -249,7 +249,9 @@ void layout()
     plotarea(cv.curgraph);
     pf.su.infocols = pf.plotcols;
     pw.plotscrwidth = sh.scrwidth;
-    pw.namespan = is(pf.nonnumaxis, "Y") ? pf.plotrows : pf.plotcols;
+    // The cells the names of a named variable are spread over: the columns
+    // for a named x axis, the rows for a named y axis (and when none is named).
+    pf.su.namedcells = is(pf.nonnum, "O") && !is(pf.nonnumaxis, "Y") ? pf.plotcols : pf.plotrows;
     surfaces::drz_scalemode(191, cv.curgraph, 3);
     surfaces::drz_scaleheight(191, cv.curgraph, pf.sc.scaleh);
     surfaces::drz_scalewidth(191, cv.curgraph, pf.sc.scalew);

@@ -258,7 +258,7 @@ void presfont()
         // back to arial 8, and the pictures keep the fonts they have.
         fonts.prnfontname = fonts.plotfont = QStringLiteral("arial");
         fonts.prnfontsize = fonts.plotfontsize = 8;
-        dataset::ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
     }
     // Other font dialogs read a cancel as an empty name, not as an error.
     shell::setcancelerr(6, 0, QStringLiteral("font"));

@@ -55,7 +55,7 @@ void comments()
 
 void fillstored(int g)
 {
-    const auto &pv = surfaces::plotvars;
+    const auto &pv = surfaces::drz;
     surfaces::fillpolygons(g, surfaces::drz.windc[g], pv.surfc1, pv.surfc2);
 }
 
@@ -127,7 +127,7 @@ void hidemain()
 void fractalredraw()
 {
     pf.pkeymode = QStringLiteral("en1");
-    plot::content::pc.donecurve = std::int16_t(surfaces::plotvars.curcurve);
+    plot::content::pc.donecurve = std::int16_t(surfaces::drz.curcurve);
     pw.fracpending.clear();
     if (pw.tboxanswers[1] == 1)
         links.drawfractal(-1.75, 1.75, -1.75, 1.75, 2);
@@ -164,7 +164,7 @@ void Feuille1::mig_frm_paint()
         return;
     const bool pictur = redisplay();
     const int g = pictur ? pf.viewgraph : cv.curgraph;
-    const bool allowed = pictur || surfaces::plotvars.curcurve == plot::content::pc.donecurve;
+    const bool allowed = pictur || surfaces::drz.curcurve == plot::content::pc.donecurve;
     pf.repainting = QStringLiteral("o");
     if (!allowed || g < 0 || g > 16)
         return;

@@ -70,9 +70,7 @@ struct PipelineState {
     runtime::DynArray<QString> varnames;
     // Text cells of the plot window (pixels) and their second copies.
     std::int16_t cellw = 8, cellh = 8, cellw2 = 8, cellh2 = 8;
-    // Text cells the names of a non-numeric variable span, and the screen
-    // width the layout was made for.
-    std::int16_t namespan = 0;
+    // The screen width the layout was made for.
     std::int16_t plotscrwidth = 0;
     // The plot area's width as the layout first made it.
     float plotwidth0 = 0;

@@ -75,7 +75,7 @@ After waitmodeless()
     if (!window->Visible())
         window->Show(ui::vbModeless);
     window->Timer1.setEnabled(true);
-    plot::content::pc.donecurve = std::int16_t(surfaces::plotvars.curcurve);
+    plot::content::pc.donecurve = std::int16_t(surfaces::drz.curcurve);
     pw.paintok = 1;
     int index = g;
     plot::content::fillsurface(index, 0);

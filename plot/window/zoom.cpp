@@ -243,7 +243,7 @@ QString selectionline(const Corner &corner, bool press, const QString &when)
 
 void zoomrect()
 {
-    cv.inzoom.redim({std::max<int>(cv.blockdim, 0), std::max<int>(cv.nblocks, 0), std::max<int>(cv.ncurves, 0)});
+    cv.inzoom.redim({std::max<int>(cv.blockdim, 0), std::max<int>(cv.nblocks, 0), std::max<int>(dataset::ds.ncurves, 0)});
     const bool dates = dateaxis();
     const double x1 = dates ? double(pw.zoomday1) : pw.zoomx1;
     const double x2 = dates ? double(pw.zoomday2) : pw.zoomx2;
@@ -255,7 +255,7 @@ void zoomrect()
     const bool magnitude = pf.semilogmode == u"semilog";
     const bool nowindow = is(messages::msg.noprogwin, "o");
     bool lastprogress = false;
-    for (int c = 1; c <= cv.ncurves; ++c) {
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const bool progress = stored(c) > 10000 && !nowindow;
         if (!progress)
             plot::frame::busyopen(dataset::ds.npointrecs, c);
@@ -275,7 +275,7 @@ void zoomrect()
 
 void selcurves(std::int16_t &first, std::int16_t &last)
 {
-    const int n = cv.ncurves;
+    const int n = dataset::ds.ncurves;
     plot::content::pc.curvesel.redim(0, n);
     cv.curverank.redim(0, n);
     plot::content::pc.nselcurves = 0;

@@ -467,7 +467,7 @@ void Run::endtable()
 
 bool Run::table(messages::ErrorScope &scope, int k)
 {
-    surfaces::plotvars.curcurve = k;
+    surfaces::drz.curcurve = k;
     TableResults res;
     scope.step([&] { res = computetable(k); });
     if (scope.abandoned())

@@ -69,7 +69,7 @@ void critmoveto(float x, float y, int xmode, int ymode)
 
 void critheader()
 {
-    print(msgtext(807) + dataset::ds.settitle + curvepart(surfaces::plotvars.curcurve), 0);
+    print(msgtext(807) + dataset::ds.settitle + curvepart(surfaces::drz.curcurve), 0);
 }
 
 std::int16_t critxitem(std::int32_t i)
@@ -185,7 +185,7 @@ std::int16_t critxheader()
 
 void crittable()
 {
-    const int k = surfaces::plotvars.curcurve;
+    const int k = surfaces::drz.curcurve;
     crt.critcol = 1;
     crt.critline += 2;
     std::int16_t wrapped = 0;

@@ -255,7 +255,6 @@ bool loadcurves()
 {
     using dataset::ds;
     const std::int16_t n = ds.ncurves;
-    cv.ncurves = n;
     cv.keptpts.redim(0, n);
     ds.storedpoints.redim(0, n);
     for (std::int16_t c = 1; c <= n; ++c)
@@ -320,13 +319,13 @@ bool loadcurves()
 bool ranges()
 {
     std::int16_t first = 0;
-    for (std::int16_t c = 1; c <= cv.ncurves && first == 0; ++c)
+    for (std::int16_t c = 1; c <= dataset::ds.ncurves && first == 0; ++c)
         first = cv.curvepoints[c] > 0 ? c : 0;
     if (first == 0)
         return false;
     float x1 = cv.pointtab.run(1, first)[1], x2 = x1;
     float y1 = cv.pointtab.run(2, first)[1], y2 = y1;
-    for (std::int16_t c = first; c <= cv.ncurves; ++c) {
+    for (std::int16_t c = first; c <= dataset::ds.ncurves; ++c) {
         const float *xs = cv.pointtab.run(1, c).data();
         const float *ys = cv.pointtab.run(2, c).data();
         const std::int32_t n = cv.curvepoints[c];
@@ -428,10 +427,10 @@ void distinctvalues()
     // the values go through a hash set.
     std::unique_ptr<SeenValues> seen;
     std::size_t total = 0;
-    for (std::int16_t c = 1; c <= cv.ncurves; ++c)
+    for (std::int16_t c = 1; c <= dataset::ds.ncurves; ++c)
         total += std::size_t(std::max(cv.curvepoints[c], 0));
     found.reserve(total);
-    for (std::int16_t c = 1; c <= cv.ncurves; ++c) {
+    for (std::int16_t c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::vector<float> &xs = cv.pointtab.run(1, c);
         const std::int32_t count = cv.curvepoints[c];
         for (std::int32_t k = 1; k <= count; ++k) {
@@ -559,15 +558,15 @@ void countclasses(const ClassAxis &axis, bool log)
     for (std::int32_t c = 1; c <= n; ++c)
         share.classmid[c] = axis.centre(c);
     share.classy.assign(std::size_t(n) + 1, {});
-    share.unassigned.redim(0, cv.ncurves);
+    share.unassigned.redim(0, dataset::ds.ncurves);
     // Room for an even share of the points in each class, so that evenly
     // spread data grows no class while it is counted.
     std::size_t points = 0;
-    for (std::int16_t c = 1; c <= cv.ncurves; ++c)
+    for (std::int16_t c = 1; c <= dataset::ds.ncurves; ++c)
         points += std::size_t(std::max(cv.curvepoints[c], 0));
     for (std::int32_t c = 1; c <= n; ++c)
         share.classy[std::size_t(c)].reserve(points / std::size_t(n) + 1);
-    for (std::int16_t c = 1; c <= cv.ncurves; ++c) {
+    for (std::int16_t c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::vector<float> &xs = cv.pointtab.run(1, c);
         const std::vector<float> &ys = cv.pointtab.run(2, c);
         std::int32_t missed = 0;
@@ -629,7 +628,7 @@ void clsshare()
         logline(QStringLiteral("file : ") + dataset::ds.datafile);
         logline(QStringLiteral("module : ") + QStringLiteral("regression classes"));
         countclasses(axis, true);
-        for (std::int16_t c = 1; c <= cv.ncurves; ++c)
+        for (std::int16_t c = 1; c <= dataset::ds.ncurves; ++c)
             unassignedbox(c, share.unassigned[c]);
         clsresbuf.classn.redim(0, cls.nclasses);
         clsresbuf.classmeany.redim(0, cls.nclasses);
@@ -694,7 +693,7 @@ void critarrays(const ClassAxis &xs, const ClassAxis &ys)
 
 void critcounting(const ClassAxis &xs, const ClassAxis &ys)
 {
-    for (std::int16_t c = 1; c <= cv.ncurves; ++c) {
+    for (std::int16_t c = 1; c <= dataset::ds.ncurves; ++c) {
         openlog();
         const int t = crit.critntab == 1 ? 1 : c;
         crit.critunassigned[t] = 0;

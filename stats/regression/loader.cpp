@@ -357,14 +357,14 @@ QString Loader::askwhere(Table table)
             messages::ops.echecflag = QStringLiteral("echec");
             return QString();
         }
-        dataset::ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         shell::setdlgfile(QString());
         messages::resumenext([&] {
             shell::filedialog(1, 0, QString(), QString(),
                               QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*)|*"), 0,
                               QString(), files::mapPath(usertablesfolder()));
         });
-        dataset::ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         const QString chosen = shell::wrappers.dlgresult[1];
         // A cancelled dialog or an empty file asks again: the box offers
         // the way out. A path that does not exist fails its open.

@@ -59,7 +59,7 @@ void choosestatfile()
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     QString initdir, filter, extension;
     scope.step([&] {
-        ds.dlgbusy = QStringLiteral("o");
+        shell::shell.dlgbusy = QStringLiteral("o");
         initdir = shell::getworkdir(0);
         const QString &mode = shell::shell.modword;
         if (mode == QLatin1String("statistic1")) {
@@ -78,7 +78,7 @@ void choosestatfile()
         const QString chosen = shell::wrappers.dlgresult[1];
         ds.selname = shell::filepart(chosen);
         ds.chosenfile = chosen;
-        ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         ds.datafile = ds.chosenfile;
     });
     if (scope.abandoned())

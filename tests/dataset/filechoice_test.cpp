@@ -183,7 +183,7 @@ TEST_F(FileChoiceTest, DialogAnsweredWithADataSetOpensIt)
     EXPECT_EQ(ds.selname, QLatin1String("Curves.Xy"));
     EXPECT_EQ(ds.setbase, path(QStringLiteral("Curves")));
     EXPECT_EQ(ds.setfile3, path(QStringLiteral("Curves3")));
-    EXPECT_EQ(ds.dlgbusy, QLatin1String("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QLatin1String("n"));
     EXPECT_EQ(ds.openresult, QLatin1String("o"));
     EXPECT_TRUE(QFile::exists(ds.setfile2));
     EXPECT_EQ(ds.readonly, 0);
@@ -271,7 +271,7 @@ TEST_F(FileChoiceTest, CancelAsksWhetherToAbandon)
     choosefile();
     expectScriptDone();
     EXPECT_TRUE(cancelled());
-    EXPECT_EQ(ds.dlgbusy, QLatin1String("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QLatin1String("n"));
     EXPECT_TRUE(ds.datafile.isEmpty());
 }
 
@@ -345,7 +345,7 @@ TEST_F(FileChoiceTest, AReadOnlyFileIsRefusedToAModuleThatChangesData)
     expectScriptDone();
     EXPECT_FALSE(cancelled());
     EXPECT_EQ(ds.openresult, QLatin1String("o"));
-    EXPECT_EQ(ds.sharemode, 1);
+    EXPECT_EQ(shell::shell.sharemode, 1);
     EXPECT_EQ(ds.markon, 0);
 }
 
@@ -408,7 +408,7 @@ TEST_F(FileChoiceTest, OpendialogKeepsOtherFilesApart)
     expectScriptDone();
     EXPECT_EQ(choice.soapcallfile, path(QStringLiteral("call.SOA")));
     EXPECT_TRUE(ds.datafile.isEmpty());
-    EXPECT_EQ(ds.dlgbusy, QLatin1String("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QLatin1String("n"));
 
     shell::shell.modword = QStringLiteral("bmpbmc");
     queue(QStringLiteral("dialog ") + path(QStringLiteral("x.gif")));
@@ -439,7 +439,7 @@ TEST_F(FileChoiceTest, CheckreadonlyFollowsTheWriteBits)
         SCOPED_TRACE(row.name);
         QFile::setPermissions(file, row.writable ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                  : QFileDevice::ReadOwner);
-        ds.sharemode = row.sharemode;
+        shell::shell.sharemode = row.sharemode;
         ds.readonly = 7;
         ds.markon = 7;
         checkreadonly(row.path);

@@ -104,7 +104,7 @@ TEST_F(FileTable, SharemodeMakesEveryMemberReadOnly)
     writeAll(path("set2"), QByteArray(62, 'c'));
     ds.datafile = path("set.xy");
     ds.setfile2 = path("set2");
-    ds.sharemode = 1;
+    shell::shell.sharemode = 1;
     ASSERT_EQ(openset(0, QStringLiteral("110000"), 0), 0);
     EXPECT_NE(errorOf([] { files::Put(1, 1, QByteArray("x")); }), 0);
     EXPECT_NE(errorOf([] { files::Put(2, 1, QByteArray("x")); }), 0);

@@ -116,6 +116,8 @@ protected:
         dataset::links = {};
         messages::ops = {};
         shell::shell.modword.clear();
+        // A test that accepted read-only access leaves it set in the shell.
+        shell::shell.sharemode = -1;
         ASSERT_TRUE(dir.isValid());
     }
     void TearDown() override

@@ -317,12 +317,12 @@ TEST_F(Sets, ReadOnlyAccessHoldsForOneSetOnly)
     answer(QStringLiteral("box yes"));
     openregroup();
     EXPECT_EQ(ds.openresult, QStringLiteral("o"));
-    EXPECT_EQ(ds.sharemode, 1);
+    EXPECT_EQ(shell::shell.sharemode, 1);
     regroupement();
     make(QStringLiteral("rw.xy"), handSet({curve("one", 2)}));
     openregroup();
     EXPECT_EQ(ds.openresult, QStringLiteral("o"));
-    EXPECT_EQ(ds.sharemode, -1);
+    EXPECT_EQ(shell::shell.sharemode, -1);
 }
 
 TEST_F(Sets, InUseMarkerCountsUsersAndKeepsTheirMembers)

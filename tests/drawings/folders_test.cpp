@@ -108,7 +108,7 @@ TEST_F(FileChoices, EachInputKindStartsInItsCreatedFolder)
         EXPECT_EQ(boxes().back().caption, msg(98));
         EXPECT_TRUE(messages::cancelled());
         EXPECT_EQ(messages::ops.opcount, 1);
-        EXPECT_EQ(dataset::ds.dlgbusy, QLatin1String("n"));
+        EXPECT_EQ(shell::shell.dlgbusy, QLatin1String("n"));
         expectScriptClean();
     }
 }
@@ -145,7 +145,7 @@ TEST_F(FileChoices, EachOutputKindProposesTheNameWithItsLetter)
         EXPECT_EQ(dialog().FilterIndex, 2);
         EXPECT_EQ(dialog().DefaultExt, QLatin1String(row.extension));
         EXPECT_EQ(dialog().Flags & ui::cdlOFNOverwritePrompt, ui::cdlOFNOverwritePrompt);
-        EXPECT_EQ(dataset::ds.dlgbusy, QLatin1String("n"));
+        EXPECT_EQ(shell::shell.dlgbusy, QLatin1String("n"));
         expectScriptClean();
     }
 }
@@ -213,7 +213,7 @@ TEST_F(FileChoices, CancelThenYesThenAPath)
     EXPECT_EQ(dwg.inputfiles[1], QString());
     EXPECT_FALSE(messages::cancelled());
     EXPECT_EQ(messages::ops.opcount, 0);
-    EXPECT_EQ(dataset::ds.dlgbusy, QLatin1String("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QLatin1String("n"));
 }
 
 TEST_F(FileChoices, ALinesFileBecomesTheDrawingWorkingFolder)

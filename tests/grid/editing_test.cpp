@@ -254,7 +254,7 @@ TEST_F(GridEditing, FrameColoursAndTheHoverDialog)
         f8().coche3_Click();
     EXPECT_EQ(f8().coche3.Value(), 2);
     EXPECT_EQ(f8().Frame6.BackColor(), 255);
-    EXPECT_EQ(shell::settings.dlgbusy, QStringLiteral("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
     EXPECT_EQ(f8().hovercount, 0);
 
     // A greyed box greyed again does nothing; a cancelled dialog keeps the colour.

@@ -84,7 +84,7 @@ TEST_F(ResultTest, DialogWithoutAUsableAnswerOnlyResetsThePrinterFont)
         EXPECT_EQ(prnname, QString::fromLatin1(row.prnname));
         EXPECT_EQ(dlg[5], QString::fromLatin1(row.dlgname));
         EXPECT_EQ(dlg[6], QStringLiteral("8"));
-        EXPECT_TRUE(messages::resfont.prnfontname.isEmpty());
+        EXPECT_EQ(messages::resfont.prnfontname, messages::ResultFontState{}.prnfontname);
     }
 }
 

@@ -30,7 +30,7 @@ void resetLayout()
 {
     lay = {};
     shell::forms.keepform.fill(0);
-    dataset::ds.dlgbusy = QStringLiteral("n");
+    shell::shell.dlgbusy = QStringLiteral("n");
 }
 
 // The options dialog's number (7, reference 8805 x 7440) with one frame, a
@@ -291,7 +291,7 @@ TEST_F(FormLayout, OpenCommonDialogStopsEveryLayout)
     PlainForm form;
     form.Move(300, 450, 5000, 4000);
     options::inifdim(7);
-    dataset::ds.dlgbusy = QStringLiteral("o");
+    shell::shell.dlgbusy = QStringLiteral("o");
     lay.layoutstate = 0;
     options::fitform(form, 0);
     options::fitform(form, 1);

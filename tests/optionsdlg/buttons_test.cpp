@@ -5,6 +5,7 @@
 #include "plot/frame/state.h"
 #include "dialogfixture.h"
 
+#include "messages/result.h"
 #include "options/dialog/state.h"
 
 #include "dataset/records.h"
@@ -31,6 +32,7 @@ protected:
     {
         DialogTest::SetUp();
         shell::settings = {};
+        messages::resfont = {};
         options::dialog::tunings = {};
         drz.margins = {};
         drz.nest.reset();
@@ -42,6 +44,7 @@ protected:
     {
         drz.nest.reset();
         shell::settings = {};
+        messages::resfont = {};
         DialogTest::TearDown();
     }
     Feuille7 &f() { return options::dialog::optionsdialog(); }
@@ -233,7 +236,7 @@ TEST_F(ButtonsTest, ScreenWidthAnswers)
         reopen();
         messages::ops = {};
         options::setscreensize(0, 768);
-        shell::settings.plotfontsize = 8;
+        messages::resfont.plotfontsize = 8;
         tick(f().Coche1);
         tick(f().Coche5);
         shift("1");
@@ -259,7 +262,7 @@ TEST_F(ButtonsTest, FontSizeAnswers)
         SCOPED_TRACE(row.answer);
         reopen();
         messages::ops = {};
-        shell::settings.plotfontsize = 0;
+        messages::resfont.plotfontsize = 0;
         tick(f().Coche1);
         tick(f().Coche5);
         shift("1");
@@ -268,7 +271,7 @@ TEST_F(ButtonsTest, FontSizeAnswers)
         if (refused)
             answers << QStringLiteral("box no");
         ok(answers);
-        EXPECT_EQ(shell::settings.plotfontsize, row.size);
+        EXPECT_EQ(messages::resfont.plotfontsize, row.size);
         EXPECT_EQ(messages::cancelled(), row.cancelled);
         EXPECT_EQ(boxes().size(), refused ? 1 : 0);
         if (refused) {
@@ -319,7 +322,7 @@ TEST_F(ButtonsTest, PaperOrientation)
 
 TEST_F(ButtonsTest, StoredTuningsByWidthSizeAndOrientation)
 {
-    shell::settings.plotfontsize = 8;
+    messages::resfont.plotfontsize = 8;
     writetunings({record(1024, 8, "po", 0), record(800, 8, "po", 10), record(1024, 10, "po", 20),
                   record(1024, 8, "pa", 30)});
     struct Row {

@@ -82,7 +82,7 @@ protected:
     // A plot of n curves with their colour numbers 1..n.
     static void setcurves(int n)
     {
-        cv.ncurves = std::int16_t(n);
+        dataset::ds.ncurves = std::int16_t(n);
         cv.reccolor.redim(0, n);
         for (int c = 1; c <= n; ++c)
             cv.reccolor[c] = std::int16_t(c);

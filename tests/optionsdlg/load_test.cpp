@@ -6,6 +6,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "plot/content/state.h"
 #include "shell/settingskeys.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(LoadTest, LoadSavesTheOptionsThatAnnulationRestores)
     pf.sc.histdir = QStringLiteral("histhori");
     pf.sc.thickness = 7;
     shell::cmds.backpicok = 1;
-    plotopts.donecurve = 4;
+    plot::content::pc.donecurve = 4;
     pf.su.fixedscale = QStringLiteral("O");
     pf.printopt = QStringLiteral("o");
     plotopts.pointmark = 3;
@@ -127,7 +128,7 @@ TEST_F(LoadTest, LoadSavesTheOptionsThatAnnulationRestores)
     EXPECT_EQ(pf.sc.histdir, QStringLiteral("histhori"));
     EXPECT_EQ(pf.sc.thickness, 7);
     EXPECT_EQ(shell::cmds.backpicok, 1);
-    EXPECT_EQ(plotopts.donecurve, 4);
+    EXPECT_EQ(plot::content::pc.donecurve, 4);
     EXPECT_EQ(pf.su.fixedscale, QStringLiteral("O"));
     EXPECT_EQ(pf.printopt, QStringLiteral("o"));
     EXPECT_EQ(plotopts.pointmark, 3);

@@ -57,7 +57,6 @@ protected:
         ui::Script::instance().reset();
         surfaces::clearRegistry();
         surfaces::drz = {};
-        surfaces::plotvars = {};
         plot::curves::cv = {};
         plot::frame::pf = {};
         plot::window::pw = {};

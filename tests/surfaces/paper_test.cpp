@@ -3,6 +3,7 @@
 #include "surfaces/state.h"
 #include "fixture.h"
 
+#include "dataset/state.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
 #include "platform/printer/printer.h"
@@ -48,16 +49,16 @@ void oneCurve(int n, long points, long color)
     options::plotopts.plotcode[n] = QStringLiteral("S1");
     drz.variationopt = QStringLiteral("o");  // no closing vertices
     options::plotopts.fillstyle = 0;
-    plotvars.winfillstyle[n] = 0;  // solid, fill style 0
-    plotvars.wincurves[n] = 1;
+    drz.winfillstyle[n] = 0;  // solid, fill style 0
+    drz.wincurves[n] = 1;
     plot::curves::cv.curvepoints.redim(1, 1);
     plot::curves::cv.curvepoints[1] = points;
-    plotvars.curvecolor.redim(1, 1);
-    plotvars.curvecolor[1][n] = color;
-    plotvars.winpoly[n].redim(1, 1);
-    plotvars.winpoly[n][1] = star(int(points), 100, 100);
-    plotvars.prnpoly.redim(1, 1);
-    plotvars.prnpoly[1] = star(int(points), 100, 100);
+    drz.curvecolor.redim(1, 1);
+    drz.curvecolor[1][n] = color;
+    drz.winpoly[n].redim(1, 1);
+    drz.winpoly[n][1] = star(int(points), 100, 100);
+    drz.prnpoly.redim(1, 1);
+    drz.prnpoly[1] = star(int(points), 100, 100);
 }
 
 } // namespace
@@ -68,7 +69,7 @@ TEST_F(Surfaces, FilledPolygonOfTenThousandVerticesOnWindowAndPaper)
     getplotdc(1, 3);
     ASSERT_NE(drz.windc[3], 0);
     fillpolygons(3, drz.windc[3], 0, 0);
-    EXPECT_EQ(plotvars.curcurve, 2);
+    EXPECT_EQ(drz.curcurve, 2);
     EXPECT_EQ(pixel(windows[3]->Image1.image(), 100, 100), blue);
     EXPECT_EQ(pixel(windows[3]->Image1.image(), 100, 100 + 70), white);
 
@@ -88,7 +89,7 @@ TEST_F(Surfaces, WindowAndPaperTakeTheWindowsFillStyle)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.style);
         oneCurve(3, 100, blue);
-        plotvars.winfillstyle[3] = row.style;
+        drz.winfillstyle[3] = row.style;
         getplotdc(1, 3);
         fillpolygons(3, drz.windc[3], 0, 0);
         EXPECT_EQ(windows[3]->Image1.FillStyle(), row.style);
@@ -264,7 +265,7 @@ TEST_F(Surfaces, TargetCheckReadsTheShellsModuleWord)
         drz.nosurface.clear();
         shell::shell.modword = QString::fromLatin1(word);
         plot::curves::cv.blockdim = plot::curves::cv.maxpoly;
-        plot::curves::cv.ncurves = 3;
+        dataset::ds.ncurves = 3;
         plot::curves::cv.maxcurves = 1;
         getplotdc(0, 1);
         EXPECT_EQ(drz.nosurface, word == std::string("center") ? QStringLiteral("o") : QString());

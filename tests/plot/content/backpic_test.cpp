@@ -7,6 +7,7 @@
 #include "dataset/filechoice.h"
 #include "dataset/state.h"
 #include "messages/msgtext.h"
+#include "messages/result.h"
 #include "platform/companion/bmc.h"
 #include "platform/files/paths.h"
 #include "shell/settingskeys.h"
@@ -39,8 +40,8 @@ protected:
         pf.fp.winleft[3] = 100;
         pf.freecols = 10;
         pf.paperleft = 90;
-        shell::settings.plotfontsize = 12;
-        shell::settings.prnfontsize = 12;
+        messages::resfont.plotfontsize = 12;
+        messages::resfont.prnfontsize = 12;
         pf.fp.prnfontref = 12;
         shell::shell.tempdir = QStringLiteral("c:\\temp\\bgtest");
         QDir().mkpath(files::mapPath(shell::shell.tempdir));

@@ -6,6 +6,7 @@
 #include "dataset/dataset.h"
 #include "messages/messages.h"
 #include "messages/prompt.h"
+#include "messages/result.h"
 #include "platform/files/filenum.h"
 #include "shell/shellcmds.h"
 
@@ -224,7 +225,7 @@ TEST_F(Comments, BottomAndMarginLinesArePrintedInTheirRowsAndColumns)
 {
     member(82);
     pf.optshown = QStringLiteral("o");
-    shell::settings.plotfontsize = 8;
+    messages::resfont.plotfontsize = 8;
     pf.freecols = 4;  // 5 characters of margin
     const struct {
         const char *name;

@@ -20,7 +20,7 @@
 namespace {
 
 using namespace contenttest;
-using surfaces::plotvars;
+using surfaces::drz;
 
 class Courbes : public Drawing {
 protected:
@@ -75,7 +75,7 @@ protected:
                 cv.pointtab(2, o, b, c) = float(d[k].y());
             }
         }
-        plotvars.wincurves[Window] = ncurves;
+        drz.wincurves[Window] = ncurves;
     }
 
     void pass()

@@ -5,6 +5,7 @@
 #include "tests/plot/content/drawfixture.h"
 
 #include "dataset/dataset.h"
+#include "messages/result.h"
 #include "shell/settingskeys.h"
 
 #include <cmath>
@@ -82,7 +83,7 @@ TEST_F(Cumul, StackedValuesAndBases)
         plot::content::buildcumul();
         EXPECT_FLOAT_EQ(stacked(row.curve, row.point), row.value);
         EXPECT_FLOAT_EQ(base(row.curve, row.point), row.base);
-        EXPECT_EQ(surfaces::plotvars.curcurve, cv.ncurves + 1);
+        EXPECT_EQ(surfaces::drz.curcurve, dataset::ds.ncurves + 1);
     }
 }
 
@@ -114,7 +115,7 @@ TEST_F(Cumul, HorizontalStacksTheXOfEqualY)
     EXPECT_FLOAT_EQ(stacked(2, 2, 1), 6 + 2);
     EXPECT_FLOAT_EQ(stacked(1, 1, 1), 10);
     // The largest stack is 27: the x scale makes it fit.
-    const double expected = (400 - (double(pf.sc.labelchars) + 4.5) * shell::settings.plotfontsize) / (27 + 2);
+    const double expected = (400 - (double(pf.sc.labelchars) + 4.5) * messages::resfont.plotfontsize) / (27 + 2);
     EXPECT_DOUBLE_EQ(pf.sc.xscale, expected);
     EXPECT_DOUBLE_EQ(pf.sc.winxscale[Window], expected);
 }

@@ -16,7 +16,7 @@
 namespace {
 
 using namespace contenttest;
-using surfaces::plotvars;
+using surfaces::drz;
 
 class CurvePass : public Drawing {
 protected:
@@ -57,12 +57,12 @@ protected:
                 cv.pointtab(2, o, b, c) = float(d[k].y());
             }
         }
-        plotvars.curcurve = 1;
+        drz.curcurve = 1;
     }
 
     void draw(int c, int drawflag = 1)
     {
-        plotvars.curcurve = c;
+        drz.curcurve = c;
         int g = Window;
         plot::content::courbe2(g, drawflag, 0);
     }
@@ -142,7 +142,7 @@ TEST_F(CurvePass, SurfacePolygonClosedAlongTheBaseLine)
     pc.cursurface = pc.polyfill = QStringLiteral("O");
     pf.fp.winbottom[Window] = 150;
     pf.su.polypoints = 3;
-    plotvars.winpoly[Window].redim(0, 1);
+    drz.winpoly[Window].redim(0, 1);
     draw(1);
     const auto &poly = plot::frame::polyslot(Window, 1);
     const std::vector<QPoint> expected = {{10, 150}, {20, 120}, {30, 150}, {30, 150}, {10, 150}};
@@ -172,7 +172,7 @@ TEST_F(CurvePass, OverflowingVertexMovedOntoTheEdge)
         pc.cursurface = pc.polyfill = QStringLiteral("O");
         pf.fp.winbottom[Window] = 150;
         pf.su.polypoints = 3;
-        plotvars.winpoly[Window].redim(0, 1);
+        drz.winpoly[Window].redim(0, 1);
         draw(1);
         EXPECT_EQ(plot::frame::polyslot(Window, 1)[row.vertex], row.expected);
         EXPECT_EQ(messages::ops.cancelflag, QStringLiteral("N"));
@@ -353,13 +353,13 @@ TEST_F(CurvePass, SurfaceFillOnlyAfterTheLastCurveOfAFilledType)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         pc.donecurve = 3;
-        plotvars.curcurve = row.curcurve;
-        plotvars.wincurves[Window] = 0;
+        drz.curcurve = row.curcurve;
+        drz.wincurves[Window] = 0;
         options::plotopts.plotcode[Window] = QString::fromLatin1(row.code);
         int w = Window;
         plot::content::fillsurface(w, 0);
         // fillpolygons walks the window's curves: it leaves curcurve past them.
-        EXPECT_EQ(plotvars.curcurve == 1, row.fills);
+        EXPECT_EQ(drz.curcurve == 1, row.fills);
     }
 }
 

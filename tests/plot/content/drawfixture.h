@@ -3,6 +3,7 @@
 // test, plot window 3 as the window being built (its picture in pixels, its
 // calls recorded), the preview picture as the paper output, and small point
 // tables: curves of a few points placed by hand in window and paper units.
+#include "dataset/state.h"
 #include "tests/common/testenv.h"
 #include "tests/plot/frame/framefixture.h"
 
@@ -51,7 +52,7 @@ protected:
     // ncurves curves of up to n points, every table dimensioned.
     void curves(int ncurves, int n)
     {
-        cv.ncurves = std::int16_t(ncurves);
+        dataset::ds.ncurves = std::int16_t(ncurves);
         cv.nblocks = std::int16_t((n - 1) / plot::curves::BlockPoints + 1);
         cv.blockdim = cv.nblocks == 1 ? n : plot::curves::BlockPoints;
         cv.maxstored = n;
@@ -63,13 +64,13 @@ protected:
         cv.ycoef.redim(0, ncurves);
         cv.reccolor.redim(0, ncurves);
         cv.curvepal.redim(0, ncurves);
-        surfaces::plotvars.curvecolor.redim(0, ncurves);
+        surfaces::drz.curvecolor.redim(0, ncurves);
     }
 
     // Makes point (curve, k) of block 1 the current point, at window (x, y).
     void at(int curve, int k, float x, float y)
     {
-        surfaces::plotvars.curcurve = curve;
+        surfaces::drz.curcurve = curve;
         cv.curblock = 1;
         cv.curpoint = k;
         cv.winptx(k, 1, curve) = x;

@@ -165,7 +165,7 @@ TEST_F(Points, PaperPointsRoundHalvesToEvenAndDrawTheirMark)
 {
     previewpaper();
     curves(2, 1);
-    surfaces::plotvars.curcurve = 2;
+    surfaces::drz.curcurve = 2;
     cv.curblock = 1;
     cv.curpoint = 1;
     cv.paperptx(1, 1, 2) = 10;

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace contenttest;
-using surfaces::plotvars;
+using surfaces::drz;
 
 constexpr float HalfPi = 1.5707964f;
 
@@ -47,10 +47,10 @@ protected:
         cv.ycoef[1] = coef;
         for (std::size_t k = 0; k < radii.size(); ++k)
             cv.pointtab(2, int(k) + 1, 1, 1) = radii[k];
-        plotvars.curcurve = 1;
-        plotvars.winpoly[Window].redim(0, 1);
-        plotvars.prnpoly.redim(0, 1);
-        plotvars.prnpoly[1].redim(0, 8);
+        drz.curcurve = 1;
+        drz.winpoly[Window].redim(0, 1);
+        drz.prnpoly.redim(0, 1);
+        drz.prnpoly[1].redim(0, 8);
     }
 
     void draw()
@@ -61,7 +61,7 @@ protected:
 
     QPointF win(int k) const { return {cv.winptx(k, 1, 1), cv.winpty(k, 1, 1)}; }
     QPointF paper(int k) const { return {cv.paperptx(k, 1, 1), cv.paperpty(k, 1, 1)}; }
-    const runtime::DynArray<QPoint> &poly() const { return plotvars.winpoly[Window][1]; }
+    const runtime::DynArray<QPoint> &poly() const { return drz.winpoly[Window][1]; }
 
     static void near(QPointF got, QPointF want)
     {
@@ -92,7 +92,7 @@ TEST_F(PolarCurve, PointsAroundTheCentre)
             SCOPED_TRACE(k + 1);
             near(win(int(k) + 1), row.window[k]);
         }
-        EXPECT_EQ(plotvars.wincurves[Window], cv.ncurves);
+        EXPECT_EQ(drz.wincurves[Window], dataset::ds.ncurves);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(PolarCurve, PolygonsClosedOnThePointOne)
         for (std::size_t v = 0; v < row.window.size(); ++v)
             EXPECT_EQ(p[int(v) + 1], row.window[v]) << "vertex " << v + 1;
         // The printer polygon: f = 1280 / 640 on both axes around the paper centre.
-        const auto &prn = plotvars.prnpoly[1];
+        const auto &prn = drz.prnpoly[1];
         EXPECT_EQ(prn[1], QPoint(500 + 2 * 30, 400));
         EXPECT_EQ(prn[2], QPoint(500, 400 - 2 * 30));
         EXPECT_EQ(prn[int(row.radii.size()) + 1], prn[1]);
@@ -150,11 +150,11 @@ TEST_F(PolarCurve, WithoutPaperThePaperTablesStayAsTheyWere)
     load({10, 10});
     cv.paperptx(1, 1, 1) = 11;
     cv.paperpty(2, 1, 1) = 22;
-    plotvars.prnpoly[1][1] = QPoint(7, 7);
+    drz.prnpoly[1][1] = QPoint(7, 7);
     draw();
     EXPECT_EQ(cv.paperptx(1, 1, 1), 11);
     EXPECT_EQ(cv.paperpty(2, 1, 1), 22);
-    EXPECT_EQ(plotvars.prnpoly[1][1], QPoint(7, 7));
+    EXPECT_EQ(drz.prnpoly[1][1], QPoint(7, 7));
     previewpaper();
     draw();
     near(paper(1), {30, 0});

@@ -2,6 +2,7 @@
 // the preview picture: the frame read from the recorders and the pixels,
 // then the curve's polygon filled by the surface fill.
 #include "tests/plot/content/contentfixture.h"
+#include "messages/result.h"
 #include "tests/plot/content/drawfixture.h"
 
 #include "dataset/state.h"
@@ -18,7 +19,7 @@
 namespace {
 
 using namespace contenttest;
-using surfaces::plotvars;
+using surfaces::drz;
 
 constexpr float HalfPi = 1.5707964f;
 
@@ -37,7 +38,7 @@ protected:
         };
         shell::shell.scrwidth = 640;
         shell::shell.scrheight = 480;
-        shell::settings.plotfontsize = 8;
+        messages::resfont.plotfontsize = 8;
         options::plotopts.polarplot = QStringLiteral("O");
         options::plotopts.plotcode[Window] = QStringLiteral("P");
         options::plotopts.pointmark = 3;
@@ -66,8 +67,8 @@ protected:
             cv.pointtab(2, k, 1, 1) = 30;
         cv.curvenames.redim(0, 1);
         plot::content::pc.curvesel.redim(0, 1);
-        plotvars.wincurves[Window] = 1;
-        plotvars.winpoly[Window].redim(0, 1);
+        drz.wincurves[Window] = 1;
+        drz.winpoly[Window].redim(0, 1);
         pf.prncurvewidth = 1;
         dataset::ds.modelplot = QStringLiteral("O");
     }
@@ -193,10 +194,10 @@ TEST_F(PolarPass, SurfaceFillPaintsTheCurvePolygonInItsColour)
     pf.previewflag.clear();
     // A solid fill: fill style 0 and the brush code it maps to.
     options::plotopts.fillstyle = 0;
-    plotvars.winfillstyle[Window] = 0;
-    EXPECT_EQ(pc.donecurve, plotvars.curcurve);
+    drz.winfillstyle[Window] = 0;
+    EXPECT_EQ(pc.donecurve, drz.curcurve);
     const std::int32_t colour = plot::content::curvecolour(1);
-    EXPECT_EQ(plotvars.curvecolor[1][Window], colour);
+    EXPECT_EQ(drz.curvecolor[1][Window], colour);
     // Inside the diamond, off the rings and the sector lines.
     const QImage before = savedwindow(QStringLiteral("before"));
     EXPECT_NE(rgbat(before, 112, 93), colour);

@@ -97,7 +97,7 @@ TEST_F(Styles, PaletteColoursAndConesByCurve)
         cv.coloropt = row.coloropt;
         cv.reccolor[row.curve] = row.reccolor;
         cv.blackwhite = QString::fromLatin1(row.blackwhite);
-        surfaces::plotvars.curcurve = row.curve;
+        surfaces::drz.curcurve = row.curve;
         setcurstyle(0);
         EXPECT_EQ(pf.su.curcolor, row.colour);
         EXPECT_FLOAT_EQ(pc.markstart, Pi / row.sides - Pi / 2);
@@ -123,7 +123,7 @@ TEST_F(Styles, BaseColoursNarrowTheConeAtEachChange)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.curve);
         cv.reccolor[row.curve] = row.number;
-        surfaces::plotvars.curcurve = row.curve;
+        surfaces::drz.curcurve = row.curve;
         setcurstyle(0);
         EXPECT_EQ(pf.su.curcolor, row.colour);
         EXPECT_EQ(pf.runstate.colorcount, row.count);
@@ -131,7 +131,7 @@ TEST_F(Styles, BaseColoursNarrowTheConeAtEachChange)
     }
     plot::content::setmarkangles(2);
     const float twosided = pc.markstart;
-    surfaces::plotvars.curcurve = 5;
+    surfaces::drz.curcurve = 5;
     cv.reccolor[5] = 1;
     setcurstyle(0);
     EXPECT_FLOAT_EQ(pc.markstart, Pi / 3 - Pi / 2) << "the third change, not curve 5's sides";
@@ -145,7 +145,7 @@ TEST_F(Styles, AColourOutsideTheTableKeepsTheStyle)
 {
     cv.coloropt = 2;
     cv.reccolor[2] = 17;
-    surfaces::plotvars.curcurve = 2;
+    surfaces::drz.curcurve = 2;
     pf.su.curcolor = 123;
     EXPECT_THROW(setcurstyle(0), runtime::vberror);
     EXPECT_EQ(pf.su.curcolor, 123);
@@ -158,10 +158,10 @@ TEST_F(Styles, OddCurvesHollowEvenCurvesSolid)
     options::plotopts.surfaceopt = QStringLiteral("O");
     for (int curve : {1, 2}) {
         SCOPED_TRACE(curve);
-        surfaces::plotvars.curcurve = curve;
+        surfaces::drz.curcurve = curve;
         setcurstyle(0);
         EXPECT_EQ(surfaces::drz_getfillstyle(191, Window), curve == 1 ? 1 : 0);
-        EXPECT_EQ(surfaces::plotvars.curvecolor[curve][Window], pf.su.curcolor);
+        EXPECT_EQ(surfaces::drz.curvecolor[curve][Window], pf.su.curcolor);
         EXPECT_EQ(viewer.Image1.FillStyle(), curve == 1 ? 1 : 0) << "the paper takes the same fill style";
     }
     EXPECT_EQ(surfaces::drz.paperprops[4], pc.palette[2]) << "an even curve gives paper its fill colour";
@@ -222,7 +222,7 @@ TEST_F(Styles, MarkShapesOnTheWindow)
 TEST_F(Styles, SquareMarkOnPaperIsCentredAbsoluteOrRelative)
 {
     previewpaper();
-    surfaces::plotvars.curcurve = 2;
+    surfaces::drz.curcurve = 2;
     cv.curblock = 1;
     cv.curpoint = 1;
     cv.paperptx(1, 1, 2) = 40;
@@ -252,7 +252,7 @@ TEST_F(Styles, HollowOddFilledEvenAndNearGreyInAPicture)
         float x;
     } rows[] = {{1, 40}, {2, 80}};
     for (const auto &row : rows) {
-        surfaces::plotvars.curcurve = row.curve;
+        surfaces::drz.curcurve = row.curve;
         setcurstyle(0);
         at(row.curve, 1, row.x, 50);
         plot::content::marquesw(Window);

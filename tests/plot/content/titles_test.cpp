@@ -4,6 +4,8 @@
 #include "plot/content/state.h"
 #include "contentfixture.h"
 
+#include "dataset/state.h"
+#include "messages/result.h"
 #include "shell/settingskeys.h"
 #include "plot/frame/state.h"
 
@@ -50,7 +52,7 @@ TEST_F(TitleLine, CutByScreenWidthAndLeftOffset)
 
 TEST_F(TitleLine, FontsRestoredAfterTheBoldItalicTitle)
 {
-    shell::settings.plotfontsize = 9;
+    messages::resfont.plotfontsize = 9;
     surfaces::drz_fontsize(191, 3, 9);
     titleline(3, -0.5f, 1, 0);
     EXPECT_EQ(surfaces::drz_getfontsize(191, 3), 9);
@@ -100,7 +102,7 @@ protected:
     }
     void curves(int n)
     {
-        cv.ncurves = std::int16_t(n);
+        dataset::ds.ncurves = std::int16_t(n);
         cv.curvenames.redim(0, n);
         cv.ycoef.redim(0, n);
         cv.curverank.redim(0, n);
@@ -109,17 +111,17 @@ protected:
             cv.curvenames[c] = QStringLiteral("C%1").arg(c);
             cv.ycoef[c] = 1.5f;
         }
-        surfaces::plotvars.wincurves[3] = n;
+        surfaces::drz.wincurves[3] = n;
         pc.drawcount = std::int16_t(n);
     }
     void title(int c)
     {
-        surfaces::plotvars.curcurve = c;
+        surfaces::drz.curcurve = c;
         curtitre(-0.5f, 1, 8);
     }
     void papertitle(int c)
     {
-        surfaces::plotvars.curcurve = c;
+        surfaces::drz.curcurve = c;
         curtitrep(-0.5f, 1, 8);
     }
     // The x of the last window mark, and the y of the last paper mark.
@@ -189,7 +191,7 @@ TEST_F(CurveTitles, CoefficientAndNameTitlesWithTheirShortForms)
         SCOPED_TRACE(row.name);
         curves(std::max(row.curves, 7));
         pc.drawcount = std::int16_t(row.curves);
-        surfaces::plotvars.wincurves[3] = row.curves;
+        surfaces::drz.wincurves[3] = row.curves;
         if (QString::fromLatin1(row.name).contains(QStringLiteral("whole")) == false)
             cv.curvenames[7] = longname;
         pf.weightpasses = row.weighted ? 1 : 0;
@@ -215,7 +217,7 @@ TEST_F(CurveTitles, ASelectedRangeTakesTheFirstColumns)
 {
     curves(8);
     pc.drawcount = 3;
-    surfaces::plotvars.wincurves[3] = 3;
+    surfaces::drz.wincurves[3] = 3;
     options::plotopts.curvefilteron = QStringLiteral("o");
     options::plotopts.nameintscr = 1;
     options::plotopts.nameintprn = 1;

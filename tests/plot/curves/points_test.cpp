@@ -1,6 +1,7 @@
 // Point identification, the window kind and the date parts.
 #include "tests/plot/curves/curvesfixture.h"
 
+#include "dataset/state.h"
 #include "options/plotoptions.h"
 #include "shell/state.h"
 
@@ -25,7 +26,7 @@ protected:
         }
         file.close();
         dataset::ds.setfile2 = member;
-        for (int c = 1; c <= cv.ncurves; ++c)
+        for (int c = 1; c <= dataset::ds.ncurves; ++c)
             cv.ycoef[c] = 1;
         cv.usecurvefactor = -1;
         // The plot from 0 to 10 both ways on a screen 1000 wide: the

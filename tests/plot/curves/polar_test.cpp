@@ -1,4 +1,5 @@
 // Polar angles and sectors, and the radius range with its jump report.
+#include "dataset/state.h"
 #include "tests/plot/curves/curvesfixture.h"
 
 #include <cmath>
@@ -78,7 +79,7 @@ protected:
         cv.winpolar[2] = QStringLiteral("o");
         cv.curgraph = 2;
         cv.totalpoints = 0;
-        for (int c = 1; c <= cv.ncurves; ++c) {
+        for (int c = 1; c <= dataset::ds.ncurves; ++c) {
             cv.curveweight[c] = 1;
             cv.totalpoints += cv.curvepoints[c];
         }
@@ -98,7 +99,7 @@ Curve steps(int n, double first, double jump)
 
 TEST_F(Jumps, AWindowThatIsNotPolarIsLeftAlone)
 {
-    cv.curveymax.redim(0, 1);
+    pf.sc.curveymax.redim(0, 1);
     pf.sc.yscale = 3;
     plot::curves::reportjumps(1);
     EXPECT_EQ(pf.sc.yscale, 3);
@@ -110,8 +111,8 @@ TEST_F(Jumps, TheRadiusRangeAndScale)
     polar({{{1, 2}, {2, 8}}, {{1, -1}, {2, 4}}});
     plot::curves::reportjumps(2);
     EXPECT_FLOAT_EQ(cv.polarradius, 90);
-    EXPECT_EQ(cv.curveymax[1], 8);
-    EXPECT_EQ(cv.curveymin[2], -1);
+    EXPECT_EQ(pf.sc.curveymax[1], 8);
+    EXPECT_EQ(pf.sc.curveymin[2], -1);
     EXPECT_EQ(pf.ploty1, -1);
     EXPECT_EQ(pf.ploty2, 8);
     EXPECT_DOUBLE_EQ(pf.sc.yscale, 90 * 0.9 / 8);

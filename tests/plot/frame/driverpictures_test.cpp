@@ -5,6 +5,8 @@
 // question is asked.
 #include "framefixture.h"
 
+#include "dataset/state.h"
+#include "messages/result.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/links.h"
 
@@ -24,8 +26,8 @@ protected:
         Frame::SetUp();
         driverlinks = {};
         frametest::window400();
-        shell::settings.plotfontsize = 8;
-        shell::settings.prnfontsize = 8;
+        messages::resfont.plotfontsize = 8;
+        messages::resfont.prnfontsize = 8;
         // The scales as the pipeline left them; the full pass of a plot whose
         // options are taken, shown as a preview so the run's end is not asked.
         pf.su.keepscales = QStringLiteral("o");
@@ -34,7 +36,7 @@ protected:
         pf.previewflag = QStringLiteral("o");
         options::plotopts.gridopt = QStringLiteral("n");
         plot::curves::cv.curgraph = Window;
-        plot::curves::cv.ncurves = 1;
+        dataset::ds.ncurves = 1;
     }
 
     void TearDown() override

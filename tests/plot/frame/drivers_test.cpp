@@ -8,6 +8,7 @@
 #include "dataset/state.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
+#include "messages/result.h"
 #include "platform/printer/printer.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/links.h"
@@ -63,7 +64,7 @@ protected:
     // options.
     static void twocurves()
     {
-        cv.ncurves = 2;
+        dataset::ds.ncurves = 2;
         cv.totalpoints = 20;
         cv.curgraph = 1;
         pf.sc.scalew = 640;
@@ -90,8 +91,8 @@ protected:
         pf.xdigits = 30;
         pf.colratio = 1.0f / 8;
         pf.prnaxiswidth = 1;
-        shell::settings.plotfontsize = 8;
-        shell::settings.prnfontsize = 8;
+        messages::resfont.plotfontsize = 8;
+        messages::resfont.prnfontsize = 8;
         shell::shell.scrwidth = 640;
         shell::shell.scrheight = 480;
         shell::shell.scrwidthf = 640;

@@ -3,6 +3,7 @@
 // frame's state reset around each test, the call recorders of a plot window
 // picture and of the preview picture, and the check that every queued
 // script answer was used.
+#include "messages/result.h"
 #include "tests/surfaces/fixture.h"
 
 #include "dataset/dataset.h"
@@ -34,6 +35,7 @@ inline void resetFrame()
     dataset::ds = {};
     shell::shell = {};
     shell::settings = {};
+    messages::resfont = {};
     shell::cmds = {};
     messages::ops = {};
     std::int16_t work = 0;

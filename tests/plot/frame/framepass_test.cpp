@@ -3,6 +3,7 @@
 // sign cases on a plot window and on a printed page.
 #include "framefixture.h"
 
+#include "messages/result.h"
 #include "plot/frame/framepass.h"
 #include "plot/frame/passsteps.h"
 #include "plot/frame/scales.h"
@@ -96,8 +97,8 @@ TEST_F(Pass, BaseLineByLetter)
 TEST_F(Pass, YAxisPlaceByDigit)
 {
     const float ndig = countdigits(pf.ydigits);
-    shell::settings.plotfontsize = 12;
-    shell::settings.prnfontsize = 8;
+    messages::resfont.plotfontsize = 12;
+    messages::resfont.prnfontsize = 8;
     const struct {
         const char *name;
         DriverCase dc;
@@ -166,7 +167,7 @@ TEST_F(Pass, AnXRangeAtTheEndOfTheSingleRangePlacesTheYAxisInsideThePlot)
 TEST_F(Pass, DigitTwoStopsRaisingAfterOneColumn)
 {
     pf.colratio = 1;  // every product whole: the raise would never end
-    shell::settings.plotfontsize = 12;
+    messages::resfont.plotfontsize = 12;
     pf.plotx1 = -10;
     pf.plotx2 = 0;
     pf.ploty1 = -10;

@@ -4,6 +4,7 @@
 // current position.
 #include "tests/plot/frame/framefixture.h"
 
+#include "messages/result.h"
 #include "plot/frame/labelpos.h"
 #include "platform/printer/printer.h"
 #include "shell/settingskeys.h"
@@ -22,8 +23,8 @@ protected:
         pf.sizefactor = 1;
         pf.yrowfactor = 1;
         pf.ylabelrowshift = 1;
-        shell::settings.plotfontsize = 8;
-        shell::settings.prnfontsize = 8;
+        messages::resfont.plotfontsize = 8;
+        messages::resfont.prnfontsize = 8;
         shell::shell.scrheight = 768;
         shell::shell.scrwidth = 1024;
     }
@@ -175,7 +176,7 @@ TEST_F(LabelPos, PaperLabelsOnThePrinter)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.mode);
         pf.curmodule = QString::fromLatin1(row.mode);
-        shell::settings.prnfontsize = row.size;
+        messages::resfont.prnfontsize = row.size;
         pf.su.prnylabeladjust = 0;
         plot::frame::ylabelposprn(3, 0, 8, 2, 0);
         EXPECT_NEAR(surfaces::prz_getcurrenty(1), row.y, 1e-4);
@@ -186,7 +187,7 @@ TEST_F(LabelPos, PaperLabelsOnThePrinter)
     // Size 14 places only the x.
     surfaces::prz_currenty(55, 0, 3);
     pf.curmodule = QStringLiteral("prog2a");
-    shell::settings.prnfontsize = 14;
+    messages::resfont.prnfontsize = 14;
     plot::frame::ylabelposprn(3, 0, 8, 2, 0);
     EXPECT_NEAR(surfaces::prz_getcurrenty(1), 55, 1e-4);
     EXPECT_NEAR(surfaces::prz_getcurrentx(1), 45, 1e-4);

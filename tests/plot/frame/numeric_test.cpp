@@ -4,7 +4,7 @@
 
 #include "messages/inputbox.h"
 #include "messages/messages.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 
 #include <QTimer>
 
@@ -65,7 +65,7 @@ TEST(FindPrev, WalksBackAcrossABlockEndToAZoomedPoint)
         {"nothing flagged from the first point", 0, 0, 1, 1, 0, 1, 0},
         {"nothing flagged from block 2", 0, 0, 2, 50, 0, 1, 0},
     };
-    surfaces::plotvars.curcurve = 1;
+    surfaces::drz.curcurve = 1;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         cv.inzoom.redim({32766, 2, 1});
@@ -77,7 +77,7 @@ TEST(FindPrev, WalksBackAcrossABlockEndToAZoomedPoint)
         EXPECT_EQ(block, row.toblock);
         EXPECT_EQ(offset, row.tooffset);
     }
-    surfaces::plotvars = {};
+    surfaces::drz.curcurve = 0;
     cv = {};
 }
 

@@ -2,6 +2,7 @@
 // the long-operation notice, the report of an impossible plot, the row scale,
 // the x axis and bands of the prog1 drivers and the border strips as the
 // calls they make on a plot window and on the preview picture.
+#include "dataset/state.h"
 #include "plot/frame/state.h"
 #include "framefixture.h"
 
@@ -85,7 +86,7 @@ TEST_F(Frame, BusyNoticeAboveTwoThousandPointsInTheNoticesLanguage)
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << row.lang << " " << row.count << " curve " << row.curve);
         shell::shell.langletter = QString::fromLatin1(row.lang);
-        plot::curves::cv.ncurves = row.curves;
+        dataset::ds.ncurves = row.curves;
         pf.busynotice = 0;
         busyopen(row.count, row.curve);
         auto *notice = qobject_cast<QLabel *>(companion::busynoticewindow());

@@ -5,6 +5,7 @@
 #include "tests/plot/frame/framefixture.h"
 
 #include "dataset/filetable.h"
+#include "dataset/state.h"
 #include "messages/errors.h"
 #include "platform/files/bytes.h"
 #include "platform/runtime/vberror.h"
@@ -45,7 +46,7 @@ void loadcurves(const std::vector<std::vector<Point>> &curves)
     cv.curvepoints.redim(0, n);
     cv.curveweight.redim(0, n);
     cv.ycoef.redim(0, n);
-    cv.ncurves = std::int16_t(n);
+    dataset::ds.ncurves = std::int16_t(n);
     cv.totalpoints = 0;
     for (int c = 1; c <= n; ++c) {
         const auto &points = curves[c - 1];
@@ -137,7 +138,7 @@ TEST_F(Scales, XScaleInItsThreeModes)
         pf.sc.thickness = std::int16_t(row.thickness);
         pf.sc.histdir = QStringLiteral("histvert");
         options::plotopts.histoplot = QString::fromLatin1(row.histo);
-        cv.ncurves = std::int16_t(row.curves);
+        dataset::ds.ncurves = std::int16_t(row.curves);
         float none = 0;
         plot::frame::echellex(none);
         EXPECT_FLOAT_EQ(pf.xorigin, row.origin);
@@ -177,7 +178,7 @@ TEST_F(Scales, ZoomXScaleGoesToTheZoomRecord)
     pf.sc.winxscale[3] = 7;
     options::plotopts.histoplot = QStringLiteral("O");
     pf.sc.histdir = QStringLiteral("histvert");
-    cv.ncurves = 4;
+    dataset::ds.ncurves = 4;
     double lo = 10, hi = 20;
     plot::frame::echellexzoom(lo, hi);
     EXPECT_FLOAT_EQ(pf.xorigin, -10);

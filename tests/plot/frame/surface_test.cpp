@@ -5,11 +5,12 @@
 #include "surfaces/state.h"
 #include "tests/plot/frame/framefixture.h"
 
+#include "dataset/state.h"
 #include "platform/gdi/dc.h"
 #include "plot/frame/links.h"
 #include "plot/frame/surface.h"
 #include "shell/shellcmds.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 
 namespace {
 
@@ -67,22 +68,22 @@ TEST_F(Surface, BuffersAreDimensionedOnceAndPointsOnFirstNeed)
     pf.su.answer = QStringLiteral("annul");
     plot::frame::inipoly(0);
     EXPECT_TRUE(pf.su.polybufok.isEmpty()) << "a cancelled options form dimensions nothing";
-    EXPECT_EQ(surfaces::plotvars.winpoly[0].size(), 0);
+    EXPECT_EQ(surfaces::drz.winpoly[0].size(), 0);
 
     pf.su.answer.clear();
     plot::frame::inipoly(0);
     EXPECT_EQ(pf.su.polybufok, QStringLiteral("o"));
     for (int w : {0, 16})
-        EXPECT_EQ(surfaces::plotvars.winpoly[w].size(), 5);
-    EXPECT_EQ(surfaces::plotvars.curvecolor.size(), 5);
-    EXPECT_EQ(surfaces::plotvars.winpoly[0][2].size(), 0) << "no points before the curve needs them";
+        EXPECT_EQ(surfaces::drz.winpoly[w].size(), 5);
+    EXPECT_EQ(surfaces::drz.curvecolor.size(), 5);
+    EXPECT_EQ(surfaces::drz.winpoly[0][2].size(), 0) << "no points before the curve needs them";
 
     auto &points = plot::frame::polyslot(0, 2);
     EXPECT_EQ(points.size(), 303);
     points[5] = QPoint(7, 8);
     plot::frame::inipoly(0);
     EXPECT_EQ(plot::frame::polyslot(0, 2)[5], QPoint(7, 8)) << "kept for the whole run";
-    EXPECT_EQ(surfaces::plotvars.winpoly[0][1].size(), 0);
+    EXPECT_EQ(surfaces::drz.winpoly[0][1].size(), 0);
 }
 
 TEST_F(Surface, FillColoursAndAMissingWindowMade)
@@ -92,12 +93,12 @@ TEST_F(Surface, FillColoursAndAMissingWindowMade)
     plot::frame::inipoly(5);
     EXPECT_EQ(made[5], 1);
     EXPECT_EQ(windows[5]->Image1.FillColor(), 0x00FF00);
-    EXPECT_EQ(surfaces::plotvars.surfc1, 0x00FF00);
-    EXPECT_EQ(surfaces::plotvars.surfc2, 0x00FF00);
+    EXPECT_EQ(surfaces::drz.surfc1, 0x00FF00);
+    EXPECT_EQ(surfaces::drz.surfc2, 0x00FF00);
     options::plotopts.fillstyle = 1;
     plot::frame::inipoly(5);
     EXPECT_EQ(made[5], 1);
-    EXPECT_EQ(surfaces::plotvars.surfc1, 0) << "transparent fill";
+    EXPECT_EQ(surfaces::drz.surfc1, 0) << "transparent fill";
 }
 
 TEST_F(Surface, RescaleToThePicture)
@@ -116,7 +117,7 @@ TEST_F(Surface, RescaleToThePicture)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         pf.su = {};
-        surfaces::plotvars.winpoly = {};
+        surfaces::drz.winpoly = {};
         options::plotopts.surfaceopt = QString::fromLatin1(row.surface);
         dataset::ds.modelplot = QStringLiteral("O");
         pf.su.fracengine = QString::fromLatin1(row.engine);
@@ -134,7 +135,7 @@ TEST_F(Surface, RescaleToThePicture)
         EXPECT_FLOAT_EQ(pf.sizefactor, row.rescaled ? 0.8f : 1.6f);
         EXPECT_FLOAT_EQ(pf.plotheight, row.rescaled ? 200 : 400);
         EXPECT_EQ(pf.sc.yscale, row.yscale);
-        EXPECT_EQ(surfaces::plotvars.winpoly[0].size(), row.surface[0] ? 5 : 0);
+        EXPECT_EQ(surfaces::drz.winpoly[0].size(), row.surface[0] ? 5 : 0);
     }
     plot::frame::restorescales();
     EXPECT_FLOAT_EQ(pf.sizefactor, 1.6f);
@@ -147,7 +148,7 @@ TEST_F(Surface, PaperMeasuredFromThePreview)
 {
     pf.previewflag = QStringLiteral("o");
     pf.sc.yscale0 = 3;
-    cv.ncurves = 2;
+    dataset::ds.ncurves = 2;
     cv.maxpoints = 50;
     plot::frame::setupsurface();
     EXPECT_EQ(pf.su.paperready, QStringLiteral("o"));
@@ -155,8 +156,8 @@ TEST_F(Surface, PaperMeasuredFromThePreview)
     EXPECT_FLOAT_EQ(pf.su.paperxratio, 300 / 400.0f);
     EXPECT_FLOAT_EQ(pf.su.paperyratio, 1);
     EXPECT_EQ(pf.su.paperyscale, 3);
-    EXPECT_EQ(surfaces::plotvars.prnpoly.size(), 3);
-    EXPECT_EQ(surfaces::plotvars.prnpoly[2].size(), 53);
+    EXPECT_EQ(surfaces::drz.prnpoly.size(), 3);
+    EXPECT_EQ(surfaces::drz.prnpoly[2].size(), 53);
     EXPECT_NE(pf.printopt, QStringLiteral("n")) << "the preview fills polygons";
     plot::frame::resetpaperx();
     EXPECT_EQ(pf.su.paperready, QStringLiteral("n"));

@@ -4,10 +4,11 @@
 // tables of a redisplayed graph with and without kept name codes.
 #include "tests/plot/window/windowfixture.h"
 
+#include "dataset/state.h"
 #include "messages/msgtext.h"
 #include "plot/window/mouse.h"
 #include "surfaces/nestimg.h"
-#include "surfaces/plotvars.h"
+#include "surfaces/state.h"
 
 #include <vector>
 
@@ -33,7 +34,7 @@ protected:
     // n curves named by name(c), every one drawn, with their list tables.
     static void curves(int n, const std::function<QString(int)> &name)
     {
-        cv.ncurves = std::int16_t(n);
+        dataset::ds.ncurves = std::int16_t(n);
         cv.curvenames.redim(0, n);
         pc.winnamelen.redim(0, n);
         pc.wincolour.redim(0, n);
@@ -59,7 +60,7 @@ protected:
         pc.drawlist.redim(0, int(list.size()));
         for (std::size_t v = 0; v < list.size(); ++v)
             pc.drawlist[int(v + 1)] = std::int16_t(list[v]);
-        surfaces::plotvars.wincurves[1] = cv.ncurves;
+        surfaces::drz.wincurves[1] = dataset::ds.ncurves;
         pw.windrawcount[1] = pc.drawcount;
     }
     static QString codes(const CurveListTables &t, int from, int to)
@@ -100,7 +101,7 @@ TEST_F(CurveList, SixteenDrawnCurvesShowTheListFifteenDoNot)
         SCOPED_TRACE(testing::Message() << row.drawn << " of " << row.total);
         pw.winnamecodes[1].clear();
         pw.windrawcount[1] = std::int16_t(row.drawn);
-        surfaces::plotvars.wincurves[1] = row.total;
+        surfaces::drz.wincurves[1] = row.total;
         window.Image1_MouseMove(0, 0, 50, 500);
         EXPECT_EQ(!pw.winnamecodes[1].empty(), row.shown);
     }

@@ -128,7 +128,7 @@ TEST_F(Entry, ASavedSetIsWrittenRecordByRecordAndOpensAgain)
     say("box ok");     // 171: no tuning
     reply(QString());  // the end of the plot
     plot::window::progentry(path);
-    EXPECT_EQ(cv.ncurves, 2);
+    EXPECT_EQ(dataset::ds.ncurves, 2);
     EXPECT_EQ(cv.curvenames[2].trimmed(), QLatin1String("beta"));
     EXPECT_EQ(cv.curvepoints[1], 3);
     EXPECT_FLOAT_EQ(y(3, 2), 11.0f);
@@ -283,7 +283,7 @@ TEST_F(Entry, TheCountsRefusalsAndConfirmations)
     say("box ok");          // 171
     reply(QString());
     plot::window::progentry(QString());
-    EXPECT_EQ(cv.ncurves, 1);
+    EXPECT_EQ(dataset::ds.ncurves, 1);
     EXPECT_EQ(prompted(136), 1);
     EXPECT_EQ(prompted(125), 1);
     EXPECT_TRUE(anyboxsays(messages::msgtext(126)));

@@ -6,6 +6,7 @@
 #include "tests/plot/window/windowfixture.h"
 
 #include "messages/msgtext.h"
+#include "messages/result.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/script.h"
 
@@ -114,9 +115,9 @@ TEST_F(PlotWindowForm, ASecondSetUpOfALoadedInstanceDoesNothing)
 
 TEST_F(PlotWindowForm, NewGraphTakesThePlotFontAndHidesItsLabel)
 {
-    shell::settings.plotfont = QStringLiteral("Courier New");
-    shell::settings.plotfontsize = 11;
-    shell::settings.plotfontbold = 1;
+    messages::resfont.plotfont = QStringLiteral("Courier New");
+    messages::resfont.plotfontsize = 11;
+    messages::resfont.plotfontbold = 1;
     cv.newgraph = QStringLiteral("o");
 
     Feuille1 &w = window(4);

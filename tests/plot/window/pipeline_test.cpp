@@ -113,7 +113,7 @@ TEST_F(Pipeline, ACommandLinePathRunsTheDemonstrationSetToItsDriver)
     reply(QString());  // the end-of-plot question: an empty answer ends the plot
     plot::window::progentry(demoset(dir));
     plot::frame::driverlinks = {};
-    EXPECT_EQ(cv.ncurves, 2);
+    EXPECT_EQ(dataset::ds.ncurves, 2);
     EXPECT_EQ(cv.curgraph, 1);
     EXPECT_EQ(cv.curvepoints[1], 41);
     EXPECT_EQ(cv.curvepoints[2], 41);

@@ -150,7 +150,7 @@ protected:
         if (!load({points}))
             return false;
         // The curve record's weight, as the pipeline reads it.
-        for (int c = 1; c <= cv.ncurves; ++c)
+        for (int c = 1; c <= dataset::ds.ncurves; ++c)
             cv.curveweight[c] = 1;
         dataset::ds.fileopt = QStringLiteral("L");
         return plot::window::prepareplot();
@@ -194,6 +194,38 @@ TEST_F(Preparation, AnXRangeAcrossZeroAsksNoShift)
     EXPECT_EQ(asked(152), 0);
     EXPECT_EQ(pf.sc.xshift, QLatin1String("n"));
     EXPECT_EQ(pf.sc.yshift, QLatin1String("n"));
+}
+
+// The names of a named variable are spread over the cells of their own
+// axis: the columns for names on x, the rows for names on y, where eight
+// names fit in the rows of the plot area without making it taller.
+TEST_F(Preparation, TheNamesAreSpreadOverTheCellsOfTheirAxis)
+{
+    const struct {
+        const char *name;
+        const char *axis;
+    } rows[] = {{"names on x", "X"}, {"names on y", "Y"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        pf.nonnum = QStringLiteral("O");
+        pf.nonnumaxis = QLatin1String(row.axis);
+        pf.nonnumcount = 8;
+        reply(QStringLiteral("4"));  // the figures of the numeric axis
+        reply(QStringLiteral("n"));  // 166: the changes are not saved
+        say("box ok");               // 171
+        ASSERT_TRUE(prepare(line(-5, 11, -5, 1)));
+        if (pf.nonnumaxis == u"X") {
+            EXPECT_EQ(pf.su.namedcells, pf.plotcols);
+            EXPECT_GT(pf.su.xlabelcols, 0);
+            EXPECT_LE(8 * pf.su.xlabelcols, pf.plotcols);
+            EXPECT_EQ(pf.su.ylabelstart, 1);
+        } else {
+            EXPECT_EQ(pf.su.namedcells, pf.plotrows);
+            EXPECT_GT(pf.plotrows, 9);
+            EXPECT_FLOAT_EQ(8 * pf.su.namedrowstep, pf.plotrows);
+            EXPECT_EQ(pf.su.ylabelstart, 0);
+        }
+    }
 }
 
 TEST_F(Preparation, TheYShiftIsConfirmedOnlyWhenRefusedOnANarrowRange)

@@ -29,7 +29,7 @@ TEST_F(PlotRepaint, RepaintsOnlyWhenAllowed)
     };
     const Row rows[] = {
         {"surface plot after its pass", [] {}, {QStringLiteral("lastlin 1 1"), QStringLiteral("comments 0")}, "o"},
-        {"curve pass still running", [] { surfaces::plotvars.curcurve = 2; }, {}, "o"},
+        {"curve pass still running", [] { surfaces::drz.curcurve = 2; }, {}, "o"},
         {"outside the wait", [] { pw.paintok = 0; }, {}, ""},
         {"picture kept by the runtime", [] { surfaces::drz.lastautoredraw = -1; }, {}, ""},
         {"while progsuit5 runs", [] { shell::shell.modword = QStringLiteral("progsuit5"); }, {}, ""},
@@ -38,7 +38,7 @@ TEST_F(PlotRepaint, RepaintsOnlyWhenAllowed)
          [] {
              pf.viewmode = QStringLiteral("pictur");
              pf.viewgraph = 2;
-             surfaces::plotvars.curcurve = 2;
+             surfaces::drz.curcurve = 2;
          },
          {QStringLiteral("lastlin 2 1"), QStringLiteral("comments 0")}, "o"},
     };
@@ -52,7 +52,7 @@ TEST_F(PlotRepaint, RepaintsOnlyWhenAllowed)
         shell::shell.modword.clear();
         pf.viewmode.clear();
         cv.curgraph = 1;
-        surfaces::plotvars.curcurve = 3;
+        surfaces::drz.curcurve = 3;
         plot::content::pc.donecurve = 3;
         options::plotopts.plotcode[1] = QStringLiteral("S");
         options::plotopts.plotcode[2] = QStringLiteral("S");
@@ -162,7 +162,7 @@ TEST_F(PlotClick, EachStepOfTheConversation)
         pw = {};
         pf.viewmode.clear();
         cv.curgraph = 1;
-        surfaces::plotvars.curcurve = 4;
+        surfaces::drz.curcurve = 4;
         w.Show(ui::vbModeless);
         row.setup();
         for (const QString &line : row.script)

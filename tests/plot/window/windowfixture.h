@@ -3,6 +3,7 @@
 // test, the real Feuille1 instances made by their form makers, the screen
 // measured, and recorders in the hooks of the drivers' content so that a
 // test sees what a repaint or a click asked for.
+#include "messages/result.h"
 #include "plot/window/form.h"
 #include "plot/window/links.h"
 #include "plot/window/state.h"
@@ -40,7 +41,6 @@ inline void resetAll()
     plot::window::releaseplotwindows();
     surfaces::clearRegistry();
     surfaces::drz = {};
-    surfaces::plotvars = {};
     cv = {};
     pf = {};
     pw = {};
@@ -49,6 +49,7 @@ inline void resetAll()
     dataset::ds = {};
     shell::shell = {};
     shell::settings = {};
+    messages::resfont = {};
     shell::forms = {};
     shell::links = {};
     messages::ops = {};

@@ -6,6 +6,7 @@
 #include "plot/content/state.h"
 #include "tests/plot/window/windowfixture.h"
 
+#include "dataset/state.h"
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/files/paths.h"
@@ -53,7 +54,7 @@ protected:
     static void load(const std::vector<std::vector<float>> &xs, const std::vector<std::vector<float>> &ys)
     {
         const int n = int(xs.size());
-        cv.ncurves = std::int16_t(n);
+        dataset::ds.ncurves = std::int16_t(n);
         cv.blockdim = 10;
         cv.nblocks = 1;
         cv.pointtab.redim({2, 10, 1, n});
@@ -94,7 +95,7 @@ protected:
         QStringList words;
         if (cv.inzoom.empty())
             return words;
-        for (int c = 1; c <= cv.ncurves; ++c)
+        for (int c = 1; c <= dataset::ds.ncurves; ++c)
             for (int k = 1; k <= dataset::ds.storedpoints[c]; ++k)
                 if (cv.inzoom(k, 1, c) == 1)
                     words << QStringLiteral("%1:%2").arg(c).arg(k);

@@ -52,7 +52,7 @@ protected:
         pf = {};
         messages::ops = {};
         surfaces::drz.paperout = 0;
-        dataset::ds.dlgbusy = QStringLiteral("n");
+        shell::shell.dlgbusy = QStringLiteral("n");
         shell::shell = {};
         shell::userfiles = {};
         // An installation with the print-dialog component.

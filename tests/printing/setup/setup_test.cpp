@@ -42,7 +42,7 @@ TEST_F(PrintSetup, TheColourQuestionIsAskedOncePerRun)
     printing::askprint();
     EXPECT_EQ(boxtexts().size(), 1);
     EXPECT_NE(prs.prndlg.get(), first);
-    EXPECT_EQ(dataset::ds.dlgbusy, QStringLiteral("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
 }
 
 TEST_F(PrintSetup, CancelAtTheColourQuestionShowsNoDialog)
@@ -63,7 +63,7 @@ TEST_F(PrintSetup, CancelInTheComponentPrintsNothingAndFreesTheDialogs)
     printing::askprint();
     EXPECT_TRUE(pf.printopt.isEmpty());
     EXPECT_FALSE(messages::cancelled());
-    EXPECT_EQ(dataset::ds.dlgbusy, QStringLiteral("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
 }
 
 TEST_F(PrintSetup, CancelInTheCommonDialogCancelsTheOperation)
@@ -76,7 +76,7 @@ TEST_F(PrintSetup, CancelInTheCommonDialogCancelsTheOperation)
     EXPECT_TRUE(messages::cancelled());
     EXPECT_EQ(messages::ops.opcount, 2);
     EXPECT_EQ(pf.printopt, QStringLiteral("o"));
-    EXPECT_EQ(dataset::ds.dlgbusy, QStringLiteral("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
 }
 
 // A listing whose caller turned the common dialog's cancel error on: its
@@ -96,7 +96,7 @@ TEST_F(PrintSetup, CancelInAListingsDialogEndsAsThePathsCancel)
         const bool common = QLatin1String(noprndlg) == QLatin1String("O");
         EXPECT_EQ(messages::cancelled(), common);
         EXPECT_EQ(pf.printopt.isEmpty(), !common);
-        EXPECT_EQ(dataset::ds.dlgbusy, QStringLiteral("n"));
+        EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
         Script::instance().reset();
     }
 }
@@ -138,7 +138,7 @@ TEST_F(PrintSetup, ARefusedResultAsksWhetherToGoOn)
         EXPECT_EQ(boxtexts().value(0), messages::msgtext(1375));
         EXPECT_EQ(messages::cancelled(), row.cancelled);
         EXPECT_EQ(pf.portrait, QString::fromLatin1(row.portrait));
-        EXPECT_EQ(dataset::ds.dlgbusy, QStringLiteral("n"));
+        EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
         Script::instance().reset();
     }
 }

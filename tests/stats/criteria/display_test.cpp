@@ -42,7 +42,7 @@ protected:
 TEST_F(Display, ZeroCountsShowAsZeroWithTheirIndex)
 {
     settable({1, 2, 3}, {1}, {{0}, {2.5f}, {7}});
-    surfaces::plotvars.curcurve = 1;
+    surfaces::drz.curcurve = 1;
     EXPECT_EQ(critcell(1, 1, 1), 6);
     EXPECT_EQ(critcell(2, 1, 1), 7);
     EXPECT_EQ(critcell(3, 1, 1), 5);
@@ -102,7 +102,7 @@ TEST_F(Display, SixteenValuesShowNoLists)
 TEST_F(Display, WrappedRowsWaitPageByPage)
 {
     settable({1, 2, 3, 4}, {1, 2, 3, 4, 5}, std::vector<std::vector<float>>(4, std::vector<float>(5, 1)));
-    surfaces::plotvars.curcurve = 1;
+    surfaces::drz.curcurve = 1;
     crt.critcolmax = 4;
     crt.critrowmax = 30;
     dataset::ds.settitle = QStringLiteral("t");

@@ -4,6 +4,7 @@
 // member with its pooled and per-curve tables.
 #include "tests/stats/regression/sharefixture.h"
 
+#include "dataset/state.h"
 #include "messages/msgtext.h"
 
 namespace regtest {
@@ -97,7 +98,7 @@ TEST_F(ShareTest, DistinctValuesKeepTheOrderOfFirstAppearance)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         const int n = int(row.xs.size());
-        cv.ncurves = 1;
+        dataset::ds.ncurves = 1;
         cv.pointtab.redim({2, n, 1, 1});
         cv.pointtab.hold(1, n);
         cv.curvepoints.redim(0, 1);

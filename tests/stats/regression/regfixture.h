@@ -48,7 +48,6 @@ inline void resetall()
     plot::window::releaseplotwindows();
     surfaces::clearRegistry();
     surfaces::drz = {};
-    surfaces::plotvars = {};
     plot::curves::cv = {};
     plot::frame::pf = {};
     plot::window::pw = {};

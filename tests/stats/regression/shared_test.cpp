@@ -118,7 +118,7 @@ TEST_F(ChooseStatFile, ChosenPathNamesTheNewDataSet)
     EXPECT_EQ(dataset::ds.settitle, QStringLiteral("sales"));
     EXPECT_EQ(dataset::ds.setbase, QStringLiteral("c:\\data\\sales"));
     EXPECT_EQ(dataset::ds.selname, QStringLiteral("sales.tms"));
-    EXPECT_EQ(dataset::ds.dlgbusy, QStringLiteral("n"));
+    EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
     EXPECT_EQ(shell::getworkdir(0).toLower(), QStringLiteral("c:\\data"));
     EXPECT_FALSE(messages::cancelled());
 }
