@@ -98,6 +98,7 @@ void resetstate()
 {
     msg = {};
     ops = {};
+    plain::reset();
 }
 
 void abortop()

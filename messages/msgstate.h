@@ -64,8 +64,9 @@ struct MessagesState {
 
 inline MessagesState msg;
 
-// Resets the state of the messages subsystem: msg and the operation state
-// ops (messages/errors.h), as a test starts.
+// Resets the state of the messages subsystem: msg, the operation state ops
+// (messages/errors.h) and the values its plain hooks keep (messages/links.h),
+// as a test starts.
 void resetstate();
 
 } // namespace messages
