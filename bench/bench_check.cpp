@@ -32,9 +32,6 @@ using dataset::ds;
 
 constexpr int Weights = 10000;
 constexpr int Every = 100;
-// The wait of the script during the elimination's pass, taken off the
-// reported time.
-constexpr int EliminationWaitMs = 1500;
 
 // The big set with weights on the first points of curve 1 and one record
 // in a hundred claiming a curve the set does not have.
@@ -106,15 +103,16 @@ void answers(const QString &file)
     queue("click Feuille3.Commande1");
     queue("box no");
     // The progress line of the elimination's pass is shown in the prompt
-    // window: the answer waits until the pass is over.
-    script.queue(QStringLiteral("sleep %1").arg(EliminationWaitMs));
+    // window: the answer waits until the pass is over and the question is
+    // asked.
+    queue("idle 60000");
     queue("type Feuille3.Texte2 N");
     queue("click Feuille3.Commande1");
     for (int page = 4; page <= 5; ++page)
         queue("click Feuille1.Commande1");
     for (int zone = 7; zone <= 8; ++zone) {
         queue("click Feuille3.Commande1");
-        queue("sleep 5");
+        queue("idle");
         queue("click Feuille1.Commande1");
     }
     queue("click Feuille3.Commande1");
@@ -142,7 +140,7 @@ void BM_CheckAndEliminate(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         listing::progdetect();
-        state.SetIterationTime(double(clock.nsecsElapsed() - qint64(EliminationWaitMs) * 1000000) / 1e9);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         dataset::closefile(0);
         files::Reset();
         const ui::Script &script = ui::Script::instance();

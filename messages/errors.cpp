@@ -100,6 +100,7 @@ void resetstate()
     msg = {};
     ops = {};
     resfont = {};
+    plain::reset();
 }
 
 void abortop()

@@ -10,10 +10,32 @@
 
 namespace messages::plain {
 
+namespace {
+
+// The values the defaults keep while no subsystem provides them.
+struct Own {
+    std::int16_t f3v2[2] = {0, 0};
+    QString modword;
+    QString dlgresult[9];
+    std::int16_t filtererr = 0;
+};
+
+Own &own()
+{
+    static Own values;
+    return values;
+}
+
+} // namespace
+
+void reset()
+{
+    own() = {};
+}
+
 std::int16_t &f3v2(int slot)
 {
-    static std::int16_t own[2] = {0, 0};
-    return own[slot == 0 ? 0 : 1];
+    return own().f3v2[slot == 0 ? 0 : 1];
 }
 
 int scrwidth()
@@ -28,8 +50,7 @@ int scrheight()
 
 QString &modword()
 {
-    static QString own;
-    return own;
+    return own().modword;
 }
 
 void closeallfiles()
@@ -39,14 +60,12 @@ void closeallfiles()
 
 QString &dlgresult(int item)
 {
-    static QString own[9];
-    return own[item >= 0 && item < 9 ? item : 0];
+    return own().dlgresult[item >= 0 && item < 9 ? item : 0];
 }
 
 std::int16_t &filtererr()
 {
-    static std::int16_t own = 0;
-    return own;
+    return own().filtererr;
 }
 
 void closeabandon(bool)

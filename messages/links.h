@@ -23,6 +23,8 @@ namespace messages {
 
 // The defaults that keep a value of their own or do real work (links.cpp).
 namespace plain {
+// Gives the values these defaults keep their first state (resetstate).
+void reset();
 std::int16_t &f3v2(int slot);
 int scrwidth();
 int scrheight();

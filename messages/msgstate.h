@@ -66,8 +66,8 @@ struct MessagesState {
 inline MessagesState msg;
 
 // Resets the state of the messages subsystem: msg, the operation state ops
-// (messages/errors.h) and the result font resfont (messages/result.h), as a
-// test starts.
+// (messages/errors.h), the result font resfont (messages/result.h) and the
+// values its plain hooks keep (messages/links.h), as a test starts.
 void resetstate();
 
 } // namespace messages

@@ -122,7 +122,7 @@ void copysurface()
         if (viewer) {
             viewer->Show(0);
             while (vws.viewerclosed == 0 && viewer->Loaded() && viewer->Visible()) {
-                runtime::DoEvents();
+                runtime::WaitEvents();
                 runtime::Sleep(1);
             }
         }

@@ -572,8 +572,10 @@ void Feuille2::Form_Resize()
 
 Feuille2 &mainwindow()
 {
-    if (!instance())
+    if (!instance()) {
         instance() = std::make_unique<Feuille2>();
+        ui::releaseWithApplication(releasemainwindow);
+    }
     return *instance();
 }
 

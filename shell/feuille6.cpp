@@ -100,8 +100,10 @@ Feuille6::Feuille6() : ui::Form(QStringLiteral("Feuille6"))
 
 Feuille6 &aboutwindow()
 {
-    if (!instance())
+    if (!instance()) {
         instance() = std::make_unique<Feuille6>();
+        ui::releaseWithApplication(releaseaboutwindow);
+    }
     return *instance();
 }
 

@@ -74,8 +74,10 @@ void trylistindex(ui::ListControl &list, int index)
 
 Feuille7 &optionsdialog()
 {
-    if (!instance())
+    if (!instance()) {
         instance() = std::make_unique<Feuille7>();
+        ui::releaseWithApplication(releaseoptionsdialog);
+    }
     return *instance();
 }
 

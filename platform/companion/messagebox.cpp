@@ -4,6 +4,7 @@
 
 #include "platform/gdi/color.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/events.h"
 #include "platform/ui/form.h"
 #include "platform/ui/script.h"
 
@@ -212,6 +213,7 @@ private:
 // Runs the events of a moment, while a script acts on the shown box.
 void runEventsBriefly()
 {
+    const runtime::UserWait wait;
     QEventLoop loop;
     QTimer::singleShot(10, &loop, &QEventLoop::quit);
     loop.exec();

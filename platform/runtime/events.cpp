@@ -15,12 +15,50 @@ double dayNumber(const QDate &date)
     return static_cast<double>(QDate(1899, 12, 30).daysTo(date));
 }
 
-} // namespace
+// The innermost loop that runs, or nullptr in the application's own loop.
+UserWait *innermost = nullptr;
 
-int DoEvents()
+void runEvents()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace
+
+UserWait::UserWait() : UserWait(false) {}
+
+UserWait::UserWait(bool work) : work_(work), outer_(innermost)
+{
+    innermost = this;
+}
+
+UserWait::~UserWait()
+{
+    innermost = outer_;
+}
+
+bool waitingForUser()
+{
+    return !innermost || (!innermost->work_ && !innermost->ending_);
+}
+
+bool waitEnding()
+{
+    return innermost && !innermost->work_ && innermost->ending_;
+}
+
+int DoEvents()
+{
+    const UserWait work(true);
+    runEvents();
+    return 0;
+}
+
+int WaitEvents()
+{
+    const UserWait wait;
+    runEvents();
     return 0;
 }
 

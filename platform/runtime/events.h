@@ -6,7 +6,46 @@ namespace runtime {
 
 // Lets pending events (paints, clicks, timers) run, as a wait loop of the
 // system expects; returns 0. Does nothing without an application object.
+// The events run inside the program's work: a script does not read the
+// windows meanwhile (waitingForUser is false).
 int DoEvents();
+
+// The same inside a loop that waits for the user (the end of a modeless
+// plot, a preview window): the windows are as the program left them.
+int WaitEvents();
+
+// Marks, for its lifetime, an event loop in which the program waits for the
+// user: a modal window's, a box shown while a script acts on it. end() says
+// the loop was told to stop: from then on the program is about to go on.
+class UserWait {
+public:
+    UserWait();
+    ~UserWait();
+    UserWait(const UserWait &) = delete;
+    UserWait &operator=(const UserWait &) = delete;
+    void end() { ending_ = true; }
+
+private:
+    friend int DoEvents();
+    friend bool waitingForUser();
+    friend bool waitEnding();
+// True when the innermost loop is a wait that was told to end: the program
+// goes on as soon as it returns.
+bool waitEnding();
+    // DoEvents marks its events as the program's work.
+    explicit UserWait(bool work);
+    bool work_ = false;
+    bool ending_ = false;
+    UserWait *outer_;
+};
+
+// True when no event loop of the program runs (the application's own loop
+// waits for the user), or when the innermost one is a wait that was not
+// told to end: what the windows show then stays as it is until the user acts.
+bool waitingForUser();
+// True when the innermost loop is a wait that was told to end: the program
+// goes on as soon as it returns.
+bool waitEnding();
 
 // Milliseconds since the machine started, wrapping like the kernel's 32-bit
 // counter (the system declares it as a signed Long, so it turns negative

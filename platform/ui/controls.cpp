@@ -852,6 +852,11 @@ void Timer::setEnabled(bool on)
     restart();
 }
 
+int Timer::remainingMs() const
+{
+    return timer_->isActive() ? timer_->remainingTime() : -1;
+}
+
 // A timer counts from the moment it is enabled or given a new interval, and
 // only while its form is loaded.
 void Timer::restart()

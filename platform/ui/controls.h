@@ -467,6 +467,8 @@ public:
     void setInterval(int milliseconds);
     bool Enabled() const override { return enabled_; }
     void setEnabled(bool on) override;
+    // Milliseconds until the next Timer event, -1 while the timer is stopped.
+    int remainingMs() const;
     std::function<void()> Tick;
 
 protected:

@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/events.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/keys.h"
@@ -89,6 +90,15 @@ private:
 std::vector<Form *> allForms()
 {
     return formRegistry();
+}
+
+void releaseWithApplication(void (*release)())
+{
+    static auto *added = new std::vector<void (*)()>;
+    if (std::find(added->begin(), added->end(), release) != added->end())
+        return;
+    added->push_back(release);
+    qAddPostRoutine(release);
 }
 
 Form::Form(const QString &name)
@@ -240,10 +250,14 @@ void Form::Show(int modal, QWidget *owner)
         return;
     }
     QEventLoop loop;
+    runtime::UserWait wait;
     QEventLoop *outer = modalLoop_;
+    runtime::UserWait *outerWait = modalWait_;
     modalLoop_ = &loop;
+    modalWait_ = &wait;
     loop.exec();
     modalLoop_ = outer;
+    modalWait_ = outerWait;
     if (!isVisible())
         setWindowModality(Qt::NonModal);
 }
@@ -266,8 +280,12 @@ void Form::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     // A minimised window is hidden by the window system, not by the program:
     // a modal show goes on waiting.
-    if (!event->spontaneous() && modalLoop_)
+    if (!event->spontaneous() && modalLoop_) {
+        // The program goes on once the loop returns: until then a script
+        // must not take the windows for what the program shows next.
+        modalWait_->end();
         modalLoop_->quit();
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

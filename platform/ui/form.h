@@ -9,6 +9,10 @@
 
 #include <QWidget>
 
+namespace runtime {
+class UserWait;
+}
+
 #include <functional>
 #include <vector>
 
@@ -174,6 +178,8 @@ private:
     int mousePointer_ = 0;
     double width_ = 0, height_ = 0;
     QEventLoop *modalLoop_ = nullptr;
+    // The modal loop's mark as a wait for the user, told when it must end.
+    runtime::UserWait *modalWait_ = nullptr;
     QWidget *client_ = nullptr;
     QMenuBar *menuBar_ = nullptr;
     std::vector<Control *> controls_;
@@ -182,5 +188,11 @@ private:
 
 // The forms alive now (loaded or not), in the order they were created.
 std::vector<Form *> allForms();
+
+// Has release run as the application object goes down, while widgets can
+// still be deleted: a form kept for the whole run in a static holder would
+// otherwise be deleted after the application, which Qt does not allow. A
+// release given again is not added twice.
+void releaseWithApplication(void (*release)());
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/script.h"
 
 #include "platform/files/wholefile.h"
+#include "platform/runtime/events.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace ui {
 
@@ -199,6 +201,8 @@ void Script::reset()
     queuedLines_ = 0;
     lastLine_ = 0;
     waitLimitMs_ = 10000;
+    markersOut_ = 0;
+    lastBusy_.clear();
 }
 
 void Script::setFailureHook(std::function<void(const QString &)> hook)
@@ -276,6 +280,15 @@ bool Script::parse(Action &action)
         rest.toInt(&ok);
         action.rest = rest;
         return ok;
+    }
+    // idle [MS]: the wait for the program to be idle, 10 seconds unless given.
+    if (action.verb == QLatin1String("idle")) {
+        action.rest = rest;
+        if (rest.isEmpty())
+            return true;
+        bool ok = false;
+        const int milliseconds = rest.toInt(&ok);
+        return ok && milliseconds >= 0;
     }
     // --- the clipboard line ------------------------------------------------------
     // clipboard FILE saves the clipboard's text to FILE, when the script reaches it.
@@ -360,6 +373,8 @@ void Script::fail(int line, const QString &message)
     const QString text = QStringLiteral("script line %1: %2").arg(line).arg(message);
     failures_.append(text);
     actions_.clear();
+    markersOut_ = 0;
+    lastBusy_.clear();
     if (hook_) {
         hook_(text);
     } else if (programMode_) {
@@ -437,7 +452,7 @@ void Script::schedule(int milliseconds)
 
 void Script::step()
 {
-    if (actions_.empty())
+    if (actions_.empty() || markersOut_ > 0)
         return;
     const Action head = actions_.front();
     const bool late = now() - headSince_ > waitLimitMs_;
@@ -457,31 +472,183 @@ void Script::step()
         schedule(head.rest.toInt());
         return;
     }
-    // --- the clipboard line ------------------------------------------------------
-    if (head.verb == QLatin1String("clipboard")) {
-        actions_.pop_front();
-        lastLine_ = head.line;
-        headSince_ = now();
-        if (!writeText(head.rest, Clipboard::GetText()))
-            fail(head.line, QStringLiteral("cannot write %1").arg(head.rest));
-        schedule(StepMs);
-        return;
-    }
-    // --- end of the clipboard line ---------------------------------------------------
-    Form *form = findForm(head.form, head.formIndex);
-    if (!form || !form->isVisible()) {
+    // A modal window was answered and its loop returns next: the program
+    // has not gone on yet, and no person could act in between.
+    if (runtime::waitEnding()) {
         if (late)
-            fail(head.line, QStringLiteral("the form %1 was not shown within %2 seconds")
-                                .arg(describe(head.form, head.formIndex, {}, -1))
-                                .arg(waitLimitMs_ / 1000.0));
+            fail(head.line, QStringLiteral("the program did not go on from its answered window in time"));
         else
             schedule(StepMs);
         return;
     }
+    if (!head.form.isEmpty()) {
+        Form *form = findForm(head.form, head.formIndex);
+        if (!form || !form->isVisible()) {
+            if (late)
+                fail(head.line, QStringLiteral("the form %1 was not shown within %2 seconds")
+                                    .arg(describe(head.form, head.formIndex, {}, -1))
+                                    .arg(waitLimitMs_ / 1000.0));
+            else
+                schedule(StepMs);
+            return;
+        }
+    }
+    if (reads(head)) {
+        awaitIdle(head);
+        return;
+    }
+    perform();
+}
+
+// Runs the action at the head of the queue.
+void Script::perform()
+{
+    const Action head = actions_.front();
     actions_.pop_front();
     lastLine_ = head.line;
     headSince_ = now();
+    lastBusy_.clear();
     execute(head);
+    schedule(StepMs);
+}
+
+// --- the wait for the program to be idle ---------------------------------------
+
+// The marks of the quiet turn, posted behind every event of the program:
+// updates are posted at low priority, so the markers' priority is lower.
+class IdleProbe : public QObject {
+public:
+    IdleProbe(QObject *ignored, std::function<void(int turn)> arrived)
+        : QObject(QCoreApplication::instance()), ignored_(ignored), arrived_(std::move(arrived))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    void post(int turn)
+    {
+        QCoreApplication::postEvent(this, new Marker(turn), std::numeric_limits<int>::min());
+    }
+    // Every event delivered to the program's objects (the driver's own
+    // timer and markers aside).
+    quint64 events = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != this && watched != ignored_)
+            ++events;
+        return QObject::eventFilter(watched, event);
+    }
+    bool event(QEvent *event) override
+    {
+        if (event->type() != markerType())
+            return QObject::event(event);
+        arrived_(static_cast<Marker *>(event)->turn);
+        return true;
+    }
+
+private:
+    static QEvent::Type markerType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    struct Marker : QEvent {
+        explicit Marker(int turn) : QEvent(markerType()), turn(turn) {}
+        int turn;
+    };
+    QObject *ignored_;
+    std::function<void(int)> arrived_;
+};
+
+bool Script::reads(const Action &action)
+{
+    static const QStringList readers{QStringLiteral("text"), QStringLiteral("snap"),
+                                     QStringLiteral("clipboard"), QStringLiteral("idle")};
+    return readers.contains(action.verb);
+}
+
+QString Script::busyReason() const
+{
+    if (!runtime::waitingForUser())
+        return QStringLiteral("the program is still at work or about to go on from a window");
+    for (Form *form : allForms()) {
+        if (!form->Loaded())
+            continue;
+        for (Control *control : form->Controls()) {
+            auto *timer = dynamic_cast<Timer *>(control);
+            if (!timer)
+                continue;
+            const int remaining = timer->remainingMs();
+            if (remaining >= 0 && remaining <= StepMs)
+                return QStringLiteral("the timer %1.%2 is due").arg(form->Name(), timer->Name());
+        }
+    }
+    return {};
+}
+
+void Script::awaitIdle(const Action &action)
+{
+    const qint64 limit = action.verb == QLatin1String("idle") && !action.rest.isEmpty()
+                             ? action.rest.toLongLong()
+                             : waitLimitMs_;
+    const QString busy = busyReason();
+    // The first look at an idle program always gets its quiet turn, so that
+    // "idle 0" passes when nothing is going on.
+    if (busy.isEmpty() && lastBusy_.isEmpty()) {
+        startQuietTurn();
+        return;
+    }
+    if (!busy.isEmpty())
+        lastBusy_ = busy;
+    if (now() - headSince_ > limit) {
+        fail(action.line, QStringLiteral("the program was not idle within %1 seconds: %2")
+                              .arg(limit / 1000.0)
+                              .arg(lastBusy_));
+        return;
+    }
+    if (busy.isEmpty())
+        startQuietTurn();
+    else
+        schedule(StepMs);
+}
+
+void Script::startQuietTurn()
+{
+    if (!probe_)
+        probe_ = new IdleProbe(timer_, [this](int turn) { markerArrived(turn); });
+    markersOut_ = 1;
+    probe_->post(++quietTurn_);
+}
+
+// The first marker: every event posted before it was delivered; the second
+// then comes with nothing else delivered in between when the program is idle.
+void Script::markerArrived(int turn)
+{
+    if (turn != quietTurn_ || markersOut_ == 0)
+        return;
+    if (actions_.empty() || !reads(actions_.front())) {
+        markersOut_ = 0;
+        schedule(0);
+        return;
+    }
+    if (markersOut_ == 1) {
+        markersOut_ = 2;
+        eventsAtFirstMarker_ = probe_->events;
+        probe_->post(turn);
+        return;
+    }
+    markersOut_ = 0;
+    const bool quiet = probe_->events == eventsAtFirstMarker_;
+    const QString busy = quiet ? busyReason() : QStringLiteral("events kept coming");
+    const Action &head = actions_.front();
+    Form *form = head.form.isEmpty() ? nullptr : findForm(head.form, head.formIndex);
+    // A form hidden meanwhile is waited for again by the next step.
+    const bool shown = head.form.isEmpty() || (form && form->isVisible());
+    if (busy.isEmpty() && shown) {
+        perform();
+        return;
+    }
+    lastBusy_ = busy;
     schedule(StepMs);
 }
 
@@ -539,6 +706,15 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton w
 
 void Script::execute(const Action &action)
 {
+    if (action.verb == QLatin1String("idle"))
+        return;
+    // --- the clipboard line ------------------------------------------------------
+    if (action.verb == QLatin1String("clipboard")) {
+        if (!writeText(action.rest, Clipboard::GetText()))
+            fail(action.line, QStringLiteral("cannot write %1").arg(action.rest));
+        return;
+    }
+    // --- end of the clipboard line ---------------------------------------------------
     Form *form = findForm(action.form, action.formIndex);
     const QString where = describe(action.form, action.formIndex, action.control, action.controlIndex);
     Target target;

@@ -3,6 +3,12 @@
 // that they also run inside the modal waits that earlier actions started.
 // README.md ("Scripts") lists the action lines.
 //
+// A line that reads what the windows show (text, snap, clipboard) and the
+// line "idle" run only once the program is idle: it waits for the user (no
+// work of its own letting events through, no modal window about to return),
+// no timer of its own is due within the next step, and a whole turn of the
+// event loop passes with no event (no paint or update pending).
+//
 // A modal window with nothing queued to answer it fails the script at once,
 // so that a test never hangs: the failure is recorded (failures()), the
 // modal returns as cancelled, and in the program the process exits with
@@ -22,6 +28,7 @@ class QTimer;
 namespace ui {
 
 class Form;
+class IdleProbe;
 
 class Script {
 public:
@@ -107,7 +114,16 @@ private:
     bool parse(Action &action);
     void schedule(int milliseconds);
     void step();
+    void perform();
     void execute(const Action &action);
+    // --- the wait for the program to be idle ---------------------------------
+    static bool reads(const Action &action);
+    // Why the program is not idle yet, empty when nothing but the event
+    // loop's quiet turn is left to check.
+    QString busyReason() const;
+    void awaitIdle(const Action &action);
+    void startQuietTurn();
+    void markerArrived(int turn);
     void fail(int line, const QString &message);
     void closeModals();
     bool isAnswerVerb(const QString &verb) const;
@@ -118,6 +134,13 @@ private:
     QStringList answerVerbs_{QStringLiteral("box"), QStringLiteral("input"), QStringLiteral("dialog")};
     std::function<void(const QString &)> hook_;
     QTimer *timer_ = nullptr;
+    // The quiet turn: two markers posted behind every other event, with no
+    // other event delivered between them.
+    IdleProbe *probe_ = nullptr;
+    int markersOut_ = 0;
+    int quietTurn_ = 0;
+    quint64 eventsAtFirstMarker_ = 0;
+    QString lastBusy_;
     qint64 headSince_ = 0;
     qint64 waitLimitMs_ = 10000;
     int queuedLines_ = 0;

@@ -209,6 +209,7 @@ Feuille1 &mainplot()
     std::unique_ptr<Feuille1> &main = instances().main;
     if (!main) {
         main = std::make_unique<Feuille1>(0);
+        ui::releaseWithApplication(releaseplotwindows);
         registerinstance(*main);
     }
     return *main;
@@ -223,6 +224,7 @@ Feuille1 *plotwindow(int n)
     std::unique_ptr<Feuille1> &window = instances().windows[n];
     if (!window) {
         window = std::make_unique<Feuille1>(n);
+        ui::releaseWithApplication(releaseplotwindows);
         registerinstance(*window);
     }
     return window.get();

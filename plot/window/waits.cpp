@@ -84,7 +84,7 @@ After waitmodeless()
     // as well, since nothing else would.
     pf.plotdone = 0;
     while (pf.plotdone == 0 && window && window->Loaded()) {
-        runtime::DoEvents();
+        runtime::WaitEvents();
         runtime::Sleep(1);
     }
     const bool closed = !window || !window->Loaded();

@@ -75,7 +75,7 @@ protected:
     static void zonereply(const QString &text)
     {
         reply(text);
-        answer(QStringLiteral("sleep 50"));
+        answer(QStringLiteral("idle"));
     }
     // The comments and the tunings zones confirmed by an empty answer.
     static void zones()

@@ -292,18 +292,22 @@ TEST_F(PromptTest, RememberedPlaceAndWidthAreUsedByTheNextQuestion)
 } // namespace
 
 // The layout engine resizes the window from its paint, which paints it
-// again: the nested paint leaves the layout alone, so it ends.
+// again: the nested paint leaves the layout alone, so it ends. The layout
+// here widens the window on its first calls only, as a real one settles;
+// the answer waits until the paints are over, however busy the machine.
 TEST(PromptLayout, ResizingFromThePaintDoesNotLayOutAgain)
 {
     ui::Script::instance().reset();
+    messages::resetstate();
     int depth = 0, deepest = 0, calls = 0;
     messages::links.fitf3 = [&](ui::Form &form) {
         ++calls;
         deepest = std::max(deepest, ++depth);
-        if (calls < 50)
+        if (calls < 4)
             form.setWidth(form.Width() + 150);
         --depth;
     };
+    ui::Script::instance().queue(QStringLiteral("idle"));
     ui::Script::instance().queue(QStringLiteral("click Feuille3.Commande1"));
     messages::closeask();
     messages::msg.prompt = messages::addprompt(1, QStringLiteral("size ?"));
@@ -311,7 +315,8 @@ TEST(PromptLayout, ResizingFromThePaintDoesNotLayOutAgain)
     messages::showask();
     messages::links = {};
     EXPECT_TRUE(ui::Script::instance().failures().isEmpty());
-    EXPECT_GE(calls, 1);
+    // The load's layout and at least one from a paint.
+    EXPECT_GE(calls, 2);
     EXPECT_EQ(deepest, 1);
     EXPECT_LT(calls, 50);
     ui::Script::instance().reset();

@@ -63,7 +63,7 @@ TEST_F(AboutBox, EachShowingStartsWithTheFixedIndentText)
 TEST_F(AboutBox, ResizeSnapsBackAndCentresTheText)
 {
     queue(QStringLiteral("wait Feuille6"));
-    ui::Script::instance().queue(QStringLiteral("sleep 10"));
+    ui::Script::instance().queue(QStringLiteral("idle"));
     Feuille6 &about = aboutwindow();
     shell::shell.modword = QStringLiteral("àpropos");
     about.Load();

@@ -29,7 +29,7 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-sleep 300
+idle
 click Feuille2.mnuquit1
 ")
 

@@ -30,10 +30,10 @@ type sboxs.Text2 2
 choose sboxs.Combo2 >
 click sboxs.commande1
 click Feuille8.Commande16
-sleep 50
+idle
 text Feuille8.Grid1 ${WORK}/matches.txt
 click Feuille8.Commande17
-sleep 50
+idle
 text Feuille8.Grid1 ${WORK}/restored.txt
 click Feuille8.Commande3
 wait Feuille2

@@ -56,13 +56,13 @@ dialog ${WORK}/set.xy
 wait Feuille8
 text Feuille8.Grid1 ${WORK}/opening.txt
 click Feuille8.Commande13
-sleep 50
+idle
 text Feuille8.Grid1 ${WORK}/next.txt
 click Feuille8.Commande14
-sleep 50
+idle
 text Feuille8.Grid1 ${WORK}/last.txt
 click Feuille8.Commande11
-sleep 50
+idle
 text Feuille8.Grid1 ${WORK}/first.txt
 select Feuille8.Grid1 4 2 3 1
 click Feuille8.Commande5

@@ -31,15 +31,15 @@ click Feuille1.commande1
 # the zones of the names, the comments and the tunings, each confirmed by
 # an empty answer (the zone's window goes before its page)
 click Feuille3.Commande1
-sleep 50
+idle
 text Feuille1.Image1 ${WORK}/page6.txt
 click Feuille1.commande1
 click Feuille3.Commande1
-sleep 50
+idle
 text Feuille1.Image1 ${WORK}/page7.txt
 click Feuille1.commande1
 click Feuille3.Commande1
-sleep 50
+idle
 text Feuille1.Image1 ${WORK}/page8.txt
 snap Feuille1.Image1 ${WORK}/page8.png
 click Feuille1.commande1
