@@ -73,7 +73,7 @@ bool waitchoice()
     button.setTop(plot::frame::pf.plotbottom);
     button.setLeft(0.8 * shell::shell.scrwidth);
     plot::window::mainplot().Hide();
-    pf.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     surfaces::showform(1, 0);
     return messages::testflag(2) != 0;
 }
