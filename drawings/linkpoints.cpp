@@ -4,6 +4,7 @@
 #include "messages/prompt.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
+#include "shell/utils.h"
 
 namespace drawings {
 

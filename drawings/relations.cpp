@@ -4,6 +4,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
+#include "shell/utils.h"
 
 #include <optional>
 

@@ -176,7 +176,7 @@ bool waitresults()
 {
     plot::window::mainplot().Commande1.setTop(plot::frame::pf.plotbottom);
     plot::window::mainplot().Hide();
-    pf.pkeymode = QStringLiteral("ena");
+    plot::frame::pf.pkeymode = QStringLiteral("ena");
     surfaces::showform(1, 0);
     return messages::testflag(2) != 0;
 }
