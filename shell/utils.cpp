@@ -2,6 +2,7 @@
 
 #include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/locale.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
@@ -52,20 +53,29 @@ std::int16_t isnumtext(QString &text)
 
 QString fixdecsep(const QString &text)
 {
-    try {
-        runtime::CSng(text);
+    // Only the other system's separator is repaired, and only when it stands
+    // alone: a text that already holds the separator in force is left as
+    // typed, so that "1.2.3" under a point stays a text and is not read as
+    // 1,2.3.
+    const QChar decimal = runtime::locale().decimal;
+    const QChar other = decimal == u'.' ? u',' : u'.';
+    if (text.contains(decimal) || text.count(other) != 1)
         return text;
-    } catch (const runtime::vberror &error) {
-        if (error.number() != runtime::err::TypeMismatch)
+    const qsizetype at = text.indexOf(other);
+    // Between two digits it is a decimal separator, even where the text
+    // would convert with it read as digit grouping ("0,25" is not 25).
+    const bool betweendigits = at > 0 && at + 1 < text.size() && text[at - 1].isDigit() && text[at + 1].isDigit();
+    if (!betweendigits) {
+        try {
+            runtime::CSng(text);
             return text;
+        } catch (const runtime::vberror &error) {
+            if (error.number() != runtime::err::TypeMismatch)
+                return text;
+        }
     }
-    const bool comma = text.contains(u',');
-    const bool point = text.contains(u'.');
     QString fixed = text;
-    if (comma && !point)
-        fixed[fixed.indexOf(u',')] = u'.';
-    else if (point && !comma)
-        fixed[fixed.indexOf(u'.')] = u',';
+    fixed[at] = decimal;
     return fixed;
 }
 
@@ -73,13 +83,12 @@ double checkedvalue(const QString &text)
 {
     QString copy = text;
     isnumtext(copy);
-    // The value is read with a point as decimal separator.
-    QString probe = QStringLiteral("1.1");
-    if (isnumtext(probe) == 0) {
-        QString comma = QStringLiteral("1,1");
-        if (isnumtext(comma) != 0 && copy.contains(u','))
-            copy[copy.indexOf(u',')] = u'.';
-    }
+    // Val reads a point only. The repair leaves the separator of the system
+    // in force, so under a comma system the first comma is the decimal one.
+    // The system's separator is asked of the locale, not probed through
+    // isnumtext, whose repair would make any probe read as a point.
+    if (runtime::locale().decimal == u',' && copy.contains(u','))
+        copy[copy.indexOf(u',')] = u'.';
     return runtime::Val(copy);
 }
 

@@ -26,11 +26,11 @@ QString checknum(QString &text, std::int32_t min, std::int32_t max);
 // -1 when the text, repaired in place by fixdecsep, converts under the
 // user's locale.
 std::int16_t isnumtext(QString &text);
-// The text itself when it converts to a single under the user's locale (or
-// fails for any reason but a type mismatch); after a type mismatch, a text
-// with a comma and no point gets its first comma turned into a point, one
-// with a point and no comma its first point into a comma; any other text
-// comes back unchanged.
+// The text with the other system's decimal separator turned into the one in
+// force, when it holds that other separator once and not the one in force:
+// always when it stands between two digits ("0,25" under a point is 0.25,
+// never the grouped 25), otherwise only when the text fails to convert with a
+// type mismatch. Any other text comes back unchanged.
 QString fixdecsep(const QString &text);
 // "ok" when the text is a number (decimal comma or point) from min to max,
 // both included; otherwise "nonum", "tobig" (above max, or beyond the single

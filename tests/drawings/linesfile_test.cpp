@@ -245,8 +245,6 @@ TEST_F(LinesBody, TypedLinesRefusedOrStored)
         {"1:2:3&4:5", "box yes", "redo", 337},
         {"1&2:3:4", "box yes", "redo", 337},
         {"1:2&3:4 <bord>", "box no", "quit", 337},
-        // Checked as 1 but converted as 11e38 under a point locale.
-        {"1,1e38:2&3:4", "box yes", "redo", 337},
     };
     dwg.linetab.redim(0, 1);
     dwg.typedlines.redim(0, 1);
@@ -263,6 +261,11 @@ TEST_F(LinesBody, TypedLinesRefusedOrStored)
     }
     // A refused tagged line leaves the border count alone.
     EXPECT_EQ(dwg.bordtagcount, 0);
+    // A decimal comma under a point locale is read as the decimal it is, not
+    // as the grouping that made 1,1e38 the out-of-range 11e38.
+    ui::Script::instance().reset();
+    EXPECT_EQ(drawings::typedline(QStringLiteral("1,1e38:2&3:4"), 1), QStringLiteral("ok"));
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(LinesBody, ATypedNumberWithTheOtherDecimalSeparatorIsStored)

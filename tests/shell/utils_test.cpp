@@ -14,7 +14,7 @@ using EntryChecks = ::testing::Test;
 const runtime::Locale pointLocale{u'.', u','};
 const runtime::Locale commaLocale{u',', u' '};
 
-TEST_F(EntryChecks, FixdecsepRepairsALoneSeparatorOnlyWhenTheTextDoesNotConvert)
+TEST_F(EntryChecks, FixdecsepRepairsALoneSeparatorOfTheOtherSystem)
 {
     const struct {
         runtime::Locale locale;
@@ -28,8 +28,18 @@ TEST_F(EntryChecks, FixdecsepRepairsALoneSeparatorOnlyWhenTheTextDoesNotConvert)
         {commaLocale, "word", "word"},
         {commaLocale, "x.y", "x,y"},
         {pointLocale, "1.5", "1.5"},
-        // The comma groups thousands here: the text converts as it stands.
-        {pointLocale, "1,5", "1,5"},
+        // Between digits a lone comma is the decimal one, though it would
+        // convert as digit grouping.
+        {pointLocale, "1,5", "1.5"},
+        {pointLocale, "0,25", "0.25"},
+        {pointLocale, "-0,5", "-0.5"},
+        {pointLocale, "1,500.25", "1,500.25"},
+        {pointLocale, "12", "12"},
+        {commaLocale, "0,25", "0,25"},
+        {commaLocale, "-0,5", "-0,5"},
+        {commaLocale, "12", "12"},
+        // The separator in force is never turned into the other one.
+        {pointLocale, "1.2.3", "1.2.3"},
         {runtime::Locale{u'.', u' '}, "1,5", "1.5"},
         // Beyond the single range is no type mismatch: the text stays.
         {commaLocale, "1e39", "1e39"},
@@ -58,9 +68,8 @@ TEST_F(EntryChecks, ChecknumTestsNumberWholeNumberThenBounds)
         {pointLocale, "0", 1, 12, "tosmal", "0"},
         {pointLocale, "3.0", 1, 12, "ok", "3.0"},
         {pointLocale, "2.5", 1, 12, "noint", "2.5"},
-        // The comma is this locale's grouping: 25 converts, nothing is
-        // repaired, and the leading value 2 is in range.
-        {pointLocale, "2,5", 1, 12, "ok", "2,5"},
+        // A lone comma between digits is a decimal one under a point too.
+        {pointLocale, "2,5", 1, 12, "noint", "2.5"},
         {pointLocale, "16777217", 0, 2147483647, "noint", "16777217"},
         {pointLocale, "3", 5, 1, "tobig", "3"},
         {pointLocale, "0", 5, 1, "tosmal", "0"},
@@ -101,7 +110,7 @@ TEST_F(EntryChecks, IsnumtextRepairsALoneSeparatorOfTheOtherLocale)
         const char *repaired;
     } rows[] = {
         {pointLocale, "1.5", -1, "1.5"},
-        {pointLocale, "1,5", -1, "1,5"},  // grouping: reads 15
+        {pointLocale, "1,5", -1, "1.5"},
         {pointLocale, "-2e3", -1, "-2e3"},
         {pointLocale, "1.234,5", 0, "1.234,5"},
         {pointLocale, "word", 0, "word"},
@@ -117,6 +126,30 @@ TEST_F(EntryChecks, IsnumtextRepairsALoneSeparatorOfTheOtherLocale)
         QString text = QString::fromLatin1(row.text);
         EXPECT_EQ(shell::isnumtext(text), row.result);
         EXPECT_EQ(text, QLatin1String(row.repaired));
+    }
+}
+
+// The value checkvalue tests is the typed number under either separator: a
+// comma system's "2,5" is 2.5, not the 2 that reading up to the comma gives.
+TEST_F(EntryChecks, CheckedvalueReadsTheDecimalsOfEitherSeparator)
+{
+    const struct {
+        runtime::Locale locale;
+        const char *text;
+        double value;
+    } rows[] = {
+        {commaLocale, "2,5", 2.5},
+        {commaLocale, "12.5", 12.5},
+        {commaLocale, "-0,5", -0.5},
+        {commaLocale, "12", 12},
+        {pointLocale, "2.5", 2.5},
+        {pointLocale, "12", 12},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1, decimal %2").arg(QLatin1String(row.text)).arg(row.locale.decimal).toStdString());
+        runtime::ScopedLocale locale(row.locale);
+        EXPECT_DOUBLE_EQ(shell::checkedvalue(QString::fromLatin1(row.text)), row.value);
+        EXPECT_EQ(shell::checkvalue(QString::fromLatin1(row.text), -100, 100), QStringLiteral("ok"));
     }
 }
 
