@@ -64,7 +64,7 @@ endfunction()
 # The texts a `text` line saved, each stripped (texts are padded to their
 # field), as a list in result.
 function(printed_lines file result)
-  file(STRINGS ${file} printed)
+  file(STRINGS ${file} printed ENCODING UTF-8)
   set(stripped)
   foreach(line ${printed})
     string(STRIP "${line}" line)

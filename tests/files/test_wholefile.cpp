@@ -45,11 +45,12 @@ TEST(WholeFile, AFailedRenameLeavesTheOldFile)
               QStringList{QStringLiteral("taken")});
 }
 
-// Run by the next test under strace only.
-TEST(WholeFile, DISABLED_WriteForTrace)
+// Run by the next test under strace only (left out of the CTests).
+TEST(WholeFile, WriteForTrace)
 {
     const QString target = qEnvironmentVariable("QUOREL_TRACE_TARGET");
-    ASSERT_FALSE(target.isEmpty());
+    if (target.isEmpty())
+        GTEST_SKIP() << "run under strace by WholeFile's trace test";
     ASSERT_TRUE(files::writewholefile(target, "traced content"));
 }
 
@@ -112,8 +113,7 @@ TEST(WholeFile, TheNewFileIsSyncedBeforeTheRenameAndTheFolderAfter)
     run.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
                        QStringLiteral("trace=open,openat,fsync,fdatasync,rename,renameat,renameat2"),
                        QStringLiteral("-o"), log, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-                       QStringLiteral("--gtest_also_run_disabled_tests"),
-                       QStringLiteral("--gtest_filter=WholeFile.DISABLED_WriteForTrace")});
+                       QStringLiteral("--gtest_filter=WholeFile.WriteForTrace")});
     ASSERT_TRUE(run.waitForFinished(60000));
     if (run.exitCode() != 0 && !QFileInfo::exists(target))
         GTEST_SKIP() << "strace cannot trace here: " << run.readAllStandardError().toStdString();

@@ -92,6 +92,8 @@ TEST_F(ControlsTest, CheckOfTheOptionsListsItsReasonsInOrder)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
+        // A row's variation answer must not reach the next row.
+        surfaces::drz.variationopt.clear();
         row.setup();
         Feuille7 &form = load();
         QString expected;

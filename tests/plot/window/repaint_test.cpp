@@ -161,6 +161,8 @@ TEST_F(PlotClick, EachStepOfTheConversation)
         shell::shell.modword.clear();
         pw = {};
         pf.viewmode.clear();
+        pf.plotdone = 0;
+        pf.pkeymode.clear();
         cv.curgraph = 1;
         surfaces::drz.curcurve = 4;
         w.Show(ui::vbModeless);

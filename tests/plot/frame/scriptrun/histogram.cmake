@@ -12,6 +12,8 @@ quorel_work(COPY ${DEMO})
 if(LANG STREQUAL "F")
   # The language command (its English item while the menus are English),
   # then the French items.
+  # "l" (lire) reads a file in French, "r" (read) in English.
+  set(read l)
   set(language "click Feuille2.mnulang1
 input F
 wait Feuille2
@@ -20,6 +22,7 @@ wait Feuille2
   set(plot mnuquore1)
   set(quit mnuquit)
 else()
+  set(read r)
   set(language "")
   set(open mnuopen)
   set(plot mnuquore)
@@ -36,7 +39,7 @@ click Feuille2.${plot}
 wait Feuille1
 click Feuille1.Image1
 # the file option: read a file, the one already open
-type Feuille3.Texte2 r
+type Feuille3.Texte2 ${read}
 click Feuille3.Commande1
 box yes
 # message 171: no tuning for this screen and font

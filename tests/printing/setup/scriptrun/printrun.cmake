@@ -89,7 +89,7 @@ click Feuille2.mnuquit1
     "(COLORRES)  Actual color resolution:24")
 elseif(RUN STREQUAL "test_fr")
   # Key 2 of the settings holds the language the program starts in.
-  file(WRITE ${WORK}/config/quorel/settings "2=0,fra\n")
+  file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
   file(WRITE ${WORK}/script.txt "box ok
 wait Feuille2
 click Feuille2.test_printer1

@@ -1,13 +1,13 @@
 # The deseasonalisation with the program in French: chosen from the main
 # window's menu, its source question is saved as the box shows it and
 # compared; the values are to be typed, not saved, and the periodicity
-# question is cancelled, which leaves the module; the program quits.
+# question is left empty and not asked again, which leaves the module; the program quits.
 #
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P deseason_fr.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 # Key 2 of the settings holds the language the program starts in.
-file(WRITE ${WORK}/config/quorel/settings "2=0,fra\n")
+file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -20,6 +20,8 @@ text messagef ${WORK}/source.txt
 box no
 box no
 click feuille13.commande2
+# the periodicity left empty: no to starting again
+box no
 wait Feuille2
 click Feuille2.mnuquit1
 ")
