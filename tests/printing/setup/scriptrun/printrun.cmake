@@ -24,6 +24,9 @@ if(RUN STREQUAL "tofile")
   # plot, message 171; the options with the print option; the colour
   # question, the print dialog and the print file; the window's end, then
   # message 271, the printer notice 217 and the end-of-plot question.
+  # The print file's path is kept short: the program refuses names of 127
+  # characters or more, which a build folder deep enough reaches.
+  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE printdir OUTPUT_STRIP_TRAILING_WHITESPACE)
   file(WRITE ${WORK}/script.txt "box ok
 wait Feuille2
 click Feuille2.mnuopen
@@ -40,7 +43,7 @@ click Feuille7.check5
 click Feuille7.Commande1
 box yes
 dialog tofile
-dialog ${WORK}/plot.prn
+dialog ${printdir}/plot.prn
 wait Feuille1(1)
 click Feuille1(1).Image1
 box ok
@@ -48,7 +51,14 @@ box ok
 click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
-  quorel_run(${WORK}/script.txt)
+  quorel_run(${WORK}/script.txt FAILURE failure)
+  if(EXISTS ${printdir}/plot.prn)
+    file(COPY_FILE ${printdir}/plot.prn ${WORK}/plot.prn)
+  endif()
+  file(REMOVE_RECURSE ${printdir})
+  if(NOT failure STREQUAL "")
+    message(FATAL_ERROR "${failure}")
+  endif()
   if(NOT EXISTS ${WORK}/plot.prn)
     message(FATAL_ERROR "no print file at the chosen path")
   endif()
