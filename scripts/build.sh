@@ -37,6 +37,8 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ]; then
     packages+=(libsqliteodbc)
     # Boost.Math: the reference quantiles the statistical tables are checked against.
     packages+=(libboost-dev)
+    # strace: the test that the whole-file rewrite syncs before and after its rename.
+    packages+=(strace)
 fi
 
 install_missing() {
