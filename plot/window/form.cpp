@@ -243,6 +243,14 @@ void registerplotwindows()
 {
     surfaces::setFormMaker(1, [](int) -> ui::Form * { return &mainplot(); });
     surfaces::setFormMaker(19, [](int n) -> ui::Form * { return plotwindow(n); });
+    // Windows made before a registry was emptied are found again with their
+    // pictures: the makers only register the windows they make.
+    if (instances().main)
+        registerinstance(*instances().main);
+    for (int n = 1; n <= 16; ++n) {
+        if (instances().windows[n])
+            registerinstance(*instances().windows[n]);
+    }
 }
 
 void releaseplotwindows()
