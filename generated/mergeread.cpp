@@ -45,7 +45,7 @@ void sizecurvetables(int total)
     ds.weightfirst.redim(0, total);
     cv.curvenames.redim(0, total);
     cv.curveweight.redim(0, total);
-    cv.weightcount.redim(0, total);
+    ds.weightcount.redim(0, total);
     cv.reccolor.redim(0, total);
     cv.curvepal.redim(0, total);
     cv.curveshift.redim(0, total);
@@ -76,7 +76,7 @@ void readpoints(int file, std::int16_t setcurves, std::int32_t first, std::int32
 // record next on; their first field is raised by offset.
 void readweights(int file, std::int32_t &next, int k, std::int32_t offset)
 {
-    for (std::int32_t w = 1; w <= cv.weightcount[k]; ++w, ++next) {
+    for (std::int32_t w = 1; w <= ds.weightcount[k]; ++w, ++next) {
         dataset::getrec(0, file, 0, next, 7, QStringLiteral("r"));
         mst.mergeweights(1, w, k) = ds.weightbuf.x;
         mst.mergeweights(2, w, k) = ds.weightbuf.weight;
@@ -117,7 +117,7 @@ void readmergedcurves(const std::vector<MergeSetFlags> &sets)
             ds.storedpoints[k] = curve.npoints;
             cv.curvenames[k] = curve.name;
             cv.curveweight[k] = curve.weight;
-            cv.weightcount[k] = curve.nweights;
+            ds.weightcount[k] = curve.nweights;
             cv.reccolor[k] = curve.color;
             cv.curveshift[k] = curve.xshift;
             cv.maxstored = std::max(cv.maxstored, curve.npoints);
@@ -155,18 +155,17 @@ std::int32_t writemergedcurves()
     std::int32_t p = 0;
     std::int32_t weightrec = 0;
     ds.nweights = 0;
-    // The save writes the weight section curve by curve from these counts.
-    ds.weightcount.redim(0, total);
+    // The save writes the weight section curve by curve from the merged
+    // curves' counts, which the reading left in weightcount.
     ds.delweights = 0;
     for (int c = 1; c <= total; ++c) {
         dataset::curverec curve = ds.curvebuf;
         curve.npoints = ds.storedpoints[c];
         curve.name = cv.curvenames[c];
         curve.weight = cv.curveweight[c];
-        curve.nweights = cv.weightcount[c];
+        curve.nweights = ds.weightcount[c];
         curve.color = cv.reccolor[c];
         curve.xshift = cv.curveshift[c];
-        ds.weightcount[c] = curve.nweights;
         files::Put(2, c, dataset::encode(curve));
         dataset::setdirty(2, -1);
 
