@@ -144,16 +144,6 @@ void wireshell()
     messages::links.dlgresult = [](int item) -> QString & { return wrappers.dlgresult[item]; };
     messages::links.setprnfontname = [](const QString &name) { setprnfontname(name); };
     messages::links.setprnfontsize = [](float size) { setprnfontsize(size); };
-    links.getuserdir = [] { return getuserdir(); };
-    links.getwindir = [] { return getwindir(); };
-    links.getfonts = [] { getfonts(); };
-    links.checkcompanions = [] { return int(checkcompanions()); };
-    links.maketempdirs = [](int mode) { maketempdirs(mode); };
-    links.initdiag = [] { initdiag(); };
-    links.extendtouser = [] { extendtouser(1, 1, 1); };
-    links.readoptkeys = [] { readoptkeys(); };
-    links.showlangflag = [] { showlangflag(); };
-    links.chooselang = [] { chooselang(); };
     // The shell's forms in the table of forms of the drawing layer.
     surfaces::registerForm(2, 0, &mainwindow());
     surfaces::registerForm(6, 0, &aboutwindow());
@@ -393,9 +383,6 @@ void wireoptionsdialog()
     dataset::links.currenttuning = [] { return currenttuning(); };
     shell::setcommand(QStringLiteral("reglage"), [] { showsettings(); });
     shell::setcommand(QStringLiteral("resolution"), [] { showresolution(); });
-    shell::links.majtoolbar = [](const QString &word) { shell::majtoolbar(word); };
-    shell::links.fitf2image = [](const QString &word) { shell::fitf2image(word); };
-    shell::links.showtoolbtn = [](int button, bool visible) { shell::showtoolbtn(2, button, visible ? 1 : 0); };
     shell::links.screenmeasured = [] { options::setscreensize(shell::shell.scrwidth, shell::shell.scrheight); };
 }
 

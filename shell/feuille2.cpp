@@ -15,6 +15,7 @@
 #include "shell/folders.h"
 #include "shell/links.h"
 #include "shell/registry.h"
+#include "shell/settingskeys.h"
 #include "shell/shell.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -410,7 +411,7 @@ void Feuille2::maintoolbar_ButtonClick(ui::ToolbarButton &button)
         // The window is gone: no stale word may run again behind the
         // language prompt.
         shell.cmdword.clear();
-        links.chooselang();
+        chooselang();
     } else if (word == QLatin1String("quitter")) {
         shell.cmdword = QStringLiteral("progend");
         quitprogram(*this);
@@ -510,12 +511,12 @@ void Feuille2::initf2()
     scope.step([this] { showtree(); });
     scope.step([] { setapptitle(QStringLiteral("Vemo-Quorel") + QStringLiteral("_") + QStringLiteral("c3.1.2")); });
     scope.step([this] {
-        links.majtoolbar(QStringLiteral("init"));
+        majtoolbar(QStringLiteral("init"));
     });
     scope.step([] { unloadform(1); });
     scope.step([] {
         if (shell.windir.isEmpty())
-            shell.windir = links.getwindir();
+            shell.windir = getwindir();
     });
     scope.step([this] {
         // A missing or unreadable picture leaves the window without one.
@@ -525,8 +526,8 @@ void Feuille2::initf2()
         });
     });
     scope.step([this] {
-        links.majtoolbar(QStringLiteral("setwidth"));
-        links.fitf2image(QStringLiteral("f2load"));
+        majtoolbar(QStringLiteral("setwidth"));
+        fitf2image(QStringLiteral("f2load"));
     });
     scope.step([] { messages::resetop(); });
     scope.step([this] { firstusenotice(); });
@@ -562,8 +563,8 @@ void Feuille2::Form_Resize()
         ++resizes_;
         if (resizes_ >= 2) {
             if (shell.windir.isEmpty())
-                shell.windir = links.getwindir();
-            links.majtoolbar(QStringLiteral("resize"));
+                shell.windir = getwindir();
+            majtoolbar(QStringLiteral("resize"));
         }
         Image1.setWidth(innerWidth());
         Image1.setHeight(innerHeight());

@@ -25,12 +25,6 @@ namespace shell {
 namespace plain {
 // tagform without the layout engine: the form's tag is its own name.
 void tagform(ui::Form &form, int n);
-// majtoolbar without the toolbar routines: "init" shows the toolbar, its
-// button 10 and the language button; other words change nothing.
-void majtoolbar(const QString &word);
-// fitf2image without the picture placement: "f2load" stretches the main
-// window's picture below the toolbar.
-void fitf2image(const QString &word);
 // The companion's test of a remote folder.
 bool isremotefolder(const QString &folder);
 } // namespace plain
@@ -42,21 +36,6 @@ struct ShellLinks {
         {"setmarkers", "the data set writers write the five section markers as constants, so there is no table "
                        "of markers to fill"},
     };
-
-    // --- shell: its parts that the unit tests of the loop leave out ------------
-    std::function<QString()> getuserdir = [] { return shell.userdir; };  // the user data folder
-    std::function<QString()> getwindir = [] { return shell.windir; };    // the Windows folder, with its backslash
-    std::function<void()> getfonts = [] {};           // fonts and the four pens and brushes
-    std::function<int()> checkcompanions = [] { return 0; };  // non-zero: a companion file is missing
-    std::function<void(int mode)> maketempdirs = [](int) {};
-    std::function<void()> initdiag = [] {};           // the output-channel table
-    std::function<void()> extendtouser = [] {};       // the per-user files check
-    std::function<void()> readoptkeys = [] {};        // settings keys 3 to 6
-    std::function<void()> showlangflag = [] {};       // the toolbar's language button
-    // The language prompt of the toolbar's language buttons.
-    std::function<void()> chooselang = [] {};
-    // Makes one toolbar button of the main window visible or hidden.
-    std::function<void(int button, bool visible)> showtoolbtn = [](int, bool) {};
 
     // --- companion choices -------------------------------------------------------
     // The start-up choice for a command-line data set: -1 end, 1 plot,
@@ -124,8 +103,6 @@ struct ShellLinks {
     std::function<bool()> gridloaded = [] { return false; };
     std::function<void(int allow)> f8disablero = [](int) {};
     // The toolbar and picture placement of the main window.
-    std::function<void(const QString &word)> majtoolbar = plain::majtoolbar;
-    std::function<void(const QString &word)> fitf2image = plain::fitf2image;
     // The timer Timer1 of form n (1 the plot window, 8 the grid window),
     // nullptr when that window has none now.
     std::function<ui::Timer *(int n)> timer1 = [](int) -> ui::Timer * { return nullptr; };

@@ -13,6 +13,7 @@
 #include "shell/feuille6.h"
 #include "shell/links.h"
 #include "shell/state.h"
+#include "shell/toolbar.h"
 #include "shell/utils.h"
 #include "shell/wrappers.h"
 
@@ -221,9 +222,9 @@ void showlangflag()
     if (shown == 0)
         return;
     for (int button = 11; button <= 13; ++button) {
-        links.showtoolbtn(button, button == shown);
+        showtoolbtn(2, button, button == shown ? 1 : 0);
     }
-    links.majtoolbar(QStringLiteral("refresh"));
+    majtoolbar(QStringLiteral("refresh"));
 }
 
 void choosefont()

@@ -1,6 +1,9 @@
 #include "shell/shell.h"
 
 #include "shell/feuille2.h"
+#include "shell/diagnostics.h"
+#include "shell/folders.h"
+#include "shell/userfiles.h"
 #include "shell/links.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
@@ -301,8 +304,8 @@ void startup()
     });
     scope.step([] { shell.ddemode = 1; });
     scope.step([] {
-        shell.userdir = links.getuserdir();
-        shell.windir = links.getwindir();
+        shell.userdir = getuserdir();
+        shell.windir = getwindir();
     });
     scope.step([] {
         links.makenest();
@@ -314,23 +317,23 @@ void startup()
     scope.step([] { checkspeed(); });
     scope.step([] {
         getlang();
-        links.getfonts();
+        getfonts();
     });
     scope.step([] {
         links.inifdim(0);
     });
     scope.step([] { setsharing(); });
     bool missing = false;
-    scope.step([&] { missing = links.checkcompanions() != 0; });
+    scope.step([&] { missing = checkcompanions() != 0; });
     if (missing) {
         shutdown();
         return;
     }
     scope.step([] {
-        links.maketempdirs(0);
+        maketempdirs(0);
     });
     scope.step([] {
-        links.initdiag();
+        initdiag();
         initformnames();
     });
     scope.step([] { shell.backcolor = 13434879; });
@@ -341,12 +344,12 @@ void startup()
 
     // From here on errors of start-up itself are passed over.
     messages::resumenext([] {
-        links.extendtouser();
+        extendtouser(1, 1, 1);
     });
     ops.quietfileerr = QStringLiteral("0");
     messages::resumenext([] {
-        links.readoptkeys();
-        links.showlangflag();
+        readoptkeys();
+        showlangflag();
     });
     bool goon = true;
     ui::dispatchEvent([&] { goon = opencmdlineset(shell.cmdargs.trimmed()); });

@@ -7,6 +7,7 @@
 #include "platform/runtime/vberror.h"
 #include "shell/feuille2.h"
 #include "shell/links.h"
+#include "shell/settingskeys.h"
 #include "shell/state.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void majtoolbar(const QString &word)
             toolbar.Buttons(FractalButton).setEnabled(false);
         toolbar.setVisible(true);
         toolbar.Buttons(LanguageButton).setVisible(true);
-        links.showlangflag();
+        showlangflag();
     } else if (word == u"setwidth") {
         const double width = runtime::CInt(toolbar.Width());
         if (width > main.Width())

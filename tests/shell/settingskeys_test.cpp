@@ -5,6 +5,7 @@
 #include "shellfixture.h"
 
 #include "platform/companion/settings.h"
+#include "shell/feuille2.h"
 
 namespace {
 
@@ -184,8 +185,7 @@ TEST_F(SettingsKeys, LanguagePromptAnswers)
 
 TEST_F(SettingsKeys, LanguageButtonFollowsLetterAndVariant)
 {
-    std::map<int, bool> shown;
-    links.showtoolbtn = [&](int button, bool visible) { shown[button] = visible; };
+    ui::Toolbar &toolbar = shell::mainwindow().maintoolbar;
     const struct {
         const char *letter;
         const char *variant;
@@ -193,17 +193,17 @@ TEST_F(SettingsKeys, LanguageButtonFollowsLetterAndVariant)
     } rows[] = {{"F", "", 13}, {"F", "A", 13}, {"F", "U", 12}, {"A", "U", 11}, {"A", "", 11}};
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.letter) + "/" + row.variant);
-        shown.clear();
         shell::shell.langletter = QString::fromLatin1(row.letter);
         settings.engvariant = QString::fromLatin1(row.variant);
         showlangflag();
         for (int button = 11; button <= 13; ++button)
-            EXPECT_EQ(shown[button], button == row.visible) << button;
+            EXPECT_EQ(toolbar.Buttons(button).Visible(), button == row.visible) << button;
     }
-    shown.clear();
+    // Another letter leaves the buttons as they were.
     shell::shell.langletter = QStringLiteral("U");
     showlangflag();
-    EXPECT_TRUE(shown.empty());
+    for (int button = 11; button <= 13; ++button)
+        EXPECT_EQ(toolbar.Buttons(button).Visible(), button == 11) << button;
 }
 
 } // namespace

@@ -112,13 +112,15 @@ TEST_F(ToolbarTest, ShowtoolbtnActsOnFormTwoAndIgnoresMissingButtons)
 
 TEST_F(ToolbarTest, InitDisablesTheFractalButtonWithoutItsCompanion)
 {
-    int langflags = 0;
-    shell::links.showlangflag = [&] { ++langflags; };
+    shell::shell.langletter = QStringLiteral("F");
     toolbar().Buttons(10).setVisible(false);
+    toolbar().Buttons(13).setVisible(false);
     shell::majtoolbar(QStringLiteral("init"));
     EXPECT_FALSE(toolbar().Buttons(13).Enabled());
     EXPECT_TRUE(toolbar().Buttons(10).Visible());
-    EXPECT_EQ(langflags, 1);
+    // The language button of the language in force.
+    EXPECT_TRUE(toolbar().Buttons(13).Visible());
+    EXPECT_FALSE(toolbar().Buttons(11).Visible());
     EXPECT_FALSE(shell::fractallibpresent());
 
     shell::releasemainwindow();

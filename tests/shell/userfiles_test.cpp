@@ -10,6 +10,8 @@
 #include "shell/state.h"
 #include "shell/userfiles.h"
 
+#include <QFileInfo>
+
 namespace {
 
 using namespace shell;
@@ -137,14 +139,13 @@ TEST_F(UserFiles, StartUpEndsWhenACompanionModuleIsMissing)
 {
     QDir().mkpath(shared(QStringLiteral("modules")));
     writeFile(shared(QStringLiteral("modules/korvin6a.dll")), "marker");
+    shipStandard();
     shell::links = {};
-    shell::links.checkcompanions = [] { return int(shell::checkcompanions()); };
-    bool extended = false;
-    shell::links.extendtouser = [&] { extended = true; };
     queue(QStringLiteral("box ok"));  // wolpa6.dll; the main window never shows
     shell::startup();
     EXPECT_TRUE(ui::Script::instance().idle());
-    EXPECT_FALSE(extended);
+    // The per-user files are not made: start-up ended before them.
+    EXPECT_FALSE(QFileInfo::exists(user(standarduserfiles().front())));
     EXPECT_EQ(shell::shell.cmdword, QLatin1String("progdied"));
     shell::links = {};
 }
