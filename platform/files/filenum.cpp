@@ -2,10 +2,12 @@
 
 #include "platform/files/internal.h"
 #include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +15,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -61,10 +64,21 @@ public:
             // Nobody is left to hear about it at program end.
         }
         ::close(fd_);
+        fd_ = -1;
+        if (!newFile_.isEmpty() && !files::replacefile(newFile_, nativePath_))
+            ::unlink(QFile::encodeName(newFile_).constData());
+        releaseGuard();
     }
 
     OpenFile(const OpenFile &) = delete;
     OpenFile &operator=(const OpenFile &) = delete;
+
+    void releaseGuard()
+    {
+        if (guard_ >= 0)
+            ::close(guard_);
+        guard_ = -1;
+    }
 
     // Flushes and closes; the descriptor is released even when the flush fails.
     void close()
@@ -78,15 +92,60 @@ public:
         }
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0)
-            internal::raiseOsError(errno, nativePath_, err::DeviceIO);
+        if (::close(fd) != 0) {
+            const int error = errno;
+            dropNewFile();
+            internal::raiseOsError(error, nativePath_, err::DeviceIO);
+        }
+        if (newFile_.isEmpty())
+            return;
+        const QString written = std::exchange(newFile_, QString());
+        const bool replaced = files::replacefile(written, nativePath_);
+        const int error = errno;
+        releaseGuard();
+        if (!replaced) {
+            ::unlink(QFile::encodeName(written).constData());
+            internal::raiseOsError(error, nativePath_, err::DeviceIO);
+        }
     }
+
+    // Output writes into the new file newFile, beside the file of this
+    // number, and puts it in that file's place when closed. guard is the
+    // file itself opened for writing when it exists (-1 otherwise): it holds
+    // the sharing lock and gives this number the file's identity, so the
+    // rules on files open twice see the file and not the new one.
+    void replaceAtClose(const QString &newFile, int guard)
+    {
+        newFile_ = newFile;
+        guard_ = guard;
+        if (guard_ < 0)
+            return;
+        struct stat info {};
+        ::fstat(guard_, &info);
+        key_ = {info.st_dev, info.st_ino};
+    }
+
+    // An open that failed after the new file was made: the file goes, the
+    // target stays as it was.
+    void dropNewFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        if (!newFile_.isEmpty())
+            ::unlink(QFile::encodeName(newFile_).constData());
+        newFile_.clear();
+        releaseGuard();
+    }
+
+    int lockDescriptor() const { return guard_ >= 0 ? guard_ : fd_; }
 
     Mode mode() const { return mode_; }
     int recordLength() const { return recordLength_; }
     bool canRead() const { return canRead_; }
     bool canWrite() const { return canWrite_; }
     const FileKey &key() const { return key_; }
+    const QString &path() const { return nativePath_; }
     qint64 size() const { return size_; }
 
     qint64 position = 0;
@@ -101,13 +160,6 @@ public:
         if (::fstat(fd_, &info) != 0)
             internal::raiseOsError(errno, nativePath_, err::DeviceIO);
         size_ = std::max<qint64>(info.st_size, pendingLength_ > 0 ? pendingStart_ + pendingLength_ : 0);
-    }
-
-    void truncate()
-    {
-        if (::ftruncate(fd_, 0) != 0)
-            internal::raiseOsError(errno, nativePath_, err::DeviceIO);
-        size_ = 0;
     }
 
     // Reads n bytes at pos into dest; bytes beyond the end become zeros.
@@ -247,6 +299,8 @@ private:
     bool canWrite_;
     FileKey key_;
     qint64 size_ = 0;
+    QString newFile_;  // Output: what is written, renamed over the file at close
+    int guard_ = -1;
 
     std::vector<char> cache_;
     qint64 cacheStart_ = 0;
@@ -382,7 +436,7 @@ void refuseSecondSequentialOpen(const OpenFile &candidate)
     if (candidate.mode() != Mode::Output && candidate.mode() != Mode::Append)
         return;
     for (const auto &file : table()) {
-        if (file && file->key() == candidate.key())
+        if (file && (file->key() == candidate.key() || file->path() == candidate.path()))
             runtime::raise(err::FileAlreadyOpen);
     }
 }
@@ -572,6 +626,56 @@ int FreeFile(int range)
     runtime::raise(err::TooManyFiles);
 }
 
+namespace {
+
+// The new file that Output writes: beside the target, with the name the
+// data set's opening recognises as left over by a killed write.
+int makeNewFileBeside(const QString &nativeTarget, QString &newFile)
+{
+    QByteArray name = QFile::encodeName(nativeTarget + QStringLiteral(".quorel-XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        internal::raiseOsError(errno, nativeTarget, err::PathFileAccess);
+    newFile = QFile::decodeName(name);
+    return fd;
+}
+
+// Output never truncates the file it replaces: the text goes to a new file
+// that Close renames over it, so a failed or killed write leaves the old
+// file whole, and a new file's name shows nothing until it is complete.
+void openForOutput(const QString &nativePath, int number, Lock lock)
+{
+    int guard = -1;
+    if (QFileInfo::exists(nativePath)) {
+        AccessTry granted{};
+        guard = openDescriptor(nativePath, accessTries(Mode::Output, Access::Default), granted);
+        refuseDirectory(guard);
+    }
+    QString newFile;
+    int fd = -1;
+    try {
+        fd = makeNewFileBeside(nativePath, newFile);
+    } catch (...) {
+        if (guard >= 0)
+            ::close(guard);
+        throw;
+    }
+    auto file = std::make_unique<OpenFile>(fd, nativePath, Mode::Output, 0, false, true);
+    file->replaceAtClose(newFile, guard);
+    try {
+        refuseSecondSequentialOpen(*file);
+        takeLock(file->lockDescriptor(), true, lock);
+    } catch (...) {
+        file->dropNewFile();
+        throw;
+    }
+    const FileKey key = file->key();
+    table()[number] = std::move(file);
+    updatePeers(key);
+}
+
+} // namespace
+
 void Open(const QString &path, Mode mode, int number, int recordLength, Lock lock, Access access)
 {
     checkNumber(number);
@@ -584,14 +688,16 @@ void Open(const QString &path, Mode mode, int number, int recordLength, Lock loc
     const int length = mode != Mode::Random ? 0 : recordLength > 0 ? recordLength : DefaultRecordLength;
 
     const QString nativePath = mapPath(path);
+    if (mode == Mode::Output) {
+        openForOutput(nativePath, number, lock);
+        return;
+    }
     AccessTry granted{};
     const int fd = openDescriptor(nativePath, accessTries(mode, access), granted);
     refuseDirectory(fd);
     auto file = std::make_unique<OpenFile>(fd, nativePath, mode, length, granted.read, granted.write);
     refuseSecondSequentialOpen(*file);
     takeLock(fd, granted.write, lock);
-    if (mode == Mode::Output)
-        file->truncate();
     if (mode == Mode::Append)
         file->position = file->size();
     const FileKey key = file->key();

@@ -328,6 +328,42 @@ TEST_F(FileNumbers, PrintWriteAndAppendProduceWindowsText)
     EXPECT_EQ(FileLen(QStringLiteral("c:\\out.txt")), 0);
 }
 
+// Output writes a new file beside the old one and renames it over the old
+// one at Close: until then the old file is whole, and a new name shows
+// nothing; a run killed while writing leaves the old file as it was.
+TEST_F(FileNumbers, OutputReplacesTheFileWhenClosedAndNotBefore)
+{
+    writeDisk(QStringLiteral("keep.txt"), "old text\r\n");
+    QFile::setPermissions(drives.native(QStringLiteral("keep.txt")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QFile::Permissions kept = QFile::permissions(drives.native(QStringLiteral("keep.txt")));
+    Open(QStringLiteral("c:\\keep.txt"), Mode::Output, 1);
+    Open(QStringLiteral("c:\\fresh.txt"), Mode::Output, 2);
+    Print(1, QString(100000, u'n'));
+    Print(2, QStringLiteral("fresh"));
+    EXPECT_EQ(diskBytes(QStringLiteral("keep.txt")), QByteArray("old text\r\n"));
+    EXPECT_FALSE(QFile::exists(drives.native(QStringLiteral("fresh.txt"))));
+    Close(1);
+    Close(2);
+    EXPECT_EQ(FileLen(QStringLiteral("c:\\keep.txt")), 100002);
+    EXPECT_EQ(QFile::permissions(drives.native(QStringLiteral("keep.txt"))), kept);
+    EXPECT_EQ(diskBytes(QStringLiteral("fresh.txt")), QByteArray("fresh\r\n"));
+    EXPECT_EQ(QDir(drives.native(QString())).entryList(QDir::Files),
+              QStringList({QStringLiteral("fresh.txt"), QStringLiteral("keep.txt")}));
+
+    // A process that ends in the middle of its write, as a killed run does.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Open(QStringLiteral("c:\\keep.txt"), Mode::Output, 1);
+        Print(1, QString(200000, u'k'));
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(FileLen(QStringLiteral("c:\\keep.txt")), 100002);
+}
+
 TEST_F(FileNumbers, FreeFileGivesTheLowestUnusedNumber)
 {
     EXPECT_EQ(FreeFile(), 1);
