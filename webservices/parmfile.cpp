@@ -9,6 +9,8 @@
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
+#include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 #include "platform/secrets/secrets.h"
 #include "shell/state.h"
@@ -165,7 +167,12 @@ void saveparm(int mode)
         return;
     if (!opened)
         return;
-    if (!savestep([&] { files::Put(number, 1, record); }))
+    // The record goes to a new file renamed over the old one, so that a cut
+    // write cannot leave half a record; number keeps the file locked.
+    if (!savestep([&] {
+            if (!files::replacehead(files::mapPath(path), record))
+                runtime::raise(runtime::err::DeviceIO);
+        }))
         return;
     savestep([&] { dataset::closefile(number); });
     if (secrets::Store *store = secrets::store(); store && !password.isEmpty())

@@ -11,6 +11,8 @@
 #include "messages/prompt.h"
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
+#include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 #include "platform/secrets/secrets.h"
 #include "platform/soap/http.h"
@@ -147,7 +149,7 @@ void saveoffer()
         return;
     if (!opened)
         return;
-    secondhandler([&] { writesoafile(number, soafile()); });
+    secondhandler([&] { writesoafile(soafile()); });
     secondhandler([&] { dataset::closefile(number); });
 }
 
@@ -286,11 +288,12 @@ void soatorec()
     ws.soachanged = QStringLiteral("o");
 }
 
-void writesoafile(int number, const QString &path)
+void writesoafile(const QString &path)
 {
     soaprec rec = ws.soaprec;
     rec.paswd = QByteArray(rec.paswd.size(), '\0');
-    files::Put(number, 1, encode(rec));
+    if (!files::replacehead(files::mapPath(path), encode(rec)))
+        runtime::raise(runtime::err::DeviceIO);
     secrets::Store *store = secrets::store();
     if (!store)
         return;

@@ -23,9 +23,10 @@ void soatorec();
 // The secret store's key of the password of a parameter file of that kind
 // ("soa", "uid"): the kind and the file's absolute path.
 QString secretkey(const QString &kind, const QString &path);
-// Writes the record as record 1 of the open file number, and keeps the
-// password in the secret store under the file's path (never in the file).
-void writesoafile(int number, const QString &path);
+// Writes the record as record 1 of the file at path (which its caller holds
+// open, locked), through a new file renamed over it, and keeps the password
+// in the secret store under the file's path (never in the file).
+void writesoafile(const QString &path);
 
 // --- settings ----------------------------------------------------------------
 // The settings keys of the caller: the 18 demonstration endpoints, the

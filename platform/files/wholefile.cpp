@@ -31,6 +31,23 @@ bool writewholefile(const QString &nativePath, const QByteArray &bytes)
     return true;
 }
 
+bool replacehead(const QString &nativePath, const QByteArray &head)
+{
+    QByteArray bytes;
+    QFile old(nativePath);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            return false;
+        bytes = old.readAll();
+        if (old.error() != QFile::NoError)
+            return false;
+    }
+    if (bytes.size() < head.size())
+        bytes.resize(head.size());
+    bytes.replace(0, head.size(), head);
+    return writewholefile(nativePath, bytes);
+}
+
 namespace {
 
 // What a file made afresh would get: read and write for all, less the

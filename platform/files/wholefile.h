@@ -14,6 +14,13 @@ namespace files {
 // it was and no new file is left.
 bool writewholefile(const QString &nativePath, const QByteArray &bytes);
 
+// Writes head over the first bytes of the file at nativePath and keeps the
+// bytes after them, through a new file renamed by replacefile, so that a cut
+// write leaves the old file whole. A missing file becomes head. False when
+// the file could not be read or the write failed; the old file is then as
+// it was.
+bool replacehead(const QString &nativePath, const QByteArray &head);
+
 // Puts the complete file nativeNew, in the target's folder, in the place of
 // nativeTarget, with the target's permissions when it exists: the new file
 // is synced to the disk before the rename and the folder after it. False

@@ -33,6 +33,20 @@ TEST(WholeFile, ReplacesTheContentAndLeavesNothingBeside)
               QStringList{QStringLiteral("file.txt")});
 }
 
+TEST(WholeFile, AHeadReplacesTheFirstBytesAndKeepsTheRest)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("record.soa"));
+    ASSERT_TRUE(files::replacehead(target, "abc"));
+    EXPECT_EQ(contentOf(target), QByteArray("abc"));
+    ASSERT_TRUE(files::writewholefile(target, "0123456789"));
+    ASSERT_TRUE(files::replacehead(target, "xyz"));
+    EXPECT_EQ(contentOf(target), QByteArray("xyz3456789"));
+    ASSERT_TRUE(files::replacehead(target, QByteArray(12, 'h')));
+    EXPECT_EQ(contentOf(target), QByteArray(12, 'h'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("record.soa")});
+}
+
 TEST(WholeFile, AFailedRenameLeavesTheOldFile)
 {
     QTemporaryDir dir;
