@@ -2,6 +2,7 @@
 
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
 
@@ -9,23 +10,43 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace printing {
 
 PdfFile::~PdfFile()
 {
-    if (file_)
-        std::fclose(file_);
+    discard();
 }
 
 void PdfFile::create(const QString &path)
 {
     close();
     const QString native = files::mapPath(path);
-    std::FILE *file = std::fopen(QFile::encodeName(native).constData(), "wb");
-    if (!file)
+    QByteArray name = QFile::encodeName(native + QStringLiteral(".quorel-XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
         files::raiseFileError(errno, native);
+    std::FILE *file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(name.constData());
+        files::raiseFileError(error, native);
+    }
     file_ = file;
     native_ = native;
+    written_ = QFile::decodeName(name);
+}
+
+void PdfFile::discard()
+{
+    if (!file_)
+        return;
+    std::fclose(file_);
+    file_ = nullptr;
+    QFile::remove(written_);
 }
 
 void PdfFile::writeline(const QString &text)
@@ -46,10 +67,15 @@ void PdfFile::close()
 {
     if (!file_)
         return;
-    const int failed = std::fclose(file_);
+    const bool flushed = std::fflush(file_) == 0;
+    const int error = errno;
+    const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (failed != 0)
-        files::raiseFileError(errno, native_);
+    if (!flushed || !closed || !files::replacefile(written_, native_)) {
+        const int cause = !flushed ? error : errno;
+        QFile::remove(written_);
+        files::raiseFileError(cause, native_);
+    }
 }
 
 } // namespace printing

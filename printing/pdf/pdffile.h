@@ -1,7 +1,9 @@
 #pragma once
 // The PDF writer's output file: single bytes through the Windows-1252
-// codec, each write one line ending CR LF. Creating it replaces an existing
-// file; a failure raises the platform's file error.
+// codec, each write one line ending CR LF. The lines go to a new file beside
+// the target, which close puts in the target's place: an existing file stays
+// whole until the new one is complete, and a document given up (destroyed
+// unclosed) leaves it as it was. A failure raises the platform's file error.
 #include <QByteArray>
 #include <QString>
 
@@ -26,8 +28,11 @@ public:
     bool isopen() const { return file_ != nullptr; }
 
 private:
+    void discard();
+
     std::FILE *file_ = nullptr;
-    QString native_;
+    QString native_;   // the target
+    QString written_;  // the new file, beside it
 };
 
 } // namespace printing

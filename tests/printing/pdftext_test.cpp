@@ -1,10 +1,14 @@
 // The text routines: numbers written the same in every locale, the short
-// decimal forms, offsets, escaping and colour numbers.
+// decimal forms, offsets, escaping and colour numbers; and the output file.
+#include "printing/pdf/pdffile.h"
 #include "printing/pdf/pdftext.h"
 
 #include "tests/common/testenv.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,43 @@ TEST(PdfText, SplitColour)
     }
     EXPECT_EQ(testenv::errorOf([] { splitcolor(-1); }), runtime::err::InvalidCall);
     EXPECT_EQ(testenv::errorOf([] { splitcolor(0x1000000); }), runtime::err::InvalidCall);
+}
+
+} // namespace
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// The document goes to a new file beside its target: the old file stays
+// whole until close puts the new one in its place, and a document given up
+// unclosed leaves the old file and nothing beside it.
+TEST(PdfFileWrite, TheTargetChangesOnlyAtClose)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("plot.pdf"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old document");
+    }
+    {
+        printing::PdfFile given;
+        given.create(target);
+        given.writeline(QStringLiteral("%PDF-1.4"));
+    }
+    EXPECT_EQ(bytesOf(target), QByteArray("old document"));
+    printing::PdfFile file;
+    file.create(target);
+    file.writeline(QStringLiteral("%PDF-1.4"));
+    EXPECT_EQ(bytesOf(target), QByteArray("old document"));
+    file.close();
+    EXPECT_EQ(bytesOf(target), QByteArray("%PDF-1.4\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plot.pdf")});
 }
 
 } // namespace
