@@ -9,6 +9,9 @@
 #                                 then run every test with leak detection on
 #   bash scripts/build.sh stress  build, then run every script run of the
 #                                 program 3 times on a loaded machine
+#   bash scripts/build.sh faultrun [N]  build, then kill every script run that
+#                                 writes a user's file at N random moments
+#                                 (12 by default) and check each file is whole
 # Missing Debian packages are installed with apt-get; rebuilds are incremental.
 set -euo pipefail
 
@@ -33,7 +36,7 @@ packages=(cmake ninja-build g++ ccache pkg-config
           libqt6sql6-odbc unixodbc odbc-mdbtools
           # Web services: the secret store of passwords on the desktop's keyring.
           qtkeychain-qt6-dev)
-if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ]; then
+if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$mode" = faultrun ]; then
     packages+=(libsqliteodbc)
     # Boost.Math: the reference quantiles the statistical tables are checked against.
     packages+=(libboost-dev)
@@ -146,9 +149,10 @@ case "$mode" in
         done
         ;;
     stress) run_stress ;;
+    faultrun) bash "$here/scripts/faultrun.sh" "$build" "${2:-12}" ;;
     build) ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|stress|build" >&2
+        echo "usage: $0 run|test|sanitize|bench|stress|faultrun|build" >&2
         exit 2
         ;;
 esac

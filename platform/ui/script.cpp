@@ -26,9 +26,15 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <thread>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -340,6 +346,24 @@ void Script::run()
     schedule(0);
 }
 
+namespace {
+
+void killAfterDelayFromEnvironment()
+{
+    bool given = false;
+    const int delayMs = qEnvironmentVariableIntValue("QUOREL_KILL_AFTER_MS", &given);
+    if (!given || delayMs < 0)
+        return;
+    // A thread of its own, so that the kill lands in the middle of whatever
+    // the program is doing, a long write included.
+    std::thread([delayMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ::kill(::getpid(), SIGKILL);
+    }).detach();
+}
+
+} // namespace
+
 bool Script::runFromEnvironment()
 {
     const QString path = qEnvironmentVariable("QUOREL_SCRIPT");
@@ -348,9 +372,11 @@ bool Script::runFromEnvironment()
     Script &script = instance();
     script.programMode_ = true;
     script.queueFile(path);
+    killAfterDelayFromEnvironment();
     script.run();
     return true;
 }
+
 
 bool Script::waitUntilDone(int timeoutMs)
 {

@@ -41,7 +41,9 @@ public:
     // The program's mode: failures end the process with status 1.
     void run();
     // Runs the script that QUOREL_SCRIPT names, in the program's mode;
-    // false when the variable is not set.
+    // false when the variable is not set. With QUOREL_KILL_AFTER_MS set too,
+    // the process is killed (SIGKILL) that many milliseconds later, wherever
+    // it is: the fault runs check that no write leaves a user's file broken.
     static bool runFromEnvironment();
 
     // True while modal windows must be answered by the script: once anything

@@ -3,10 +3,24 @@
 # Intra-curve: curve 1 with the formula "* 2" on y, curve 2 skipped; then
 # the program quits. Read back: every ordinate of curve 1 is doubled and
 # every other byte of the file is the copy's (the state tag apart).
+# With -DHALF=<typed constant> and -DNUMERIC=<locale> the constant is a half
+# typed as the locale writes it ("0,5" under a decimal comma), and every
+# ordinate must be halved.
 #
-#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P traitmono.cmake
+#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> [-DHALF=0,5 -DNUMERIC=fr_FR.UTF-8] -P traitmono.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
+if(DEFINED HALF)
+  set(constant ${HALF})
+  set(step -16)
+  set(effect halved)
+  set(locale LC_ALL=${NUMERIC})
+else()
+  set(constant 2)
+  set(step 16)
+  set(effect doubled)
+  set(locale)
+endif()
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -31,7 +45,7 @@ type feuille13.Text2 3
 click feuille13.commande1
 box yes
 box yes
-type feuille13.Text2 2
+type feuille13.Text2 ${constant}
 click feuille13.commande1
 box no
 box yes
@@ -44,7 +58,7 @@ click Feuille2.mnuquit1
 ")
 
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
-quorel_run(${WORK}/script.txt)
+quorel_run(${WORK}/script.txt ENV ${locale})
 
 file(READ ${DEMO} before HEX)
 file(READ ${data} after HEX)
@@ -60,7 +74,8 @@ bytes_at("${before}" 5 -1 b)
 math(EXPR points "62 * ${ncurves} + 105")
 
 # A doubled double has its exponent one higher: its two top bytes grow by
-# 0x10 and the six others stay (a zero stays zero).
+# 0x10 and the six others stay (a zero stays zero); a halved one has it one
+# lower.
 math(EXPR last "${count} - 1")
 foreach(k RANGE ${last})
   math(EXPR y "${points} + 30 * ${k} + 8")
@@ -73,10 +88,10 @@ foreach(k RANGE ${last})
   if(exponent EQUAL 0)
     set(want ${top})
   else()
-    math(EXPR want "${top} + 16")
+    math(EXPR want "${top} + ${step}")
   endif()
   if(NOT newtop EQUAL want)
-    message(FATAL_ERROR "ordinate ${k} of curve 1 is not doubled")
+    message(FATAL_ERROR "ordinate ${k} of curve 1 is not ${effect}")
   endif()
   # the rest of the record and the record's abscissa
   math(EXPR x "${points} + 30 * ${k}")

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The fault run: every script run that writes a user's file is run again and
+# again with the program killed (SIGKILL, through QUOREL_KILL_AFTER_MS) at a
+# random moment, and each file of its work folder must then be whole: the
+# one the run started with or the one a complete run leaves, byte for byte,
+# or absent where one of those two is absent. New files written beside a
+# target (".quorel-" and six letters) are what a killed write leaves; the
+# next opening of the set removes them, so they are counted, not failed.
+#
+#   bash scripts/faultrun.sh <build folder> [runs per writer, 12 by default]
+set -uo pipefail
+
+build="$1"
+runs="${2:-12}"
+out="$build/faultrun"
+writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
+         traitmono_scriptrun progintero_scriptrun generated_scriptrun generated_logistic_scriptrun
+         generated_merge_scriptrun grid_entry_scriptrun grid_scriptrun dbimport_writerun
+         linescript_genercase_scriptrun printing_tofile_scriptrun paramfile_scriptrun
+         detection_scriptrun deseason_scriptrun optionsdlg_tuning_scriptrun)
+
+rm -rf "$out"
+mkdir -p "$out"
+
+# Runs one script run, with the kill after $2 ms when given; prints its
+# wall time in milliseconds.
+run_once() {
+    local start end
+    start=$(date +%s%N)
+    if [ -n "${2:-}" ]; then
+        QUOREL_KILL_AFTER_MS="$2" ctest --test-dir "$build" -R "^$1\$" --timeout 300 >/dev/null 2>&1
+    else
+        ctest --test-dir "$build" -R "^$1\$" --timeout 300 >/dev/null 2>&1
+    fi
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+
+# The files of a work folder, relative, without the scenario's own script.
+files_of() {
+    [ -d "$1" ] && (cd "$1" && find . -type f ! -name 'script*.txt' | sort)
+}
+
+# Prints the files of the work folder $2 that are neither as in old/ nor as
+# in new/ of $1 (leftover new files apart).
+broken_files() {
+    local states="$1" work="$2" f
+    { files_of "$states/old"; files_of "$states/new"; } | sort -u | while read -r f; do
+        if [ -f "$work/$f" ]; then
+            cmp -s "$work/$f" "$states/old/$f" || cmp -s "$work/$f" "$states/new/$f" || echo "$f"
+        elif [ -f "$states/old/$f" ] && [ -f "$states/new/$f" ]; then
+            echo "$f (missing)"
+        fi
+    done
+}
+
+total_broken=0
+printf '%-34s %5s %6s %9s %s\n' writer runs whole leftovers broken
+for t in "${writers[@]}"; do
+    work="$build/tests/$t"
+    states="$out/$t"
+    mkdir -p "$states"
+    full_ms=$(run_once "$t")
+    [ -d "$work" ] || { echo "$t: no work folder $work" >&2; continue; }
+    cp -a "$work" "$states/new"
+    run_once "$t" 0 >/dev/null
+    cp -a "$work" "$states/old"
+    whole=0 leftovers=0 broken=""
+    for _ in $(seq "$runs"); do
+        delay=$((RANDOM * 32768 + RANDOM))
+        delay=$((delay % (full_ms + 1)))
+        run_once "$t" "$delay" >/dev/null
+        bad=$(broken_files "$states" "$work" | grep -v '\.quorel-[A-Za-z0-9]\{6\}' || true)
+        left=$(files_of "$work" | grep -c '\.quorel-[A-Za-z0-9]\{6\}$' || true)
+        leftovers=$((leftovers + left))
+        if [ -z "$bad" ]; then
+            whole=$((whole + 1))
+        else
+            broken+="[${delay} ms: $(echo $bad)] "
+            total_broken=$((total_broken + 1))
+        fi
+    done
+    printf '%-34s %5d %6d %9d %s\n' "$t" "$runs" "$whole" "$leftovers" "$broken"
+done
+[ "$total_broken" -eq 0 ] && echo "Fault run passed: every file whole after every kill" && exit 0
+echo "Fault run: $total_broken killed runs left a file that is neither the old nor the new one"
+exit 1
