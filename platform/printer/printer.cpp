@@ -1,5 +1,6 @@
 #include "platform/printer/printer.h"
 
+#include "platform/files/wholefile.h"
 #include "platform/gdi/dc.h"
 #include "platform/runtime/vberror.h"
 
@@ -15,10 +16,27 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace printer {
 
 namespace {
+
+// A new file's name beside path, made (empty) so that no other writer takes
+// it; the name the data set's opening knows as left over by a cut write.
+QString reserveBeside(const QString &path)
+{
+    QByteArray name = QFile::encodeName(path + QStringLiteral(".quorel-XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        runtime::raise(runtime::err::PathFileAccess);
+    ::close(fd);
+    return QFile::decodeName(name);
+}
 
 // Print resolution of every device: the resolution of the common laser
 // printers, so page sizes in pixels are the same on every machine.
@@ -229,10 +247,14 @@ QPainter *PrinterObject::beginPaint()
         // not exist yet on a new account.
         QDir().mkpath(QFileInfo(documentFile_).absolutePath());
     }
+    writtenFile_.clear();
     if (!documentFile_.isEmpty()) {
+        // The document is written beside its file and renamed over it by
+        // EndDoc: a document given up or cut short never replaces the file.
+        writtenFile_ = reserveBeside(documentFile_);
         // A ".prn" name has no ".pdf" suffix: the format is set before the name.
         device_->setOutputFormat(QPrinter::PdfFormat);
-        device_->setOutputFileName(documentFile_);
+        device_->setOutputFileName(writtenFile_);
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_.get())) {
@@ -259,15 +281,30 @@ void PrinterObject::NewPage()
 void PrinterObject::EndDoc()
 {
     record(QStringLiteral("EndDoc"));
+    bool written = true;
     if (painter_) {
-        painter_->end();
+        written = painter_->end();
         painter_.reset();
+        written = putInPlace(written);
     }
     page_ = 1;
     printToFile_.clear();
     setCurrentX(0);
     setCurrentY(0);
     makeDevice();
+    if (!written)
+        runtime::raise(runtime::err::PrinterError);
+}
+
+bool PrinterObject::putInPlace(bool complete)
+{
+    const QString written = std::exchange(writtenFile_, QString());
+    if (written.isEmpty())
+        return true;
+    if (complete && files::replacefile(written, documentFile_))
+        return true;
+    QFile::remove(written);
+    return false;
 }
 
 void PrinterObject::KillDoc()
@@ -277,8 +314,9 @@ void PrinterObject::KillDoc()
         device_->abort();
         painter_->end();
         painter_.reset();
-        if (!documentFile_.isEmpty())
-            QFile::remove(documentFile_);
+        if (!writtenFile_.isEmpty())
+            QFile::remove(writtenFile_);
+        writtenFile_.clear();
     }
     page_ = 1;
     printToFile_.clear();

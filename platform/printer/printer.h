@@ -112,6 +112,10 @@ protected:
     void clearTarget() override {}
 
 private:
+    // Puts the document written beside its file in the file's place when
+    // complete, or removes it; false when the file did not get it (true for
+    // a document that goes to no file).
+    bool putInPlace(bool complete);
     void makeDevice();
     void applyPageLayout();
 
@@ -129,7 +133,8 @@ private:
     int page_ = 1;
     QString pdfOutput_;
     QString printToFile_;
-    QString documentFile_;  // where the open document goes, for KillDoc
+    QString documentFile_;  // where the open document goes
+    QString writtenFile_;   // what is written, beside it, until EndDoc renames it
 };
 
 // The platform's Printer object (the default printer until selectDevice).

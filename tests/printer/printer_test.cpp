@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,6 +81,26 @@ TEST_F(PdfPrinter, KillDocLeavesNoDocument)
     pdf.KillDoc();
     EXPECT_FALSE(pdf.documentOpen());
     EXPECT_FALSE(QFile::exists(pdf.outputFileName()));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A document goes to a new file beside its own, which EndDoc puts in its
+// place: until then, and after a KillDoc, the old file is as it was.
+TEST_F(PdfPrinter, TheOldFileStaysUntilTheDocumentEnds)
+{
+    {
+        QFile old(pdf.outputFileName());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    pdf.Print(QStringLiteral("given up"));
+    pdf.KillDoc();
+    pdf.Print(QStringLiteral("kept"));
+    pdf.NewPage();
+    EXPECT_EQ(QFileInfo(pdf.outputFileName()).size(), 3);
+    pdf.EndDoc();
+    EXPECT_EQ(pdfPages(pdf.outputFileName()), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
 }
 
 TEST_F(PdfPrinter, StartDocThroughTheDeviceContext)
