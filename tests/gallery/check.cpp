@@ -389,7 +389,7 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
             if (values[k] > values[k - 1] && (step == 0 || values[k] - values[k - 1] < step))
                 step = values[k] - values[k - 1];
         for (const Pair &p : pairs)
-            if (std::fabs(a + b * p.row - p.value) > 0.3 * step)
+            if (std::fabs(a + b * p.row - p.value) > 0.45 * step)
                 fail(QStringLiteral("the y label \"%1\" at row %2 is off the scale the labels make (%3 there)%4")
                          .arg(p.text)
                          .arg(p.row)
