@@ -120,6 +120,37 @@ macro(gallery_case name)
     set(offers "${plain_sine}")
     set(options "${print_then_ok}")
     set(checks "title=Sixteen waves" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "variation")
+    # The variation offer taken: the variations of the curves are plotted.
+    set(source ${sine})
+    set(offers "dialog 1\nbox ok\n")
+    set(options "${print_then_ok}")
+    set(checks "title=Sine and cosine" ylabels=4 xlabels=3 yzero=0)
+  elseif("${name}" STREQUAL "zoomed")
+    # The mouse filter: a rectangle dragged out on the first plot (twips of
+    # the picture, 15 a pixel), the right button goes on in the next window,
+    # which plots what the rectangle holds, printed.
+    set(source ${growth})
+    set(offers "${plain_growth}")
+    set(options "click Feuille7.Coche8
+click Feuille7.commande1
+wait Feuille1(1)
+mouse Feuille1(1).Image1 down 3000 3000
+mouse Feuille1(1).Image1 move 6000 5000
+mouse Feuille1(1).Image1 move 9000 7500
+mouse Feuille1(1).Image1 up 9000 7500
+mouse Feuille1(1).Image1 down 6000 6000 right
+mouse Feuille1(1).Image1 up 6000 6000 right
+box no
+${print_then_ok}")
+    set(window "Feuille1(2)")
+    set(after "mouse Feuille1(2).Image1 down 6000 6000
+mouse Feuille1(2).Image1 up 6000 6000
+box ok
+box ok
+click Feuille3.Commande1
+")
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
   else()
     message(FATAL_ERROR "unknown gallery case ${name}")
   endif()
@@ -128,4 +159,4 @@ macro(gallery_case name)
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines points bars linebars stacked threed surface polar namedx namedy sixteen dates)
+set(gallery_cases lines points bars linebars stacked threed surface polar namedx namedy sixteen variation zoomed dates)
