@@ -26,6 +26,7 @@ macro(gallery_case name)
   set(window "Feuille1(1)")
   set(after "${end_plot}")
   set(opened "")
+  set(start "")
   # The information line starts with the y power.
   set(info &Y=)
   set(sine "${DEMO}/sine_cosine.xy")
@@ -151,6 +152,25 @@ box ok
 click Feuille3.Commande1
 ")
     set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "fractal")
+    # The Julia image of the complex sequences, its view dialog taken as it
+    # stands, plotted from memory.
+    set(source "")
+    set(start "click Feuille2.%SUITCOMP%
+click fboxf.commande1
+wait Feuille2
+click Feuille2.%PLOT%
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 m
+click Feuille3.Commande1
+")
+    set(offers "")
+    set(options "${print_then_ok}")
+    # The image fills the window, the axes cross on it: only the
+    # information line is checked.
+    set(common_screen)
+    set(checks noframe=1)
   else()
     message(FATAL_ERROR "unknown gallery case ${name}")
   endif()
@@ -159,4 +179,4 @@ click Feuille3.Commande1
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines points bars linebars stacked threed surface polar namedx namedy sixteen variation zoomed dates)
+set(gallery_cases lines points bars linebars stacked threed surface polar namedx namedy sixteen variation zoomed fractal dates)

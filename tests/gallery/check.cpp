@@ -23,6 +23,8 @@
 //     yzero=V      the value the y labels' scale reads at the x axis; the
 //                  labels below the axis are magnitudes of negative values
 //     noaxes=1     a polar plot: no axes, the labels are not checked
+//     noframe=1    a picture that fills the window (a fractal image): no
+//                  frame, no axes
 // Exits 0 when every check passes; otherwise names the first that fails and
 // what was found.
 #include <QColor>
@@ -56,6 +58,7 @@ struct Options {
     std::optional<double> yzero;
     double dpi = 0;
     bool noaxes = false;
+    bool noframe = false;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -432,6 +435,8 @@ Options parse(int argc, char **argv)
             o.dpi = value.toDouble();
         else if (key == u"noaxes")
             o.noaxes = value == u"1";
+        else if (key == u"noframe")
+            o.noframe = o.noaxes = value == u"1";
         else
             fail(QStringLiteral("unknown check %1").arg(arg));
     }
@@ -459,7 +464,7 @@ int main(int argc, char **argv)
 
     Ink ink{backgroundOf(image), o.frame, std::nullopt};
     const QRect frame = frameOf(image, ink, o);
-    if (frame.isNull() || frame.width() * 3 < image.width() || frame.height() * 3 < image.height())
+    if (!o.noframe && (frame.isNull() || frame.width() * 3 < image.width() || frame.height() * 3 < image.height()))
         fail(QStringLiteral("no frame: the plot's box is %1 x %2 pixels at %3,%4 in a picture of %5 x %6")
                  .arg(frame.width())
                  .arg(frame.height())

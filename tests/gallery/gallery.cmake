@@ -13,7 +13,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/cases.cmake)
 
 gallery_case(${CASE})
-if(source MATCHES "\\.txt$")
+if(source STREQUAL "")
+  quorel_work()
+elseif(source MATCHES "\\.txt$")
   quorel_work()
   get_filename_component(title ${source} NAME_WE)
   set(data ${WORK}/${title}.xy)
@@ -32,14 +34,32 @@ if(LANG STREQUAL "F")
   set(open mnuopen1)
   set(plot mnuquore1)
   set(quit mnuquit)
+  set(suitcomp mnusuitcomp1)
   set(read l)
 else()
   set(language "")
   set(open mnuopen)
   set(plot mnuquore)
   set(quit mnuquit1)
+  set(suitcomp mnusuitcomp2)
   set(read r)
 endif()
+# Unless the case starts otherwise: the set opened from the menu, the plot
+# command, its presentation clicked away and the file read again.
+if(start STREQUAL "")
+  set(start "click Feuille2.${open}
+dialog ${data}
+${opened}click Feuille2.${plot}
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 ${read}
+click Feuille3.Commande1
+box yes
+")
+endif()
+string(REPLACE "%PLOT%" "${plot}" start "${start}")
+string(REPLACE "%SUITCOMP%" "${suitcomp}" start "${start}")
 
 # The print file's path is kept short: the program refuses names of 127
 # characters or more, which a build folder deep enough reaches.
@@ -50,16 +70,7 @@ file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok
 wait Feuille2
-${language}click Feuille2.${open}
-dialog ${data}
-${opened}click Feuille2.${plot}
-wait Feuille1
-click Feuille1.Image1
-# the file option: read a file, the one already open
-type Feuille3.Texte2 ${read}
-click Feuille3.Commande1
-box yes
-${offers}${options}idle 60000
+${language}${start}${offers}${options}idle 60000
 wait ${window}
 idle
 snap ${window}.Image1 ${WORK}/screen.png
