@@ -113,7 +113,7 @@ run_stress() {
 # The gallery's pictures side by side: one row a case, the screen and the
 # paper in English and in French; a case whose test failed says so.
 make_gallery() {
-    local out="$build/gallery" status=0 case lang medium picture
+    local out="$build/gallery" status=0 case lang medium picture failed
     cd "$build"
     ctest -L gallery -j "$(nproc)" --output-on-failure --timeout 300 || status=$?
     rm -rf "$out"
@@ -124,7 +124,11 @@ make_gallery() {
         echo '</head><body><h1>Quorel gallery</h1><table>'
         echo '<tr><th>case</th><th>screen, English</th><th>paper, English</th><th>screen, French</th><th>paper, French</th></tr>'
         for case in $(sed -n 's/^set(gallery_cases \(.*\))$/\1/p' "$here/tests/gallery/cases.cmake"); do
-            echo "<tr><td>$case</td>"
+            failed=""
+            if grep -q "gallery_${case}_" Testing/Temporary/LastTestsFailed.log 2>/dev/null; then
+                failed="<br><b>check failed:</b><br>$(grep -o "gallery_${case}_[AF]" Testing/Temporary/LastTestsFailed.log | tr '\n' ' ')"
+            fi
+            echo "<tr><td>$case$failed</td>"
             for lang in A F; do
                 for medium in screen paper; do
                     picture="$build/tests/gallery_${case}_${lang}/$medium.png"
