@@ -152,6 +152,12 @@ box ok
 click Feuille3.Commande1
 ")
     set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "semilog")
+    # The question of the y scale answered with logarithms.
+    set(source ${described}/powers.txt)
+    set(offers "click showsel4.commande2\nbox ok\nbox no\n")
+    set(options "${print_then_ok}")
+    set(checks "title=Powers of ten" ylabels=4 xlabels=3 ylog=1)
   elseif("${name}" STREQUAL "fractal")
     # The Julia image of the complex sequences, its view dialog taken as it
     # stands, plotted from memory.
@@ -179,4 +185,4 @@ click Feuille3.Commande1
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines points bars linebars stacked threed surface polar namedx namedy sixteen variation zoomed fractal dates)
+set(gallery_cases lines points bars linebars stacked threed surface polar namedx namedy sixteen variation zoomed semilog fractal dates)

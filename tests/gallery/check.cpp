@@ -23,6 +23,7 @@
 //     yzero=V      the value the y labels' scale reads at the x axis; the
 //                  labels below the axis are magnitudes of negative values
 //     noaxes=1     a polar plot: no axes, the labels are not checked
+//     ylog=1       a logarithmic y axis: the labels' logarithms make the scale
 //     noframe=1    a picture that fills the window (a fractal image): no
 //                  frame, no axes
 // Exits 0 when every check passes; otherwise names the first that fails and
@@ -59,6 +60,7 @@ struct Options {
     double dpi = 0;
     bool noaxes = false;
     bool noframe = false;
+    bool ylog = false;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -343,7 +345,7 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
     for (const Text &t : texts) {
         double value = 0;
         // A y label: numeric, ending left of the y axis, on its height.
-        if (!isnumber(t.text, &value) || t.x + t.width > yaxis.at + 4 || yaxis.at - t.x > 160)
+        if (!isnumber(t.text, &value) || t.x + t.width > yaxis.at + 12 || yaxis.at - t.x > 160)
             continue;
         const double middle = t.y + t.height / 2;
         if (middle < top - t.height || middle > bottom + t.height)
@@ -367,6 +369,11 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         // below it stand for negative values.
         if (o.yzero && nearest > xaxis.at)
             value = -std::fabs(value);
+        if (o.ylog) {
+            if (value <= 0)
+                continue;  // the base line's label
+            value = std::log10(value);
+        }
         pairs.push_back({value, double(nearest), t.text});
     }
     if (int(pairs.size()) < o.ylabels)
@@ -435,6 +442,8 @@ Options parse(int argc, char **argv)
             o.dpi = value.toDouble();
         else if (key == u"noaxes")
             o.noaxes = value == u"1";
+        else if (key == u"ylog")
+            o.ylog = value == u"1";
         else if (key == u"noframe")
             o.noframe = o.noaxes = value == u"1";
         else
