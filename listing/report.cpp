@@ -46,6 +46,9 @@ void reportwin()
         surfaces::drz.nest->setcurtarget(0);
         surfaces::drz.nest->ivisible(0, 0);
     }
+    // Each page is printed while the window is hidden: the picture keeps it
+    // for the showing, whatever the command before left AutoRedraw at.
+    surfaces::drz_autoredraw(11, 0, -1);
     // The window's scale is in pixels, the controls are placed in twips.
     page.Commande1.setTop(0.8 * height * shell::shell.twipsy);
     page.Commande1.setLeft(0.8 * width * shell::shell.twipsx);

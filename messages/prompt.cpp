@@ -4,6 +4,7 @@
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
 #include "messages/result.h"
+#include "platform/companion/marks.h"
 #include "platform/companion/messagebox.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
@@ -16,9 +17,6 @@
 namespace messages {
 
 namespace {
-
-const QChar markStart(179);
-const QChar markEnd(180);
 
 const QString &nl()
 {
@@ -170,22 +168,20 @@ long Feuille3::altforecolor(long colour)
     return 0;
 }
 
+// The marks of the text (colour hints, passages, bold stretches) are shown
+// as the message boxes show them, never as characters.
 void Feuille3::rt_settext(const QString &text)
 {
-    const qsizetype p1 = text.indexOf(markStart);
-    const qsizetype p2 = text.indexOf(markEnd);
-    const qsizetype p3 = text.lastIndexOf(markEnd);
-    if (p1 < 0 || p2 < 0 || p3 <= p2) {
-        RichText1p.setText(text);
-        return;
+    const companion::ShownText shown = companion::showmarks(text);
+    RichText1p.setText(shown.text);
+    for (const companion::MarkFormat &format : shown.formats) {
+        RichText1p.setSelStart(format.start);
+        RichText1p.setSelLength(format.length);
+        if (format.colour != companion::NoColour)
+            RichText1p.setSelColor(format.colour);
+        if (format.bold)
+            RichText1p.setSelBold(true);
     }
-    const long colour = runtime::CLng(text.mid(p2 + 1, p3 - p2 - 1));
-    const QString marked = text.mid(p1 + 1, p2 - p1 - 1);
-    const QString shown = text.left(p1) + marked + text.mid(p3 + 1);
-    RichText1p.setText(shown);
-    RichText1p.setSelStart(int(shown.indexOf(marked)));
-    RichText1p.setSelLength(int(marked.size()));
-    RichText1p.setSelColor(colour);
     RichText1p.setSelLength(0);
 }
 
@@ -512,7 +508,7 @@ void showmsg()
             f3fitheight();
             f.showctl(f.Text1m, true);
             f.altvisible(0, 1);
-            f.Text1m.setText(msg.prompt);
+            f.Text1m.setText(companion::showmarks(msg.prompt).text);
         } else {
             redimf3();
             f.showctl(f.Text1m, false);

@@ -12,6 +12,10 @@
 #   bash scripts/build.sh faultrun [N]  build, then kill every script run that
 #                                 writes a user's file at N random moments
 #                                 (12 by default) and check each file is whole
+#   bash scripts/build.sh gallery build, then run the gallery's script runs
+#                                 and put their pictures, screen and paper,
+#                                 English and French, in build/gallery/ with
+#                                 an index page (index.html)
 # Missing Debian packages are installed with apt-get; rebuilds are incremental.
 set -euo pipefail
 
@@ -36,7 +40,7 @@ packages=(cmake ninja-build g++ ccache pkg-config
           libqt6sql6-odbc unixodbc odbc-mdbtools
           # Web services: the secret store of passwords on the desktop's keyring.
           qtkeychain-qt6-dev)
-if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$mode" = faultrun ]; then
+if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$mode" = gallery ] || [ "$mode" = faultrun ]; then
     packages+=(libsqliteodbc)
     # Boost.Math: the reference quantiles the statistical tables are checked against.
     packages+=(libboost-dev)
@@ -109,6 +113,44 @@ run_stress() {
     echo "Stress run passed: 3 rounds"
 }
 
+# The gallery's pictures side by side: one row a case, the screen and the
+# paper in English and in French; a case whose test failed says so.
+make_gallery() {
+    local out="$build/gallery" status=0 case lang medium picture failed
+    cd "$build"
+    ctest -L gallery -j "$(nproc)" --output-on-failure --timeout 300 || status=$?
+    rm -rf "$out"
+    mkdir -p "$out"
+    {
+        echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Quorel gallery</title>'
+        echo '<style>body{font-family:sans-serif}td{vertical-align:top;padding:4px}img{width:480px;border:1px solid #999}</style>'
+        echo '</head><body><h1>Quorel gallery</h1><table>'
+        echo '<tr><th>case</th><th>screen, English</th><th>paper, English</th><th>screen, French</th><th>paper, French</th></tr>'
+        for case in $(sed -n 's/^set(gallery_cases \(.*\))$/\1/p' "$here/tests/gallery/cases.cmake"); do
+            failed=""
+            if grep -q "gallery_${case}_" Testing/Temporary/LastTestsFailed.log 2>/dev/null; then
+                failed="<br><b>check failed:</b><br>$(grep -o "gallery_${case}_[AF]" Testing/Temporary/LastTestsFailed.log | tr '\n' ' ')"
+            fi
+            echo "<tr><td>$case$failed</td>"
+            for lang in A F; do
+                for medium in screen paper; do
+                    picture="$build/tests/gallery_${case}_${lang}/$medium.png"
+                    if [ -f "$picture" ]; then
+                        cp "$picture" "$out/${case}_${lang}_$medium.png"
+                        echo "<td><img src=\"${case}_${lang}_$medium.png\" alt=\"$case $lang $medium\"></td>"
+                    else
+                        echo "<td>no picture</td>"
+                    fi
+                done
+            done
+            echo "</tr>"
+        done
+        echo '</table></body></html>'
+    } > "$out/index.html"
+    echo "Gallery: $out/index.html"
+    return "$status"
+}
+
 install_missing
 build_start=$SECONDS
 configure_and_build
@@ -150,9 +192,10 @@ case "$mode" in
         ;;
     stress) run_stress ;;
     faultrun) bash "$here/scripts/faultrun.sh" "$build" "${2:-12}" ;;
+    gallery) make_gallery ;;
     build) ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|stress|faultrun|build" >&2
+        echo "usage: $0 run|test|sanitize|bench|stress|gallery|faultrun|build" >&2
         exit 2
         ;;
 esac

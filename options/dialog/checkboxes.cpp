@@ -342,15 +342,20 @@ void Feuille7::setmodeframes()
 
 void Feuille7::enamousefilter()
 {
+    // The mouse filter is off, and its box shows it.
+    auto resetmousefilter = [this] {
+        plotopts.mousefilter = QStringLiteral("N");
+        Coche8.setValue(ui::vbUnchecked);
+    };
     if ((Option4.Value() || Option5.Value()) && !ticked(check4)) {
         const bool barred = isOany(cv.xdates) || isO(pf.nonnum) || isO(cv.weighton)
                             || surfaces::drz.variationopt == u"o";
         Coche8.setEnabled(!barred);
         if (barred)
-            plotopts.mousefilter = QStringLiteral("N");
+            resetmousefilter();
     } else {
         Coche8.setEnabled(false);
-        plotopts.mousefilter = QStringLiteral("N");
+        resetmousefilter();
     }
     const QString &module = pf.curmodule;
     if (module != u"prog1a" && module != u"prog1b" && module != u"prog2a" && module != u"prog2b")

@@ -112,7 +112,9 @@ void Feuille7::rastonot()
     for (QString *flag : {&po.scatterplot, &po.stackplot, &po.threedplot, &po.linehisto, &po.histoplot,
                           &po.surfaceopt, &po.polarplot})
         *flag = QStringLiteral("N");
+    // A new plot type starts without the mouse filter, and its box says so.
     po.mousefilter = QStringLiteral("N");
+    Coche8.setValue(ui::vbUnchecked);
 }
 
 void Feuille7::majspelh(const QString &letter)

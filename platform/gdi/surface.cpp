@@ -7,10 +7,47 @@
 #include <QScreen>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace gdi {
 
 namespace {
+
+// What a surface keeps across an expose while its AutoRedraw is off. A
+// surface has an entry once AutoRedraw was seen on at a drawing (or a
+// clearing) since it was last cleared with AutoRedraw off:
+// - `on`: the last drawing was made with AutoRedraw on, so all the image is
+//   kept;
+// - otherwise `image`: the image as it stood when the first drawing after
+//   AutoRedraw went off began; an expose goes back to it.
+// The moment AutoRedraw goes off is seen at that first drawing, since
+// setting the flag is plain.
+struct Kept {
+    bool on = true;
+    QImage image;
+};
+
+std::unordered_map<const Surface *, Kept> &keptImages()
+{
+    // Never destroyed: surfaces that live to the program's end unregister
+    // from it after static destruction has begun.
+    static auto *kept = new std::unordered_map<const Surface *, Kept>;
+    return *kept;
+}
+
+// Before a drawing: with AutoRedraw on everything is kept; the first drawing
+// after it went off keeps the image as it stands.
+void keepBeforeDrawing(const Surface *surface, bool autoRedraw, const QImage &image)
+{
+    auto &kept = keptImages();
+    if (autoRedraw) {
+        kept[surface] = Kept{};
+        return;
+    }
+    const auto entry = kept.find(surface);
+    if (entry != kept.end() && entry->second.on)
+        entry->second = Kept{false, image};
+}
 
 double screenDpiX()
 {
@@ -39,6 +76,7 @@ Surface::Surface(int widthPx, int heightPx)
 
 Surface::~Surface()
 {
+    keptImages().erase(this);
     if (hwnd_)
         unregisterWindow(hwnd_);
 }
@@ -56,14 +94,33 @@ void Surface::resize(int widthPx, int heightPx)
         }
     }
     image_ = grown;
+    // The kept image follows the size, as the image does.
+    if (auto kept = keptImages().find(this); kept != keptImages().end() && !kept->second.image.isNull()) {
+        QImage keptGrown = image_.isNull() ? QImage() : QImage(image_.size(), image_.format());
+        if (!keptGrown.isNull()) {
+            keptGrown.setDotsPerMeterX(image_.dotsPerMeterX());
+            keptGrown.setDotsPerMeterY(image_.dotsPerMeterY());
+            keptGrown.fill(toQColor(BackColor()));
+            QPainter painter(&keptGrown);
+            painter.drawImage(0, 0, kept->second.image);
+        }
+        kept->second.image = keptGrown;
+    }
     updateStandardScale();
 }
 
+// With AutoRedraw off only what was drawn since it went off is lost: the
+// image goes back to what it kept, or to BackColor and the Picture when
+// AutoRedraw was never on since the last clearing.
 bool Surface::exposed()
 {
     if (autoRedraw_)
         return false;
-    clearTarget();
+    const auto kept = keptImages().find(this);
+    if (kept == keptImages().end())
+        clearTarget();
+    else if (!kept->second.on)
+        image_ = kept->second.image;
     drawn();
     return true;
 }
@@ -142,6 +199,7 @@ QPainter *Surface::beginPaint()
 {
     if (image_.isNull())
         return nullptr;
+    keepBeforeDrawing(this, autoRedraw_, image_);
     return new QPainter(&image_);
 }
 
@@ -152,12 +210,21 @@ void Surface::endPaint(QPainter *painter)
 
 void Surface::drawn()
 {
+    // A drawing that did not go through beginPaint (pixels set directly)
+    // with AutoRedraw on is kept all the same.
+    if (autoRedraw_)
+        keptImages()[this] = Kept{};
     if (changed)
         changed();
 }
 
 void Surface::clearTarget()
 {
+    // Cleared with AutoRedraw off, a surface keeps nothing of before.
+    if (autoRedraw_)
+        keptImages()[this] = Kept{};
+    else
+        keptImages().erase(this);
     if (image_.isNull())
         return;
     image_.fill(toQColor(BackColor()));

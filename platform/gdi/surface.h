@@ -5,10 +5,10 @@
 // - calls resize() when its client area changes size, paints image() in its
 //   paint event, and schedules update() from the `changed` callback;
 // - calls exposed() when it is shown again after being hidden: with
-//   AutoRedraw off the drawing counts as lost (the image is cleared to
-//   BackColor) and exposed() returns true: the owner then raises its Paint
-//   event so that the program redraws. With AutoRedraw on the image is kept
-//   and exposed() returns false.
+//   AutoRedraw off what was drawn since it went off is lost (the image goes
+//   back to what AutoRedraw kept) and exposed() returns true: the owner then
+//   raises its Paint event so that the program redraws. With AutoRedraw on
+//   the image is kept and exposed() returns false.
 #pragma once
 
 #include "platform/gdi/canvas.h"

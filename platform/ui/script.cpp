@@ -956,6 +956,17 @@ void Script::execute(const Action &action)
     }
     if (verb == QLatin1String("text") || verb == QLatin1String("textat")) {
         QString lines;
+        // The places come in the surface's scale: a first line gives it with
+        // the picture's size in pixels, so that a reader can find them on
+        // the picture.
+        if (verb == QLatin1String("textat"))
+            lines = QStringLiteral("# scale %1 %2 %3 %4 pixels %5 %6\n")
+                        .arg(surface->ScaleLeft())
+                        .arg(surface->ScaleTop())
+                        .arg(surface->ScaleWidth())
+                        .arg(surface->ScaleHeight())
+                        .arg(surface->image().width())
+                        .arg(surface->image().height());
         for (const QString &line : verb == QLatin1String("text") ? surface->printedTexts() : surface->printedPlaces())
             lines += line + QLatin1Char('\n');
         if (!writeText(file, lines))

@@ -70,7 +70,7 @@ public:
         case Axes: frameaxes(window_, windowflag_, recordingflag_, m_.dc); return RepaintEnd;
         case RepaintEnd: return repainted() ? Return : Curves;
         case Curves: return curves();
-        case InfoLine: driverlinks.lastlin(window_, windowflag_, recordingflag_); return Comments;
+        case InfoLine: return infoline();
         case Comments: return comments();
         case PreviewEnd: return messages::cancelled() || pf.previewflag.contains(u'o') ? Return : EndOfRun;
         case EndOfRun: endofpass(); return AfterRun;
@@ -180,11 +180,29 @@ private:
         return InfoLine;
     }
 
+    // A surface plot's curve pass leaves AutoRedraw off for its filled
+    // areas: the information line and the comment lines are kept by the
+    // picture all the same, as the polar driver keeps them, and AutoRedraw
+    // is off again after them.
+    Step infoline()
+    {
+        keepoff_ = windowflag_ == 1 && surfaces::drz_getautoredraw(PlotPicture, window_) == 0;
+        if (keepoff_)
+            surfaces::drz_autoredraw(PlotPicture, window_, 1);
+        driverlinks.lastlin(window_, windowflag_, recordingflag_);
+        return Comments;
+    }
+
     Step comments()
     {
         driverlinks.editcomments(pf.su.freerows, pf.freecols, 1, recordingflag_);
+        if (keepoff_)
+            surfaces::drz_autoredraw(PlotPicture, window_, 0);
         return PreviewEnd;
     }
+
+    static constexpr int PlotPicture = 191;
+    bool keepoff_ = false;
 
     int &window_;
     int windowflag_;

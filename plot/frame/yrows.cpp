@@ -59,6 +59,8 @@ struct Walk {
     int window = 0;
     float yzero = 0;
     float first = 1, last = 1, step = 1;
+    // Letter c: the row valued 0, on the zero line.
+    float zerorow = 0;
     float rowstep = 0;
     int count = 0;
 };
@@ -90,16 +92,14 @@ Row rowof(const Walk &w, float r)
     return row;
 }
 
-// Rows 1, 6, 11, ... of letters a and b; letter c counts from the zero line
-// and leaves the zero row and its neighbours without a line.
+// Rows 1, 6, 11, ... of letters a and b; letter c counts from the zero row,
+// every fifth row from it, and leaves the zero row (the x axis) without one.
 bool gridrow(const Walk &w, float r)
 {
     if (options::plotopts.gridopt == u"n")
         return false;
-    if (w.dc.letter == 'c') {
-        const float Z = std::nearbyint(pf.plotbottom / (16 * pf.sizefactor));
-        return std::fmod(Z - 1 - r, 5.0f) == 0 && std::fabs(r - Z) > 1;
-    }
+    if (w.dc.letter == 'c')
+        return std::fmod(w.zerorow - r, 5.0f) == 0 && r != w.zerorow;
     return std::fmod(r - 1, 5.0f) == 0;
 }
 
@@ -327,8 +327,11 @@ void yrows(int window, int windowflag, int recordingflag, DriverCase dc)
         w.last = pf.plotrows;
         // The rows are placed so that the one valued 0 lies on the zero line;
         // the last row is the bottom of the range, not the zero line.
-        const float zerorow = alignonzero(w);
-        fp.xaxisrow = calc::calcobj().crossbase(pf.plotbottom, std::int16_t(zerorow), pf.sizefactor);
+        w.zerorow = alignonzero(w);
+        // The shift puts the row valued 0, which stands (row + labeldir +
+        // yrowoffset) rows down, on the zero line.
+        fp.xaxisrow = calc::calcobj().crossbase(pf.plotbottom, std::int16_t(w.zerorow + pf.yrowoffset),
+                                                pf.sizefactor);
     } else {
         w.last = dc.letter == 'a' ? pf.plotrows - pf.ylabelrowshift + 1 : pf.plotrows;
     }

@@ -22,6 +22,7 @@
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot::window {
@@ -285,9 +286,36 @@ Part ypart(const View &v, float y, QString &kind)
     return p;
 }
 
+// The value with `digits` significant digits (at least one), without
+// trailing zeros: "0.09", "0.3".
+QString significant(double value, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, std::max(digits, 1) - 1 - magnitude);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+// The read-out's format; a value it would show without a single digit (a
+// small value at few digits) is shown by its significant digits instead.
 QString number(const std::optional<double> &value, int digits)
 {
-    return value ? plot::frame::fmtgrad(digits, QStringLiteral("z"), *value) : QString();
+    if (!value)
+        return QString();
+    const QString text = plot::frame::fmtgrad(digits, QStringLiteral("z"), *value);
+    for (const QChar c : text) {
+        if (c.isDigit())
+            return text;
+    }
+    return significant(*value, digits);
 }
 
 QString scientific(const std::optional<double> &value)

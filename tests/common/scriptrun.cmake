@@ -118,11 +118,17 @@ function(expect_size what file bytes)
   endif()
 endfunction()
 
-# Stops the test unless each picture NAME.png was saved in ${WORK}.
+# Stops the test unless each picture NAME.png was saved in ${WORK} and
+# shows a drawing (${PIXELS} finds ink besides its background).
 function(expect_snapshots)
   foreach(picture ${ARGN})
     if(NOT EXISTS ${WORK}/${picture}.png)
       message(FATAL_ERROR "no snapshot ${picture}.png")
+    endif()
+    execute_process(COMMAND ${PIXELS} ${WORK}/${picture}.png drawn
+      RESULT_VARIABLE blank ERROR_VARIABLE why)
+    if(NOT blank EQUAL 0)
+      message(FATAL_ERROR "the snapshot ${picture}.png shows nothing: ${why}")
     endif()
   endforeach()
 endfunction()

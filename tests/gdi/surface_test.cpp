@@ -267,6 +267,71 @@ TEST(Surface, ExposedClearsUnlessAutoRedraw)
     EXPECT_EQ(surface.Point(5, 5), white);
 }
 
+// An expose loses what was drawn while AutoRedraw was off, and only that:
+// the frame drawn before it went off stays, the filled area drawn after goes.
+TEST(Surface, ExposedKeepsWhatWasDrawnWhileAutoRedrawWasOn)
+{
+    PixelSurface surface;
+    surface.setAutoRedraw(true);
+    surface.Line(0, 10, 199, 10, blue);
+    surface.setAutoRedraw(false);
+    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    ASSERT_EQ(surface.Point(40, 70), red);
+    EXPECT_TRUE(surface.exposed());
+    EXPECT_EQ(surface.Point(100, 10), blue);
+    EXPECT_EQ(surface.Point(40, 70), white);
+    // Drawn again after the expose (as the Paint event does), and lost again.
+    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    EXPECT_TRUE(surface.exposed());
+    EXPECT_EQ(surface.Point(100, 10), blue);
+    EXPECT_EQ(surface.Point(40, 70), white);
+}
+
+// A surface cleared while AutoRedraw is off keeps nothing of before.
+TEST(Surface, ClearedWithAutoRedrawOffKeepsNothing)
+{
+    PixelSurface surface;
+    surface.setAutoRedraw(true);
+    surface.Line(0, 10, 199, 10, blue);
+    surface.setAutoRedraw(false);
+    surface.Cls();
+    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    EXPECT_TRUE(surface.exposed());
+    EXPECT_EQ(surface.Point(100, 10), white);
+    EXPECT_EQ(surface.Point(40, 70), white);
+}
+
+TEST(Surface, AutoRedrawOnAgainKeepsTheSurfaceAsItStands)
+{
+    PixelSurface surface;
+    surface.setAutoRedraw(true);
+    surface.Line(0, 10, 199, 10, blue);
+    surface.setAutoRedraw(false);
+    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    surface.setAutoRedraw(true);
+    surface.Line(0, 120, 199, 120, green);
+    surface.setAutoRedraw(false);
+    EXPECT_TRUE(surface.exposed());
+    EXPECT_EQ(surface.Point(100, 10), blue);
+    EXPECT_EQ(surface.Point(40, 70), red);
+    EXPECT_EQ(surface.Point(100, 120), green);
+}
+
+TEST(Surface, KeptImageFollowsAResize)
+{
+    PixelSurface surface;
+    surface.setAutoRedraw(true);
+    surface.Line(0, 10, 199, 10, blue);
+    surface.setAutoRedraw(false);
+    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    surface.resize(300, 200);
+    EXPECT_TRUE(surface.exposed());
+    EXPECT_EQ(surface.image().size(), QSize(300, 200));
+    EXPECT_EQ(surface.Point(100, 10), blue);
+    EXPECT_EQ(surface.Point(40, 70), white);
+    EXPECT_EQ(surface.Point(250, 10), white);
+}
+
 TEST(Surface, RecorderListsTheCalls)
 {
     PixelSurface surface;

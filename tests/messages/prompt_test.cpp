@@ -3,6 +3,9 @@
 // colour, on the pane and in a saved picture; the sizing by prompt length.
 #include "windows_helpers.h"
 
+#include "messages/msgtext.h"
+#include "platform/companion/marks.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -158,18 +161,57 @@ TEST_F(PromptTest, PromptWithoutMarkupIsShownUnchanged)
     EXPECT_EQ(f.RichText1p.Text(), text);
 }
 
-TEST_F(PromptTest, ColourThatIsNoNumberIsATypeMismatch)
+// The prompt shows the marks as the message boxes do: a passage on its own
+// line in the passage colour (message 489), a stretch without its marks
+// (message 903), never the marks themselves; a colour that is no number
+// makes the mark a passage.
+TEST_F(PromptTest, MarksAreShownAsTheBoxesShowThem)
 {
     Feuille3 &f = Feuille3::instance();
     messages::closeask();
-    const QString text = QStringLiteral("a ") + QChar(179) + QStringLiteral("b") + QChar(180)
-                         + QStringLiteral("red") + QChar(180);
-    try {
-        f.rt_settext(text);
-        FAIL() << "no error";
-    } catch (const runtime::vberror &error) {
-        EXPECT_EQ(error.number(), 13);
+    const QChar open179(179), close180(180), open177(177), close178(178);
+    const QString lf = QStringLiteral("\r\n");  // the pane's line ends
+    const struct Row {
+        const char *name;
+        QString text;
+        QString shown;
+        QString passage;
+    } rows[] = {
+        {"passage", QStringLiteral("first,") + open179 + QStringLiteral("second") + close180 + QStringLiteral("third"),
+         QStringLiteral("first,") + lf + QStringLiteral("second") + lf + QStringLiteral("third"),
+         QStringLiteral("second")},
+        {"stretch", QStringLiteral("opened by ") + open177 + QStringLiteral("2") + close178 + QStringLiteral(" user"),
+         QStringLiteral("opened by 2 user"), QString()},
+        {"colour that is no number",
+         QStringLiteral("a ") + open179 + QStringLiteral("b") + close180 + QStringLiteral("red") + close180,
+         QStringLiteral("a") + lf + QStringLiteral("b") + lf + QStringLiteral("red") + close180, QString()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        f.rt_settext(row.text);
+        EXPECT_EQ(f.RichText1p.Text().toStdString(), row.shown.toStdString());
+        if (row.passage.isEmpty())
+            continue;
+        f.RichText1p.setSelStart(int(row.shown.indexOf(row.passage)));
+        f.RichText1p.setSelLength(int(row.passage.size()));
+        EXPECT_EQ(f.RichText1p.SelColor(), companion::PassageColour);
     }
+}
+
+TEST_F(PromptTest, Message489ShowsNoMarkCharacter)
+{
+    Feuille3 &f = Feuille3::instance();
+    const QString language = shell::shell.langletter;
+    for (const char *lang : {"F", "A"}) {
+        SCOPED_TRACE(lang);
+        shell::shell.langletter = QString::fromLatin1(lang);
+        messages::closeask();
+        f.rt_settext(messages::msgtext(489));
+        const QString shown = f.RichText1p.Text();
+        EXPECT_FALSE(shown.contains(QChar(179)) || shown.contains(QChar(180))) << shown.toStdString();
+        EXPECT_EQ(shown.count(QLatin1Char('\n')), 2) << shown.toStdString();
+    }
+    shell::shell.langletter = language;
 }
 
 // The window as a person sees it: the question with its green yes-default,

@@ -409,6 +409,26 @@ TEST_F(ControlsTest, MouseFilterByPlotKindAndData)
     }
 }
 
+// Choosing a plot type turns the mouse filter off: the box is unticked with
+// it, so that the box says what the drag will do.
+TEST_F(ControlsTest, APlotTypeUnticksTheMouseFilterItResets)
+{
+    pf.curmodule = QStringLiteral("prog1a");
+    Feuille7 &form = load();
+    form.Show(ui::vbModeless);
+    for (const char *button : {"Option5", "Option8", "Option6", "Option10"}) {
+        SCOPED_TRACE(button);
+        click("Option4");
+        ASSERT_TRUE(form.Coche8.Enabled());
+        click("Coche8");
+        ASSERT_EQ(form.Coche8.Value(), ui::vbChecked);
+        ASSERT_EQ(plotopts.mousefilter, QStringLiteral("O"));
+        click(button);
+        EXPECT_EQ(plotopts.mousefilter, QStringLiteral("N"));
+        EXPECT_EQ(form.Coche8.Value(), ui::vbUnchecked);
+    }
+}
+
 TEST_F(ControlsTest, RestrictionsForAPolarWindowAndAModelPicture)
 {
     cv.winpolar[1] = QStringLiteral("o");

@@ -281,6 +281,25 @@ TEST_F(FormsTest, AutoRedrawKeepsTheDrawingAcrossHideAndShow)
     }
 }
 
+// The plot's way: the frame drawn with AutoRedraw on, the filled areas with
+// it off. Hidden and shown again, the picture keeps its frame and loses only
+// the filled area, which its Paint event is there to draw again.
+TEST_F(FormsTest, ShowingAgainKeepsWhatWasDrawnWhileAutoRedrawWasOn)
+{
+    Drawing form;
+    form.Image1.setAutoRedraw(true);
+    form.Show();
+    form.Image1.Line(0, 10, 90, 10, 0xFF0000);
+    form.Image1.setAutoRedraw(false);
+    form.Image1.Line(20, 30, 60, 60, 0x0000FF, gdi::Box::BF);
+    form.paints = 0;
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(form.Image1.Point(50, 10), 0xFF0000);
+    EXPECT_EQ(form.Image1.Point(40, 45), form.Image1.BackColor());
+    EXPECT_EQ(form.paints, 1);
+}
+
 TEST_F(FormsTest, MouseEventsOfAPictureBoxComeInItsScale)
 {
     Drawing form;

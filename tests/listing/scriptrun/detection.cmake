@@ -4,7 +4,8 @@
 # hold the lines of every check, and the file is the copy's apart from its
 # state tag.
 #
-#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P detection.cmake
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
+#         -DWORK=<empty folder> -P detection.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 
@@ -64,7 +65,9 @@ expect_texts("page 6" ${WORK}/page6.txt "6) This procedure checks the content of
 expect_texts("page 7" ${WORK}/page7.txt "7) This procedure checks the content of the comments area in the data file"
   "content checked by user")
 expect_texts("page 8" ${WORK}/page8.txt "8) This procedure checks the content of the tuningss area in the data file")
-expect_snapshots(page8)
+# The page as shown holds its lines: black titles and light green findings
+# on the white page (not a page the showing cleared).
+expect_colours("page 8" ${WORK}/page8.png ffffff 000000 00ff00)
 
 # The file as the copy, past its 5-character state tag.
 expect_same_past_tag("the data file" ${DEMO} ${data})

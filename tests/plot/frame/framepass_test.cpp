@@ -210,7 +210,8 @@ TEST_F(ZeroLineRows, GridLinesCountFromTheZeroLine)
         const float y = call.section(u' ', 1).section(u',', 1, 1).toFloat();
         gridrows.push_back(int(std::lround(y / 16 - pf.fp.xaxisrow)) - pf.yrowoffset);
     }
-    EXPECT_EQ(gridrows, (std::vector<int>{3, 8, 18, 23}));
+    // Every fifth row from the zero row (row 15, valued 0): 10, 5, -5, -10.
+    EXPECT_EQ(gridrows, (std::vector<int>{5, 10, 20, 25}));
 }
 
 // The rows run from y2 at the top to y1 at the bottom with the row valued 0
@@ -221,7 +222,8 @@ TEST_F(ZeroLineRows, TheRowsSpanThePlotAreaWithTheZeroRowOnTheZeroLine)
     options::plotopts.gridopt = QStringLiteral("n");
     pf.ploty1 = -10;
     pf.ploty2 = 15;
-    pf.plotbottom = 221;
+    // y 15 at the top, one unit a row: the zero line 15 rows down.
+    pf.plotbottom = 240;
     yrows(2, 1, 0, {1, 'c'});
     std::vector<float> ticks;
     for (const QString &call : only(windowCalls, [](const QString &c) { return c.startsWith(u"Line"); }))
@@ -248,6 +250,50 @@ TEST_F(ZeroLineRows, TheZeroRowCarriesNoLabel)
     EXPECT_EQ(labels.size(), 9u);
     EXPECT_EQ(std::count(labels.begin(), labels.end(), QStringLiteral("Print 00")), 0);
     EXPECT_EQ(pf.fp.yalign, 0);
+}
+
+// Each tick carries its own value: y from -3 to 7 at 16 units a unit with
+// the zero line at 125, the label printed after a tick reads the value of the
+// tick's place through the scale, (125 - y) / 16, and the unlabelled row is
+// the one on the zero line.
+TEST_F(ZeroLineRows, EachTickCarriesItsOwnValue)
+{
+    const struct Row {
+        const char *name;
+        float ploty1, ploty2;
+        float plotbottom;
+    } rows[] = {{"-3 to 7", -3, 7, 125}, {"-6 to 4", -6, 4, 77}, {"-1 to 9", -1, 9, 157}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        windowCalls.clear();
+        pf.plotrows = 10;
+        pf.plotheight = 160;
+        pf.ploty1 = row.ploty1;
+        pf.ploty2 = row.ploty2;
+        pf.plotbottom = row.plotbottom;
+        yrows(2, 1, 0, {1, 'c'});
+        float tick = -1;
+        std::vector<float> unlabelled;
+        int labels = 0;
+        for (const QString &call : windowCalls) {
+            if (call.startsWith(u"Line")) {
+                if (tick >= 0)
+                    unlabelled.push_back(tick);
+                tick = call.section(u' ', 1).section(u',', 1, 1).toFloat();
+            } else if (call.startsWith(u"Print") && tick >= 0) {
+                SCOPED_TRACE(call.toStdString());
+                // Labels show magnitudes.
+                const double shown = call.mid(6).trimmed().toDouble();
+                EXPECT_NEAR(shown, std::fabs(row.plotbottom - tick) / 16, 0.01);
+                ++labels;
+                tick = -1;
+            }
+        }
+        if (tick >= 0)
+            unlabelled.push_back(tick);
+        EXPECT_EQ(labels, 9);
+        EXPECT_EQ(unlabelled, (std::vector<float>{row.plotbottom}));
+    }
 }
 
 TEST_F(Pass, SemilogAxisSetsItsLogKindAndPowerOne)

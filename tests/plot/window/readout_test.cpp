@@ -60,6 +60,14 @@ TEST_F(ReadOut, LiveTextsByKind)
     const LiveRow rows[] = {
         {"numbers", [] {}, 125, 950, "x= 2.5  y= 2.5"},
         {"numbers left of the y axis", [] {}, 75, 1050, "x= -2.5  y= -2.5"},
+        // Three figures give two digits: values the format shows without a
+        // digit are shown by their significant digits.
+        {"small values at two digits",
+         [] {
+             pf.xdigits = 3;
+             pf.ydigits = 3;
+         },
+         103, 998.2f, "x= 0.3  y= 0.09"},
         {"powers of ten",
          [] {
              pf.sc.winxscale[1] = 0.1;
@@ -199,8 +207,9 @@ TEST_F(ReadOut, PolarSectorsAndRadius)
         {400, 400, "x= L2  y= 7.07"},
         {400, 600, "x= L3  y= 7.07"},
         {600, 600, "x= L4  y= 7.07"},
-        // On an axis between two sectors: no sector centre is near, sector 1.
-        {600, 500, "x= L1  y= ."},
+        // On an axis between two sectors: no sector centre is near, sector 1;
+        // the radius 0 shows its digit.
+        {600, 500, "x= L1  y= 0"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text);

@@ -66,6 +66,8 @@ quorel_run(${WORK}/script.txt)
 # The title and the eight class names, all on the x label row, left to
 # right in the order of the classes.
 expect_texts("the plot" ${WORK}/plot.txt "Heights of 200 adults")
+# The bars in cyan inside the pale yellow frame.
+expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff)
 file(STRINGS ${WORK}/places.txt places)
 set(names 150-155 155-160 160-165 165-170 170-175 175-180 180-185 185-190)
 set(xs)

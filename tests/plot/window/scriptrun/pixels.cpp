@@ -4,12 +4,17 @@
 // count). Colours are given as RRGGBB.
 //
 //   plotrun_pixels PICTURE FRAME COLOUR...   exit 0 when every colour is there
+//   plotrun_pixels PICTURE drawn             exit 0 when the picture shows a
+//                                            drawing: besides its most common
+//                                            colour, another on enough pixels
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -64,11 +69,30 @@ QRect frameOf(const QImage &image, QRgb background)
     return QRect(left, top, width, height);
 }
 
+// A blank picture holds one colour, or specks of others.
+bool drawn(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+    int most = 0, inked = 0;
+    for (const auto &[colour, n] : counts)
+        most = std::max(most, n);
+    for (const auto &[colour, n] : counts)
+        if (n != most)
+            inked += n;
+    if (inked >= MinimumPixels)
+        return true;
+    std::fprintf(stderr, "the picture is blank: %d pixels besides its background\n", inked);
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 4) {
+    if (argc < 3) {
         std::fprintf(stderr, "usage: plotrun_pixels PICTURE FRAME COLOUR...\n");
         return 2;
     }
@@ -77,6 +101,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s is not a picture\n", argv[1]);
         return 2;
     }
+    if (argc == 3 && std::strcmp(argv[2], "drawn") == 0)
+        return drawn(image) ? 0 : 1;
     const QRect frame = frameOf(image, colourOf(argv[2]));
     if (frame.width() < 3 || frame.height() < 3) {
         std::fprintf(stderr, "no frame of colour %s\n", argv[2]);

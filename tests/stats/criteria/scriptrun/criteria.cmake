@@ -44,10 +44,12 @@ click Feuille2.mnuquit1
 
 quorel_run(${WORK}/script.txt)
 
+# Both pages show their table: black and red on the white page.
 foreach(picture table results)
   if(NOT EXISTS ${WORK}/out/${picture}.png)
     message(FATAL_ERROR "no snapshot of the ${picture}")
   endif()
+  expect_colours("the ${picture}" ${WORK}/out/${picture}.png ffffff 000000 ff0000)
 endforeach()
 
 # The set in the chosen folder: header, a blank and 8 values of 8 bytes.

@@ -1,0 +1,188 @@
+# The cases of the gallery: for each, the data set (a demonstration set, or
+# a description under tests/data/gallery/ that quorel_mkxy turns into one),
+# the answers from the plot's offers to the options dialog, the window the
+# plot is drawn in, the answers that end the plot, and the checks of the
+# screen's and the paper's pictures (gallery_check's keys).
+#
+# Placeholders: %PRINTFILE% the print file's path, %WORK% the work folder.
+
+# The options dialog with the print option; the colour question and the
+# print dialog answered with a file.
+set(print_then_ok "click Feuille7.check5
+click Feuille7.Commande1
+box yes
+dialog tofile
+dialog %PRINTFILE%
+")
+# The plot clicked, message 271, the printer's notice and an empty answer to
+# the end-of-plot question.
+set(end_plot "click Feuille1(1).Image1
+box ok
+box ok
+click Feuille3.Commande1
+")
+
+macro(gallery_case name)
+  set(window "Feuille1(1)")
+  set(after "${end_plot}")
+  set(opened "")
+  set(start "")
+  # The information line starts with the y power.
+  set(info &Y=)
+  set(sine "${DEMO}/sine_cosine.xy")
+  set(growth "${DEMO}/growth.xy")
+  set(histogram "${DEMO}/histogram.xy")
+  # The demonstration set with dates on x, whatever its name.
+  file(GLOB descriptions ${DEMO}/*.txt)
+  set(dated)
+  foreach(description ${descriptions})
+    file(STRINGS ${description} dateline REGEX "^xdates +[oO]")
+    if(dateline)
+      string(REGEX REPLACE "\\.txt$" ".xy" dated ${description})
+    endif()
+  endforeach()
+  set(described "${CMAKE_CURRENT_LIST_DIR}/../data/gallery")
+  # The variation offer answered with a plain plot, message 171 (no tuning
+  # for this screen and font).
+  set(plain_sine "dialog 0\nbox ok\n")
+  # The same, and no polar graph.
+  set(plain_growth "dialog 0\nbox ok\nbox no\n")
+  set(common_screen frame=ffffcc)
+  set(common_paper)
+  if("${name}" STREQUAL "lines")
+    set(source ${sine})
+    set(offers "${plain_sine}")
+    set(options "${print_then_ok}")
+    set(checks "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
+  elseif("${name}" STREQUAL "points")
+    set(source ${sine})
+    set(offers "${plain_sine}")
+    set(options "click Feuille7.Option5\n${print_then_ok}")
+    set(checks "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
+  elseif("${name}" STREQUAL "bars")
+    set(source ${growth})
+    set(offers "${plain_growth}")
+    set(options "click Feuille7.Option8\n${print_then_ok}")
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "linebars")
+    set(source ${growth})
+    set(offers "${plain_growth}")
+    set(options "click Feuille7.Option11\n${print_then_ok}")
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "stacked")
+    set(source ${growth})
+    set(offers "${plain_growth}")
+    set(options "click Feuille7.Option12\n${print_then_ok}")
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "threed")
+    set(source ${growth})
+    set(offers "${plain_growth}")
+    # The colour of the 3-D axes' ribbons on paper: the first one.
+    set(options "click Feuille7.Option10\n${print_then_ok}wait feuille13\ntype feuille13.Text2 1\nclick feuille13.commande1\n")
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "surface")
+    set(source ${growth})
+    set(offers "${plain_growth}")
+    set(options "click Feuille7.Option6\n${print_then_ok}")
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "polar")
+    set(source ${histogram})
+    set(offers "box ok\nbox yes\n")
+    set(options "${print_then_ok}")
+    # The rings are on a lighter yellow: the frame is the box of the sector
+    # lines.
+    set(common_screen)
+    set(checks "title=Heights of 200 adults" noaxes=1)
+  elseif("${name}" STREQUAL "namedx")
+    set(source ${histogram})
+    set(offers "box ok\nbox no\n")
+    set(options "click Feuille7.Option8\n${print_then_ok}")
+    set(checks "title=Heights of 200 adults" ylabels=4 xlabels=8)
+  elseif("${name}" STREQUAL "dates")
+    set(source ${dated})
+    # A name ending in 2 to 5 brings the warning of a possible confusion with
+    # the members first.
+    if(source MATCHES "[2-5]\\.xy$")
+      set(opened "box yes\n")
+    endif()
+    set(offers "${plain_sine}")
+    set(options "${print_then_ok}")
+    set(checks ylabels=4 xlabels=4)
+  elseif("${name}" STREQUAL "namedy")
+    set(source ${described}/named_y.txt)
+    set(offers "box ok\nbox no\n")
+    set(options "${print_then_ok}")
+    # No power of y on a named axis: the information line starts with the
+    # bounds.
+    set(info y1,2=)
+    set(checks "title=Grades of six pupils" xlabels=3)
+  elseif("${name}" STREQUAL "sixteen")
+    set(source ${described}/sixteen.txt)
+    set(offers "${plain_sine}")
+    set(options "${print_then_ok}")
+    set(checks "title=Sixteen waves" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "variation")
+    # The variation offer taken: the variations of the curves are plotted.
+    set(source ${sine})
+    set(offers "dialog 1\nbox ok\n")
+    set(options "${print_then_ok}")
+    set(checks "title=Sine and cosine" ylabels=4 xlabels=3 yzero=0)
+  elseif("${name}" STREQUAL "zoomed")
+    # The mouse filter: a rectangle dragged out on the first plot (twips of
+    # the picture, 15 a pixel), the right button goes on in the next window,
+    # which plots what the rectangle holds, printed.
+    set(source ${growth})
+    set(offers "${plain_growth}")
+    set(options "click Feuille7.Coche8
+click Feuille7.commande1
+wait Feuille1(1)
+mouse Feuille1(1).Image1 down 3000 3000
+mouse Feuille1(1).Image1 move 6000 5000
+mouse Feuille1(1).Image1 move 9000 7500
+mouse Feuille1(1).Image1 up 9000 7500
+mouse Feuille1(1).Image1 down 6000 6000 right
+mouse Feuille1(1).Image1 up 6000 6000 right
+box no
+${print_then_ok}")
+    set(window "Feuille1(2)")
+    set(after "mouse Feuille1(2).Image1 down 6000 6000
+mouse Feuille1(2).Image1 up 6000 6000
+box ok
+box ok
+click Feuille3.Commande1
+")
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "semilog")
+    # The question of the y scale answered with logarithms.
+    set(source ${described}/powers.txt)
+    set(offers "click showsel4.commande2\nbox ok\nbox no\n")
+    set(options "${print_then_ok}")
+    set(checks "title=Powers of ten" ylabels=4 xlabels=3 ylog=1)
+  elseif("${name}" STREQUAL "fractal")
+    # The Julia image of the complex sequences, its view dialog taken as it
+    # stands, plotted from memory.
+    set(source "")
+    set(start "click Feuille2.%SUITCOMP%
+click fboxf.commande1
+wait Feuille2
+click Feuille2.%PLOT%
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 m
+click Feuille3.Commande1
+")
+    set(offers "")
+    set(options "${print_then_ok}")
+    # The image fills the window, the axes cross on it: only the
+    # information line is checked.
+    set(common_screen)
+    set(checks noframe=1)
+  else()
+    message(FATAL_ERROR "unknown gallery case ${name}")
+  endif()
+  set(screenchecks ${common_screen} ${checks} info=${info})
+  set(paperchecks ${common_paper} ${checks} info=${info})
+endmacro()
+
+# Every case, for the test list and the gallery's index.
+set(gallery_cases lines points bars linebars stacked threed surface polar namedx namedy sixteen variation zoomed semilog fractal dates)

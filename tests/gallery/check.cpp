@@ -1,0 +1,527 @@
+// Checks a picture of a plot as a person looks at it, from its pixels and
+// from the places of the texts printed on it:
+//   - the frame: the box of the plot area's colour (screen) or of the lines
+//     drawn around the plot (paper) covers a good part of the picture;
+//   - both axes: a long horizontal and a long vertical line;
+//   - the graduation labels: each numeric label beside its axis stands at a
+//     tick, and the labels read a linear scale through the ticks' places,
+//     which at the x axis reads the expected value;
+//   - the title and the information line: printed, and ink where they are.
+//
+//   gallery_check PICTURE TEXTS [key=value...]
+//     TEXTS        the places of the screen's texts (a script's `textat`
+//                  file, whose first line gives the surface's scale), or
+//                  with dpi=R the words of a page as `pdftotext -bbox`
+//                  writes them, the page rendered at R dots per inch
+//     frame=RRGGBB the plot area's colour on the screen; without it the
+//                  frame is the box of the long lines
+//     title=TEXT   a printed line holding TEXT, with ink (several allowed)
+//     info=TEXT    the same for a piece of the information line
+//     ylabels=N    at least N numeric y labels, each at a tick
+//     xlabels=N    at least N texts below the x axis (graduations, dates,
+//                  names)
+//     yzero=V      the value the y labels' scale reads at the x axis; the
+//                  labels below the axis are magnitudes of negative values
+//     noaxes=1     a polar plot: no axes, the labels are not checked
+//     ylog=1       a logarithmic y axis: the labels' logarithms make the scale
+//     noframe=1    a picture that fills the window (a fractal image): no
+//                  frame, no axes
+// Exits 0 when every check passes; otherwise names the first that fails and
+// what was found.
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Text {
+    QString text;
+    double x = 0, y = 0;  // top left, in pixels
+    double width = 0, height = 0;
+};
+
+struct Options {
+    std::optional<QRgb> frame;
+    QStringList titles, infos;
+    int ylabels = 0, xlabels = 0;
+    std::optional<double> yzero;
+    double dpi = 0;
+    bool noaxes = false;
+    bool noframe = false;
+    bool ylog = false;
+};
+
+[[noreturn]] void fail(const QString &why)
+{
+    std::fprintf(stderr, "%s\n", why.toUtf8().constData());
+    std::exit(1);
+}
+
+QRgb rgb(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// The colour most pixels have.
+QRgb backgroundOf(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            ++counts[rgb(image, x, y)];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
+}
+
+// Ink: a pixel far enough from both the background and the plot area's
+// colour (pale fills and bands are no ink).
+struct Ink {
+    QRgb background;
+    std::optional<QRgb> area;
+    std::optional<QRgb> band;
+    bool at(const QImage &image, int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+            return false;
+        const QRgb c = rgb(image, x, y);
+        auto far = [c](QRgb other) {
+            return std::abs(qRed(c) - qRed(other)) + std::abs(qGreen(c) - qGreen(other))
+                       + std::abs(qBlue(c) - qBlue(other))
+                   > 120;
+        };
+        return far(background) && (!area || far(*area)) && (!band || far(*band));
+    }
+};
+
+// --- the texts ----------------------------------------------------------------
+
+QString unescape(QString text)
+{
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+// The words of pdftotext -bbox, in pixels of a page rendered at dpi.
+std::vector<Text> pagewords(const QString &content, double dpi)
+{
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+    const double k = dpi / 72;
+    std::vector<Text> words;
+    for (auto m = word.globalMatch(content); m.hasNext();) {
+        const auto w = m.next();
+        const double x1 = w.captured(1).toDouble() * k, y1 = w.captured(2).toDouble() * k;
+        const double x2 = w.captured(3).toDouble() * k, y2 = w.captured(4).toDouble() * k;
+        words.push_back({unescape(w.captured(5)), x1, y1, x2 - x1, y2 - y1});
+    }
+    return words;
+}
+
+// The places of a `textat` file, in pixels; a text's size is estimated from
+// the common 8-point font (7 pixels a character, 13 high).
+std::vector<Text> screenplaces(const QString &content)
+{
+    const QStringList lines = content.split(u'\n');
+    static const QRegularExpression header(
+        QStringLiteral(R"(^# scale ([-0-9.e+]+) ([-0-9.e+]+) ([-0-9.e+]+) ([-0-9.e+]+) pixels (\d+) (\d+))"));
+    const auto h = header.match(lines.value(0));
+    if (!h.hasMatch())
+        fail(QStringLiteral("the texts' file has no scale line"));
+    const double left = h.captured(1).toDouble(), top = h.captured(2).toDouble();
+    const double kx = h.captured(5).toDouble() / h.captured(3).toDouble();
+    const double ky = h.captured(6).toDouble() / h.captured(4).toDouble();
+    static const QRegularExpression place(QStringLiteral(R"(^([-0-9.e+]+) ([-0-9.e+]+) (.*)$)"));
+    std::vector<Text> texts;
+    for (const QString &line : lines.mid(1)) {
+        const auto p = place.match(line);
+        if (!p.hasMatch())
+            continue;
+        const QString text = p.captured(3).trimmed();
+        if (text.isEmpty())
+            continue;
+        // Leading blanks of a padded field move the text right.
+        const qsizetype pad = p.captured(3).indexOf(text);
+        texts.push_back({text, (p.captured(1).toDouble() - left) * kx + 7 * double(pad),
+                         (p.captured(2).toDouble() - top) * ky, 7.0 * double(text.size()), 13});
+    }
+    return texts;
+}
+
+// Words of one printed line joined, so that a title of several words reads
+// as one text; a text printed in one piece stays as it is.
+std::vector<Text> lines(const std::vector<Text> &texts)
+{
+    std::vector<Text> sorted = texts;
+    std::sort(sorted.begin(), sorted.end(), [](const Text &a, const Text &b) {
+        return std::fabs(a.y - b.y) > 3 ? a.y < b.y : a.x < b.x;
+    });
+    std::vector<Text> joined;
+    for (const Text &t : sorted) {
+        if (!joined.empty() && std::fabs(joined.back().y - t.y) <= 3
+            && t.x - (joined.back().x + joined.back().width) < 3 * t.height) {
+            Text &last = joined.back();
+            last.text += u' ' + t.text;
+            last.width = t.x + t.width - last.x;
+            continue;
+        }
+        joined.push_back(t);
+    }
+    return joined;
+}
+
+int inkin(const QImage &image, const Ink &ink, const Text &t)
+{
+    int count = 0;
+    for (int y = int(t.y); y < int(t.y + t.height); ++y)
+        for (int x = int(t.x); x < int(t.x + t.width); ++x)
+            count += ink.at(image, x, y);
+    return count;
+}
+
+void expectline(const QImage &image, const Ink &ink, const std::vector<Text> &printed, const QString &what,
+                const QString &piece)
+{
+    for (const Text &t : printed) {
+        if (t.text.contains(piece)) {
+            if (inkin(image, ink, t) < 3 * int(piece.size()))
+                fail(QStringLiteral("the %1 \"%2\" is printed at %3,%4 but the picture shows no ink there")
+                         .arg(what, t.text)
+                         .arg(t.x)
+                         .arg(t.y));
+            return;
+        }
+    }
+    QString all;
+    for (const Text &t : printed)
+        all += QStringLiteral("\n  %1,%2 %3").arg(t.x).arg(t.y).arg(t.text);
+    fail(QStringLiteral("no %1 holding \"%2\" among the printed texts:%3").arg(what, piece, all));
+}
+
+// --- the lines ----------------------------------------------------------------
+
+struct Run {
+    int at = 0;      // the row (horizontal) or column (vertical)
+    int from = 0;    // first pixel along it
+    int length = 0;  // longest run of ink, gaps of 2 pixels bridged
+};
+
+// The longest run of ink along a row (or column) between from and to.
+Run longest(const QImage &image, const Ink &ink, bool horizontal, int at, int from, int to)
+{
+    Run best{at, 0, 0};
+    int start = -1, last = -10;
+    for (int k = from; k < to; ++k) {
+        const bool on = horizontal ? ink.at(image, k, at) : ink.at(image, at, k);
+        if (!on)
+            continue;
+        if (k - last > 3)
+            start = k;
+        last = k;
+        if (last - start + 1 > best.length)
+            best = {at, start, last - start + 1};
+    }
+    return best;
+}
+
+// The longest runs of every row (column) within the box.
+std::vector<Run> runs(const QImage &image, const Ink &ink, bool horizontal, const QRect &box)
+{
+    std::vector<Run> all;
+    if (horizontal) {
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            all.push_back(longest(image, ink, true, y, box.left(), box.right() + 1));
+    } else {
+        for (int x = box.left(); x <= box.right(); ++x)
+            all.push_back(longest(image, ink, false, x, box.top(), box.bottom() + 1));
+    }
+    return all;
+}
+
+// The frame: the box of the plot area's colour, or of the long lines.
+QRect frameOf(const QImage &image, const Ink &ink, const Options &o)
+{
+    if (o.frame) {
+        std::vector<int> inrow(image.height()), incolumn(image.width());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (rgb(image, x, y) == *o.frame) {
+                    ++inrow[y];
+                    ++incolumn[x];
+                }
+        // The longest run of rows (columns) with a good share of the area's
+        // colour (filled areas may cover the most of it), gaps of an axis'
+        // width bridged: a line of that colour along the picture's edge does
+        // not widen it.
+        auto longestrun = [](const std::vector<int> &counts, int side) {
+            int best = 0, bestlength = 0, start = -1, last = -10;
+            for (int k = 0; k < int(counts.size()); ++k) {
+                if (25 * counts[k] <= side)
+                    continue;
+                if (k - last > 5)
+                    start = k;
+                last = k;
+                if (last - start + 1 > bestlength) {
+                    best = start;
+                    bestlength = last - start + 1;
+                }
+            }
+            return std::pair{best, bestlength};
+        };
+        const auto [top, height] = longestrun(inrow, image.width());
+        const auto [left, width] = longestrun(incolumn, image.height());
+        return QRect(left, top, width, height);
+    }
+    // On paper the frame is the box the axes span: the longest horizontal
+    // and vertical lines.
+    Run across, down;
+    for (const Run &r : runs(image, ink, true, image.rect()))
+        if (r.length > across.length)
+            across = r;
+    for (const Run &r : runs(image, ink, false, image.rect()))
+        if (r.length > down.length)
+            down = r;
+    if (across.length == 0 || down.length == 0)
+        return QRect();
+    const QRect horizontal(across.from, across.at, across.length, 1);
+    const QRect vertical(down.at, down.from, 1, down.length);
+    return horizontal.united(vertical);
+}
+
+bool isnumber(const QString &text, double *value)
+{
+    QString t = text;
+    t.replace(u',', u'.');
+    bool ok = false;
+    *value = t.toDouble(&ok);
+    return ok;
+}
+
+// The rows of ticks on the y axis at column x: ink just beside the axis.
+std::vector<int> tickrows(const QImage &image, const Ink &ink, int x, int top, int bottom)
+{
+    std::vector<int> rows;
+    for (int y = top; y <= bottom; ++y) {
+        const bool left = ink.at(image, x - 3, y) && ink.at(image, x - 4, y);
+        const bool right = ink.at(image, x + 3, y) && ink.at(image, x + 4, y);
+        if (!(left || right))
+            continue;
+        if (!rows.empty() && y - rows.back() <= 1) {
+            rows.back() = y;  // a thick tick counts once, at its lower row
+            continue;
+        }
+        rows.push_back(y);
+    }
+    return rows;
+}
+
+void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &texts, const Options &o,
+                 const Run &xaxis, const Run &yaxis)
+{
+    const int top = std::max(0, yaxis.from - 4), bottom = std::min(image.height() - 1, yaxis.from + yaxis.length + 4);
+    const std::vector<int> ticks = tickrows(image, ink, yaxis.at, top, bottom);
+    struct Pair {
+        double value, row;
+        QString text;
+    };
+    std::vector<Pair> pairs;
+    QString seen;
+    for (const Text &t : texts) {
+        double value = 0;
+        // A y label: numeric, ending left of the y axis, on its height.
+        if (!isnumber(t.text, &value) || t.x + t.width > yaxis.at + 12 || yaxis.at - t.x > 160)
+            continue;
+        const double middle = t.y + t.height / 2;
+        if (middle < top - t.height || middle > bottom + t.height)
+            continue;
+        int nearest = -1;
+        for (int row : ticks)
+            if (nearest < 0 || std::fabs(row - middle) < std::fabs(nearest - middle))
+                nearest = row;
+        seen += QStringLiteral("\n  \"%1\" centred at row %2, nearest tick row %3").arg(t.text).arg(middle).arg(nearest);
+        if (nearest < 0 || std::fabs(nearest - middle) > t.height)
+            fail(QStringLiteral("the y label \"%1\" (centred at row %2) stands at no tick; ticks at rows %3")
+                     .arg(t.text)
+                     .arg(middle)
+                     .arg([&] {
+                         QStringList r;
+                         for (int row : ticks)
+                             r << QString::number(row);
+                         return r.join(u' ');
+                     }()));
+        // Labels show magnitudes: with the x axis on the zero line, those
+        // below it stand for negative values.
+        if (o.yzero && nearest > xaxis.at)
+            value = -std::fabs(value);
+        if (o.ylog) {
+            if (value <= 0)
+                continue;  // the base line's label
+            value = std::log10(value);
+        }
+        pairs.push_back({value, double(nearest), t.text});
+    }
+    if (int(pairs.size()) < o.ylabels)
+        fail(QStringLiteral("%1 y labels at ticks, %2 expected:%3").arg(pairs.size()).arg(o.ylabels).arg(seen));
+    if (pairs.size() >= 3) {
+        // The scale: value = a + b row, by least squares.
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (const Pair &p : pairs) {
+            sx += p.row;
+            sy += p.value;
+            sxx += p.row * p.row;
+            sxy += p.row * p.value;
+        }
+        const double n = double(pairs.size());
+        const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+        const double a = (sy - b * sx) / n;
+        std::vector<double> values;
+        for (const Pair &p : pairs)
+            values.push_back(p.value);
+        std::sort(values.begin(), values.end());
+        double step = 0;
+        for (size_t k = 1; k < values.size(); ++k)
+            if (values[k] > values[k - 1] && (step == 0 || values[k] - values[k - 1] < step))
+                step = values[k] - values[k - 1];
+        for (const Pair &p : pairs)
+            if (std::fabs(a + b * p.row - p.value) > 0.45 * step)
+                fail(QStringLiteral("the y label \"%1\" at row %2 is off the scale the labels make (%3 there)%4")
+                         .arg(p.text)
+                         .arg(p.row)
+                         .arg(a + b * p.row)
+                         .arg(seen));
+        if (o.yzero && std::fabs(a + b * xaxis.at - *o.yzero) > 0.3 * step)
+            fail(QStringLiteral("the y labels read %1 at the x axis (row %2), not %3%4")
+                     .arg(a + b * xaxis.at)
+                     .arg(xaxis.at)
+                     .arg(*o.yzero)
+                     .arg(seen));
+    }
+    int below = 0;
+    for (const Text &t : texts)
+        if (t.y > xaxis.at - 8 && t.y < xaxis.at + 40 && t.x >= yaxis.at - 60 && inkin(image, ink, t) > 0)
+            ++below;
+    if (below < o.xlabels)
+        fail(QStringLiteral("%1 texts below the x axis (row %2), %3 expected").arg(below).arg(xaxis.at).arg(o.xlabels));
+}
+
+Options parse(int argc, char **argv)
+{
+    Options o;
+    for (int k = 3; k < argc; ++k) {
+        const QString arg = QString::fromLocal8Bit(argv[k]);
+        const QString key = arg.section(u'=', 0, 0), value = arg.section(u'=', 1);
+        if (key == u"frame")
+            o.frame = QColor(u'#' + value).rgb() & 0xFFFFFF;
+        else if (key == u"title")
+            o.titles << value;
+        else if (key == u"info")
+            o.infos << value;
+        else if (key == u"ylabels")
+            o.ylabels = value.toInt();
+        else if (key == u"xlabels")
+            o.xlabels = value.toInt();
+        else if (key == u"yzero")
+            o.yzero = value.toDouble();
+        else if (key == u"dpi")
+            o.dpi = value.toDouble();
+        else if (key == u"noaxes")
+            o.noaxes = value == u"1";
+        else if (key == u"ylog")
+            o.ylog = value == u"1";
+        else if (key == u"noframe")
+            o.noframe = o.noaxes = value == u"1";
+        else
+            fail(QStringLiteral("unknown check %1").arg(arg));
+    }
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: gallery_check PICTURE TEXTS [key=value...]\n");
+        return 2;
+    }
+    const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        fail(QStringLiteral("%1 is not a picture").arg(QString::fromLocal8Bit(argv[1])));
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1").arg(file.fileName()));
+    const QString content = QString::fromUtf8(file.readAll());
+    const Options o = parse(argc, argv);
+    const std::vector<Text> texts = o.dpi > 0 ? pagewords(content, o.dpi) : screenplaces(content);
+    const std::vector<Text> printed = lines(texts);
+
+    Ink ink{backgroundOf(image), o.frame, std::nullopt};
+    const QRect frame = frameOf(image, ink, o);
+    if (!o.noframe && (frame.isNull() || frame.width() * 3 < image.width() || frame.height() * 3 < image.height()))
+        fail(QStringLiteral("no frame: the plot's box is %1 x %2 pixels at %3,%4 in a picture of %5 x %6")
+                 .arg(frame.width())
+                 .arg(frame.height())
+                 .arg(frame.left())
+                 .arg(frame.top())
+                 .arg(image.width())
+                 .arg(image.height()));
+    for (const QString &title : o.titles)
+        expectline(image, ink, printed, QStringLiteral("title line"), title);
+    for (const QString &info : o.infos)
+        expectline(image, ink, printed, QStringLiteral("information line"), info);
+    if (o.noaxes)
+        return 0;
+
+    // The axes: the longest lines inside the frame, each at least a third of
+    // the frame long.
+    Run xaxis, yaxis;
+    // The bands around the plot area are no ink either.
+    std::map<QRgb, int> outside;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (!frame.contains(x, y))
+                ++outside[rgb(image, x, y)];
+    if (!outside.empty())
+        ink.band = std::max_element(outside.begin(), outside.end(), [](const auto &a, const auto &b) {
+                       return a.second < b.second;
+                   })->first;
+    // A line along the frame's edge counts, as the x axis at the bottom.
+    const QRect inside = frame.adjusted(-2, -2, 2, 2).intersected(image.rect());
+    for (const Run &r : runs(image, ink, true, inside))
+        if (r.length > xaxis.length)
+            xaxis = r;
+    for (const Run &r : runs(image, ink, false, inside))
+        if (r.length > yaxis.length)
+            yaxis = r;
+    if (xaxis.length * 3 < frame.width())
+        fail(QStringLiteral("no x axis: the longest horizontal line is %1 pixels, the frame %2 wide")
+                 .arg(xaxis.length)
+                 .arg(frame.width()));
+    if (yaxis.length * 3 < frame.height())
+        fail(QStringLiteral("no y axis: the longest vertical line is %1 pixels, the frame %2 high")
+                 .arg(yaxis.length)
+                 .arg(frame.height()));
+    std::fprintf(stderr, "frame %dx%d at %d,%d; x axis row %d from %d, %d long; y axis column %d from %d, %d long\n",
+                 frame.width(), frame.height(), frame.left(), frame.top(), xaxis.at, xaxis.from, xaxis.length,
+                 yaxis.at, yaxis.from, yaxis.length);
+    checklabels(image, ink, texts, o, xaxis, yaxis);
+    std::printf("frame %dx%d at %d,%d; x axis row %d; y axis column %d\n", frame.width(), frame.height(),
+                frame.left(), frame.top(), xaxis.at, yaxis.at);
+    return 0;
+}

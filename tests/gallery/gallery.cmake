@@ -1,0 +1,116 @@
+# One picture of the gallery: a plot type on a shape of data, plotted
+# through the program's menus in English (LANG=A) or French (LANG=F) with
+# the print option on, so that the same plot is on the screen and on paper
+# (the PDF printer). Both pictures are kept in ${WORK} (screen.png,
+# paper.png) and checked as a person looks at them (gallery_check): the
+# frame, both axes, the graduation labels at their ticks on the labels'
+# scale, the title line and the information line.
+#
+#   cmake -DQUOREL=<program> -DCHECK=<gallery_check> -DMKXY=<quorel_mkxy>
+#         -DDEMO=<demo folder> -DCASE=<case> -DLANG=<A or F>
+#         -DWORK=<empty folder> -P gallery.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cases.cmake)
+
+gallery_case(${CASE})
+if(source STREQUAL "")
+  quorel_work()
+elseif(source MATCHES "\\.txt$")
+  quorel_work()
+  get_filename_component(title ${source} NAME_WE)
+  set(data ${WORK}/${title}.xy)
+  execute_process(COMMAND ${MKXY} ${source} ${data} RESULT_VARIABLE made ERROR_VARIABLE why)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "the data set of ${CASE} cannot be made: ${why}")
+  endif()
+else()
+  quorel_work(COPY ${source})
+endif()
+
+if(LANG STREQUAL "F")
+  # The language command (its English item while the menus are English),
+  # then the French items; "l" (lire) reads a file.
+  set(language "click Feuille2.mnulang1\ninput F\nwait Feuille2\n")
+  set(open mnuopen1)
+  set(plot mnuquore1)
+  set(quit mnuquit)
+  set(suitcomp mnusuitcomp1)
+  set(read l)
+else()
+  set(language "")
+  set(open mnuopen)
+  set(plot mnuquore)
+  set(quit mnuquit1)
+  set(suitcomp mnusuitcomp2)
+  set(read r)
+endif()
+# Unless the case starts otherwise: the set opened from the menu, the plot
+# command, its presentation clicked away and the file read again.
+if(start STREQUAL "")
+  set(start "click Feuille2.${open}
+dialog ${data}
+${opened}click Feuille2.${plot}
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 ${read}
+click Feuille3.Commande1
+box yes
+")
+endif()
+string(REPLACE "%PLOT%" "${plot}" start "${start}")
+string(REPLACE "%SUITCOMP%" "${suitcomp}" start "${start}")
+
+# The print file's path is kept short: the program refuses names of 127
+# characters or more, which a build folder deep enough reaches.
+execute_process(COMMAND mktemp -d OUTPUT_VARIABLE printdir OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REPLACE "%PRINTFILE%" "${printdir}/plot.prn" options "${options}")
+string(REPLACE "%WORK%" "${WORK}" after "${after}")
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+${language}${start}${offers}${options}idle 60000
+wait ${window}
+idle
+snap ${window}.Image1 ${WORK}/screen.png
+textat ${window}.Image1 ${WORK}/screen.txt
+${after}click Feuille2.${quit}
+")
+quorel_run(${WORK}/script.txt FAILURE failure TIMEOUT 120 ERRORS err)
+if(EXISTS ${printdir}/plot.prn)
+  file(COPY_FILE ${printdir}/plot.prn ${WORK}/paper.pdf)
+endif()
+file(REMOVE_RECURSE ${printdir})
+if(NOT failure STREQUAL "")
+  message(FATAL_ERROR "${failure}")
+endif()
+string(FIND "${err}" "script line" stopped)
+if(NOT stopped EQUAL -1)
+  message(FATAL_ERROR "the script did not run as written: ${err}")
+endif()
+
+# The screen.
+execute_process(COMMAND ${CHECK} ${WORK}/screen.png ${WORK}/screen.txt ${screenchecks}
+  RESULT_VARIABLE checked OUTPUT_VARIABLE found ERROR_VARIABLE why)
+if(NOT checked EQUAL 0)
+  message(FATAL_ERROR "the screen's picture of ${CASE}: ${why}")
+endif()
+message(STATUS "screen: ${found}")
+
+# The paper: the page rendered, its words with their boxes.
+if(NOT EXISTS ${WORK}/paper.pdf)
+  message(FATAL_ERROR "${CASE} printed nothing")
+endif()
+execute_process(COMMAND pdftoppm -r 100 -aa no -aaVector no -singlefile -png ${WORK}/paper.pdf ${WORK}/paper
+  RESULT_VARIABLE rendered)
+execute_process(COMMAND pdftotext -bbox ${WORK}/paper.pdf ${WORK}/paper.html RESULT_VARIABLE read)
+if(NOT rendered EQUAL 0 OR NOT read EQUAL 0)
+  message(FATAL_ERROR "pdftoppm or pdftotext cannot read the printed page")
+endif()
+execute_process(COMMAND ${CHECK} ${WORK}/paper.png ${WORK}/paper.html dpi=100 ${paperchecks}
+  RESULT_VARIABLE checked OUTPUT_VARIABLE found ERROR_VARIABLE why)
+if(NOT checked EQUAL 0)
+  message(FATAL_ERROR "the printed page of ${CASE}: ${why}")
+endif()
+message(STATUS "paper: ${found}")
