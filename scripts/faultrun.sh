@@ -3,9 +3,14 @@
 # again with the program killed (SIGKILL, through QUOREL_KILL_AFTER_MS) at a
 # random moment, and each file of its work folder must then be whole: the
 # one the run started with or the one a complete run leaves, byte for byte,
-# or absent where one of those two is absent. New files written beside a
-# target (".quorel-" and six letters) are what a killed write leaves; the
-# next opening of the set removes them, so they are counted, not failed.
+# or absent where one of those two is absent. A data set may differ from
+# both in its state tag alone (the first five bytes: the set was in use); a
+# settings file is whole when every line is "key=value" (the program writes
+# it more than once in a run); a PDF when it ends with its end marker (its
+# date differs from run to run). The program's temporary folder is not the
+# user's. New files written beside a target (".quorel-" and six letters)
+# are what a killed write leaves; the next opening of the set removes them,
+# so they are counted, not failed.
 #
 #   bash scripts/faultrun.sh <build folder> [runs per writer, 12 by default]
 set -uo pipefail
@@ -36,9 +41,31 @@ run_once() {
     echo $(((end - start) / 1000000))
 }
 
-# The files of a work folder, relative, without the scenario's own script.
+# The files of a work folder, relative, without the scenario's own script
+# and the program's temporary folder.
 files_of() {
-    [ -d "$1" ] && (cd "$1" && find . -type f ! -name 'script*.txt' | sort)
+    [ -d "$1" ] && (cd "$1" && find . -type f ! -name 'script*.txt' ! -path './drives/c/temp/*' | sort)
+}
+
+# True when $1 is whole as its kind of file is: the same as $2 or $3 (for a
+# data set past its state tag), or a settings file or PDF complete in itself.
+whole_file() {
+    local file="$1" old="$2" new="$3"
+    cmp -s "$file" "$old" || cmp -s "$file" "$new" && return 0
+    case "$file" in
+        *.xy|*.XY)
+            local f
+            for f in "$old" "$new"; do
+                [ -f "$f" ] && cmp -s <(tail -c +6 "$file") <(tail -c +6 "$f") && return 0
+            done
+            return 1 ;;
+        */settings)
+            ! grep -qvE '^[0-9]+=' "$file" ;;
+        *.pdf)
+            tail -c 8 "$file" | grep -q '%%EOF' ;;
+        *)
+            return 1 ;;
+    esac
 }
 
 # Prints the files of the work folder $2 that are neither as in old/ nor as
@@ -47,7 +74,7 @@ broken_files() {
     local states="$1" work="$2" f
     { files_of "$states/old"; files_of "$states/new"; } | sort -u | while read -r f; do
         if [ -f "$work/$f" ]; then
-            cmp -s "$work/$f" "$states/old/$f" || cmp -s "$work/$f" "$states/new/$f" || echo "$f"
+            whole_file "$work/$f" "$states/old/$f" "$states/new/$f" || echo "$f"
         elif [ -f "$states/old/$f" ] && [ -f "$states/new/$f" ]; then
             echo "$f (missing)"
         fi
