@@ -1,5 +1,6 @@
 #include "printing/preview.h"
 
+#include "dataset/filetable.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/result.h"
@@ -14,7 +15,9 @@
 #include "plot/frame/surface.h"
 #include "plot/window/state.h"
 #include "options/plotoptions.h"
+#include "platform/companion/bmc.h"
 #include "platform/companion/memdc.h"
+#include "platform/files/paths.h"
 #include "platform/companion/plotdialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -27,6 +30,7 @@
 #include "surfaces/surfaces.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -60,6 +64,22 @@ int paperout()
     return surfaces::drz.paperout;
 }
 
+// The end of the plot command deletes the bitmap that the plot converted
+// from the window's model picture (".bmc"), while a preview or print asked
+// for later still names it: that bitmap is made again from the model
+// picture. True when it was made here.
+bool remakemodelbitmap()
+{
+    const QString &bitmap = shell::cmds.backpicfile;
+    const QString &model = pc.winmodelpic[cv.curgraph];
+    if (!isO(dataset::ds.modelplot) || model.isEmpty() || bitmap.isEmpty() || bitmap == model)
+        return false;
+    if (dataset::fileexists(bitmap) != 0 || dataset::fileexists(model) == 0)
+        return false;
+    shell::packtext(model);
+    return companion::convert_to_bmp(&shell::buffers.packbuf[0], 0, 0) == 1 && dataset::fileexists(bitmap) != 0;
+}
+
 // The picture of the background or the model, opened into two memory
 // contexts; the previous pair is released first unless the plot window's
 // release already did.
@@ -70,10 +90,14 @@ void openpicture()
     if (pc.picdc != 0 && pc.picdc != pc.picdc2 && gdi::imageOf(pc.picdc))
         companion::deldc(pc.picdc);
     pc.picdc = pc.picdc2 = 0;
+    const bool remade = remakemodelbitmap();
     shell::packtext(shell::cmds.backpicfile);
     const long backrefdc = surfaces::prz_gethdc(paperout());
     std::int32_t a = 0, b = 0, c = 0;
     pc.picdc = companion::openmemdc(backrefdc, pc.picdc2, &shell::buffers.packbuf[0], pc.bmpsize[0], pc.bmpsize[1], a, b, c, 0);
+    // Read into memory, the bitmap made again goes as the plot's own went.
+    if (remade)
+        QFile::remove(files::mapPath(shell::cmds.backpicfile));
     if (pc.picdc == 0)
         runtime::raise(runtime::err::FileNotFound);
 }
@@ -127,6 +151,10 @@ void copysurface()
             }
         }
     } else {
+        // The preview's own drawing and its repaints leave curcurve past the
+        // last curve: the filled areas are drawn only for the curve the pass
+        // is at, so the print starts them from there as the preview does.
+        pc.donecurve = std::int16_t(surfaces::drz.curcurve);
         plot::content::fillsurface(g, 0);
         plot::frame::redrawplot(g);
         pf.previewflag = QStringLiteral("o");
