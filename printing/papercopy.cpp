@@ -151,12 +151,14 @@ void copysurface()
             }
         }
     } else {
-        // The preview's own drawing and its repaints leave curcurve past the
-        // last curve: the filled areas are drawn only for the curve the pass
-        // is at, so the print starts them from there as the preview does.
+        // The paper's polygons are made by the plot's own paper pass, which
+        // the set-up of this copy has just emptied: the plot is drawn first,
+        // then its filled areas, as the direct print of the plot does. The
+        // preview's drawing and repaints leave curcurve past the last curve,
+        // so the areas are started from where it stands, as the preview does.
+        plot::frame::redrawplot(g);
         pc.donecurve = std::int16_t(surfaces::drz.curcurve);
         plot::content::fillsurface(g, 0);
-        plot::frame::redrawplot(g);
         pf.previewflag = QStringLiteral("o");
     }
     plot::window::pw.paintok = 0;
