@@ -82,8 +82,8 @@ bool remakemodelbitmap()
 
 // The picture of the background or the model, opened into two memory
 // contexts; the previous pair is released first unless the plot window's
-// release already did.
-void openpicture()
+// release already did. True when the model's bitmap had to be made again.
+bool openpicture()
 {
     if (pc.picdc2 != 0 && gdi::imageOf(pc.picdc2))
         companion::deldc(pc.picdc2);
@@ -95,19 +95,29 @@ void openpicture()
     const long backrefdc = surfaces::prz_gethdc(paperout());
     std::int32_t a = 0, b = 0, c = 0;
     pc.picdc = companion::openmemdc(backrefdc, pc.picdc2, &shell::buffers.packbuf[0], pc.bmpsize[0], pc.bmpsize[1], a, b, c, 0);
-    // Read into memory, the bitmap made again goes as the plot's own went.
-    if (remade)
-        QFile::remove(files::mapPath(shell::cmds.backpicfile));
     if (pc.picdc == 0)
         runtime::raise(runtime::err::FileNotFound);
+    return remade;
 }
+
+// A bitmap made again for this copy goes once the copy is drawn, as the
+// plot's own went at the end of its command.
+struct RemadeBitmap {
+    bool remade = false;
+    ~RemadeBitmap()
+    {
+        if (remade)
+            QFile::remove(files::mapPath(shell::cmds.backpicfile));
+    }
+};
 
 void copypicture()
 {
     const int g = cv.curgraph;
     float left = 0, top = 0, width = 0, height = 0;
     plot::content::setbackrect(left, top, width, height);
-    openpicture();
+    RemadeBitmap bitmap;
+    bitmap.remade = openpicture();
     plot::content::resetbltrect();
     if (isO(dataset::ds.modelplot))
         plot::content::copystretch(pc.picdc, pc.picdc2);
