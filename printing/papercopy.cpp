@@ -80,26 +80,6 @@ bool remakemodelbitmap()
     return companion::convert_to_bmp(&shell::buffers.packbuf[0], 0, 0) == 1 && dataset::fileexists(bitmap) != 0;
 }
 
-// The picture of the background or the model, opened into two memory
-// contexts; the previous pair is released first unless the plot window's
-// release already did. True when the model's bitmap had to be made again.
-bool openpicture()
-{
-    if (pc.picdc2 != 0 && gdi::imageOf(pc.picdc2))
-        companion::deldc(pc.picdc2);
-    if (pc.picdc != 0 && pc.picdc != pc.picdc2 && gdi::imageOf(pc.picdc))
-        companion::deldc(pc.picdc);
-    pc.picdc = pc.picdc2 = 0;
-    const bool remade = remakemodelbitmap();
-    shell::packtext(shell::cmds.backpicfile);
-    const long backrefdc = surfaces::prz_gethdc(paperout());
-    std::int32_t a = 0, b = 0, c = 0;
-    pc.picdc = companion::openmemdc(backrefdc, pc.picdc2, &shell::buffers.packbuf[0], pc.bmpsize[0], pc.bmpsize[1], a, b, c, 0);
-    if (pc.picdc == 0)
-        runtime::raise(runtime::err::FileNotFound);
-    return remade;
-}
-
 // A bitmap made again for this copy goes once the copy is drawn, as the
 // plot's own went at the end of its command.
 struct RemadeBitmap {
@@ -111,13 +91,32 @@ struct RemadeBitmap {
     }
 };
 
+// The picture of the background or the model, opened into two memory
+// contexts; the previous pair is released first unless the plot window's
+// release already did.
+void openpicture(RemadeBitmap &bitmap)
+{
+    if (pc.picdc2 != 0 && gdi::imageOf(pc.picdc2))
+        companion::deldc(pc.picdc2);
+    if (pc.picdc != 0 && pc.picdc != pc.picdc2 && gdi::imageOf(pc.picdc))
+        companion::deldc(pc.picdc);
+    pc.picdc = pc.picdc2 = 0;
+    bitmap.remade = remakemodelbitmap();
+    shell::packtext(shell::cmds.backpicfile);
+    const long backrefdc = surfaces::prz_gethdc(paperout());
+    std::int32_t a = 0, b = 0, c = 0;
+    pc.picdc = companion::openmemdc(backrefdc, pc.picdc2, &shell::buffers.packbuf[0], pc.bmpsize[0], pc.bmpsize[1], a, b, c, 0);
+    if (pc.picdc == 0)
+        runtime::raise(runtime::err::FileNotFound);
+}
+
 void copypicture()
 {
     const int g = cv.curgraph;
     float left = 0, top = 0, width = 0, height = 0;
     plot::content::setbackrect(left, top, width, height);
     RemadeBitmap bitmap;
-    bitmap.remade = openpicture();
+    openpicture(bitmap);
     plot::content::resetbltrect();
     if (isO(dataset::ds.modelplot))
         plot::content::copystretch(pc.picdc, pc.picdc2);
