@@ -59,6 +59,8 @@ type Feuille3.Texte2 m
 click Feuille3.Commande1
 click Feuille7.Commande1
 wait Feuille1(3)
+# the in-program engine draws the image pixel by pixel: slow on a loaded machine
+idle 60000
 snap Feuille1(3).Image1 ${WORK}/third.png
 mouse Feuille1(3).Image1 down 6000 6000
 mouse Feuille1(3).Image1 up 6000 6000
