@@ -7,6 +7,7 @@
 #include "messages/msgtext.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
+#include "shell/state.h"
 
 #include <cmath>
 
@@ -170,6 +171,30 @@ void overlapborders(int n, float w, int count)
     }
 }
 
+// The lines of a model's pattern that its borders are laid out from: the
+// corner models read up to line 13, the overlap model up to line 28.
+int patternlines(const QString &model)
+{
+    return model == QLatin1String("overlap") ? 28 : 13;
+}
+
+// What a failed border says: a file with fewer lines than its model's
+// pattern is told so, in place of the subscript error its missing lines
+// raise.
+QString bordererror(const runtime::vberror &error, int count)
+{
+    const QString &model = dwg.linesmodel;
+    const int needed = patternlines(model);
+    if (error.number() != runtime::err::SubscriptOutOfRange || count >= needed)
+        return error.description();
+    const QString detail = shell::french()
+                               ? QStringLiteral("Les bordures du modèle \"%1\" se calculent sur les %2 lignes de son "
+                                                "motif ; ce fichier en a %3.")
+                               : QStringLiteral("The borders of the model \"%1\" are laid out from the %2 lines of "
+                                                "its pattern; this file has %3.");
+    return messages::msgtext(1435) + QLatin1Char(' ') + detail.arg(model).arg(needed).arg(count);
+}
+
 } // namespace
 
 int calcborders(int n, float w, int count)
@@ -184,7 +209,7 @@ int calcborders(int n, float w, int count)
             overlapborders(n, w, count);
         return 1;
     } catch (const runtime::vberror &error) {
-        messages::msgbox(0, error.description() + messages::ops.errwheretext, CriticalOk, messages::msgtext(98));
+        messages::msgbox(0, bordererror(error, count) + messages::ops.errwheretext, CriticalOk, messages::msgtext(98));
         return 0;
     }
 }

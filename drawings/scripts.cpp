@@ -189,9 +189,13 @@ bool hasborder1(int k)
     return (dwg.bordermode == 2 && k != 1) || (dwg.bordermode == 1 && dwg.linetab[k].linetype != 2);
 }
 
+// In bordermode 2 the last main line has no second border either: the
+// corner models write none for it (the data set's curves leave it out), so
+// a script would draw it as a line of length 0 at the origin.
 bool hasborder2(int k)
 {
-    return (dwg.bordermode == 2 && k != 1) || (dwg.bordermode == 1 && dwg.linetab[k].linetype != 3);
+    return (dwg.bordermode == 2 && k != 1 && k != dwg.nmainlines)
+           || (dwg.bordermode == 1 && dwg.linetab[k].linetype != 3);
 }
 
 // --- the document-object script ---------------------------------------------------

@@ -134,7 +134,10 @@ void fitf3(ui::Form &form)
 
     // The caption and border height, read from the form itself; growing the
     // inner height by the factor leaves the form's drawing scale alone.
-    const int border = runtime::CInt(form.Height() - form.innerHeight());
+    // A window that could not be made as low as its Height reads an inner
+    // height above it: it has no border to add, and taking the difference
+    // would make it lower at every layout until its height went below 0.
+    const int border = std::max(0, int(runtime::CInt(form.Height() - form.innerHeight())));
     bool going = step([&] { form.setWidth(float(form.Width()) * wf); });
     going = going && step([&] { form.setHeight(border + float(form.innerHeight()) * hf); });
     going = going && step([&] {

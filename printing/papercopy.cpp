@@ -1,5 +1,6 @@
 #include "printing/preview.h"
 
+#include "dataset/filetable.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/result.h"
@@ -14,7 +15,9 @@
 #include "plot/frame/surface.h"
 #include "plot/window/state.h"
 #include "options/plotoptions.h"
+#include "platform/companion/bmc.h"
 #include "platform/companion/memdc.h"
+#include "platform/files/paths.h"
 #include "platform/companion/plotdialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -27,6 +30,7 @@
 #include "surfaces/surfaces.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -60,16 +64,44 @@ int paperout()
     return surfaces::drz.paperout;
 }
 
+// The end of the plot command deletes the bitmap that the plot converted
+// from the window's model picture (".bmc"), while a preview or print asked
+// for later still names it: that bitmap is made again from the model
+// picture. True when it was made here.
+bool remakemodelbitmap()
+{
+    const QString &bitmap = shell::cmds.backpicfile;
+    const QString &model = pc.winmodelpic[cv.curgraph];
+    if (!isO(dataset::ds.modelplot) || model.isEmpty() || bitmap.isEmpty() || bitmap == model)
+        return false;
+    if (dataset::fileexists(bitmap) != 0 || dataset::fileexists(model) == 0)
+        return false;
+    shell::packtext(model);
+    return companion::convert_to_bmp(&shell::buffers.packbuf[0], 0, 0) == 1 && dataset::fileexists(bitmap) != 0;
+}
+
+// A bitmap made again for this copy goes once the copy is drawn, as the
+// plot's own went at the end of its command.
+struct RemadeBitmap {
+    bool remade = false;
+    ~RemadeBitmap()
+    {
+        if (remade)
+            QFile::remove(files::mapPath(shell::cmds.backpicfile));
+    }
+};
+
 // The picture of the background or the model, opened into two memory
 // contexts; the previous pair is released first unless the plot window's
 // release already did.
-void openpicture()
+void openpicture(RemadeBitmap &bitmap)
 {
     if (pc.picdc2 != 0 && gdi::imageOf(pc.picdc2))
         companion::deldc(pc.picdc2);
     if (pc.picdc != 0 && pc.picdc != pc.picdc2 && gdi::imageOf(pc.picdc))
         companion::deldc(pc.picdc);
     pc.picdc = pc.picdc2 = 0;
+    bitmap.remade = remakemodelbitmap();
     shell::packtext(shell::cmds.backpicfile);
     const long backrefdc = surfaces::prz_gethdc(paperout());
     std::int32_t a = 0, b = 0, c = 0;
@@ -83,7 +115,8 @@ void copypicture()
     const int g = cv.curgraph;
     float left = 0, top = 0, width = 0, height = 0;
     plot::content::setbackrect(left, top, width, height);
-    openpicture();
+    RemadeBitmap bitmap;
+    openpicture(bitmap);
     plot::content::resetbltrect();
     if (isO(dataset::ds.modelplot))
         plot::content::copystretch(pc.picdc, pc.picdc2);
@@ -127,8 +160,14 @@ void copysurface()
             }
         }
     } else {
-        plot::content::fillsurface(g, 0);
+        // The paper's polygons are made by the plot's own paper pass, which
+        // the set-up of this copy has just emptied: the plot is drawn first,
+        // then its filled areas, as the direct print of the plot does. The
+        // preview's drawing and repaints leave curcurve past the last curve,
+        // so the areas are started from where it stands, as the preview does.
         plot::frame::redrawplot(g);
+        pc.donecurve = std::int16_t(surfaces::drz.curcurve);
+        plot::content::fillsurface(g, 0);
         pf.previewflag = QStringLiteral("o");
     }
     plot::window::pw.paintok = 0;

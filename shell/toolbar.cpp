@@ -5,6 +5,7 @@
 #include "platform/files/fs.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/screen.h"
 #include "shell/feuille2.h"
 #include "shell/links.h"
 #include "shell/settingskeys.h"
@@ -38,8 +39,11 @@ void majtoolbar(const QString &word)
         toolbar.Buttons(LanguageButton).setVisible(true);
         showlangflag();
     } else if (word == u"setwidth") {
+        // The window stands on whole pixels while its Width keeps the twips
+        // the layout gave it: a toolbar as wide as the window's pixels is
+        // not wider than the window.
         const double width = runtime::CInt(toolbar.Width());
-        if (width > main.Width())
+        if (ui::twipsToPixelsX(width) > ui::twipsToPixelsX(main.Width()))
             main.setWidth(toolbar.Width() * 1.1);
         else
             toolbar.setWidth(main.Width());

@@ -14,7 +14,8 @@
 //                          yshift, xdates, filter, filterpos, xshiftupd, filteraxis, namesaxis,
 //                          extcomments. Whole numbers: dateopt, ydigits,
 //                          xdigits, coloropt, nlines, ncols, nnames. Numbers:
-//                          xshiftval, filterscope, filterorigin.
+//                          xshiftval (or a date yyyy-mm-dd), filterscope,
+//                          filterorigin.
 //   curve <name>           starts a curve (at most 25); its statements follow:
 //     weight <number>      weight of the curve (1 unless given)
 //     color <whole>        colour number (0 unless given)
@@ -190,7 +191,7 @@ bool Parser::generalField(const QString &keyword, const QString &value)
     else if (integers.contains(keyword))
         *integers.value(keyword) = whole<std::int16_t>(value);
     else if (keyword == u"xshiftval")
-        g.xshiftval = static_cast<float>(number(value));
+        g.xshiftval = static_cast<float>(abscissa(value));
     else if (keyword == u"filterscope")
         g.filterscope = static_cast<float>(number(value));
     else if (keyword == u"filterorigin")

@@ -141,6 +141,11 @@ void legendtarget(int index)
         return;
     }
     nest->iapply(-1);
+    // Before the plot window's set-up has placed the frame its radius is 0,
+    // and rings a seventh of it wide would be refused: it takes the radius
+    // that set-up gives, a thirtieth of the picture's height.
+    if (nest->radius() == 0)
+        nest->setradius(surfaces::drz_getscaleheight(191, index) / 30);
     cv.listspotx = surfaces::drz_getscalewidth(191, index) * 0.025f;
     pc.listspoty = (pf.plotrows + 2) * 16 * pf.sizefactor;
     nest->center(cv.listspotx, pc.listspoty);
@@ -239,8 +244,12 @@ void titlecurve(int &index, int windowflag, const PassValues &v, int c)
         if (line.determined && line.winx1 != line.winx2)
             surfaces::drz_line(191, index, line.winx1, line.winy1, line.winx2, line.winy2, 0, 0, colour, QString());
     }
-    if (pc.curpaper > 0)
+    if (pc.curpaper > 0) {
+        // A paper pass that the options dialog's print settings did not
+        // precede may find no width yet (0), which the printer refuses.
+        plot::frame::checkwidth();
         surfaces::prz_drawwidth(pf.prncurvewidth);
+    }
     pc.winhist.clear();
     pc.paperhist.clear();
     if (polarorsurface())

@@ -279,9 +279,13 @@ void axis3d(int window, float x1, float y1, float x2, float y2, float, int depth
                                QString());
     }
     if (pf.axistag == u"x") {
-        // Drawn over the x ribbon, the first axis and the origin label stay on top.
+        // Drawn over the x ribbon, the x axis itself, the first axis and the
+        // origin label stay on top: the ribbon's first fill line lies within
+        // the axis' two pixels.
         const AxisLine &first = pf.firstaxis3d;
         surfaces::drz_drawwidth(191, window, 2);
+        if (colour == Black)
+            surfaces::drz_line(191, window, x1, y1, x2, y2, 0, 0, Black, QString());
         surfaces::drz_line(191, window, first.x1, first.y1, first.x2, first.y2, 0, 0, Black, QString());
         surfaces::drz_drawwidth(191, window, 1);
         surfaces::drz_currentx(191, window, pf.originlabelx, 0, 1);

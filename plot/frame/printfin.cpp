@@ -99,8 +99,14 @@ void handover()
         if (messages::cancelled() || is(pf.su.answer, "annul"))
             return;
         driverlinks.askprint();
-        if (pf.errpoint != PrintSetupFailed && pf.errpoint != PrintQuestionFailed)
+        if (pf.errpoint != PrintSetupFailed && pf.errpoint != PrintQuestionFailed) {
+            // The options dialog measured the paper before the print set-up
+            // chose its orientation (landscape unless told otherwise): the
+            // filled areas are placed on the page as it now is.
+            if (is(pf.printopt, "o") && is(pf.su.paperready, "o"))
+                measurepaper();
             break;
+        }
         pf.errpoint = 0;
         notice(1394, messages::msgtext(98));
     }

@@ -153,6 +153,11 @@ void checkprinter()
         notice(1341);
     if (!backpic && !filledcurves() && !isO(dataset::ds.modelplot))
         return;
+    measurepaper();
+}
+
+void measurepaper()
+{
     if (setpaperout(0) > 0)
         surfaces::prz_scalemode(0, 3);
     const int out = surfaces::drz.paperout;

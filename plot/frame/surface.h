@@ -17,6 +17,9 @@ void setupsurface();
 void inipoly(int window);
 // The paper's polygon buffer, size and capabilities for the pass.
 void checkprinter();
+// The paper's size in its pixels and its ratios to the window, which the
+// filled areas and pictures are placed on paper with.
+void measurepaper();
 // After a pass: the size factor, plot height and y scale of the load.
 void restorescales();
 // After a paper pass: the paper x scale cleared.

@@ -95,6 +95,16 @@ function(expect_colours what picture frame)
   endif()
 endfunction()
 
+# Stops the test unless each colour (RRGGBB) is a filled area inside the
+# plot frame of the rendered page, spanning most of it, as ${FILLS} checks.
+function(expect_fills what picture)
+  execute_process(COMMAND ${FILLS} ${picture} ${ARGN}
+    RESULT_VARIABLE fills ERROR_VARIABLE why)
+  if(NOT fills EQUAL 0)
+    message(FATAL_ERROR "${what}'s filled areas: ${why}")
+  endif()
+endfunction()
+
 # Stops the test when the file lacks one of the texts, anywhere in it; what
 # names the file in the message.
 function(expect_texts what file)

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -83,11 +84,28 @@ TEST(DemoSets, ShippedCopiesAreWhatTheBuildMakesOfTheirDescriptions)
     }
 }
 
+// A first user opens every demonstration set without the question about
+// names that end as the members' names do.
+TEST(DemoSets, NoNameEndsAsAMemberDoes)
+{
+    const QStringList names = QDir(demoSource(QString())).entryList({QStringLiteral("*.xy")});
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &xy : names) {
+        SCOPED_TRACE(xy.toStdString());
+        const QString base = QFileInfo(xy).completeBaseName();
+        EXPECT_FALSE(QStringLiteral("2345").contains(base.back()));
+    }
+}
+
 TEST(DemoSets, DatedSeriesHoldsDayNumbersAndWeights)
 {
-    const QByteArray bytes = contents(demoSource(QStringLiteral("monthly_2023.xy")));
+    const QByteArray bytes = contents(demoSource(QStringLiteral("monthly_temperature.xy")));
     const generalrec g = decode<generalrec>(bytes);
     EXPECT_EQ(g.xdates, QStringLiteral("o"));
+    // Its x axis is shifted to its first day, 1 January 2023: read from its
+    // file, a set without a shift plots from day 0.
+    EXPECT_EQ(g.xshift, QStringLiteral("O"));
+    EXPECT_EQ(g.xshiftval, 738536.0f);
     EXPECT_EQ(g.weighted, QStringLiteral("O"));
     EXPECT_EQ(g.ncurves, 1);
     const XyLayout layout = diagnose(bytes).layout;

@@ -229,7 +229,10 @@ TEST_F(Borders, OverlapTableTooShortEndsLinesTwelveAndThirteenInTheErrorBox)
         answer(QStringLiteral("box ok"));
         EXPECT_EQ(drawings::calcborders(n, 1, 23), 0);
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, runtime::errorDescription(runtime::err::SubscriptOutOfRange));
+        // The box says what the file lacks, not the subscript error its
+        // missing lines raise.
+        EXPECT_EQ(boxes()[0].text, msg(1435) + QStringLiteral(" The borders of the model \"overlap\" are laid out "
+                                                              "from the 28 lines of its pattern; this file has 23."));
         EXPECT_EQ(boxes()[0].caption, msg(98));
         EXPECT_EQ(dwg.border1tab[n].x1, Untouched);
         EXPECT_EQ(dwg.border2tab[n].x1, Untouched);

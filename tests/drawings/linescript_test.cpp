@@ -125,7 +125,7 @@ TEST_F(LineScript, TaggedLinesWithAWidthGetTheirBorderCurves)
     // the one tagged "bordinf" only the first, the untagged line none. The
     // border geometry places line 1's second border beside it (the next
     // line starts to its right); for the other lines it needs lines this
-    // file does not have, and says so.
+    // file does not have, and says so: the develop pattern's 13 lines.
     const QString lines = drawingfile(QStringLiteral("tagged.txt"),
                                       linesheader(4) + QStringList{QStringLiteral("0:0&1:10<bord>"),
                                                                    QStringLiteral("5:0&6:10<bordsup>"),
@@ -145,6 +145,9 @@ TEST_F(LineScript, TaggedLinesWithAWidthGetTheirBorderCurves)
     drawings::run_linescript();
 
     EXPECT_EQ(dwg.bordermode, 1);
+    const QString short4 = msg(1435) + QStringLiteral(" The borders of the model \"develop\" are laid out from the "
+                                                      "13 lines of its pattern; this file has 4.");
+    EXPECT_EQ(boxtexts().filter(short4).size(), 3) << boxtexts().join(QLatin1Char('\n')).toStdString();
     const QByteArray bytes = readAll(datapath(QStringLiteral("tagged.xy")));
     expectcurves(bytes, {
                             {"y=10* x + 0", 0, {{0, 0}, {1, 10}}},

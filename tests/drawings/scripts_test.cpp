@@ -285,6 +285,22 @@ TEST_F(Scripts, AnUntaggedBorderedRunGivesLineOneNoBorders)
     expectgolden(QStringLiteral("untagged"));
 }
 
+// Untagged, the last main line (line 3 of three) gets no second border,
+// which the corner models never write: no line of length 0 at the origin.
+TEST_F(Scripts, AnUntaggedBorderedRunGivesTheLastMainLineNoSecondBorder)
+{
+    dwg.bordermode = 2;
+    lines({{{0, 0, 10, 0}, 1}, {{20, 0, 30, 10}, 1}, {{40, 0, 50, 0}, 1}});
+    dwg.nmainlines = 3;
+    borders(1, {1, 2});
+    writeNamed(QStringLiteral("lastmain"));
+    const QString script = text(QStringLiteral("lastmain"));
+    EXPECT_TRUE(script.contains(QStringLiteral("*  2 length = 14.142135623731\t ; border 2")));
+    EXPECT_TRUE(script.contains(QStringLiteral("*  3 length = 10\t ; main")));
+    EXPECT_FALSE(script.contains(QStringLiteral("*  3 length = 0\t ; border 2"))) << script.toStdString();
+    dwg.nmainlines = 0;
+}
+
 TEST_F(Scripts, LinksByRelationInTwoLayers)
 {
     dwg.bordermode = 2;

@@ -5,6 +5,7 @@
 #include "shell/feuille2.h"
 #include "shell/links.h"
 #include "shell/registry.h"
+#include "shell/toolbar.h"
 #include "platform/ui/screen.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,25 @@ TEST_F(MainWindowLayout, WholeMenuBarAndToolbarInsideTheWindow)
         << "toolbar at " << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x"
         << inWindow.height() << " in a picture of " << saved.width() << "x" << saved.height();
     EXPECT_LE(toolbar->childrenRect().right(), toolbar->width() - 1) << "toolbar buttons cut off";
+}
+
+// The main window's reference width, 11250 twips (750 pixels) at 1024 x 768,
+// scaled with the screen's width: 586 pixels at 800 x 600, 937 at
+// 1280 x 1024; its picture spans it under the toolbar.
+TEST_F(MainWindowLayout, PictureFollowsTheScreensWidth)
+{
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(lay.scrwidth).arg(lay.scrheight).toStdString());
+    shell::links.majtoolbar = [](const QString &word) { shell::majtoolbar(word); };
+    shell::links.fitf2image = [](const QString &word) { shell::fitf2image(word); };
+    shell::Feuille2 &window = shell::mainwindow();
+    window.Load();
+    window.Show(ui::vbModeless);
+    QApplication::processEvents();
+
+    const double expected = 750.0 * lay.scrwidth / 1024;
+    EXPECT_NEAR(window.width(), expected, 1);
+    ASSERT_NE(window.Image1.widget(), nullptr);
+    EXPECT_NEAR(window.Image1.widget()->width(), expected, 1);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,6 +126,31 @@ TEST_F(PromptLayout, ShownAgainAControlCountsAgain)
     options::f3visible(options::f3img1, true);
     options::fitf3(form);
     EXPECT_NEAR(form.Width(), 12120 * 1.025, 0.01);
+}
+
+// A window shown large (as the progress display's variant makes it), then
+// hidden and given a lower Height, keeps its large inside until it is shown
+// again, and reads a border below 0. Laid out again at every end-of-plot
+// prompt, it lost that much each time until its height went below 0,
+// "Invalid property value"; it keeps the height of its controls.
+TEST_F(PromptLayout, RepeatedLayoutsOfAWindowTallerInsideThanItsHeightKeepItsControls)
+{
+    lay.scrwidth = 1024;
+    lay.scrheight = 768;
+    PromptForm form;
+    options::mapf3ctls(form);
+    form.hideExtras();
+    form.setHeight(6000);
+    form.Show(ui::vbModeless);
+    QApplication::processEvents();
+    form.Hide();
+    form.setHeight(1742);
+    ASSERT_GT(form.innerHeight(), form.Height());
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        options::fitf3(form);
+        EXPECT_GE(form.Height(), (840 + 300) * 1.1 - 0.01);
+    }
 }
 
 TEST_F(PromptLayout, EveryControlHiddenLeavesTheBorderOnly)

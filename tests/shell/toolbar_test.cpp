@@ -43,18 +43,23 @@ protected:
 TEST_F(ToolbarTest, SetwidthWidensTheWindowOrNarrowsTheToolbar)
 {
     struct Row {
-        double window, expectwindow, expecttoolbar;
+        double window, toolbar, expectwindow, expecttoolbar;
     } rows[] = {
         // A toolbar wider than the window widens the window by a tenth more
         // and stays as it was.
-        {8000, 9900, 9000},
+        {8000, 9000, 9900, 9000},
         // A window wider than the toolbar gives the toolbar its width.
-        {10000, 10000, 10000},
+        {10000, 9000, 10000, 10000},
+        // The main window laid out for 800 x 600 (11250 x 800 / 1024 twips)
+        // and 1280 x 1024: a toolbar of the window's whole pixels, a part of
+        // a pixel wider, does not widen it.
+        {8789.0625, 8790, 8789.0625, 8789.0625},
+        {14062.5, 14070, 14062.5, 14062.5},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.window);
         window().setWidth(row.window);
-        toolbar().setWidth(9000);
+        toolbar().setWidth(row.toolbar);
         shell::majtoolbar(QStringLiteral("setwidth"));
         EXPECT_NEAR(window().Width(), row.expectwindow, 15);
         EXPECT_NEAR(toolbar().Width(), row.expecttoolbar, 15);

@@ -5,7 +5,7 @@
 # The data file must then differ from the copy in that ordinate, in that
 # weight and in the state tag only, and no member may be left beside it.
 #
-#   cmake -DQUOREL=<program> -DDEMO=<monthly_2023.xy> -DWORK=<empty folder>
+#   cmake -DQUOREL=<program> -DDEMO=<monthly_temperature.xy> -DWORK=<empty folder>
 #         -P pointweight.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
@@ -18,8 +18,6 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-# its name ends with a digit, as the members' names do: confirmed
-box yes
 click Feuille2.mnuedit1
 # message 57, the introduction, message 16, the data set in use kept
 box ok

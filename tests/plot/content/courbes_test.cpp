@@ -148,6 +148,33 @@ TEST_F(Courbes, LegendTargetAndTablesFromSixteenCurves)
     }
 }
 
+// Sixteen curves plotted before the plot window's set-up placed its legend
+// frame: the frame gets the set-up's radius, so its rings are drawn (a
+// radius of 0 gave them a draw width of 0, "Invalid property value").
+TEST_F(Courbes, SixteenCurvesDrawTheLegendRingsOfAFrameNotYetPlaced)
+{
+    surfaces::drz.nest->setradius(0);
+    load(16, lines(16));
+    windowCalls.clear();
+    pass();
+    EXPECT_FALSE(callsOf(windowCalls, "Circle").empty());
+    EXPECT_FLOAT_EQ(surfaces::drz.nest->radius(), surfaces::drz_getscaleheight(191, Window) / 30);
+}
+
+// A paper pass with no printed curve width chosen yet (0) prints the curves
+// one wide instead of failing.
+TEST_F(Courbes, ACurveWidthOfZeroPrintsOneWide)
+{
+    load(1, lines(1));
+    plot::frame::pf.colorprn = QStringLiteral("O");
+    pf.prncurvewidth = 0;
+    previewpaper();
+    paperCalls.clear();
+    pass();
+    EXPECT_EQ(pf.prncurvewidth, 1);
+    EXPECT_TRUE(colours(paperCalls).count(colourof(1)));
+}
+
 TEST_F(Courbes, FilteredCurvesAreLeftOutAndKeepTheirColours)
 {
     load(3, lines(3));

@@ -196,6 +196,9 @@ TEST_F(Frame, AnXRibbonRedrawsTheFirstAxisAndPrintsTheOriginLabelAgain)
     ASSERT_GE(windowCalls.size(), 2u);
     const auto drawn = only(windowCalls, [](const QString &call) { return call.startsWith(u"Line"); });
     EXPECT_EQ(drawn.back(), QStringLiteral("Line 20,10,20,100,0")) << "the first axis on top";
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[drawn.size() - 2], QStringLiteral("Line 20,100,150,100,0"))
+        << "the x axis back over its own ribbon";
     EXPECT_EQ(windowCalls.back(), QStringLiteral("Print 00"));
     EXPECT_EQ(endingwith(windowCalls, ",65535"), 2 + 7) << "x ribbons fill from 2";
 }

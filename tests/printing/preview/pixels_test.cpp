@@ -7,6 +7,7 @@
 #include "messages/msgtext.h"
 #include "options/plotoptions.h"
 #include "platform/companion/bmc.h"
+#include "platform/files/paths.h"
 #include "plot/content/state.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
@@ -15,6 +16,7 @@
 #include "shell/shellcmds.h"
 #include "surfaces/registry.h"
 
+#include <QFile>
 #include <QImage>
 
 namespace printtest {
@@ -94,6 +96,26 @@ TEST_F(Pixels, ABackgroundPictureIsStretchedOntoThePreview)
     copy([] {});
     EXPECT_EQ(gdi::imageOf(first), nullptr);
     EXPECT_NE(gdi::imageOf(pc.picdc), nullptr);
+}
+
+// A Julia/Mandelbrot model picture of the companion's engine: the end of
+// the plot command deleted the bitmap converted from it, which the preview
+// makes again from the model, shows, and drops again.
+TEST_F(Pixels, AModelBitmapDeletedAtThePlotsEndIsMadeAgainForThePreview)
+{
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString model = path(QStringLiteral("mdl0.bmc"));
+    ASSERT_TRUE(companion::writeBmcFile(model, red));
+    const QString bitmap = path(QStringLiteral("mdl0.bmp"));
+    ASSERT_FALSE(QFile::exists(files::mapPath(bitmap)));
+    pc.winmodelpic[plot::curves::cv.curgraph] = model;
+    shell::cmds.backpicfile = bitmap;
+    dataset::ds.modelplot = QStringLiteral("O");
+    copy([] { EXPECT_EQ(picture().Point(50, 50), Red); });
+    EXPECT_EQ(boxtexts().size(), 0) << "no \"File not found\"";
+    EXPECT_FALSE(QFile::exists(files::mapPath(bitmap)));
+    EXPECT_TRUE(QFile::exists(files::mapPath(model)));
 }
 
 TEST_F(Pixels, AnUnreadablePictureIsReported)

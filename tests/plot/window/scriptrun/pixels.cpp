@@ -1,7 +1,8 @@
 // Checks a saved picture of a plot: the frame is the box of the pixels of
 // its background colour, and every curve colour must be found on
 // enough pixels strictly inside it (a legend drawn beside the frame does not
-// count). Colours are given as RRGGBB.
+// count). Colours are given as RRGGBB; a FRAME of "whole" takes the whole
+// picture, for an image that covers its frame.
 //
 //   plotrun_pixels PICTURE FRAME COLOUR...   exit 0 when every colour is there
 //   plotrun_pixels PICTURE drawn             exit 0 when the picture shows a
@@ -103,7 +104,9 @@ int main(int argc, char **argv)
     }
     if (argc == 3 && std::strcmp(argv[2], "drawn") == 0)
         return drawn(image) ? 0 : 1;
-    const QRect frame = frameOf(image, colourOf(argv[2]));
+    const QRect frame = QLatin1String(argv[2]) == QLatin1String("whole")
+                            ? image.rect().adjusted(-1, -1, 1, 1)
+                            : frameOf(image, colourOf(argv[2]));
     if (frame.width() < 3 || frame.height() < 3) {
         std::fprintf(stderr, "no frame of colour %s\n", argv[2]);
         return 1;

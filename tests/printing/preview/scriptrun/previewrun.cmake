@@ -7,10 +7,11 @@
 #   RUN=plain    a plain plot (white paper);
 #   RUN=surface  a surface plot, whose viewer waits modeless: after the print
 #                the viewer is still there and its picture still shows both
-#                curves (on the paper colour of a surface plot).
+#                curves (on the paper colour of a surface plot); the printed
+#                page shows both curves' filled areas inside its frame.
 #
-#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
-#         -DRUN=<run> -DWORK=<empty folder> -P previewrun.cmake
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DFILLS=<fill checker>
+#         -DDEMO=<demo .xy> -DRUN=<run> -DWORK=<empty folder> -P previewrun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 
 quorel_work(COPY ${DEMO})
@@ -71,4 +72,8 @@ execute_process(COMMAND pdftoppm -r 72 -aa no -aaVector no -singlefile -png ${pr
 if(NOT rendered EQUAL 0)
   message(FATAL_ERROR "pdftoppm cannot render the printed page")
 endif()
-expect_colours("the printed page" ${WORK}/page.png ffffff 00ffff 000080)
+if(RUN STREQUAL "surface")
+  expect_fills("the printed page" ${WORK}/page.png 00ffff 000080)
+else()
+  expect_colours("the printed page" ${WORK}/page.png ffffff 00ffff 000080)
+endif()

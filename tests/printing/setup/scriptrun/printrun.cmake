@@ -4,19 +4,26 @@
 #                the colour question answered, the print dialog with print to
 #                file and a path: the file is a valid PDF whose page shows
 #                the two curves' colours;
+#   RUN=tofile_surface  the same with a surface plot: the page shows the two
+#                curves' filled areas inside its plot frame, across it;
 #   RUN=test     the printer test of the menu, the dialog answered with
 #                landscape, then the screen's capabilities of the display
 #                modes menu: the boxes' texts are saved and compared;
 #   RUN=test_fr  the printer test again with the program in French: the
 #                box's text as shown.
 #
-#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<demo .xy>
-#         -DRUN=<run> -DWORK=<empty folder> -P printrun.cmake
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DFILLS=<fill checker>
+#         -DDEMO=<demo .xy> -DRUN=<run> -DWORK=<empty folder> -P printrun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 
 quorel_work()
 
-if(RUN STREQUAL "tofile")
+if(RUN STREQUAL "tofile" OR RUN STREQUAL "tofile_surface")
+  if(RUN STREQUAL "tofile_surface")
+    set(plottype "click Feuille7.Option6\n")
+  else()
+    set(plottype "")
+  endif()
   get_filename_component(name ${DEMO} NAME)
   set(data ${WORK}/${name})
   configure_file(${DEMO} ${data} COPYONLY)
@@ -39,7 +46,7 @@ click Feuille3.Commande1
 box yes
 dialog 0
 box ok
-click Feuille7.check5
+${plottype}click Feuille7.check5
 click Feuille7.Commande1
 box yes
 dialog tofile
@@ -71,8 +78,12 @@ click Feuille2.mnuquit1
   if(NOT rendered EQUAL 0)
     message(FATAL_ERROR "pdftoppm cannot render the print file")
   endif()
-  # The paper is white; the sine in cyan, the cosine in navy.
-  expect_colours("the printed page" ${WORK}/page.png ffffff 00ffff 000080)
+  if(RUN STREQUAL "tofile_surface")
+    expect_fills("the printed page" ${WORK}/page.png 00ffff 000080)
+  else()
+    # The paper is white; the sine in cyan, the cosine in navy.
+    expect_colours("the printed page" ${WORK}/page.png ffffff 00ffff 000080)
+  endif()
 elseif(RUN STREQUAL "test")
   file(WRITE ${WORK}/script.txt "box ok
 wait Feuille2

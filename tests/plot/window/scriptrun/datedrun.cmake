@@ -1,0 +1,109 @@
+# The dated demonstration set as a first user plots it, in English (LANG=A)
+# or in French (LANG=F): opened from the menu with no question about its
+# name, its presentation clicked away, the file read again, a plain plot,
+# the options as they stand, then no weighted display. The set stores its x
+# shift, so its twelve months spread over the plot: the month names of the
+# graduations stand left to right across the frame on one row, the x range
+# of the information line runs from the first day (0) to the last (334),
+# and the curve is drawn inside the frame.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DDEMO=<dated .xy>
+#         -DLANG=<A or F> -DWORK=<empty folder> -P datedrun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
+
+if(LANG STREQUAL "F")
+  # The language command (its English item while the menus are English),
+  # then the French items; "l" (lire) reads a file in French.
+  set(read l)
+  set(language "click Feuille2.mnulang1
+input F
+wait Feuille2
+")
+  set(open mnuopen1)
+  set(plot mnuquore1)
+  set(quit mnuquit)
+  set(months jan fév avr mai jul aoû oct nov)
+else()
+  set(read r)
+  set(language "")
+  set(open mnuopen)
+  set(plot mnuquore)
+  set(quit mnuquit1)
+  set(months jan feb apr may jul aug oct nov)
+endif()
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+${language}click Feuille2.${open}
+dialog ${data}
+click Feuille2.${plot}
+wait Feuille1
+click Feuille1.Image1
+# the file option: read a file, the one already open
+type Feuille3.Texte2 ${read}
+click Feuille3.Commande1
+box yes
+# the variation offer: a plain plot
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+textat Feuille1(1).Image1 ${WORK}/places.txt
+mouse Feuille1(1).Image1 down 6000 6000
+mouse Feuille1(1).Image1 up 6000 6000
+# message 271, then the weighted passes: none, confirmed
+box ok
+click pboxp.Option3
+click pboxp.commande1
+box yes
+# the end-of-plot question: an empty answer ends the plot
+click Feuille3.Commande1
+click Feuille2.${quit}
+")
+
+quorel_run(${WORK}/script.txt)
+
+file(STRINGS ${WORK}/places.txt places ENCODING UTF-8)
+set(xs)
+set(row "")
+foreach(month ${months})
+  set(found "")
+  foreach(place ${places})
+    if(place MATCHES "^([-0-9.]+) ([-0-9.]+) +${month} *$")
+      set(found ${CMAKE_MATCH_1})
+      if(row STREQUAL "")
+        set(row ${CMAKE_MATCH_2})
+      elseif(NOT row STREQUAL CMAKE_MATCH_2)
+        message(FATAL_ERROR "${month} is printed at y ${CMAKE_MATCH_2}, not on the row ${row} of the others")
+      endif()
+    endif()
+  endforeach()
+  if(found STREQUAL "")
+    string(REPLACE ";" "\n" shown "${places}")
+    message(FATAL_ERROR "the plot lacks the month ${month}:\n${shown}")
+  endif()
+  list(APPEND xs ${found})
+endforeach()
+set(previous -1)
+foreach(x ${xs})
+  if(NOT x GREATER previous)
+    message(FATAL_ERROR "the month names are not left to right: ${xs}")
+  endif()
+  set(previous ${x})
+endforeach()
+# Spread over the width of the picture (800 of the scale), not crowded at
+# one edge.
+list(GET xs 0 first)
+list(GET xs -1 last)
+if(first GREATER 100 OR last LESS 600)
+  message(FATAL_ERROR "the month names span ${first} to ${last} only")
+endif()
+
+expect_texts("the plot" ${WORK}/places.txt "Monthly mean temperature 2023" "x1,2=.00,334.00")
+expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff)
+expect_no_members(monthly_temperature)

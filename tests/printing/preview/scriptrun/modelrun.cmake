@@ -1,0 +1,63 @@
+# The print preview of a Julia/Mandelbrot model picture made by the default
+# (companion) engine, through the program: "suites complex ju" with the view
+# dialog as it stands, the image plotted from memory and the plot ended,
+# then the preview of the menu and its print button. The end of the plot
+# command deleted the bitmap made from the model picture; the preview makes
+# it again: the viewer's picture and the printed page show the image (its
+# blue field with the black set inside it), and no bitmap is left behind.
+#
+#   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P modelrun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work()
+set(models ${WORK}/drives/c/temp/z312)
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnusuitcomp2
+click fboxf.commande1
+wait Feuille2
+click Feuille2.mnuquore
+wait Feuille1
+click Feuille1.Image1
+# the file option: the image in memory; the options dialog as it stands
+type Feuille3.Texte2 m
+click Feuille3.Commande1
+click Feuille7.Commande1
+wait Feuille1(1)
+# a click: message 271, and an empty end-of-plot answer ends the plot
+mouse Feuille1(1).Image1 down 6000 6000
+mouse Feuille1(1).Image1 up 6000 6000
+box ok
+click Feuille3.Commande1
+wait Feuille2
+click Feuille2.mnuaperçu1
+dialog orientation=landscape
+wait Feuille5
+snap Feuille5.Image1 ${WORK}/preview.png
+click Feuille5.commande2
+wait Feuille5
+click Feuille5.commande1
+wait Feuille2
+click Feuille2.mnuquit1
+")
+quorel_run(${WORK}/script.txt TIMEOUT 90)
+
+# The set in black inside the blue field of the companion's colours.
+expect_colours("the preview" ${WORK}/preview.png whole 0e42fd 000000)
+set(printed ${WORK}/home/Documents/quorel.pdf)
+if(NOT EXISTS ${printed})
+  message(FATAL_ERROR "the print button printed nothing")
+endif()
+execute_process(COMMAND pdftoppm -r 72 -aa no -aaVector no -singlefile -png ${printed} ${WORK}/page
+  RESULT_VARIABLE rendered)
+if(NOT rendered EQUAL 0)
+  message(FATAL_ERROR "pdftoppm cannot render the printed page")
+endif()
+expect_colours("the printed page" ${WORK}/page.png whole 0f42fd 000000)
+foreach(left mdl0.bmp mdl0.bmpr)
+  if(EXISTS ${models}/${left})
+    message(FATAL_ERROR "the bitmap ${left} made for the preview is left behind")
+  endif()
+endforeach()
