@@ -221,10 +221,10 @@ void wireoptions()
     messages::links.inifdim = [](int n) { options::inifdim(n); };
     messages::links.colorform = [](ui::Form &form) { options::colorform(form); };
     messages::links.f3v2 = [](int slot) -> std::int16_t & { return options::lay.f3v2[slot]; };
-    messages::links.scrwidth = [] { return int(options::lay.scrwidth); };
-    messages::links.scrheight = [] { return int(options::lay.scrheight); };
+    messages::links.scrwidth = [] { return int(shell::shell.scrwidth); };
+    messages::links.scrheight = [] { return int(shell::shell.scrheight); };
     messages::links.getformsize = [](int n, const ui::Form &form) { options::getformsize(n, form); };
-    surfaces::links.scrwidth = [] { return int(options::lay.scrwidth); };
+    surfaces::links.scrwidth = [] { return int(shell::shell.scrwidth); };
     shell::links.inifdim = [](int n) { options::startupinifdim(n); };
     shell::links.fitform = [](ui::Form &form, int mode) { options::fitform(form, mode); };
     shell::links.tagform = [](ui::Form &form, int n) { options::tagform(form, n); };
@@ -383,7 +383,6 @@ void wireoptionsdialog()
     dataset::links.currenttuning = [] { return currenttuning(); };
     shell::setcommand(QStringLiteral("reglage"), [] { showsettings(); });
     shell::setcommand(QStringLiteral("resolution"), [] { showresolution(); });
-    shell::links.screenmeasured = [] { options::setscreensize(shell::shell.scrwidth, shell::shell.scrheight); };
 }
 
 // PDF writer: the platform's windows, which the printing library does not

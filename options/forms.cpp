@@ -70,8 +70,8 @@ void inifdim(int n)
     lay.fdimy[n][0] = size.height;
     // Single-precision ratios, the fraction dropped: at 1280 x 1024 the
     // heights come out as exact thirds, which a double ratio would miss.
-    const float rx = float(lay.scrwidth) / 1024.0f;
-    const float ry = float(lay.scrheight) / 768.0f;
+    const float rx = float(shell::shell.scrwidth) / 1024.0f;
+    const float ry = float(shell::shell.scrheight) / 768.0f;
     lay.fdimx[n][1] = std::floor(size.width * rx);
     lay.fdimy[n][1] = std::floor(size.height * ry);
 }
@@ -143,17 +143,12 @@ void setscreensize(std::int16_t width, std::int16_t height)
 {
     shell::shell.scrwidth = width;
     shell::shell.scrheight = height;
-    lay.scrwidth = width;
-    lay.scrheight = height;
 }
 
 void startupinifdim(int n)
 {
-    if (n == 0) {
+    if (n == 0)
         shell::getscreenmetrics();
-        lay.scrwidth = shell::shell.scrwidth;
-        lay.scrheight = shell::shell.scrheight;
-    }
     inifdim(n);
 }
 

@@ -93,7 +93,7 @@ void setformsize(ui::Form &form, double width, double height)
 // The text factor: small screens get 1.2 so that texts stay readable.
 float textfactor()
 {
-    return lay.scrwidth < 800 || lay.scrheight < 600 ? 1.2f : 1.0f;
+    return shell::shell.scrwidth < 800 || shell::shell.scrheight < 600 ? 1.2f : 1.0f;
 }
 
 // The damping of a repaint layout: a form made larger scales its controls a
@@ -127,8 +127,8 @@ Factors repaintfactors(ui::Form &form, int n)
 // the real screen.
 void scaleform(ui::Form &form, int n, float f)
 {
-    const float width = float(form.Width()) * float(lay.scrwidth) * f / 1024.0f;
-    const float height = float(form.Height()) * float(lay.scrheight) * f / 768.0f;
+    const float width = float(form.Width()) * float(shell::shell.scrwidth) * f / 1024.0f;
+    const float height = float(form.Height()) * float(shell::shell.scrheight) * f / 768.0f;
     setformsize(form, width, height);
     form.setLeft(runtime::CLng((ui::Screen::Width() - width) / 2));
     form.setTop(runtime::CLng((ui::Screen::Height() - height) / 2));
@@ -137,8 +137,8 @@ void scaleform(ui::Form &form, int n, float f)
 
 void scalecontrols(ui::Form &form, int mode, float f, Factors repaint)
 {
-    const float wf = f * float(lay.scrwidth) / 1024.0f;
-    const float hf = f * float(lay.scrheight) / 768.0f;
+    const float wf = f * float(shell::shell.scrwidth) / 1024.0f;
+    const float hf = f * float(shell::shell.scrheight) / 768.0f;
     const QString word = QStringLiteral("fitform");
     for (ui::Control *control : form.Controls()) {
         if (hasnosize(*control))

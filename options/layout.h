@@ -41,11 +41,6 @@ struct LayoutState {
     runtime::Array<std::int16_t, 0, 1> f3v2;
     // 0 a layout is due at the next repaint, 1 a repaint layout runs, 2 done.
     std::int16_t layoutstate = 0;
-    // The screen size in pixels that forms are laid out for: the measured
-    // size is to be copied here at start, and the resolution dialog may
-    // replace it.
-    std::int16_t scrwidth = 1024;
-    std::int16_t scrheight = 768;
     // Design geometry by form number and control index, kept for the run.
     runtime::Array<runtime::Array<float, 0, LastControl>, 0, LastForm> ctlwidths, ctlheights,
         ctllefts, ctltops;

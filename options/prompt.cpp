@@ -2,6 +2,7 @@
 // in the layout (f3ctltab row 1) are scaled to the working screen, then the
 // window is sized to hold them.
 #include "options/layout.h"
+#include "shell/state.h"
 
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
@@ -127,9 +128,9 @@ void f3visible(int code, bool visible)
 
 void fitf3(ui::Form &form)
 {
-    const float f = lay.scrwidth < 800 || lay.scrheight < 600 ? 1.2f : 1.0f;
-    const float wf = float(lay.scrwidth) * f / 1024.0f;
-    const float hf = float(lay.scrheight) * f / 768.0f;
+    const float f = shell::shell.scrwidth < 800 || shell::shell.scrheight < 600 ? 1.2f : 1.0f;
+    const float wf = float(shell::shell.scrwidth) * f / 1024.0f;
+    const float hf = float(shell::shell.scrheight) * f / 768.0f;
     const QString word = QStringLiteral("fitf3");
 
     // The caption and border height, read from the form itself; growing the

@@ -483,10 +483,7 @@ void Feuille2::initf2()
     if (forms.formstate[2][0] == QLatin1String("loaded"))
         return;
     messages::ErrorScope scope(messages::HandlerForm::Continue);
-    scope.step([] {
-        getscreenmetrics();
-        links.screenmeasured();
-    });
+    scope.step([] { getscreenmetrics(); });
     scope.step([] {
         links.inifdim(2);
     });

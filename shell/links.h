@@ -118,12 +118,6 @@ struct ShellLinks {
     std::function<ui::CommonDialog *()> prndlg = []() -> ui::CommonDialog * { return nullptr; };
     std::function<void()> setupprint = [] {};
     std::function<void()> loadstattables = [] {};
-
-    // --- options dialog, settings and toolbar -----------------------------------------
-    // The screen just measured by the main window's load, given to every
-    // copy of the screen size that layouts and plots read; without the
-    // layout engine only the shell's own copy exists.
-    std::function<void()> screenmeasured = [] {};
 };
 
 inline ShellLinks links;

@@ -345,7 +345,7 @@ void Feuille7::initoptions()
         return;
     // The layout scales the controls, not their texts: the font follows the
     // screen width so that the captions still fit on a small screen.
-    const double fontsize = std::max(6.0, 8.0 * lay.scrwidth / 1024.0);
+    const double fontsize = std::max(6.0, 8.0 * shell::shell.scrwidth / 1024.0);
     setFontSize(fontsize);
     for (ui::Control *control : Controls())
         control->setFontSize(fontsize);

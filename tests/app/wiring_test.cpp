@@ -183,7 +183,7 @@ std::vector<LinksTable> everylinks()
         HOOK(shell::links, f8disablero),
         HOOK(shell::links, timer1), HOOK(shell::links, importmode), HOOK(shell::links, saveimport_ado),
         HOOK(shell::links, resetimport), HOOK(shell::links, prndlg), HOOK(shell::links, setupprint),
-        HOOK(shell::links, loadstattables), HOOK(shell::links, screenmeasured)),
+        HOOK(shell::links, loadstattables)),
     LINKS(stats::regression::links,
         HOOK(stats::regression::links, fracx1), HOOK(stats::regression::links, fracx2),
         HOOK(stats::regression::links, fracy1), HOOK(stats::regression::links, fracy2),

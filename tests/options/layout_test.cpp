@@ -22,8 +22,8 @@ using options::lay;
 // The working screen is the real one, in pixels.
 void useRealScreen()
 {
-    lay.scrwidth = std::int16_t(std::lround(ui::Screen::Width() / ui::Screen::TwipsPerPixelX()));
-    lay.scrheight = std::int16_t(std::lround(ui::Screen::Height() / ui::Screen::TwipsPerPixelY()));
+    shell::shell.scrwidth = std::int16_t(std::lround(ui::Screen::Width() / ui::Screen::TwipsPerPixelX()));
+    shell::shell.scrheight = std::int16_t(std::lround(ui::Screen::Height() / ui::Screen::TwipsPerPixelY()));
 }
 
 void resetLayout()
@@ -79,7 +79,7 @@ constexpr ScreenCase screenCases[] = {
 const ScreenCase *caseOfScreen()
 {
     for (const ScreenCase &row : screenCases) {
-        if (row.width == lay.scrwidth && row.height == lay.scrheight)
+        if (row.width == shell::shell.scrwidth && row.height == shell::shell.scrheight)
             return &row;
     }
     return nullptr;
@@ -90,10 +90,10 @@ class ScreenLayout : public FormLayout {};
 TEST_F(ScreenLayout, InitialLayoutScalesTheReferenceToTheScreen)
 {
     const ScreenCase *row = caseOfScreen();
-    ASSERT_NE(row, nullptr) << "no expected geometry for " << lay.scrwidth << "x" << lay.scrheight;
+    ASSERT_NE(row, nullptr) << "no expected geometry for " << shell::shell.scrwidth << "x" << shell::shell.scrheight;
     const QByteArray asked = qgetenv("QUOREL_TEST_SCREEN");
     if (!asked.isEmpty()) {
-        ASSERT_EQ(QStringLiteral("%1x%2").arg(lay.scrwidth).arg(lay.scrheight),
+        ASSERT_EQ(QStringLiteral("%1x%2").arg(shell::shell.scrwidth).arg(shell::shell.scrheight),
                   QString::fromLatin1(asked));
     }
     SCOPED_TRACE(QStringLiteral("%1x%2").arg(row->width).arg(row->height).toStdString());
@@ -220,8 +220,8 @@ TEST_F(FormLayout, RepaintLayoutScalesByTheNewSizeDamped)
     for (const RepaintCase &row : cases) {
         SCOPED_TRACE(row.name);
         resetLayout();
-        lay.scrwidth = 1024;
-        lay.scrheight = 768;
+        shell::shell.scrwidth = 1024;
+        shell::shell.scrheight = 768;
         PlainForm form;
         options::inifdim(7);
         options::fitform(form, 0);
@@ -320,8 +320,8 @@ TEST_F(FormLayout, ReferenceSizesScaleDownToTheTwip)
     for (const Row &row : rows) {
         SCOPED_TRACE(QStringLiteral("form %1 at %2x%3").arg(row.n).arg(row.width).arg(row.height)
                          .toStdString());
-        lay.scrwidth = std::int16_t(row.width);
-        lay.scrheight = std::int16_t(row.height);
+        shell::shell.scrwidth = std::int16_t(row.width);
+        shell::shell.scrheight = std::int16_t(row.height);
         options::inifdim(row.n);
         EXPECT_EQ(lay.fdimx[row.n][0], row.w0);
         EXPECT_EQ(lay.fdimy[row.n][0], row.h0);
@@ -332,8 +332,8 @@ TEST_F(FormLayout, ReferenceSizesScaleDownToTheTwip)
 
 TEST_F(FormLayout, PromptWindowSizeVariant)
 {
-    lay.scrwidth = 1024;
-    lay.scrheight = 768;
+    shell::shell.scrwidth = 1024;
+    shell::shell.scrheight = 768;
     lay.f3v2[0] = 1;
     options::inifdim(3);
     EXPECT_EQ(lay.fdimx[3][0], 10470);
@@ -431,14 +431,14 @@ TEST(StartupSizing, FormZeroTakesTheMeasuredScreenOthersKeepTheLayoutsSize)
     shell::shell = {};
     options::startupinifdim(0);
     EXPECT_GT(shell::shell.scrwidth, 0);
-    EXPECT_EQ(lay.scrwidth, shell::shell.scrwidth);
-    EXPECT_EQ(lay.scrheight, shell::shell.scrheight);
+    EXPECT_EQ(shell::shell.scrwidth, shell::shell.scrwidth);
+    EXPECT_EQ(shell::shell.scrheight, shell::shell.scrheight);
 
-    lay.scrwidth = 640;
-    lay.scrheight = 480;
+    shell::shell.scrwidth = 640;
+    shell::shell.scrheight = 480;
     options::startupinifdim(2);
-    EXPECT_EQ(lay.scrwidth, 640);
-    EXPECT_EQ(lay.scrheight, 480);
+    EXPECT_EQ(shell::shell.scrwidth, 640);
+    EXPECT_EQ(shell::shell.scrheight, 480);
     resetLayout();
     shell::shell = {};
 }

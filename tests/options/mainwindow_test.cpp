@@ -1,6 +1,7 @@
 // The main window laid out on the screen of the run: its saved picture shows
 // the whole menu bar and toolbar inside the window.
 #include "options/layout.h"
+#include "shell/state.h"
 
 #include "shell/feuille2.h"
 #include "shell/links.h"
@@ -28,8 +29,8 @@ struct MainWindowLayout : ::testing::Test {
     {
         lay = {};
         shell::forms = {};
-        lay.scrwidth = std::int16_t(std::lround(ui::Screen::Width() / ui::Screen::TwipsPerPixelX()));
-        lay.scrheight = std::int16_t(std::lround(ui::Screen::Height() / ui::Screen::TwipsPerPixelY()));
+        shell::shell.scrwidth = std::int16_t(std::lround(ui::Screen::Width() / ui::Screen::TwipsPerPixelX()));
+        shell::shell.scrheight = std::int16_t(std::lround(ui::Screen::Height() / ui::Screen::TwipsPerPixelY()));
         shell::links.inifdim = [](int n) { options::inifdim(n); };
         shell::links.fitform = [](ui::Form &form, int mode) { options::fitform(form, mode); };
         shell::links.tagform = [](ui::Form &form, int n) { options::tagform(form, n); };
@@ -55,7 +56,7 @@ int menusRight(QMenuBar &bar)
 
 TEST_F(MainWindowLayout, WholeMenuBarAndToolbarInsideTheWindow)
 {
-    const QString screen = QStringLiteral("%1x%2").arg(lay.scrwidth).arg(lay.scrheight);
+    const QString screen = QStringLiteral("%1x%2").arg(shell::shell.scrwidth).arg(shell::shell.scrheight);
     SCOPED_TRACE(screen.toStdString());
     shell::Feuille2 &window = shell::mainwindow();
     window.Load();
@@ -89,15 +90,13 @@ TEST_F(MainWindowLayout, WholeMenuBarAndToolbarInsideTheWindow)
 // 1280 x 1024; its picture spans it under the toolbar.
 TEST_F(MainWindowLayout, PictureFollowsTheScreensWidth)
 {
-    SCOPED_TRACE(QStringLiteral("%1x%2").arg(lay.scrwidth).arg(lay.scrheight).toStdString());
-    shell::links.majtoolbar = [](const QString &word) { shell::majtoolbar(word); };
-    shell::links.fitf2image = [](const QString &word) { shell::fitf2image(word); };
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(shell::shell.scrwidth).arg(shell::shell.scrheight).toStdString());
     shell::Feuille2 &window = shell::mainwindow();
     window.Load();
     window.Show(ui::vbModeless);
     QApplication::processEvents();
 
-    const double expected = 750.0 * lay.scrwidth / 1024;
+    const double expected = 750.0 * shell::shell.scrwidth / 1024;
     EXPECT_NEAR(window.width(), expected, 1);
     ASSERT_NE(window.Image1.widget(), nullptr);
     EXPECT_NEAR(window.Image1.widget()->width(), expected, 1);

@@ -1,6 +1,7 @@
 // The prompt window's layout: a form with the prompt window's controls, some
 // hidden by its code and so out of the layout.
 #include "options/layout.h"
+#include "shell/state.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -93,8 +94,8 @@ TEST_F(PromptLayout, WindowTakesTheSizeOfItsLaidOutControls)
     for (const PromptCase &row : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(row.width).arg(row.height).toStdString());
         lay = {};
-        lay.scrwidth = std::int16_t(row.width);
-        lay.scrheight = std::int16_t(row.height);
+        shell::shell.scrwidth = std::int16_t(row.width);
+        shell::shell.scrheight = std::int16_t(row.height);
         PromptForm form;
         options::mapf3ctls(form);
         form.hideExtras();
@@ -135,8 +136,8 @@ TEST_F(PromptLayout, ShownAgainAControlCountsAgain)
 // "Invalid property value"; it keeps the height of its controls.
 TEST_F(PromptLayout, RepeatedLayoutsOfAWindowTallerInsideThanItsHeightKeepItsControls)
 {
-    lay.scrwidth = 1024;
-    lay.scrheight = 768;
+    shell::shell.scrwidth = 1024;
+    shell::shell.scrheight = 768;
     PromptForm form;
     options::mapf3ctls(form);
     form.hideExtras();

@@ -3,6 +3,7 @@
 // the tuning pass, the stored tunings of a data set and the shift added to
 // the label margins; close and cancel.
 #include "plot/frame/state.h"
+#include "shell/state.h"
 #include "dialogfixture.h"
 
 #include "messages/result.h"
@@ -242,7 +243,7 @@ TEST_F(ButtonsTest, ScreenWidthAnswers)
         shift("1");
         ok(row.answers);
         EXPECT_EQ(shell::shell.scrwidth, row.scrwidth);
-        EXPECT_EQ(options::lay.scrwidth, row.scrwidth) << "every copy of the width";
+        EXPECT_EQ(shell::shell.scrwidth, row.scrwidth) << "every copy of the width";
         EXPECT_EQ(messages::cancelled(), row.cancelled);
         EXPECT_EQ(f().Visible(), row.shown);
         endrow();

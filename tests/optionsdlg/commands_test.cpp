@@ -2,6 +2,7 @@
 // the drawing layer, shown modally and answered by script, and unloaded at
 // the end.
 #include "dialogfixture.h"
+#include "shell/state.h"
 
 #include "options/dialog/state.h"
 
@@ -102,14 +103,14 @@ TEST_F(CommandsTest, ResolutionShowsTheMeasuredResolution)
     options::setscreensize(1024, 768);
     // The layout's copy is stale: selecting Option3 at the load gives it
     // 1024 x 768 again.
-    options::lay.scrwidth = 0;
+    shell::shell.scrwidth = 0;
     shell::shell.cmdword = QStringLiteral("resolution");
     run(options::dialog::showresolution,
         {QStringLiteral("box ok"), QStringLiteral("click Feuille7.Commande1"), QStringLiteral("box ok")});
     ASSERT_EQ(boxes().size(), 2);
     EXPECT_TRUE(boxes()[0].startsWith(QStringLiteral("le programme s'adapte automatiquement")));
     EXPECT_EQ(boxes()[1], messages::msgtext(406));
-    EXPECT_EQ(options::lay.scrwidth, 1024);
+    EXPECT_EQ(shell::shell.scrwidth, 1024);
     EXPECT_EQ(shell::shell.scrwidth, 1024) << "the measured width is kept";
     EXPECT_TRUE(shell::shell.cmdword.isEmpty());
     EXPECT_EQ(shell::shell.modword, QStringLiteral("presolution"));
