@@ -9,6 +9,9 @@
 #                                 then run every test with leak detection on
 #   bash scripts/build.sh stress  build, then run every script run of the
 #                                 program 3 times on a loaded machine
+#   bash scripts/build.sh plotbench  build, then time the program opening and
+#                                 plotting 1,000,000 and 10,000,000 points
+#                                 against gnuplot (bench/plotbench.sh)
 # Missing Debian packages are installed with apt-get; rebuilds are incremental.
 set -euo pipefail
 
@@ -39,6 +42,10 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ]; then
     packages+=(libboost-dev)
     # strace: the test that the whole-file rewrite syncs before and after its rename.
     packages+=(strace)
+fi
+# The plot benchmark compares with gnuplot's png terminal.
+if [ "$mode" = plotbench ]; then
+    packages+=(gnuplot-nox)
 fi
 
 install_missing() {
@@ -146,9 +153,10 @@ case "$mode" in
         done
         ;;
     stress) run_stress ;;
+    plotbench) bash "$here/bench/plotbench.sh" "$build" "${@:2}" ;;
     build) ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|stress|build" >&2
+        echo "usage: $0 run|test|sanitize|bench|stress|plotbench|build" >&2
         exit 2
         ;;
 esac
