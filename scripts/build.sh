@@ -43,9 +43,10 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ]; then
     # strace: the test that the whole-file rewrite syncs before and after its rename.
     packages+=(strace)
 fi
-# The plot benchmark compares with gnuplot's png terminal.
+# The plot benchmark compares with gnuplot's png terminal and measures with
+# GNU time.
 if [ "$mode" = plotbench ]; then
-    packages+=(gnuplot-nox)
+    packages+=(gnuplot-nox time)
 fi
 
 install_missing() {
