@@ -5,6 +5,7 @@
 // abandon: the cancel flag is set and the next ifprgri returns at once.
 // feuille11 is the borderless "plot in progress" window.
 #include "messages/msgstate.h"
+#include "platform/runtime/events.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -22,28 +23,67 @@ void ifprgri(std::int32_t total, std::int32_t point, std::int32_t callno, std::i
 // When a long pass shows its progress line. The line lets events run and
 // repaints, which costs far more than a point: a pass shows it at its first
 // point, then a few times a second, reading the clock every 1024 points.
+// Between two lines the pacer lets the events run itself every 40 ms, so
+// that the windows stay responsive and the line's End button is heard
+// however long the pass.
 class ProgressPacer {
 public:
+    static constexpr qint64 LineMillis = 200;
+    static constexpr qint64 EventMillis = 40;
+    enum class Turn { None, Events, Line };
+
     ProgressPacer() { restart(); }
     // A new pass: its next first point shows the line.
     void restart()
     {
         clock_.start();
-        shown_ = -Millis;
+        shown_ = -LineMillis;
+        served_ = 0;
     }
-    // k counts from 1.
+    // k counts from 1. True when the line is due; the events are let run
+    // meanwhile when their turn comes.
     bool due(std::int64_t k)
     {
-        if ((k & 1023) != 1 || clock_.elapsed() - shown_ < Millis)
+        if ((k & 1023) != 1)
             return false;
-        shown_ = clock_.elapsed();
+        const Turn turn = turnat(k, clock_.elapsed());
+        if (turn == Turn::Events)
+            runtime::DoEvents();
+        return turn == Turn::Line;
+    }
+    // The same for a pass with no progress line: only the events' turns.
+    // True when the events ran, after which the caller tests the cancel flag.
+    bool serve(std::int64_t k)
+    {
+        if ((k & 1023) != 1)
+            return false;
+        const qint64 now = clock_.elapsed();
+        if (now - served_ < EventMillis)
+            return false;
+        served_ = now;
+        runtime::DoEvents();
         return true;
+    }
+    // What point k asks for at elapsedMs milliseconds into the pass.
+    Turn turnat(std::int64_t k, qint64 elapsedMs)
+    {
+        if ((k & 1023) != 1)
+            return Turn::None;
+        if (elapsedMs - shown_ >= LineMillis) {
+            shown_ = served_ = elapsedMs;
+            return Turn::Line;
+        }
+        if (elapsedMs - served_ >= EventMillis) {
+            served_ = elapsedMs;
+            return Turn::Events;
+        }
+        return Turn::None;
     }
 
 private:
-    static constexpr qint64 Millis = 200;
     QElapsedTimer clock_;
     qint64 shown_ = 0;
+    qint64 served_ = 0;
 };
 
 // The display steps: the slow machine's one text per curve, the normal

@@ -16,6 +16,9 @@
 #                                 and put their pictures, screen and paper,
 #                                 English and French, in build/gallery/ with
 #                                 an index page (index.html)
+#   bash scripts/build.sh plotbench  build, then time the program opening and
+#                                 plotting 1,000,000 and 10,000,000 points
+#                                 against gnuplot (bench/plotbench.sh)
 # Missing Debian packages are installed with apt-get; rebuilds are incremental.
 set -euo pipefail
 
@@ -46,6 +49,11 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$m
     packages+=(libboost-dev)
     # strace: the test that the whole-file rewrite syncs before and after its rename.
     packages+=(strace)
+fi
+# The plot benchmark compares with gnuplot's png terminal and measures with
+# GNU time.
+if [ "$mode" = plotbench ]; then
+    packages+=(gnuplot-nox time)
 fi
 
 install_missing() {
@@ -193,9 +201,10 @@ case "$mode" in
     stress) run_stress ;;
     faultrun) bash "$here/scripts/faultrun.sh" "$build" "${2:-12}" ;;
     gallery) make_gallery ;;
+    plotbench) bash "$here/bench/plotbench.sh" "$build" "${@:2}" ;;
     build) ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|stress|gallery|faultrun|build" >&2
+        echo "usage: $0 run|test|sanitize|bench|stress|gallery|faultrun|plotbench|build" >&2
         exit 2
         ;;
 esac

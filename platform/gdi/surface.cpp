@@ -83,10 +83,20 @@ Surface::~Surface()
 
 void Surface::resize(int widthPx, int heightPx)
 {
+    // The same size again keeps the picture as it is: a new image filled and
+    // painted over with the old one would hold the same pixels. Layouts
+    // resize their pictures to their size many times over.
+    const int dotsX = int(std::lround(dpiX() / 0.0254)), dotsY = int(std::lround(dpiY() / 0.0254));
+    if (!image_.isNull() && image_.width() == widthPx && image_.height() == heightPx
+        && image_.format() == QImage::Format_RGB32 && image_.dotsPerMeterX() == dotsX
+        && image_.dotsPerMeterY() == dotsY) {
+        updateStandardScale();
+        return;
+    }
     QImage grown(std::max(widthPx, 0), std::max(heightPx, 0), QImage::Format_RGB32);
     if (!grown.isNull()) {
-        grown.setDotsPerMeterX(int(std::lround(dpiX() / 0.0254)));
-        grown.setDotsPerMeterY(int(std::lround(dpiY() / 0.0254)));
+        grown.setDotsPerMeterX(dotsX);
+        grown.setDotsPerMeterY(dotsY);
         grown.fill(toQColor(BackColor()));
         if (!image_.isNull()) {
             QPainter painter(&grown);

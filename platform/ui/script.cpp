@@ -43,6 +43,23 @@ namespace {
 // The pause between two actions: enough for the events an action posted.
 constexpr int StepMs = 5;
 
+// QUOREL_SCRIPT_NOPACE=1 takes that pause away for timing runs: the next
+// line runs as soon as the event loop comes back to the driver, and a line
+// that waits for its form or answer looks again every millisecond.
+bool unpaced()
+{
+    static const bool off = qEnvironmentVariableIntValue("QUOREL_SCRIPT_NOPACE") != 0;
+    return off;
+}
+int paceMs()
+{
+    return unpaced() ? 0 : StepMs;
+}
+int retryMs()
+{
+    return unpaced() ? 1 : StepMs;
+}
+
 const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
                             QStringLiteral("type"), QStringLiteral("key"),
                             QStringLiteral("choose"), QStringLiteral("mouse"),
@@ -456,7 +473,7 @@ std::optional<QString> Script::answerFor(const QString &verb, const QString &wha
     actions_.pop_front();
     lastLine_ = head.line;
     headSince_ = now();
-    schedule(StepMs);
+    schedule(paceMs());
     answered_.push_back({caption, text, head.rest});
     return head.rest;
 }
@@ -488,7 +505,7 @@ void Script::step()
             fail(head.line, QStringLiteral("no window took the answer '%1' in time")
                                 .arg(head.source));
         else
-            schedule(StepMs);
+            schedule(retryMs());
         return;
     }
     if (head.verb == QLatin1String("sleep")) {
@@ -504,7 +521,7 @@ void Script::step()
         if (late)
             fail(head.line, QStringLiteral("the program did not go on from its answered window in time"));
         else
-            schedule(StepMs);
+            schedule(retryMs());
         return;
     }
     if (!head.form.isEmpty()) {
@@ -515,7 +532,7 @@ void Script::step()
                                     .arg(describe(head.form, head.formIndex, {}, -1))
                                     .arg(waitLimitMs_ / 1000.0));
             else
-                schedule(StepMs);
+                schedule(retryMs());
             return;
         }
     }
@@ -535,7 +552,7 @@ void Script::perform()
     headSince_ = now();
     lastBusy_.clear();
     execute(head);
-    schedule(StepMs);
+    schedule(paceMs());
 }
 
 // --- the wait for the program to be idle ---------------------------------------
@@ -635,7 +652,7 @@ void Script::awaitIdle(const Action &action)
     if (busy.isEmpty())
         startQuietTurn();
     else
-        schedule(StepMs);
+        schedule(retryMs());
 }
 
 void Script::startQuietTurn()
@@ -675,7 +692,7 @@ void Script::markerArrived(int turn)
         return;
     }
     lastBusy_ = busy;
-    schedule(StepMs);
+    schedule(retryMs());
 }
 
 namespace {

@@ -49,7 +49,7 @@ template <typename T>
 std::vector<T> *roomfor(std::vector<T> &run, std::int32_t n)
 {
     if (run.size() < std::size_t(n) + 1)
-        run.resize(std::size_t(n) + 1, T{});
+        plot::curves::growrun(run, std::size_t(n) + 1);
     return &run;
 }
 

@@ -9,6 +9,7 @@
 #include "plot/content/curvewalk.h"
 
 #include "messages/errors.h"
+#include "messages/progress.h"
 #include "options/plotoptions.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
@@ -392,9 +393,14 @@ void CurveWalk::run()
     // allocates nothing, and is made once.
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     const std::function<void()> body = [this] { step(); };
+    // A long curve lets the events run now and then, so that the window
+    // stays responsive and the progress line's End is heard.
+    messages::ProgressPacer pacer;
     for (i_ = 1; i_ <= n && !ended_; ++i_) {
         scope.step(body);
         if (scope.abandoned())
+            break;
+        if (pacer.serve(i_) && messages::testflag(1) != 0)
             break;
     }
 }

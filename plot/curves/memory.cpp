@@ -172,10 +172,12 @@ void allocsisters(const QString &fileopt)
         for (int c = 1; c <= n; ++c)
             cv.weighttab.hold(c, std::min<std::int64_t>(dataset::ds.weightcount[c], cv.maxweights));
     }
-    for (PointTable *table : {&cv.winptx, &cv.winpty, &cv.paperptx, &cv.paperpty, &cv.stacktop}) {
+    // The window, paper, stacking and sign tables get their bounds only: the
+    // curve pass makes room in the window tables for the points it places,
+    // and the others grow when a paper pass, a stacked plot or a
+    // semilogarithmic axis writes them. An element not held reads 0.
+    for (PointTable *table : {&cv.winptx, &cv.winpty, &cv.paperptx, &cv.paperpty, &cv.stacktop})
         table->redim({dim, blocks, n});
-        holdall(*table);
-    }
     QString &variationopt = surfaces::drz.variationopt;
     if (fileopt.toUpper() == u"L") {
         if (2 * std::int64_t(dim) >= cv.maxpoly || n > cv.maxcurves) {
@@ -192,7 +194,6 @@ void allocsisters(const QString &fileopt)
     plot::frame::pf.sc.curveymin.redim(0, n);
     plot::frame::pf.sc.curveymax.redim(0, n);
     cv.ynegpoint.redim({dim, blocks, n});
-    holdall(cv.ynegpoint);
     // The date parts of the points; an entry makes them with its dates
     // question.
     if (fileopt.toUpper() == u"L" && cv.xdates.toUpper() == u"O") {

@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -23,6 +26,33 @@ namespace plot::curves {
 // Points in a block: point k of a curve lies in block (k - 1) div 32766 + 1
 // at offset (k - 1) mod 32766 + 1.
 inline constexpr int BlockPoints = 32766;
+
+// Gives a run the memory for n elements without touching it. A run of
+// megabytes is asked for in large pages: the first touch of fresh memory
+// page by page costs more than filling it.
+template <typename T>
+void reserverun(std::vector<T> &run, std::size_t n)
+{
+    constexpr std::size_t LargePage = std::size_t(2) << 20;
+    if (n <= run.capacity())
+        return;
+    run.reserve(n);
+    if (n * sizeof(T) < LargePage)
+        return;
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGE_SIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(run.data()) + run.size() * sizeof(T);
+    const std::uintptr_t begin = (start + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(run.data()) + n * sizeof(T)) / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+// Resizes a run to n elements, the new ones 0.
+template <typename T>
+void growrun(std::vector<T> &run, std::size_t n)
+{
+    reserverun(run, n);
+    run.resize(n, T{});
+}
 
 // A table of Dims dimensions, each from 0 to its upper bound, every element
 // 0 after redim; an index outside the bounds is error 9.
@@ -134,7 +164,7 @@ public:
             std::vector<T> &run = runs_[slot(r, c)];
             run.clear();
             run.shrink_to_fit();
-            run.resize(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)) + 1, T{});
+            growrun(run, static_cast<std::size_t>(std::max<std::int64_t>(n, 0)) + 1);
         }
     }
 
@@ -239,7 +269,7 @@ private:
             // Doubling keeps a curve filled point by point linear in time.
             const std::int64_t grown = std::min<std::int64_t>(
                 std::max<std::int64_t>(at.k + 1, 2 * std::int64_t(run.size())), capacity() + 1);
-            run.resize(static_cast<std::size_t>(grown), T{});
+            growrun(run, static_cast<std::size_t>(grown));
         }
         return run[static_cast<std::size_t>(at.k)];
     }

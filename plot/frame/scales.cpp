@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace plot::frame {
 
@@ -430,14 +432,24 @@ void takelogs(const YRun &run)
     }
 }
 
+// A point the sign table does not hold reads 0 already, so only the points
+// it holds are cleared: a plot on a linear axis makes no sign table.
 void clearnegatives(const YRun &run)
 {
+    auto &signs = cv.ynegpoint;
     for (int c = run.first; c <= run.last; ++c) {
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
-        for (std::int32_t k = 1; k <= n; ++k) {
-            const int block = (k - 1) / BlockPoints + 1;
-            cv.ynegpoint(k - (block - 1) * BlockPoints, block, c) = 0;
-        }
+        if (n < 1)
+            continue;
+        // The widest offset and the last point: an index outside the
+        // table's bounds is error 9, as for any point.
+        const int lastblock = (n - 1) / BlockPoints + 1;
+        (void)std::as_const(signs)(std::min<std::int32_t>(n, BlockPoints), 1, c);
+        (void)std::as_const(signs)(n - (lastblock - 1) * BlockPoints, lastblock, c);
+        std::vector<std::int16_t> &held = signs.run(1, c);
+        const std::size_t end = std::min(held.size(), std::size_t(n) + 1);
+        if (end > 1)
+            std::fill(held.begin() + 1, held.begin() + std::ptrdiff_t(end), std::int16_t(0));
     }
 }
 

@@ -114,12 +114,17 @@ bool flagcurve(int c, float xlo, float xhi, float ylo, float yhi, bool magnitude
         messages::msg.progtotal = n;
     QElapsedTimer clock;
     clock.start();
+    // The events run between two progress lines too, so that a long curve
+    // keeps the windows responsive.
+    messages::ProgressPacer pacer;
     for (std::int32_t k = 1; k <= n; ++k) {
         if (progress && (k == 1 || k == n || clock.elapsed() >= ProgressMs)) {
             clock.restart();
             messages::ifprgri(n, k, k, std::int16_t(c));
             if (messages::testflag(1))
                 return false;
+        } else if (pacer.serve(k) && messages::testflag(1)) {
+            return false;
         }
         const std::int16_t block = std::int16_t((k - 1) / plot::curves::BlockPoints + 1);
         const std::int32_t offset = k - (std::int32_t(block) - 1) * plot::curves::BlockPoints;

@@ -2,7 +2,11 @@
 // point, the window gone at the curve's last point, End stopping the loop.
 #include "windows_helpers.h"
 
+#include "messages/progress.h"
+
 #include <QImage>
+
+#include <algorithm>
 
 using messages::Feuille3;
 using messages::msg;
@@ -104,3 +108,53 @@ TEST_F(ProgressTest, EndStopsTheLoopAtItsNextPoint)
 }
 
 } // namespace
+
+// The slicing of a long pass: the clock is read at points 1, 1025, 2049 ...;
+// the line comes at the first such point and then every 200 ms, the events
+// every 40 ms between two lines, so that no stretch of more than 40 ms of
+// reads goes without the event loop however slow the points are.
+TEST(ProgressPacer, LineEvery200MsAndEventsEvery40MsBetween)
+{
+    using Turn = messages::ProgressPacer::Turn;
+    const struct {
+        std::int64_t point;
+        qint64 ms;
+        Turn turn;
+    } rows[] = {
+        {1, 0, Turn::Line},       // the first point shows the line
+        {2, 50, Turn::None},      // between the clock's reads: nothing
+        {1025, 39, Turn::None},   // not yet 40 ms since the line
+        {2049, 40, Turn::Events}, // 40 ms: the events' turn
+        {3073, 60, Turn::None},
+        {4097, 81, Turn::Events},
+        {5121, 199, Turn::Events},
+        {6145, 200, Turn::Line},  // 200 ms since the first line
+        {7169, 239, Turn::None},  // the line let the events run too
+        {8193, 240, Turn::Events},
+        {9217, 1000, Turn::Line}, // a slow stretch: the line at once
+    };
+    messages::ProgressPacer pacer;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << "point " << row.point << " at " << row.ms << " ms");
+        EXPECT_EQ(pacer.turnat(row.point, row.ms), row.turn);
+    }
+}
+
+// A pass of ten million points whose points take 5 µs each: the clock says
+// so at every read, and the longest stretch without the events' turn stays
+// within 40 ms plus the 1024 points between two reads.
+TEST(ProgressPacer, NoStretchLongerThanItsSliceInALongPass)
+{
+    messages::ProgressPacer pacer;
+    const double msPerPoint = 0.005;
+    qint64 lastServed = 0, longest = 0;
+    for (std::int64_t k = 1; k <= 10'000'000; k += 1024) {
+        const qint64 now = qint64(double(k) * msPerPoint);
+        if (pacer.turnat(k, now) != messages::ProgressPacer::Turn::None) {
+            longest = std::max(longest, now - lastServed);
+            lastServed = now;
+        }
+    }
+    EXPECT_LE(longest, messages::ProgressPacer::EventMillis + qint64(1024 * msPerPoint) + 1);
+    EXPECT_GE(longest, messages::ProgressPacer::EventMillis);
+}

@@ -112,6 +112,24 @@ TEST_F(Allocation, MemoryFollowsThePointsNotTheLongestCurve)
     EXPECT_EQ(y(10, 25), 10);
 }
 
+// A plain plot loads its points into the point table alone: the window,
+// paper, stacking and sign tables get their bounds but no memory until a
+// pass writes them.
+TEST_F(Allocation, LoadedPointsTakeEightBytesAPointAndTheSisterTablesNone)
+{
+    answer("ok");  // message 749
+    ASSERT_TRUE(load({ramp(100000), ramp(50000)}));
+    const std::size_t points = 150000;
+    EXPECT_LE(plot::curves::pointbytes(), 8 * (points + 2) + 2 * 8 * 8192);
+    for (const plot::curves::PointTable *table : {&cv.winptx, &cv.winpty, &cv.paperptx, &cv.paperpty, &cv.stacktop}) {
+        EXPECT_FALSE(table->empty()) << "the table has its bounds";
+        EXPECT_EQ(table->heldbytes(), 0u);
+    }
+    EXPECT_EQ(cv.ynegpoint.heldbytes(), 0u);
+    EXPECT_EQ(y(100000, 1), 100000);
+    EXPECT_EQ(y(50000, 2), 50000);
+}
+
 TEST_F(Allocation, XAndYOfACurveLieOneAfterAnother)
 {
     answer("ok");  // message 749

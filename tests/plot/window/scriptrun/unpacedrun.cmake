@@ -1,0 +1,78 @@
+# The plot benchmark's road without the script driver's pause between lines
+# (QUOREL_SCRIPT_NOPACE=1), in English (LANG=A) or in French (LANG=F): a set
+# of 16 curves of 400 points made by quorel_mkxy, opened and plotted through
+# the main window's menu, the plot ended, the program quits. The run must
+# end with 0, the plot show its title and the first curves' colours inside
+# the frame, and the data file come back unchanged past its state tag.
+#
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DPIXELS=<pixel checker>
+#         -DLANG=<A or F> -DWORK=<empty folder> -P unpacedrun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
+quorel_work()
+
+set(description "title unpaced run\n")
+foreach(c RANGE 1 16)
+  string(APPEND description "curve wave ${c}\n")
+  foreach(k RANGE 1 400)
+    math(EXPR y "${c} * 100 + ${k} % 20")
+    string(APPEND description "${k} ${y}\n")
+  endforeach()
+endforeach()
+file(WRITE ${WORK}/set.txt "${description}")
+execute_process(COMMAND ${MKXY} ${WORK}/set.txt ${WORK}/set.xy RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "quorel_mkxy could not write the set")
+endif()
+configure_file(${WORK}/set.xy ${WORK}/original.xy COPYONLY)
+
+if(LANG STREQUAL "F")
+  set(read l)
+  set(language "click Feuille2.mnulang1
+input F
+wait Feuille2
+")
+  set(open mnuopen1)
+  set(plot mnuquore1)
+  set(quit mnuquit)
+else()
+  set(read r)
+  set(language "")
+  set(open mnuopen)
+  set(plot mnuquore)
+  set(quit mnuquit1)
+endif()
+
+file(WRITE ${WORK}/script.txt
+"box ok
+wait Feuille2
+${language}click Feuille2.${open}
+dialog ${WORK}/set.xy
+click Feuille2.${plot}
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 ${read}
+click Feuille3.Commande1
+box yes
+# the variation offer: a plain plot
+dialog 0
+# message 171: no tuning for this screen and font
+box ok
+click Feuille7.Commande1
+wait Feuille1(1)
+snap Feuille1(1).Image1 ${WORK}/plot.png
+text Feuille1(1).Image1 ${WORK}/plot.txt
+click Feuille1(1).Image1
+box ok
+click Feuille3.Commande1
+click Feuille2.${quit}
+")
+
+quorel_run(${WORK}/script.txt ENV QUOREL_SCRIPT_NOPACE=1)
+
+printed_lines(${WORK}/plot.txt plotted)
+# The title and the first and last x graduations (400 points on the
+# scale of tens).
+expect_lines("the plot" "${plotted}" "unpaced run" "0.00" "38.78")
+# Curve 1 in cyan and curve 2 in navy inside the pale yellow frame.
+expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
+expect_same_past_tag("the data file" ${WORK}/original.xy ${WORK}/set.xy)
