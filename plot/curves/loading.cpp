@@ -271,7 +271,7 @@ bool loadpoints()
         }
         cv.keptpts[c] = kept;
         if (walk.weighted)
-            cv.weightcount[c] = w;
+            cv.loadedweights[c] = w;
         surfaces::drz_mousepointer(0, 0, 0);
     }
     if (!walk.dates && (cv.xclamped > 0 || cv.yclamped > 0))

@@ -95,7 +95,7 @@ void sizecurves(const QString &fileopt)
     const int n = dataset::ds.ncurves;
     keepsized(ds.storedpoints, n);
     keepsized(ds.weightcount, n);
-    for (auto *table : {&cv.curvepoints, &cv.keptpts, &cv.weightcount})
+    for (auto *table : {&cv.curvepoints, &cv.keptpts, &cv.loadedweights})
         table->redim(0, n);
     keepsized(cv.curveweight, n);
     keepsized(cv.ycoef, n);

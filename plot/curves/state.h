@@ -324,7 +324,9 @@ struct CurvesState {
     runtime::DynArray<std::int32_t> curvepoints;  // points to plot
     runtime::DynArray<float> curveweight;         // weight from the curve record
     runtime::DynArray<float> ycoef;               // curve factor
-    runtime::DynArray<std::int32_t> weightcount;  // weight records of the curve
+    // Weight records of the curve loaded into weighttab (the set's own
+    // counts are dataset::ds.weightcount).
+    runtime::DynArray<std::int32_t> loadedweights;
     runtime::DynArray<QString> curvenames;
     runtime::DynArray<std::int16_t> reccolor;     // colour number of the curve record
     runtime::DynArray<std::int32_t> curveshift;   // added to every x at load

@@ -69,7 +69,7 @@ float pointweight(int curve, int first, float x)
         run.lastweight = -1;
     }
     // Weights hold from their abscissa on: the highest record not beyond x.
-    for (std::int32_t k = cv.weightcount[curve]; k >= run.weightcursor; --k) {
+    for (std::int32_t k = cv.loadedweights[curve]; k >= run.weightcursor; --k) {
         if (cv.weighttab(1, k, 1, curve) <= x) {
             run.lastweight = cv.weighttab(2, k, 1, curve);
             ++run.weightcursor;

@@ -177,7 +177,7 @@ void sizepercurve(int n)
     cv.curvenames.redim(0, n);
     cv.curveweight.redim(0, n);
     cv.ycoef.redim(0, n);
-    cv.weightcount.redim(0, n);
+    cv.loadedweights.redim(0, n);
     cv.reccolor.redim(0, n);
     cv.curvepal.redim(0, n);
     cv.curvepoints.redim(0, n);
@@ -670,7 +670,7 @@ bool askweights(std::int32_t k, float x)
     cv.weighttab(2, cv.curpoint, cv.curblock, c) = weight;
     auto &ds = dataset::ds;
     if (k == ds.storedpoints[c]) {
-        ds.weightcount[c] = cv.weightcount[c] = k;
+        ds.weightcount[c] = cv.loadedweights[c] = k;
         ds.weightfirst[c] = c == 1 ? 1 : ds.weightfirst[c - 1] + ds.storedpoints[c - 1];
         if (c == dataset::ds.ncurves) {
             ++pf.weightpasses;

@@ -55,7 +55,7 @@ TEST_F(Aids, TheLastPointWithoutAWeightRecordTakesTheCurveFactor)
     cv.curveweight[1] = 9;
     cv.weighttab.redim({2, 2, 1, 1});
     cv.maxweights = 2;
-    cv.weightcount[1] = 1;
+    cv.loadedweights[1] = 1;
     cv.weighttab(1, 1, 1, 1) = 1;
     cv.weighttab(2, 1, 1, 1) = 0.5f;
     cv.usecurvefactor = 0;
@@ -67,7 +67,7 @@ TEST_F(Aids, TheLastPointWithoutAWeightRecordTakesTheCurveFactor)
     EXPECT_EQ(plot::curves::weightfactor(1, 3), 4) << "the last point has no record of its own";
     cv.weighttab(1, 2, 1, 1) = 3;
     cv.weighttab(2, 2, 1, 1) = 2;
-    cv.weightcount[1] = 2;
+    cv.loadedweights[1] = 2;
     EXPECT_EQ(plot::curves::hasweightat(1, 3), 1);
     EXPECT_EQ(plot::curves::weightfactor(1, 3), 2);
     cv.usecurvefactor = -1;

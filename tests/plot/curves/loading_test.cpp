@@ -115,7 +115,7 @@ TEST_F(Loading, TheWeightOfEachPointIsMatchedFromTheWeightMember)
     ASSERT_EQ(plot::curves::allocpoints(cv.nblocks), 1);
     plot::curves::allocsisters(QStringLiteral("L"));
     ASSERT_TRUE(plot::curves::loadpoints());
-    EXPECT_EQ(cv.weightcount[1], 2);
+    EXPECT_EQ(cv.loadedweights[1], 2);
     EXPECT_EQ(float(cv.weighttab(1, 2, 1, 1)), 3);
     EXPECT_EQ(float(cv.weighttab(2, 2, 1, 1)), 2);
     EXPECT_EQ(plot::frame::pf.weightpasses, 1);

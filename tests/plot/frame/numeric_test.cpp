@@ -85,9 +85,9 @@ TEST(PointWeight, WeightsHoldFromTheirAbscissaOn)
 {
     cv = {};
     pf = {};
-    cv.weightcount.redim(0, 1);
+    cv.loadedweights.redim(0, 1);
     cv.curveweight.redim(0, 1);
-    cv.weightcount[1] = 3;
+    cv.loadedweights[1] = 3;
     cv.curveweight[1] = 7;
     cv.weighttab.redim({2, 3, 1, 1});
     const float records[][2] = {{10, 2}, {20, 3}, {30, 4}};
