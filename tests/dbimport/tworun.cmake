@@ -78,37 +78,15 @@ type Feuille4.Texte1 two criteria
 click Feuille4.Commande1
 # no weights, the proposed curve name
 click Feuille4.Commande1
-# the new set in the grid
-wait Feuille2
-click Feuille2.mnuvisual1
-# the grid's font
-dialog ok
-box ok
-box yes
-wait Feuille8
-text Feuille8.Grid1 ${WORK}/grid.txt
-click Feuille8.Commande3
-wait Feuille2
-click Feuille2.mnuquit1
 ")
+append_grid()
 run_import()
 
 expect_texts("the question after the first criterion" ${WORK}/more.txt "Is there another criterium to add ?")
 expect_texts("the summary after Yes" ${WORK}/again.txt "price>5")
 expect_texts("the summary on the next field" ${WORK}/moved.txt "price>5")
 expect_texts("the closing screen" ${WORK}/closing.txt "price>5 and qty<=3")
-# the grid's rows: record, x, y, curve...; the points of apple and plum only
-file(STRINGS ${WORK}/grid.txt rows)
-set(points)
-foreach(row ${rows})
-  string(REPLACE "\t" ";" cells "${row}")
-  list(GET cells 0 record)
-  if(record MATCHES "^[0-9]+$")
-    list(GET cells 1 x)
-    list(GET cells 2 y)
-    list(APPEND points "${x} ${y}")
-  endif()
-endforeach()
+grid_points(${WORK}/grid.txt points)
 if(NOT points STREQUAL "6 2;8 3")
-  message(FATAL_ERROR "the imported points are \"${points}\", not those of price>5 and qty<=3:\n${rows}")
+  message(FATAL_ERROR "the imported points are \"${points}\", not those of price>5 and qty<=3")
 endif()
