@@ -7,6 +7,7 @@
 # shown in the grid. Only the records that meet both criteria, "price>5 and
 # qty<=3", are its points. Skipped when the ODBC drivers are not installed.
 # Run with -DQUOREL=<program> -DSQLITEFILE=<maker of SQLite files> -DWORK=<dir>.
+cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK} ${WORK}/home)

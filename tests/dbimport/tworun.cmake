@@ -6,13 +6,20 @@
 # qty as y, "finselect", the writer's questions with their defaults; then
 # the new set shown in the grid. Only the records that meet both criteria,
 # "price>5 and qty<=3", are its points.
-# Run with -DQUOREL=<program> -DWORK=<dir>.
+# With -DLANGUAGE=fr the program runs in French.
+# Run with -DQUOREL=<program> -DWORK=<dir> [-DLANGUAGE=fr].
+cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
 file(WRITE ${WORK}/fixture.csv
   "name,price,qty\napple,6,2\npear,7,5\nplum,8,3\nfig,2,1\nkiwi,9,4\nlime,3,3\n")
 set(out ${WORK}/out)
+set(question "Is there another criterium to add ?")
+if(LANGUAGE STREQUAL "fr")
+  file(WRITE ${WORK}/settings "2=0,fra\n")
+  set(question "-a-t-il un autre critère à ajouter ?")
+endif()
 set(lines "box ok
 wait Feuille2
 click Feuille2.mnuimport1
@@ -82,7 +89,7 @@ click Feuille4.Commande1
 append_grid()
 run_import()
 
-expect_texts("the question after the first criterion" ${WORK}/more.txt "Is there another criterium to add ?")
+expect_texts("the question after the first criterion" ${WORK}/more.txt "${question}")
 expect_texts("the summary after Yes" ${WORK}/again.txt "price>5")
 expect_texts("the summary on the next field" ${WORK}/moved.txt "price>5")
 expect_texts("the closing screen" ${WORK}/closing.txt "price>5 and qty<=3")
