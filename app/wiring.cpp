@@ -18,6 +18,7 @@
 #include "grid/feuille8.h"
 #include "grid/feuille9.h"
 #include "grid/grid.h"
+#include "grid/link.h"
 #include "drawings/numtexts.h"
 // bellows calculator
 #include "drawings/bellows.h"
@@ -403,6 +404,7 @@ void wiregrid()
     shell::links.run_grid = [](const QString &path) { grid::run_grid(path); };
     shell::setcommand(QStringLiteral("proglink"), [] { grid::run_ddelink(); });
     shell::links.gridloaded = [] { return grid::gridloaded(); };
+    shell::links.endstarted = [] { grid::endsource(); };
     shell::links.f8disablero = [](int allow) { grid::feuille8().f8disablero(std::int16_t(allow)); };
     surfaces::setFormMaker(8, [](int) -> ui::Form * { return &grid::feuille8(); });
     // The spreadsheet link's dialog.

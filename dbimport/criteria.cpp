@@ -269,10 +269,10 @@ void Builder::run()
     sel.fieldmoved = QStringLiteral("n");
     ++sel.critcount;
     sel.critpending = QStringLiteral("o");
+    // The other criterion asked for is being given.
+    sel.critagain = QStringLiteral("n");
     if (road_.browser)
         Feuille10::instance().adodc.commandtype = db::CommandText;
-    else
-        sel.critagain = QStringLiteral("n");
     const QString name = road_.browser ? fieldname10() : fieldname4();
     sel.critfield[c()] = name;
     sel.critfields[c()] += QStringLiteral(", ") + name;

@@ -58,9 +58,35 @@ constexpr std::array<Try, 8> chain{{
     {7, 2, 4}, {4, 2, 1}, {5, 2, 2}, {6, 2, 3}, {6, 1, 4}, {3, 1, 1}, {4, 1, 2}, {5, 1, 3},
 }};
 
+// The three numbers of a text made of three runs of digits between single
+// separators ("5/7/1990", "07-05-90", "1990-5-7"), the year's run of up to
+// four digits first or last; false for any other text. Such a text is read
+// by its parts: the fixed places of the chain and of the year-first rule
+// take a one-digit part for a piece of its neighbour ("5/7/1990" as the
+// 19th of year 0).
+bool threeparts(const QString &text, bool yearfirst, int &a, int &b, int &c)
+{
+    static const QRegularExpression yearlast(QStringLiteral("^(\\d{1,2})\\D(\\d{1,2})\\D(\\d{1,4})$"));
+    static const QRegularExpression yearahead(QStringLiteral("^(\\d{1,4})\\D(\\d{1,2})\\D(\\d{1,2})$"));
+    const QRegularExpressionMatch m = (yearfirst ? yearahead : yearlast).match(text.trimmed());
+    if (!m.hasMatch())
+        return false;
+    a = m.captured(1).toInt();
+    b = m.captured(2).toInt();
+    c = m.captured(3).toInt();
+    return true;
+}
+
 // Reads first part, middle part and year; false when no try of the chain fits.
 bool readchain(const QString &text, std::int16_t &first, std::int16_t &middle, std::int32_t &year)
 {
+    int a = 0, b = 0, c = 0;
+    if (threeparts(text, false, a, b, c)) {
+        first = std::int16_t(a);
+        middle = std::int16_t(b);
+        year = c;
+        return true;
+    }
     first = numeric(text.left(2)) ? partvalue(text.left(2)) : partvalue(text.left(1));
     for (const Try &t : chain) {
         const QString part = fromend(text, t.middlefrom, t.middlelength);
@@ -71,6 +97,34 @@ bool readchain(const QString &text, std::int16_t &first, std::int16_t &middle, s
         }
     }
     return false;
+}
+
+// A year-first text: day, month and year; false when it gave no year.
+bool readyearfirst(const QString &text, std::int16_t &day, std::int16_t &month, std::int32_t &year)
+{
+    int y = 0, m = 0, d = 0;
+    if (threeparts(text, true, y, m, d)) {
+        year = y;
+        month = std::int16_t(m);
+        day = std::int16_t(d);
+        return true;
+    }
+    if (numeric(text.right(2))) {
+        day = partvalue(text.right(2));
+        const QString part = fromend(text, 5, 2);
+        month = numeric(part) ? partvalue(part) : partvalue(fromend(text, 4, 1));
+    } else {
+        day = partvalue(text.right(1));
+        const QString part = fromend(text, 4, 2);
+        month = numeric(part) ? partvalue(part) : partvalue(fromend(text, 3, 1));
+    }
+    if (numeric(text.left(4)))
+        year = yearvalue(text.left(4));
+    else if (numeric(text.left(2)) && !numeric(text.left(3)))
+        year = yearvalue(text.left(2));
+    else
+        return false;
+    return true;
 }
 
 void notrecognised()
@@ -191,23 +245,9 @@ void importdatetext(const QString &text)
             notrecognised();
         }
     } else if (order == u"ansi") {
-        if (numeric(text.right(2))) {
-            pts.dateday(p, b, c) = partvalue(text.right(2));
-            const QString month = fromend(text, 5, 2);
-            pts.datemonth(p, b, c) = numeric(month) ? partvalue(month) : partvalue(fromend(text, 4, 1));
-        } else {
-            pts.dateday(p, b, c) = partvalue(text.right(1));
-            const QString month = fromend(text, 4, 2);
-            pts.datemonth(p, b, c) = numeric(month) ? partvalue(month) : partvalue(fromend(text, 3, 1));
-        }
-        if (numeric(text.left(4)))
-            pts.dateyear(p, b, c) = yearvalue(text.left(4));
-        else if (numeric(text.left(2)) && !numeric(text.left(3)))
-            pts.dateyear(p, b, c) = yearvalue(text.left(2));
-        else {
-            yearread = false;
+        yearread = readyearfirst(text, pts.dateday(p, b, c), pts.datemonth(p, b, c), pts.dateyear(p, b, c));
+        if (!yearread)
             notrecognised();
-        }
     } else if (order == u"autre") {
         messages::msgbox(0, messages::msgtext(463), CriticalIcon, messages::msgtext(464));
     }

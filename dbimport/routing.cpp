@@ -1,5 +1,7 @@
 #include "dbimport/routing.h"
 
+#include <QRegularExpression>
+
 #include "dbimport/links.h"
 #include "dbimport/state.h"
 #include "platform/calc/calc.h"
@@ -8,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -171,6 +174,31 @@ double valuenumber(const QVariant &value)
     }
 }
 
+namespace {
+
+// The extended properties as shown: a password they carry is starred.
+QString shownproperties(const QString &properties)
+{
+    static const QRegularExpression password(QStringLiteral("(pwd=)[^;]+"), QRegularExpression::CaseInsensitiveOption);
+    QString shown = properties;
+    return shown.replace(password, QStringLiteral("\\1***"));
+}
+
+} // namespace
+
+QString connectiontext(std::int16_t dbtype, const QString &filename, const QString &folder,
+                       const QString &properties)
+{
+    const bool withfile = dbtype == ExcelSource || dbtype == LotusSource || dbtype == TextSource;
+    if (!withfile && (dbtype < DBase3 || dbtype > Paradox3))
+        return QString();
+    QString place = folder;
+    if (withfile)
+        place += (place.isEmpty() || place.endsWith(u'/') ? QString() : QStringLiteral("/")) + filename;
+    return QStringLiteral("Provider= Microsoft.Jet.OLEDB.4.0;Data Source = ") + place
+           + QStringLiteral(";Extended Properties=") + shownproperties(properties);
+}
+
 std::int16_t db_open(const QString &, const QString &filename, const QString &folder)
 {
     db::Source source;
@@ -185,7 +213,8 @@ std::int16_t db_open(const QString &, const QString &filename, const QString &fo
     state.adodc1.recordset = nullptr;
     state.adocn = std::make_unique<db::Connection>();
     state.adocn->open(source);
-    state.adodc1.connectionstring = state.adocn->connectiontext();
+    const QString shown = connectiontext(state.dbtype, filename, folder, state.isamtext);
+    state.adodc1.connectionstring = shown.isEmpty() ? state.adocn->connectiontext() : shown;
     return 1;
 }
 

@@ -32,6 +32,12 @@ enum SourceType : std::int16_t {
 // A new connection to the source of state.dbtype: the file name in the
 // folder (native, "/" separated), or state.dsnname for ODBC. The source
 // argument is not used: the records always come from the import's table.
+// The connection text of the data control for a source type: the provider,
+// "Data Source = " with the folder (and the file, for a worksheet or a text
+// file) and the extended properties (a password among them starred); empty
+// for the types that open no such connection (1 to 3, 8 and 12).
+QString connectiontext(std::int16_t dbtype, const QString &filename, const QString &folder,
+                       const QString &properties);
 std::int16_t db_open(const QString &source, const QString &filename, const QString &folder);
 // New records on the import's table (the in-memory "dbtable" of a text or
 // dBase file), a new finder over them, and the data control pointed at them.

@@ -30,10 +30,11 @@ enum class B {
     Keep,
     // On when the number of selected fields is even.
     Even,
-    // Off while the user asked for another criterion.
-    PerAgain,
     // On while the curve has no criterion field.
     CritEmpty,
+    // On while the curve has no criterion field, or once the user asked for
+    // another criterion, which may be on another field.
+    CritOpen,
 };
 
 struct ButtonRow {
@@ -44,7 +45,9 @@ struct ButtonTable {
     ButtonRow summaryodd, summaryeven, withfields, withoutfields, more, closingodd, closingeven;
 };
 
-// The two forms' tables differ only on the summary after the axis.
+// The two forms' tables differ only on the summary after the axis. After
+// Yes to another criterion the summary lets the user move to the field of
+// that criterion and give it there.
 constexpr ButtonRow withfields{B::On, B::On, B::On, B::Off, B::Off, B::On, B::Even};
 constexpr ButtonRow withoutfields{B::On, B::On, B::On, B::On, B::On, B::On, B::Even};
 constexpr ButtonRow alloff{B::Off, B::Off, B::Off, B::Off, B::Off, B::Off, B::Off};
@@ -52,13 +55,13 @@ constexpr ButtonRow closingodd{B::On, B::On, B::On, B::Off, B::Off, B::Off, B::O
 constexpr ButtonRow closingeven{B::On, B::On, B::On, B::Keep, B::Keep, B::Off, B::On};
 
 constexpr ButtonTable buttons4{
-    {B::On, B::PerAgain, B::PerAgain, B::On, B::On, B::Off, B::Off},
-    {B::On, B::PerAgain, B::PerAgain, B::On, B::On, B::Off, B::On},
+    {B::On, B::On, B::On, B::On, B::On, B::Off, B::Off},
+    {B::On, B::On, B::On, B::On, B::On, B::Off, B::On},
     withfields, withoutfields, alloff, closingodd, closingeven,
 };
 constexpr ButtonTable buttons10{
-    {B::On, B::On, B::On, B::CritEmpty, B::CritEmpty, B::On, B::Off},
-    {B::On, B::On, B::On, B::CritEmpty, B::CritEmpty, B::Keep, B::On},
+    {B::On, B::On, B::On, B::CritOpen, B::CritEmpty, B::On, B::Off},
+    {B::On, B::On, B::On, B::CritOpen, B::CritEmpty, B::Keep, B::On},
     withfields, withoutfields, alloff, closingodd, closingeven,
 };
 
@@ -169,8 +172,8 @@ void SelectRun::setbuttons(const ButtonRow &row)
         case B::On: on = true; break;
         case B::Off: on = false; break;
         case B::Even: on = even(); break;
-        case B::PerAgain: on = sel.critagain != QLatin1String("o"); break;
         case B::CritEmpty: on = sel.critfields[c()].isEmpty(); break;
+        case B::CritOpen: on = sel.critfields[c()].isEmpty() || sel.critagain == QLatin1String("o"); break;
         }
         button.setEnabled(on);
     };
@@ -406,6 +409,10 @@ SelectRun::Step SelectRun::summary()
         messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99));
         return Step::Restart;
     }
+    // A move on the way to the field of the other criterion asked for keeps
+    // the summary, with its criteria button, until that criterion is given.
+    if (sel.critagain == QLatin1String("o") && sel.fieldmoved == QLatin1String("o"))
+        return Step::Summary;
     return Step::Fields;
 }
 
@@ -462,6 +469,7 @@ SelectRun::Step SelectRun::more()
     }
     sel.critcount = 0;
     sel.critpending = QStringLiteral("n");
+    sel.critagain = QStringLiteral("n");
     return Step::Closing;
 }
 

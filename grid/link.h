@@ -62,5 +62,8 @@ void ddefreeitem();
 void ddelasterror();
 // The start of the source program: the dialog chooses its folder.
 int startsource();
+// Ends the source program that the link started, when it still runs; the
+// program's shut-down calls it.
+void endsource();
 
 } // namespace grid

@@ -18,6 +18,9 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace grid {
 
 namespace {
@@ -289,6 +292,16 @@ int ddelinkstep(int)
     } catch (const runtime::vberror &) {
         return answer;
     }
+}
+
+void endsource()
+{
+    if (lienz.srcpid <= 0)
+        return;
+    // A pid that no longer names a process is left as it is.
+    if (::kill(pid_t(lienz.srcpid), 0) == 0)
+        ::kill(pid_t(lienz.srcpid), SIGTERM);
+    lienz.srcpid = 0;
 }
 
 int startsource()

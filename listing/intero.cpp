@@ -260,30 +260,40 @@ Flow paperranges(std::vector<Range> &ranges)
     }
 }
 
-// Whether one more printed line fits on the page. The page's count of lines
-// assumes the narrow line spacing of the paper font on the system it was
-// made for; with taller lines the last ones would fall off the paper.
-bool linefits()
+// The distance between two printed lines of coordinates: the paper font's
+// own line height, or less when the page would not hold the heading and its
+// count of lines at that height. The count assumes the narrow line spacing
+// of the fonts it was made for; a font with taller lines would otherwise
+// lose lines of every page or print them off the paper.
+double linepitch(int lines)
 {
     const printer::PrinterObject &paper = printer::Printer();
-    return paper.CurrentY() + paper.TextHeight(QStringLiteral("X")) <= paper.ScaleTop() + paper.ScaleHeight();
+    const double height = paper.TextHeight(QStringLiteral("X"));
+    return std::min(height, (paper.ScaleHeight() - height) / std::max(lines, 1));
 }
 
 void printcoordinates(const std::vector<Range> &ranges)
 {
-    shell::prnprint(msgtext(244), 0, 0);
-    int line = 1;
+    printer::PrinterObject &paper = printer::Printer();
     const float capacity = papercapacity(plot::frame::pf.portrait != QLatin1String("N"), surfaces::prz_getfontsize(1));
+    const double pitch = linepitch(int(capacity));
+    const double heading = paper.CurrentY();
+    shell::prnprint(msgtext(244), 0, 0);
+    // the row of the page's first point: under the heading on the first page
+    double top = heading + pitch;
+    int line = 1;
     for (const Range &range : ranges) {
         std::int32_t errors = 0;
         // Each range starts the weight search again, as on the screen, so
         // that a range before an earlier one still finds its weights.
         for (msg.listfrom = range.first; msg.listfrom <= range.last; ++msg.listfrom) {
             readpoint(msg.listfrom == range.first, errors);
-            if (line > capacity || !linefits()) {
+            if (line > capacity) {
                 shell::prnnewpage();
+                top = paper.ScaleTop();
                 line = 1;
             }
+            paper.setCurrentY(top + (line - 1) * pitch);
             printpoint();
             ++line;
         }

@@ -69,6 +69,9 @@ struct ShellLinks {
     // Shut-down: offer to save the tunings; then end the data set.
     std::function<void()> savetuning = [] {};
     std::function<void()> finishdataset = [] {};
+    // Shut-down: the programs the program started itself (the link's source
+    // program) end with it.
+    std::function<void()> endstarted = [] {};
 
     // --- surfaces --------------------------------------------------------------------
     std::function<void()> makenest = [] {};           // the plot-frames object

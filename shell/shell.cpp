@@ -387,6 +387,7 @@ void shutdown()
     shutdownstep([] {
         links.finishdataset();
     });
+    shutdownstep([] { links.endstarted(); });
     shutdownstep([] { writelangkey(); });
     shutdownstep([] { writefontkey(); });
     shutdownstep([] { writeoptkeys(); });

@@ -733,8 +733,10 @@ void Feuille12::Command5_Click()
             connected();
             return;
         }
+        // A description unreadable from its first line is most likely no
+        // service at all (1249); either box says what the reader refused.
         const QString why = failure.contains(QLatin1String("Parser failed at linenumber 1"))
-                                ? msgtext(1249)
+                                ? msgtext(1249) + nl() + failure
                                 : msgtext(1203) + nl() + failure + nl() + QString::number(number);
         messages::msgbox(0, why, 16, info());
         if (messages::msgbox(1, msgtext(1207), 20, info()) == Yes)

@@ -24,6 +24,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace webservices {
 
 namespace {
@@ -172,16 +174,28 @@ QString demoendpoint(int n)
     return companion::readKey(FirstDemoKey + n - 1).text.trimmed();
 }
 
+namespace {
+
+// The whole number that a setting's text holds ("28=0,30": 30), or 0 when
+// it holds no number above 0. The limits of the fetch are read this way.
+qint64 positivesetting(int key)
+{
+    bool ok = false;
+    const qint64 value = companion::readKey(key).text.trimmed().toLongLong(&ok);
+    return ok && value > 0 ? value : 0;
+}
+
+} // namespace
+
 void readsoapsettings()
 {
     const QString server = companion::readKey(IntranetKey).text.trimmed();
     ws.intranetsrv = server.isEmpty() ? QStringLiteral("localhost") : server;
     soap::HttpLimits &limits = soap::httplimits();
-    const int seconds = companion::readKey(TimeoutKey).value;
-    limits.timeoutMs = seconds > 0 ? seconds * 1000 : soap::HttpLimits{}.timeoutMs;
-    bool ok = false;
-    const qint64 bytes = companion::readKey(SizeLimitKey).text.trimmed().toLongLong(&ok);
-    limits.maxBytes = ok && bytes > 0 ? bytes : soap::HttpLimits{}.maxBytes;
+    const qint64 seconds = positivesetting(TimeoutKey);
+    limits.timeoutMs = seconds > 0 ? int(std::min<qint64>(seconds, 86400) * 1000) : soap::HttpLimits{}.timeoutMs;
+    const qint64 bytes = positivesetting(SizeLimitKey);
+    limits.maxBytes = bytes > 0 ? bytes : soap::HttpLimits{}.maxBytes;
 }
 
 void run_soapcaller()

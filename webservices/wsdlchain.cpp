@@ -275,6 +275,16 @@ void selectservice(int mode)
     selecthandler(ws.svcselected, [&] { selectat(level, mode); });
 }
 
+// Requests go to the address that the WSDL names for the chosen port, which
+// may be another than the WSDL's own; the service URL keeps the WSDL's
+// address when the port names none.
+void portendpoint()
+{
+    const QString address = ws.port ? ws.port->Address.trimmed() : QString();
+    if (!address.isEmpty())
+        feuille12().Text1(2).setText(address);
+}
+
 void selectport(int mode)
 {
     Feuille12 &form = feuille12();
@@ -287,7 +297,12 @@ void selectport(int mode)
                       [] { takeports(); },
                       [](const QString &name) { ws.port = named(ws.ports, name); },
                       [] { return ws.port->Documentation; }};
-    selecthandler(ws.portselected, [&] { selectat(level, mode); });
+    // A port restored from a parameter file (mode 1) keeps the service URL
+    // that the file holds.
+    selecthandler(ws.portselected, [&] {
+        if (selectat(level, mode) && mode != 1)
+            portendpoint();
+    });
 }
 
 void selectoperation(int mode)

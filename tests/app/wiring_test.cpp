@@ -173,7 +173,7 @@ std::vector<LinksTable> everylinks()
         HOOK(shell::links, setfile0), HOOK(shell::links, namecmdlineset), HOOK(shell::links, clearset),
         HOOK(shell::links, choosefile), HOOK(shell::links, opendialog), HOOK(shell::links, openregroup),
         HOOK(shell::links, modified), HOOK(shell::links, dirtyflag), HOOK(shell::links, resetchoice),
-        HOOK(shell::links, savetuning), HOOK(shell::links, finishdataset), HOOK(shell::links, makenest),
+        HOOK(shell::links, savetuning), HOOK(shell::links, finishdataset), HOOK(shell::links, endstarted), HOOK(shell::links, makenest),
         HOOK(shell::links, makegraphobjs), HOOK(shell::links, inifdim), HOOK(shell::links, fitform),
         HOOK(shell::links, tagform), HOOK(shell::links, colorform), HOOK(shell::links, formwindow),
         HOOK(shell::links, run_bellowscalc),

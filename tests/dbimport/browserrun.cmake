@@ -12,14 +12,9 @@
 # of SQLite files> -DWORK=<dir>.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
-set(sqliteodbc /usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so)
-if(NOT EXISTS ${sqliteodbc})
-  message("SKIPPED: the SQLite ODBC driver (libsqliteodbc) is not installed")
-  return()
-endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
-file(WRITE ${WORK}/table.sql "create table pts (id integer, name text, price double, qty integer, day date)
+odbc_source("create table pts (id integer, name text, price double, qty integer, day date)
 insert into pts values (1, 'apple', 1.5, 3, '2024-01-01')
 insert into pts values (2, 'pear', 2.25, 7, '2024-01-02')
 insert into pts values (3, 'plum', 0.5, 11, '2024-01-03')
@@ -27,15 +22,6 @@ insert into pts values (4, 'fig', 3, 2, '2024-01-04')
 insert into pts values (5, 'kiwi', 1.75, 9, '2024-01-05')
 insert into pts values (6, 'lime', 0.25, 6, '2024-01-06')
 ")
-execute_process(COMMAND ${SQLITEFILE} ${WORK}/source.db ${WORK}/table.sql RESULT_VARIABLE made ERROR_VARIABLE why)
-if(made EQUAL 77)
-  message("SKIPPED: ${why}")
-  return()
-elseif(NOT made EQUAL 0)
-  message(FATAL_ERROR "the source could not be made: ${why}")
-endif()
-file(WRITE ${WORK}/odbcinst.ini "[QuorelSQLite]\nDriver=${sqliteodbc}\n")
-file(WRITE ${WORK}/odbc.ini "[quoreltest]\nDriver=QuorelSQLite\nDatabase=${WORK}/source.db\n")
 set(out ${WORK}/out)
 
 # The field on display moved by the steps (suivant forwards, précédent
@@ -112,16 +98,7 @@ click Feuille10.commande1
 click Feuille10.commande1
 ")
 append_plot()
-# unixODBC keeps a cache of its ini files until the process ends, and Qt
-# unloads the driver manager with its plugin before the sanitizer's leak
-# check, so the cache looks lost. Preloaded, the libraries stay mapped and
-# the cache reachable; the sanitizer then has to accept a library loaded
-# before its own runtime.
-set(keepodbc LD_PRELOAD=libodbcinst.so.2:libodbc.so.2)
-if(DEFINED ENV{ASAN_OPTIONS})
-  list(APPEND keepodbc "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
-endif()
-run_import(ODBCSYSINI=${WORK} ODBCINI=${WORK}/odbc.ini ${keepodbc})
+run_import(${odbcenv})
 
 # The set, named after the table, alone in its folder.
 expect_alone(${out} pts.xy)

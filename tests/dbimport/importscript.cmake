@@ -67,3 +67,69 @@ function(expect_two_curves title)
   expect_lines("the plot" "${plotted}" "${title}" "curve 1" "curve 2")
   expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
 endfunction()
+
+# An SQLite file made of the statements in `sql`, named by the run's own
+# unixODBC files as the data source "quoreltest"; sets `odbcenv` to the
+# environment that run_import needs for it. Returns from the calling
+# scenario with "SKIPPED:" when the ODBC driver or the maker cannot run.
+macro(odbc_source sql)
+  set(sqliteodbc /usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so)
+  if(NOT EXISTS ${sqliteodbc})
+    message("SKIPPED: the SQLite ODBC driver (libsqliteodbc) is not installed")
+    return()
+  endif()
+  file(WRITE ${WORK}/table.sql "${sql}")
+  execute_process(COMMAND ${SQLITEFILE} ${WORK}/source.db ${WORK}/table.sql RESULT_VARIABLE made ERROR_VARIABLE why)
+  if(made EQUAL 77)
+    message("SKIPPED: ${why}")
+    return()
+  elseif(NOT made EQUAL 0)
+    message(FATAL_ERROR "the source could not be made: ${why}")
+  endif()
+  file(WRITE ${WORK}/odbcinst.ini "[QuorelSQLite]\nDriver=${sqliteodbc}\n")
+  file(WRITE ${WORK}/odbc.ini "[quoreltest]\nDriver=QuorelSQLite\nDatabase=${WORK}/source.db\n")
+  # unixODBC keeps a cache of its ini files until the process ends, and Qt
+  # unloads the driver manager with its plugin before the sanitizer's leak
+  # check, so the cache looks lost. Preloaded, the libraries stay mapped and
+  # the cache reachable; the sanitizer then has to accept a library loaded
+  # before its own runtime.
+  set(odbcenv ODBCSYSINI=${WORK} ODBCINI=${WORK}/odbc.ini LD_PRELOAD=libodbcinst.so.2:libodbc.so.2)
+  if(DEFINED ENV{ASAN_OPTIONS})
+    list(APPEND odbcenv "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
+  endif()
+endmacro()
+
+# The points of the set in use as the grid shows them after a `text` line
+# saved its rows in file: "x y" for each record, as a list in result.
+function(grid_points file result)
+  file(STRINGS ${file} rows)
+  set(points)
+  foreach(row ${rows})
+    string(REPLACE "\t" ";" cells "${row}")
+    list(GET cells 0 record)
+    if(record MATCHES "^[0-9]+$")
+      list(GET cells 1 x)
+      list(GET cells 2 y)
+      list(APPEND points "${x} ${y}")
+    endif()
+  endforeach()
+  set(${result} "${points}" PARENT_SCOPE)
+endfunction()
+
+# Appends to `lines` the grid of the set in use, its rows saved in
+# ${WORK}/grid.txt, and the end of the program.
+function(append_grid)
+  string(APPEND lines "wait Feuille2
+click Feuille2.mnuvisual1
+# the grid's font
+dialog ok
+box ok
+box yes
+wait Feuille8
+text Feuille8.Grid1 ${WORK}/grid.txt
+click Feuille8.Commande3
+wait Feuille2
+click Feuille2.mnuquit1
+")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()

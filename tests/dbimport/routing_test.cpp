@@ -147,6 +147,45 @@ TEST_F(Routing, DBaseSourceReadsItsLiveRecordsAndStaysUnchanged)
     EXPECT_EQ(fixtures::digest(file), before);
 }
 
+// The data control's connection as the finder and the reports show it: the
+// provider, the folder (with the file for a worksheet or a text file) and
+// the extended properties, a password among them starred.
+TEST(ConnectionText, ByTypeAsTheProviderTakesIt)
+{
+    const QString provider = QStringLiteral("Provider= Microsoft.Jet.OLEDB.4.0;Data Source = ");
+    const struct {
+        std::int16_t dbtype;
+        const char *file, *folder, *properties;
+        QString shown;
+    } rows[] = {
+        {DBase3, "SALES.DBF", "/data/f", "dBase III;", provider + "/data/f;Extended Properties=dBase III;"},
+        {Paradox3, "stock.db", "/data/f", "Paradox 3.X;pwd=;", provider + "/data/f;Extended Properties=Paradox 3.X;pwd=;"},
+        {Paradox3, "stock.db", "/data/f", "Paradox 3.X;pwd=s3cret;",
+         provider + "/data/f;Extended Properties=Paradox 3.X;pwd=***;"},
+        {ExcelSource, "book.xls", "/data/f/", "Excel 8.0;HDR=yes;",
+         provider + "/data/f/book.xls;Extended Properties=Excel 8.0;HDR=yes;"},
+        {TextSource, "data.txt", "/data/f", "Text; HDR=Yes;FMT=Delimited;;",
+         provider + "/data/f/data.txt;Extended Properties=Text; HDR=Yes;FMT=Delimited;;"},
+        {AccessSource, "base.mdb", "/data/f", "", QString()},
+        {BtrieveSource, "file.btr", "/data/f", "btrieve;", QString()},
+        {OdbcSource, "", "", "odbc; dsn=s;uid=u;pwd=p", QString()},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.dbtype);
+        EXPECT_EQ(connectiontext(row.dbtype, QLatin1String(row.file), QLatin1String(row.folder),
+                                 QLatin1String(row.properties)),
+                  row.shown);
+    }
+}
+
+TEST_F(Routing, TheOpenedTextSourceShowsItsConnection)
+{
+    opentext("x,y\n1,2\n");
+    EXPECT_EQ(state.adodc1.connectionstring,
+              QStringLiteral("Provider= Microsoft.Jet.OLEDB.4.0;Data Source = ") + dir.path()
+                  + QStringLiteral("/pts.csv;Extended Properties=Text; HDR=Yes;FMT=Delimited;;"));
+}
+
 TEST_F(Routing, CredentialsStayOutOfEveryText)
 {
     fixtures::writefile(path(QStringLiteral("pts.csv")), points);

@@ -486,7 +486,8 @@ TEST_P(BothForms, AnotherCriterionOnlyForOAndTheCountsGoBack)
         screen(QStringLiteral("more"));
         ok(QString::fromLatin1(r.reply));
         if (r.again) {
-            // The summary again, with the moves off; then no.
+            // The summary again, where the other criterion could be given;
+            // then no.
             ok();  // summary
             ok();  // the question again, answered no
         }
@@ -495,7 +496,8 @@ TEST_P(BothForms, AnotherCriterionOnlyForOAndTheCountsGoBack)
         EXPECT_EQ(lines(QStringLiteral("more")), QStringList{msgtext(393)});
         EXPECT_EQ(sel.critcount, 0);
         EXPECT_EQ(sel.critpending, QStringLiteral("n"));
-        EXPECT_EQ(sel.critagain, r.again ? QStringLiteral("o") : QStringLiteral("n"));
+        // the no that ends the asking also ends the other criterion asked for
+        EXPECT_EQ(sel.critagain, QStringLiteral("n"));
         expectScriptClean();
     }
 }
@@ -574,7 +576,9 @@ TEST_P(BothForms, TheEndOfSelectionDuringAFieldScreenEndsTheRun)
     EXPECT_FALSE(messages::cancelled());
 }
 
-TEST_P(BothForms, AfterAnotherCriterionTheSummaryTurnsTheMovesOffOnFeuille4)
+// After Yes to another criterion the summary lets the user move to the
+// field of that criterion and give it there, on both forms.
+TEST_P(BothForms, AfterAnotherCriterionTheSummaryKeepsTheMovesAndTheCriteriaButton)
 {
     sel.critpending = QStringLiteral("o");
     sel.critcount = 1;
@@ -588,8 +592,9 @@ TEST_P(BothForms, AfterAnotherCriterionTheSummaryTurnsTheMovesOffOnFeuille4)
     ok(QStringLiteral("o"));  // another criterion
     close();                  // at the summary shown again
     press();
-    EXPECT_EQ(dbform().suivant.Enabled(), f10);
-    EXPECT_EQ(dbform().precedent.Enabled(), f10);
+    EXPECT_TRUE(dbform().suivant.Enabled());
+    EXPECT_TRUE(dbform().precedent.Enabled());
+    EXPECT_TRUE(dbform().critere.Enabled());
     EXPECT_TRUE(dbform().selectionner.Enabled());
 }
 

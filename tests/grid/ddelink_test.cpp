@@ -6,10 +6,31 @@
 #include "messages/msgtext.h"
 #include "tests/dde/sheetserver.h"
 
+#include <QFile>
+#include <QThread>
+
 #include <csignal>
 
 using grid::ddeml;
 using grid::lienz;
+
+namespace {
+
+// Whether the process is gone: no such process, or one that has ended and
+// waits for its parent only.
+bool ended(pid_t pid)
+{
+    if (::kill(pid, 0) != 0)
+        return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && line.mid(close + 2, 1) == "Z";
+}
+
+} // namespace
 
 class DdeLink : public LinkTest {
 protected:
@@ -122,6 +143,18 @@ TEST_F(DdeLink, WithNoServerTheLinkStartsTheSourceProgram)
     EXPECT_NE(ddeml.ddeconv, 0);
     EXPECT_EQ(f9().Texte1.Text(), QStringLiteral("cell\r\n"));
     EXPECT_TRUE(f9().Visible()) << "shown again, modeless";
+
+    // The program's end ends the program that the link started.
+    const pid_t started = pid_t(lienz.srcpid);
+    grid::endsource();
+    EXPECT_EQ(lienz.srcpid, 0);
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+        gone = ended(started);
+        if (!gone)
+            QThread::msleep(50);
+    }
+    EXPECT_TRUE(gone) << "the source program " << started << " still runs";
 }
 
 TEST_F(DdeLink, AFolderWithoutTheProgramOffersToStartAgain)

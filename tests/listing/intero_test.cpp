@@ -694,11 +694,12 @@ TEST_F(InteroPrintTest, PaperPagesByFontSizeAndOrientation)
         int perpage;
     };
     // 100 points: a new page once the counter passes 79 or 50 (size 8),
-    // 52.7 or 33.3 (size 12), or when the paper is full first.
+    // 52.7 or 33.3 (size 12), whatever the height of the font's lines.
     for (const Row row : {Row{8, true, 79}, Row{8, false, 50}, Row{12, true, 52}, Row{12, false, 33}}) {
         SCOPED_TRACE(int(row.size) * 10 + row.portrait);
         fontsize = row.size;
         printed.clear();
+        const qsizetype placed = printer::Printer().printedPlaces().size();
         SetSpec spec;
         spec.counts = {100};
         makeset(spec);
@@ -721,12 +722,23 @@ TEST_F(InteroPrintTest, PaperPagesByFontSizeAndOrientation)
         const int first = int(lines.indexOf(messages::msgtext(244)));
         const int page = int(lines.indexOf(QStringLiteral("NewPage"), first));
         ASSERT_GT(page, first);
-        // The paper is portrait whatever the answer: the landscape counts
-        // fit on it, the portrait ones only as far as the paper goes.
-        if (row.portrait)
-            EXPECT_LE(page - first - 1, row.perpage);
-        else
-            EXPECT_EQ(page - first - 1, row.perpage);
+        EXPECT_EQ(page - first - 1, row.perpage);
+        // every point line begins on the paper, below the one before it on
+        // its page, and ends on it
+        const printer::PrinterObject &paper = printer::Printer();
+        const double bottom = paper.ScaleTop() + paper.ScaleHeight();
+        double above = -1;
+        int points = 0;
+        for (const QString &place : paper.printedPlaces().mid(placed)) {
+            if (!place.section(u' ', 2).startsWith(QLatin1String("enr./record :")))
+                continue;
+            const double y = place.section(u' ', 1, 1).toDouble();
+            EXPECT_TRUE(y > above || points % row.perpage == 0) << place.toStdString();
+            EXPECT_LE(y + paper.TextHeight(QStringLiteral("X")), bottom + 0.5) << place.toStdString();
+            above = y;
+            ++points;
+        }
+        EXPECT_EQ(points, 100);
         EXPECT_EQ(printedcount(QStringLiteral("enr./record :")), 100);
         ui::Script::instance().reset();
     }

@@ -192,3 +192,35 @@ TEST_F(SoapCaller, TheParameterFileChoiceLeavesTheDataFileAsItWas)
         dataset::closefile(0);
     }
 }
+
+// Settings 28 (the time-out in seconds) and 29 (the size limit in bytes) are
+// both the number after the comma of their line; anything but a whole number
+// above 0 leaves the default.
+TEST_F(WebServiceTest, TheFetchLimitsAreTheNumbersAfterTheCommaOfSettings28And29)
+{
+    struct Row {
+        std::int16_t value;
+        const char *text;
+        int timeoutMs;     // from the text as setting 28
+        qint64 maxBytes;   // from the text as setting 29
+    };
+    const soap::HttpLimits defaults;
+    const Row rows[] = {
+        {0, "3", 3000, 3},
+        {0, " 45 ", 45000, 45},
+        {7, "", defaults.timeoutMs, defaults.maxBytes},
+        {0, "0", defaults.timeoutMs, defaults.maxBytes},
+        {0, "-5", defaults.timeoutMs, defaults.maxBytes},
+        {0, "2.5", defaults.timeoutMs, defaults.maxBytes},
+        {0, "ten", defaults.timeoutMs, defaults.maxBytes},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.text);
+        companion::writeKey(webservices::TimeoutKey, r.value, QString::fromLatin1(r.text));
+        companion::writeKey(webservices::SizeLimitKey, r.value, QString::fromLatin1(r.text));
+        soap::httplimits() = {};
+        webservices::readsoapsettings();
+        EXPECT_EQ(soap::httplimits().timeoutMs, r.timeoutMs);
+        EXPECT_EQ(soap::httplimits().maxBytes, r.maxBytes);
+    }
+}

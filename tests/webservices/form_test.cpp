@@ -73,6 +73,8 @@ TEST_F(WebServiceForm, TwoFailuresSayWhyAndOfferTheUpdate)
     server.serve("/html.wsdl", {QByteArray("<html><body>moved</body>")});
     server.serve("/decl.wsdl", {"<?xml version=\"1.0\"?>\n<!DOCTYPE d [<!ENTITY e SYSTEM \"" +
                                 server.url(QStringLiteral("/entity")).toLatin1() + "\">]>\n<d>&e;</d>"});
+    server.serve("/decl1.wsdl", {"<!DOCTYPE d [<!ENTITY e SYSTEM \"" + server.url(QStringLiteral("/entity")).toLatin1() +
+                                 "\">]><d>&e;</d>"});
     server.serve("/big.wsdl", {QByteArray(3000, ' ') + wsdl()});
     quint16 refused = 0;
     {
@@ -83,14 +85,18 @@ TEST_F(WebServiceForm, TwoFailuresSayWhyAndOfferTheUpdate)
     struct Row {
         const char *name;
         QString address;
+        int message;          // the box's first line: 1249 for a document unreadable from line 1
         const char *reason;   // a part of the box's text
         bool updateYes;
     };
     const Row rows[] = {
-        {"an answer that is no XML", server.url(QStringLiteral("/html.wsdl")), nullptr, true},
-        {"a refused connection", QStringLiteral("http://127.0.0.1:%1/s.wsdl").arg(refused), "Connector:", false},
-        {"a document type declaration", server.url(QStringLiteral("/decl.wsdl")), "document type declaration", false},
-        {"a description over the limit", server.url(QStringLiteral("/big.wsdl")), "larger than", false},
+        {"an answer that is no XML", server.url(QStringLiteral("/html.wsdl")), 1249, "reason is:", true},
+        {"a refused connection", QStringLiteral("http://127.0.0.1:%1/s.wsdl").arg(refused), 1203, "Connector:", false},
+        {"a document type declaration", server.url(QStringLiteral("/decl.wsdl")), 1203, "document type declaration",
+         false},
+        {"a document type declaration on line 1", server.url(QStringLiteral("/decl1.wsdl")), 1249,
+         "document type declaration", false},
+        {"a description over the limit", server.url(QStringLiteral("/big.wsdl")), 1203, "larger than", false},
     };
     soap::httplimits().maxBytes = 3000;
     for (const Row &r : rows) {
@@ -100,11 +106,9 @@ TEST_F(WebServiceForm, TwoFailuresSayWhyAndOfferTheUpdate)
         answer(r.updateYes ? QStringLiteral("box yes") : QStringLiteral("box no"));
         connect(r.address);
         ASSERT_EQ(boxTexts().size(), 2);
-        if (!r.reason) {
-            EXPECT_EQ(boxTexts()[0].left(40), msg(1249).left(40));
-        } else {
-            EXPECT_TRUE(boxTexts()[0].startsWith(msg(1203).left(30))) << boxTexts()[0].toStdString();
-            EXPECT_TRUE(boxTexts()[0].contains(QLatin1String(r.reason))) << boxTexts()[0].toStdString();
+        EXPECT_TRUE(boxTexts()[0].startsWith(msg(r.message).left(30))) << boxTexts()[0].toStdString();
+        EXPECT_TRUE(boxTexts()[0].contains(QLatin1String(r.reason))) << boxTexts()[0].toStdString();
+        if (r.message == 1203) {
             EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("-21"))) << "the failure number";
         }
         EXPECT_TRUE(boxTexts()[1].contains(msg(1207).left(30)));

@@ -239,6 +239,61 @@ TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
     }
 }
 
+// The request goes to the address that the WSDL names for its port, which
+// here is apart from the WSDL's own; a WSDL whose port names none is asked
+// at its own address.
+TEST(SoapScriptRun, TheRequestGoesToTheAddressOfThePort)
+{
+    struct Row {
+        const char *name;
+        QString endpoint;  // the port's soap:address path; none when empty
+        QByteArray posted; // the path the request goes to
+    };
+    const Row rows[] = {
+        {"a separate endpoint", QStringLiteral("/service/adder.asmx"), "/service/adder.asmx"},
+        {"no address in the port", QString(), "/adder.wsdl"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        testenv::LoopbackServer server;
+        const QString address = row.endpoint.isEmpty() ? QString() : server.url(row.endpoint);
+        server.serve("/adder.wsdl", {wsdltext::make({QStringLiteral("Adder")}, {}, address)});
+        server.answerAction("http://tempuri.org/Add", {wsdltext::answer(QStringLiteral("5"))});
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        const QString url = work.filePath(QStringLiteral("url.txt"));
+        const QStringList lines = callerstart() + QStringList{
+            QStringLiteral("type feuille12.Text2 ") + server.url(QStringLiteral("/adder.wsdl")),
+            QStringLiteral("click feuille12.Command5"),
+            QStringLiteral("click feuille12.Commandusr(0)"),
+            QStringLiteral("click feuille12.Commandusr(1)"),
+            QStringLiteral("click feuille12.Commandusr(2)"),
+            QStringLiteral("click feuille12.Commandusr(3)"),
+            QStringLiteral("box ok"),
+            QStringLiteral("text feuille12.Text1(2) ") + url,
+            QStringLiteral("type feuille12.Text1(6) AddResult; intA=2; intB=3"),
+            QStringLiteral("click feuille12.Commandusr(4)"),
+            QStringLiteral("box ok"),
+            QStringLiteral("box no"),
+            QStringLiteral("click feuille12.Command2"),
+            QStringLiteral("wait Feuille2"),
+            QStringLiteral("click Feuille2.mnuquit1"),
+        };
+        const Finished run = runscript(lines, work.path(), work.filePath(QStringLiteral("settings")));
+        ASSERT_TRUE(run.ended) << "the run did not end";
+        ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+
+        const QString shown = QString::fromUtf8(readAll(url)).trimmed();
+        EXPECT_EQ(shown, address.isEmpty() ? server.url(QStringLiteral("/adder.wsdl")) : address);
+        std::vector<QByteArray> posted;
+        for (const auto &request : server.requests()) {
+            if (request.method == "POST")
+                posted.push_back(request.path);
+        }
+        EXPECT_EQ(posted, std::vector<QByteArray>{row.posted});
+    }
+}
+
 namespace {
 
 // The program's start, then the menu's command.

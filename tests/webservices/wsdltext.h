@@ -23,7 +23,8 @@ struct Operation {
     QString outputns;
 };
 
-inline QByteArray make(const QStringList &services, const Operation &op = {})
+// The ports name address as their soap:address, or none when it is empty.
+inline QByteArray make(const QStringList &services, const Operation &op = {}, const QString &address = {})
 {
     const QString outns = op.outputns.isEmpty() ? op.ns : op.outputns;
     QString params;
@@ -51,11 +52,12 @@ inline QByteArray make(const QStringList &services, const Operation &op = {})
                        "<wsdl:input><soap:body use=\"literal\"/></wsdl:input><wsdl:output><soap:body use=\"literal\"/></wsdl:output>"
                        "</wsdl:operation></wsdl:binding>")
                        .arg(op.ns, outns, types, op.name);
+    const QString location =
+        address.isEmpty() ? QString() : QStringLiteral("<soap:address location=\"%1\"/>").arg(address);
     for (const QString &service : services)
         text += QStringLiteral("<wsdl:service name=\"%1\"><wsdl:documentation>the %1 service</wsdl:documentation>"
-                               "<wsdl:port name=\"%1Soap\" binding=\"tns:B\"><soap:address location=\"http://127.0.0.1/x\"/>"
-                               "</wsdl:port></wsdl:service>")
-                    .arg(service);
+                               "<wsdl:port name=\"%1Soap\" binding=\"tns:B\">%2</wsdl:port></wsdl:service>")
+                    .arg(service, location);
     return (text + QStringLiteral("</wsdl:definitions>")).toUtf8();
 }
 

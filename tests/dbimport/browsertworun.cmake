@@ -1,0 +1,104 @@
+# Two criteria on two fields through the browser form, imported to the end:
+# Import, type 12, the table of an SQLite data source, the radical
+# confirmed; price (records 1 to 6) as x of curve 1, the key on id, the
+# criterion price > 5 given on price, Yes to another criterion, a move to
+# qty and there the criterion qty <= 3, no third one; qty as y,
+# "finselect", the writer's questions with their defaults; then the new set
+# shown in the grid. Only the records that meet both criteria, "price>5 and
+# qty<=3", are its points. Skipped when the ODBC drivers are not installed.
+# Run with -DQUOREL=<program> -DSQLITEFILE=<maker of SQLite files> -DWORK=<dir>.
+cmake_policy(SET CMP0007 NEW)
+include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
+odbc_source("create table pts (id integer, price double, qty integer)
+insert into pts values (1, 6, 2)
+insert into pts values (2, 7, 5)
+insert into pts values (3, 8, 3)
+insert into pts values (4, 2, 1)
+insert into pts values (5, 9, 4)
+insert into pts values (6, 3, 3)
+")
+set(out ${WORK}/out)
+
+function(reply text)
+  string(APPEND lines "type Feuille10.Texte1 ${text}\nclick Feuille10.commande1\n")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()
+
+set(lines "box ok
+wait Feuille2
+click Feuille2.mnuimport1
+box ok
+# the font of the criteria form's pictures
+dialog ok
+type Feuille4.Texte1 12
+click Feuille4.Commande1
+type feuille13.Text2 quoreltest
+click feuille13.commande1
+type feuille13.Text2 pts
+click feuille13.commande1
+# the radical pts confirmed
+click Feuille10.commande1
+# price as x of curve 1, over every record
+click Feuille10.suivant
+click Feuille10.sélectionner
+")
+reply(1)
+reply(6)
+reply(x)
+string(APPEND lines "# the key on id, which a criterion needs
+click Feuille10.précédent
+click Feuille10.cléprim
+box ok
+# price > 5
+click Feuille10.suivant
+click Feuille10.critère
+")
+reply(2)
+reply(5)
+string(APPEND lines "text Feuille10.image1 ${WORK}/more.txt\n")
+reply(o)
+string(APPEND lines "# another criterion, on the next field: qty <= 3
+text Feuille10.image1 ${WORK}/again.txt
+click Feuille10.suivant
+text Feuille10.image1 ${WORK}/moved.txt
+click Feuille10.critère
+")
+reply(5)
+reply(3)
+reply(n)
+string(APPEND lines "text Feuille10.image1 ${WORK}/closing.txt
+# qty as y
+click Feuille10.sélectionner
+")
+reply(y)
+string(APPEND lines "click Feuille10.finselect
+type feuille13.Text2 ${out}
+click feuille13.commande1
+box ok
+")
+reply(n)
+string(APPEND lines "# shifts, digits, columns and lines as proposed
+click Feuille10.commande1
+click Feuille10.commande1
+click Feuille10.commande1
+click Feuille10.commande1
+click Feuille10.commande1
+")
+reply("two criteria")
+string(APPEND lines "# no weights, the proposed curve name
+click Feuille10.commande1
+click Feuille10.commande1
+")
+append_grid()
+run_import(${odbcenv})
+
+expect_texts("the question after the first criterion" ${WORK}/more.txt "Is there another criterium to add ?")
+expect_texts("the summary after Yes" ${WORK}/again.txt "\"price\" > 5")
+expect_texts("the summary on the next field" ${WORK}/moved.txt "\"price\" > 5")
+expect_texts("the closing screen" ${WORK}/closing.txt "\"price\" > 5 and \"qty\"<=3")
+grid_points(${WORK}/grid.txt points)
+if(NOT points STREQUAL "6 2;8 3")
+  message(FATAL_ERROR "the imported points are \"${points}\", not those of price>5 and qty<=3")
+endif()

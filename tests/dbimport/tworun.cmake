@@ -1,0 +1,99 @@
+# Two criteria on two fields through the criteria form, imported to the end:
+# Import, type 11, the CSV fixture, the radical confirmed; price (records 1
+# to 6) as x of curve 1 and as the primary key, the criterion price > 5,
+# Yes to another criterion, a move to qty and there the criterion qty <= 3,
+# no third one;
+# qty as y, "finselect", the writer's questions with their defaults; then
+# the new set shown in the grid. Only the records that meet both criteria,
+# "price>5 and qty<=3", are its points.
+# With -DLANGUAGE=fr the program runs in French.
+# Run with -DQUOREL=<program> -DWORK=<dir> [-DLANGUAGE=fr].
+cmake_policy(SET CMP0007 NEW)
+include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
+file(WRITE ${WORK}/fixture.csv
+  "name,price,qty\napple,6,2\npear,7,5\nplum,8,3\nfig,2,1\nkiwi,9,4\nlime,3,3\n")
+set(out ${WORK}/out)
+set(question "Is there another criterium to add ?")
+if(LANGUAGE STREQUAL "fr")
+  file(WRITE ${WORK}/settings "2=0,fra\n")
+  set(question "-a-t-il un autre critère à ajouter ?")
+endif()
+set(lines "box ok
+wait Feuille2
+click Feuille2.mnuimport1
+box ok
+# the font of the criteria form's pictures
+dialog ok
+type Feuille4.Texte1 11
+click Feuille4.Commande1
+dialog ${WORK}/fixture.csv
+click Feuille4.Commande1
+# price as x of curve 1, over every record
+click Feuille4.suivant
+click Feuille4.sélectionner
+click Feuille4.Commande1
+click Feuille4.Commande1
+type Feuille4.Texte1 x
+click Feuille4.Commande1
+# the prices, all different, as the primary key of the finds
+click Feuille4.cleprim
+box ok
+# price > 5
+click Feuille4.critère
+type Feuille4.Texte1 2
+click Feuille4.Commande1
+type Feuille4.Texte1 5
+click Feuille4.Commande1
+text Feuille4.Image1 ${WORK}/more.txt
+type Feuille4.Texte1 o
+click Feuille4.Commande1
+# another criterion, on the next field: qty <= 3
+text Feuille4.Image1 ${WORK}/again.txt
+click Feuille4.suivant
+text Feuille4.Image1 ${WORK}/moved.txt
+click Feuille4.critère
+type Feuille4.Texte1 5
+click Feuille4.Commande1
+type Feuille4.Texte1 3
+click Feuille4.Commande1
+type Feuille4.Texte1 n
+click Feuille4.Commande1
+text Feuille4.Image1 ${WORK}/closing.txt
+# qty as y
+click Feuille4.sélectionner
+type Feuille4.Texte1 y
+click Feuille4.Commande1
+click Feuille4.finselect
+type feuille13.Text2 ${out}
+click feuille13.commande1
+# the finds may take a while
+box ok
+# the abscissae are no dates; message 461
+type Feuille4.Texte1 n
+click Feuille4.Commande1
+text Feuille4.Image1 ${WORK}/dates.txt
+# shifts, digits, columns and lines as proposed
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+click Feuille4.Commande1
+type Feuille4.Texte1 two criteria
+click Feuille4.Commande1
+# no weights, the proposed curve name
+click Feuille4.Commande1
+")
+append_grid()
+run_import()
+
+expect_texts("the question after the first criterion" ${WORK}/more.txt "${question}")
+expect_texts("the summary after Yes" ${WORK}/again.txt "price>5")
+expect_texts("the summary on the next field" ${WORK}/moved.txt "price>5")
+expect_texts("the closing screen" ${WORK}/closing.txt "price>5 and qty<=3")
+grid_points(${WORK}/grid.txt points)
+if(NOT points STREQUAL "6 2;8 3")
+  message(FATAL_ERROR "the imported points are \"${points}\", not those of price>5 and qty<=3")
+endif()
