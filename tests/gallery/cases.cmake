@@ -107,6 +107,15 @@ macro(gallery_case name)
     endif()
     set(offers "${plain_sine}")
     set(options "${print_then_ok}")
+    # A click on a dated plot first asks how its dates are to be read out.
+    set(after "click Feuille1(1).Image1
+box ok
+box ok
+click pboxp.Option3
+click pboxp.commande1
+box yes
+click Feuille3.Commande1
+")
     set(checks ylabels=4 xlabels=4)
   elseif("${name}" STREQUAL "namedy")
     set(source ${described}/named_y.txt)

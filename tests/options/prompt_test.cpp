@@ -62,7 +62,12 @@ struct PromptCase {
 
 class PromptLayout : public ::testing::Test {
 protected:
-    void SetUp() override { lay = {}; }
+    void SetUp() override
+    {
+        lay = {};
+        shell::shell.scrwidth = 1024;
+        shell::shell.scrheight = 768;
+    }
 };
 
 TEST_F(PromptLayout, ShortNamesAndTheControlTable)

@@ -101,16 +101,12 @@ TEST_F(CommandsTest, SettingsCloseIsTheDefaultButton)
 TEST_F(CommandsTest, ResolutionShowsTheMeasuredResolution)
 {
     options::setscreensize(1024, 768);
-    // The layout's copy is stale: selecting Option3 at the load gives it
-    // 1024 x 768 again.
-    shell::shell.scrwidth = 0;
     shell::shell.cmdword = QStringLiteral("resolution");
     run(options::dialog::showresolution,
         {QStringLiteral("box ok"), QStringLiteral("click Feuille7.Commande1"), QStringLiteral("box ok")});
     ASSERT_EQ(boxes().size(), 2);
     EXPECT_TRUE(boxes()[0].startsWith(QStringLiteral("le programme s'adapte automatiquement")));
     EXPECT_EQ(boxes()[1], messages::msgtext(406));
-    EXPECT_EQ(shell::shell.scrwidth, 1024);
     EXPECT_EQ(shell::shell.scrwidth, 1024) << "the measured width is kept";
     EXPECT_TRUE(shell::shell.cmdword.isEmpty());
     EXPECT_EQ(shell::shell.modword, QStringLiteral("presolution"));

@@ -236,6 +236,9 @@ TEST(Settings, OutputFileNaming)
     f.pdf().PDFFileName(QStringLiteral("plain.pdf"));
     EXPECT_EQ(f.pdf().PDFGetFileName(), QStringLiteral("plain.pdf"));
     EXPECT_EQ(f.pdf().outpath, QStringLiteral("plain.pdf"));
+    EXPECT_TRUE(f.pdf().outstream.isopen());
+    // The document takes its name, in the folder in force, once complete.
+    f.pdf().outstream.close();
     EXPECT_TRUE(QFile::exists(f.path(QStringLiteral("here/plain.pdf"))));
 }
 
