@@ -1,0 +1,80 @@
+# The catalogue of data files run while a data set is being edited: a copy
+# of the sine and cosine set opened and given a new title through Edit (its
+# general member changed, not yet saved), then Files parameters on another
+# folder, then Quit. The set in use is the edited one all along: its new
+# title reaches its file at the end, and the catalogued files of the other
+# folder are read only, byte for byte as they were.
+#
+#   cmake -DQUOREL=<program> -DDEMO=<demo folder> -DWORK=<empty folder> -P paramfilekeep.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO}/sine_cosine.xy FOLDERS sets)
+foreach(file growth.xy histogram.xy)
+  configure_file(${DEMO}/${file} ${WORK}/sets/${file} COPYONLY)
+endforeach()
+set(newtitle "Edited before the catalogue")
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+click Feuille2.mnuopen
+dialog ${data}
+click Feuille2.mnuedit1
+# message 57, the introduction, message 16, the data set in use kept
+box ok
+click Feuille3.Commande1
+box ok
+box yes
+# the 22 general parameters: item 22, the title
+type Feuille3.Texte2 P
+click Feuille3.Commande1
+click Feuille3.Commande1
+type Feuille3.Texte2 22
+click Feuille3.Commande1
+type Feuille3.Texte2 ${newtitle}
+click Feuille3.Commande1
+# the update, no other item, no other parameters, no comments; message 72
+click Feuille3.Commande1
+click Feuille3.Commande1
+click Feuille3.Commande1
+click Feuille3.Commande1
+box ok
+# the catalogue of the other folder
+click Feuille2.mnuparamfile1
+box ok
+dialog ${WORK}/sets/growth.xy
+wait Feuille3
+text Feuille1.Image1 ${WORK}/page.txt
+click Feuille3.Commande1
+click Feuille2.mnuquit1
+")
+quorel_run(${WORK}/script.txt)
+
+file(STRINGS ${WORK}/page.txt page REGEX "^----- ")
+list(LENGTH page count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "the catalogue lists ${count} sets, not the 2 of its folder: ${page}")
+endif()
+foreach(file growth.xy histogram.xy)
+  file(SHA256 ${DEMO}/${file} shipped)
+  file(SHA256 ${WORK}/sets/${file} after)
+  if(NOT shipped STREQUAL after)
+    message(FATAL_ERROR "the catalogue changed ${file}")
+  endif()
+endforeach()
+file(READ ${data} after HEX)
+string(SUBSTRING "${after}" 54 100 titlehex)
+string(LENGTH "${newtitle}" titlelength)
+math(EXPR padding "50 - ${titlelength}")
+string(REPEAT " " ${padding} blanks)
+file(WRITE ${WORK}/title.txt "${newtitle}${blanks}")
+file(READ ${WORK}/title.txt wanted HEX)
+if(NOT titlehex STREQUAL wanted)
+  message(FATAL_ERROR "the edited set lost its new title: its title field holds ${titlehex}")
+endif()
+expect_no_members(sine_cosine)
+file(GLOB left ${WORK}/sets/*)
+list(LENGTH left count)
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "the other folder holds more than its sets and the catalogue: ${left}")
+endif()
