@@ -1,0 +1,104 @@
+# The deletion of a weighted curve through the program: a set of two curves,
+# the first with five weights and the second with two, opened through the
+# main window's menu; then Delete, choice 2, curve 1, confirmed. The rebuilt
+# file holds curve 2 alone with its two weights (the first curve's points,
+# record and weights gone), and the program opens it again with no anomaly.
+# LANG F runs it with the French menus.
+#
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -DLANG=A|F -P curvedelete.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work()
+set(data ${WORK}/weighted.xy)
+file(WRITE ${WORK}/weighted.txt "title Two weighted curves
+curve first
+1 10
+2 20
+3 30
+4 40
+5 50
+6 60
+w 1 1.5
+w 2 2.5
+w 3 3.5
+w 4 4.5
+w 5 5.5
+curve second
+1 -1
+2 -2
+3 -3
+4 -4
+w 2 7
+w 4 8
+")
+execute_process(COMMAND ${MKXY} ${WORK}/weighted.txt ${data} RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "quorel_mkxy could not write the set")
+endif()
+file(SIZE ${data} before)
+
+if(LANG STREQUAL "F")
+  set(language "click Feuille2.mnulang1
+input F
+wait Feuille2
+")
+  set(open mnuopen1)
+  set(delete mnusupp)
+  set(quit mnuquit)
+  set(yes O)
+else()
+  set(language "")
+  set(open mnuopen)
+  set(delete mnusupp1)
+  set(quit mnuquit1)
+  set(yes Y)
+endif()
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+${language}click Feuille2.${open}
+dialog ${data}
+click Feuille2.${delete}
+# message 344, the data set in use kept, no backup
+box ok
+box yes
+box no
+# a curve, curve 1, confirmed
+type Feuille3.Texte2 2
+click Feuille3.Commande1
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+type Feuille3.Texte2 ${yes}
+click Feuille3.Commande1
+click Feuille2.${quit}
+")
+quorel_run(${WORK}/script.txt)
+
+# One curve record (62 bytes), six points (30 bytes each) and five weights
+# (14 bytes each) fewer.
+file(SIZE ${data} after)
+math(EXPR shrunk "${before} - ${after}")
+if(NOT shrunk EQUAL 312)
+  message(FATAL_ERROR "the data file shrank by ${shrunk} bytes, not a curve with its points and weights (312)")
+endif()
+file(READ ${data} bytes HEX)
+string(SUBSTRING "${bytes}" 10 4 ncurves)
+if(NOT ncurves STREQUAL "0100")
+  message(FATAL_ERROR "the set counts ${ncurves} curves (little-endian hex), not 1")
+endif()
+
+# Opened again, the set shows no anomaly: an unexpected box fails the run.
+file(WRITE ${WORK}/again.txt
+"box ok
+wait Feuille2
+${language}click Feuille2.${open}
+dialog ${data}
+click Feuille2.${quit}
+")
+quorel_run(${WORK}/again.txt ERRORS err)
+string(FIND "${err}" "script line" stopped)
+if(NOT stopped EQUAL -1)
+  message(FATAL_ERROR "opening the rebuilt set did not run as written: ${err}")
+endif()
+expect_no_members(weighted)
