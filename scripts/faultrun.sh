@@ -4,7 +4,8 @@
 # random moment, and each file of its work folder must then be whole: the
 # one the run started with or the one a complete run leaves, byte for byte,
 # or absent where one of those two is absent. A data set may differ from
-# both in its state tag alone (the first five bytes: the set was in use); a
+# both in its state tag alone (the first five bytes: the set was in use), or
+# be a version between them that a run saving twice leaves; a
 # settings file is whole when every line is "key=value" (the program writes
 # it more than once in a run); a PDF when it ends with its end marker (its
 # date differs from run to run). The program's temporary folder is not the
@@ -13,12 +14,14 @@
 # so they are counted, not failed.
 #
 #   bash scripts/faultrun.sh <build folder> [runs per writer, 12 by default]
+# FAULTRUN_WRITERS="<test> ..." runs those script runs only.
 set -uo pipefail
 
 build="$1"
 runs="${2:-12}"
 out="$build/faultrun"
-writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
+read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
+[ ${#writers[@]} -gt 0 ] || writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
          traitmono_scriptrun progintero_scriptrun generated_scriptrun generated_logistic_scriptrun
          generated_merge_scriptrun grid_entry_scriptrun grid_scriptrun dbimport_writerun
          linescript_genercase_scriptrun printing_tofile_scriptrun paramfile_scriptrun
@@ -58,13 +61,19 @@ whole_file() {
             for f in "$old" "$new"; do
                 [ -f "$f" ] && cmp -s <(tail -c +6 "$file") <(tail -c +6 "$f") && return 0
             done
-            return 1 ;;
+            # A run that saves the set more than once (an edit, then another)
+            # leaves whole versions between the two: of the same length, each
+            # byte past the state tag the old one's or the new one's.
+            [ -f "$old" ] && [ -f "$new" ] || return 1
+            [ "$(stat -c %s "$file")" = "$(stat -c %s "$old")" ] || return 1
+            [ "$(stat -c %s "$file")" = "$(stat -c %s "$new")" ] || return 1
+            [ -z "$(comm -12 <(cmp -l "$file" "$old" | awk '$1 > 5 {print $1}' | sort) \
+                             <(cmp -l "$file" "$new" | awk '$1 > 5 {print $1}' | sort))" ] ;;
         */settings)
             ! grep -qvE '^[0-9]+=' "$file" ;;
-        *.pdf)
-            tail -c 8 "$file" | grep -q '%%EOF' ;;
         *)
-            return 1 ;;
+            # A PDF, under any name, is whole with its end marker.
+            [ "$(head -c 5 "$file")" = "%PDF-" ] && tail -c 8 "$file" | grep -q '%%EOF' ;;
     esac
 }
 
