@@ -7,8 +7,9 @@
 # both in its state tag alone (the first five bytes: the set was in use), or
 # be a version between them that a run saving twice leaves; a
 # settings file is whole when every line is "key=value" (the program writes
-# it more than once in a run); a PDF when it ends with its end marker (its
-# date differs from run to run). The program's temporary folder is not the
+# it more than once in a run); a report past its first line (its date and
+# time); a PDF when it ends with its end marker (its date differs from run
+# to run). The program's temporary folder is not the
 # user's. New files written beside a target (".quorel-" and six letters)
 # are what a killed write leaves; the next opening of the set removes them,
 # so they are counted, not failed.
@@ -44,10 +45,10 @@ run_once() {
     echo $(((end - start) / 1000000))
 }
 
-# The files of a work folder, relative, without the scenario's own script
-# and the program's temporary folder.
+# The files of a work folder, relative, without the scenario's own script,
+# the pictures its `snap` lines save and the program's temporary folder.
 files_of() {
-    [ -d "$1" ] && (cd "$1" && find . -type f ! -name 'script*.txt' ! -path './drives/c/temp/*' | sort)
+    [ -d "$1" ] && (cd "$1" && find . -type f ! -name 'script*.txt' ! -name '*.png' ! -path './drives/c/temp/*' | sort)
 }
 
 # True when $1 is whole as its kind of file is: the same as $2 or $3 (for a
@@ -71,6 +72,13 @@ whole_file() {
                              <(cmp -l "$file" "$new" | awk '$1 > 5 {print $1}' | sort))" ] ;;
         */settings)
             ! grep -qvE '^[0-9]+=' "$file" ;;
+        *.txt|*.doc)
+            # A report of an output channel starts with its date and time.
+            local f
+            for f in "$old" "$new"; do
+                [ -f "$f" ] && cmp -s <(tail -n +2 "$file") <(tail -n +2 "$f") && return 0
+            done
+            return 1 ;;
         *)
             # A PDF, under any name, is whole with its end marker.
             [ "$(head -c 5 "$file")" = "%PDF-" ] && tail -c 8 "$file" | grep -q '%%EOF' ;;

@@ -84,6 +84,7 @@ void initdiag()
         diag.diagtab[2][c] = 0;
         diag.diagtab[3][c] = 0;
         diag.diagname[c].clear();
+        diag.diagfresh[c] = false;
     }
 }
 
@@ -115,6 +116,8 @@ bool openchannel(std::int16_t channel, const QString &name)
         append = true;
         continued = true;
     }
+    if (diag.diagfresh[channel])
+        append = continued = false;
     try {
         files::Open(path, append ? files::Mode::Append : files::Mode::Output, number);
     } catch (const runtime::vberror &error) {
@@ -125,6 +128,7 @@ bool openchannel(std::int16_t channel, const QString &name)
     }
     diag.diagtab[2][channel] = 1;
     diag.diagname[channel] = path;
+    diag.diagfresh[channel] = false;
     if (channel == 1)
         diag.diagopen = 1;
     if (channel == 2)
@@ -189,10 +193,10 @@ void newdiag(std::int16_t channel, const QString &path)
     diag.diagtab[2][channel] = 0;
     diag.diagtab[3][channel] = 0;
     diag.diagname[channel] = path;
-    // A file that is not there (or cannot go) is no error here: opening the
-    // channel for output afterwards reports what is wrong.
-    if (files::exists(path))
-        messages::resumenext([&] { files::killFile(path); });
+    // The file starts afresh, but the old one goes only when the new one,
+    // complete, is renamed over it at the channel's close: a run cut short
+    // leaves the old report whole.
+    diag.diagfresh[channel] = true;
 }
 
 void markdiagclosed()

@@ -19,6 +19,10 @@ struct DiagState {
     runtime::Array<runtime::Array<std::int16_t, 0, LastChannel>, 1, 3> diagtab{};
     // The path each channel last opened; empty before.
     runtime::Array<QString, 0, LastChannel> diagname;
+    // True when newdiag named the channel's file afresh: its next opening
+    // writes a new file that takes the name at its close, so that the old
+    // one stays whole until the new one is complete.
+    runtime::Array<bool, 0, LastChannel> diagfresh{};
     // 1 once channel 1 was opened; a close-all sets it back to 0.
     std::int16_t diagopen = 0;
     // The number in channel 3's file name; nothing raises it.

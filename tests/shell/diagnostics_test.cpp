@@ -77,6 +77,21 @@ TEST_F(Channels, ChannelZeroStartsAfreshWithItsName)
     EXPECT_EQ(got[1], QLatin1String("two"));
 }
 
+// A file named afresh replaces the old one only once written and closed: a
+// run cut short leaves the old report whole.
+TEST_F(Channels, AFileNamedAfreshReplacesTheOldOneAtItsClose)
+{
+    writeFile(native(QStringLiteral("report.txt")), "old report\r\n");
+    newdiag(10, QStringLiteral("c:\\report.txt"));
+    writediag(10, QStringLiteral("new line"));
+    EXPECT_EQ(lines(QStringLiteral("report.txt")), QStringList{QStringLiteral("old report")});
+    files::Reset();
+    const QStringList got = lines(QStringLiteral("report.txt"));
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_TRUE(got[0].contains(u','));
+    EXPECT_EQ(got[1], QLatin1String("new line"));
+}
+
 TEST_F(Channels, UnopenableChannelShowsOneBoxAndLeavesTheFileErrorFlag)
 {
     QDir(native(QStringLiteral("temp/z312"))).removeRecursively();
