@@ -14,6 +14,18 @@ namespace bench {
 constexpr int Curves = 16;
 constexpr int PointsPerCurve = 62500;
 
+// What follows the points of a set without weights: the markers of the
+// empty weight section and the blank comments.
+inline void writeTail(files::ByteWriter &out)
+{
+    using namespace dataset;
+    out.bytes(sectionMarker(3));
+    out.bytes(sectionMarker(4));
+    for (int m = 0; m < CommentCount; ++m)
+        write(out, commentrec{});
+    out.bytes(sectionMarker(5));
+}
+
 inline QByteArray bigSet(int curves = Curves, int pointsPerCurve = PointsPerCurve)
 {
     using namespace dataset;
@@ -43,11 +55,7 @@ inline QByteArray bigSet(int curves = Curves, int pointsPerCurve = PointsPerCurv
             write(out, point);
         }
     }
-    out.bytes(sectionMarker(3));
-    out.bytes(sectionMarker(4));
-    for (int m = 0; m < CommentCount; ++m)
-        write(out, commentrec{});
-    out.bytes(sectionMarker(5));
+    writeTail(out);
     return bytes;
 }
 

@@ -7,6 +7,7 @@
 // the plotting tool the benchmark compares with: the curves one after the
 // other, each point its x and y as two little-endian doubles. Curve c is a
 // wave around c: x = 1..n, y = c + 0.4 sin(16 pi x / n).
+#include "bench/bigset.h"
 #include "dataset/layout.h"
 #include "dataset/links.h"
 #include "dataset/records.h"
@@ -75,11 +76,7 @@ QByteArray tail()
 {
     QByteArray bytes;
     files::ByteWriter out(bytes);
-    out.bytes(sectionMarker(3));
-    out.bytes(sectionMarker(4));
-    for (int m = 0; m < CommentCount; ++m)
-        write(out, commentrec{});
-    out.bytes(sectionMarker(5));
+    bench::writeTail(out);
     return bytes;
 }
 
