@@ -1,0 +1,111 @@
+# Numbers typed with the locale's decimal separator in the add-data program,
+# through the main window's menus: a copy of the demonstration set opened,
+# then Add and either the manual insertion of the point (2.5, 2.5) as record
+# 3 of curve 1 (MODE insert) or a new curve of the points (2.5, 2.5) and
+# (3.75, 1.25) (MODE newcurve). The numbers are typed as the locale writes
+# them: "2,5" under a decimal comma. Read back: the file grew by exactly
+# what was added and holds the typed values, not their whole parts.
+# LANG F runs it with the French menus.
+#
+#   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -DMODE=insert|newcurve
+#         -DLANG=A|F -DNUMERIC=<locale> -DSEP=.|, -P adddecimal.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
+quorel_work(COPY ${DEMO})
+file(SIZE ${data} before)
+
+if(LANG STREQUAL "F")
+  set(language "click Feuille2.mnulang1
+input F
+wait Feuille2
+")
+  set(open mnuopen1)
+  set(add mnuajout)
+  set(quit mnuquit)
+  set(yes O)
+else()
+  set(language "")
+  set(open mnuopen)
+  set(add mnuajout1)
+  set(quit mnuquit1)
+  set(yes Y)
+endif()
+
+# One answer typed in the prompt window.
+function(answer text out)
+  set(${out} "${${out}}type Feuille3.Texte2 ${text}
+click Feuille3.Commande1
+" PARENT_SCOPE)
+endfunction()
+
+set(steps "")
+if(MODE STREQUAL "insert")
+  # manual positioning, record 3 (of curve 1) confirmed, the point, no more
+  # points, the end of the insertion
+  answer(2 steps)
+  answer(1 steps)
+  answer(3 steps)
+  answer(${yes} steps)
+  answer(2${SEP}5 steps)
+  answer(2${SEP}5 steps)
+  string(APPEND steps "click Feuille3.Commande1\n")
+  answer(N steps)
+  string(APPEND steps "click Feuille3.Commande1\n")
+  set(grown 30)
+  set(points "2.5 2.5")
+else()
+  # one new curve, its two points, no more points, its name
+  answer(3 steps)
+  answer(1 steps)
+  answer(2${SEP}5 steps)
+  answer(2${SEP}5 steps)
+  answer(3${SEP}75 steps)
+  answer(1${SEP}25 steps)
+  answer(N steps)
+  answer(typed steps)
+  # a curve record and two points
+  set(grown 122)
+  set(points "2.5 2.5" "3.75 1.25")
+endif()
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+${language}click Feuille2.${open}
+dialog ${data}
+click Feuille2.${add}
+# the explanation, message 344, the data set in use kept, no backup
+click Feuille3.Commande1
+box ok
+box yes
+box no
+${steps}# no consistency check
+box no
+click Feuille2.${quit}
+")
+quorel_run(${WORK}/script.txt ENV LC_ALL=${NUMERIC})
+
+file(SIZE ${data} after)
+math(EXPR growth "${after} - ${before}")
+if(NOT growth EQUAL grown)
+  message(FATAL_ERROR "the data file grew by ${growth} bytes, not ${grown}")
+endif()
+
+# The little-endian doubles of the values typed, x then y as a point record
+# begins.
+set(double_2.5 "0000000000000440")
+set(double_3.75 "0000000000000e40")
+set(double_1.25 "000000000000f43f")
+file(READ ${data} bytes HEX)
+foreach(point IN LISTS points)
+  separate_arguments(xy UNIX_COMMAND "${point}")
+  list(GET xy 0 x)
+  list(GET xy 1 y)
+  string(FIND "${bytes}" "${double_${x}}${double_${y}}" at)
+  math(EXPR odd "${at} % 2")
+  if(at EQUAL -1 OR odd)
+    message(FATAL_ERROR "no point record holds (${x}, ${y}) as typed: the decimal part was lost")
+  endif()
+endforeach()
+expect_no_members(sine_cosine)
