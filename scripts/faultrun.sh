@@ -12,7 +12,10 @@
 # to run). The program's temporary folder is not the
 # user's. New files written beside a target (".quorel-" and six letters)
 # are what a killed write leaves; the next opening of the set removes them,
-# so they are counted, not failed.
+# so they are counted, not failed. Each script run is then run as often on
+# a full disk (tests/common/fulldisk.cpp): its work folder may take a random
+# part of the bytes the complete run writes there, and its files are judged
+# the same way.
 #
 #   bash scripts/faultrun.sh <build folder> [runs per writer, 12 by default]
 # FAULTRUN_WRITERS="<test> ..." runs those script runs only.
@@ -20,6 +23,7 @@ set -uo pipefail
 
 build="$1"
 runs="${2:-12}"
+shim="$(realpath "$build/tests/libquorel_fulldisk.so")"
 out="$build/faultrun"
 read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
 [ ${#writers[@]} -gt 0 ] || writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
@@ -43,6 +47,50 @@ run_once() {
     fi
     end=$(date +%s%N)
     echo $(((end - start) / 1000000))
+}
+
+# Runs one script run on a full disk: the files of its work folder $2 may
+# take $3 bytes in all; without $3 nothing fails and the bytes the run
+# wrote are counted into the file $4.
+run_fulldisk() {
+    local limits=()
+    [ -n "${3:-}" ] && limits+=(QUOREL_FULLDISK_BYTES="$3")
+    [ -n "${4:-}" ] && limits+=(QUOREL_FULLDISK_COUNT="$(realpath -m "$4")")
+    env QUOREL_FULLDISK_SHIM="$shim" QUOREL_FULLDISK_UNDER="$(realpath -m "$2")" "${limits[@]}" \
+        ctest --test-dir "$build" -R "^$1\$" --timeout 300 >/dev/null 2>&1
+}
+
+# The bytes of the files of new/ under $1 that differ from old/: what the
+# writer itself wrote.
+changed_bytes() {
+    local f sum=0
+    while read -r f; do
+        [ -n "$f" ] || continue
+        cmp -s "$1/new/$f" "$1/old/$f" 2>/dev/null || sum=$((sum + $(stat -c %s "$1/new/$f")))
+    done < <(files_of "$1/new")
+    echo "$sum"
+}
+
+# A random whole number from 0 to $1.
+random_upto() {
+    local n=$((RANDOM * 32768 + RANDOM))
+    echo $((n % ($1 + 1)))
+}
+
+# Checks the work folder $2 against the states of $1 after one faulty run
+# described by $3: counts what was left beside a target into `leftovers`,
+# a whole folder into `whole`, and a broken one into `broken`.
+judge_run() {
+    local bad left
+    bad=$(broken_files "$1" "$2" | grep -v '\.quorel-[A-Za-z0-9]\{6\}' || true)
+    left=$(files_of "$2" | grep -c '\.quorel-[A-Za-z0-9]\{6\}$' || true)
+    leftovers=$((leftovers + left))
+    if [ -z "$bad" ]; then
+        whole=$((whole + 1))
+    else
+        broken+="[$3: $(echo $bad)] "
+        total_broken=$((total_broken + 1))
+    fi
 }
 
 # The files of a work folder, relative, without the scenario's own script,
@@ -99,7 +147,7 @@ broken_files() {
 }
 
 total_broken=0
-printf '%-34s %5s %6s %9s %s\n' writer runs whole leftovers broken
+printf '%-34s %5s %5s %6s %9s %s\n' writer fault runs whole leftovers broken
 for t in "${writers[@]}"; do
     work="$build/tests/$t"
     states="$out/$t"
@@ -111,21 +159,33 @@ for t in "${writers[@]}"; do
     cp -a "$work" "$states/old"
     whole=0 leftovers=0 broken=""
     for _ in $(seq "$runs"); do
-        delay=$((RANDOM * 32768 + RANDOM))
-        delay=$((delay % (full_ms + 1)))
+        delay=$(random_upto "$full_ms")
         run_once "$t" "$delay" >/dev/null
-        bad=$(broken_files "$states" "$work" | grep -v '\.quorel-[A-Za-z0-9]\{6\}' || true)
-        left=$(files_of "$work" | grep -c '\.quorel-[A-Za-z0-9]\{6\}$' || true)
-        leftovers=$((leftovers + left))
-        if [ -z "$bad" ]; then
-            whole=$((whole + 1))
-        else
-            broken+="[${delay} ms: $(echo $bad)] "
-            total_broken=$((total_broken + 1))
-        fi
+        judge_run "$states" "$work" "killed at ${delay} ms"
     done
-    printf '%-34s %5d %6d %9d %s\n' "$t" "$runs" "$whole" "$leftovers" "$broken"
+    printf '%-34s %5s %5d %6d %9d %s\n' "$t" kill "$runs" "$whole" "$leftovers" "$broken"
+
+    # The same on a full disk: the disk holds a random part of what the
+    # complete run writes in its folder; every other run, it fills while
+    # the writer's own files are written (the last bytes of the run, as
+    # many as its changed files hold), past the program's own start.
+    rm -f "$states/count"
+    run_fulldisk "$t" "$work" "" "$states/count"
+    written=$(sort -n "$states/count" 2>/dev/null | tail -1)
+    written=${written:-0}
+    changed=$(changed_bytes "$states")
+    whole=0 leftovers=0 broken=""
+    for k in $(seq "$runs"); do
+        if [ $((k % 2)) -eq 0 ] && [ "$changed" -gt 0 ] && [ "$changed" -le "$written" ]; then
+            budget=$((written - $(random_upto "$changed")))
+        else
+            budget=$(random_upto "$written")
+        fi
+        run_fulldisk "$t" "$work" "$budget"
+        judge_run "$states" "$work" "disk full at ${budget} of ${written} bytes"
+    done
+    printf '%-34s %5s %5d %6d %9d %s\n' "$t" disk "$runs" "$whole" "$leftovers" "$broken"
 done
-[ "$total_broken" -eq 0 ] && echo "Fault run passed: every file whole after every kill" && exit 0
-echo "Fault run: $total_broken killed runs left a file that is neither the old nor the new one"
+[ "$total_broken" -eq 0 ] && echo "Fault run passed: every file whole after every kill and every full disk" && exit 0
+echo "Fault run: $total_broken faulty runs left a file that is neither the old nor the new one"
 exit 1

@@ -628,18 +628,6 @@ int FreeFile(int range)
 
 namespace {
 
-// The new file that Output writes: beside the target, with the name the
-// data set's opening recognises as left over by a killed write.
-int makeNewFileBeside(const QString &nativeTarget, QString &newFile)
-{
-    QByteArray name = QFile::encodeName(nativeTarget + QStringLiteral(".quorel-XXXXXX"));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        internal::raiseOsError(errno, nativeTarget, err::PathFileAccess);
-    newFile = QFile::decodeName(name);
-    return fd;
-}
-
 // Output never truncates the file it replaces: the text goes to a new file
 // that Close renames over it, so a failed or killed write leaves the old
 // file whole, and a new file's name shows nothing until it is complete.
@@ -654,7 +642,7 @@ void openForOutput(const QString &nativePath, int number, Lock lock)
     QString newFile;
     int fd = -1;
     try {
-        fd = makeNewFileBeside(nativePath, newFile);
+        fd = internal::makeNewFileBeside(nativePath, newFile);
     } catch (...) {
         if (guard >= 0)
             ::close(guard);

@@ -2,6 +2,7 @@
 
 #include "platform/files/internal.h"
 #include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 
 #include <QDir>
@@ -223,18 +224,28 @@ void FileCopy(const QString &source, const QString &destination)
     const Descriptor in(::open(encoded(from).constData(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0)
         internal::raiseOsError(errno, from, err::PathFileAccess);
-    // The destination is emptied only once no other program holds it under
-    // the exclusive write lock.
-    const Descriptor out(::open(encoded(to).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    if (out.get() < 0)
-        internal::raiseOsError(errno, to, err::PathFileAccess);
-    if (::flock(out.get(), LOCK_SH | LOCK_NB) != 0)
+    // The destination is replaced only when no other program holds it
+    // under the exclusive write lock; the descriptor keeps that test true
+    // until the copy takes its place.
+    const Descriptor held(::open(encoded(to).constData(), O_RDONLY | O_CLOEXEC));
+    if (held.get() >= 0 && ::flock(held.get(), LOCK_SH | LOCK_NB) != 0)
         runtime::raise(err::PermissionDenied);
-    if (::ftruncate(out.get(), 0) != 0)
+    if (held.get() < 0 && errno != ENOENT)
         internal::raiseOsError(errno, to, err::PathFileAccess);
-    copyBytes(in.get(), out.get(), to);
-    const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    ::futimens(out.get(), times);
+    // The copy goes to a new file that takes the destination's name once it
+    // is complete: a full disk or a killed copy leaves the old destination.
+    QString copy;
+    const Descriptor out(internal::makeNewFileBeside(to, copy));
+    try {
+        copyBytes(in.get(), out.get(), to);
+        const struct timespec times[2] = {info.st_atim, info.st_mtim};
+        ::futimens(out.get(), times);
+        if (!replacefile(copy, to))
+            internal::raiseOsError(errno, to, err::PathFileAccess);
+    } catch (...) {
+        ::unlink(encoded(copy).constData());
+        throw;
+    }
 }
 
 void Name(const QString &oldPath, const QString &newPath)

@@ -2,9 +2,13 @@
 
 #include "platform/runtime/vberror.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
 
 namespace files::internal {
 
@@ -45,6 +49,16 @@ void raiseOsError(int errnum, const QString &nativePath, int fallback)
     default:
         runtime::raise(fallback);
     }
+}
+
+int makeNewFileBeside(const QString &nativeTarget, QString &newFile)
+{
+    QByteArray name = QFile::encodeName(nativeTarget + QStringLiteral(".quorel-XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        raiseOsError(errno, nativeTarget, runtime::err::PathFileAccess);
+    newFile = QFile::decodeName(name);
+    return fd;
 }
 
 } // namespace files::internal

@@ -9,6 +9,12 @@ namespace files::internal {
 // fallback is raised for an errno with no closer match.
 [[noreturn]] void raiseOsError(int errnum, const QString &nativePath, int fallback);
 
+// Makes the new file that a complete write later renames over nativeTarget:
+// beside it, with the target's name and ".quorel-" and six letters, the
+// name the data set's opening recognises as left over by a killed write.
+// Returns its descriptor and sets newFile; raises when it cannot be made.
+int makeNewFileBeside(const QString &nativeTarget, QString &newFile);
+
 // True when the file at nativePath is open under some number.
 bool isOpenUnderANumber(const QString &nativePath);
 

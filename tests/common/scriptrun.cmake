@@ -24,6 +24,15 @@ function(quorel_work)
   endif()
 endfunction()
 
+# Appends to the list in out the environment that loads the full disk of
+# tests/common/fulldisk.cpp (the library at shim) into the program; its
+# budget and folder come from QUOREL_FULLDISK_* in the list or the
+# environment. The address sanitizer accepts a library loaded before it.
+function(fulldisk_env shim out)
+  set(env ${${out}} LD_PRELOAD=${shim} "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
+  set(${out} ${env} PARENT_SCOPE)
+endfunction()
+
 # Runs ${QUOREL} on the script with its settings, drives and home inside
 # ${WORK}; stops the test when the program ends with an error. Keywords:
 #   TIMEOUT <seconds>   how long the run may take (60 unless given);
@@ -36,6 +45,10 @@ function(quorel_run script)
   cmake_parse_arguments(PARSE_ARGV 1 run "" "TIMEOUT;ERRORS;FAILURE" "ENV;ARGS")
   if(NOT run_TIMEOUT)
     set(run_TIMEOUT 60)
+  endif()
+  # The fault run's full-disk runs load the full disk into every run.
+  if(DEFINED ENV{QUOREL_FULLDISK_SHIM})
+    fulldisk_env($ENV{QUOREL_FULLDISK_SHIM} run_ENV)
   endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env

@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 using namespace files;
@@ -199,6 +203,36 @@ TEST(FileSystem, CopyOntoAFileLockedByAnotherOpenIsRefused)
     QFile dst(drives.native(QStringLiteral("dst.xy")));
     ASSERT_TRUE(dst.open(QIODevice::ReadOnly));
     EXPECT_EQ(dst.readAll(), QByteArray("old"));
+}
+
+// A copy that cannot be completed (the files may grow no further than
+// 64 KB here, as on a disk that is full) leaves the old destination as it
+// was and nothing beside it.
+TEST(FileSystem, ACopyCutShortLeavesTheOldDestination)
+{
+    testenv::DriveRoot drives;
+    touch(drives.native(QStringLiteral("src.xy")), QByteArray(256 * 1024, 'n'));
+    touch(drives.native(QStringLiteral("dst.xy")), "old");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit cut = before;
+    cut.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &cut), 0);
+    bool raised = false;
+    try {
+        FileCopy(QStringLiteral("c:\\src.xy"), QStringLiteral("c:\\dst.xy"));
+    } catch (const runtime::vberror &) {
+        raised = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(raised);
+    QFile dst(drives.native(QStringLiteral("dst.xy")));
+    ASSERT_TRUE(dst.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dst.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(drives.native(QString())).entryList(QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("dst.xy"), QStringLiteral("src.xy")}));
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+# A save on a full disk, through the main window's menus: a copy of the
+# demonstration set opened, then Add, one point appended to curve 1, while
+# the disk holds no more than half the set (tests/common/fulldisk.cpp, under
+# the set's name and the new file written beside it). The program shows
+# the disk-full error and its question "Attempt to resume ?"; ANSWER no
+# abandons the addition, yes goes on with the next step. Either way the set
+# is byte for byte the copy, nothing is left beside it, and the members go
+# when the program quits. LANG F runs it with the French menus.
+#
+#   cmake -DQUOREL=<program> -DFULLDISK=<libquorel_fulldisk.so> -DDEMO=<demo .xy>
+#         -DWORK=<empty folder> -DLANG=A|F -DANSWER=no|yes -P fulldisk.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO})
+file(SIZE ${data} size)
+math(EXPR half "${size} / 2")
+
+if(LANG STREQUAL "F")
+  set(language "click Feuille2.mnulang1
+input F
+wait Feuille2
+")
+  set(open mnuopen1)
+  set(add mnuajout)
+  set(quit mnuquit)
+else()
+  set(language "")
+  set(open mnuopen)
+  set(add mnuajout1)
+  set(quit mnuquit1)
+endif()
+
+file(WRITE ${WORK}/script.txt
+"# the first-use notice of the main window
+box ok
+wait Feuille2
+${language}click Feuille2.${open}
+dialog ${data}
+click Feuille2.${add}
+# the explanation, message 344, the data set in use kept, no backup
+click Feuille3.Commande1
+box ok
+box yes
+box no
+# choice 1, curve 1, the point (0.5, 2): its save meets the full disk
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+type Feuille3.Texte2 1
+click Feuille3.Commande1
+type Feuille3.Texte2 0.5
+click Feuille3.Commande1
+type Feuille3.Texte2 2
+click Feuille3.Commande1
+box ${ANSWER}
+idle
+click Feuille2.${quit}
+")
+set(full QUOREL_FULLDISK_UNDER=${data} QUOREL_FULLDISK_BYTES=${half})
+fulldisk_env(${FULLDISK} full)
+quorel_run(${WORK}/script.txt ENV ${full})
+
+file(READ ${DEMO} before HEX)
+file(READ ${data} after HEX)
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "the set is not the copy after the save on a full disk")
+endif()
+file(GLOB beside ${data}.*)
+if(beside)
+  message(FATAL_ERROR "left beside the set: ${beside}")
+endif()
+expect_no_members(sine_cosine)
