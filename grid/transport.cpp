@@ -92,6 +92,7 @@ bool launch(const QString &program)
     process.setProgram(files::mapPath(program));
     process.setArguments({lienz.srcpath});
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     qint64 pid = 0;
     if (!process.startDetached(&pid))
         return false;
@@ -143,6 +144,9 @@ void showprogramchoice()
         f.Répertoire1.setPath(lienz.progfolder);
     f.Commande1.setEnabled(f.Fichier1.ListCount() > 0);
     linkstatus(0xB3CA62, 494, QString(), false);
+    // The link disabled the file-window box once the source was chosen; the
+    // program may be chosen through the file window as well as the lists.
+    f.check1.setEnabled(true);
     f.check1.setValue(ui::vbUnchecked);
     if (f.Visible())
         f.Hide();

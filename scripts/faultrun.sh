@@ -78,11 +78,12 @@ random_upto() {
 }
 
 # Checks the work folder $2 against the states of $1 after one faulty run
-# described by $3: counts what was left beside a target into `leftovers`,
-# a whole folder into `whole`, and a broken one into `broken`.
+# described by $3, the state before the run being $4 (old/ unless given):
+# counts what was left beside a target into `leftovers`, a whole folder into
+# `whole`, and a broken one into `broken`.
 judge_run() {
     local bad left
-    bad=$(broken_files "$1" "$2" | grep -v '\.quorel-[A-Za-z0-9]\{6\}' || true)
+    bad=$(broken_files "$1" "$2" "${4:-old}" | grep -v '\.quorel-[A-Za-z0-9]\{6\}' || true)
     left=$(files_of "$2" | grep -c '\.quorel-[A-Za-z0-9]\{6\}$' || true)
     leftovers=$((leftovers + left))
     if [ -z "$bad" ]; then
@@ -133,14 +134,14 @@ whole_file() {
     esac
 }
 
-# Prints the files of the work folder $2 that are neither as in old/ nor as
-# in new/ of $1 (leftover new files apart).
+# Prints the files of the work folder $2 that are neither as in the state
+# $3 (old/ unless given) nor as in new/ of $1 (leftover new files apart).
 broken_files() {
-    local states="$1" work="$2" f
-    { files_of "$states/old"; files_of "$states/new"; } | sort -u | while read -r f; do
+    local states="$1" work="$2" before="${3:-old}" f
+    { files_of "$states/$before"; files_of "$states/new"; } | sort -u | while read -r f; do
         if [ -f "$work/$f" ]; then
-            whole_file "$work/$f" "$states/old/$f" "$states/new/$f" || echo "$f"
-        elif [ -f "$states/old/$f" ] && [ -f "$states/new/$f" ]; then
+            whole_file "$work/$f" "$states/$before/$f" "$states/new/$f" || echo "$f"
+        elif [ -f "$states/$before/$f" ] && [ -f "$states/new/$f" ]; then
             echo "$f (missing)"
         fi
     done
@@ -169,8 +170,11 @@ for t in "${writers[@]}"; do
     # complete run writes in its folder; every other run, it fills while
     # the writer's own files are written (the last bytes of the run, as
     # many as its changed files hold), past the program's own start.
-    rm -f "$states/count"
-    run_fulldisk "$t" "$work" "" "$states/count"
+    # The folder before the program's first start is the state a full disk
+    # must leave whole: what the program makes at its start (its per-user
+    # files) may be missing after it.
+    rm -rf "$states/count" "$states/start"
+    QUOREL_FULLDISK_SNAPSHOT="$(realpath -m "$states/start")" run_fulldisk "$t" "$work" "" "$states/count"
     written=$(sort -n "$states/count" 2>/dev/null | tail -1)
     written=${written:-0}
     changed=$(changed_bytes "$states")
@@ -182,7 +186,7 @@ for t in "${writers[@]}"; do
             budget=$(random_upto "$written")
         fi
         run_fulldisk "$t" "$work" "$budget"
-        judge_run "$states" "$work" "disk full at ${budget} of ${written} bytes"
+        judge_run "$states" "$work" "disk full at ${budget} of ${written} bytes" start
     done
     printf '%-34s %5s %5d %6d %9d %s\n' "$t" disk "$runs" "$whole" "$leftovers" "$broken"
 done

@@ -363,11 +363,13 @@ private:
 };
 
 // The drive list: the letters that have a folder under the drive root of
-// mapped paths ("c:" at least). Drive is "c:"; setting it raises Change.
+// mapped paths ("c:" at least). Drive is "c:"; changing it raises Change.
+// ListIndex -1 selects no entry but keeps the current drive, which the list
+// still shows and Drive still gives.
 class DriveListBox : public ListControl {
 public:
     DriveListBox(Form *form, const QString &name, Control *container = nullptr);
-    QString Drive() const;
+    QString Drive() const { return drive_; }
     void setDrive(const QString &drive);
     void Refresh();
     std::function<void()> Change;
@@ -376,6 +378,9 @@ protected:
     void showItems() override;
     void showSelection() override;
     void selectionChanged() override;
+
+private:
+    QString drive_ = QStringLiteral("c:");
 };
 
 // The folder list: the sub-folders of Path, a Windows path kept as text

@@ -382,11 +382,6 @@ DriveListBox::DriveListBox(Form *form, const QString &name, Control *container)
     Refresh();
 }
 
-QString DriveListBox::Drive() const
-{
-    return List(ListIndex());
-}
-
 void DriveListBox::setDrive(const QString &drive)
 {
     const QString letter = drive.left(1).toLower() + QLatin1Char(':');
@@ -402,16 +397,20 @@ void DriveListBox::setDrive(const QString &drive)
 
 void DriveListBox::Refresh()
 {
-    const QString current = Drive();
-    setItems(mappedDrives());
-    const int index = int(mappedDrives().indexOf(current.isEmpty() ? QStringLiteral("c:") : current));
+    const QStringList drives = mappedDrives();
+    setItems(drives);
+    if (!drives.contains(drive_))
+        drive_ = QStringLiteral("c:");
     showing_ = true;
-    ListControl::setListIndex(std::max(index, 0));
+    ListControl::setListIndex(int(drives.indexOf(drive_)));
     showing_ = false;
 }
 
 void DriveListBox::selectionChanged()
 {
+    if (ListIndex() < 0 || List(ListIndex()) == drive_)
+        return;
+    drive_ = List(ListIndex());
     if (!showing_)
         fire(Change);
 }
@@ -428,7 +427,7 @@ void DriveListBox::showItems()
 void DriveListBox::showSelection()
 {
     QSignalBlocker quiet(comboOf(this));
-    comboOf(this)->setCurrentIndex(ListIndex());
+    comboOf(this)->setCurrentIndex(ListIndex() >= 0 ? ListIndex() : comboOf(this)->findText(drive_));
 }
 
 // --- DirListBox and FileListBox -----------------------------------------------

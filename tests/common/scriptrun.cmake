@@ -46,9 +46,13 @@ function(quorel_run script)
   if(NOT run_TIMEOUT)
     set(run_TIMEOUT 60)
   endif()
-  # The fault run's full-disk runs load the full disk into every run.
+  # The fault run's full-disk runs load the full disk into every run, and
+  # keep the work folder as the first run of the program found it.
   if(DEFINED ENV{QUOREL_FULLDISK_SHIM})
     fulldisk_env($ENV{QUOREL_FULLDISK_SHIM} run_ENV)
+  endif()
+  if(DEFINED ENV{QUOREL_FULLDISK_SNAPSHOT} AND NOT EXISTS $ENV{QUOREL_FULLDISK_SNAPSHOT})
+    file(COPY ${WORK}/ DESTINATION $ENV{QUOREL_FULLDISK_SNAPSHOT})
   endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env

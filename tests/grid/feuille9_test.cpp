@@ -225,3 +225,28 @@ TEST_F(LinkDialog, TheCloseBoxAndFermerAbandonTheLink)
         EXPECT_EQ(messages::ops.endingflag == QLatin1String("o"), r.ending);
     }
 }
+
+// The lists of the dialog agree as it opens and after a first link's
+// restore, which gives the drive list no entry (index -1): the drive list
+// still shows its drive, the folder list the sub-folders of the drive's
+// root, the file list that folder's files, and the choice of the source
+// program lists the executables alone.
+TEST_F(LinkDialog, TheListsShowOneFolderAndTheProgramChoiceItsExecutables)
+{
+    file(QStringLiteral("points.xls"));
+    file(QStringLiteral("excel.exe"));
+    file(QStringLiteral("config/x.txt"));
+    file(QStringLiteral("data/y.txt"));
+    load();
+    f9().Lecteur1.setListIndex(-1);
+    EXPECT_EQ(f9().Lecteur1.Drive(), QStringLiteral("c:"));
+    const QString folder = f9().Répertoire1.Path();
+    EXPECT_EQ(folder.left(2).toLower(), QStringLiteral("c:"));
+    ASSERT_EQ(f9().Répertoire1.ListCount(), 2);
+    EXPECT_TRUE(f9().Répertoire1.List(0).endsWith(QStringLiteral("config")));
+    EXPECT_TRUE(f9().Répertoire1.List(0).startsWith(QStringLiteral("c:")));
+    EXPECT_EQ(f9().Fichier1.Path(), folder);
+    grid::linkfilters(3);
+    ASSERT_EQ(f9().Fichier1.ListCount(), 1);
+    EXPECT_EQ(f9().Fichier1.List(0), QStringLiteral("excel.exe"));
+}

@@ -4,19 +4,25 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 
 # A fresh ${WORK} holding drives/c/points.xls, the two-curve sheet of five
-# points; the server serves the "excel" service in the run's own socket
-# folder and ends by itself, whatever happens to the calling script. Its
-# process id in serverpid, its socket folder in sockets: a folder of its own
-# in the system's temporary folder, whose short path keeps the socket's
-# within a local address whatever the build folder's.
-function(start_sheetserver)
+# points, and a socket folder for the link's services, in sockets: a folder
+# of its own in the system's temporary folder, whose short path keeps the
+# socket's within a local address whatever the build folder's.
+macro(link_folder)
   quorel_work(FOLDERS drives/c)
   file(WRITE ${WORK}/drives/c/points.xls
     "rec;x;y;curve;point\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n")
-  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE run OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
+  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE sockets OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
   if(NOT made EQUAL 0)
     message(FATAL_ERROR "no socket folder could be made in the temporary folder")
   endif()
+endmacro()
+
+# The link's folder, and the spreadsheet server serving the "excel"
+# service in its socket folder; the server ends by itself, whatever happens
+# to the calling script. Its process id in serverpid.
+function(start_sheetserver)
+  link_folder()
+  set(run ${sockets})
   execute_process(
     COMMAND sh -c "XDG_RUNTIME_DIR='${run}' QUOREL_DRIVES='${WORK}/drives' timeout 120 '${SERVER}' --service excel > '${WORK}/server.log' 2>&1 & echo $!"
     OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)

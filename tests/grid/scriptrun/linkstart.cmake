@@ -1,0 +1,92 @@
+# The spreadsheet link when its source program is not running: the link
+# through the main window's "DDE link" menu finds no server (message 1386,
+# Yes), and the same dialog turns to the choice of the program. It shows the
+# drive, the folders of the drive's root and its one executable, a copy of
+# the spreadsheet server named excel.exe; chosen, it is started (message
+# 524, OK; message 501, No) and the link goes on as with a running server.
+# The new set equals quorel_mkxy's for the same points, and the started
+# server ends when the program quits. LANG F runs it with the French menus.
+#
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DSERVER=<quorel_sheetserver>
+#         -DWORK=<empty folder> -DLANG=A|F -P linkstart.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/linkserver.cmake)
+link_folder()
+set(program ${WORK}/drives/c/excel.exe)
+file(COPY_FILE ${SERVER} ${program})
+
+if(LANG STREQUAL "F")
+  set(language "click Feuille2.mnulang1
+input F
+wait Feuille2
+")
+  set(link mnulink)
+  set(quit mnuquit)
+  set(yes o)
+else()
+  set(language "")
+  set(link mnulink1)
+  set(quit mnuquit1)
+  set(yes y)
+endif()
+
+set(input "click feuille13.commande1")
+file(WRITE ${WORK}/script.txt "box ok
+wait Feuille2
+${language}click Feuille2.${link}
+box ok
+choose Feuille9.ListeModifiable1 EXCEL (32 bits)
+choose Feuille9.Fichier1 points.xls
+click Feuille9.Commande1
+box yes
+box no
+dialog ${WORK}/new.xy
+type feuille13.Text2 2
+${input}
+type feuille13.Text2 2
+${input}
+type feuille13.Text2 3
+${input}
+# no server: the program is started from the link dialog
+box yes
+snap Feuille9 ${WORK}/chooser.png
+choose Feuille9.Fichier1 excel.exe
+click Feuille9.Commande1
+box ok
+box no
+type feuille13.Text2 2
+${input}
+type feuille13.Text2 6
+${input}
+type Feuille3.Texte2 n
+click Feuille3.Commande1
+box ok
+type feuille13.Text2 linked
+${input}
+type feuille13.Text2 first
+${input}
+type feuille13.Text2 second
+${input}
+box ok
+box yes
+wait Feuille2
+click Feuille2.${quit}
+")
+quorel_run(${WORK}/script.txt TIMEOUT 90 ENV XDG_RUNTIME_DIR=${sockets} FAILURE failure)
+
+# The started server is ended by the program's end; one left running is
+# ended here, and fails the test.
+execute_process(COMMAND pgrep -f ${program} OUTPUT_VARIABLE left OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT left STREQUAL "")
+  execute_process(COMMAND pkill -f ${program})
+endif()
+file(REMOVE_RECURSE ${sockets})
+if(NOT failure STREQUAL "")
+  message(FATAL_ERROR "${failure}")
+endif()
+if(NOT left STREQUAL "")
+  message(FATAL_ERROR "the started source program outlived the program: ${left}")
+endif()
+
+make_set("title linked\nxshift O\nyshift n\nxdigits 5\nydigits 5\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n"
+  ${WORK}/expected.xy)
+expect_same_set(${WORK}/new.xy ${WORK}/expected.xy)
