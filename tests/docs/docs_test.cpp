@@ -319,6 +319,22 @@ TEST_F(Docs, NameMenusCommandsAndScriptLines)
     EXPECT_GE(buildCommands(developing).size(), 9u);
 }
 
+// The README opens with the two commands of a fresh machine, in its first
+// block, and CI runs the same test command.
+TEST_F(Docs, ReadmeStartsWithTheCommandsCiRuns)
+{
+    const QString readme = readAll(sourceFile(QStringLiteral("README.md")));
+    const qsizetype open = readme.indexOf(QStringLiteral("```\n"));
+    const qsizetype close = readme.indexOf(QStringLiteral("\n```"), open + 4);
+    ASSERT_GE(open, 0);
+    ASSERT_GT(close, open);
+    const QStringList first = readme.mid(open + 4, close - open - 4).split(QLatin1Char('\n'));
+    ASSERT_EQ(first.size(), 2) << readme.mid(open, close - open).toStdString();
+    EXPECT_TRUE(first[0].startsWith(QStringLiteral("bash scripts/build.sh run "))) << first[0].toStdString();
+    EXPECT_TRUE(first[1].startsWith(QStringLiteral("bash scripts/build.sh test "))) << first[1].toStdString();
+    EXPECT_TRUE(readAll(sourceFile(QStringLiteral(".ci/run"))).contains(QStringLiteral("\nbash scripts/build.sh test\n")));
+}
+
 // The table is the program's: known items of both trees are in it, and a
 // path mixing the languages is not.
 TEST_F(Docs, MenuTableIsBothTrees)
