@@ -28,6 +28,9 @@ namespace plot::curves {
 namespace {
 
 constexpr float SingleMax = 3.402823e38f;
+// Points of a curve's room held at once ahead of the walk: a read block's
+// worth of fresh memory touched between two turns of the events.
+constexpr std::int32_t HoldAhead = dataset::PointBlockReader::DefaultBlock;
 
 // One step of the staircase of curve c at its stored index i.
 void stairstep(int c, std::int32_t i, float x, float y, float prevx, float prevy, bool dates)
@@ -126,6 +129,29 @@ void showprogress(Walk &walk, std::int32_t total, std::int32_t k, std::int32_t c
     messages::ifprgri(total, k, callno, std::int16_t(c));
 }
 
+// The points a curve of stored points has room for in the point table.
+std::int32_t roomof(std::int32_t stored)
+{
+    if (cv.pointtab.empty())
+        return 0;
+    const std::int64_t capacity = std::int64_t(cv.pointtab.ubound(2)) * std::max(cv.pointtab.ubound(3), 1);
+    return std::int32_t(std::clamp<std::int64_t>(stored, 0, capacity));
+}
+
+// Holds points 1..n of curve c in both rows of the point table, within the
+// room allocpoints gave it; returns n.
+std::int32_t holdupto(int c, std::int32_t n)
+{
+    if (n <= 0)
+        return n;
+    for (int row = 1; row <= 2; ++row) {
+        std::vector<float> &run = cv.pointtab.run(row, c);
+        if (run.size() < std::size_t(n) + 1)
+            growrun(run, std::size_t(n) + 1);
+    }
+    return n;
+}
+
 // Stores the point at running number i of curve c.
 void storepoint(int c, std::int32_t i, float x, float y)
 {
@@ -166,6 +192,8 @@ bool loadpoints()
 
     for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = ds.storedpoints[c];
+        const std::int32_t room = roomof(stored);
+        std::int32_t held = 0;
         std::int32_t kept = 0;
         std::int32_t w = 0;
         float prevx = 0, prevy = 0;
@@ -197,6 +225,8 @@ bool loadpoints()
             if (!takepoint(walk, reader->next(), fx, fy))
                 continue;
             const std::int32_t i = walk.filtered ? ++kept : k;
+            if (i > held)
+                held = holdupto(c, std::min(room, i + HoldAhead - 1));
             if (walk.filtered && ++kepttotal == 1) {
                 cv.firstkeptcurve = std::int16_t(c);
                 pointplace(i, cv.firstkeptblock, cv.firstkeptpoint);
@@ -217,6 +247,7 @@ bool loadpoints()
             prevx = fx;
             prevy = fy;
         }
+        holdupto(c, room);
         cv.keptpts[c] = kept;
         if (walk.weighted)
             cv.loadedweights[c] = w;
