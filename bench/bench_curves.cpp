@@ -60,7 +60,7 @@ struct Fixture {
         for (int c = 1; c <= Curves; ++c)
             dataset::ds.storedpoints[c] = PointsPerCurve;
         plot::curves::sizecurves(dataset::ds.fileopt);
-        plot::curves::allocpoints(plot::curves::cv.nblocks);
+        plot::curves::allocpoints(plot::curves::cv.nblocks, plot::curves::PointRoom::Reserved);
         // No variation plot for curves this long: the walk builds no staircase.
         surfaces::drz.variationopt = QStringLiteral("n");
     }

@@ -8,6 +8,7 @@
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/opening.h"
+#include "dataset/pointblocks.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
 #include "dataset/saving.h"

@@ -25,15 +25,9 @@ using plot::curves::cv;
 
 namespace {
 
-// Point records moved by one file access.
+// Point records written by one file access.
 constexpr std::int32_t BlockRecords = 8192;
 constexpr int RecordLength = dataset::pointrec::length;
-
-// Field offsets of the point record, for the block codecs below.
-constexpr int XAt = 0;
-constexpr int YAt = 8;
-constexpr int CurveAt = 16;
-constexpr int PointAt = 18;
 
 int mainfile(int set) { return 4 * (set - 1) + 1; }
 int curvefile(int set) { return 4 * (set - 1) + 2; }
@@ -57,18 +51,11 @@ void readpoints(int file, std::int16_t setcurves, std::int32_t first, std::int32
 {
     std::vector<float> &xs = cv.pointtab.run(1, k);
     std::vector<float> &ys = cv.pointtab.run(2, k);
-    QByteArray block;
-    for (std::int32_t done = 0; done < n;) {
-        const std::int32_t records = std::min(BlockRecords, n - done);
-        block.resize(qsizetype(records) * RecordLength);
-        files::Get(file, dataset::pointpos(setcurves, first + done), block);
-        const char *record = block.constData();
-        for (std::int32_t r = 0; r < records; ++r, record += RecordLength) {
-            const std::size_t j = std::size_t(done + r + 1);
-            xs[j] = float(qFromLittleEndian<double>(record + XAt));
-            ys[j] = float(qFromLittleEndian<double>(record + YAt));
-        }
-        done += records;
+    dataset::PointBlockReader reader = dataset::PointBlockReader::fromRecord(file, setcurves, first, std::max(n, 0));
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const dataset::PointBytes record = reader.next();
+        xs[std::size_t(j)] = float(record.x());
+        ys[std::size_t(j)] = float(record.y());
     }
 }
 
@@ -179,10 +166,10 @@ std::int32_t writemergedcurves()
             for (std::int32_t r = 0; r < records; ++r, record += RecordLength) {
                 const std::int32_t j = done + r + 1;
                 std::memcpy(record, pattern.constData(), RecordLength);
-                qToLittleEndian<double>(double(xs[std::size_t(j)]), record + XAt);
-                qToLittleEndian<double>(double(ys[std::size_t(j)]), record + YAt);
-                qToLittleEndian<std::int16_t>(std::int16_t(c), record + CurveAt);
-                qToLittleEndian<std::int32_t>(j, record + PointAt);
+                qToLittleEndian<double>(double(xs[std::size_t(j)]), record + dataset::pointfield::X);
+                qToLittleEndian<double>(double(ys[std::size_t(j)]), record + dataset::pointfield::Y);
+                qToLittleEndian<std::int16_t>(std::int16_t(c), record + dataset::pointfield::Curve);
+                qToLittleEndian<std::int32_t>(j, record + dataset::pointfield::Point);
             }
             files::Put(1, dataset::pointpos(std::int16_t(total), p + done + 1), block);
             done += records;

@@ -8,6 +8,7 @@
 #include "grid/grid.h"
 
 #include "dataset/layout.h"
+#include "dataset/pointblocks.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -22,8 +23,6 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/screen.h"
 #include "shell/state.h"
-
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -55,25 +54,18 @@ std::int32_t indexstart(std::int32_t page)
 template <typename Each>
 void scanblocks(std::int32_t first, std::int32_t last, Each each)
 {
-    constexpr int len = dataset::pointrec::length;
-    QByteArray block;
-    for (std::int32_t start = first; start <= last; start += ScanBlock) {
-        const std::int32_t n = std::min(ScanBlock, last - start + 1);
-        block.resize(qsizetype(n) * len);
-        files::Get(1, dataset::pointpos(ds.generalbuf.ncurves, start), block);
-        const char *bytes = block.constData();
-        for (std::int32_t i = 0; i < n; ++i, bytes += len) {
-            if (!each(start + i, bytes))
-                return;
-        }
+    dataset::PointBlockReader reader = dataset::PointBlockReader::fromRecord(
+        1, ds.generalbuf.ncurves, first, std::max<std::int64_t>(0, std::int64_t(last) - first + 1), ScanBlock);
+    for (std::int32_t record = first; record <= last; ++record) {
+        if (!each(record, reader.next()))
+            return;
     }
 }
 
-// The match test on a record's bytes: the abscissa and the ordinate are
-// its first two fields, little-endian doubles.
-bool bytesmeet(const char *bytes)
+// The match test on a record's abscissa and ordinate.
+bool bytesmeet(dataset::PointBytes record)
 {
-    return recordmeets(qFromLittleEndian<double>(bytes), qFromLittleEndian<double>(bytes + 8));
+    return recordmeets(record.x(), record.y());
 }
 
 // Writes the matches from record start on into rows 0 on, a page at most.
@@ -86,7 +78,7 @@ void loadmatches(std::int32_t start)
         grid.datawidths[k] = 0;
     messages::ErrorScope scope(messages::HandlerForm::Unexpected);
     scope.step([&] {
-        scanblocks(start, grid.gridcount, [](std::int32_t record, const char *bytes) {
+        scanblocks(start, grid.gridcount, [](std::int32_t record, dataset::PointBytes bytes) {
             if (bytesmeet(bytes))
                 loadrow(record, grid.matchrows);
             return grid.matchrows < PageRows && messages::testflag(1) == 0;
@@ -156,7 +148,7 @@ void countmatches()
     messages::ErrorScope scope(messages::HandlerForm::Unexpected);
     scope.step([&] {
         std::int32_t found = 0, rejected = 0;
-        scanblocks(1, grid.gridcount, [&](std::int32_t, const char *bytes) {
+        scanblocks(1, grid.gridcount, [&](std::int32_t, dataset::PointBytes bytes) {
             ++(bytesmeet(bytes) ? found : rejected);
             return true;
         });
@@ -187,7 +179,7 @@ void indexmatches()
     const std::int32_t ticks = runtime::GetTickCount();
     messages::ErrorScope scope(messages::HandlerForm::Unexpected);
     scope.step([&] {
-        scanblocks(1, grid.gridcount, [&](std::int32_t record, const char *bytes) {
+        scanblocks(1, grid.gridcount, [&](std::int32_t record, dataset::PointBytes bytes) {
             if (bytesmeet(bytes) && ++running == PageRows) {
                 grid.matchindex[std::size_t(block)] = record;
                 ++block;

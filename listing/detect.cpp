@@ -57,16 +57,14 @@ constexpr int MainFile = 1;
 constexpr int CurveFile = 2;
 // Point records read and written per block.
 constexpr int BlockRecords = 4096;
-// Offsets in a point record (30 bytes): the loops over every point read and
-// mark the fields in the bytes, in place.
-constexpr int YAt = 8;
-constexpr int CurveAt = 16;
-constexpr int PointAt = 18;
-constexpr int MarkAt = 23;
+// The fields of a point record: the loops that mark the points change them
+// in the bytes, in place.
+namespace field = dataset::pointfield;
+constexpr int RecordLength = dataset::pointrec::length;
 
 void setmark(char *record, const char (&mark)[4])
 {
-    std::memcpy(record + MarkAt, mark, 3);
+    std::memcpy(record + field::Indicator, mark, 3);
 }
 
 const QString Black = QStringLiteral("0");
@@ -165,6 +163,11 @@ private:
     // Byte position of point record k in the main file as it stands.
     qint64 pointat(qint64 k) const { return 62 * qint64(curverecs_) + 106 + 30 * (k - 1); }
     QByteArray readpoints(qint64 first, int count) const;
+    // The count point records from record first on, read in blocks.
+    dataset::PointBlockReader pointsfrom(qint64 first, qint64 count) const
+    {
+        return dataset::PointBlockReader::fromPosition(MainFile, pointat(first), count, BlockRecords);
+    }
     // Runs body(first record, count, bytes) over the count records from
     // first in blocks; a block whose bytes the body changed is written
     // back. False when the body ended the loop.
@@ -499,7 +502,7 @@ bool Detect::countpoints()
 
 QByteArray Detect::readpoints(qint64 first, int count) const
 {
-    return files::Get(MainFile, pointat(first), 30 * count);
+    return files::Get(MainFile, pointat(first), RecordLength * count);
 }
 
 void Detect::writemain(qint64 position, const QByteArray &bytes)
@@ -599,9 +602,9 @@ bool Detect::numbers()
             const qint64 k = first + i;
             if (!progress(k, curve))
                 return false;
-            char *record = after.data() + 30 * i;
-            const int number = qFromLittleEndian<std::int16_t>(record + CurveAt);
-            const qint64 point = qFromLittleEndian<std::int32_t>(record + PointAt);
+            char *record = after.data() + RecordLength * i;
+            const int number = qFromLittleEndian<std::int16_t>(record + field::Curve);
+            const qint64 point = qFromLittleEndian<std::int32_t>(record + field::Point);
             while (curve < n && cum[curve] < k)
                 ++curve;
             if (number > ds.ncurves || number < 0) {
@@ -615,8 +618,8 @@ bool Detect::numbers()
                 setmark(record, "c  ");
                 ++anomalies;
             } else if (point != k - cum[curve - 1]) {
-                record[MarkAt + 1] = 'p';
-                record[MarkAt + 2] = ' ';
+                record[field::Indicator + 1] = 'p';
+                record[field::Indicator + 2] = ' ';
                 ++anomalies;
             } else {
                 setmark(record, "   ");
@@ -750,16 +753,16 @@ bool Detect::recalculate()
             const qint64 k = first + i;
             if (!progress(k, 1))
                 return false;
-            char *record = after.data() + 30 * i;
+            char *record = after.data() + RecordLength * i;
             while (curve < n && cum[curve] < k)
                 ++curve;
             if (n >= 1 && cum[curve] >= k) {
-                qToLittleEndian<std::int16_t>(std::int16_t(curve), record + CurveAt);
-                qToLittleEndian<std::int32_t>(std::int32_t(k - cum[curve - 1]), record + PointAt);
+                qToLittleEndian<std::int16_t>(std::int16_t(curve), record + field::Curve);
+                qToLittleEndian<std::int32_t>(std::int32_t(k - cum[curve - 1]), record + field::Point);
                 setmark(record, "   ");
             } else {
-                qToLittleEndian<std::int16_t>(99, record + CurveAt);
-                qToLittleEndian<std::int32_t>(99, record + PointAt);
+                qToLittleEndian<std::int16_t>(99, record + field::Curve);
+                qToLittleEndian<std::int32_t>(99, record + field::Point);
             }
         }
         return true;
@@ -790,26 +793,23 @@ bool Detect::eliminate()
     const int n = ds.generalbuf.ncurves;
     runtime::DynArray<std::int32_t> kept(0, std::max(n, 0));
     QByteArray keptbytes;
-    keptbytes.reserve(qsizetype(30) * ds.reccount);
+    keptbytes.reserve(qsizetype(RecordLength) * ds.reccount);
     msg.progtotal = ds.reccount;
     ls.eliminated = 0;
-    for (qint64 first = 1; first <= ds.reccount; first += BlockRecords) {
-        const int count = int(std::min<qint64>(BlockRecords, ds.reccount - first + 1));
-        const QByteArray block = readpoints(first, count);
-        for (int i = 0; i < count; ++i) {
-            if (!progress(first + i, 0))
-                return false;
-            const char *record = block.constData() + 30 * i;
-            const int number = qFromLittleEndian<std::int16_t>(record + CurveAt);
-            const bool inside = first + i <= cv.totalpoints && number >= 1 && number <= n;
-            if (!inside || record[MarkAt] == 'c' || record[MarkAt + 1] == 'p') {
-                ++ls.eliminated;
-                continue;
-            }
-            const qint64 at = keptbytes.size();
-            keptbytes.append(record, 30);
-            qToLittleEndian<std::int32_t>(++kept[number], keptbytes.data() + at + PointAt);
+    dataset::PointBlockReader reader = pointsfrom(1, ds.reccount);
+    for (qint64 k = 1; k <= ds.reccount; ++k) {
+        const dataset::PointBytes record = reader.next();
+        if (!progress(k, 0))
+            return false;
+        const int number = record.curve();
+        const bool inside = k <= cv.totalpoints && number >= 1 && number <= n;
+        if (!inside || record.indicator(0) == 'c' || record.indicator(1) == 'p') {
+            ++ls.eliminated;
+            continue;
         }
+        const qint64 at = keptbytes.size();
+        keptbytes.append(record.bytes(), RecordLength);
+        qToLittleEndian<std::int32_t>(++kept[number], keptbytes.data() + at + field::Point);
     }
     {
         QSaveFile file(files::mapPath(transit));
@@ -828,7 +828,7 @@ bool Detect::eliminate()
         clearlines(0, 0);
         const qint64 total = keptbytes.size() / 30;
         for (qint64 k = 0; k < total; ++k) {
-            const auto p = dataset::decode<dataset::pointrec>(keptbytes.mid(30 * k, 30));
+            const auto p = dataset::decode<dataset::pointrec>(keptbytes.mid(RecordLength * k, RecordLength));
             if (Lc_ <= 25) {
                 ++Lc_;
             } else {
@@ -893,9 +893,9 @@ bool testsy()
     return ds.generalbuf.nnames > 0 && ds.generalbuf.namesaxis.toUpper() == QLatin1String("Y");
 }
 
-float tested(const char *record, bool ony)
+float tested(dataset::PointBytes record, bool ony)
 {
-    return float(qFromLittleEndian<double>(record + (ony ? YAt : 0)));
+    return float(ony ? record.y() : record.x());
 }
 
 // The records of curve c that the file holds: from running number first,
@@ -919,17 +919,14 @@ void Detect::loadtested(std::vector<std::vector<float>> &values, float &low, flo
         heldrange(cum_, c, first, count);
         auto &curve = values[std::size_t(c)];
         curve.reserve(std::size_t(count));
-        for (qint64 at = 0; at < count; at += BlockRecords) {
-            const int block = int(std::min<qint64>(BlockRecords, count - at));
-            const QByteArray bytes = readpoints(first + at, block);
-            for (int i = 0; i < block; ++i) {
-                const float v = tested(bytes.constData() + 30 * i, ony);
-                low = std::min(low, v);
-                high = std::max(high, v);
-                ls.curvemin[c] = std::min(ls.curvemin[c], v);
-                ls.curvemax[c] = std::max(ls.curvemax[c], v);
-                curve.push_back(v);
-            }
+        dataset::PointBlockReader reader = pointsfrom(first, count);
+        for (qint64 i = 0; i < count; ++i) {
+            const float v = tested(reader.next(), ony);
+            low = std::min(low, v);
+            high = std::max(high, v);
+            ls.curvemin[c] = std::min(ls.curvemin[c], v);
+            ls.curvemax[c] = std::max(ls.curvemax[c], v);
+            curve.push_back(v);
         }
     }
 }
@@ -1047,12 +1044,12 @@ bool Detect::testcurve(int c, const std::vector<float> &values, float r, float &
                 anomaly = rising ? v < previous || v < lo : v > previous || v > hi;
             previous = v;
             if (anomaly) {
-                after[30 * i + MarkAt + 2] = 'a';
+                after[RecordLength * i + field::Indicator + 2] = 'a';
                 ++anomalies;
                 continue;
             }
             (rising ? lo : hi) = v;
-            after[30 * i + MarkAt + 2] = ' ';
+            after[RecordLength * i + field::Indicator + 2] = ' ';
             ++validated;
         }
         return true;
@@ -1092,14 +1089,11 @@ bool Detect::weights()
             qint64 at = 0;
             qint64 points = 0;
             heldrange(cum_, wc, at, points);
-            for (qint64 done = 0; done < points; done += BlockRecords) {
-                const int block = int(std::min<qint64>(BlockRecords, points - done));
-                const QByteArray part = readpoints(at + done, block);
-                for (int i = 0; i < block; ++i) {
-                    const char *p = part.constData() + 30 * i;
-                    if (qFromLittleEndian<std::int16_t>(p + CurveAt) == wc)
-                        xs.push_back(tested(p, false));
-                }
+            dataset::PointBlockReader reader = pointsfrom(at, points);
+            for (qint64 i = 0; i < points; ++i) {
+                const dataset::PointBytes p = reader.next();
+                if (p.curve() == wc)
+                    xs.push_back(tested(p, false));
             }
             std::sort(xs.begin(), xs.end());
         }

@@ -45,11 +45,12 @@ bool fits(const Table &table, int pointdim, int c, std::int32_t n)
            && (lastblock == 1 || table.ubound(pointdim) == plot::curves::BlockPoints);
 }
 
+// Room for points 1..n, reserved: setwin and the paper setters hold it as
+// they reach it.
 template <typename T>
 std::vector<T> *roomfor(std::vector<T> &run, std::int32_t n)
 {
-    if (run.size() < std::size_t(n) + 1)
-        plot::curves::growrun(run, std::size_t(n) + 1);
+    plot::curves::reserverun(run, std::size_t(n) + 1);
     return &run;
 }
 
@@ -64,6 +65,7 @@ Runs::Runs(int c, std::int32_t n, bool paper)
     if (!on_)
         return;
     const auto &points = cv.pointtab;
+    n_ = n;
     x_ = &points.run(1, c);
     y_ = &points.run(2, c);
     negative_ = &std::as_const(cv.ynegpoint).run(1, c);
@@ -73,6 +75,12 @@ Runs::Runs(int c, std::int32_t n, bool paper)
         paperx_ = roomfor(cv.paperptx.run(1, c), n);
         papery_ = roomfor(cv.paperpty.run(1, c), n);
     }
+}
+
+void Runs::holdahead(std::vector<float> &run, std::int32_t k) const
+{
+    const std::int64_t upto = std::min<std::int64_t>(std::int64_t(k) + HoldAhead, std::int64_t(n_) + 1);
+    plot::curves::growrun(run, std::size_t(std::max<std::int64_t>(upto, std::int64_t(k) + 1)));
 }
 
 void placepoint(std::int32_t i)
@@ -121,8 +129,13 @@ void ThinRun::point(std::int32_t k, QPointF at)
 {
     // The point before stays held until this point's segment shows whether
     // it starts there.
-    if (heldk_ >= 0)
+    if (heldk_ >= 0) {
+        // A full slice is drawn before the next pixel joins, so that the
+        // last call still ends at the curve's last pixel.
+        if (pixels_.size() >= SlicePoints)
+            drawpixels();
         pixels_.push_back(held_);
+    }
     heldk_ = pendingk_;
     held_ = pending_;
     pendingk_ = k;
@@ -141,6 +154,11 @@ void ThinRun::segment(std::int32_t from, QPointF a, std::int32_t to, QPointF b)
     }
     run_.push_back(b);
     runlast_ = to;
+    if (run_.size() >= SlicePoints) {
+        flushrun();
+        run_.push_back(b);
+        runlast_ = to;
+    }
 }
 
 void ThinRun::flushrun()
@@ -163,6 +181,11 @@ void ThinRun::flushpixels()
     if (pendingk_ >= 0)
         pixels_.push_back(pending_);
     pendingk_ = -1;
+    drawpixels();
+}
+
+void ThinRun::drawpixels()
+{
     if (pixels_.empty())
         return;
     if (paper_)

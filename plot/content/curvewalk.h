@@ -52,14 +52,29 @@ public:
     std::int16_t negative(std::int32_t k) const { return read(*negative_, k); }
     float winx(std::int32_t k) const { return read(*winx_, k); }
     float winy(std::int32_t k) const { return read(*winy_, k); }
-    // Written for every point 1..n: room was made for them.
+    // Written for points 1..n in their order: room was reserved for them,
+    // and is held a block ahead of the point written, so that the fresh
+    // memory is touched a little at a time while the walk lets the events
+    // run.
     void setwin(std::int32_t k, float x, float y)
     {
+        holdfor(*winx_, k);
+        holdfor(*winy_, k);
         (*winx_)[std::size_t(k)] = x;
         (*winy_)[std::size_t(k)] = y;
     }
-    void setpaperx(std::int32_t k, float x) { (*paperx_)[std::size_t(k)] = x; }
-    void setpapery(std::int32_t k, float y) { (*papery_)[std::size_t(k)] = y; }
+    void setpaperx(std::int32_t k, float x)
+    {
+        holdfor(*paperx_, k);
+        (*paperx_)[std::size_t(k)] = x;
+    }
+    void setpapery(std::int32_t k, float y)
+    {
+        holdfor(*papery_, k);
+        (*papery_)[std::size_t(k)] = y;
+    }
+    // Points of a run held at once ahead of the point written.
+    static constexpr std::int32_t HoldAhead = 8192;
 
 private:
     template <typename T>
@@ -67,8 +82,15 @@ private:
     {
         return std::size_t(k) < run.size() ? run[std::size_t(k)] : T{};
     }
+    void holdfor(std::vector<float> &run, std::int32_t k) const
+    {
+        if (std::size_t(k) >= run.size())
+            holdahead(run, k);
+    }
+    void holdahead(std::vector<float> &run, std::int32_t k) const;
 
     bool on_ = false;
+    std::int32_t n_ = 0;
     const std::vector<float> *x_ = nullptr, *y_ = nullptr;
     const std::vector<std::int16_t> *negative_ = nullptr;
     std::vector<float> *winx_ = nullptr, *winy_ = nullptr, *paperx_ = nullptr, *papery_ = nullptr;
@@ -78,8 +100,15 @@ private:
 // segments and a set of lone points, drawn in one call each on the plot
 // window graph or on paper. A point's pixel lies on the segments that end
 // or start at it, so only points no segment touches are drawn as pixels.
+// A long run is drawn a slice at a time as it grows, each slice starting at
+// the point the one before ended at (the pixels are the same as in one
+// call), so that drawing a long curve is spread over its walk and the
+// buffers stay small.
 class ThinRun {
 public:
+    // Points drawn by one call at most.
+    static constexpr std::size_t SlicePoints = 131072;
+
     ThinRun(bool paper, int graph, std::int32_t colour);
     ~ThinRun() { flush(); }
     ThinRun(const ThinRun &) = delete;
@@ -94,6 +123,7 @@ public:
 private:
     void flushrun();
     void flushpixels();
+    void drawpixels();
 
     bool paper_;
     int graph_;

@@ -24,10 +24,15 @@ void pointplace(std::int32_t k, std::int16_t &block, std::int32_t &offset);
 // The sizing step: storedpoints, maxstored, npointrecs, the weight counts
 // and message 1115, nblocks and blockdim. Reads the data set's counts.
 void sizecurves(const QString &fileopt);
+// How allocpoints gives each curve its room: held and 0 at once, or
+// reserved and left untouched for loadpoints, which holds it a read block at
+// a time as it walks (the first touch of tens of megabytes then happens
+// while the events run).
+enum class PointRoom { Held, Reserved };
 // Reallocates pointtab for n blocks with the current blockdim and ncurves,
 // every curve given room for its stored points. 1 when done; on failure
 // message 1309 (out of memory) or the error text, cancel flag "O", 0.
-std::int16_t allocpoints(std::int16_t n);
+std::int16_t allocpoints(std::int16_t n, PointRoom room = PointRoom::Held);
 // The sister tables of the sizing step, then the variation table (message
 // 749 when it cannot be made) and the per-curve extremes.
 void allocsisters(const QString &fileopt);
@@ -45,6 +50,7 @@ long pointsupto(int n);
 // The walk of the "L" option: every point record of the main file into the
 // point tables, with the shift, the range check, the filter, the weights and
 // the variation staircase; message 1345 after it. False when cancelled.
+// Each curve it walks ends held for all its stored points.
 bool loadpoints();
 // curvepoints and maxpoints after the walk.
 void countstoplot();

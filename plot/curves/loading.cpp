@@ -18,70 +18,19 @@
 #include "surfaces/surfaces.h"
 #include "shell/utils.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
+#include <optional>
 
 namespace plot::curves {
 
 namespace {
 
-// Records read at once: the file is read in large blocks, not one
-// positioned 30-byte read per point.
-constexpr int ChunkRecords = 8192;
-
 constexpr float SingleMax = 3.402823e38f;
-
-double doubleat(const char *bytes)
-{
-    return qFromLittleEndian<double>(bytes);
-}
-
-// The point records of the main file, read block by block in their order.
-class PointReader {
-public:
-    PointReader(const QString &path, std::int16_t ncurves, std::int64_t count)
-        : remaining_(count)
-    {
-        number_ = files::FreeFile();
-        files::Open(path, files::Mode::Binary, number_, 0, files::Lock::Shared, files::Access::Read);
-        position_ = dataset::pointpos(ncurves, 1);
-    }
-    ~PointReader() { files::Close(number_); }
-
-    // The next record's 30 bytes.
-    const char *next()
-    {
-        if (at_ >= held_) {
-            const std::int64_t records = std::min<std::int64_t>(remaining_, ChunkRecords);
-            buffer_.resize(int(records * dataset::pointrec::length));
-            files::Get(number_, position_, buffer_);
-            position_ += buffer_.size();
-            remaining_ -= records;
-            held_ = int(records);
-            at_ = 0;
-        }
-        return buffer_.constData() + std::size_t(at_++) * dataset::pointrec::length;
-    }
-
-private:
-    int number_ = 0;
-    qint64 position_ = 0;
-    std::int64_t remaining_ = 0;
-    QByteArray buffer_;
-    int held_ = 0;
-    int at_ = 0;
-};
-
-// The filter code of a record as a number: the whole number nearest to its
-// text, 0 for a blank or a letter.
-std::int16_t codevalue(char code)
-{
-    return code >= '0' && code <= '9' ? std::int16_t(code - '0') : std::int16_t(0);
-}
+// Points of a curve's room held at once ahead of the walk: a read block's
+// worth of fresh memory touched between two turns of the events.
+constexpr std::int32_t HoldAhead = dataset::PointBlockReader::DefaultBlock;
 
 // One step of the staircase of curve c at its stored index i.
 void stairstep(int c, std::int32_t i, float x, float y, float prevx, float prevy, bool dates)
@@ -138,14 +87,15 @@ float inrange(std::int16_t range, float vanished)
 }
 
 // Reads the record into x and y and says whether the point is stored.
-bool takepoint(Walk &walk, const char *record, float &fx, float &fy)
+bool takepoint(Walk &walk, dataset::PointBytes record, float &fx, float &fy)
 {
-    const double x = doubleat(record);
-    const double y = doubleat(record + 8);
-    const char code = record[22];
+    const double x = record.x();
+    const double y = record.y();
+    const char code = record.code();
+    const std::int16_t digit = record.codedigit();
     const float shift = walk.shift;
     if (walk.filtered) {
-        if (infilterset(codevalue(code), walk.filterset) != 1 && code != 'o')
+        if (infilterset(digit, walk.filterset) != 1 && code != 'o')
             return false;
         // Without the range check: a value outside single precision is the
         // overflow of the caller's handler.
@@ -177,6 +127,29 @@ void showprogress(Walk &walk, std::int32_t total, std::int32_t k, std::int32_t c
         return;
     messages::msg.progtotal = total;
     messages::ifprgri(total, k, callno, std::int16_t(c));
+}
+
+// The points a curve of stored points has room for in the point table.
+std::int32_t roomof(std::int32_t stored)
+{
+    if (cv.pointtab.empty())
+        return 0;
+    const std::int64_t capacity = std::int64_t(cv.pointtab.ubound(2)) * std::max(cv.pointtab.ubound(3), 1);
+    return std::int32_t(std::clamp<std::int64_t>(stored, 0, capacity));
+}
+
+// Holds points 1..n of curve c in both rows of the point table, within the
+// room allocpoints gave it; returns n.
+std::int32_t holdupto(int c, std::int32_t n)
+{
+    if (n <= 0)
+        return n;
+    for (int row = 1; row <= 2; ++row) {
+        std::vector<float> &run = cv.pointtab.run(row, c);
+        if (run.size() < std::size_t(n) + 1)
+            growrun(run, std::size_t(n) + 1);
+    }
+    return n;
 }
 
 // Stores the point at running number i of curve c.
@@ -212,12 +185,15 @@ bool loadpoints()
     cv.firstkeptcurve = 0;
     std::int32_t kepttotal = 0;
     const bool fromfile = ds.fileopt.toUpper() == u"L";
-    std::unique_ptr<PointReader> reader;
+    std::optional<dataset::PointBlockReader> reader;
     if (fromfile)
-        reader = std::make_unique<PointReader>(ds.datafile, dataset::ds.ncurves, ds.npointrecs);
+        reader.emplace(dataset::PointBlockReader::openShared(ds.datafile, dataset::pointpos(ds.ncurves, 1),
+                                                             ds.npointrecs));
 
     for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = ds.storedpoints[c];
+        const std::int32_t room = roomof(stored);
+        std::int32_t held = 0;
         std::int32_t kept = 0;
         std::int32_t w = 0;
         float prevx = 0, prevy = 0;
@@ -249,6 +225,8 @@ bool loadpoints()
             if (!takepoint(walk, reader->next(), fx, fy))
                 continue;
             const std::int32_t i = walk.filtered ? ++kept : k;
+            if (i > held)
+                held = holdupto(c, std::min(room, i + HoldAhead - 1));
             if (walk.filtered && ++kepttotal == 1) {
                 cv.firstkeptcurve = std::int16_t(c);
                 pointplace(i, cv.firstkeptblock, cv.firstkeptpoint);
@@ -269,6 +247,7 @@ bool loadpoints()
             prevx = fx;
             prevy = fy;
         }
+        holdupto(c, room);
         cv.keptpts[c] = kept;
         if (walk.weighted)
             cv.loadedweights[c] = w;

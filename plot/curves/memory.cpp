@@ -52,6 +52,21 @@ void holdall(Table &table)
         table.hold(c, curveroom(c));
 }
 
+// The same room in both rows of the point table, reserved but not touched:
+// each run holds its unused index 0 only.
+void reserveall(XyTable &table)
+{
+    const std::int64_t capacity = std::int64_t(table.ubound(2)) * std::max(table.ubound(3), 1);
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
+        const std::size_t n = std::size_t(std::min(curveroom(c), capacity));
+        for (int row = 1; row <= 2; ++row) {
+            std::vector<float> &run = table.run(row, c);
+            reserverun(run, n + 1);
+            run.resize(1);
+        }
+    }
+}
+
 } // namespace
 
 void setpointmemlimit(std::size_t bytes)
@@ -133,7 +148,7 @@ void sizecurves(const QString &fileopt)
     }
 }
 
-std::int16_t allocpoints(std::int16_t n)
+std::int16_t allocpoints(std::int16_t n, PointRoom room)
 {
     try {
         // Two rows of singles per point and the unused index 0 of each run.
@@ -144,7 +159,10 @@ std::int16_t allocpoints(std::int16_t n)
             runtime::raise(runtime::err::OutOfMemory);
         cv.pointtab = {};
         cv.pointtab.redim({2, int(cv.blockdim), int(n), int(dataset::ds.ncurves)});
-        holdall(cv.pointtab);
+        if (room == PointRoom::Reserved)
+            reserveall(cv.pointtab);
+        else
+            holdall(cv.pointtab);
         return 1;
     } catch (const std::bad_alloc &) {
         cv.pointtab = {};

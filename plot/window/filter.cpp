@@ -28,8 +28,6 @@
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,7 +40,6 @@ using messages::msgtext;
 using plot::curves::cv;
 
 constexpr int MainFile = 1;
-constexpr int CodeOffset = 22;       // the filter code within a point record
 constexpr int ChunkRecords = 8192;   // point records read or written at once
 constexpr int LongCurve = 10000;     // above it a curve shows the progress line
 constexpr double SingleLimit = 3.402823e38;
@@ -170,9 +167,8 @@ void loadpoints()
         throw Ended{};
     const std::int64_t total = recordcount();
     Progress progress(true);
-    QByteArray block;
-    qint64 position = dataset::pointpos(dataset::ds.ncurves, 1);
-    int held = 0, at = 0;
+    dataset::PointBlockReader reader = dataset::PointBlockReader::fromPosition(
+        MainFile, dataset::pointpos(dataset::ds.ncurves, 1), total, ChunkRecords);
     for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = dataset::ds.storedpoints[c];
         std::vector<float> &xs = cv.pointtab.run(1, c);
@@ -180,17 +176,11 @@ void loadpoints()
         progress.curve(c, stored, std::int32_t(total));
         for (std::int32_t p = 1; p <= stored; ++p) {
             progress.point(c, p);
-            if (at >= held) {
-                block.resize(ChunkRecords * dataset::pointrec::length);
-                files::Get(MainFile, position, block);
-                position += block.size();
-                held = ChunkRecords;
-                at = 0;
+            const dataset::PointBytes record = reader.next();
+            if (reader.startedblock())
                 endifcancelled();
-            }
-            const char *record = block.constData() + std::size_t(at++) * dataset::pointrec::length;
-            xs[std::size_t(p)] = float(qFromLittleEndian<double>(record));
-            ys[std::size_t(p)] = float(qFromLittleEndian<double>(record + 8));
+            xs[std::size_t(p)] = float(record.x());
+            ys[std::size_t(p)] = float(record.y());
         }
     }
     plot::frame::busyclose(std::int32_t(total));
@@ -426,7 +416,7 @@ Marked markpoints(const FilterBand &band, bool onx, std::int16_t n)
                 at = 0;
                 endifcancelled();
             }
-            char &code = block.data()[std::size_t(at++) * dataset::pointrec::length + CodeOffset];
+            char &code = block.data()[std::size_t(at++) * dataset::pointrec::length + dataset::pointfield::Code];
             ++done;
             const CodeTable::Entry &entry = codes.of(code, inband(band, values[std::size_t(p)], min, max));
             code = entry.code;

@@ -569,7 +569,9 @@ bool fromentry(RunScope &scope)
         bool loaded = false;
         const bool ran = scope.step([&] {
             plot::curves::sizecurves(fileopt);
-            if (plot::curves::allocpoints(cv.nblocks) != 1)
+            // The walk over the file holds the reserved room as it reads.
+            const auto room = typed ? plot::curves::PointRoom::Held : plot::curves::PointRoom::Reserved;
+            if (plot::curves::allocpoints(cv.nblocks, room) != 1)
                 return;
             plot::curves::allocsisters(fileopt);
             if (typed) {

@@ -50,6 +50,8 @@ constexpr int RightButton = 2;
 constexpr int SelectionChannel = 1;
 // The progress line of a long flagging is refreshed this often.
 constexpr qint64 ProgressMs = 250;
+// Flags held at once ahead of the point flagged.
+constexpr std::int32_t HoldAhead = 8192;
 
 bool is(const QString &value, const char *flag)
 {
@@ -109,7 +111,13 @@ std::int32_t stored(int c)
 bool flagcurve(int c, float xlo, float xhi, float ylo, float yhi, bool magnitude, bool progress)
 {
     const std::int32_t n = stored(c);
-    cv.inzoom.hold(c, n);
+    // The flags' room is reserved, then held a block ahead of the point
+    // flagged: the fresh memory is touched while the events run.
+    cv.inzoom.hold(c, 0);
+    std::vector<std::int16_t> &flags = cv.inzoom.run(1, c);
+    const std::int64_t room = std::min<std::int64_t>(
+        std::max(n, 0), std::int64_t(cv.inzoom.ubound(1)) * std::max(cv.inzoom.ubound(2), 1));
+    plot::curves::reserverun(flags, std::size_t(room) + 1);
     if (progress)
         messages::msg.progtotal = n;
     QElapsedTimer clock;
@@ -126,6 +134,8 @@ bool flagcurve(int c, float xlo, float xhi, float ylo, float yhi, bool magnitude
         } else if (pacer.serve(k) && messages::testflag(1)) {
             return false;
         }
+        if (k <= room && std::size_t(k) >= flags.size())
+            plot::curves::growrun(flags, std::size_t(std::min<std::int64_t>(room, k + HoldAhead)) + 1);
         const std::int16_t block = std::int16_t((k - 1) / plot::curves::BlockPoints + 1);
         const std::int32_t offset = k - (std::int32_t(block) - 1) * plot::curves::BlockPoints;
         const float x = cv.pointtab(1, offset, block, c);

@@ -9,6 +9,7 @@
 #include "stats/regression/regression.h"
 
 #include "dataset/layout.h"
+#include "dataset/pointblocks.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -30,8 +31,6 @@
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <cmath>
 #include <bit>
@@ -47,9 +46,6 @@ using plot::frame::pf;
 namespace {
 
 constexpr std::int16_t StatisticsLog = 10;
-constexpr std::int32_t BlockRecords = 8192;
-// The byte of the filter code inside a point record.
-constexpr int FilterCodeAt = 22;
 
 QString I(std::int64_t value)
 {
@@ -227,27 +223,22 @@ bool eachrecord(bool progress, Take take)
 {
     using dataset::ds;
     std::int32_t recno = 0;
-    QByteArray block;
     for (std::int16_t c = 1; c <= ds.ncurves; ++c) {
-        const std::int32_t count = ds.storedpoints[c];
-        for (std::int32_t k = 1; k <= count;) {
-            const std::int32_t records = std::min(BlockRecords, count - k + 1);
-            block.resize(records * dataset::pointrec::length);
-            files::Get(1, dataset::pointpos(ds.ncurves, recno + 1), block);
-            for (std::int32_t r = 0; r < records; ++r, ++k) {
-                if (progress && !pointprogress(count, k, c))
-                    return false;
-                take(c, k, block.constData() + std::size_t(r) * dataset::pointrec::length);
-            }
-            recno += records;
+        const std::int32_t count = std::max(ds.storedpoints[c], 0);
+        dataset::PointBlockReader reader = dataset::PointBlockReader::fromRecord(1, ds.ncurves, recno + 1, count);
+        for (std::int32_t k = 1; k <= count; ++k) {
+            if (progress && !pointprogress(count, k, c))
+                return false;
+            take(c, k, reader.next());
         }
+        recno += count;
     }
     return true;
 }
 
-bool passes(const char *record)
+bool passes(dataset::PointBytes record)
 {
-    return record[FilterCodeAt] == 'o';
+    return record.code() == 'o';
 }
 
 // Steps 2 to 7: the kept points counted, the tables sized and loaded.
@@ -261,7 +252,7 @@ bool loadcurves()
         ds.storedpoints[c] = curvecount(c);
     if (filtered()) {
         surfaces::drz_mousepointer(0, 0, 11);
-        const bool done = eachrecord(true, [](std::int16_t c, std::int32_t, const char *record) {
+        const bool done = eachrecord(true, [](std::int16_t c, std::int32_t, dataset::PointBytes record) {
             if (passes(record))
                 ++cv.keptpts[c];
         });
@@ -293,7 +284,7 @@ bool loadcurves()
     const bool keep = filtered();
     std::int32_t place = 0;
     std::int16_t current = 0;
-    eachrecord(false, [&](std::int16_t c, std::int32_t, const char *record) {
+    eachrecord(false, [&](std::int16_t c, std::int32_t, dataset::PointBytes record) {
         if (c != current) {
             current = c;
             place = 0;
@@ -301,8 +292,8 @@ bool loadcurves()
         if (keep && !passes(record))
             return;
         ++place;
-        xs[std::size_t(c)][place] = float(qFromLittleEndian<double>(record));
-        ys[std::size_t(c)][place] = float(qFromLittleEndian<double>(record + 8));
+        xs[std::size_t(c)][place] = float(record.x());
+        ys[std::size_t(c)][place] = float(record.y());
     });
     cv.maxpoints = 0;
     for (std::int16_t c = 1; c <= n; ++c) {

@@ -14,6 +14,7 @@
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/pointblocks.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -35,8 +36,6 @@
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +47,6 @@ using plot::frame::pf;
 namespace {
 
 constexpr float SingleMax = 3.402823e38f;
-constexpr std::int32_t BlockRecords = 8192;
 constexpr std::int16_t StatisticsLog = 10;
 
 bool is(const QString &value, const char *flag)
@@ -126,24 +124,20 @@ bool curveclasses()
     redimwork(reg.nclasscurves);
     std::int32_t recno = 0;
     std::int32_t callno = 0;
-    QByteArray block;
     for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
         const std::int32_t count = reg.storedpoints[i];
         sizeclass(i, count);
-        for (std::int32_t j = 1; j <= count;) {
-            const std::int32_t records = std::min(BlockRecords, count - j + 1);
-            block.resize(records * dataset::pointrec::length);
-            files::Get(1, dataset::pointpos(dataset::ds.ncurves, recno + 1), block);
-            for (std::int32_t r = 0; r < records; ++r, ++j) {
-                ++callno;
-                if (progressdue(count, j) && !pointprogress(count, j, i, callno))
-                    return false;
-                const char *bytes = block.constData() + std::size_t(r) * dataset::pointrec::length;
-                cls.classpts(1, j, i) = qFromLittleEndian<double>(bytes);
-                cls.classpts(2, j, i) = qFromLittleEndian<double>(bytes + 8);
-            }
-            recno += records;
+        dataset::PointBlockReader reader =
+            dataset::PointBlockReader::fromRecord(1, dataset::ds.ncurves, recno + 1, std::max(count, 0));
+        for (std::int32_t j = 1; j <= count; ++j) {
+            ++callno;
+            if (progressdue(count, j) && !pointprogress(count, j, i, callno))
+                return false;
+            const dataset::PointBytes record = reader.next();
+            cls.classpts(1, j, i) = record.x();
+            cls.classpts(2, j, i) = record.y();
         }
+        recno += std::max(count, 0);
         checkconstantx(i);
     }
     clscurveset();

@@ -12,6 +12,7 @@
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/pointblocks.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -33,8 +34,6 @@
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 
 namespace stats::regression {
@@ -46,9 +45,6 @@ namespace {
 constexpr float SingleMax = 3.402823e38f;
 // Curves up to this many points are small enough for the tests.
 constexpr std::int32_t TablesUpTo = 1000;
-// Point records read at once: the main file is read in blocks, not one
-// positioned read per point.
-constexpr std::int32_t BlockRecords = 8192;
 
 bool is(const QString &value, const char *flag)
 {
@@ -179,20 +175,16 @@ Step Run::typedseries()
 bool readpoints(std::int16_t c, std::int32_t &recno)
 {
     const std::int32_t count = reg.storedpoints[c];
-    QByteArray block;
-    for (std::int32_t k = 1; k <= count;) {
-        const std::int32_t records = std::min(BlockRecords, count - k + 1);
-        block.resize(records * dataset::pointrec::length);
-        files::Get(1, dataset::pointpos(dataset::ds.ncurves, recno + 1), block);
-        for (std::int32_t r = 0; r < records; ++r, ++k) {
-            if (!pointprogress(count, k, c))
-                return false;
-            const char *bytes = block.constData() + std::size_t(r) * dataset::pointrec::length;
-            reg.classpts(1, k, c) = qFromLittleEndian<double>(bytes);
-            reg.classpts(2, k, c) = qFromLittleEndian<double>(bytes + 8);
-        }
-        recno += records;
+    dataset::PointBlockReader reader =
+        dataset::PointBlockReader::fromRecord(1, dataset::ds.ncurves, recno + 1, std::max(count, 0));
+    for (std::int32_t k = 1; k <= count; ++k) {
+        if (!pointprogress(count, k, c))
+            return false;
+        const dataset::PointBytes record = reader.next();
+        reg.classpts(1, k, c) = record.x();
+        reg.classpts(2, k, c) = record.y();
     }
+    recno += std::max(count, 0);
     return true;
 }
 

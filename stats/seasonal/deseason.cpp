@@ -12,6 +12,7 @@
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/pointblocks.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
@@ -35,8 +36,6 @@
 #include "stats/regression/shared.h"
 #include "stats/regression/tables.h"
 #include "surfaces/surfaces.h"
-
-#include <QtEndian>
 
 namespace stats::seasonal {
 
@@ -302,8 +301,8 @@ bool Run::confirmyears()
 }
 
 // The values of a stored series into deas.series: the values member of a
-// ".tms" set, or the points of the curve read from the main file in one
-// block.
+// ".tms" set, or the ordinates of the curve's points read from the main
+// file in blocks.
 void Run::readstored()
 {
     allocate(n, periodicityof(letter)->periods);
@@ -321,12 +320,10 @@ void Run::readstored()
         dataset::openfile(0, ds.datafile, 1, QStringLiteral("b"), 0, 0);
         if (messages::testflag(4))
             return;
-        QByteArray block(qsizetype(n) * dataset::pointrec::length, '\0');
-        files::Get(1, dataset::pointpos(ds.ncurves, offset + deas.recno), block);
-        for (std::int32_t i = 1; i <= n; ++i, ++deas.recno) {
-            const char *bytes = block.constData() + qsizetype(i - 1) * dataset::pointrec::length;
-            deas.series[i] = qFromLittleEndian<double>(bytes + 8);
-        }
+        dataset::PointBlockReader reader =
+            dataset::PointBlockReader::fromPosition(1, dataset::pointpos(ds.ncurves, offset + deas.recno), n);
+        for (std::int32_t i = 1; i <= n; ++i, ++deas.recno)
+            deas.series[i] = reader.next().y();
     }
     dataset::closefile(0);
 }

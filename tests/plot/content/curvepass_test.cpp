@@ -4,6 +4,8 @@
 // surface fill's conditions.
 #include "tests/plot/content/drawfixture.h"
 
+#include "plot/content/curvewalk.h"
+
 #include "dataset/state.h"
 #include "options/plotoptions.h"
 #include "plot/frame/surface.h"
@@ -235,6 +237,42 @@ TEST_F(CurvePass, BatchedRunsGiveTheSamePixels)
         for (int x = 0; x < single.width(); ++x)
             differ += batched.pixel(x, y) != single.pixel(x, y) ? 1 : 0;
     EXPECT_EQ(differ, 0);
+}
+
+// A long thin curve is drawn a slice at a time as its walk goes, each slice
+// starting at the point the one before ended at (the test above finds the
+// same pixels as point by point), never in one call at its end.
+TEST_F(CurvePass, ALongThinCurveIsDrawnInSlicesAlongItsWalk)
+{
+    constexpr std::size_t Slice = plot::content::walk::ThinRun::SlicePoints;
+    const struct {
+        const char *name;
+        std::size_t points;
+        std::size_t calls;
+    } cases[] = {
+        {"shorter than a slice", Slice - 1, 1},
+        {"exactly a slice", Slice, 1},
+        {"one point more", Slice + 1, 2},
+        {"two slices and a bit", 2 * (Slice - 1) + 5, 3},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<QPointF> points;
+        for (std::size_t k = 0; k < row.points; ++k)
+            points.push_back({double(k) * 90.0 / double(row.points), 25.0 + double(k % 7)});
+        load({points});
+        std::vector<QString> calls;
+        ui::PictureBox &picture = windows[Window]->Image1;
+        picture.setRecorder(&calls);
+        draw(1);
+        picture.setRecorder(nullptr);
+        const auto polylines = frametest::only(calls, [](const QString &c) { return c.startsWith(u"Polyline "); });
+        EXPECT_EQ(polylines.size(), row.calls);
+        // Every window coordinate was written, the last one included.
+        const QPointF last = points.back();
+        EXPECT_FLOAT_EQ(cv.winptx.run(1, 1)[row.points], float(10 + last.x() * 2));
+        EXPECT_EQ(cv.winptx.run(1, 1).size(), row.points + 1);
+    }
 }
 
 TEST_F(CurvePass, RegressionLines)

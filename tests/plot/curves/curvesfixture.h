@@ -90,7 +90,7 @@ protected:
     bool load(const std::vector<Curve> &curves)
     {
         writeset(curves);
-        if (plot::curves::allocpoints(cv.nblocks) != 1)
+        if (plot::curves::allocpoints(cv.nblocks, plot::curves::PointRoom::Reserved) != 1)
             return false;
         plot::curves::allocsisters(dataset::ds.fileopt);
         const bool done = plot::curves::loadpoints();

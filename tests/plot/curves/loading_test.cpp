@@ -80,6 +80,58 @@ TEST_F(Loading, AFilteredLoadPacksTheKeptPointsOfEachCurve)
     EXPECT_EQ(cv.firstkeptpoint, 1);
 }
 
+// The room the pipeline reserves is left untouched until the walk reaches
+// it; every curve walked then holds all its stored points, those a filter
+// left out included, as a table held at once would.
+TEST_F(Loading, TheReservedRoomIsHeldByTheWalk)
+{
+    const Curve longcurve = ramp(20000);
+    Curve filtered = ramp(6);
+    for (Point &p : filtered)
+        p.code = p.x <= 2 ? '2' : '1';
+    const struct {
+        const char *name;
+        bool filter;
+        std::vector<Curve> curves;
+    } cases[] = {
+        {"several blocks of the walk", false, {longcurve, ramp(3)}},
+        {"the last points filtered out", true, {filtered}},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        cv = {};
+        cv.filteron = row.filter ? QStringLiteral("o") : QStringLiteral("n");
+        cv.filtersel = QStringLiteral("2");
+        shell::cmds.filtermode = QStringLiteral("union");
+        writeset(row.curves);
+        ASSERT_EQ(plot::curves::allocpoints(cv.nblocks, plot::curves::PointRoom::Reserved), 1);
+        for (int c = 1; c <= int(row.curves.size()); ++c) {
+            const std::size_t stored = row.curves[std::size_t(c - 1)].size();
+            EXPECT_EQ(cv.pointtab.run(1, c).size(), 1u);
+            EXPECT_GE(cv.pointtab.run(2, c).capacity(), stored + 1);
+        }
+        if (!row.filter)
+            answer("ok");  // message 749: too many points for the variation plot
+        plot::curves::allocsisters(dataset::ds.fileopt);
+        ASSERT_TRUE(plot::curves::loadpoints());
+        for (int c = 1; c <= int(row.curves.size()); ++c) {
+            const std::size_t stored = row.curves[std::size_t(c - 1)].size();
+            EXPECT_EQ(cv.pointtab.run(1, c).size(), stored + 1);
+            EXPECT_EQ(cv.pointtab.run(2, c).size(), stored + 1);
+        }
+        if (row.filter) {
+            EXPECT_EQ(cv.keptpts[1], 2);
+            EXPECT_EQ(y(2, 1), 2);
+            EXPECT_EQ(y(3, 1), 0) << "what the filter left out stays 0";
+        } else {
+            EXPECT_EQ(y(20000, 1), 20000);
+            EXPECT_EQ(y(8193, 1), 8193) << "the first point past a hold-ahead step";
+            EXPECT_EQ(y(3, 2), 3);
+        }
+        EXPECT_TRUE(ui::Script::instance().idle());
+    }
+}
+
 TEST_F(Loading, WithoutFilterEveryPointIsPlotted)
 {
     answer("ok");  // message 749
