@@ -5,6 +5,7 @@
 #include "grid/grid.h"
 #include "grid/links.h"
 #include "grid/pages.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -81,7 +82,7 @@ Step choosegridfile(int &reclen)
     grid.gridfontsize = runtime::CInt(feuille8().Grid1.FontSize());
     if (grid.fromgrid == QLatin1String("grille"))
         return Step::Go;
-    messages::msgbox(0, messages::msgtext(344), 64, messages::msgtext(37));
+    messages::msgbox(0, messages::msgtext(344), ui::vbInformation, messages::msgtext(37));
     for (;;) {
         dataset::choosefile();
         setgridedit();
@@ -95,7 +96,7 @@ Step choosegridfile(int &reclen)
     if (messages::testflag(1))
         return Step::Return;
     if (QFileInfo(ds.datafile).size() == 0 && ds.updexisting == QLatin1String("o")) {
-        if (messages::msgbox(1, messages::msgtext(423), 36, messages::msgtext(37)) != Yes) {
+        if (messages::msgbox(1, messages::msgtext(423), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
             dataset::closefile(0);
             QFile::remove(ds.datafile);
             return Step::Again;
@@ -125,7 +126,7 @@ bool newset()
             return false;
         if (!answer.isEmpty())
             break;
-        if (messages::msgbox(1, messages::msgtext(97), 36, messages::msgtext(98)) != Yes) {
+        if (messages::msgbox(1, messages::msgtext(97), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
             ++messages::ops.opcount;
             return false;
         }
@@ -173,7 +174,7 @@ bool loadset()
         grid.curvetotal = dataset::curvecounts(2);
         const std::int32_t merged = links.mergepoints();
         if (ds.merged == QLatin1String("O") && merged != grid.curvetotal && grid.gridcount != grid.curvetotal) {
-            if (messages::msgbox(1, messages::msgtext(723), 36, messages::msgtext(37)) != Yes) {
+            if (messages::msgbox(1, messages::msgtext(723), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
                 ++messages::ops.opcount;
                 return false;
             }
@@ -212,7 +213,7 @@ void preparegrid()
 bool retrychoice(const runtime::vberror &e)
 {
     const QString text = e.description() + QStringLiteral(". ") + messages::msgtext(196);
-    if (messages::msgbox(1, text, 36, messages::msgtext(98)) == Yes)
+    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) == ui::vbYes)
         return true;
     ++messages::ops.opcount;
     messages::markcancelled();

@@ -118,7 +118,7 @@ void gridpass(int &index, int windowflag, int recordingflag)
         }
         const qint64 ms = clock.elapsed();
         if (ms > GridNoticeMs)
-            messages::msgbox(0, messages::msgtext(1063) + elapsedtext(ms), 64, QStringLiteral("information"));
+            messages::msgbox(0, messages::msgtext(1063) + elapsedtext(ms), ui::vbInformation, QStringLiteral("information"));
     }
     pc.donecurve = std::int16_t(drz.curcurve);
 }
@@ -510,7 +510,7 @@ void preservadimcolem(int n)
         colours = std::move(newcolours);
         lengths = std::move(newlengths);
     } catch (const runtime::vberror &e) {
-        messages::msgbox(0, e.description() + QStringLiteral(" ; ") + pf.cursubmodule, 16, messages::msgtext(98));
+        messages::msgbox(0, e.description() + QStringLiteral(" ; ") + pf.cursubmodule, ui::vbCritical, messages::msgtext(98));
         ++messages::ops.opcount;
         messages::markcancelled();
         messages::abortop();

@@ -10,6 +10,8 @@
 #include "platform/companion/notices.h"
 #include "platform/companion/plotdialogs.h"
 #include "platform/files/filenum.h"
+#include "platform/runtime/convert.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/frame.h"
 #include "surfaces/state.h"
 #include "shell/state.h"
@@ -32,8 +34,6 @@ namespace {
 // Records read at once: the file is read in large blocks, not one
 // positioned 30-byte read per point.
 constexpr int ChunkRecords = 8192;
-
-constexpr float SingleMax = 3.402823e38f;
 
 double doubleat(const char *bytes)
 {
@@ -121,7 +121,7 @@ struct Walk {
 std::int16_t rangeof(double value)
 {
     const double magnitude = std::fabs(value);
-    if (magnitude <= double(SingleMax) && (value == 0 || magnitude >= 1e-44))
+    if (magnitude <= double(runtime::SingleMax) && (value == 0 || magnitude >= 1e-44))
         return 0;
     return shell::checksingle(value);
 }
@@ -131,9 +131,9 @@ std::int16_t rangeof(double value)
 float inrange(std::int16_t range, float vanished)
 {
     if (range == 2)
-        return SingleMax;
+        return runtime::SingleMax;
     if (range == -2)
-        return -SingleMax;
+        return -runtime::SingleMax;
     return vanished;
 }
 
@@ -278,7 +278,7 @@ bool loadpoints()
         messages::msgbox(0,
                          messages::msgtext(1345) + QString::number(cv.xclamped) + u'-'
                              + QString::number(cv.yclamped),
-                         48, messages::msgtext(11));
+                         ui::vbExclamation, messages::msgtext(11));
     return true;
 }
 

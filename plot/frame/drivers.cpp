@@ -3,6 +3,7 @@
 #include "plot/frame/drivers.h"
 #include "messages/result.h"
 #include "plot/frame/framecolours.h"
+#include "surfaces/registry.h"
 
 #include "messages/errors.h"
 #include "options/plotoptions.h"
@@ -186,9 +187,9 @@ private:
     // is off again after them.
     Step infoline()
     {
-        keepoff_ = windowflag_ == 1 && surfaces::drz_getautoredraw(PlotPicture, window_) == 0;
+        keepoff_ = windowflag_ == 1 && surfaces::drz_getautoredraw(surfaces::PlotPicture, window_) == 0;
         if (keepoff_)
-            surfaces::drz_autoredraw(PlotPicture, window_, 1);
+            surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 1);
         driverlinks.lastlin(window_, windowflag_, recordingflag_);
         return Comments;
     }
@@ -197,11 +198,9 @@ private:
     {
         driverlinks.editcomments(pf.su.freerows, pf.freecols, 1, recordingflag_);
         if (keepoff_)
-            surfaces::drz_autoredraw(PlotPicture, window_, 0);
+            surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 0);
         return PreviewEnd;
     }
-
-    static constexpr int PlotPicture = 191;
     bool keepoff_ = false;
 
     int &window_;

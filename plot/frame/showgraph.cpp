@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/state.h"
 #include "shell/utils.h"
+#include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
 namespace plot::frame {
@@ -99,7 +100,7 @@ void showgraphs()
 {
     shell::shell.modword = QStringLiteral("pictur");
     if (pf.ngraphs == 0) {
-        messages::msgbox(0, messages::msgtext(109), 48, messages::msgtext(37));
+        messages::msgbox(0, messages::msgtext(109), ui::vbExclamation, messages::msgtext(37));
         giveup();
         return;
     }
@@ -113,7 +114,7 @@ void showgraphs()
         pf.viewmode = QStringLiteral("pictur");
         if (g != cv.curgraph)
             pf.plotresize = QStringLiteral("o");
-        if (surfaces::drz_getautoredraw(PlotPicture, g) != 0)
+        if (surfaces::drz_getautoredraw(surfaces::PlotPicture, g) != 0)
             setplotmode();
         else
             restoregraph(g);

@@ -41,7 +41,6 @@ namespace {
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr int MainFile = 1;
 constexpr int CodeOffset = 22;       // the filter code within a point record
 constexpr int ChunkRecords = 8192;   // point records read or written at once
 constexpr int LongCurve = 10000;     // above it a curve shows the progress line
@@ -182,7 +181,7 @@ void loadpoints()
             progress.point(c, p);
             if (at >= held) {
                 block.resize(ChunkRecords * dataset::pointrec::length);
-                files::Get(MainFile, position, block);
+                files::Get(dataset::MainFile, position, block);
                 position += block.size();
                 held = ChunkRecords;
                 at = 0;
@@ -438,8 +437,8 @@ Marked markpoints(const FilterBand &band, bool onx, std::int16_t n)
     endifcancelled();
     copy.commit();
     // The number held open on the main file still reads the old file.
-    files::Close(MainFile);
-    dataset::openfile(1, ds.datafile, MainFile, QStringLiteral("b"), 0, 0);
+    files::Close(dataset::MainFile);
+    dataset::openfile(1, ds.datafile, dataset::MainFile, QStringLiteral("b"), 0, 0);
     return marked;
 }
 
@@ -449,7 +448,7 @@ void shiftquestion(const QString &axis, bool onx)
     QString &shift = onx ? dataset::ds.generalbuf.xshift : dataset::ds.generalbuf.yshift;
     if (is(shift, "O"))
         return;
-    const int answer = messages::msgbox(1, msgtext(182) + axis + msgtext(183), 68, msgtext(184));
+    const int answer = messages::msgbox(1, msgtext(182) + axis + msgtext(183), ui::vbYesNo + ui::vbInformation, msgtext(184));
     shift = answer == ui::vbYes ? QStringLiteral("O") : QStringLiteral("n");
 }
 
@@ -608,7 +607,7 @@ void progfilter()
         runfilter();
     } catch (const Ended &) {
     } catch (const runtime::vberror &error) {
-        messages::msgbox(0, error.description() + messages::ops.errwheretext, 16, msgtext(98));
+        messages::msgbox(0, error.description() + messages::ops.errwheretext, ui::vbCritical, msgtext(98));
         messages::markcancelled();
         messages::abortop();
     }

@@ -230,7 +230,7 @@ void xrangeandjumps()
         }
     }
     if (jumped)
-        messages::msgbox(0, report, 64, msgtext(11));
+        messages::msgbox(0, report, ui::vbInformation, msgtext(11));
 }
 
 void layout()

@@ -276,7 +276,7 @@ bool sizevalid(QString &answer)
 }
 bool valuevalid(QString &answer)
 {
-    return shell::checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok");
+    return shell::checkvalue(answer, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok");
 }
 
 QString blank(int n)

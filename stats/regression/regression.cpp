@@ -161,7 +161,7 @@ Step Run::typedseries()
                     continue;
                 if (got != Answer::Typed)
                     return Step::Leave;
-                if (shell::checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok"))
+                if (shell::checkvalue(answer, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok"))
                     break;
                 if (refusedvalue() != Answer::Again)
                     return Step::Leave;
