@@ -52,6 +52,12 @@ struct generalrec {
     QString spare2;         // String*2
 };
 
+// The general record a new set starts from: state "00000", format mark
+// "v6", both shifts "N", no dates, filter or shift update ("n"), date option
+// 1, four digits on each axis, 25 comment lines of 80 columns, the filter on
+// Y, the names on X and plain comments ("0").
+generalrec newgeneralrec();
+
 // One curve: record i of member 2.
 struct curverec {
     static constexpr int length = 62;

@@ -41,30 +41,9 @@ namespace {
 using dataset::ds;
 namespace err = runtime::err;
 
-constexpr int Yes = 6;
-
 bool weighted()
 {
     return ds.generalbuf.weighted.toUpper() == QLatin1String("O");
-}
-
-// The general record of a new set: the defaults every new data set starts
-// from, then the fields the grid decides.
-dataset::generalrec newgeneral()
-{
-    dataset::generalrec g;
-    g.tag = QStringLiteral("00000");
-    g.xshift = g.yshift = QStringLiteral("N");
-    g.xdates = g.filter = g.xshiftupd = QStringLiteral("n");
-    g.dateopt = 1;
-    g.ydigits = g.xdigits = 4;
-    g.nlines = 25;
-    g.ncols = 80;
-    g.filteraxis = QStringLiteral("Y");
-    g.namesaxis = QStringLiteral("X");
-    g.extcomments = QStringLiteral("0");
-    g.spare1 = QStringLiteral("v6");
-    return g;
 }
 
 enum class Step { Go, Return, Again };
@@ -110,9 +89,9 @@ Step choosegridfile(int &reclen)
 bool newset()
 {
     ds.emptyset = QStringLiteral("o");
-    ds.generalbuf = newgeneral();
+    ds.generalbuf = dataset::newgeneralrec();
     ds.generalbuf.ncurves = 0;
-    messages::msgbox(0, messages::msgtext(424), 48, messages::msgtext(11));
+    messages::msgbox(0, messages::msgtext(424), ui::vbExclamation, messages::msgtext(11));
     dataset::generalrec &g = ds.generalbuf;
     g.nlines = 25;
     g.ncols = 80;
