@@ -98,7 +98,7 @@ void Feuille4::Form_Load()
 
 void Feuille4::f4init()
 {
-    if (shell::forms.formstate[4][0] == QLatin1String("loaded"))
+    if (shell::formloaded(4))
         return;
     options::inifdim(4);
     resetdbimages(4);

@@ -94,7 +94,7 @@ void Feuille5::Form_Load()
 {
     resizes_ = 0;
     loadedflag_ = false;
-    if (shell::forms.formstate[5][0] != u"loaded")
+    if (!shell::formloaded(5))
         loadsteps();
     loadedflag_ = true;
     shell::markloaded(5, 0);

@@ -333,7 +333,7 @@ void Feuille12::Form_Paint()
 
 void Feuille12::initform12()
 {
-    if (shell::forms.formstate[12][0] == QLatin1String("loaded"))
+    if (shell::formloaded(12))
         return;
     options::colorform(*this);
     defcolor = Text2.BackColor();

@@ -342,7 +342,7 @@ void Feuille7::initoptions()
 {
     PlotOptions &po = plotopts;
     cv.cumulcurves.redim(0, dataset::ds.ncurves);
-    if (shell::forms.formstate[7][0] == u"loaded")
+    if (shell::formloaded(7))
         return;
     // The layout scales the controls, not their texts: the font follows the
     // screen width so that the captions still fit on a small screen.
