@@ -297,15 +297,14 @@ void Feuille8::coche3_Click()
         colour = shell::shell.backcolor;
     } else {
         shell::shell.dlgbusy = QStringLiteral("o");
-        try {
+        messages::resumenext([&colour] {
             shell::Feuille6 &about = shell::aboutwindow();
             about.Load();
             about.Dialogue1.Color = 0;
             about.Dialogue1.ShowColor();
             if (about.Dialogue1.Color > 0)
                 colour = std::int32_t(about.Dialogue1.Color);
-        } catch (const runtime::vberror &) {
-        }
+        });
         shell::shell.dlgbusy = QStringLiteral("n");
     }
     if (colour >= 0)
