@@ -18,6 +18,7 @@
 #include "plot/curves/state.h"
 #include "plot/window/form.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -59,10 +60,7 @@ void printcoloured(const QString &text, long colour)
     surfaces::drz_forecolor(11, 0, kept);
 }
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 // Raises the point numbers of the records of curve c in a block of records.
 void raisepoints(QByteArray &block, std::int16_t c)

@@ -255,7 +255,7 @@ QString defsheet()
 {
     if (lienz.ddeservice == QLatin1String("123w"))
         return QStringLiteral("A");
-    return shell::shell.langletter == QLatin1String("F") ? QStringLiteral("feuille1") : QStringLiteral("sheet1");
+    return shell::french() ? QStringLiteral("feuille1") : QStringLiteral("sheet1");
 }
 
 void askrows()

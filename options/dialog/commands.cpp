@@ -74,7 +74,7 @@ void showresolution()
     // Only the resolution frame: its buttons stay disabled and just show the
     // resolution in use.
     f.Cadre1.setEnabled(true);
-    f.Texte1.setText(shell::shell.langletter == u"F"
+    f.Texte1.setText(shell::french()
                          ? QStringLiteral("choisissez l'option appropriée à la valeur de la résolution de "
                                           "l'affichage paramétrée dans Windows")
                          : QStringLiteral("choose the option suited to the displaying resolution as settled in "

@@ -14,6 +14,7 @@
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
+#include "shell/flags.h"
 #include "shell/settingskeys.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
@@ -31,13 +32,9 @@ using dataset::ds;
 using plot::frame::pf;
 
 constexpr int CommentMember = 4;
-constexpr int PlotPicture = 191;
 constexpr int Records = 25;
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 bool extended()
 {

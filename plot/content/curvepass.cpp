@@ -8,6 +8,7 @@
 #include "plot/content/bands.h"
 #include "plot/content/curvewalk.h"
 #include "plot/content/links.h"
+#include "shell/flags.h"
 
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -46,10 +47,7 @@ using surfaces::drz;
 // Above this the colour-grid pass tells how long the picture took.
 constexpr qint64 GridNoticeMs = 30000;
 
-bool isO(const QString &flag)
-{
-    return flag == u"O";
-}
+using shell::isO;
 
 QString flagOf(const QString &value)
 {

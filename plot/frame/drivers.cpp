@@ -3,6 +3,7 @@
 #include "plot/frame/drivers.h"
 #include "messages/result.h"
 #include "plot/frame/framecolours.h"
+#include "shell/flags.h"
 #include "surfaces/registry.h"
 
 #include "messages/errors.h"
@@ -40,10 +41,7 @@ constexpr Member members[] = {
     {"prog3a", {3, 'a'}, 37}, {"prog3b", {3, 'b'}, 38}, {"prog3c", {3, 'c'}, 3},
 };
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 // The steps of a pass in their order. A step returns the step that comes
 // next; after a failure answered Yes the pass goes on with the following

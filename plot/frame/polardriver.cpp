@@ -17,6 +17,7 @@
 #include "platform/gdi/color.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -37,10 +38,7 @@ long green() { return gdi::QBColor(10); }
 long red() { return gdi::QBColor(12); }
 long blue() { return gdi::QBColor(1); }
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 // A sector pointing down has its name moved left, off the ring's foot.
 bool pointsdown(float angle)

@@ -740,7 +740,7 @@ void echelleyopt(int first, int last)
 
 QString stagetext()
 {
-    return shell::shell.langletter == u"F" ? pf.stagefr : pf.stageen;
+    return shell::french() ? pf.stagefr : pf.stageen;
 }
 
 float ploty(std::int32_t offset, int block, int curve)

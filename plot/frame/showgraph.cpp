@@ -11,6 +11,7 @@
 #include "plot/frame/surface.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/registry.h"
@@ -22,17 +23,11 @@ namespace {
 
 using plot::curves::cv;
 
-constexpr int PlotPicture = 191;
-constexpr std::int16_t YesNoQuestion = 36;
-
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 int ask(int question, int title)
 {
-    return messages::msgbox(1, messages::msgtext(question), YesNoQuestion, messages::msgtext(title));
+    return messages::msgbox(1, messages::msgtext(question), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title));
 }
 
 bool yes(int question, int title)

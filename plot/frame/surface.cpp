@@ -18,6 +18,7 @@
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "surfaces/state.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
@@ -34,10 +35,7 @@ namespace {
 using plot::curves::cv;
 using surfaces::drz;
 
-bool isO(const QString &flag)
-{
-    return flag == u"O";
-}
+using shell::isO;
 
 bool filledcurves()
 {

@@ -23,6 +23,7 @@
 #include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -54,10 +55,7 @@ constexpr int StyleInformation = 64;
 // closed an input box or cancelled a pass.
 struct Ended {};
 
-bool is(const QString &text, const char *value)
-{
-    return text == QLatin1String(value);
-}
+using shell::is;
 
 void endifcancelled()
 {

@@ -6,6 +6,7 @@
 #include "plot/window/pipeline.h"
 
 #include "plot/window/entry.h"
+#include "shell/flags.h"
 
 #include "dataset/dataset.h"
 #include "dataset/filechoice.h"
@@ -49,10 +50,7 @@ using messages::msgtext;
 using plot::curves::cv;
 using plot::frame::pf;
 
-bool is(const QString &text, const char *value)
-{
-    return text == QLatin1String(value);
-}
+using shell::is;
 
 bool newparameters()
 {

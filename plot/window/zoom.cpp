@@ -10,6 +10,7 @@
 #include "plot/content/state.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 
 #include "dataset/filetable.h"
 #include "dataset/state.h"
@@ -51,10 +52,7 @@ constexpr int SelectionChannel = 1;
 // The progress line of a long flagging is refreshed this often.
 constexpr qint64 ProgressMs = 250;
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 bool dateaxis()
 {

@@ -5,6 +5,7 @@
 // means and variances.
 #include "stats/criteria/criteria.h"
 
+#include "shell/flags.h"
 #include "stats/criteria/private.h"
 
 #include "dataset/dates.h"
@@ -51,16 +52,12 @@ namespace {
 // The opening of a ".lin" set keeps its positions in 16 bits: a larger
 // table could be saved but never opened again.
 constexpr std::int64_t OpenableValues = 4094;
-constexpr float SingleMax = 3.402823e38f;
 // A page of the detail holds this many lines.
 constexpr std::int32_t DetailLines = 25;
 
 enum class Step { On, Leave, Back };
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 void print(const QString &text)
 {

@@ -4,6 +4,7 @@
 // on the plot window between pages.
 #include "stats/regression/regression.h"
 
+#include "shell/flags.h"
 #include "stats/regression/links.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/shared.h"
@@ -43,17 +44,13 @@ using messages::msgtext;
 
 namespace {
 
-constexpr float SingleMax = 3.402823e38f;
 // Curves up to this many points are small enough for the tests.
 constexpr std::int32_t TablesUpTo = 1000;
 // Point records read at once: the main file is read in blocks, not one
 // positioned read per point.
 constexpr std::int32_t BlockRecords = 8192;
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 using Step = ReadStep;
 

@@ -37,10 +37,7 @@ bool multiplicative()
 {
     return deas.deasmodel == QLatin1String("*");
 }
-bool french()
-{
-    return shell::shell.langletter == QLatin1String("F");
-}
+using shell::french;
 QString two(double v)
 {
     return runtime::Format(v, QStringLiteral("0.##"));
