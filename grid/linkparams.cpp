@@ -119,7 +119,7 @@ int linkparams(int mode)
     bool known = true;
     const QString item = firstcellitem(lienz.ddeservice, known);
     if (!known)
-        notice(msgtext(498), 64, msgtext(11));
+        notice(msgtext(498), ui::vbInformation, msgtext(11));
     ddesetitem(LinkChannel, item);
     return 0;
 }
@@ -193,7 +193,7 @@ void newlinkset()
         break;
     }
     if (files::FreeFile() != 1) {
-        notice(msgtext(900), 64, QStringLiteral("information"));
+        notice(msgtext(900), ui::vbInformation, QStringLiteral("information"));
         dataset::closefile(0);
     }
     // A new target starts empty: a file the save dialog agreed to replace
@@ -276,7 +276,7 @@ void askrows()
             }
             const int c = sheet.at(0).unicode();
             if (service == QLatin1String("123w") && (c > 123 || (c >= 91 && c <= 96))) {
-                notice(msgtext(507), 32, msgtext(98));
+                notice(msgtext(507), ui::vbQuestion, msgtext(98));
                 continue;
             }
             linkrun.sheetname = sheet;
@@ -297,7 +297,7 @@ void askrows()
             return;
         if (linkrun.rowlast >= linkrun.rowfirst)
             return;
-        notice(msgtext(510), 32, msgtext(514));
+        notice(msgtext(510), ui::vbQuestion, msgtext(514));
     }
 }
 

@@ -137,7 +137,7 @@ bool readfield(int column, std::int32_t row, bool whole, double min, double max,
     const QString title = column == 4 ? QStringLiteral("message d'erreur") : msgtext(98);
     for (;;) {
         if (!known(lienz.ddeservice))
-            notice(msgtext(498), 64, msgtext(11));
+            notice(msgtext(498), ui::vbInformation, msgtext(11));
         const QString address = celladdress(column, row);
         feuille9().Texte1.setText(QString());
         const bool data = dderequest(LinkChannel, address);
@@ -387,7 +387,7 @@ void linkgeneral()
         linkcurvenames();
         return;
     }
-    notice(msgtext(523), 64, msgtext(37));
+    notice(msgtext(523), ui::vbInformation, msgtext(37));
     dataset::generalrec &g = ds.generalbuf;
     g.ncurves = ds.ncurves;
     g.nlines = 25;
@@ -478,7 +478,7 @@ void closesource()
 {
     for (;;) {
         if (lienz.ddeservice == QLatin1String("123w") || lienz.ddeservice == QLatin1String("excel"))
-            notice(msgtext(531), 64, msgtext(11));
+            notice(msgtext(531), ui::vbInformation, msgtext(11));
         lienz.listmode = QStringLiteral("srclose");
         // Only No waits and asks again; a box that went away unanswered
         // ends the loop as Yes does.
@@ -553,7 +553,7 @@ Pass choosesource(Pass from)
     }
     if (lienz.ddeservice.isEmpty()) {
         if (lienz.serverlabel.isEmpty()) {
-            notice(msgtext(490), 16, msgtext(491));
+            notice(msgtext(490), ui::vbCritical, msgtext(491));
             f.Hide();
             return Pass::Dialog;
         }
@@ -576,7 +576,7 @@ Pass opensource()
         savelinklists(QStringLiteral("data"));
     }
     if (lienz.srcname.isEmpty()) {
-        if (box(msgtext(1146), 33, msgtext(102)) == ui::vbOK)
+        if (box(msgtext(1146), ui::vbOKCancel + ui::vbQuestion, msgtext(102)) == ui::vbOK)
             return Pass::Dialog;
         ++messages::ops.opcount;
         shell::unloadform(9);
@@ -588,7 +588,7 @@ Pass opensource()
     f.check1.setValue(ui::vbUnchecked);
     f.check1.setEnabled(false);
     if (ddeinit(lienz.ddeservice) == 0) {
-        notice(msgtext(1385), 16, msgtext(497));
+        notice(msgtext(1385), ui::vbCritical, msgtext(497));
         messages::setcancel();
         return Pass::End;
     }
@@ -617,7 +617,7 @@ void checksource()
     for (;;) {
         if (box(msgtext(501), ui::vbYesNo + ui::vbQuestion, msgtext(502)) != ui::vbYes)
             return;
-        notice(msgtext(503), 16, QStringLiteral("message"));
+        notice(msgtext(503), ui::vbCritical, QStringLiteral("message"));
         if (box(msgtext(504), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation")) == ui::vbYes)
             return;
     }
@@ -642,15 +642,15 @@ bool linkrows()
         return false;
     }
     if (linkrun.timeoutflag == QLatin1String("o"))
-        notice(msgtext(1384) + QStringLiteral(" : ") + QString::number(linkrun.timeoutcount), 64, msgtext(11));
+        notice(msgtext(1384) + QStringLiteral(" : ") + QString::number(linkrun.timeoutcount), ui::vbInformation, msgtext(11));
     else if (linkrun.numbersuspect == QLatin1String("o"))
-        notice(msgtext(1383), 64, msgtext(11));
+        notice(msgtext(1383), ui::vbInformation, msgtext(11));
     while (ds.npointrecs != ds.reccount) {
         const QString text = msgtext(868) + QLatin1Char(' ') + QString::number(ds.npointrecs) + QLatin1Char(' ')
                            + msgtext(869) + QLatin1Char(' ') + QString::number(ds.reccount) + QStringLiteral(". ")
                            + msgtext(870);
         if (box(text, ui::vbYesNo + ui::vbQuestion, msgtext(11)) != ui::vbYes) {
-            notice(msgtext(1382), 64, msgtext(11));
+            notice(msgtext(1382), ui::vbInformation, msgtext(11));
             messages::setcancel();
             closelinkform();
             rollbackwrites();
@@ -689,7 +689,7 @@ void startlink()
     const bool fromthegrid = grid.fromgrid == QLatin1String("grille");
     if (!fromthegrid) {
         if (files::FreeFile() != 1)
-            notice(msgtext(889), 64, QStringLiteral("information"));
+            notice(msgtext(889), ui::vbInformation, QStringLiteral("information"));
         surfaces::drz_load(9, 1);
     }
     Feuille9 &f = feuille9();
@@ -712,7 +712,7 @@ void startlink()
         lienz.filesel = -1;
     f.Fichier1.setListIndex(lienz.filesel);
     if (lienz.linkcount == 0)
-        notice(msgtext(489), 64, msgtext(11));
+        notice(msgtext(489), ui::vbInformation, msgtext(11));
 }
 
 // The operation from the dialog pass it starts with.
@@ -785,7 +785,7 @@ void run_ddelink()
                 from = pathnotfound();
                 continue;
             }
-            notice(msgtext(530) + QLatin1Char(' ') + error.description(), 64, QStringLiteral("information"));
+            notice(msgtext(530) + QLatin1Char(' ') + error.description(), ui::vbInformation, QStringLiteral("information"));
             closingsteps();
             return;
         }
