@@ -44,21 +44,10 @@ QByteArray head(int curves, std::int32_t perCurve)
     QByteArray bytes;
     files::ByteWriter out(bytes);
     // The fields quorel_mkxy gives a set when its description names none.
-    generalrec general;
-    general.tag = QStringLiteral("00000");
+    generalrec general = newgeneralrec();
     general.title = QStringLiteral("plot benchmark");
     general.ncurves = static_cast<std::int16_t>(curves);
-    general.xshift = general.yshift = QStringLiteral("N");
     general.weighted = QStringLiteral("n");
-    general.xdates = general.filter = general.xshiftupd = QStringLiteral("n");
-    general.dateopt = 1;
-    general.ydigits = general.xdigits = 4;
-    general.nlines = 25;
-    general.ncols = 80;
-    general.filteraxis = QStringLiteral("Y");
-    general.namesaxis = QStringLiteral("X");
-    general.extcomments = QStringLiteral("0");
-    general.spare1 = QStringLiteral("v6");
     write(out, general);
     out.bytes(sectionMarker(1));
     for (int c = 1; c <= curves; ++c) {

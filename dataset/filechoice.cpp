@@ -20,6 +20,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "shell/diagnostics.h"
+#include "shell/flags.h"
 #include "shell/folders.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -42,7 +43,7 @@ const QString AllTxtXyTmsLin = AllTxtXyTms + QStringLiteral("|data files (*.lin)
 
 const QString NewFileTitle = QStringLiteral("New file.xy");
 
-bool is(const QString &word, const char *text) { return word == QLatin1String(text); }
+using shell::is;
 
 bool isListingOrPlot(const QString &word) { return is(word, "intero") || is(word, "entry"); }
 

@@ -11,6 +11,9 @@
 
 namespace dataset {
 
+// The number the open data set's point file (member 1) is opened under.
+inline constexpr int MainFile = 1;
+
 // Results of openfile besides an error number.
 inline constexpr int OpenDone = 0;
 inline constexpr int OpenBadMode = 1;

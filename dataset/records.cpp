@@ -2,6 +2,23 @@
 
 namespace dataset {
 
+generalrec newgeneralrec()
+{
+    generalrec g;
+    g.tag = QStringLiteral("00000");
+    g.xshift = g.yshift = QStringLiteral("N");
+    g.xdates = g.filter = g.xshiftupd = QStringLiteral("n");
+    g.dateopt = 1;
+    g.ydigits = g.xdigits = 4;
+    g.nlines = 25;
+    g.ncols = 80;
+    g.filteraxis = QStringLiteral("Y");
+    g.namesaxis = QStringLiteral("X");
+    g.extcomments = QStringLiteral("0");
+    g.spare1 = QStringLiteral("v6");
+    return g;
+}
+
 namespace {
 
 // The comment records differ only in the width of their text.

@@ -52,6 +52,12 @@ struct generalrec {
     QString spare2;         // String*2
 };
 
+// The general record a new set starts from: state "00000", format mark
+// "v6", both shifts "N", no dates, filter or shift update ("n"), date option
+// 1, four digits on each axis, 25 comment lines of 80 columns, the filter on
+// Y, the names on X and plain comments ("0").
+generalrec newgeneralrec();
+
 // One curve: record i of member 2.
 struct curverec {
     static constexpr int length = 62;
@@ -204,33 +210,7 @@ void read(files::ByteReader &in, deasvalrec &rec);
 void read(files::ByteReader &in, linrrec &rec);
 void read(files::ByteReader &in, linrvalrec &rec);
 
-// The record's bytes, exactly Rec::length of them.
-template <typename Rec>
-QByteArray encode(const Rec &rec)
-{
-    QByteArray bytes;
-    bytes.reserve(Rec::length);
-    files::ByteWriter out(bytes);
-    write(out, rec);
-    return bytes;
-}
-
-// The record held by the first Rec::length bytes; fewer bytes is error 9.
-template <typename Rec>
-Rec decode(const QByteArray &bytes)
-{
-    files::ByteReader in(bytes);
-    Rec rec;
-    read(in, rec);
-    return rec;
-}
-
-// The same from a view of a larger buffer (a whole file): only the record's
-// own bytes are copied for the reader to keep.
-template <typename Rec>
-Rec decode(QByteArrayView bytes)
-{
-    return decode<Rec>(bytes.first(std::min<qsizetype>(Rec::length, bytes.size())).toByteArray());
-}
+using files::decode;
+using files::encode;
 
 } // namespace dataset

@@ -48,28 +48,15 @@ Step radical()
     f.Texte1.setEnabled(false);
     if (!f.wait())
         return leave();
-    if (messages::msg.answer != annul()) {
-        imp.dbsetname = imp.dbbase;
+    switch (f.asksetname(imp.dbbase, imp.dbsetname)) {
+    case DbForm::SetName::Named:
         return Step::Count;
+    case DbForm::SetName::Back:
+        return Step::Radical;
+    case DbForm::SetName::Ended:
+        break;
     }
-    // The second question's cancel is a step back: the box, then the radical
-    // again, never a radical named "annul".
-    for (;;) {
-        f.clear(1);
-        f.say(1, msgtext(452));
-        f.Texte1.setEnabled(true);
-        f.settext(QString());
-        if (!f.wait())
-            return Step::Done;
-        if (messages::msg.answer == annul()) {
-            backbox();
-            return Step::Radical;
-        }
-        if (!messages::msg.answer.isEmpty()) {
-            imp.dbsetname = messages::msg.answer;
-            return Step::Count;
-        }
-    }
+    return Step::Done;
 }
 
 void sortreminder()

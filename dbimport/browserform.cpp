@@ -106,7 +106,7 @@ void Feuille10::Form_Load()
 
 void Feuille10::initbrowser()
 {
-    if (shell::forms.formstate[10][0] == QLatin1String("loaded"))
+    if (shell::formloaded(10))
         return;
     options::inifdim(10);
     options::tagform(*this, 10);

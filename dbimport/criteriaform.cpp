@@ -98,7 +98,7 @@ void Feuille4::Form_Load()
 
 void Feuille4::f4init()
 {
-    if (shell::forms.formstate[4][0] == QLatin1String("loaded"))
+    if (shell::formloaded(4))
         return;
     options::inifdim(4);
     resetdbimages(4);
@@ -186,18 +186,18 @@ bool Feuille4::sortonce(const QString &generated, bool &again)
         request = messages::msg.answer;
     }
     // Failures before the records are opened are passed over.
-    try {
-        db_close();
-    } catch (const runtime::vberror &) {
-    }
-    try {
+    messages::resumenext([] { db_close(); });
+    bool stopped = false;
+    messages::resumenext([&stopped] {
         makeconnect();
-        if (messages::testflag(2) != 0)
-            return false;
+        stopped = messages::testflag(2) != 0;
+        if (stopped)
+            return;
         db_setname(imp.folder);
         db_open(state.dbtable, imp.filename, imp.folder);
-    } catch (const runtime::vberror &) {
-    }
+    });
+    if (stopped)
+        return false;
     try {
         const QString field = db::Connection::quoted(sortfield_);
         openrequest(own ? request

@@ -103,6 +103,27 @@ bool DbForm::ask(const QStringList &lines, bool masked)
     return going;
 }
 
+DbForm::SetName DbForm::asksetname(const QString &base, QString &name)
+{
+    const QString annul = QStringLiteral("annul");
+    if (messages::msg.answer != annul) {
+        name = base;
+        return SetName::Named;
+    }
+    for (;;) {
+        if (!ask({messages::msgtext(452)}))
+            return SetName::Ended;
+        if (messages::msg.answer == annul) {
+            messages::msgbox(0, messages::msgtext(29), ui::vbInformation, messages::msgtext(99));
+            return SetName::Back;
+        }
+        if (!messages::msg.answer.isEmpty()) {
+            name = messages::msg.answer;
+            return SetName::Named;
+        }
+    }
+}
+
 void DbForm::setrow(bool on)
 {
     for (ui::CommandButton *b : {&selectionner, &precedent, &suivant, &classement, &finselect})

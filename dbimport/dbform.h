@@ -60,6 +60,13 @@ public:
     // Clears Image1 and Texte1, prints the lines and waits.
     bool ask(const QStringList &lines, bool masked = false);
 
+    // The set's name once the radical question (messages 449 to 451) was
+    // answered: any answer but "annul" names the set after base; "annul"
+    // asks the name (message 452) until one is typed, and "annul" to that
+    // is the step back (box 29, then the radical question again).
+    enum class SetName { Named, Back, Ended };
+    SetName asksetname(const QString &base, QString &name);
+
     // The buttons of the first row, on or off together.
     void setrow(bool on);
     void k1enable(bool on) { cleprim.setEnabled(on); }

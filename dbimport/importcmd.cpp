@@ -137,24 +137,15 @@ Step radical()
         shell::unloadform(4);
         return Step::Done;
     }
-    if (messages::msg.answer != annul()) {
-        imp.dbsetname = imp.dbbase;
+    switch (f.asksetname(imp.dbbase, imp.dbsetname)) {
+    case DbForm::SetName::Named:
         return Step::Worksheet;
+    case DbForm::SetName::Back:
+        return Step::Radical;
+    case DbForm::SetName::Ended:
+        break;
     }
-    // The second question's cancel is a step back too: the box, then the
-    // radical again.
-    for (;;) {
-        if (!f.ask({msgtext(452)}))
-            return Step::Done;
-        if (messages::msg.answer == annul()) {
-            backbox();
-            return Step::Radical;
-        }
-        if (!messages::msg.answer.isEmpty()) {
-            imp.dbsetname = messages::msg.answer;
-            return Step::Worksheet;
-        }
-    }
+    return Step::Done;
 }
 
 Step worksheet()

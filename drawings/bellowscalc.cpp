@@ -15,6 +15,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "shell/diagnostics.h"
 #include "shell/folders.h"

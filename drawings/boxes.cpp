@@ -3,24 +3,25 @@
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
+#include "platform/ui/dialogs.h"
 #include "shell/state.h"
 
 namespace drawings::box {
 
 void notice(const QString &text, std::int16_t icon, const QString &title)
 {
-    messages::msgbox(0, text, std::int16_t(icon + Ok), title);
+    messages::msgbox(0, text, std::int16_t(icon + ui::vbOKOnly), title);
 }
 
 bool askyes(const QString &text, std::int16_t icon, const QString &title)
 {
-    return messages::msgbox(1, text, std::int16_t(icon + YesNo), title) == Yes;
+    return messages::msgbox(1, text, std::int16_t(icon + ui::vbYesNo), title) == ui::vbYes;
 }
 
 void runfailure(const runtime::vberror &error)
 {
     messages::errwhere();
-    notice(error.description() + messages::ops.errwheretext, Critical, errortitle());
+    notice(error.description() + messages::ops.errwheretext, ui::vbCritical, errortitle());
     messages::markcancelled();
     messages::abortop();
 }

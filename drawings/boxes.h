@@ -1,22 +1,15 @@
 #pragma once
-// The message-box styles and answers the drawing routines use, and the
-// joined texts of their catalogue messages.
+// The message boxes of the drawing routines and the joined texts of their
+// catalogue messages.
 #include "platform/runtime/vberror.h"
+
+#include "platform/ui/dialogs.h"
 
 #include <QString>
 
 #include <cstdint>
 
 namespace drawings::box {
-
-inline constexpr std::int16_t Ok = 0;
-inline constexpr std::int16_t YesNo = 4;
-inline constexpr std::int16_t Critical = 16;
-inline constexpr std::int16_t Question = 32;
-inline constexpr std::int16_t Exclamation = 48;
-inline constexpr std::int16_t Information = 64;
-
-inline constexpr std::int16_t Yes = 6;
 
 // A notice with its OK button.
 void notice(const QString &text, std::int16_t icon, const QString &title);

@@ -7,6 +7,7 @@
 #include "platform/files/fs.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "shell/folders.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
@@ -119,7 +120,7 @@ std::optional<QString> showdialog(std::int16_t action, std::int32_t flags, const
             return shell::wrappers.dlgresult[1];
         } catch (const runtime::vberror &) {
             const QString text = box::joinlines(box::msg(1303), box::msg(196));
-            if (!box::askyes(text, box::Critical, box::errortitle())) {
+            if (!box::askyes(text, ui::vbCritical, box::errortitle())) {
                 messages::setcancel();
                 return std::nullopt;
             }
@@ -130,7 +131,7 @@ std::optional<QString> showdialog(std::int16_t action, std::int32_t flags, const
 // After an empty path: Yes shows the dialog again; No ends the operation.
 bool retryempty()
 {
-    if (box::askyes(box::msg(9), box::Question, box::msg(118)))
+    if (box::askyes(box::msg(9), ui::vbQuestion, box::msg(118)))
         return true;
     ++messages::ops.opcount;
     messages::abortop();
@@ -150,7 +151,7 @@ QString withoutv3(const QString &path)
     if (at == 0 || runtime::Len(path) != at + 2 + 3)
         return path;
     const QString renamed = runtime::Left(path, at - 1) + QStringLiteral(".qs");
-    box::notice(box::msg(1445) + QStringLiteral(" : ") + shell::stripfolders(renamed), box::Information, box::msg(11));
+    box::notice(box::msg(1445) + QStringLiteral(" : ") + shell::stripfolders(renamed), ui::vbInformation, box::msg(11));
     return renamed;
 }
 

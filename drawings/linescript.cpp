@@ -31,6 +31,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "platform/ui/form.h"
@@ -93,7 +94,7 @@ bool annulled()
 // The notice of a step left by the user's choice.
 void skipnotice()
 {
-    box::notice(msgtext(21), box::Information, msgtext(99));
+    box::notice(msgtext(21), ui::vbInformation, msgtext(99));
 }
 
 // A question whose answer "annul" leaves its step after that notice: End on
@@ -284,7 +285,7 @@ Flow LineRun::countquestion()
             dwg.bordtagcount = 0;
             return Flow::Go;
         }
-        if (!box::askyes(msgtext(337), box::Question, box::errortitle()))
+        if (!box::askyes(msgtext(337), ui::vbQuestion, box::errortitle()))
             return Flow::End;
     }
 }
@@ -331,7 +332,7 @@ Flow LineRun::readinput(const QString &path)
     if (messages::testflag(2))
         return Flow::Leave;
     if (bellows && dwg.linestype != QLatin1String("lines")) {
-        box::notice(msgtext(1435), box::Critical, box::errortitle());
+        box::notice(msgtext(1435), ui::vbCritical, box::errortitle());
         ++messages::ops.opcount;
         return Flow::Leave;
     }
@@ -349,7 +350,7 @@ Flow LineRun::readinput(const QString &path)
         if (nlines < 2) {
             // A file with neither a lines header nor point lines holds
             // nothing to draw.
-            if (!box::askyes(msgtext(1377) + msgtext(196), box::Information, box::infotitle()))
+            if (!box::askyes(msgtext(1377) + msgtext(196), ui::vbInformation, box::infotitle()))
                 return Flow::End;
             outcome = ChooseAgain;
         } else {
@@ -385,7 +386,7 @@ Flow LineRun::pointfile(const QString &path, bool &taken)
     // The reader ended the operation itself after telling the user.
     if (messages::ops.opcount != before)
         return Flow::Leave;
-    if (count >= 1 && box::askyes(msgtext(1376), box::Question, box::errortitle())) {
+    if (count >= 1 && box::askyes(msgtext(1376), ui::vbQuestion, box::errortitle())) {
         dwg.inputkind = QStringLiteral("dxf");
         nlines = count;
         sizelines(nlines, true);
@@ -414,7 +415,7 @@ Flow LineRun::typelines()
                 return Flow::End;
             // A first cancel goes back one line; each further cancel in a
             // row asks before it goes back again.
-            if (++cancels >= 2 && !box::askyes(msgtext(1367), box::Exclamation, msgtext(1357)))
+            if (++cancels >= 2 && !box::askyes(msgtext(1367), ui::vbExclamation, msgtext(1357)))
                 return Flow::End;
             messages::clearcancel();
             --i;
@@ -426,7 +427,7 @@ Flow LineRun::typelines()
             ++i;
             continue;
         }
-        if (!box::askyes(msgtext(337), box::Question, box::errortitle()))
+        if (!box::askyes(msgtext(337), ui::vbQuestion, box::errortitle()))
             return Flow::End;
     }
     return Flow::Go;
@@ -482,7 +483,7 @@ Flow LineRun::askwidth()
             width = runtime::CSng(shell::fixdecsep(typed));
             return Flow::Go;
         }
-        if (!box::askyes(box::joinlines(msgtext(337), msgtext(1432)), box::Question, box::errortitle()))
+        if (!box::askyes(box::joinlines(msgtext(337), msgtext(1432)), ui::vbQuestion, box::errortitle()))
             return Flow::End;
     }
 }
@@ -568,7 +569,7 @@ Flow LineRun::readlinkfile()
     if (messages::testflag(2))
         return Flow::Leave;
     if (dwg.pcttype != QLatin1String("pct")) {
-        box::notice(msgtext(1434), box::Critical, box::errortitle());
+        box::notice(msgtext(1434), ui::vbCritical, box::errortitle());
         ++messages::ops.opcount;
         return Flow::Leave;
     }
@@ -610,7 +611,7 @@ Flow LineRun::readlinkrecords()
     QString rectext;
     while (!files::Eof(dwg.fileno1)) {
         if (nlinks == MaxLinkTexts) {
-            box::notice(msgtext(1190), box::Exclamation, box::errortitle());
+            box::notice(msgtext(1190), ui::vbExclamation, box::errortitle());
             break;
         }
         const QString line = runtime::LCase(files::LineInput(dwg.fileno1));
@@ -646,7 +647,7 @@ Flow LineRun::readlinkrecords()
     if (invalid > 0) {
         const QString text = msgtext(1302) + QStringLiteral(" nb occurences : ") + runtime::CStr(invalid) + nl()
                              + msgtext(101);
-        if (!box::askyes(text, box::Exclamation, msgtext(11))) {
+        if (!box::askyes(text, ui::vbExclamation, msgtext(11))) {
             ++messages::ops.opcount;
             return Flow::Leave;
         }
@@ -702,7 +703,7 @@ Flow LineRun::relationquestion(bool &skipped)
         relation = relparse(typed, dwg.relvalues, dwg.relops);
         if (relation == RelTooManyJoins || relation == RelNone) {
             const QString text = relation == RelNone ? msgtext(1307) + QLatin1Char(' ') + msgtext(196) : msgtext(1356);
-            if (box::askyes(text, box::Critical, box::infotitle()))
+            if (box::askyes(text, ui::vbCritical, box::infotitle()))
                 continue;
             return Flow::Go;
         }
@@ -746,7 +747,7 @@ Flow LineRun::modelsmatch()
                           || (links == QLatin1String("compact") && lines == QLatin1String("develop"));
     if (!mismatch)
         return Flow::Go;
-    box::notice(msgtext(1433), box::Critical, box::errortitle());
+    box::notice(msgtext(1433), ui::vbCritical, box::errortitle());
     ++messages::ops.opcount;
     return Flow::Leave;
 }
@@ -756,7 +757,7 @@ void LineRun::ribcounts()
     const QString text = QStringLiteral("nb opnrb, anorb, clsrb : ") + runtime::CStr(dwg.opnrb) + QStringLiteral(" ; ")
                          + runtime::CStr(dwg.anorb) + QStringLiteral(" ; ") + runtime::CStr(dwg.clsrb)
                          + QStringLiteral(" ; ") + nl() + msgtext(1438);
-    box::notice(text, box::Question, box::infotitle());
+    box::notice(text, ui::vbQuestion, box::infotitle());
 }
 
 // The rib segments of both families in the diagonals layer.
@@ -794,7 +795,7 @@ void LineRun::writemainlines()
     }
     if (written != nlines) {
         box::notice(msgtext(1431) + runtime::CStr(written) + QStringLiteral(" ; ") + runtime::CStr(nlines),
-                    box::Critical, box::infotitle());
+                    ui::vbCritical, box::infotitle());
     }
 }
 
@@ -838,7 +839,7 @@ void LineRun::writescripts()
     }
     dataset::closefile(dwg.fileno1);
     dataset::closefile(dwg.fileno2);
-    box::notice(msgtext(1193) + docpath, box::Information, box::infotitle());
+    box::notice(msgtext(1193) + docpath, ui::vbInformation, box::infotitle());
 }
 
 Flow LineRun::datasetquestion()

@@ -20,6 +20,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "plot/content/content.h"
 #include "shell/folders.h"
 #include "shell/wrappers.h"
@@ -298,7 +299,7 @@ int linecurves(const QString &prefix, int n, int b, float w)
     int diagonals = 0;
     const std::vector<Curve> curves = gatherlines(prefix, n, b, w, diagonals);
     if (expectedcurves(n, b, w, diagonals) != int(curves.size())) {
-        box::notice(box::msg(1401), box::Information, box::errortitle());
+        box::notice(box::msg(1401), ui::vbInformation, box::errortitle());
         return 0;
     }
     writecurves(curves);

@@ -4,6 +4,7 @@
 #include "drawings/boxes.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
+#include "platform/ui/dialogs.h"
 #include "shell/utils.h"
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
@@ -30,8 +31,6 @@ constexpr int CompleteMask = 255;
 constexpr int OverlapMask = 247;
 constexpr int ClosingBit = 128;
 
-constexpr float SingleMax = 3.402823e38f;
-
 bool isok(const QString &check) { return check == QLatin1String("ok"); }
 
 QString rest(const QString &line, int at, int keylength)
@@ -44,7 +43,7 @@ QString rest(const QString &line, int at, int keylength)
 bool trydefault(int headermessage)
 {
     const QString text = box::joinlines(box::msg(headermessage) + box::msg(1442), box::msg(101));
-    if (box::askyes(text, box::Critical, box::errortitle()))
+    if (box::askyes(text, ui::vbCritical, box::errortitle()))
         return true;
     messages::setcancel();
     return false;
@@ -52,7 +51,7 @@ bool trydefault(int headermessage)
 
 void headererror(int headermessage)
 {
-    box::notice(box::msg(headermessage), box::Critical, box::errortitle());
+    box::notice(box::msg(headermessage), ui::vbCritical, box::errortitle());
     messages::setcancel();
 }
 
@@ -117,7 +116,7 @@ bool shapeword(const QString &shape)
 
 void undefinedshape()
 {
-    box::notice(box::msg(1474), box::Information, box::msg(37));
+    box::notice(box::msg(1474), ui::vbInformation, box::msg(37));
 }
 
 bool diagonalkey(const QString &line, Header &h)
@@ -319,7 +318,7 @@ QString sectionheader(const QString &number, const QString &name)
 std::optional<float> coordinate(const QString &text)
 {
     const QString fixed = shell::fixdecsep(text);
-    if (!isok(shell::checkvalue(fixed, -SingleMax, SingleMax)))
+    if (!isok(shell::checkvalue(fixed, -runtime::SingleMax, runtime::SingleMax)))
         return std::nullopt;
     return runtime::CSng(fixed);
 }
@@ -443,7 +442,7 @@ QString readrecord(const QString &text, int maxlines, int &overflowed, int &stor
     try {
         return parserecord(text, maxlines, overflowed, stored);
     } catch (const runtime::vberror &error) {
-        box::notice(error.description(), box::Critical, box::errortitle());
+        box::notice(error.description(), ui::vbCritical, box::errortitle());
         messages::markcancelled();
         return QString();
     }
@@ -474,7 +473,7 @@ void classifylines(int maxlines)
         } else {
             dwg.linetab[j].linetype = 1;
             if (secondary)
-                box::notice(box::msg(1402), box::Information, box::errortitle());
+                box::notice(box::msg(1402), ui::vbInformation, box::errortitle());
         }
     }
 }
@@ -487,7 +486,7 @@ void cancelpass()
 
 bool askretry(int first, int second)
 {
-    return box::askyes(box::msg(first) + box::msg(second), box::Information, box::infotitle());
+    return box::askyes(box::msg(first) + box::msg(second), ui::vbInformation, box::infotitle());
 }
 
 } // namespace
@@ -529,7 +528,7 @@ void readlines(int file, int maxlines, int &outcome)
         else
             cancelpass();
     } else if (last.startsWith(QLatin1String("badst"))) {
-        box::notice(box::joinlines(box::msg(1197), noted), box::Exclamation, box::msg(92));
+        box::notice(box::joinlines(box::msg(1197), noted), ui::vbExclamation, box::msg(92));
         cancelpass();
     } else if (last.startsWith(QLatin1String("bad")) && rs.noverflow > 0) {
         if (askretry(1300, 196))

@@ -11,6 +11,7 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "shell/utils.h"
 
 #include <algorithm>
@@ -25,8 +26,6 @@ using runtime::charCode;
 using runtime::Mid;
 
 namespace {
-
-constexpr float SingleMax = 3.402823e38f;
 
 // The reader's two views of a line. A text is read as it stands (the file
 // reader lowers it first). The bytes of a line of ASCII bytes are read as
@@ -52,13 +51,13 @@ std::optional<float> coordinate(View text)
 {
     double value = 0;
     if (runtime::plainDecimal(text, value)) {
-        if (shell::checkrange(value, -SingleMax, SingleMax) != shell::Range::Ok)
+        if (shell::checkrange(value, -runtime::SingleMax, runtime::SingleMax) != shell::Range::Ok)
             return std::nullopt;
         // In range, the Single is the value rounded, never an overflow.
         return static_cast<float>(value);
     }
     const QString fixed = shell::fixdecsep(totext(text));
-    if (shell::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
+    if (shell::checkvalue(fixed, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok"))
         return std::nullopt;
     return runtime::CSng(fixed);
 }
@@ -333,13 +332,13 @@ int readgcode(int file, int &outcome)
         }
     }
     if (outofrange(last)) {
-        box::notice(box::joinlines(box::msg(1197), noted), box::Exclamation, box::msg(92));
+        box::notice(box::joinlines(box::msg(1197), noted), ui::vbExclamation, box::msg(92));
         ++messages::ops.opcount;
         messages::abortop();
         return 0;
     }
     if (last == Move::Bad) {
-        if (box::askyes(box::msg(1300) + box::msg(196), box::Information, box::infotitle()))
+        if (box::askyes(box::msg(1300) + box::msg(196), ui::vbInformation, box::infotitle()))
             outcome = ChooseAgain;
         else {
             ++messages::ops.opcount;

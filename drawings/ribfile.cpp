@@ -3,6 +3,7 @@
 #include "drawings/boxes.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
+#include "platform/ui/dialogs.h"
 #include "shell/utils.h"
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
@@ -29,7 +30,7 @@ bool isok(const QString &check) { return check == QLatin1String("ok"); }
 bool trydefault()
 {
     const QString text = box::joinlines(box::msg(1440) + box::msg(1442), box::msg(101));
-    if (box::askyes(text, box::Critical, box::errortitle()))
+    if (box::askyes(text, ui::vbCritical, box::errortitle()))
         return true;
     messages::setcancel();
     return false;
@@ -141,7 +142,7 @@ int readpctheader(int file)
         if (mask == CompleteMask)
             return mask;
         if (mask < ClosingBit) {
-            box::notice(box::msg(1440), box::Critical, box::errortitle());
+            box::notice(box::msg(1440), ui::vbCritical, box::errortitle());
             messages::setcancel();
         }
         return -1;
@@ -184,7 +185,7 @@ void takeattribute(QString &currec, int &hasattr)
     if (rs.nattrs > 0)
         hasattr = 1;
     if (rs.nattrs > MaxAttrNames) {
-        box::notice(box::msg(1321), box::Information, box::infotitle());
+        box::notice(box::msg(1321), ui::vbInformation, box::infotitle());
         hasattr = 0;
     }
     currec = Left(currec, p - 1);
@@ -251,7 +252,7 @@ QString readpctrecord(int first, const QString &text, int maxline, QString &rect
     try {
         return parsepct(first, text, maxline, rectext, c1, c2, hasattr);
     } catch (const runtime::vberror &) {
-        if (box::askyes(box::msg(257), box::Critical, box::infotitle()))
+        if (box::askyes(box::msg(257), ui::vbCritical, box::infotitle()))
             return QStringLiteral("err");
         return QStringLiteral("errx");
     }

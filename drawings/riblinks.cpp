@@ -6,6 +6,7 @@
 #include "drawings/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
+#include "platform/ui/dialogs.h"
 #include "shell/diagnostics.h"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "drawings/boxes.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
+#include "platform/ui/dialogs.h"
 #include "shell/utils.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
@@ -17,8 +18,6 @@ using runtime::InStrRev;
 using runtime::Mid;
 
 namespace {
-
-constexpr float SingleMax = 3.402823e38f;
 
 QString refused(const QString &text, std::int16_t icon)
 {
@@ -54,16 +53,16 @@ QString typedline(const QString &text, int i)
 {
     const int f = InStr(text, QStringLiteral("&"));
     if (f == 0)
-        return refused(box::msg(1184), box::Exclamation);
+        return refused(box::msg(1184), ui::vbExclamation);
     const int g = InStr(text, QStringLiteral(":"));
     if (g == 0)
-        return refused(box::msg(1185), box::Exclamation);
+        return refused(box::msg(1185), ui::vbExclamation);
     const int c = InStr(text, QStringLiteral("<"));
     const int e = InStrRev(text, QStringLiteral(">"));
     const bool tagged = c > 0 && e > 0 && c < e && Mid(text, c + 1, 4) == QLatin1String("bord");
     const int h = InStrRev(text, QStringLiteral(":"));
     if (h == 0 || h == g)
-        return refused(box::msg(1185), box::Exclamation);
+        return refused(box::msg(1185), ui::vbExclamation);
 
     const QString texts[4] = {runtime::Left(text, g - 1), between(text, g, f), between(text, f, h), Mid(text, h + 1)};
     float xy[4];
@@ -72,8 +71,8 @@ QString typedline(const QString &text, int i)
         // number typed with the other decimal separator passes the check and
         // must convert too.
         const QString fixed = shell::fixdecsep(texts[k]);
-        if (shell::checkvalue(fixed, -SingleMax, SingleMax) != QLatin1String("ok"))
-            return refused(box::msg(337), box::Question);
+        if (shell::checkvalue(fixed, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok"))
+            return refused(box::msg(337), ui::vbQuestion);
         try {
             xy[k] = runtime::CSng(fixed);
         } catch (const runtime::vberror &) {
@@ -81,7 +80,7 @@ QString typedline(const QString &text, int i)
             // ("1,1e38" is 1 to it and 11e38 to the conversion under a point
             // locale): a text beyond the single range is refused as out of
             // range, not left to end the run and lose the lines typed so far.
-            return refused(box::msg(337), box::Question);
+            return refused(box::msg(337), ui::vbQuestion);
         }
     }
     linerec &line = dwg.linetab[i];

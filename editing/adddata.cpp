@@ -3,6 +3,7 @@
 // new points in the data file's place and offers the consistency check.
 #include "editing/adddata.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/insertion.h"
 #include "editing/newcurves.h"
@@ -40,12 +41,6 @@ namespace editing {
 
 // --- the working copy --------------------------------------------------------------------------
 
-namespace {
-
-constexpr int MainFile = 1;
-
-} // namespace
-
 EditSession &session()
 {
     static EditSession one;
@@ -63,10 +58,10 @@ void EditSession::beginwrite()
 {
     if (copy_)
         return;
-    files::Close(MainFile);
-    dataset::ds.opentable[MainFile] = 0;
-    copy_ = std::make_unique<dataset::WorkCopy>(dataset::ds.datafile, MainFile);
-    dataset::ds.opentable[MainFile] = 1;
+    files::Close(dataset::MainFile);
+    dataset::ds.opentable[dataset::MainFile] = 0;
+    copy_ = std::make_unique<dataset::WorkCopy>(dataset::ds.datafile, dataset::MainFile);
+    dataset::ds.opentable[dataset::MainFile] = 1;
 }
 
 bool EditSession::commit()
@@ -80,7 +75,7 @@ bool EditSession::commit()
         return true;
     }
     copy_->release();
-    dataset::ds.opentable[MainFile] = 0;
+    dataset::ds.opentable[dataset::MainFile] = 0;
     const PointSource source{copy_->copypath(), dataset::pointpos(dataset::ds.ncurves, 1), false};
     const Rebuilt failure = rebuildxy(source);
     if (failure) {
@@ -97,7 +92,7 @@ void EditSession::rollback()
 {
     if (copy_) {
         copy_->discard();
-        dataset::ds.opentable[MainFile] = 0;
+        dataset::ds.opentable[dataset::MainFile] = 0;
     }
     copy_.reset();
     if (snapshot_)
@@ -108,10 +103,10 @@ void EditSession::rollback()
 
 void EditSession::reopen()
 {
-    if (!copy_ || files::isOpen(MainFile))
+    if (!copy_ || files::isOpen(dataset::MainFile))
         return;
-    files::Open(copy_->copypath(), files::Mode::Binary, MainFile, 0, files::Lock::Shared, files::Access::ReadWrite);
-    dataset::ds.opentable[MainFile] = 1;
+    files::Open(copy_->copypath(), files::Mode::Binary, dataset::MainFile, 0, files::Lock::Shared, files::Access::ReadWrite);
+    dataset::ds.opentable[dataset::MainFile] = 1;
 }
 
 Reply askentry(const QString &text, bool needed, bool rich, bool notice)
@@ -501,7 +496,7 @@ void curveoverview()
         QString last = msgtext(1343) + QStringLiteral("n/a");
         if (ds.storedpoints[c] > 0) {
             ds.pointbuf = dataset::decode<dataset::pointrec>(
-                files::Get(MainFile, dataset::pointpos(ds.ncurves, t), dataset::pointrec::length));
+                files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, t), dataset::pointrec::length));
             if (ds.pointbuf.curve == c)
                 last = msgtext(1343) + QString::number(ds.pointbuf.x);
         }

@@ -4,6 +4,7 @@
 // working copy of the main file.
 #include "editing/adddata.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
@@ -17,6 +18,7 @@
 #include "plot/curves/state.h"
 #include "plot/window/form.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -37,7 +39,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr int MainFile = 1;
 constexpr long NoticeColor = 12615935;
 constexpr long WebColor = 8388613;
 // Records moved in one read and one write.
@@ -59,10 +60,7 @@ void printcoloured(const QString &text, long colour)
     surfaces::drz_forecolor(11, 0, kept);
 }
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 // Raises the point numbers of the records of curve c in a block of records.
 void raisepoints(QByteArray &block, std::int16_t c)
@@ -90,9 +88,9 @@ void moveup(std::int32_t first, std::int32_t last, std::int16_t c)
         const std::int32_t count = std::min(MoveRecords, top - first + 1);
         const std::int32_t from = top - count + 1;
         block.resize(qsizetype(count) * dataset::pointrec::length);
-        files::Get(MainFile, dataset::pointpos(ds.ncurves, from), block);
+        files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, from), block);
         raisepoints(block, c);
-        files::Put(MainFile, dataset::pointpos(ds.ncurves, from + 1), block);
+        files::Put(dataset::MainFile, dataset::pointpos(ds.ncurves, from + 1), block);
         if (progress)
             messages::ifprgri(last, last - from + 1, ++callno, c);
         top = from - 1;
@@ -341,7 +339,7 @@ void writepointat(std::int16_t c, std::int32_t position, std::int32_t last)
         point.indicator = QStringLiteral("   ");
         point.spare = QStringLiteral("    ");
         applyfilter(point);
-        files::Put(MainFile, dataset::pointpos(ds.ncurves, position), dataset::encode(point));
+        files::Put(dataset::MainFile, dataset::pointpos(ds.ncurves, position), dataset::encode(point));
         dataset::setdirty(1, -1);
         ++ds.npointrecs;
         ++ds.reccount;

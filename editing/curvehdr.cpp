@@ -180,7 +180,7 @@ private:
                     notice(msgtext(948), ui::vbInformation, msgtext(37));
                 break;
             case 2:
-                taken = shell::checkvalue(text, -3.402823E+38f, 3.402823E+38f) == QLatin1String("ok");
+                taken = shell::checkvalue(text, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok");
                 if (taken) {
                     shell::isnumtext(text);
                     ds.curvebuf.weight = runtime::CSng(text);

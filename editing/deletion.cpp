@@ -5,6 +5,7 @@
 // rebuild; the members it changes are put back when a later step fails.
 #include "editing/deletion.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/console.h"
 #include "editing/addstate.h"
@@ -55,7 +56,6 @@ using dataset::ds;
 using messages::msg;
 using messages::msgtext;
 
-constexpr int MainFile = 1;
 constexpr std::int32_t MaxRun = 32766;
 // Records read and written in one block.
 constexpr std::int32_t BlockRecords = 32768;
@@ -125,7 +125,7 @@ bool writekept(std::int32_t total, std::int32_t cutfirst, std::int32_t cutcount,
         for (std::int32_t s = from; s <= to && written < limit;) {
             const std::int32_t count = std::min({BlockRecords, to - s + 1, limit - written});
             block.resize(qsizetype(count) * dataset::pointrec::length);
-            files::Get(MainFile, dataset::pointpos(ds.ncurves, s), block);
+            files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, s), block);
             for (std::int32_t i = 0; i < count; ++i)
                 fix(block.data() + qsizetype(i) * dataset::pointrec::length, s + i);
             if (out.write(block) != block.size())
@@ -272,7 +272,7 @@ std::vector<float> keptabscissae(std::int16_t c, std::int32_t from, std::int32_t
     for (std::int32_t k = from; k <= to; ++k) {
         if (k >= cutfirst && k <= cutlast)
             continue;
-        files::Get(MainFile, dataset::pointpos(ds.ncurves, k), record);
+        files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, k), record);
         const auto p = dataset::decode<dataset::pointrec>(record);
         if (p.curve == c)
             xs.push_back(float(p.x));
@@ -632,7 +632,7 @@ private:
         int line = 1;
         QByteArray record(dataset::pointrec::length, '\0');
         for (std::int32_t k = f; k < f + nd; ++k) {
-            files::Get(MainFile, dataset::pointpos(ds.ncurves, k), record);
+            files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, k), record);
             const auto p = dataset::decode<dataset::pointrec>(record);
             const QString text = QStringLiteral("point nø :") + tab() + num(k) + tab()
                                  + QStringLiteral("abscisse/abscissa :") + tab() + QString::number(p.x, 'g', 15) + tab()

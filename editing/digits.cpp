@@ -2,6 +2,7 @@
 
 #include "messages/messages.h"
 #include "messages/prompt.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "platform/runtime/convert.h"
 #include "shell/utils.h"
@@ -78,7 +79,7 @@ QString mergebits(std::int16_t &code, std::int16_t &flag)
 {
     flag = std::int16_t(flag + 32);
     if (code >= 256 || flag >= 256) {
-        messages::msgbox(0, messages::msgtext(1038), 16, messages::msgtext(98));
+        messages::msgbox(0, messages::msgtext(1038), ui::vbCritical, messages::msgtext(98));
         return QStringLiteral("undef");
     }
     int highest = 0;

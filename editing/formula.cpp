@@ -316,7 +316,7 @@ private:
             auto answer = askinput(msgtext(478), title_, QStringLiteral("0"));
             if (!answer)
                 return std::nullopt;
-            if (shell::checkvalue(*answer, -3.402823e38f, 3.402823e38f) != QLatin1String("ok")) {
+            if (shell::checkvalue(*answer, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok")) {
                 if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbNo) {
                     endask();
                     return std::nullopt;

@@ -3,6 +3,7 @@
 // write of the point among the others on the working copy.
 #include "editing/insertion.h"
 
+#include "dataset/filetable.h"
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/console.h"
@@ -32,9 +33,7 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr int MainFile = 1;
 constexpr long NoticeColor = 12615935;
-constexpr float SingleMax = 3.402823e38f;
 
 QString nl()
 {
@@ -56,7 +55,7 @@ void stopbox(int number)
 dataset::pointrec record(std::int32_t k)
 {
     return dataset::decode<dataset::pointrec>(
-        files::Get(MainFile, dataset::pointpos(ds.ncurves, k), dataset::pointrec::length));
+        files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, k), dataset::pointrec::length));
 }
 
 std::int32_t before(std::int16_t c)
@@ -254,7 +253,7 @@ private:
                 return Outcome::Leave;
             if (y.isEmpty())
                 continue;
-            if (shell::checkvalue(y, -SingleMax, SingleMax) != QLatin1String("ok")) {
+            if (shell::checkvalue(y, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok")) {
                 if (errorbox(337) != ui::vbYes) {
                     messages::markcancelled();
                     return Outcome::Leave;
@@ -291,7 +290,7 @@ private:
                 return -1;
             if (x.isEmpty())
                 continue;
-            if (shell::checkvalue(x, -SingleMax, SingleMax) == QLatin1String("ok")) {
+            if (shell::checkvalue(x, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok")) {
                 ad.newx = shell::checkedvalue(x);
                 typedx = x;
                 return 1;

@@ -5,6 +5,7 @@
 // before it made it; the data file changes at the end only.
 #include "editing/processing.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/formula.h"
 #include "editing/newcurves.h"
@@ -41,7 +42,6 @@ using dataset::ds;
 using messages::msg;
 using messages::msgtext;
 
-constexpr int MainFile = 1;
 constexpr int CurveAt = 16;
 constexpr int PointAt = 18;
 constexpr long OperatorColour = 16711680;
@@ -377,13 +377,13 @@ private:
             files::Put(3, 1, dataset::encode(ds.generalbuf));
             shiftforcurves(1);
             if (n_ > 0)
-                files::Put(MainFile, dataset::pointpos(ds.ncurves, b(written) + 1), records);
+                files::Put(dataset::MainFile, dataset::pointpos(ds.ncurves, b(written) + 1), records);
             ds.npointrecs = ds.reccount + n_;
             ds.storedpoints.redim(0, ds.ncurves, true);
             ds.storedpoints[ds.ncurves] = n_;
         } else {
             if (n_ > 0)
-                files::Put(MainFile, dataset::pointpos(ds.ncurves, b(target_) + 1), records);
+                files::Put(dataset::MainFile, dataset::pointpos(ds.ncurves, b(target_) + 1), records);
             ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, target_, dataset::curverec::length));
             ds.curvebuf.name = name;
             files::Put(2, target_, dataset::encode(ds.curvebuf));

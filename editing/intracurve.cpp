@@ -4,6 +4,7 @@
 // interruption leaves it as it was; the data file changes at the end only.
 #include "editing/processing.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/formula.h"
 #include "editing/pointfields.h"
@@ -35,8 +36,6 @@ namespace {
 using dataset::ds;
 using messages::msg;
 using messages::msgtext;
-
-constexpr int MainFile = 1;
 
 QString curveword(std::int16_t c)
 {
@@ -251,7 +250,7 @@ bool processcurve(std::int16_t c, const Formula &formula, bool ordinates, bool c
             return false;
     }
     try {
-        files::Put(MainFile, position, block);
+        files::Put(dataset::MainFile, position, block);
     } catch (const runtime::vberror &) {
         session().fail();
         throw;
@@ -266,7 +265,7 @@ QByteArray readpointblock(std::int32_t first, std::int32_t n)
     if (std::int64_t(first) + n > ds.npointrecs)
         runtime::raise(runtime::err::InputPastEnd);
     QByteArray block(qsizetype(n) * pointfields::RecordBytes, '\0');
-    files::Get(MainFile, dataset::pointpos(ds.ncurves, first + 1), block);
+    files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, first + 1), block);
     return block;
 }
 

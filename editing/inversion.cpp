@@ -4,6 +4,7 @@
 // changes sides. The data file changes when the whole pass is done.
 #include "editing/processing.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/pointfields.h"
 #include "editing/session.h"
@@ -28,7 +29,6 @@ namespace {
 using dataset::ds;
 using messages::msgtext;
 
-constexpr int MainFile = 1;
 // Records exchanged in one block.
 constexpr std::int32_t BlockRecords = 32768;
 
@@ -39,13 +39,13 @@ void exchangepoints(std::int32_t count)
         const std::int32_t n = std::min(BlockRecords, count - first + 1);
         block.resize(qsizetype(n) * pointfields::RecordBytes);
         const std::int32_t position = dataset::pointpos(ds.ncurves, first);
-        files::Get(MainFile, position, block);
+        files::Get(dataset::MainFile, position, block);
         for (std::int32_t i = 0; i < n; ++i) {
             const double x = pointfields::get(block, i, pointfields::XAt);
             pointfields::set(block, i, pointfields::XAt, pointfields::get(block, i, pointfields::YAt));
             pointfields::set(block, i, pointfields::YAt, x);
         }
-        files::Put(MainFile, position, block);
+        files::Put(dataset::MainFile, position, block);
     }
 }
 

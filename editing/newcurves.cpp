@@ -5,6 +5,7 @@
 // every point record moves up by the new curve records in blocks.
 #include "editing/newcurves.h"
 
+#include "dataset/filetable.h"
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/console.h"
@@ -39,7 +40,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr int MainFile = 1;
 constexpr long NoticeColor = 12615935;
 constexpr std::int32_t MoveRecords = 32768;
 constexpr int Chunk = 10;
@@ -410,7 +410,7 @@ private:
                 p.spare = QStringLiteral("    ");
                 block += dataset::encode(p);
             }
-            files::Put(MainFile, dataset::pointpos(ds.ncurves, ds.npointrecs + 1), block);
+            files::Put(dataset::MainFile, dataset::pointpos(ds.ncurves, ds.npointrecs + 1), block);
             dataset::setdirty(1, -1);
             dataset::curverec r;
             r.npoints = n;
@@ -486,8 +486,8 @@ void shiftforcurves(std::int16_t n)
         const std::int32_t count = std::min(MoveRecords, top);
         const std::int32_t from = top - count + 1;
         block.resize(qsizetype(count) * dataset::pointrec::length);
-        files::Get(MainFile, dataset::pointpos(old, from), block);
-        files::Put(MainFile, dataset::pointpos(a, from), block);
+        files::Get(dataset::MainFile, dataset::pointpos(old, from), block);
+        files::Put(dataset::MainFile, dataset::pointpos(a, from), block);
         top = from - 1;
     }
 }

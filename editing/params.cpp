@@ -139,7 +139,7 @@ Outcome extitem()
 
 Outcome shiftvalue()
 {
-    if (shell::checkvalue(msg.answer, -3.402823E+38f, 3.402823E+38f) != QLatin1String("ok"))
+    if (shell::checkvalue(msg.answer, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok"))
         return refused();
     QString text = msg.answer;
     shell::isnumtext(text);

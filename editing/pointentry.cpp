@@ -34,7 +34,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr float SingleMax = 3.402823e38f;
 constexpr std::int32_t YearMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t YearMax = std::numeric_limits<std::int32_t>::max();
 
@@ -256,7 +255,7 @@ enum class Typed { Value, Again, Stopped };
 
 Typed typednumber(double &out)
 {
-    const QString verdict = shell::checkvalue(msg.answer, -SingleMax, SingleMax);
+    const QString verdict = shell::checkvalue(msg.answer, -runtime::SingleMax, runtime::SingleMax);
     if (verdict == QLatin1String("ok")) {
         out = shell::checkedvalue(msg.answer);
         return Typed::Value;

@@ -1,6 +1,7 @@
 #include "editing/rebuild.h"
 
 #include "dataset/dataset.h"
+#include "dataset/filetable.h"
 #include "dataset/replace.h"
 #include "dataset/services.h"
 #include "messages/errors.h"
@@ -23,11 +24,9 @@ namespace {
 using dataset::ds;
 namespace err = runtime::err;
 
-constexpr int MainFile = 1;
-
 void putmarker(int n)
 {
-    files::Put(MainFile, 0, dataset::sectionMarker(n));
+    files::Put(dataset::MainFile, 0, dataset::sectionMarker(n));
 }
 
 void refuseopenfailure()
@@ -57,22 +56,22 @@ class NewFile {
 public:
     NewFile() : path_(dataset::createBeside(ds.datafile))
     {
-        files::Open(path_, files::Mode::Binary, MainFile, 0, files::Lock::Shared, files::Access::ReadWrite);
-        ds.opentable[MainFile] = 1;
+        files::Open(path_, files::Mode::Binary, dataset::MainFile, 0, files::Lock::Shared, files::Access::ReadWrite);
+        ds.opentable[dataset::MainFile] = 1;
     }
     ~NewFile()
     {
         if (placed_)
             return;
-        files::Close(MainFile);
-        ds.opentable[MainFile] = 0;
+        files::Close(dataset::MainFile);
+        ds.opentable[dataset::MainFile] = 0;
         dataset::discard(path_);
     }
     // What is still buffered is written by the close, which may fail.
     void place()
     {
-        files::Close(MainFile);
-        ds.opentable[MainFile] = 0;
+        files::Close(dataset::MainFile);
+        ds.opentable[dataset::MainFile] = 0;
         dataset::replaceWith(path_, ds.datafile);
         placed_ = true;
     }
@@ -100,7 +99,7 @@ qint64 writehead()
     ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
     ds.ncurves = ds.generalbuf.ncurves;
     ds.storedpoints.redim(0, std::max<int>(0, ds.ncurves));
-    files::Put(MainFile, 1, dataset::encode(ds.generalbuf));
+    files::Put(dataset::MainFile, 1, dataset::encode(ds.generalbuf));
     putmarker(1);
     qint64 np = 0;
     for (int i = 1; i <= ds.ncurves; ++i) {
@@ -108,7 +107,7 @@ qint64 writehead()
         ds.curvebuf = dataset::decode<dataset::curverec>(bytes);
         ds.storedpoints[i] = ds.curvebuf.npoints;
         np += ds.curvebuf.npoints;
-        files::Put(MainFile, 0, bytes);
+        files::Put(dataset::MainFile, 0, bytes);
     }
     putmarker(2);
     return np;
@@ -121,12 +120,12 @@ void writetail(qint64 np, std::int32_t nw)
     qint64 p = 62 * qint64(ds.ncurves) + 30 * np + 14 * qint64(nw) + 110;
     for (int i = 1; i <= dataset::CommentCount; ++i) {
         const QByteArray record = files::Get(4, i, ds.commentreclen);
-        files::Put(MainFile, p, record);
+        files::Put(dataset::MainFile, p, record);
         p += record.size();
     }
     putmarker(5);
     for (int t = 1; t <= ds.ntunings; ++t)
-        files::Put(MainFile, 0, files::Get(5, t, dataset::tuningrec::length));
+        files::Put(dataset::MainFile, 0, files::Get(5, t, dataset::tuningrec::length));
 }
 
 void clearmarks()
@@ -148,11 +147,11 @@ void rebuild(const PointSource &source)
     const qint64 np = writehead();
     if (files::LOF(points.number()) < source.first - 1 + dataset::pointrec::length * np)
         runtime::raise(err::InputPastEnd);
-    dataset::copyBytes(points.number(), source.first, dataset::pointrec::length * np, MainFile);
-    dataset::putweights(nw, 0, MainFile);
+    dataset::copyBytes(points.number(), source.first, dataset::pointrec::length * np, dataset::MainFile);
+    dataset::putweights(nw, 0, dataset::MainFile);
     writetail(np, nw);
     file.place();
-    dataset::openfile(0, ds.datafile, MainFile, QStringLiteral("b"), 0, 0);
+    dataset::openfile(0, ds.datafile, dataset::MainFile, QStringLiteral("b"), 0, 0);
     refuseopenfailure();
 }
 

@@ -36,7 +36,6 @@ using messages::msgtext;
 constexpr long TitleColor = 8388613;
 constexpr long ExtraColor = 15193794;
 constexpr long ValueColor = 12615935;
-constexpr float SingleMax = 3.402823e38f;
 
 const QString &field(int row, int i)
 {
@@ -138,7 +137,7 @@ Read readvalue(QString text, const QString &axis, double &out)
         else
             text[text.indexOf(u',')] = u'.';
     }
-    if (shell::checkvalue(text, -SingleMax, SingleMax) == QLatin1String("ok")) {
+    if (shell::checkvalue(text, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok")) {
         out = double(float(shell::checkedvalue(text)));
         return Read::Value;
     }

@@ -3,6 +3,7 @@
 #include "generated/fractals.h"
 
 #include "generated/links.h"
+#include "platform/ui/dialogs.h"
 
 #include "messages/errors.h"
 #include "messages/messages.h"
@@ -71,7 +72,7 @@ QString dbpath()
 // A file error of the database: its box, after which the operation ends.
 void dberror(const QFile &file)
 {
-    messages::msgbox(0, file.errorString() + QStringLiteral(" : ") + dbpath(), 16, msgtext(98));
+    messages::msgbox(0, file.errorString() + QStringLiteral(" : ") + dbpath(), ui::vbCritical, msgtext(98));
 }
 
 bool readrecord(QFile &file, int number, dbmdlrec &out)
@@ -101,7 +102,7 @@ void tellpartial(qint64 size)
         : QStringLiteral("The last record of the model database is incomplete (%1 bytes) : it is left out, the "
                          "whole records are kept : ")
               .arg(held);
-    messages::msgbox(0, text + dbpath(), 48, msgtext(37));
+    messages::msgbox(0, text + dbpath(), ui::vbExclamation, msgtext(37));
 }
 
 // The count of whole records of a database holding at least one, and the
@@ -135,7 +136,7 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
     if (file.size() >= DbmdlRecLen && !lastrecord(file, count, last))
         return;
     if (count >= std::numeric_limits<std::int16_t>::max()) {
-        messages::msgbox(0, runtime::errorDescription(runtime::err::Overflow) + QStringLiteral(" : ") + dbpath(), 16,
+        messages::msgbox(0, runtime::errorDescription(runtime::err::Overflow) + QStringLiteral(" : ") + dbpath(), ui::vbCritical,
                          msgtext(98));
         return;
     }
@@ -163,7 +164,7 @@ void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, dou
     content += encodedbmdl(dbmdlbuf);
     if (!files::writewholefile(files::mapPath(dbpath()), content))
         messages::msgbox(0, runtime::errorDescription(runtime::err::PathFileAccess) + QStringLiteral(" : ") + dbpath(),
-                         16, msgtext(98));
+                         ui::vbCritical, msgtext(98));
 }
 
 namespace {
@@ -208,7 +209,7 @@ void browsedbmdl()
         return;
     }
     if (file.size() < DbmdlRecLen) {
-        messages::msgbox(0, msgtext(1148), 32, QStringLiteral("information"));
+        messages::msgbox(0, msgtext(1148), ui::vbQuestion, QStringLiteral("information"));
         return;
     }
     tellpartial(file.size());
@@ -216,7 +217,7 @@ void browsedbmdl()
     if (!lastrecord(file, count, last))
         return;
     if (count != last)
-        messages::msgbox(0, QStringLiteral("numero record incohérent"), 32, QStringLiteral("erreur"));
+        messages::msgbox(0, QStringLiteral("numero record incohérent"), ui::vbQuestion, QStringLiteral("erreur"));
     // The listing stops at the last record the file holds, whatever number
     // the last record carries.
     QString text = header;

@@ -3,6 +3,7 @@
 #include "generated/fractals.h"
 
 #include "messages/messages.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "plot/window/state.h"
 #include "shell/settingskeys.h"
@@ -60,7 +61,7 @@ void fracoptions()
         fr.fracnum = 0;
         nextmodel(values[7]);
         if (fr.fracnum == 0)
-            messages::msgbox(0, msgtext(1053), 48, msgtext(11));
+            messages::msgbox(0, msgtext(1053), ui::vbExclamation, msgtext(11));
         else
             ready = QStringLiteral("o");
     } else if (values[3] == 0) {

@@ -103,7 +103,7 @@ std::int16_t colourcode()
     const std::int16_t stored = fr.modelcol1 <= 0 ? 1 : fr.modelcol2 > 0 ? 2 : 0;
     if (stored == code)
         return code;
-    return messages::msgbox(1, msgtext(1158), 36, msgtext(102)) == 6 ? stored : code;
+    return messages::msgbox(1, msgtext(1158), ui::vbYesNo + ui::vbQuestion, msgtext(102)) == 6 ? stored : code;
 }
 
 // The work folder exists once this has run: a missing one is made.
@@ -209,7 +209,7 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
                 ui::MsgBox(QStringLiteral("erreur survenue pour les valeurs : ") + QString::number(float(x))
                                + QStringLiteral(" ; ") + QString::number(float(y)) + QStringLiteral("(")
                                + QString::number(i) + QStringLiteral(" ; ") + QString::number(j) + QStringLiteral(")"),
-                           16, QStringLiteral("information"));
+                           ui::vbCritical, QStringLiteral("information"));
             }
             if (mandel) {
                 if (n != 0 || r == iter)
@@ -237,7 +237,7 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
     const std::int16_t flagc = shell::optionis(sh.fracopt3, shell::settings.fracopt3key, QStringLiteral("n")) ? 0 : 1;
     shell::getpicext();
     if (!isinprogram() && !files::exists(sh.sysdir + QStringLiteral("korvin6b.dll"))) {
-        messages::msgbox(0, msgtext(1102), 16, msgtext(11));
+        messages::msgbox(0, msgtext(1102), ui::vbCritical, msgtext(11));
         messages::markcancelled();
         return;
     }
@@ -326,7 +326,7 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
     const qint64 millis = elapsed.elapsed();
     plot::frame::busyclose(npix);
     if (isinprogram())
-        messages::msgbox(0, msgtext(1050) + hms(millis) + msgtext(1051), 64, QStringLiteral("information"));
+        messages::msgbox(0, msgtext(1050) + hms(millis) + msgtext(1051), ui::vbInformation, QStringLiteral("information"));
     pw.modelinmem = QStringLiteral("o");
     pf.sc.fracstate = isinprogram() && fr.fracdone == u"o" ? QStringLiteral("o1") : QStringLiteral("o2");
     surfaces::drz_mousepointer(0, 0, 0);

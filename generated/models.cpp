@@ -11,6 +11,7 @@
 #include "platform/companion/fractals.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
+#include "platform/ui/dialogs.h"
 #include "plot/content/state.h"
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
@@ -86,20 +87,20 @@ bool renumber(std::array<Entry, MaxModel + 1> &entries, std::int16_t &result)
             const bool picture = files::exists(newpic);
             messages::msgbox(0, msgtext(1057) + (picture ? pic : txt) + QStringLiteral("  ") + msgtext(1058)
                                     + (picture ? newpic : newtxt) + QStringLiteral(" ") + msgtext(1059),
-                             16, QStringLiteral("information"));
+                             ui::vbCritical, QStringLiteral("information"));
             target = firstgap(m + 1);
             if (target > m)
                 m = target;
             continue;
         }
         if (!rename(pic, newpic)) {
-            messages::msgbox(0, msgtext(1157), 16, msgtext(98));
+            messages::msgbox(0, msgtext(1157), ui::vbCritical, msgtext(98));
             result = std::int16_t(target - 1);
             return false;
         }
         if (!rename(txt, newtxt)) {
             rename(newpic, pic);
-            messages::msgbox(0, msgtext(1157), 16, msgtext(98));
+            messages::msgbox(0, msgtext(1157), ui::vbCritical, msgtext(98));
             result = std::int16_t(target - 1);
             return false;
         }
@@ -131,7 +132,7 @@ std::int16_t tidymodels()
 {
     const QString &ext = shell::settings.mdlext;
     if (ext.isEmpty()) {
-        messages::msgbox(0, msgtext(58), 48, msgtext(11));
+        messages::msgbox(0, msgtext(58), ui::vbExclamation, msgtext(11));
         return 0;
     }
     std::array<Entry, MaxModel + 1> entries;
@@ -174,7 +175,7 @@ std::int16_t tidymodels()
         } else if (txtstate == 0) {
             if (picok && bmpok && !fr.duplicateshown) {
                 fr.duplicateshown = true;
-                messages::msgbox(0, msgtext(1096), 64, QStringLiteral("information"));
+                messages::msgbox(0, msgtext(1096), ui::vbInformation, QStringLiteral("information"));
             }
             if (picok) {
                 ++complete;
@@ -221,7 +222,7 @@ void nextmodel(std::int16_t p)
             continue;
         fr.fracnum = std::int16_t(n + 1);
         if (fr.fracnum > MaxModel)
-            messages::msgbox(0, msgtext(1054), 64, QStringLiteral("information"));
+            messages::msgbox(0, msgtext(1054), ui::vbInformation, QStringLiteral("information"));
         if (options) {
             if (p < 0) {
                 plot::content::pc.winmodelpic[graph] = modelpath(n, ext);
@@ -288,7 +289,7 @@ std::int32_t whole32(const QString &text)
 
 std::int16_t failedload(const QString &why)
 {
-    messages::msgbox(0, msgtext(530) + QStringLiteral(" ") + why, 64, QStringLiteral("information"));
+    messages::msgbox(0, msgtext(530) + QStringLiteral(" ") + why, ui::vbInformation, QStringLiteral("information"));
     messages::markcancelled();
     return 0;
 }
@@ -308,7 +309,7 @@ std::int16_t loadmodel()
         return 0;
     }
     if (pf.su.fracengine == u"vb") {
-        if (messages::msgbox(1, msgtext(1062), 52, QStringLiteral("information")) == 6) {
+        if (messages::msgbox(1, msgtext(1062), ui::vbYesNo + ui::vbExclamation, QStringLiteral("information")) == 6) {
             --graph;
             pf.ngraphs = std::int16_t(graph);
             pf.sc.fracstate = QStringLiteral("o1");
@@ -323,7 +324,7 @@ std::int16_t loadmodel()
             plot::content::pc.winmodelpic[graph] = modelpath(n, ext);
             fr.modeltxt = modelpath(n, QStringLiteral(".txt"));
         } else {
-            if (messages::msgbox(1, msgtext(1053) + QStringLiteral("\n") + msgtext(101), 52, msgtext(11)) == 6)
+            if (messages::msgbox(1, msgtext(1053) + QStringLiteral("\n") + msgtext(101), ui::vbYesNo + ui::vbExclamation, msgtext(11)) == 6)
                 return 66;
             ++messages::ops.opcount;
             messages::markcancelled();
@@ -333,7 +334,7 @@ std::int16_t loadmodel()
     const QString prefix = shell::shell.tempdir + QStringLiteral("\\mdl");
     const int number = fr.modeltxt.mid(prefix.size()).section(u'.', 0, 0).toInt();
     if (number > MaxModel)
-        messages::msgbox(0, msgtext(1054), 16, msgtext(11));
+        messages::msgbox(0, msgtext(1054), ui::vbCritical, msgtext(11));
     plot::content::pc.winmodelpic[graph] = modelpath(number, ext);
 
     QFile file(files::mapPath(fr.modeltxt));

@@ -31,7 +31,6 @@ using messages::msgtext;
 namespace {
 
 constexpr double SinglePi = double(3.1415927f);
-constexpr float SingleMax = 3.402823e38f;
 constexpr float SingleTiny = 1.401298e-45f;
 
 double finiteterm(double value)
@@ -185,7 +184,7 @@ std::int16_t powercheck(float k, std::int16_t n, float r, double &factor)
         factor = 0;
         return 0;
     }
-    const QString check = shell::checkvalue(runtime::CStr(v), -SingleMax, SingleMax);
+    const QString check = shell::checkvalue(runtime::CStr(v), -runtime::SingleMax, runtime::SingleMax);
     if (check == QLatin1String("ok"))
         return 1;
     // The overrun is kept in double: the overrun of a value far beyond the
@@ -193,11 +192,11 @@ std::int16_t powercheck(float k, std::int16_t n, float r, double &factor)
     if (check == QLatin1String("nonum"))
         factor = -1;
     else if (check == QLatin1String("tobig"))
-        factor = v / double(SingleMax);
+        factor = v / double(runtime::SingleMax);
     else if (check == QLatin1String("toneg"))
-        factor = v / -double(SingleMax);
+        factor = v / -double(runtime::SingleMax);
     else
-        factor = v > 0 ? double(SingleTiny) / v : -double(SingleMax) / v;
+        factor = v > 0 ? double(SingleTiny) / v : -double(runtime::SingleMax) / v;
     return 0;
 }
 

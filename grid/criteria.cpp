@@ -6,6 +6,7 @@
 
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/layout.h"
 #include "dataset/pointblocks.h"
@@ -248,7 +249,7 @@ void Feuille8::Commande15_Click()
     Text4.setText(QString());
     const auto lang = std::int16_t(shell::shell.langletter.isEmpty() ? 0 : shell::shell.langletter.at(0).unicode());
     if (companion::sboxs(lang, grid.criterion) != 1) {
-        messages::msgbox(0, QStringLiteral("erreur de liaison"), 64, QStringLiteral("information"));
+        messages::msgbox(0, QStringLiteral("erreur de liaison"), ui::vbInformation, QStringLiteral("information"));
         return;
     }
     std::optional<double> b[4];

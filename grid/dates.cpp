@@ -9,6 +9,7 @@
 #include "platform/calc/calc.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "shell/utils.h"
 
 #include <cmath>
@@ -47,7 +48,7 @@ void rangebox(ui::ComboBox &box, int max)
 
 void dataerror(const QString &text)
 {
-    messages::msgbox(0, text, 16, msgtext(98));
+    messages::msgbox(0, text, ui::vbCritical, msgtext(98));
 }
 
 // The text normalised by isnumtext and rounded down, within low..high.

@@ -10,6 +10,7 @@
 #include "grid/grid.h"
 #include "grid/memberstep.h"
 #include "grid/state.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/backup.h"
 #include "dataset/filetable.h"
@@ -38,8 +39,6 @@ namespace {
 using dataset::ds;
 using messages::msgtext;
 
-constexpr int MainFile = 1;
-constexpr std::int16_t Yes = 6;
 // Point records copied per read and write.
 constexpr std::int32_t CopyBlock = 32768;
 // Offsets of the curve and point numbers in a point record.
@@ -89,7 +88,7 @@ std::int32_t writetransit(std::int32_t skip)
             if (skip > first - 1 && first + count - 1 >= skip)
                 count = skip - first;
             block.resize(qsizetype(count) * dataset::pointrec::length);
-            files::Get(MainFile, dataset::pointpos(ds.ncurves, first), block);
+            files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, first), block);
             for (std::int32_t r = 0; r < count; ++r) {
                 while (k <= ds.ncurves && j >= ds.storedpoints[k]) {
                     ++k;
@@ -178,14 +177,14 @@ Outcome deletion(std::int32_t c, std::int32_t &copied)
         if (deleted != 0 || cumpoints[k] < c)
             continue;
         if (ds.storedpoints[k] <= 2) {
-            messages::msgbox(0, msgtext(932), 16, QStringLiteral("information"));
+            messages::msgbox(0, msgtext(932), ui::vbCritical, QStringLiteral("information"));
             return Outcome::Ended;
         }
         const std::int32_t now = ds.storedpoints[k] - 1;
         const QString text = msgtext(51) + blanks() + QString::number(k) + blanks() + msgtext(688) + blanks()
                            + QString::number(now + 1) + blanks() + msgtext(689) + blanks() + QString::number(now)
                            + blanks() + msgtext(287);
-        if (messages::msgbox(1, text, 36, msgtext(102)) != Yes)
+        if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, msgtext(102)) != ui::vbYes)
             return Outcome::Ended;
         ds.storedpoints[k] = now;
         ds.curvebuf.npoints = now;
@@ -203,7 +202,7 @@ Outcome deletion(std::int32_t c, std::int32_t &copied)
         --ds.npointrecs;
     }
     if (grid.gridcount == 0) {
-        messages::msgbox(0, msgtext(54), 64, msgtext(11));
+        messages::msgbox(0, msgtext(54), ui::vbInformation, msgtext(11));
         ds.pointbuf.x = 0;
         ds.pointbuf.y = 0;
     }
@@ -223,7 +222,7 @@ void delrecord()
     messages::clearcancel();
     shell::shell.modword = QStringLiteral("grillesup");
     const QString question = msgtext(44);
-    if (messages::msgbox(1, question, 36, msgtext(45)) != Yes)
+    if (messages::msgbox(1, question, ui::vbYesNo + ui::vbQuestion, msgtext(45)) != ui::vbYes)
         return;
     dataset::closefile(0);
     ds.backupname = msgtext(46) + ds.datafile;
@@ -236,7 +235,7 @@ void delrecord()
     if (messages::testflag(4))
         return;
     const std::int32_t c = selectedrecord();
-    if (c == 1 && messages::msgbox(1, msgtext(47), 36, msgtext(102)) != Yes)
+    if (c == 1 && messages::msgbox(1, msgtext(47), ui::vbYesNo + ui::vbQuestion, msgtext(102)) != ui::vbYes)
         return;
     MemberStep step;
     Outcome outcome = Outcome::Ended;

@@ -6,6 +6,7 @@
 
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/layout.h"
 #include "dataset/records.h"
@@ -33,8 +34,6 @@ namespace {
 using dataset::ds;
 using messages::msgtext;
 
-constexpr std::int16_t Yes = 6, No = 7, Ok = 1;
-
 // A whole number read from a cell or an answer; nullopt for an empty or
 // non-numeric text, a fraction, or a value beyond the range given.
 std::optional<std::int32_t> wholenumber(QString text, double low, double high)
@@ -59,7 +58,7 @@ std::optional<std::int32_t> longnumber(const QString &text)
 
 void invalidentry()
 {
-    messages::msgbox(0, msgtext(118), 32, msgtext(98));
+    messages::msgbox(0, msgtext(118), ui::vbQuestion, msgtext(98));
 }
 
 // The new content from the input box, asked again after an empty answer
@@ -72,7 +71,7 @@ std::optional<QString> newcontent()
         if (messages::testflag(3) == -1)
             return std::nullopt;
         if (answer.isEmpty()) {
-            if (messages::msgbox(1, msgtext(101), 36, msgtext(99)) != Yes)
+            if (messages::msgbox(1, msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) != ui::vbYes)
                 return std::nullopt;
             continue;
         }
@@ -129,7 +128,7 @@ std::optional<dataset::pointrec> changed(dataset::pointrec p, int col, const QSt
 bool writefield(std::int32_t record, int col, const QString &content)
 {
     if (record < 1 || record > grid.gridcount) {
-        messages::msgbox(0, msgtext(722), 16, msgtext(718));
+        messages::msgbox(0, msgtext(722), ui::vbCritical, msgtext(718));
         return false;
     }
     const std::int32_t pos = dataset::pointpos(ds.generalbuf.ncurves, record);
@@ -150,19 +149,19 @@ bool writefield(std::int32_t record, int col, const QString &content)
 
 std::int16_t confirmrecord(std::int32_t record)
 {
-    return messages::msgbox(1, msgtext(719) + QString::number(record), 51, msgtext(718));
+    return messages::msgbox(1, msgtext(719) + QString::number(record), ui::vbYesNoCancel + ui::vbExclamation, msgtext(718));
 }
 
 // The questions after the new content; true when a record was written.
 bool updaterecord(int row, int col, const QString &content)
 {
     ui::FlexGrid &g = feuille8().Grid1;
-    const std::int16_t exact = messages::msgbox(1, msgtext(717), 35, msgtext(718));
-    if (exact != Yes && exact != No)
+    const std::int16_t exact = messages::msgbox(1, msgtext(717), ui::vbYesNoCancel + ui::vbQuestion, msgtext(718));
+    if (exact != ui::vbYes && exact != ui::vbNo)
         return false;
     const std::optional<std::int32_t> rowrecord = longnumber(g.cellText(row, 0));
     std::int32_t record = 0;
-    if (exact == Yes) {
+    if (exact == ui::vbYes) {
         const auto curve = wholenumber(g.cellText(row, 3), 1, std::numeric_limits<std::int16_t>::max());
         const auto point = longnumber(g.cellText(row, 4));
         if (!curve || !point || !rowrecord) {
@@ -184,13 +183,13 @@ bool updaterecord(int row, int col, const QString &content)
     if (record == *rowrecord)
         return writefield(record, col, content);
     const std::int16_t confirm = confirmrecord(record);
-    if (confirm == Yes)
+    if (confirm == ui::vbYes)
         return writefield(record, col, content);
-    if (exact == Yes || confirm != No)
+    if (exact == ui::vbYes || confirm != ui::vbNo)
         return false;
-    if (messages::msgbox(1, msgtext(721), 36, msgtext(718)) == Yes)
+    if (messages::msgbox(1, msgtext(721), ui::vbYesNo + ui::vbQuestion, msgtext(718)) == ui::vbYes)
         return writefield(*rowrecord, col, content);
-    messages::msgbox(0, msgtext(722), 16, msgtext(718));
+    messages::msgbox(0, msgtext(722), ui::vbCritical, msgtext(718));
     return false;
 }
 
@@ -211,7 +210,7 @@ void editcell()
     const int col = g.Col();
     const QString old = g.cellText(row, col);
     bool written = false;
-    if (messages::msgbox(1, msgtext(714), 33, msgtext(715)) == Ok) {
+    if (messages::msgbox(1, msgtext(714), ui::vbOKCancel + ui::vbQuestion, msgtext(715)) == ui::vbOK) {
         if (const std::optional<QString> content = newcontent()) {
             g.setText(*content);
             written = updaterecord(row, col, *content);
@@ -278,7 +277,7 @@ void Feuille8::Grid1_DblClick()
     else if (grid.weightupdate == QLatin1String("o") && c == 5)
         weightcell();
     else if (c >= 1 && c <= 5)
-        messages::msgbox(0, msgtext(1111), 64, msgtext(98));
+        messages::msgbox(0, msgtext(1111), ui::vbInformation, msgtext(98));
 }
 
 void Feuille8::Coche2_Click()
@@ -298,15 +297,14 @@ void Feuille8::coche3_Click()
         colour = shell::shell.backcolor;
     } else {
         shell::shell.dlgbusy = QStringLiteral("o");
-        try {
+        messages::resumenext([&colour] {
             shell::Feuille6 &about = shell::aboutwindow();
             about.Load();
             about.Dialogue1.Color = 0;
             about.Dialogue1.ShowColor();
             if (about.Dialogue1.Color > 0)
                 colour = std::int32_t(about.Dialogue1.Color);
-        } catch (const runtime::vberror &) {
-        }
+        });
         shell::shell.dlgbusy = QStringLiteral("n");
     }
     if (colour >= 0)

@@ -11,6 +11,7 @@
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "grid/state.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/backup.h"
 #include "dataset/filechoice.h"
@@ -43,8 +44,6 @@ namespace {
 using dataset::ds;
 using messages::msgtext;
 
-constexpr int MainFile = 1;
-constexpr std::int16_t Ok = 1, Yes = 6;
 constexpr long Yellow = 0xFFFF, Green = 0x8000, White = 0xFFFFFF;
 // Point records moved per read and write when the new curve record makes
 // room in the header.
@@ -127,9 +126,9 @@ bool newcurveweight()
             return true;
         bool again = false;
         if (answer.isEmpty())
-            again = messages::msgbox(1, msgtext(4), 49, msgtext(99)) == Ok;
+            again = messages::msgbox(1, msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) == ui::vbOK;
         else if (shell::isnumtext(answer) != -1)
-            again = messages::msgbox(1, msgtext(8), 36, msgtext(98)) == Yes;
+            again = messages::msgbox(1, msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
         else {
             ds.curvebuf.weight = runtime::CSng(answer);
             return true;
@@ -155,17 +154,17 @@ std::optional<QString> askcount(const QString &title, const QString &defaulttext
         }
         bool again = true;
         if (answer.isEmpty()) {
-            again = messages::msgbox(1, msgtext(101), 36, msgtext(98)) == Yes;
+            again = messages::msgbox(1, msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
         } else if (shell::isnumtext(answer) != -1) {
-            again = messages::msgbox(1, msgtext(8), 36, msgtext(98)) == Yes;
+            again = messages::msgbox(1, msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
         } else if (answer == QLatin1String("0")) {
             if (!newcurve)
                 return answer;
-            messages::msgbox(0, msgtext(864), 64, msgtext(98));
+            messages::msgbox(0, msgtext(864), ui::vbInformation, msgtext(98));
         } else if (runtime::CDbl(answer) >= 1) {
             return answer;
         } else {
-            again = messages::msgbox(1, msgtext(9), 36, msgtext(98)) == Yes;
+            again = messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
         }
         if (!again) {
             flow = cancelentry();
@@ -214,7 +213,7 @@ Flow startcurve(Feuille8 &f)
 Flow firstpoint(Feuille8 &f)
 {
     EntryState &e = f.entrystate;
-    if (!files::isOpen(MainFile)) {
+    if (!files::isOpen(dataset::MainFile)) {
         dataset::openset(0, QStringLiteral("111000"), ds.commentreclen);
         if (messages::testflag(4))
             return Flow::Fail;
@@ -229,11 +228,11 @@ Flow firstpoint(Feuille8 &f)
         if (!name)
             return Flow::Cancel;
         ds.curvebuf = newcurverec(*name);
-        if (messages::msgbox(1, msgtext(137), 36, msgtext(426)) == Yes)
+        if (messages::msgbox(1, msgtext(137), ui::vbYesNo + ui::vbQuestion, msgtext(426)) == ui::vbYes)
             ds.generalbuf.weighted = QStringLiteral("O");
         return startcurve(f);
     }
-    if (messages::msgbox(1, msgtext(6), 292, msgtext(37)) == Yes) {
+    if (messages::msgbox(1, msgtext(6), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, msgtext(37)) == ui::vbYes) {
         const std::optional<QString> name = askcurvename();
         if (!name)
             return Flow::Cancel;
@@ -287,8 +286,8 @@ void storepoint(Feuille8 &f)
     }
     ds.pointbuf = p;
     s.session.beginwrite();
-    files::Put(MainFile, dataset::pointpos(nc, grid.gridcount), dataset::encode(p));
-    files::Flush(MainFile);
+    files::Put(dataset::MainFile, dataset::pointpos(nc, grid.gridcount), dataset::encode(p));
+    files::Flush(dataset::MainFile);
     ++ds.reccount;
     ++ds.npointrecs;
     dataset::setdirty(1, -1);
@@ -338,9 +337,9 @@ Flow abscissa(Feuille8 &f)
     EntryState &e = f.entrystate;
     e.xtext = f.entrytext;
     if (e.xtext.isEmpty())
-        return messages::msgbox(1, msgtext(4), 49, msgtext(99)) == Ok ? Flow::Wait : cancelentry();
+        return messages::msgbox(1, msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) == ui::vbOK ? Flow::Wait : cancelentry();
     if (shell::isnumtext(e.xtext) != -1) {
-        messages::msgbox(1, msgtext(8), 36, msgtext(98));
+        messages::msgbox(1, msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98));
         return Flow::Wait;
     }
     f.entryphase = QStringLiteral("n");
@@ -354,13 +353,13 @@ Flow ordinate(Feuille8 &f)
     e.ytext = f.entrytext;
     const QString prompt = msgtext(5) + blanks() + QString::number(e.pointno);
     if (e.ytext.isEmpty()) {
-        if (messages::msgbox(1, msgtext(4), 49, msgtext(99)) != Ok)
+        if (messages::msgbox(1, msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) != ui::vbOK)
             return cancelentry();
         f.Text4.setText(prompt);
         return Flow::Wait;
     }
     if (shell::isnumtext(e.ytext) != -1) {
-        if (messages::msgbox(1, msgtext(8), 36, msgtext(98)) == Yes)
+        if (messages::msgbox(1, msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
             f.Text4.setText(prompt);
         return Flow::Wait;
     }
@@ -410,11 +409,11 @@ void shiftpoints(std::int32_t n)
     for (std::int32_t last = n; last >= 1;) {
         const std::int32_t first = std::max<std::int32_t>(1, last - MoveBlock + 1);
         block.resize(qsizetype(last - first + 1) * dataset::pointrec::length);
-        files::Get(MainFile, dataset::pointpos(std::int16_t(nc - 1), first), block);
-        files::Put(MainFile, dataset::pointpos(nc, first), block);
+        files::Get(dataset::MainFile, dataset::pointpos(std::int16_t(nc - 1), first), block);
+        files::Put(dataset::MainFile, dataset::pointpos(nc, first), block);
         last = first - 1;
     }
-    files::Flush(MainFile);
+    files::Flush(dataset::MainFile);
 }
 
 void idleframe(Feuille8 &f)
@@ -532,7 +531,7 @@ void addpoints()
     // question of this one unanswered.
     messages::clearcancel();
     shell::shell.modword = QStringLiteral("grill_addpnt");
-    dataset::closefile(MainFile);
+    dataset::closefile(dataset::MainFile);
     if (ds.updexisting == QLatin1String("o")) {
         dataset::backupdata();
         if (ds.backupabort == QLatin1String("op1")) {
@@ -547,7 +546,7 @@ void addpoints()
         readgeneral();
         ds.ncurves = ds.generalbuf.ncurves;
         refreshcounts();
-        if (messages::msgbox(1, msgtext(2), 33, QStringLiteral("message")) != Ok)
+        if (messages::msgbox(1, msgtext(2), ui::vbOKCancel + ui::vbQuestion, QStringLiteral("message")) != ui::vbOK)
             return;
     }
     s.session.start();

@@ -193,7 +193,7 @@ void Feuille8::f8disablero(std::int16_t state)
 
 void Feuille8::initgridform()
 {
-    if (shell::forms.formstate[8][0] == QLatin1String("loaded"))
+    if (shell::formloaded(8))
         return;
     colorstate = -1;
     options::inifdim(8);

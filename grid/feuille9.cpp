@@ -115,7 +115,7 @@ void Feuille9::design()
 
 void Feuille9::initlinkform()
 {
-    if (shell::forms.formstate[9][0] == QLatin1String("loaded"))
+    if (shell::formloaded(9))
         return;
     options::inifdim(9);
     options::tagform(*this, 9);

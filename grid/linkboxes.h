@@ -3,18 +3,13 @@
 // notice, and the buttons and answers the link's questions use.
 #include "messages/msgbox.h"
 
+#include "platform/ui/dialogs.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace grid::linkboxes {
-
-inline constexpr std::int16_t QuestionYesNo = 36;
-inline constexpr std::int16_t QuestionOkCancel = 33;
-inline constexpr std::int16_t CriticalOkCancel = 17;
-inline constexpr int Ok = 1;
-inline constexpr int Yes = 6;
-inline constexpr int No = 7;
 
 // The button the user chose.
 inline int box(const QString &text, std::int16_t style, const QString &title)

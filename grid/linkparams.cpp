@@ -6,6 +6,7 @@
 #include "grid/linkrun.h"
 #include "grid/feuille9.h"
 #include "grid/state.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -56,13 +57,13 @@ Asked asknumber(const QString &prompt, const QString &title, const QString &defa
                 value = std::int32_t(std::lround(runtime::CDbl(answer)));
                 return Asked::Value;
             }
-            if (box(msgtext(337), QuestionYesNo, msgtext(98)) != Yes) {
+            if (box(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
                 onno();
                 return Asked::Refused;
             }
             continue;
         }
-        if (box(msgtext(118) + nl() + msgtext(97), QuestionYesNo, msgtext(emptytitle)) != Yes) {
+        if (box(msgtext(118) + nl() + msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(emptytitle)) != ui::vbYes) {
             onno();
             return Asked::Refused;
         }
@@ -99,7 +100,7 @@ int linkparams(int mode)
     bool keep = false;
     if (mode != ParamsAgain && !fromgrid()) {
         if (lienz.curveparams == QLatin1String("o"))
-            keep = box(msgtext(496), QuestionYesNo, msgtext(497)) == Yes;
+            keep = box(msgtext(496), ui::vbYesNo + ui::vbQuestion, msgtext(497)) == ui::vbYes;
         if (!keep) {
             linktarget();
             if (linkrun.targetcancel == QLatin1String("o"))
@@ -118,7 +119,7 @@ int linkparams(int mode)
     bool known = true;
     const QString item = firstcellitem(lienz.ddeservice, known);
     if (!known)
-        notice(msgtext(498), 64, msgtext(11));
+        notice(msgtext(498), ui::vbInformation, msgtext(11));
     ddesetitem(LinkChannel, item);
     return 0;
 }
@@ -138,7 +139,7 @@ void linktarget()
         return;
     linkrun.targetcancel.clear();
     shell::shell.dlgbusy = QStringLiteral("o");
-    if (box(msgtext(865), QuestionYesNo, msgtext(866)) == Yes) {
+    if (box(msgtext(865), ui::vbYesNo + ui::vbQuestion, msgtext(866)) == ui::vbYes) {
         dataset::choosefile();
         if (messages::testflag(2) || messages::testflag(4) || ds.datafile.isEmpty()) {
             abandontarget();
@@ -182,7 +183,7 @@ void newlinkset()
         ds.chosenfile = name;
         shell::shell.dlgbusy = QStringLiteral("n");
         if (name.isEmpty()) {
-            if (box(msgtext(499), CriticalOkCancel, msgtext(118)) == Ok)
+            if (box(msgtext(499), ui::vbOKCancel + ui::vbCritical, msgtext(118)) == ui::vbOK)
                 continue;
             abandontarget();
             return;
@@ -192,7 +193,7 @@ void newlinkset()
         break;
     }
     if (files::FreeFile() != 1) {
-        notice(msgtext(900), 64, QStringLiteral("information"));
+        notice(msgtext(900), ui::vbInformation, QStringLiteral("information"));
         dataset::closefile(0);
     }
     // A new target starts empty: a file the save dialog agreed to replace
@@ -254,7 +255,7 @@ QString defsheet()
 {
     if (lienz.ddeservice == QLatin1String("123w"))
         return QStringLiteral("A");
-    return shell::shell.langletter == QLatin1String("F") ? QStringLiteral("feuille1") : QStringLiteral("sheet1");
+    return shell::french() ? QStringLiteral("feuille1") : QStringLiteral("sheet1");
 }
 
 void askrows()
@@ -266,7 +267,7 @@ void askrows()
             if (messages::testflag(3))
                 return;
             if (sheet.isEmpty()) {
-                if (box(msgtext(118) + nl() + msgtext(97), QuestionYesNo, msgtext(98)) != Yes) {
+                if (box(msgtext(118) + nl() + msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
                     ++messages::ops.opcount;
                     messages::markcancelled();
                     return;
@@ -275,7 +276,7 @@ void askrows()
             }
             const int c = sheet.at(0).unicode();
             if (service == QLatin1String("123w") && (c > 123 || (c >= 91 && c <= 96))) {
-                notice(msgtext(507), 32, msgtext(98));
+                notice(msgtext(507), ui::vbQuestion, msgtext(98));
                 continue;
             }
             linkrun.sheetname = sheet;
@@ -296,7 +297,7 @@ void askrows()
             return;
         if (linkrun.rowlast >= linkrun.rowfirst)
             return;
-        notice(msgtext(510), 32, msgtext(514));
+        notice(msgtext(510), ui::vbQuestion, msgtext(514));
     }
 }
 
@@ -309,12 +310,12 @@ bool askfirstrecord()
     // The first target record lies within the records the set holds, or
     // right after the last: beyond, old tail bytes would be read as points.
     const std::int32_t highest = ds.npointrecs + 1;
-    if (box(msgtext(513), QuestionYesNo + 256, msgtext(515)) == Yes) {
+    if (box(msgtext(513), ui::vbYesNo + ui::vbQuestion + 256, msgtext(515)) == ui::vbYes) {
         if (linkrun.rowfirst <= highest) {
             linkrun.firstrec = linkrun.rowfirst;
             return true;
         }
-        if (box(msgtext(337), QuestionYesNo, msgtext(98)) != Yes) {
+        if (box(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
             messages::abortop();
             return false;
         }

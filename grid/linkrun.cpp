@@ -8,6 +8,7 @@
 #include "grid/linkrun.h"
 #include "grid/feuille9.h"
 #include "grid/state.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/backup.h"
 #include "dataset/filetable.h"
@@ -52,8 +53,6 @@ using messages::msgtext;
 
 using namespace linkboxes;
 
-constexpr int MainFile = 1;
-
 bool known(const QString &service)
 {
     return service == QLatin1String("excel") || service == QLatin1String("123w")
@@ -78,7 +77,7 @@ void rollbackwrites()
     LinkWrites &w = writes();
     if (w.copy) {
         w.copy->discard();
-        ds.opentable[MainFile] = 0;
+        ds.opentable[dataset::MainFile] = 0;
     }
     w.copy.reset();
     if (w.snapshot)
@@ -94,10 +93,10 @@ void beginwrites()
 {
     LinkWrites &w = writes();
     w.snapshot = std::make_unique<dataset::SetSnapshot>();
-    files::Close(MainFile);
-    ds.opentable[MainFile] = 0;
-    w.copy = std::make_unique<dataset::WorkCopy>(ds.datafile, MainFile);
-    ds.opentable[MainFile] = 1;
+    files::Close(dataset::MainFile);
+    ds.opentable[dataset::MainFile] = 0;
+    w.copy = std::make_unique<dataset::WorkCopy>(ds.datafile, dataset::MainFile);
+    ds.opentable[dataset::MainFile] = 1;
 }
 
 // The rebuild from the copy; a failure is reported and rolled back.
@@ -107,7 +106,7 @@ bool commitwrites()
     if (!w.copy)
         return true;
     w.copy->release();
-    ds.opentable[MainFile] = 0;
+    ds.opentable[dataset::MainFile] = 0;
     const editing::PointSource source{w.copy->copypath(), dataset::pointpos(ds.ncurves, 1), false};
     const editing::Rebuilt failure = editing::rebuildxy(source);
     if (failure) {
@@ -138,7 +137,7 @@ bool readfield(int column, std::int32_t row, bool whole, double min, double max,
     const QString title = column == 4 ? QStringLiteral("message d'erreur") : msgtext(98);
     for (;;) {
         if (!known(lienz.ddeservice))
-            notice(msgtext(498), 64, msgtext(11));
+            notice(msgtext(498), ui::vbInformation, msgtext(11));
         const QString address = celladdress(column, row);
         feuille9().Texte1.setText(QString());
         const bool data = dderequest(LinkChannel, address);
@@ -156,11 +155,11 @@ bool readfield(int column, std::int32_t row, bool whole, double min, double max,
             }
         }
         for (bool again = false; !again;) {
-            if (box(msgtext(517) + address + msgtext(518), QuestionOkCancel, title) != Ok) {
+            if (box(msgtext(517) + address + msgtext(518), ui::vbOKCancel + ui::vbQuestion, title) != ui::vbOK) {
                 endrun();
                 return false;
             }
-            again = box(msgtext(519), QuestionYesNo, msgtext(520)) == Yes;
+            again = box(msgtext(519), ui::vbYesNo + ui::vbQuestion, msgtext(520)) == ui::vbYes;
         }
     }
 }
@@ -172,7 +171,7 @@ bool checkcurve(double &curve)
     if (curve <= ds.ncurves)
         return true;
     if (!linkrun.curveclamp) {
-        if (box(msgtext(1447), QuestionOkCancel, msgtext(45)) != Ok) {
+        if (box(msgtext(1447), ui::vbOKCancel + ui::vbQuestion, msgtext(45)) != ui::vbOK) {
             endrun();
             messages::markcancelled();
             return false;
@@ -186,7 +185,7 @@ bool checkcurve(double &curve)
 bool checkpoint(int curve, double point)
 {
     if (point > ds.storedpoints[curve] && !linkrun.pointexcess) {
-        if (box(msgtext(1448), QuestionOkCancel, msgtext(45)) != Ok) {
+        if (box(msgtext(1448), ui::vbOKCancel + ui::vbQuestion, msgtext(45)) != ui::vbOK) {
             endrun();
             messages::markcancelled();
             return false;
@@ -264,7 +263,7 @@ void requestcells(std::int32_t firstrec)
         p.curve = std::int16_t(curve);
         p.point = std::int32_t(point);
         ds.pointbuf = p;
-        files::Put(MainFile, dataset::pointpos(std::int16_t(layout), record), dataset::encode(p));
+        files::Put(dataset::MainFile, dataset::pointpos(std::int16_t(layout), record), dataset::encode(p));
         ++ds.npointrecs;
     }
     dataset::setdirty(1, -1);
@@ -291,8 +290,8 @@ void movepoints()
         const std::int32_t first = index * Block + 1;
         const std::int32_t count = std::min(Block, n - first + 1);
         buffer.resize(qsizetype(count) * dataset::pointrec::length);
-        files::Get(MainFile, dataset::pointpos(from, first), buffer);
-        files::Put(MainFile, dataset::pointpos(to, first), buffer);
+        files::Get(dataset::MainFile, dataset::pointpos(from, first), buffer);
+        files::Put(dataset::MainFile, dataset::pointpos(to, first), buffer);
     }
 }
 
@@ -335,7 +334,7 @@ bool asktext(const QString &prompt, const QString &title, const QString &default
         const QString answer = messages::askbox(prompt, title, defaulttext, 0, 0);
         if (messages::testflag(3) || messages::testflag(2))
             return false;
-        if (!answer.isEmpty() || box(msgtext(97), QuestionYesNo, msgtext(98)) != Yes) {
+        if (!answer.isEmpty() || box(msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
             text = answer;
             return true;
         }
@@ -388,7 +387,7 @@ void linkgeneral()
         linkcurvenames();
         return;
     }
-    notice(msgtext(523), 64, msgtext(37));
+    notice(msgtext(523), ui::vbInformation, msgtext(37));
     dataset::generalrec &g = ds.generalbuf;
     g.ncurves = ds.ncurves;
     g.nlines = 25;
@@ -479,11 +478,11 @@ void closesource()
 {
     for (;;) {
         if (lienz.ddeservice == QLatin1String("123w") || lienz.ddeservice == QLatin1String("excel"))
-            notice(msgtext(531), 64, msgtext(11));
+            notice(msgtext(531), ui::vbInformation, msgtext(11));
         lienz.listmode = QStringLiteral("srclose");
         // Only No waits and asks again; a box that went away unanswered
         // ends the loop as Yes does.
-        if (box(msgtext(532), QuestionYesNo + 256, QStringLiteral("confirmation")) != No)
+        if (box(msgtext(532), ui::vbYesNo + ui::vbQuestion + 256, QStringLiteral("confirmation")) != ui::vbNo)
             break;
         servedwait(10000);
     }
@@ -516,7 +515,7 @@ bool asktypedservice()
             lienz.ddeservice = typed;
             return true;
         }
-        if (box(msgtext(101), QuestionYesNo, msgtext(99)) != Yes) {
+        if (box(msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) != ui::vbYes) {
             ++messages::ops.opcount;
             return false;
         }
@@ -548,13 +547,13 @@ Pass choosesource(Pass from)
     }
     lienz.linklistidx = std::int16_t(f.ListeModifiable1.ListIndex());
     serverkey(lienz.serverlabel, lienz.ddeprogram, lienz.ddeservice);
-    if (box(msgtext(1472) + nl() + lienz.ddeservice + nl() + msgtext(287), QuestionYesNo, msgtext(1473)) != Yes) {
+    if (box(msgtext(1472) + nl() + lienz.ddeservice + nl() + msgtext(287), ui::vbYesNo + ui::vbQuestion, msgtext(1473)) != ui::vbYes) {
         if (!askservernumber())
             return Pass::End;
     }
     if (lienz.ddeservice.isEmpty()) {
         if (lienz.serverlabel.isEmpty()) {
-            notice(msgtext(490), 16, msgtext(491));
+            notice(msgtext(490), ui::vbCritical, msgtext(491));
             f.Hide();
             return Pass::Dialog;
         }
@@ -577,7 +576,7 @@ Pass opensource()
         savelinklists(QStringLiteral("data"));
     }
     if (lienz.srcname.isEmpty()) {
-        if (box(msgtext(1146), 33, msgtext(102)) == Ok)
+        if (box(msgtext(1146), ui::vbOKCancel + ui::vbQuestion, msgtext(102)) == ui::vbOK)
             return Pass::Dialog;
         ++messages::ops.opcount;
         shell::unloadform(9);
@@ -589,7 +588,7 @@ Pass opensource()
     f.check1.setValue(ui::vbUnchecked);
     f.check1.setEnabled(false);
     if (ddeinit(lienz.ddeservice) == 0) {
-        notice(msgtext(1385), 16, msgtext(497));
+        notice(msgtext(1385), ui::vbCritical, msgtext(497));
         messages::setcancel();
         return Pass::End;
     }
@@ -616,10 +615,10 @@ void checksource()
     if (lienz.skipcheck == QLatin1String("o"))
         return;
     for (;;) {
-        if (box(msgtext(501), QuestionYesNo, msgtext(502)) != Yes)
+        if (box(msgtext(501), ui::vbYesNo + ui::vbQuestion, msgtext(502)) != ui::vbYes)
             return;
-        notice(msgtext(503), 16, QStringLiteral("message"));
-        if (box(msgtext(504), QuestionYesNo, QStringLiteral("confirmation")) == Yes)
+        notice(msgtext(503), ui::vbCritical, QStringLiteral("message"));
+        if (box(msgtext(504), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation")) == ui::vbYes)
             return;
     }
 }
@@ -643,15 +642,15 @@ bool linkrows()
         return false;
     }
     if (linkrun.timeoutflag == QLatin1String("o"))
-        notice(msgtext(1384) + QStringLiteral(" : ") + QString::number(linkrun.timeoutcount), 64, msgtext(11));
+        notice(msgtext(1384) + QStringLiteral(" : ") + QString::number(linkrun.timeoutcount), ui::vbInformation, msgtext(11));
     else if (linkrun.numbersuspect == QLatin1String("o"))
-        notice(msgtext(1383), 64, msgtext(11));
+        notice(msgtext(1383), ui::vbInformation, msgtext(11));
     while (ds.npointrecs != ds.reccount) {
         const QString text = msgtext(868) + QLatin1Char(' ') + QString::number(ds.npointrecs) + QLatin1Char(' ')
                            + msgtext(869) + QLatin1Char(' ') + QString::number(ds.reccount) + QStringLiteral(". ")
                            + msgtext(870);
-        if (box(text, QuestionYesNo, msgtext(11)) != Yes) {
-            notice(msgtext(1382), 64, msgtext(11));
+        if (box(text, ui::vbYesNo + ui::vbQuestion, msgtext(11)) != ui::vbYes) {
+            notice(msgtext(1382), ui::vbInformation, msgtext(11));
             messages::setcancel();
             closelinkform();
             rollbackwrites();
@@ -690,7 +689,7 @@ void startlink()
     const bool fromthegrid = grid.fromgrid == QLatin1String("grille");
     if (!fromthegrid) {
         if (files::FreeFile() != 1)
-            notice(msgtext(889), 64, QStringLiteral("information"));
+            notice(msgtext(889), ui::vbInformation, QStringLiteral("information"));
         surfaces::drz_load(9, 1);
     }
     Feuille9 &f = feuille9();
@@ -713,7 +712,7 @@ void startlink()
         lienz.filesel = -1;
     f.Fichier1.setListIndex(lienz.filesel);
     if (lienz.linkcount == 0)
-        notice(msgtext(489), 64, msgtext(11));
+        notice(msgtext(489), ui::vbInformation, msgtext(11));
 }
 
 // The operation from the dialog pass it starts with.
@@ -759,7 +758,7 @@ void linkoperation(Pass from, bool &closing)
 // there: OK types the service name, Cancel goes back to the dialog.
 Pass pathnotfound()
 {
-    if (box(msgtext(529), CriticalOkCancel, QStringLiteral("message")) == Ok)
+    if (box(msgtext(529), ui::vbOKCancel + ui::vbCritical, QStringLiteral("message")) == ui::vbOK)
         return Pass::ServiceName;
     ++lienz.linkcount;
     feuille9().Hide();
@@ -786,7 +785,7 @@ void run_ddelink()
                 from = pathnotfound();
                 continue;
             }
-            notice(msgtext(530) + QLatin1Char(' ') + error.description(), 64, QStringLiteral("information"));
+            notice(msgtext(530) + QLatin1Char(' ') + error.description(), ui::vbInformation, QStringLiteral("information"));
             closingsteps();
             return;
         }

@@ -5,6 +5,7 @@
 #include "grid/grid.h"
 #include "grid/links.h"
 #include "grid/pages.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -40,30 +41,9 @@ namespace {
 using dataset::ds;
 namespace err = runtime::err;
 
-constexpr int Yes = 6;
-
 bool weighted()
 {
     return ds.generalbuf.weighted.toUpper() == QLatin1String("O");
-}
-
-// The general record of a new set: the defaults every new data set starts
-// from, then the fields the grid decides.
-dataset::generalrec newgeneral()
-{
-    dataset::generalrec g;
-    g.tag = QStringLiteral("00000");
-    g.xshift = g.yshift = QStringLiteral("N");
-    g.xdates = g.filter = g.xshiftupd = QStringLiteral("n");
-    g.dateopt = 1;
-    g.ydigits = g.xdigits = 4;
-    g.nlines = 25;
-    g.ncols = 80;
-    g.filteraxis = QStringLiteral("Y");
-    g.namesaxis = QStringLiteral("X");
-    g.extcomments = QStringLiteral("0");
-    g.spare1 = QStringLiteral("v6");
-    return g;
 }
 
 enum class Step { Go, Return, Again };
@@ -81,7 +61,7 @@ Step choosegridfile(int &reclen)
     grid.gridfontsize = runtime::CInt(feuille8().Grid1.FontSize());
     if (grid.fromgrid == QLatin1String("grille"))
         return Step::Go;
-    messages::msgbox(0, messages::msgtext(344), 64, messages::msgtext(37));
+    messages::msgbox(0, messages::msgtext(344), ui::vbInformation, messages::msgtext(37));
     for (;;) {
         dataset::choosefile();
         setgridedit();
@@ -95,7 +75,7 @@ Step choosegridfile(int &reclen)
     if (messages::testflag(1))
         return Step::Return;
     if (QFileInfo(ds.datafile).size() == 0 && ds.updexisting == QLatin1String("o")) {
-        if (messages::msgbox(1, messages::msgtext(423), 36, messages::msgtext(37)) != Yes) {
+        if (messages::msgbox(1, messages::msgtext(423), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
             dataset::closefile(0);
             QFile::remove(ds.datafile);
             return Step::Again;
@@ -109,9 +89,9 @@ Step choosegridfile(int &reclen)
 bool newset()
 {
     ds.emptyset = QStringLiteral("o");
-    ds.generalbuf = newgeneral();
+    ds.generalbuf = dataset::newgeneralrec();
     ds.generalbuf.ncurves = 0;
-    messages::msgbox(0, messages::msgtext(424), 48, messages::msgtext(11));
+    messages::msgbox(0, messages::msgtext(424), ui::vbExclamation, messages::msgtext(11));
     dataset::generalrec &g = ds.generalbuf;
     g.nlines = 25;
     g.ncols = 80;
@@ -125,7 +105,7 @@ bool newset()
             return false;
         if (!answer.isEmpty())
             break;
-        if (messages::msgbox(1, messages::msgtext(97), 36, messages::msgtext(98)) != Yes) {
+        if (messages::msgbox(1, messages::msgtext(97), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
             ++messages::ops.opcount;
             return false;
         }
@@ -173,7 +153,7 @@ bool loadset()
         grid.curvetotal = dataset::curvecounts(2);
         const std::int32_t merged = links.mergepoints();
         if (ds.merged == QLatin1String("O") && merged != grid.curvetotal && grid.gridcount != grid.curvetotal) {
-            if (messages::msgbox(1, messages::msgtext(723), 36, messages::msgtext(37)) != Yes) {
+            if (messages::msgbox(1, messages::msgtext(723), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
                 ++messages::ops.opcount;
                 return false;
             }
@@ -212,7 +192,7 @@ void preparegrid()
 bool retrychoice(const runtime::vberror &e)
 {
     const QString text = e.description() + QStringLiteral(". ") + messages::msgtext(196);
-    if (messages::msgbox(1, text, 36, messages::msgtext(98)) == Yes)
+    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) == ui::vbYes)
         return true;
     ++messages::ops.opcount;
     messages::markcancelled();

@@ -9,6 +9,7 @@
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "grid/memberstep.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/filetable.h"
 #include "dataset/records.h"
@@ -36,7 +37,6 @@ namespace {
 using dataset::ds;
 using messages::msgtext;
 
-constexpr std::int16_t Yes = 6;
 constexpr int WeightCol = 5;
 constexpr int Weights = 7;
 
@@ -62,12 +62,12 @@ std::optional<double> numberof(QString text)
 
 void invalidentry()
 {
-    messages::msgbox(0, msgtext(118), 32, msgtext(98));
+    messages::msgbox(0, msgtext(118), ui::vbQuestion, msgtext(98));
 }
 
 void notfound()
 {
-    messages::msgbox(0, msgtext(1114), 16, msgtext(98));
+    messages::msgbox(0, msgtext(1114), ui::vbCritical, msgtext(98));
 }
 
 // The row's record, abscissa, curve and point; nullopt (message 118) when
@@ -98,7 +98,7 @@ std::optional<RowPoint> confirmedpoint()
 {
     ui::FlexGrid &g = feuille8().Grid1;
     if (g.Col() != WeightCol) {
-        messages::msgbox(0, msgtext(1108), 64, QStringLiteral("information"));
+        messages::msgbox(0, msgtext(1108), ui::vbInformation, QStringLiteral("information"));
         return std::nullopt;
     }
     const int row = g.Row();
@@ -109,7 +109,7 @@ std::optional<RowPoint> confirmedpoint()
         return std::nullopt;
     const QString text = msgtext(1122) + QString::number(p->curve) + QStringLiteral("-") + QString::number(p->point)
                        + msgtext(287);
-    if (messages::msgbox(1, text, 36, QStringLiteral("information")) != Yes)
+    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, QStringLiteral("information")) != ui::vbYes)
         return std::nullopt;
     return p;
 }
@@ -179,7 +179,7 @@ float askweight(const QString &text)
         if (messages::testflag(3))
             return 0;
         if (answer.isEmpty()) {
-            if (messages::msgbox(1, msgtext(101), 36, msgtext(99)) == Yes)
+            if (messages::msgbox(1, msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) == ui::vbYes)
                 continue;
             messages::markcancelled();
             return 0;
@@ -191,7 +191,7 @@ float askweight(const QString &text)
         const double d = runtime::CDbl(answer);
         if (std::isfinite(d) && d >= 0 && d <= std::numeric_limits<float>::max())
             return float(d);
-        messages::msgbox(0, msgtext(236), 16, msgtext(98));
+        messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
     }
 }
 

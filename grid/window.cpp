@@ -5,6 +5,7 @@
 #include "grid/editing.h"
 #include "grid/grid.h"
 #include "grid/links.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/filetable.h"
 #include "dataset/recordaccess.h"
@@ -33,8 +34,6 @@ namespace grid {
 namespace {
 
 using dataset::ds;
-
-constexpr int Yes = 6;
 
 bool setchanged()
 {
@@ -90,8 +89,8 @@ void dropemptyset()
                 return;
             if (ds.emptyset != QLatin1String("o"))
                 return;
-            const int answer = messages::msgbox(1, messages::msgtext(729), 36, QStringLiteral("confirmation"));
-            if (answer != Yes) {
+            const int answer = messages::msgbox(1, messages::msgtext(729), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation"));
+            if (answer != ui::vbYes) {
                 ds.tagflag = QStringLiteral("n");
                 return;
             }
@@ -147,7 +146,7 @@ void Feuille8::Commande3_Click()
         } catch (const runtime::vberror &e) {
             if (e.number() == runtime::err::GridClosing)
                 return true;
-            messages::msgbox(0, messages::msgtext(591) + e.description(), 64, QStringLiteral("information"));
+            messages::msgbox(0, messages::msgtext(591) + e.description(), ui::vbInformation, QStringLiteral("information"));
             return false;
         }
     };
@@ -196,7 +195,7 @@ void Feuille8::Form_QueryUnload(int &cancel, int unloadMode)
             messages::markcancelled();
             shell::shell.cmdword.clear();
         } else if (kind == QLatin1String("system") || kind == QLatin1String("undef")) {
-            if (messages::msgbox(1, messages::msgtext(845), 4148, messages::msgtext(11)) == Yes) {
+            if (messages::msgbox(1, messages::msgtext(845), ui::vbYesNo + ui::vbExclamation + ui::vbSystemModal, messages::msgtext(11)) == ui::vbYes) {
                 if (setchanged())
                     dataset::regroupement();
                 shell::quitprogram(*this);
@@ -212,7 +211,7 @@ void Feuille8::Form_QueryUnload(int &cancel, int unloadMode)
 
 void Feuille8::Commande5_Click()
 {
-    const int answer = messages::msgbox(1, messages::msgtext(55), 33, QStringLiteral("message"));
+    const int answer = messages::msgbox(1, messages::msgtext(55), ui::vbOKCancel + ui::vbQuestion, QStringLiteral("message"));
     if (answer != 1)
         showagain(*this);
     if (messages::testflag(2))
@@ -227,7 +226,7 @@ void Feuille8::Commande6_Click()
     grid.fromgrid = QStringLiteral("grille");
     if (ds.dirtyflags[1] != 0)
         dataset::saveset();
-    if (messages::msgbox(1, messages::msgtext(56), 36, messages::msgtext(11)) == Yes) {
+    if (messages::msgbox(1, messages::msgtext(56), ui::vbYesNo + ui::vbQuestion, messages::msgtext(11)) == ui::vbYes) {
         Hide();
         return;
     }
@@ -246,7 +245,7 @@ void Feuille8::Commande7_Click()
             return;
         if (shell::checknum(answer, 1, 3) == QLatin1String("ok"))
             break;
-        if (messages::msgbox(1, messages::msgtext(337), 36, messages::msgtext(98)) != Yes) {
+        if (messages::msgbox(1, messages::msgtext(337), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
             messages::setcancel();
             return;
         }

@@ -7,6 +7,7 @@
 // cancelled run or a failed write puts the data set back as it was.
 #include "listing/listing.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/rebuild.h"
 #include "dataset/dataset.h"
@@ -53,7 +54,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr int MainFile = 1;
 constexpr int CurveFile = 2;
 // Point records read and written per block.
 constexpr int BlockRecords = 4096;
@@ -166,7 +166,7 @@ private:
     // The count point records from record first on, read in blocks.
     dataset::PointBlockReader pointsfrom(qint64 first, qint64 count) const
     {
-        return dataset::PointBlockReader::fromPosition(MainFile, pointat(first), count, BlockRecords);
+        return dataset::PointBlockReader::fromPosition(dataset::MainFile, pointat(first), count, BlockRecords);
     }
     // Runs body(first record, count, bytes) over the count records from
     // first in blocks; a block whose bytes the body changed is written
@@ -338,7 +338,7 @@ bool Detect::countcurves()
         return true;
     // The main file holds as many curve records as member 2 or as declared:
     // its marker "B2" follows the last of them.
-    const auto markerafter = [](int k) { return files::Get(MainFile, 104 + 62 * qint64(k), 2) == "B2"; };
+    const auto markerafter = [](int k) { return files::Get(dataset::MainFile, 104 + 62 * qint64(k), 2) == "B2"; };
     int inmain = 0;
     if (markerafter(held))
         inmain = held;
@@ -386,11 +386,11 @@ bool Detect::repaircurves(int held)
         if (copy_) {
             copy_->release();
         } else {
-            files::Close(MainFile);
+            files::Close(dataset::MainFile);
             copy_ = std::make_unique<dataset::WorkCopy>(ds.datafile);
             copy_->release();
         }
-        ds.opentable[MainFile] = 0;
+        ds.opentable[dataset::MainFile] = 0;
         const editing::Rebuilt failure = editing::rebuildxy({copy_->copypath(), 62 * qint64(held) + 106, false});
         copy_->discard();
         copy_.reset();
@@ -502,7 +502,7 @@ bool Detect::countpoints()
 
 QByteArray Detect::readpoints(qint64 first, int count) const
 {
-    return files::Get(MainFile, pointat(first), RecordLength * count);
+    return files::Get(dataset::MainFile, pointat(first), RecordLength * count);
 }
 
 void Detect::writemain(qint64 position, const QByteArray &bytes)
@@ -511,12 +511,12 @@ void Detect::writemain(qint64 position, const QByteArray &bytes)
         return;
     try {
         if (!copy_) {
-            files::Close(MainFile);
-            ds.opentable[MainFile] = 0;
-            copy_ = std::make_unique<dataset::WorkCopy>(ds.datafile, MainFile);
-            ds.opentable[MainFile] = 1;
+            files::Close(dataset::MainFile);
+            ds.opentable[dataset::MainFile] = 0;
+            copy_ = std::make_unique<dataset::WorkCopy>(ds.datafile, dataset::MainFile);
+            ds.opentable[dataset::MainFile] = 1;
         }
-        files::Put(MainFile, position, bytes);
+        files::Put(dataset::MainFile, position, bytes);
     } catch (const runtime::vberror &error) {
         if (!writeerror(error))
             throw;
@@ -549,14 +549,14 @@ bool Detect::commit()
     }
     bool done = messages::resumenext([&] { copy_->commit(); });
     copy_.reset();
-    ds.opentable[MainFile] = 0;
+    ds.opentable[dataset::MainFile] = 0;
     if (!done) {
         rollback();
         refusewrite();
         return false;
     }
     snapshot_ = std::make_unique<dataset::SetSnapshot>();
-    return dataset::openfile(0, ds.datafile, MainFile, QStringLiteral("b"), 0, 0) == 0;
+    return dataset::openfile(0, ds.datafile, dataset::MainFile, QStringLiteral("b"), 0, 0) == 0;
 }
 
 void Detect::rollback()
@@ -564,7 +564,7 @@ void Detect::rollback()
     if (copy_) {
         copy_->discard();
         copy_.reset();
-        ds.opentable[MainFile] = 0;
+        ds.opentable[dataset::MainFile] = 0;
     }
     if (snapshot_)
         messages::resumenext([&] { snapshot_->restore(); });
@@ -864,8 +864,8 @@ bool Detect::eliminate()
         curves.replace(62 * (c - 1), 62, dataset::encode(r));
     }
     writecurves(curves);
-    files::Close(MainFile);
-    ds.opentable[MainFile] = 0;
+    files::Close(dataset::MainFile);
+    ds.opentable[dataset::MainFile] = 0;
     const editing::Rebuilt failure = editing::rebuildxy();
     if (failure) {
         editing::reportrebuild(*failure, QStringLiteral("détection"));
@@ -884,7 +884,6 @@ bool Detect::eliminate()
 
 // --- check 4 --------------------------------------------------------------------------------
 
-constexpr float SingleMax = 3.4028230607370965e38F;
 constexpr float SingleMin = -3.402823e38F;
 // Offsets in a point record.
 
@@ -912,7 +911,7 @@ void Detect::loadtested(std::vector<std::vector<float>> &values, float &low, flo
     const bool ony = testsy();
     values.assign(std::size_t(n) + 1, {});
     for (int c = 1; c <= n; ++c) {
-        ls.curvemin[c] = SingleMax;
+        ls.curvemin[c] = runtime::SingleMax;
         ls.curvemax[c] = SingleMin;
         qint64 first = 0;
         qint64 count = 0;
@@ -936,7 +935,7 @@ bool Detect::abscissae()
     const int n = std::max<int>(0, ds.generalbuf.ncurves);
     ls.curvemin.redim(0, n);
     ls.curvemax.redim(0, n);
-    float low = SingleMax;
+    float low = runtime::SingleMax;
     float high = SingleMin;
     std::vector<std::vector<float>> values;
     loadtested(values, low, high);
@@ -1066,9 +1065,9 @@ bool Detect::weights()
     base5_ = line4_ + 5 + e_;
     const int n = std::max<int>(0, ds.generalbuf.ncurves);
     const qint64 first = 62 * qint64(curverecs_) + 30 * qint64(ds.reccount) + 108;
-    const qint64 held = std::max<qint64>(0, (files::LOF(MainFile) - first + 1) / dataset::weightrec::length);
+    const qint64 held = std::max<qint64>(0, (files::LOF(dataset::MainFile) - first + 1) / dataset::weightrec::length);
     const qint64 count = std::min<qint64>(ds.nweights, held);
-    const QByteArray bytes = files::Get(MainFile, first, int(dataset::weightrec::length * count));
+    const QByteArray bytes = files::Get(dataset::MainFile, first, int(dataset::weightrec::length * count));
     // The abscissae of each curve's points, indexed the first time a
     // weight of that curve asks.
     std::vector<std::vector<float>> index(std::size_t(n) + 1);
@@ -1152,9 +1151,9 @@ void Detect::readcomments()
     fieldsread_ = true;
     const int length = ds.commentreclen;
     const qint64 first = commentsat(curverecs_);
-    const qint64 held = std::max<qint64>(0, files::LOF(MainFile) - first + 1);
+    const qint64 held = std::max<qint64>(0, files::LOF(dataset::MainFile) - first + 1);
     // What lies behind the file's end reads as blank records.
-    QByteArray bytes = files::Get(MainFile, first, int(std::min<qint64>(held, 25 * length)));
+    QByteArray bytes = files::Get(dataset::MainFile, first, int(std::min<qint64>(held, 25 * length)));
     bytes = bytes.leftJustified(25 * length, ' ');
     for (int i = 1; i <= 25; ++i) {
         const QByteArray record = bytes.mid(length * (i - 1), length);
@@ -1327,8 +1326,8 @@ bool Detect::tunings()
     ls.tunecells.assign(21, {});
     const int base8 = line7_ + 3;
     const qint64 first = commentsat(curverecs_) + 25 * qint64(ds.commentreclen) + 2;
-    const qint64 held = std::max<qint64>(0, (files::LOF(MainFile) - first + 1) / dataset::tuningrec::length);
-    const QByteArray bytes = files::Get(MainFile, first, int(std::min<qint64>(held, 20) * dataset::tuningrec::length));
+    const qint64 held = std::max<qint64>(0, (files::LOF(dataset::MainFile) - first + 1) / dataset::tuningrec::length);
+    const QByteArray bytes = files::Get(dataset::MainFile, first, int(std::min<qint64>(held, 20) * dataset::tuningrec::length));
     for (int i = 1; i <= 20; ++i) {
         // A record the file does not hold shows as zeros: "n/s".
         const dataset::tuningrec r = i <= held ? dataset::decode<dataset::tuningrec>(bytes.mid(46 * (i - 1), 46))

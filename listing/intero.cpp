@@ -4,6 +4,7 @@
 // table.
 #include "listing/intero.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "dataset/recordaccess.h"
@@ -46,7 +47,6 @@ using messages::msg;
 using messages::msgtext;
 
 constexpr int Page = 11;
-constexpr int MainFile = 1;
 constexpr int CurveFile = 2;
 constexpr int GeneralFile = 3;
 constexpr int CommentFile = 4;
@@ -169,7 +169,7 @@ bool datedset()
 void readpoint(bool restart, std::int32_t &errors)
 {
     ds.pointbuf = dataset::decode<dataset::pointrec>(
-        files::Get(MainFile, dataset::pointpos(ds.generalbuf.ncurves, msg.listfrom), dataset::pointrec::length));
+        files::Get(dataset::MainFile, dataset::pointpos(ds.generalbuf.ncurves, msg.listfrom), dataset::pointrec::length));
     std::int32_t found = 0;
     const float weight = dataset::findweight(restart ? 1 : 0, ds.pointbuf.curve, runtime::CSng(ds.pointbuf.x),
                                              found, errors);
@@ -395,7 +395,7 @@ bool chooseset()
     dataset::choosefile();
     if (ended())
         return false;
-    dataset::openfile(0, ds.datafile, MainFile, QStringLiteral("b"), 0, 0);
+    dataset::openfile(0, ds.datafile, dataset::MainFile, QStringLiteral("b"), 0, 0);
     return messages::testflag(4) == 0;
 }
 

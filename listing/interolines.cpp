@@ -3,6 +3,7 @@
 // and on the printer.
 #include "listing/intero.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/editing.h"
 #include "dataset/dataset.h"
@@ -41,7 +42,6 @@ using plot::curves::cv;
 using runtime::CStr;
 
 constexpr int Page = 11;
-constexpr int MainFile = 1;
 constexpr int CurveFile = 2;
 constexpr int GeneralFile = 3;
 constexpr int WeightFile = 7;

@@ -3,6 +3,7 @@
 // "paramfiles.txt" of that folder.
 #include "listing/intero.h"
 
+#include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -29,7 +30,6 @@ using dataset::ds;
 using messages::msg;
 using messages::msgtext;
 
-constexpr int MainFile = 1;
 constexpr std::int16_t Channel = 8;
 
 struct Entry {
@@ -75,13 +75,13 @@ std::vector<Entry> scan(const QString &folder)
         if (!shown.contains(QLatin1String(".xy")))
             continue;
         try {
-            dataset::openfile(1, folder + name, MainFile, QStringLiteral("b"), 0, 0);
+            dataset::openfile(1, folder + name, dataset::MainFile, QStringLiteral("b"), 0, 0);
             const auto general =
-                dataset::decode<dataset::generalrec>(files::Get(MainFile, 1, dataset::generalrec::length));
+                dataset::decode<dataset::generalrec>(files::Get(dataset::MainFile, 1, dataset::generalrec::length));
             entries.push_back({shown, general.ncurves, general.title});
-            dataset::closefile(MainFile);
+            dataset::closefile(dataset::MainFile);
         } catch (const runtime::vberror &error) {
-            dataset::closefile(MainFile);
+            dataset::closefile(dataset::MainFile);
             switch (handle(error)) {
             case Handled::Next: break;
             case Handled::Restart: throw Restart{};

@@ -7,6 +7,7 @@
 #include "messages/prompt.h"
 #include "platform/gdi/color.h"
 #include "platform/runtime/events.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "shell/state.h"
 
@@ -237,14 +238,14 @@ void feuille11::Form_QueryUnload(int &cancel, int unloadMode)
     (void)cancel;
     f11_unloadmode = unloadMode;
     if (unloadMode == ui::vbFormControlMenu) {
-        if (msgbox(1, msgtext(405), 36, QStringLiteral("confirmation")) == 6) {
+        if (msgbox(1, msgtext(405), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation")) == 6) {
             links.quitprogram(*this);
         } else {
             setcancel();
             links.clearcmdword();
         }
     } else if (unloadMode != ui::vbFormCode) {
-        if (msgbox(1, msgtext(845), 4148, msgtext(11)) == 6)
+        if (msgbox(1, msgtext(845), ui::vbYesNo + ui::vbExclamation + ui::vbSystemModal, msgtext(11)) == 6)
             links.quitprogram(*this);
     }
     f11_loaded = false;

@@ -8,6 +8,7 @@
 #include "platform/companion/messagebox.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "shell/state.h"
 
@@ -361,7 +362,7 @@ void Feuille3::Commande3_Click()
 {
     msg.askagain.clear();
     if (msg.quietclose != QLatin1String("n")) {
-        if (msgbox(1, msgtext(744), 33, msgtext(745)) != 1)
+        if (msgbox(1, msgtext(744), ui::vbOKCancel + ui::vbQuestion, msgtext(745)) != 1)
             return;
         Unload();
         abandonclose(true);

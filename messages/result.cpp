@@ -7,6 +7,7 @@
 #include "messages/progress.h"
 #include "platform/companion/messagebox.h"
 #include "platform/runtime/convert.h"
+#include "platform/ui/dialogs.h"
 
 namespace messages {
 
@@ -78,7 +79,7 @@ void resultfont(int mode, int ask)
     }
 
     if (mode < 1 || mode > 5) {
-        msgbox(0, msgtext(98), 16, QStringLiteral("information"));
+        msgbox(0, msgtext(98), ui::vbCritical, QStringLiteral("information"));
         return;
     }
     if ((mode == 1 || mode == 3))

@@ -2,6 +2,7 @@
 // in the layout (f3ctltab row 1) are scaled to the working screen, then the
 // window is sized to hold them.
 #include "options/layout.h"
+#include "platform/ui/dialogs.h"
 #include "shell/state.h"
 
 #include "messages/msgtext.h"
@@ -62,7 +63,7 @@ bool goonafter(const runtime::vberror &error)
     if (missingproperty(error.number()))
         return true;
     const QString text = error.description() + QStringLiteral(". ") + messages::msgtext(257);
-    return messages::msgbox(1, text, 36, messages::msgtext(98)) == 6;
+    return messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) == 6;
 }
 
 // Runs one step of fitf3 under its error rule; false when the layout ends.

@@ -8,6 +8,7 @@
 #include "messages/result.h"
 #include "options/layout.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 #include "plot/content/content.h"
 #include "plot/curves/state.h"
 #include "plot/frame/drivers.h"
@@ -93,7 +94,7 @@ void Feuille5::Form_Load()
 {
     resizes_ = 0;
     loadedflag_ = false;
-    if (shell::forms.formstate[5][0] != u"loaded")
+    if (!shell::formloaded(5))
         loadsteps();
     loadedflag_ = true;
     shell::markloaded(5, 0);
@@ -223,7 +224,7 @@ void Feuille5::printtext()
     if (messages::testflag(2) != 0)
         return;
     if (!selection.isEmpty()) {
-        messages::msgbox(1, messages::msgtext(403), 32, QStringLiteral("confirmation"));
+        messages::msgbox(1, messages::msgtext(403), ui::vbQuestion, QStringLiteral("confirmation"));
         Hide();
         surfaces::showform(5, 0);
     }
@@ -243,10 +244,10 @@ void Feuille5::Commande3_Click()
                 vws.dbmdlpick = std::int16_t(typed.toInt());
                 return;
             }
-            again = messages::msgbox(1, messages::msgtext(337), 36, messages::msgtext(98));
+            again = messages::msgbox(1, messages::msgtext(337), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98));
         } else {
             again = messages::msgbox(1, messages::msgtext(118) + QStringLiteral("\r\n") + messages::msgtext(97),
-                                     36, messages::msgtext(99));
+                                     ui::vbYesNo + ui::vbQuestion, messages::msgtext(99));
         }
         if (again != 6) {
             messages::setcancel();

@@ -21,6 +21,7 @@
 #include "platform/companion/plotdialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "shell/flags.h"
 #include "shell/settingskeys.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
@@ -43,10 +44,7 @@ using plot::content::pc;
 using plot::curves::cv;
 using plot::frame::pf;
 
-bool isO(const QString &value)
-{
-    return value == u"O";
-}
+using shell::isO;
 
 // Round to the nearest whole number, halves to the even one.
 float roundeven(double value)

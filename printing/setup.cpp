@@ -16,6 +16,7 @@
 #include "plot/frame/state.h"
 #include "printing/feuille0.h"
 #include "shell/feuille6.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/userfiles.h"
 #include "shell/wrappers.h"
@@ -278,10 +279,7 @@ void setupcommon()
     }
 }
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 } // namespace
 

@@ -480,7 +480,7 @@ void Feuille2::savestate()
 
 void Feuille2::initf2()
 {
-    if (forms.formstate[2][0] == QLatin1String("loaded"))
+    if (formloaded(2))
         return;
     messages::ErrorScope scope(messages::HandlerForm::Continue);
     scope.step([] { getscreenmetrics(); });

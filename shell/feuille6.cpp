@@ -136,7 +136,7 @@ void Feuille6::Form_Load()
 
 void Feuille6::initf6()
 {
-    if (forms.formstate[6][0] == QLatin1String("loaded"))
+    if (formloaded(6))
         return;
     links.inifdim(6);
     links.tagform(*this, 6);

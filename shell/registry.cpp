@@ -167,6 +167,11 @@ QString markloaded(int form, int instance)
     return QStringLiteral("loaded");
 }
 
+bool formloaded(int form)
+{
+    return forms.formstate[form][0] == QLatin1String("loaded");
+}
+
 std::int16_t nosurfobj()
 {
     return -1;

@@ -47,6 +47,9 @@ std::int16_t confirmclose(const QString &kind);
 int confirmformclose(int n, int unloadMode);
 void markunloading(int form);
 QString markloaded(int form, int instance);
+// True once the first instance of form n finished loading: a form's
+// one-time set-up runs while this is false.
+bool formloaded(int form);
 // No drawing object is ever bound to a surface: always -1.
 std::int16_t nosurfobj();
 

@@ -174,7 +174,7 @@ void chooselang()
     try {
         shell.cmdword.clear();
         QString proposed;
-        if (shell.langletter != QLatin1String("F"))
+        if (!french())
             proposed = QStringLiteral("F");
         else
             proposed = settings.engvariant.isEmpty() ? QStringLiteral("A") : settings.engvariant;

@@ -401,7 +401,7 @@ void shutdown()
     });
     shutdownstep([] {
         Feuille2 &window = mainwindow();
-        if (forms.formstate[2][0] == QLatin1String("loaded") && window.Visible())
+        if (formloaded(2) && window.Visible())
             window.Hide();
     });
     shell.cmdword = QStringLiteral("progdied");

@@ -126,7 +126,7 @@ QString checknum(QString &text, std::int32_t min, std::int32_t max)
 
 std::int16_t checksingle(double value)
 {
-    const double limit = double(3.402823e38f);
+    const double limit = double(runtime::SingleMax);
     if (value > limit)
         return 2;
     if (value < -limit)

@@ -2,6 +2,7 @@
 // the pass. Paper output 1 is the printer, 2 the preview picture, 3 both: a
 // pass with printing and preview draws the same page on each, so that the
 // getters, which read the preview, answer for what was drawn.
+#include "messages/errors.h"
 #include "surfaces/internal.h"
 #include "surfaces/links.h"
 #include "surfaces/services.h"
@@ -387,18 +388,13 @@ void prz_polygons(int n, int code)
         return;
     // Errors are ignored here: a failed step leaves the next one to run.
     std::vector<long> contexts;
-    try {
+    messages::resumenext([&contexts, code] {
         contexts.push_back(prz_gethdc(code == 3 ? 2 : code));
         if (code == 3)
             contexts.push_back(prz_gethdc(1));
-    } catch (const runtime::vberror &) {
-    }
-    for (long hdc : contexts) {
-        try {
-            fillpolygonsprn(n, hdc, drz.surfc1, drz.surfc2);
-        } catch (const runtime::vberror &) {
-        }
-    }
+    });
+    for (long hdc : contexts)
+        messages::resumenext([hdc, n] { fillpolygonsprn(n, hdc, drz.surfc1, drz.surfc2); });
 }
 
 int prz_fitfont(int code, float x, float left, const QString &text)

@@ -18,6 +18,9 @@ class PictureBox;
 
 namespace surfaces {
 
+// The picture of plot window n (by index).
+inline constexpr int PlotPicture = 191;
+
 // Creates the form of a code for the index (plot window n), registering it
 // and its pictures; nullptr when it cannot.
 using FormMaker = std::function<ui::Form *(int index)>;

@@ -111,26 +111,9 @@ private:
     int line_ = 0;
 };
 
-generalrec newGeneral()
-{
-    generalrec g;
-    g.tag = QStringLiteral("00000");
-    g.xshift = g.yshift = QStringLiteral("N");
-    g.xdates = g.filter = g.xshiftupd = QStringLiteral("n");
-    g.dateopt = 1;
-    g.ydigits = g.xdigits = 4;
-    g.nlines = 25;
-    g.ncols = 80;
-    g.filteraxis = QStringLiteral("Y");
-    g.namesaxis = QStringLiteral("X");
-    g.extcomments = QStringLiteral("0");
-    g.spare1 = QStringLiteral("v6");
-    return g;
-}
-
 DataSet Parser::parse(QTextStream &in)
 {
-    set_.general = newGeneral();
+    set_.general = newgeneralrec();
     static const QRegularExpression split(QStringLiteral("^(\\S+)\\s*(.*)$"));
     while (!in.atEnd()) {
         const QString text = in.readLine();

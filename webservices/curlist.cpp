@@ -6,6 +6,7 @@
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "shell/state.h"
 
 namespace webservices {
@@ -25,7 +26,7 @@ bool capital(QChar ch)
 int parsefailed(int number)
 {
     const QString text = runtime::errorDescription(number) + QLatin1String(" ; ") + msgtext(101);
-    if (messages::msgbox(1, text, 20, msgtext(98)) != 6)
+    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != 6)
         messages::markcancelled();
     return 0;
 }
@@ -106,7 +107,7 @@ QString fetchcurlist()
         const QString &first = pv.soapnodes[0].text;
         const int p = int(first.indexOf(QLatin1String("error"), 0, Qt::CaseInsensitive)) + 1;
         if (p > 0) {
-            messages::msgbox(0, msgtext(1243) + shell::shell.nl + msgtext(1244) + first.left(p - 1), 16, msgtext(98));
+            messages::msgbox(0, msgtext(1243) + shell::shell.nl + msgtext(1244) + first.left(p - 1), ui::vbCritical, msgtext(98));
             messages::markcancelled();
             return QString();
         }
@@ -124,7 +125,7 @@ QString fetchcurlist()
         return list;
     } catch (const runtime::vberror &error) {
         const QString text = error.description() + messages::ops.errwheretext + QLatin1String(" ; ") + msgtext(101);
-        if (messages::msgbox(1, text, 20, msgtext(98)) != 6)
+        if (messages::msgbox(1, text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != 6)
             messages::markcancelled();
         return QString();
     }

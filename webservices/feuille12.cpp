@@ -17,6 +17,7 @@
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/soap/wsdl.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -39,10 +40,8 @@ using messages::msgtext;
 
 constexpr long Teal = 0x808000;         // red 0, green 128, blue 128
 constexpr long WindowBackground = 0x80000005;
-constexpr int Yes = 6;
 // The failure of a control's own event that the close passes over.
 constexpr int PassedOverOnClose = 30015;
-constexpr int ObjectNotSet = 91;
 
 const char *const demodescriptions[DemoCount] = {
     "simple arithmetic",
@@ -94,8 +93,8 @@ void stephandler(const std::function<void()> &body)
     try {
         body();
     } catch (const runtime::vberror &error) {
-        if (error.number() == ObjectNotSet)
-            messages::msgbox(0, msgtext(1201), 16, info());
+        if (error.number() == runtime::err::ObjectNotSet)
+            messages::msgbox(0, msgtext(1201), ui::vbCritical, info());
     }
 }
 
@@ -334,7 +333,7 @@ void Feuille12::Form_Paint()
 
 void Feuille12::initform12()
 {
-    if (shell::forms.formstate[12][0] == QLatin1String("loaded"))
+    if (shell::formloaded(12))
         return;
     options::colorform(*this);
     defcolor = Text2.BackColor();
@@ -472,7 +471,7 @@ void Feuille12::Command2_Click()
         } catch (const runtime::vberror &error) {
             if (error.number() == PassedOverOnClose)
                 continue;
-            messages::msgbox(0, msgtext(591) + error.description(), 64, info());
+            messages::msgbox(0, msgtext(591) + error.description(), ui::vbInformation, info());
             return;
         }
     }
@@ -523,7 +522,7 @@ void Feuille12::Command9_Click()
         if (messages::testflag(1))
             return;
         if (QFileInfo(ds.datafile).size() == 0 && ds.updexisting == QLatin1String("o")) {
-            if (messages::msgbox(1, msgtext(423), 36, msgtext(37)) != Yes) {
+            if (messages::msgbox(1, msgtext(423), ui::vbYesNo + ui::vbQuestion, msgtext(37)) != ui::vbYes) {
                 dataset::closefile(0);
                 QFile::remove(ds.datafile);
                 continue;
@@ -549,7 +548,7 @@ void Feuille12::initnewset()
     ds.emptyset = QStringLiteral("o");
     dataset::generalrec &g = ds.generalbuf;
     g.ncurves = 0;
-    messages::msgbox(0, msgtext(424), 64, msgtext(11));
+    messages::msgbox(0, msgtext(424), ui::vbInformation, msgtext(11));
     g.nlines = 25;
     g.ncols = 80;
     g.yshift = g.xshift = QStringLiteral("t");
@@ -562,7 +561,7 @@ void Feuille12::initnewset()
             return;
         if (!answer.isEmpty())
             break;
-        if (messages::msgbox(1, msgtext(97), 36, msgtext(98)) != Yes) {
+        if (messages::msgbox(1, msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
             ++messages::ops.opcount;
             return;
         }
@@ -632,7 +631,7 @@ void Feuille12::askintranet()
         if (messages::testflag(3))
             return;
         if (answer.size() > IntranetWidth) {
-            if (messages::msgbox(1, msgtext(89) + QLatin1String(" ; ") + msgtext(97), 36, info()) == Yes)
+            if (messages::msgbox(1, msgtext(89) + QLatin1String(" ; ") + msgtext(97), ui::vbYesNo + ui::vbQuestion, info()) == ui::vbYes)
                 continue;
             answer.clear();
         }
@@ -728,7 +727,7 @@ void Feuille12::Command5_Click()
             return;
         }
         if (loadwsdl(failure, number)) {
-            if (messages::msgbox(1, msgtext(1208) + QLatin1String(". ") + msgtext(1207), 52, info()) == Yes)
+            if (messages::msgbox(1, msgtext(1208) + QLatin1String(". ") + msgtext(1207), ui::vbYesNo + ui::vbExclamation, info()) == ui::vbYes)
                 Text1(2).setText(ws.wsdlurl.trimmed());
             connected();
             return;
@@ -738,8 +737,8 @@ void Feuille12::Command5_Click()
         const QString why = failure.contains(QLatin1String("Parser failed at linenumber 1"))
                                 ? msgtext(1249) + nl() + failure
                                 : msgtext(1203) + nl() + failure + nl() + QString::number(number);
-        messages::msgbox(0, why, 16, info());
-        if (messages::msgbox(1, msgtext(1207), 20, info()) == Yes)
+        messages::msgbox(0, why, ui::vbCritical, info());
+        if (messages::msgbox(1, msgtext(1207), ui::vbYesNo + ui::vbCritical, info()) == ui::vbYes)
             Text1(2).setText(ws.wsdlurl.trimmed());
     } catch (const runtime::vberror &) {
         // A failure outside the load ends the handler without a message.
@@ -771,7 +770,7 @@ void Feuille12::command10_Click()
     Text2.setText(endpoint.trimmed().isEmpty() ? QString() : endpoint);
     if (!demoshown) {
         demoshown = true;
-        messages::msgbox(0, msgtext(1248), 64, info());
+        messages::msgbox(0, msgtext(1248), ui::vbInformation, info());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 #include "platform/secrets/secrets.h"
+#include "platform/ui/dialogs.h"
 #include "shell/state.h"
 #include "webservices/parmrecord.h"
 #include "webservices/soarecord.h"
@@ -102,11 +103,11 @@ bool savestep(const std::function<void()> &step)
     } catch (const runtime::vberror &error) {
         const QString &nl = shell::shell.nl;
         if (fileerror(error.number())) {
-            messages::msgbox(0, msgtext(1215) + dataset::choice.soapparmfile + nl + error.description(), 16,
+            messages::msgbox(0, msgtext(1215) + dataset::choice.soapparmfile + nl + error.description(), ui::vbCritical,
                              msgtext(98));
             return true;
         }
-        messages::msgbox(0, msgtext(530) + nl + error.description() + nl + messages::ops.errwheretext, 16,
+        messages::msgbox(0, msgtext(530) + nl + error.description() + nl + messages::ops.errwheretext, ui::vbCritical,
                          msgtext(98));
         return false;
     }
@@ -141,7 +142,7 @@ void saveparm(int mode)
     QString password;
     const QByteArray record = filled(mode, password);
     const int question = mode == 1 ? 1241 : mode == 3 ? 1245 : 1242;
-    if (messages::msgbox(1, msgtext(1240) + QLatin1Char(' ') + msgtext(question), 36, msgtext(102)) != 6)
+    if (messages::msgbox(1, msgtext(1240) + QLatin1Char(' ') + msgtext(question), ui::vbYesNo + ui::vbQuestion, msgtext(102)) != 6)
         return;
     QString &path = dataset::choice.soapparmfile;
     bool chosen = true;

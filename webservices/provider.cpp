@@ -13,6 +13,7 @@
 #include "messages/prompt.h"
 #include "platform/companion/settings.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "shell/state.h"
 #include "surfaces/state.h"
@@ -31,7 +32,6 @@ namespace {
 
 using messages::msgtext;
 
-constexpr int Yes = 6;
 constexpr int Retry = 4;
 constexpr int NoSuchElement = 340;
 constexpr int ToolkitFault = 5409;
@@ -59,17 +59,17 @@ bool handled(const runtime::vberror &error, Kind kind)
     if (ignored(number))
         return true;
     if (number == runtime::err::ObjectNotSet)
-        messages::msgbox(0, msgtext(1201), 16, info());
+        messages::msgbox(0, msgtext(1201), ui::vbCritical, info());
     else if (number == NoSuchElement)
         ;
     else if (number == ToolkitFault || (kind == Kind::Rate && number == Unspecified))
-        messages::msgbox(0, error.description(), 16, msgtext(98));
+        messages::msgbox(0, error.description(), ui::vbCritical, msgtext(98));
     else if (number == AccessFailed)
-        messages::msgbox(0, msgtext(1214), 16, info());
+        messages::msgbox(0, msgtext(1214), ui::vbCritical, info());
     else if (error.description().isEmpty())
-        messages::msgbox(0, msgtext(113), 32, msgtext(98));
+        messages::msgbox(0, msgtext(113), ui::vbQuestion, msgtext(98));
     else
-        messages::msgbox(0, msgtext(113) + nl() + error.description(), 32, msgtext(98));
+        messages::msgbox(0, msgtext(113) + nl() + error.description(), ui::vbQuestion, msgtext(98));
     return false;
 }
 
@@ -224,7 +224,7 @@ bool identity(int question, const QString &stored, bool masked, QString &value)
             value = typed;
             return true;
         }
-        if (messages::msgbox(1, msgtext(9), 36, msgtext(98)) != Yes)
+        if (messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes)
             return false;
     }
 }
@@ -256,7 +256,7 @@ Check answercheck()
     if (p <= 0)
         return Check::Good;
     const QString text = msgtext(1243) + nl() + msgtext(1244) + first.left(p - 1);
-    if (messages::msgbox(1, text, 36, msgtext(98)) == Yes)
+    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
         return Check::Again;
     messages::markcancelled();
     return Check::End;
@@ -271,7 +271,7 @@ bool summary(Run &run)
         run.answertext += nl() + line;
         column[std::size_t(i)] = line;
     }
-    return messages::msgbox(1, run.answertext + nl() + msgtext(1217), 36, info()) == Yes;
+    return messages::msgbox(1, run.answertext + nl() + msgtext(1217), ui::vbYesNo + ui::vbQuestion, info()) == ui::vbYes;
 }
 
 void nextcolumn(Run &run)
@@ -295,7 +295,7 @@ Check exchange(Run &run, const QString &operation, const QStringList &arguments)
 // The data file, then the curve settings offered again.
 void datafile(int settingsmode)
 {
-    if (messages::msgbox(1, msgtext(1246), 36, msgtext(1247)) != Yes)
+    if (messages::msgbox(1, msgtext(1246), ui::vbYesNo + ui::vbQuestion, msgtext(1247)) != ui::vbYes)
         return;
     links.progajout(QStringLiteral("crtime"));
     if (dataset::dates.datefmtchosen != pv.datefmtstored || pv.xyfieldschosen != pv.xyfieldsstored)
@@ -308,7 +308,7 @@ bool hostset()
         return true;
     const QString text = shell::french() ? QStringLiteral("L'adresse du fournisseur n'est pas réglée (réglage %1).")
                                          : QStringLiteral("The provider's web address is not set (setting %1).");
-    messages::msgbox(0, text.arg(ProviderHostKey), 16, info());
+    messages::msgbox(0, text.arg(ProviderHostKey), ui::vbCritical, info());
     return false;
 }
 
@@ -327,7 +327,7 @@ Ask symbolquestion(const QString &defaulttext, QString &symbol, bool mustgive)
         return Ask::End;
     if (!mustgive || !empty(symbol))
         return Ask::Got;
-    return messages::msgbox(1, msgtext(1317), 36, msgtext(98)) == Yes ? Ask::Again : Ask::End;
+    return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
 }
 
 // From the first request on: the client initialised, then
@@ -472,10 +472,10 @@ Ask pairquestion(Run &run, bool offerstored)
         if (messages::testflag(3))
             return Ask::End;
         if (empty(a))
-            return messages::msgbox(1, msgtext(1317), 36, msgtext(98)) == Yes ? Ask::Again : Ask::End;
+            return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
     }
     if (parsecur(a, pv.reqfrom, pv.reqto) == 0) {
-        if (messages::msgbox(1, msgtext(1314), 37, msgtext(97)) == Retry)
+        if (messages::msgbox(1, msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) == Retry)
             return pairquestion(run, false);
         messages::markcancelled();
         return Ask::End;
@@ -485,7 +485,7 @@ Ask pairquestion(Run &run, bool offerstored)
     const int message = codemessage();
     if (message == 0)
         return Ask::Got;
-    if (messages::msgbox(1, msgtext(message), 65, msgtext(98)) == 1)
+    if (messages::msgbox(1, msgtext(message), ui::vbOKCancel + ui::vbInformation, msgtext(98)) == 1)
         return pairquestion(run, false);
     messages::markcancelled();
     return Ask::End;
@@ -499,10 +499,10 @@ Ask furtherpair()
         if (messages::testflag(3))
             return Ask::End;
         if (empty(a))
-            return messages::msgbox(1, msgtext(1317), 36, msgtext(98)) == Yes ? Ask::Again : Ask::End;
+            return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
         if (parsecur(a, pv.reqfrom, pv.reqto) == 1)
             return Ask::Got;
-        if (messages::msgbox(1, msgtext(1314), 37, msgtext(97)) != Retry) {
+        if (messages::msgbox(1, msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) != Retry) {
             messages::markcancelled();
             return Ask::End;
         }

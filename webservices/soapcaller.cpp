@@ -16,6 +16,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/secrets/secrets.h"
 #include "platform/soap/http.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -32,7 +33,6 @@ namespace {
 
 using messages::msgtext;
 
-constexpr int ObjectNotSet = 91;
 constexpr int NoSuchElement = 340;
 constexpr int ParmRecordLength = 152;
 
@@ -42,7 +42,7 @@ QString &soafile() { return dataset::choice.soapcallfile; }
 
 void unexpected(const runtime::vberror &error)
 {
-    messages::msgbox(0, msgtext(530) + nl() + error.description() + nl() + messages::ops.errwheretext, 16, msgtext(98));
+    messages::msgbox(0, msgtext(530) + nl() + error.description() + nl() + messages::ops.errwheretext, ui::vbCritical, msgtext(98));
 }
 
 // The first handler of the command: 340 goes on, 91 and any other error
@@ -55,8 +55,8 @@ bool firsthandler(const std::function<void()> &step)
     } catch (const runtime::vberror &error) {
         if (error.number() == NoSuchElement)
             return true;
-        if (error.number() == ObjectNotSet)
-            messages::msgbox(0, msgtext(1201), 16, QStringLiteral("information"));
+        if (error.number() == runtime::err::ObjectNotSet)
+            messages::msgbox(0, msgtext(1201), ui::vbCritical, QStringLiteral("information"));
         else
             unexpected(error);
         return false;
@@ -74,7 +74,7 @@ bool secondhandler(const std::function<void()> &step)
     } catch (const runtime::vberror &error) {
         for (int number : fileerrors) {
             if (error.number() == number) {
-                messages::msgbox(0, QStringLiteral("The parameter file could not be written: ") + error.description(), 16,
+                messages::msgbox(0, QStringLiteral("The parameter file could not be written: ") + error.description(), ui::vbCritical,
                                  msgtext(98));
                 return true;
             }
@@ -129,14 +129,14 @@ Go parameterfile()
         loadsoafile(0);
         return Go::On;
     }
-    messages::msgbox(0, msgtext(1202), 32, QStringLiteral("information"));
+    messages::msgbox(0, msgtext(1202), ui::vbQuestion, QStringLiteral("information"));
     feuille12().Text2.setBackColor(Orange);
     return Go::On;
 }
 
 void saveoffer()
 {
-    if (messages::msgbox(1, msgtext(1227), 36, msgtext(1228)) != 6)
+    if (messages::msgbox(1, msgtext(1227), ui::vbYesNo + ui::vbQuestion, msgtext(1228)) != 6)
         return;
     int number = 0;
     if (!secondhandler([&] { number = soafile().isEmpty() ? opensoapfile(0) : files::FreeFile(); }))

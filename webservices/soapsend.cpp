@@ -28,8 +28,6 @@ using messages::msgtext;
 constexpr int BadAnswer = 5050;
 constexpr int ServiceFailed = 5054;
 constexpr int SubscriptOutOfRange = 9;
-constexpr int ObjectNotSet = 91;
-constexpr int Yes = 6;
 constexpr int LastResultItem = 20;
 
 QString info() { return QStringLiteral("information"); }
@@ -50,7 +48,7 @@ void namespacecheck()
         if (ws.soapnamespace.isEmpty())
             ws.soapnamespace = ns;
         else if (ns != ws.soapnamespace)
-            messages::msgbox(0, msgtext(1209), 64, info());
+            messages::msgbox(0, msgtext(1209), ui::vbInformation, info());
     }
 }
 
@@ -97,9 +95,9 @@ void exchange()
 void asknext()
 {
     const QString question = msgtext(1229) + QChar(177) + QString::number(ws.ncall + 1) + QChar(178) + msgtext(1230);
-    const int answer = messages::msgbox(1, question, 36, QStringLiteral("Web service"));
+    const int answer = messages::msgbox(1, question, ui::vbYesNo + ui::vbQuestion, QStringLiteral("Web service"));
     ++ws.ncall;
-    if (answer == Yes)
+    if (answer == ui::vbYes)
         return;
     Feuille12 &form = feuille12();
     form.Commandusr(4).setEnabled(false);
@@ -142,13 +140,13 @@ void showresult(int callnumber)
         first = 0;
     }
     if (!ws.answer)
-        runtime::raise(ObjectNotSet);
+        runtime::raise(runtime::err::ObjectNotSet);
     soap::SoapReader &reader = *ws.answer;
     if (!reader.fault().isNull())
         ui::MsgBox(reader.faultstring().text(), ui::vbExclamation);
     const soap::DomNode result = reader.rpcResult();
     if (result.isNull())
-        runtime::raise(ObjectNotSet);
+        runtime::raise(runtime::err::ObjectNotSet);
     const soap::DomNodeList children = result.childNodes();
     const int n = children.length();
     auto &column = editing::ad.soapresults.at(std::size_t(callnumber));
@@ -194,7 +192,7 @@ void showresult(int callnumber)
     }
     shell::setcliptext(fulltext);
     form.Text3.setText(fulltext);
-    messages::msgbox(0, msgtext(1250), 64, info());
+    messages::msgbox(0, msgtext(1250), ui::vbInformation, info());
     if (n >= 2 && !found && !failed)
         form.Label21.setCaption(msgtext(1216));
     if (failed)
@@ -204,7 +202,7 @@ void showresult(int callnumber)
 void accessfailed(const runtime::vberror &error)
 {
     const QString why = error.description();
-    messages::msgbox(0, why.isEmpty() ? msgtext(1214) : msgtext(1214) + nl() + why, 16, info());
+    messages::msgbox(0, why.isEmpty() ? msgtext(1214) : msgtext(1214) + nl() + why, ui::vbCritical, info());
 }
 
 } // namespace
@@ -231,7 +229,7 @@ void soapsend()
             }
             const QString text = error.description() + QLatin1Char(' ') + messages::ops.errwheretext + QLatin1String(". ")
                                  + msgtext(698);
-            if (messages::msgbox(1, text, 20, msgtext(98)) != Yes) {
+            if (messages::msgbox(1, text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != ui::vbYes) {
                 messages::markcancelled();
                 return;
             }
@@ -248,10 +246,10 @@ void soapshowresult(int callnumber)
         case SubscriptOutOfRange:
             messages::msgbox(1, msgtext(1501) + QLatin1Char(' ') + QString::number(error.number()) + QLatin1Char('.')
                                     + msgtext(101),
-                             20, info());
+                             ui::vbYesNo + ui::vbCritical, info());
             break;
-        case ObjectNotSet:
-            messages::msgbox(0, msgtext(1201), 16, info());
+        case runtime::err::ObjectNotSet:
+            messages::msgbox(0, msgtext(1201), ui::vbCritical, info());
             break;
         case BadAnswer:
             accessfailed(error);

@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
 #include "platform/soap/wsdl.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/frame.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -22,16 +23,14 @@ namespace {
 
 using messages::msgtext;
 
-constexpr int ObjectNotSet = 91;
 constexpr int Overflow = 6;
-constexpr int Yes = 6;
 constexpr int LastRow = 11;
 
 QString info() { return QStringLiteral("information"); }
 
 [[noreturn]] void notset()
 {
-    runtime::raise(ObjectNotSet);
+    runtime::raise(runtime::err::ObjectNotSet);
 }
 
 bool namedlikeresult(const QString &name)
@@ -118,11 +117,11 @@ void selecthandler(std::int16_t &selected, const std::function<void()> &body)
         body();
         soapbuttons();
     } catch (const runtime::vberror &error) {
-        if (error.number() == ObjectNotSet) {
-            messages::msgbox(0, msgtext(1201), 16, info());
+        if (error.number() == runtime::err::ObjectNotSet) {
+            messages::msgbox(0, msgtext(1201), ui::vbCritical, info());
             selected = 0;
         } else {
-            messages::msgbox(0, msgtext(113), 32, msgtext(98));
+            messages::msgbox(0, msgtext(113), ui::vbQuestion, msgtext(98));
         }
     }
 }
@@ -185,7 +184,7 @@ void newwsdlreader()
     } catch (const std::exception &error) {
         messages::msgbox(0, QString::fromLocal8Bit(error.what()) + messages::ops.errwheretext + QLatin1String(". ")
                                 + msgtext(1251),
-                         16, msgtext(98));
+                         ui::vbCritical, msgtext(98));
         ++messages::ops.opcount;
         messages::markcancelled();
         messages::abortop();
@@ -234,8 +233,8 @@ void listports()
         }
         selectport(0);
     } catch (const runtime::vberror &error) {
-        if (error.number() == ObjectNotSet)
-            messages::msgbox(0, msgtext(1201), 16, info());
+        if (error.number() == runtime::err::ObjectNotSet)
+            messages::msgbox(0, msgtext(1201), ui::vbCritical, info());
     }
 }
 
@@ -389,7 +388,7 @@ void showparts(int)
         form.List4.AddItem(name + QLatin1String(", ") + ws.parttable[r][2]);
     }
     form.Text1(6).setText(text);
-    messages::msgbox(0, msgtext(1205), 64, info());
+    messages::msgbox(0, msgtext(1205), ui::vbInformation, info());
 }
 
 void loadparts()
@@ -399,8 +398,8 @@ void loadparts()
         readparts();
         soapbuttons();
     } catch (const runtime::vberror &error) {
-        if (error.number() == ObjectNotSet)
-            messages::msgbox(0, msgtext(1201), 16, info());
+        if (error.number() == runtime::err::ObjectNotSet)
+            messages::msgbox(0, msgtext(1201), ui::vbCritical, info());
     }
 }
 
@@ -455,7 +454,7 @@ bool parseentry(int r, const QString &entry)
         ws.paramtable[r][2] = value;
         const bool separators = value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('.'));
         if (!numeric && separators && digitcount(value) >= value.size() - 2
-            && messages::msgbox(1, msgtext(1232), 68, info()) != Yes) {
+            && messages::msgbox(1, msgtext(1232), ui::vbYesNo + ui::vbInformation, info()) != ui::vbYes) {
             ws.parseerr = -1;
             return false;
         }
@@ -481,7 +480,7 @@ void parseparams()
     ws.parseerr = 0;
     const QString text = feuille12().Text1(6).Text();
     if (!text.contains(QLatin1Char(';'))) {
-        messages::msgbox(0, msgtext(1239) + QLatin1String("';'"), 48, info());
+        messages::msgbox(0, msgtext(1239) + QLatin1String("';'"), ui::vbExclamation, info());
         ws.parseerr = -1;
         return;
     }

@@ -7,6 +7,7 @@
 #include "options/dialog/links.h"
 #include "options/layout.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -52,7 +53,7 @@ bool plainnumeric(const QString &text)
 
 void refuse(const QString &what)
 {
-    messages::msgbox(0, messages::msgtext(407) + what, 48, QStringLiteral("message"));
+    messages::msgbox(0, messages::msgtext(407) + what, ui::vbExclamation, QStringLiteral("message"));
 }
 
 void settuning(float value)
@@ -96,7 +97,7 @@ void Feuille7::ListeModifiable1_Click()
             // A number that the list does not hold is stored nowhere.
             return;
         }
-        messages::msgbox(0, messages::msgtext(1099), 48, QStringLiteral("message"));
+        messages::msgbox(0, messages::msgtext(1099), ui::vbExclamation, QStringLiteral("message"));
         reshow();
         // A refused text left as it was would ask again for ever.
         if (ListeModifiable1.Text() == text || messages::testflag(2) != 0)
@@ -211,7 +212,7 @@ void Feuille7::ListeModifiable5_Change()
         return;
     filtertext = withoutmark(filtertext);
     if (outofrange(filtertext))
-        messages::msgbox(0, messages::msgtext(236), 64, QStringLiteral("information"));
+        messages::msgbox(0, messages::msgtext(236), ui::vbInformation, QStringLiteral("information"));
     ListeModifiable5_Click();
 }
 
@@ -355,7 +356,7 @@ void Feuille7::perftext_Change()
 {
     QString text = perftext.Text();
     if (shell::checknum(text, 0, 100) != u"ok") {
-        messages::msgbox(0, messages::msgtext(18), 32, messages::msgtext(11));
+        messages::msgbox(0, messages::msgtext(18), ui::vbQuestion, messages::msgtext(11));
         return;
     }
     const std::int16_t level = runtime::CInt(text);
@@ -386,7 +387,7 @@ void nameintersp(const Feuille7 &form)
     for (int i = 0; i < figures.size(); ++i) {
         QString figure = figures[i];
         if (shell::checknum(figure, 0, 1000) != u"ok") {
-            messages::msgbox(0, messages::msgtext(18), 32, messages::msgtext(11));
+            messages::msgbox(0, messages::msgtext(18), ui::vbQuestion, messages::msgtext(11));
             continue;
         }
         *targets[i] = runtime::CInt(figure);

@@ -10,6 +10,7 @@
 #include "options/dialog/links.h"
 #include "options/layout.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 
 #include "messages/errors.h"
 #include "messages/msgbox.h"
@@ -91,7 +92,7 @@ void Feuille7::Commande1_Click()
 {
     const QString m = mode();
     if (m == u"presolution") {
-        guarded([] { messages::msgbox(0, messages::msgtext(406), 64, messages::msgtext(37)); });
+        guarded([] { messages::msgbox(0, messages::msgtext(406), ui::vbInformation, messages::msgtext(37)); });
         ++messages::ops.opcount;
         Hide();
         return;
@@ -150,7 +151,7 @@ bool Feuille7::densityok(ui::ComboBox &box, const QString &what)
 {
     if (numerictext(box.Text()))
         return true;
-    messages::msgbox(0, messages::msgtext(407) + what, 48, QStringLiteral("message"));
+    messages::msgbox(0, messages::msgtext(407) + what, ui::vbExclamation, QStringLiteral("message"));
     reshow();
     return false;
 }

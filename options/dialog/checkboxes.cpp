@@ -6,6 +6,7 @@
 #include "options/dialog/flags.h"
 #include "options/dialog/links.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -98,7 +99,7 @@ void Feuille7::check5_Click()
         if (companion::validprint() != 0)
             pf.printopt = QStringLiteral("o");
         else
-            messages::msgbox(0, messages::msgtext(956), 48, messages::msgtext(11));
+            messages::msgbox(0, messages::msgtext(956), ui::vbExclamation, messages::msgtext(11));
     } else {
         pf.printopt = QStringLiteral("n");
     }
@@ -310,7 +311,7 @@ void Feuille7::cumulanswer()
             return;
         }
         const QString text = messages::msgtext(118) + QStringLiteral(". ") + messages::msgtext(196);
-        if (messages::msgbox(1, text, 36, messages::msgtext(98)) != 6) {
+        if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != 6) {
             coche17.setValue(ui::vbUnchecked);
             return;
         }

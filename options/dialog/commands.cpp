@@ -7,6 +7,7 @@
 #include "options/dialog/state.h"
 #include "options/layout.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 
 #include "messages/errors.h"
 #include "messages/msgbox.h"
@@ -58,7 +59,7 @@ void showresolution()
                                     "manuels peuvent avoir des effets inattendus. La sélection en cours vous informe "
                                     "de la résolution du système que vous pouvez modifier dans les menus de "
                                     "configuration de Windows. "),
-                     64, messages::msgtext(37));
+                     ui::vbInformation, messages::msgtext(37));
     surfaces::drz_load(OptionsForm, 0);
     Feuille7 &f = optionsdialog();
     for (ui::ComboBox *box : {&f.ListeModifiable4, &f.ListeModifiable3}) {
@@ -73,7 +74,7 @@ void showresolution()
     // Only the resolution frame: its buttons stay disabled and just show the
     // resolution in use.
     f.Cadre1.setEnabled(true);
-    f.Texte1.setText(shell::shell.langletter == u"F"
+    f.Texte1.setText(shell::french()
                          ? QStringLiteral("choisissez l'option appropriée à la valeur de la résolution de "
                                           "l'affichage paramétrée dans Windows")
                          : QStringLiteral("choose the option suited to the displaying resolution as settled in "

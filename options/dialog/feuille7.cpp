@@ -9,6 +9,7 @@
 #include "options/dialog/links.h"
 #include "options/layout.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -341,7 +342,7 @@ void Feuille7::initoptions()
 {
     PlotOptions &po = plotopts;
     cv.cumulcurves.redim(0, dataset::ds.ncurves);
-    if (shell::forms.formstate[7][0] == u"loaded")
+    if (shell::formloaded(7))
         return;
     // The layout scales the controls, not their texts: the font follows the
     // screen width so that the captions still fit on a small screen.
@@ -422,7 +423,7 @@ bool Feuille7::initpreglage()
     const QString text = messages::msgtext(416) + dataset::ds.tuningpath + messages::msgtext(417)
                          + QString::number(shell::shell.scrwidth) + messages::msgtext(418)
                          + runtime::CStr(messages::resfont.plotfontsize) + messages::msgtext(419);
-    if (messages::msgbox(1, text, 33, QStringLiteral("confirmation")) == 2) {
+    if (messages::msgbox(1, text, ui::vbOKCancel + ui::vbQuestion, QStringLiteral("confirmation")) == 2) {
         messages::markcancelled();
         ++messages::ops.opcount;
         return false;
@@ -503,9 +504,9 @@ void Feuille7::resolutionwarnings()
 {
     const int w = shell::shell.scrwidth, h = shell::shell.scrheight;
     if (w < 1024 && w != 800 && w != 640)
-        messages::msgbox(0, messages::msgtext(420), 64, messages::msgtext(37));
+        messages::msgbox(0, messages::msgtext(420), ui::vbInformation, messages::msgtext(37));
     if (h < 768 && h != 600 && h != 480)
-        messages::msgbox(0, messages::msgtext(421), 64, messages::msgtext(37));
+        messages::msgbox(0, messages::msgtext(421), ui::vbInformation, messages::msgtext(37));
 }
 
 // The text font size of the plot from the main plot picture's font size and

@@ -6,6 +6,7 @@
 #include "options/dialog/flags.h"
 #include "options/dialog/links.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
@@ -260,7 +261,7 @@ void Feuille7::advise931()
 {
     if (plotopts.advisedonce == u"o" || !barsacrosszero())
         return;
-    messages::msgbox(0, messages::msgtext(931), 64, QStringLiteral("information"));
+    messages::msgbox(0, messages::msgtext(931), ui::vbInformation, QStringLiteral("information"));
     plotopts.advisedonce = QStringLiteral("o");
 }
 
@@ -309,7 +310,7 @@ void Feuille7::Liste1_Click()
     const QString entry = Liste1.Text();
     po.fillpattern = entry;
     if ((entry == u"hachures longitudinales" || entry == u"longitudinal lines") && pf.sc.thickness < 6) {
-        messages::msgbox(0, messages::msgtext(422), 64, messages::msgtext(37));
+        messages::msgbox(0, messages::msgtext(422), ui::vbInformation, messages::msgtext(37));
         reshow();
     }
     if (!isO(po.surfaceopt) && !isO(po.polarplot))

@@ -11,6 +11,7 @@
 #include "options/dialog/state.h"
 #include "options/layout.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr int TuningFile = 5;
 constexpr int DataFile = 1;
-constexpr int Yes = 6;
 
 PlotOptions &po()
 {
@@ -71,7 +71,7 @@ bool printeraxisticked()
 
 bool yes(int message, int style, const QString &title)
 {
-    return messages::msgbox(1, messages::msgtext(message), std::int16_t(style), title) == Yes;
+    return messages::msgbox(1, messages::msgtext(message), std::int16_t(style), title) == ui::vbYes;
 }
 
 // Message 97: true when the user wants to enter the value again; false
@@ -211,7 +211,7 @@ Feuille7::Next Feuille7::choosedatafile()
                 dataset::closefile(DataFile);
         }
         if (empty) {
-            if (messages::msgbox(1, messages::msgtext(17), 33, messages::msgtext(98)) == 1)
+            if (messages::msgbox(1, messages::msgtext(17), ui::vbOKCancel + ui::vbQuestion, messages::msgtext(98)) == 1)
                 continue;
             ++messages::ops.opcount;
             messages::abortop();

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -88,5 +89,38 @@ private:
     QByteArray data_;
     qsizetype pos_;
 };
+
+// The codec of a record type Rec with its length Rec::length and its own
+// write(ByteWriter &, const Rec &) and read(ByteReader &, Rec &), found
+// beside the record.
+
+// The record's bytes, exactly Rec::length of them.
+template <typename Rec>
+QByteArray encode(const Rec &rec)
+{
+    QByteArray bytes;
+    bytes.reserve(Rec::length);
+    ByteWriter out(bytes);
+    write(out, rec);
+    return bytes;
+}
+
+// The record held by the first Rec::length bytes; fewer bytes is error 9.
+template <typename Rec>
+Rec decode(const QByteArray &bytes)
+{
+    ByteReader in(bytes);
+    Rec rec;
+    read(in, rec);
+    return rec;
+}
+
+// The same from a view of a larger buffer (a whole file): only the record's
+// own bytes are copied for the reader to keep.
+template <typename Rec>
+Rec decode(QByteArrayView bytes)
+{
+    return decode<Rec>(bytes.first(std::min<qsizetype>(Rec::length, bytes.size())).toByteArray());
+}
 
 } // namespace files

@@ -24,6 +24,10 @@ double CDbl(const QString &text);
 bool plainDecimal(QStringView text, double &value);
 bool plainDecimal(std::string_view text, double &value);
 
+// The largest Single the system's range checks accept, as the platform
+// writes it (3.402823E+38): a hair below the type's own maximum.
+inline constexpr float SingleMax = 3.402823e38f;
+
 // Single precision; a value beyond the Single range is error 6.
 float CSng(double value);
 float CSng(const QString &text);

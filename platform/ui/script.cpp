@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include <signal.h>
@@ -745,6 +746,267 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton w
     QCoreApplication::sendEvent(widget, &event);
 }
 
+
+// --- the verbs ------------------------------------------------------------------
+// Each verb of a form line is one function over what the line acts on; a
+// failure is reported through fail with the line's number.
+
+struct Call {
+    const QString &verb;
+    const QString &rest;
+    Form *form;
+    Target target;
+    QString where;  // the form and control as the messages name them
+    std::function<void(const QString &)> fail;
+    // A press remembers its button, so that the moves of a drag hold it.
+    bool &mouseDown;
+    Qt::MouseButton &mouseButton;
+};
+
+void slideVerb(Call &call)
+{
+    QList<int> n;
+    gridNumbers(call.rest, n);
+    auto *slider = dynamic_cast<ScrollControl *>(call.target.control);
+    if (!slider || !slider->Enabled() || !slider->Visible()) {
+        call.fail(QStringLiteral("%1 is no enabled slider").arg(call.where));
+        return;
+    }
+    const int value = n[0];
+    deliver(call.form, [slider, value] {
+        try {
+            slider->setValue(value);
+        } catch (const runtime::vberror &) {
+            // A refused value leaves the slider as it was, as a person's drag would.
+        }
+    });
+}
+
+// select and dblclick: the cells named must be on the grid.
+void gridVerb(Call &call)
+{
+    QList<int> n;
+    gridNumbers(call.rest, n);
+    auto *grid = dynamic_cast<FlexGrid *>(call.target.control);
+    if (!grid) {
+        call.fail(QStringLiteral("%1 is no grid").arg(call.where));
+        return;
+    }
+    const int rows = grid->Rows(), cols = grid->Cols();
+    for (int i = 0; i < n.size(); ++i) {
+        if (n[i] < 0 || n[i] >= (i % 2 == 0 ? rows : cols)) {
+            call.fail(QStringLiteral("%1 has no cell %2").arg(call.where, call.rest));
+            return;
+        }
+    }
+    if (call.verb == QLatin1String("dblclick")) {
+        deliver(call.form, [grid, n] { grid->doubleClickCell(n[0], n[1]); });
+        return;
+    }
+    grid->setRow(n[0]);
+    grid->setCol(n[1]);
+    if (n.size() == 4) {
+        grid->setRowSel(n[2]);
+        grid->setColSel(n[3]);
+    }
+}
+
+void clickVerb(Call &call)
+{
+    if (Toolbar *bar = call.target.toolbar) {
+        if (call.target.button > bar->ButtonCount()) {
+            call.fail(QStringLiteral("no button %1 on %2").arg(call.target.button).arg(call.where));
+            return;
+        }
+        const int button = call.target.button;
+        deliver(call.form, [bar, button] { bar->clickButton(bar->Buttons(button)); });
+        return;
+    }
+    if (!call.target.control->Enabled() || !call.target.control->Visible()) {
+        call.fail(QStringLiteral("%1 is disabled or hidden").arg(call.where));
+        return;
+    }
+    Control *control = call.target.control;
+    deliver(call.form, [control] { control->click(); });
+}
+
+void typeVerb(Call &call)
+{
+    Control *control = call.target.control;
+    const QString text = call.rest;
+    if (!dynamic_cast<TextBox *>(control) && !dynamic_cast<ComboBox *>(control)
+        && !dynamic_cast<RichTextBox *>(control)) {
+        call.fail(QStringLiteral("%1 takes no text").arg(call.where));
+        return;
+    }
+    deliver(call.form, [control, text] {
+        if (control->widget())
+            control->widget()->setFocus(Qt::OtherFocusReason);
+        if (auto *box = dynamic_cast<TextBox *>(control))
+            box->setText(text);
+        else if (auto *combo = dynamic_cast<ComboBox *>(control))
+            combo->setText(text);
+        else if (auto *rich = dynamic_cast<RichTextBox *>(control))
+            rich->setText(text);
+    });
+}
+
+void keyVerb(Call &call)
+{
+    const KeyStroke stroke = *keyStrokeOf(call.rest);
+    Form *form = call.form;
+    deliver(form, [form, stroke] {
+        QWidget *receiver = form->focusWidget() ? form->focusWidget() : form;
+        QKeyEvent press(QEvent::KeyPress, stroke.key, Qt::NoModifier, stroke.text);
+        QCoreApplication::sendEvent(receiver, &press);
+        QKeyEvent release(QEvent::KeyRelease, stroke.key, Qt::NoModifier, stroke.text);
+        QCoreApplication::sendEvent(receiver, &release);
+    });
+}
+
+// The item as written, else the first that differs only in case.
+void chooseVerb(Call &call)
+{
+    auto *list = dynamic_cast<ListControl *>(call.target.control);
+    if (!list) {
+        call.fail(QStringLiteral("%1 is no list").arg(call.where));
+        return;
+    }
+    const QString item = call.rest;
+    int index = -1;
+    for (int i = 0; i < list->ListCount() && index < 0; ++i) {
+        if (list->List(i) == item)
+            index = i;
+    }
+    for (int i = 0; i < list->ListCount() && index < 0; ++i) {
+        if (list->List(i).compare(item, Qt::CaseInsensitive) == 0)
+            index = i;
+    }
+    if (index < 0) {
+        call.fail(QStringLiteral("%1 has no item '%2'").arg(call.where, item));
+        return;
+    }
+    deliver(call.form, [list, index] { list->setListIndex(index); });
+}
+
+void mouseVerb(Call &call)
+{
+    const QStringList parts = call.rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QWidget *widget = call.form->clientArea();
+    QPointF offset;
+    if (Control *control = call.target.control) {
+        const Kind kind = control->kind();
+        if (kind != Kind::PictureBox && kind != Kind::CommandButton) {
+            call.fail(QStringLiteral("%1 is no picture box or command button").arg(call.where));
+            return;
+        }
+        widget = control->widget();
+        if (kind == Kind::PictureBox)
+            offset = QPointF(static_cast<QFrame *>(widget)->contentsRect().topLeft());
+    }
+    const QPointF at = offset + QPointF(parts[1].toDouble() / Screen::TwipsPerPixelX(),
+                                        parts[2].toDouble() / Screen::TwipsPerPixelY());
+    const QEvent::Type type = parts[0] == QLatin1String("down") ? QEvent::MouseButtonPress
+                              : parts[0] == QLatin1String("up") ? QEvent::MouseButtonRelease
+                                                                : QEvent::MouseMove;
+    if (type == QEvent::MouseButtonPress) {
+        call.mouseDown = true;
+        call.mouseButton = parts.size() == 4 && parts[3] == QLatin1String("right") ? Qt::RightButton
+                                                                                    : Qt::LeftButton;
+    }
+    Qt::MouseButton which = call.mouseButton;
+    if (parts.size() == 4)
+        which = parts[3] == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton;
+    const bool held = call.mouseDown && type != QEvent::MouseButtonRelease;
+    if (type == QEvent::MouseButtonRelease) {
+        call.mouseDown = false;
+        call.mouseButton = Qt::LeftButton;
+    }
+    QPointer<QWidget> guard(widget);
+    deliver(call.form, [guard, type, at, which, held] {
+        if (guard)
+            sendMouse(guard, type, at, which, held);
+    });
+}
+
+// The surface a snap or text line reads: the form, or the picture box it
+// names; nullptr (and the failure said) for another control.
+gdi::Surface *surfaceOf(Call &call)
+{
+    if (!call.target.control)
+        return call.form;
+    auto *surface = dynamic_cast<PictureBox *>(call.target.control);
+    if (!surface)
+        call.fail(QStringLiteral("%1 is no picture box").arg(call.where));
+    return surface;
+}
+
+void snapVerb(Call &call)
+{
+    gdi::Surface *surface = surfaceOf(call);
+    if (!surface)
+        return;
+    const QString file = call.rest.trimmed();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const bool saved = call.target.control ? surface->image().save(file, "PNG") : call.form->grab().save(file, "PNG");
+    if (!saved)
+        call.fail(QStringLiteral("cannot write %1").arg(file));
+}
+
+// text on a grid saves its rows, on a text box or a rich text box what it
+// holds, as a person would copy it out; on a form or a picture, the texts
+// printed on it, and textat their places.
+void textVerb(Call &call)
+{
+    const QString file = call.rest.trimmed();
+    const bool copied = call.verb == QLatin1String("text");
+    bool written = true;
+    if (auto *grid = dynamic_cast<FlexGrid *>(call.target.control); copied && grid)
+        written = writeGridText(grid, file);
+    else if (auto *box = dynamic_cast<TextBox *>(call.target.control); copied && box)
+        written = writeText(file, box->Text());
+    else if (auto *rich = dynamic_cast<RichTextBox *>(call.target.control); copied && rich)
+        written = writeText(file, rich->Text());
+    else {
+        gdi::Surface *surface = surfaceOf(call);
+        if (!surface)
+            return;
+        QString lines;
+        // The places come in the surface's scale: a first line gives it with
+        // the picture's size in pixels, so that a reader can find them on
+        // the picture.
+        if (call.verb == QLatin1String("textat"))
+            lines = QStringLiteral("# scale %1 %2 %3 %4 pixels %5 %6\n")
+                        .arg(surface->ScaleLeft())
+                        .arg(surface->ScaleTop())
+                        .arg(surface->ScaleWidth())
+                        .arg(surface->ScaleHeight())
+                        .arg(surface->image().width())
+                        .arg(surface->image().height());
+        const QStringList printed = copied ? surface->printedTexts() : surface->printedPlaces();
+        for (const QString &line : printed)
+            lines += line + QLatin1Char('\n');
+        written = writeText(file, lines);
+    }
+    if (!written)
+        call.fail(QStringLiteral("cannot write %1").arg(file));
+}
+
+void waitVerb(Call &) {}
+
+const std::map<QString, void (*)(Call &)> &formVerbTable()
+{
+    static const std::map<QString, void (*)(Call &)> table{
+        {QStringLiteral("wait"), waitVerb},       {QStringLiteral("slide"), slideVerb},
+        {QStringLiteral("select"), gridVerb},     {QStringLiteral("dblclick"), gridVerb},
+        {QStringLiteral("click"), clickVerb},     {QStringLiteral("type"), typeVerb},
+        {QStringLiteral("key"), keyVerb},         {QStringLiteral("choose"), chooseVerb},
+        {QStringLiteral("mouse"), mouseVerb},     {QStringLiteral("snap"), snapVerb},
+        {QStringLiteral("text"), textVerb},       {QStringLiteral("textat"), textVerb},
+    };
+    return table;
+}
+
 } // namespace
 
 void Script::execute(const Action &action)
@@ -758,237 +1020,25 @@ void Script::execute(const Action &action)
         return;
     }
     // --- end of the clipboard line ---------------------------------------------------
-    Form *form = findForm(action.form, action.formIndex);
-    const QString where = describe(action.form, action.formIndex, action.control, action.controlIndex);
-    Target target;
+    const auto verb = formVerbTable().find(action.verb);
+    if (verb == formVerbTable().end())
+        return;
+    Call call{action.verb,
+              action.rest,
+              findForm(action.form, action.formIndex),
+              {},
+              describe(action.form, action.formIndex, action.control, action.controlIndex),
+              [this, line = action.line](const QString &message) { fail(line, message); },
+              mouseDown_,
+              mouseButton_};
     if (!action.control.isEmpty()) {
-        target = findTarget(form, action.control, action.controlIndex);
-        if (!target.control && !target.toolbar) {
-            fail(action.line, QStringLiteral("no control %1").arg(where));
+        call.target = findTarget(call.form, action.control, action.controlIndex);
+        if (!call.target.control && !call.target.toolbar) {
+            fail(action.line, QStringLiteral("no control %1").arg(call.where));
             return;
         }
     }
-    const QString &verb = action.verb;
-
-    if (verb == QLatin1String("wait"))
-        return;
-
-    // --- the grid and slider lines ---------------------------------------------
-    if (gridVerbs.contains(verb)) {
-        QList<int> n;
-        gridNumbers(action.rest, n);
-        if (verb == QLatin1String("slide")) {
-            auto *slider = dynamic_cast<ScrollControl *>(target.control);
-            if (!slider || !slider->Enabled() || !slider->Visible()) {
-                fail(action.line, QStringLiteral("%1 is no enabled slider").arg(where));
-                return;
-            }
-            const int value = n[0];
-            deliver(form, [slider, value] {
-                try {
-                    slider->setValue(value);
-                } catch (const runtime::vberror &) {
-                }
-            });
-            return;
-        }
-        auto *grid = dynamic_cast<FlexGrid *>(target.control);
-        if (!grid) {
-            fail(action.line, QStringLiteral("%1 is no grid").arg(where));
-            return;
-        }
-        const int rows = grid->Rows(), cols = grid->Cols();
-        for (int i = 0; i < n.size(); ++i) {
-            if (n[i] < 0 || n[i] >= (i % 2 == 0 ? rows : cols)) {
-                fail(action.line, QStringLiteral("%1 has no cell %2").arg(where, action.rest));
-                return;
-            }
-        }
-        if (verb == QLatin1String("dblclick")) {
-            deliver(form, [grid, n] { grid->doubleClickCell(n[0], n[1]); });
-            return;
-        }
-        grid->setRow(n[0]);
-        grid->setCol(n[1]);
-        if (n.size() == 4) {
-            grid->setRowSel(n[2]);
-            grid->setColSel(n[3]);
-        }
-        return;
-    }
-    if (verb == QLatin1String("text")) {
-        if (auto *grid = dynamic_cast<FlexGrid *>(target.control)) {
-            if (!writeGridText(grid, action.rest.trimmed()))
-                fail(action.line, QStringLiteral("cannot write %1").arg(action.rest.trimmed()));
-            return;
-        }
-        // A text box saves what it holds, as a person would copy it out.
-        if (auto *box = dynamic_cast<TextBox *>(target.control)) {
-            if (!writeText(action.rest.trimmed(), box->Text()))
-                fail(action.line, QStringLiteral("cannot write %1").arg(action.rest.trimmed()));
-            return;
-        }
-        if (auto *box = dynamic_cast<RichTextBox *>(target.control)) {
-            if (!writeText(action.rest.trimmed(), box->Text()))
-                fail(action.line, QStringLiteral("cannot write %1").arg(action.rest.trimmed()));
-            return;
-        }
-    }
-    // --- end of the grid and slider lines -------------------------------------------
-
-    if (verb == QLatin1String("click")) {
-        if (target.toolbar) {
-            Toolbar *bar = target.toolbar;
-            if (target.button > bar->ButtonCount()) {
-                fail(action.line, QStringLiteral("no button %1 on %2").arg(target.button).arg(where));
-                return;
-            }
-            const int button = target.button;
-            deliver(form, [bar, button] { bar->clickButton(bar->Buttons(button)); });
-            return;
-        }
-        if (!target.control->Enabled() || !target.control->Visible()) {
-            fail(action.line, QStringLiteral("%1 is disabled or hidden").arg(where));
-            return;
-        }
-        Control *control = target.control;
-        deliver(form, [control] { control->click(); });
-        return;
-    }
-
-    if (verb == QLatin1String("type")) {
-        Control *control = target.control;
-        const QString text = action.rest;
-        if (!dynamic_cast<TextBox *>(control) && !dynamic_cast<ComboBox *>(control)
-            && !dynamic_cast<RichTextBox *>(control)) {
-            fail(action.line, QStringLiteral("%1 takes no text").arg(where));
-            return;
-        }
-        deliver(form, [control, text] {
-            if (control->widget())
-                control->widget()->setFocus(Qt::OtherFocusReason);
-            if (auto *box = dynamic_cast<TextBox *>(control))
-                box->setText(text);
-            else if (auto *combo = dynamic_cast<ComboBox *>(control))
-                combo->setText(text);
-            else if (auto *rich = dynamic_cast<RichTextBox *>(control))
-                rich->setText(text);
-        });
-        return;
-    }
-
-    if (verb == QLatin1String("key")) {
-        const KeyStroke stroke = *keyStrokeOf(action.rest);
-        deliver(form, [form, stroke] {
-            QWidget *receiver = form->focusWidget() ? form->focusWidget() : form;
-            QKeyEvent press(QEvent::KeyPress, stroke.key, Qt::NoModifier, stroke.text);
-            QCoreApplication::sendEvent(receiver, &press);
-            QKeyEvent release(QEvent::KeyRelease, stroke.key, Qt::NoModifier, stroke.text);
-            QCoreApplication::sendEvent(receiver, &release);
-        });
-        return;
-    }
-
-    if (verb == QLatin1String("choose")) {
-        auto *list = dynamic_cast<ListControl *>(target.control);
-        if (!list) {
-            fail(action.line, QStringLiteral("%1 is no list").arg(where));
-            return;
-        }
-        const QString item = action.rest;
-        int index = -1;
-        for (int i = 0; i < list->ListCount() && index < 0; ++i) {
-            if (list->List(i) == item)
-                index = i;
-        }
-        for (int i = 0; i < list->ListCount() && index < 0; ++i) {
-            if (list->List(i).compare(item, Qt::CaseInsensitive) == 0)
-                index = i;
-        }
-        if (index < 0) {
-            fail(action.line, QStringLiteral("%1 has no item '%2'").arg(where, item));
-            return;
-        }
-        deliver(form, [list, index] { list->setListIndex(index); });
-        return;
-    }
-
-    if (verb == QLatin1String("mouse")) {
-        const QStringList parts = action.rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QWidget *widget = form->clientArea();
-        QPointF offset;
-        if (target.control) {
-            const Kind kind = target.control->kind();
-            if (kind != Kind::PictureBox && kind != Kind::CommandButton) {
-                fail(action.line, QStringLiteral("%1 is no picture box or command button").arg(where));
-                return;
-            }
-            widget = target.control->widget();
-            if (kind == Kind::PictureBox)
-                offset = QPointF(static_cast<QFrame *>(widget)->contentsRect().topLeft());
-        }
-        const QPointF at = offset + QPointF(parts[1].toDouble() / Screen::TwipsPerPixelX(),
-                                            parts[2].toDouble() / Screen::TwipsPerPixelY());
-        const QEvent::Type type = parts[0] == QLatin1String("down") ? QEvent::MouseButtonPress
-                                  : parts[0] == QLatin1String("up") ? QEvent::MouseButtonRelease
-                                                                    : QEvent::MouseMove;
-        // A press remembers its button, so that the moves of a drag hold it.
-        if (type == QEvent::MouseButtonPress) {
-            mouseDown_ = true;
-            mouseButton_ = parts.size() == 4 && parts[3] == QLatin1String("right") ? Qt::RightButton
-                                                                                    : Qt::LeftButton;
-        }
-        Qt::MouseButton which = mouseButton_;
-        if (parts.size() == 4)
-            which = parts[3] == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton;
-        const bool held = mouseDown_ && type != QEvent::MouseButtonRelease;
-        if (type == QEvent::MouseButtonRelease) {
-            mouseDown_ = false;
-            mouseButton_ = Qt::LeftButton;
-        }
-        QPointer<QWidget> guard(widget);
-        deliver(form, [guard, type, at, which, held] {
-            if (guard)
-                sendMouse(guard, type, at, which, held);
-        });
-        return;
-    }
-
-    const QString file = action.rest.trimmed();
-    gdi::Surface *surface = form;
-    if (target.control) {
-        surface = dynamic_cast<PictureBox *>(target.control);
-        if (!surface) {
-            fail(action.line, QStringLiteral("%1 is no picture box").arg(where));
-            return;
-        }
-    }
-    if (verb == QLatin1String("snap")) {
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        const bool saved = target.control ? surface->image().save(file, "PNG")
-                                          : form->grab().save(file, "PNG");
-        if (!saved)
-            fail(action.line, QStringLiteral("cannot write %1").arg(file));
-        return;
-    }
-    if (verb == QLatin1String("text") || verb == QLatin1String("textat")) {
-        QString lines;
-        // The places come in the surface's scale: a first line gives it with
-        // the picture's size in pixels, so that a reader can find them on
-        // the picture.
-        if (verb == QLatin1String("textat"))
-            lines = QStringLiteral("# scale %1 %2 %3 %4 pixels %5 %6\n")
-                        .arg(surface->ScaleLeft())
-                        .arg(surface->ScaleTop())
-                        .arg(surface->ScaleWidth())
-                        .arg(surface->ScaleHeight())
-                        .arg(surface->image().width())
-                        .arg(surface->image().height());
-        for (const QString &line : verb == QLatin1String("text") ? surface->printedTexts() : surface->printedPlaces())
-            lines += line + QLatin1Char('\n');
-        if (!writeText(file, lines))
-            fail(action.line, QStringLiteral("cannot write %1").arg(file));
-    }
+    verb->second(call);
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "platform/calc/calc.h"
 #include "platform/runtime/convert.h"
 #include "shell/state.h"
+#include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
 #include <cmath>
@@ -18,8 +19,6 @@ namespace {
 
 using plot::curves::cdatrec;
 using plot::frame::pf;
-
-constexpr int PlotPicture = 191;
 
 enum class End { Right, Left };
 enum class Case { RightOnly, LeftOnly, Both };
@@ -128,7 +127,7 @@ void move(const Target &t, int q)
         surfaces::prz_currenty(t.row, 0, 0);
         infotabp(3, q);
     } else {
-        surfaces::drz_currenty(PlotPicture, t.w, pc.inforow, 0, 0);
+        surfaces::drz_currenty(surfaces::PlotPicture, t.w, pc.inforow, 0, 0);
         infotab(t.w, 3, q);
     }
 }
@@ -145,9 +144,9 @@ void print(const Target &t, const Pieces &pieces, bool label)
         return;
     }
     if (label)
-        surfaces::drz_print(PlotPicture, t.w, QStringLiteral("Lx= "), 1, 0);
-    surfaces::drz_print(PlotPicture, t.w, pieces.b + pieces.between + pieces.a + pieces.after, 1, 0);
-    pc.infoendx = runtime::CInt(surfaces::drz_posx(PlotPicture, t.w));
+        surfaces::drz_print(surfaces::PlotPicture, t.w, QStringLiteral("Lx= "), 1, 0);
+    surfaces::drz_print(surfaces::PlotPicture, t.w, pieces.b + pieces.between + pieces.a + pieces.after, 1, 0);
+    pc.infoendx = runtime::CInt(surfaces::drz_posx(surfaces::PlotPicture, t.w));
 }
 
 Parts partsat(const Target &t, End end, Case c)
@@ -166,7 +165,7 @@ void rightend(const Target &t, int q)
         return;
     const bool absolute = !t.paper && longer && plot::frame::pf.fp.dateera == u"actuel";
     if (absolute)
-        surfaces::drz_currentx(PlotPicture, t.w, (q - 9) * 8 * pc.scrfactor, 0, 0);
+        surfaces::drz_currentx(surfaces::PlotPicture, t.w, (q - 9) * 8 * pc.scrfactor, 0, 0);
     else
         move(t, q);
     print(t, pieces, true);

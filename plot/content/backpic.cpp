@@ -25,6 +25,7 @@
 #include "shell/shellcmds.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
+#include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
 #include <QFile>
@@ -35,8 +36,6 @@ namespace plot::content {
 namespace {
 
 using plot::frame::pf;
-
-constexpr int PlotPicture = 191;
 constexpr std::int64_t BigPicture = 65536;
 
 bool ismodel()
@@ -137,18 +136,18 @@ void choosepicturefile()
 
 void saveScale(int n, float (&scale)[4])
 {
-    scale[0] = surfaces::drz_getscaleleft(PlotPicture, n);
-    scale[1] = surfaces::drz_getscaletop(PlotPicture, n);
-    scale[2] = surfaces::drz_getscalewidth(PlotPicture, n);
-    scale[3] = surfaces::drz_getscaleheight(PlotPicture, n);
+    scale[0] = surfaces::drz_getscaleleft(surfaces::PlotPicture, n);
+    scale[1] = surfaces::drz_getscaletop(surfaces::PlotPicture, n);
+    scale[2] = surfaces::drz_getscalewidth(surfaces::PlotPicture, n);
+    scale[3] = surfaces::drz_getscaleheight(surfaces::PlotPicture, n);
 }
 
 void restoreScale(int n, const float (&scale)[4])
 {
-    surfaces::drz_scaleleft(PlotPicture, n, scale[0]);
-    surfaces::drz_scaletop(PlotPicture, n, scale[1]);
-    surfaces::drz_scalewidth(PlotPicture, n, scale[2]);
-    surfaces::drz_scaleheight(PlotPicture, n, scale[3]);
+    surfaces::drz_scaleleft(surfaces::PlotPicture, n, scale[0]);
+    surfaces::drz_scaletop(surfaces::PlotPicture, n, scale[1]);
+    surfaces::drz_scalewidth(surfaces::PlotPicture, n, scale[2]);
+    surfaces::drz_scaleheight(surfaces::PlotPicture, n, scale[3]);
 }
 
 } // namespace
@@ -249,11 +248,11 @@ void paintbackwin(int n)
     Dest d{L, T, W, H};
     if (ismodel()) {
         readbmpsize(dataset::choice.basename);
-        surfaces::drz_scaleheight(PlotPicture, n, shell::shell.scrheightf);
-        surfaces::drz_scalewidth(PlotPicture, n, shell::shell.scrwidthf);
+        surfaces::drz_scaleheight(surfaces::PlotPicture, n, shell::shell.scrheightf);
+        surfaces::drz_scalewidth(surfaces::PlotPicture, n, shell::shell.scrwidthf);
         d = mirrored(plotmode(), L, T, W, H);
     }
-    surfaces::drz_paintpicture(PlotPicture, n, shell::cmds.backpicfile, int(d.x), int(d.y), int(d.w), int(d.h),
+    surfaces::drz_paintpicture(surfaces::PlotPicture, n, shell::cmds.backpicfile, int(d.x), int(d.y), int(d.w), int(d.h),
                                0, 0, 0, 0, rop, QStringLiteral("c2"));
 }
 

@@ -8,15 +8,18 @@
 #include "messages/messages.h"
 #include "messages/prompt.h"
 #include "messages/result.h"
+#include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
+#include "shell/flags.h"
 #include "shell/settingskeys.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
 #include "shell/utils.h"
+#include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
 #include <vector>
@@ -29,13 +32,9 @@ using dataset::ds;
 using plot::frame::pf;
 
 constexpr int CommentMember = 4;
-constexpr int PlotPicture = 191;
 constexpr int Records = 25;
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 bool extended()
 {
@@ -62,7 +61,7 @@ struct Ended {};
 {
     // A comment whose record could not be read or written would otherwise
     // be lost without a word.
-    messages::msgbox(0, error.description(), 16, messages::msgtext(98));
+    messages::msgbox(0, error.description(), ui::vbCritical, messages::msgtext(98));
     throw Ended{};
 }
 
@@ -216,7 +215,7 @@ private:
             kind = upperanswer();
             if (is(kind, "M") || is(kind, "B"))
                 return true;
-            messages::msgbox(0, messages::msgtext(206), 64, QStringLiteral("information"));
+            messages::msgbox(0, messages::msgtext(206), ui::vbInformation, QStringLiteral("information"));
         }
     }
 
@@ -336,8 +335,8 @@ private:
 
     void moveto(float x, float y)
     {
-        surfaces::drz_currentx(PlotPicture, w_, x, 0, 0);
-        surfaces::drz_currenty(PlotPicture, w_, y, 0, 0);
+        surfaces::drz_currentx(surfaces::PlotPicture, w_, x, 0, 0);
+        surfaces::drz_currenty(surfaces::PlotPicture, w_, y, 0, 0);
         if (paper()) {
             surfaces::prz_currentx(x, 0, 0);
             surfaces::prz_currenty(y, 0, 0);
@@ -346,7 +345,7 @@ private:
 
     void put(const QString &onwindow, const QString &onpaper)
     {
-        surfaces::drz_print(PlotPicture, w_, onwindow, 1, 0);
+        surfaces::drz_print(surfaces::PlotPicture, w_, onwindow, 1, 0);
         if (paper())
             surfaces::prz_print(onpaper, 1);
     }

@@ -8,6 +8,7 @@
 #include "plot/content/bands.h"
 #include "plot/content/curvewalk.h"
 #include "plot/content/links.h"
+#include "shell/flags.h"
 
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -46,10 +47,7 @@ using surfaces::drz;
 // Above this the colour-grid pass tells how long the picture took.
 constexpr qint64 GridNoticeMs = 30000;
 
-bool isO(const QString &flag)
-{
-    return flag == u"O";
-}
+using shell::isO;
 
 QString flagOf(const QString &value)
 {
@@ -118,7 +116,7 @@ void gridpass(int &index, int windowflag, int recordingflag)
         }
         const qint64 ms = clock.elapsed();
         if (ms > GridNoticeMs)
-            messages::msgbox(0, messages::msgtext(1063) + elapsedtext(ms), 64, QStringLiteral("information"));
+            messages::msgbox(0, messages::msgtext(1063) + elapsedtext(ms), ui::vbInformation, QStringLiteral("information"));
     }
     pc.donecurve = std::int16_t(drz.curcurve);
 }
@@ -510,7 +508,7 @@ void preservadimcolem(int n)
         colours = std::move(newcolours);
         lengths = std::move(newlengths);
     } catch (const runtime::vberror &e) {
-        messages::msgbox(0, e.description() + QStringLiteral(" ; ") + pf.cursubmodule, 16, messages::msgtext(98));
+        messages::msgbox(0, e.description() + QStringLiteral(" ; ") + pf.cursubmodule, ui::vbCritical, messages::msgtext(98));
         ++messages::ops.opcount;
         messages::markcancelled();
         messages::abortop();

@@ -4,6 +4,7 @@
 #include "plot/content/content.h"
 #include "messages/result.h"
 #include "plot/content/infogroups.h"
+#include "surfaces/registry.h"
 
 #include "messages/errors.h"
 #include "options/plotoptions.h"
@@ -84,8 +85,6 @@ namespace {
 
 using namespace infogroups;
 
-constexpr int PlotPicture = 191;
-
 void boundtexts(int w)
 {
     pc.x1text = boundtext(std::fabs(pf.plotx1 + pf.xorigin));
@@ -98,13 +97,13 @@ void boundtexts(int w)
 // on the row.
 void put(int w, const QString &text)
 {
-    surfaces::drz_print(PlotPicture, w, text, 1, 0);
-    pc.infoendx = runtime::CInt(surfaces::drz_posx(PlotPicture, w));
+    surfaces::drz_print(surfaces::PlotPicture, w, text, 1, 0);
+    pc.infoendx = runtime::CInt(surfaces::drz_posx(surfaces::PlotPicture, w));
 }
 
 void torow(int w)
 {
-    surfaces::drz_currenty(PlotPicture, w, pc.inforow, 0, 0);
+    surfaces::drz_currenty(surfaces::PlotPicture, w, pc.inforow, 0, 0);
 }
 
 void ygroups(int w, bool wide)
@@ -149,8 +148,8 @@ void windowline(int w, int q)
     const float fontsize = messages::resfont.plotfontsize;
     const bool reduced = fontsize > 10;
     if (reduced)
-        surfaces::drz_fontsize(PlotPicture, w, 10);
-    surfaces::drz_forecolor(PlotPicture, w, 0);
+        surfaces::drz_fontsize(surfaces::PlotPicture, w, 10);
+    surfaces::drz_forecolor(surfaces::PlotPicture, w, 0);
     const bool wide = pf.fp.graphcols >= 70;
     torow(w);
     infotab(w, 1, q);
@@ -165,7 +164,7 @@ void windowline(int w, int q)
             numericend(w, q);
     }
     if (reduced)
-        surfaces::drz_fontsize(PlotPicture, w, fontsize);
+        surfaces::drz_fontsize(surfaces::PlotPicture, w, fontsize);
 }
 
 } // namespace
@@ -187,7 +186,7 @@ void lastlin(int &window, int windowflag, int recordingflag)
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     const int w = window;
     if (options::plotopts.infoline == u"n") {
-        scope.step([&] { surfaces::drz_forecolor(PlotPicture, w, 0); });
+        scope.step([&] { surfaces::drz_forecolor(surfaces::PlotPicture, w, 0); });
         return;
     }
     if (pf.fp.graphcols == 0)
@@ -220,8 +219,8 @@ void infotab(int w, int kind, int q)
     default:
         return;
     }
-    surfaces::drz_currentx(PlotPicture, w, std::max(float(from), target), 0, 0);
-    pc.infoendx = runtime::CInt(surfaces::drz_posx(PlotPicture, w));
+    surfaces::drz_currentx(surfaces::PlotPicture, w, std::max(float(from), target), 0, 0);
+    pc.infoendx = runtime::CInt(surfaces::drz_posx(surfaces::PlotPicture, w));
 }
 
 void lxprint(int w, double first, double second)
@@ -232,9 +231,9 @@ void lxprint(int w, double first, double second)
                                  ? plot::frame::fmtgrad(n, QStringLiteral("w"), first) + u' '
                                        + plot::frame::fmtgrad(n, QStringLiteral("w"), second)
                                  : plot::frame::fmtgrad(n, QStringLiteral("w"), first);
-        surfaces::drz_print(PlotPicture, w, text, 0, 0);
+        surfaces::drz_print(surfaces::PlotPicture, w, text, 0, 0);
     }
-    pc.infoendx = runtime::CInt(surfaces::drz_posx(PlotPicture, w));
+    pc.infoendx = runtime::CInt(surfaces::drz_posx(surfaces::PlotPicture, w));
 }
 
 } // namespace plot::content

@@ -7,6 +7,7 @@
 #include "dataset/state.h"
 #include "plot/content/bands.h"
 #include "plot/content/curvewalk.h"
+#include "shell/flags.h"
 
 #include "messages/errors.h"
 #include "messages/progress.h"
@@ -37,10 +38,7 @@ using surfaces::drz;
 
 constexpr float Pi = 3.1415927f;
 
-bool isO(const QString &flag)
-{
-    return flag == u"O";
-}
+using shell::isO;
 
 bool selectioncomplete()
 {

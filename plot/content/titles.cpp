@@ -8,6 +8,7 @@
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
+#include "surfaces/registry.h"
 #include "surfaces/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
@@ -25,8 +26,6 @@ namespace {
 using plot::curves::cv;
 using plot::frame::pf;
 using surfaces::drz;
-
-constexpr int PlotPicture = 191;
 constexpr std::int32_t FrameGrey = 0xC0C0C0;
 
 bool hasPaper(int surface)
@@ -89,7 +88,7 @@ void windowmark(int g)
     if (marksdrawn())
         legmark();
     else
-        surfaces::drz_currenty(PlotPicture, g, 12, 1, 0);
+        surfaces::drz_currenty(surfaces::PlotPicture, g, 12, 1, 0);
 }
 
 void papermark()
@@ -153,34 +152,34 @@ void windowtitle(float p, float q, float r)
     const float cols = pf.plotcols;
     const float y0 = (pf.plotrows + 3) * 16 * q;
     const float x0 = (cols / drawn * (pos - 1) + p + 1) * r;
-    surfaces::drz_currenty(PlotPicture, g, y0, 0, 0);
-    surfaces::drz_currentx(PlotPicture, g, x0, 0, 0);
+    surfaces::drz_currenty(surfaces::PlotPicture, g, y0, 0, 0);
+    surfaces::drz_currentx(surfaces::PlotPicture, g, x0, 0, 0);
     const QString name = cv.curvenames[c];
     if (coefficienttitle()) {
         const float room = (cols - 2 * drawn) / drawn;
         const bool fits = name.size() <= room;
         const QString coef = runtime::CStr(cv.ycoef[c]);
         const float texty = ((pf.plotrows + 3) * 16 + 4) * q;
-        surfaces::drz_forecolor(PlotPicture, g, colour);
-        surfaces::drz_currentx(PlotPicture, g, e - 5, 1, 0);
+        surfaces::drz_forecolor(surfaces::PlotPicture, g, colour);
+        surfaces::drz_currentx(surfaces::PlotPicture, g, e - 5, 1, 0);
         windowmark(g);
-        surfaces::drz_currenty(PlotPicture, g, texty, 0, 0);
-        surfaces::drz_print(PlotPicture, g, coef, 0, 0);
-        surfaces::drz_currentx(PlotPicture, g, x0 + r * (coef.size() + 1), 0, 0);
-        surfaces::drz_currenty(PlotPicture, g, texty, 0, 0);
+        surfaces::drz_currenty(surfaces::PlotPicture, g, texty, 0, 0);
+        surfaces::drz_print(surfaces::PlotPicture, g, coef, 0, 0);
+        surfaces::drz_currentx(surfaces::PlotPicture, g, x0 + r * (coef.size() + 1), 0, 0);
+        surfaces::drz_currenty(surfaces::PlotPicture, g, texty, 0, 0);
         const QString text = fits ? name : shortname(name, c, runtime::CInt(room), drawn > 10);
-        surfaces::drz_print(PlotPicture, g, text, 0, 1);
+        surfaces::drz_print(surfaces::PlotPicture, g, text, 0, 1);
         return;
     }
     int prefixlength = 0;
     const QString prefix = regrprefix(c, prefixlength);
     const bool fits = name.size() + prefixlength <= cols / drawn - 4;
     const int w = std::max(int(std::floor(cols / drawn)) - 4, 3);
-    surfaces::drz_forecolor(PlotPicture, g, colour);
-    surfaces::drz_currentx(PlotPicture, g, e, 1, 0);
+    surfaces::drz_forecolor(surfaces::PlotPicture, g, colour);
+    surfaces::drz_currentx(surfaces::PlotPicture, g, e, 1, 0);
     windowmark(g);
-    surfaces::drz_currenty(PlotPicture, g, -6, 1, 0);
-    surfaces::drz_print(PlotPicture, g, prefix + (fits ? name : shortname(name, c, w, drawn > 10)), 0, 0);
+    surfaces::drz_currenty(surfaces::PlotPicture, g, -6, 1, 0);
+    surfaces::drz_print(surfaces::PlotPicture, g, prefix + (fits ? name : shortname(name, c, w, drawn > 10)), 0, 0);
 }
 
 // The row code of curve c on paper: 30 for one row, else 20 and up by rows
@@ -210,17 +209,17 @@ void titleline(int window, float p, int draw, int surface)
     const QString text = title.left(n);
     const auto &fonts = messages::resfont;
     if (draw == 1) {
-        surfaces::drz_currenty(PlotPicture, window, 0, 0, 0);
-        surfaces::drz_currentx(PlotPicture, window, (p + 10) * 8, 0, 0);
-        surfaces::drz_fontbold(PlotPicture, window, 1);
-        surfaces::drz_fontitalic(PlotPicture, window, 1);
-        surfaces::drz_fontsize(PlotPicture, window, fonts.plotfontsize + 1);
-        surfaces::drz_forecolor(PlotPicture, window, 0);
-        surfaces::drz_print(PlotPicture, window, text, 0, 0);
-        surfaces::drz_fontbold(PlotPicture, window, fonts.plotfontbold);
-        surfaces::drz_fontunderline(PlotPicture, window, 0);
-        surfaces::drz_fontitalic(PlotPicture, window, fonts.plotfontitalic);
-        surfaces::drz_fontsize(PlotPicture, window, fonts.plotfontsize);
+        surfaces::drz_currenty(surfaces::PlotPicture, window, 0, 0, 0);
+        surfaces::drz_currentx(surfaces::PlotPicture, window, (p + 10) * 8, 0, 0);
+        surfaces::drz_fontbold(surfaces::PlotPicture, window, 1);
+        surfaces::drz_fontitalic(surfaces::PlotPicture, window, 1);
+        surfaces::drz_fontsize(surfaces::PlotPicture, window, fonts.plotfontsize + 1);
+        surfaces::drz_forecolor(surfaces::PlotPicture, window, 0);
+        surfaces::drz_print(surfaces::PlotPicture, window, text, 0, 0);
+        surfaces::drz_fontbold(surfaces::PlotPicture, window, fonts.plotfontbold);
+        surfaces::drz_fontunderline(surfaces::PlotPicture, window, 0);
+        surfaces::drz_fontitalic(surfaces::PlotPicture, window, fonts.plotfontitalic);
+        surfaces::drz_fontsize(surfaces::PlotPicture, window, fonts.plotfontsize);
     }
     if (hasPaper(surface)) {
         surfaces::prz_currenty(0, 0, 0);
@@ -325,23 +324,23 @@ void legmark()
     scope.step([&] {
         const int g = cv.curgraph;
         const long colour = titlecolor();
-        surfaces::drz_forecolor(PlotPicture, g, colour);
-        const float x = surfaces::drz_posx(PlotPicture, g), y = surfaces::drz_posy(PlotPicture, g);
+        surfaces::drz_forecolor(surfaces::PlotPicture, g, colour);
+        const float x = surfaces::drz_posx(surfaces::PlotPicture, g), y = surfaces::drz_posy(surfaces::PlotPicture, g);
         switch (options::plotopts.pointmark) {
         case 1:
             if (std::fabs(pc.markstart - pc.markend) < 0.01f)
-                surfaces::drz_circle(PlotPicture, g, x, y + 10, 3, colour, 0, 0, 1, 2);
+                surfaces::drz_circle(surfaces::PlotPicture, g, x, y + 10, 3, colour, 0, 0, 1, 2);
             else
-                surfaces::drz_circle(PlotPicture, g, x, y + 10, 3, colour, pc.markstart, pc.markend, 1, 0);
+                surfaces::drz_circle(surfaces::PlotPicture, g, x, y + 10, 3, colour, pc.markstart, pc.markend, 1, 0);
             break;
         case 2:
-            surfaces::drz_line(PlotPicture, g, x - 2, y + 8, x + 2, y + 12, 0, 0, colour, QStringLiteral("B"));
+            surfaces::drz_line(surfaces::PlotPicture, g, x - 2, y + 8, x + 2, y + 12, 0, 0, colour, QStringLiteral("B"));
             break;
         case 3:
-            surfaces::drz_circle(PlotPicture, g, x, y + 10, 3, colour, 0, 0, 1, 2);
+            surfaces::drz_circle(surfaces::PlotPicture, g, x, y + 10, 3, colour, 0, 0, 1, 2);
             break;
         case 4:
-            surfaces::drz_pset(PlotPicture, g, x, y, 1, 1, colour);
+            surfaces::drz_pset(surfaces::PlotPicture, g, x, y, 1, 1, colour);
             break;
         default:
             break;

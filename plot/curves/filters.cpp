@@ -9,6 +9,7 @@
 #include "messages/msgstate.h"
 #include "platform/companion/plotdialogs.h"
 #include "platform/files/filenum.h"
+#include "platform/ui/dialogs.h"
 #include "shell/shellcmds.h"
 #include "surfaces/surfaces.h"
 
@@ -160,7 +161,7 @@ void savefilterdesc(std::int16_t n)
         // line is lost; with none, the user is shown the description.
         const int spare = 25 - n;
         if (!readcomment(spare).text.trimmed().isEmpty()) {
-            messages::msgbox(0, messages::msgtext(995) + cv.filterdesc, 48, messages::msgtext(11));
+            messages::msgbox(0, messages::msgtext(995) + cv.filterdesc, ui::vbExclamation, messages::msgtext(11));
             return;
         }
         writecomment(spare, line);

@@ -10,6 +10,8 @@
 #include "platform/companion/notices.h"
 #include "platform/companion/plotdialogs.h"
 #include "platform/files/filenum.h"
+#include "platform/runtime/convert.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/frame.h"
 #include "surfaces/state.h"
 #include "shell/state.h"
@@ -27,7 +29,6 @@ namespace plot::curves {
 
 namespace {
 
-constexpr float SingleMax = 3.402823e38f;
 // Points of a curve's room held at once ahead of the walk: a read block's
 // worth of fresh memory touched between two turns of the events.
 constexpr std::int32_t HoldAhead = dataset::PointBlockReader::DefaultBlock;
@@ -70,7 +71,7 @@ struct Walk {
 std::int16_t rangeof(double value)
 {
     const double magnitude = std::fabs(value);
-    if (magnitude <= double(SingleMax) && (value == 0 || magnitude >= 1e-44))
+    if (magnitude <= double(runtime::SingleMax) && (value == 0 || magnitude >= 1e-44))
         return 0;
     return shell::checksingle(value);
 }
@@ -80,9 +81,9 @@ std::int16_t rangeof(double value)
 float inrange(std::int16_t range, float vanished)
 {
     if (range == 2)
-        return SingleMax;
+        return runtime::SingleMax;
     if (range == -2)
-        return -SingleMax;
+        return -runtime::SingleMax;
     return vanished;
 }
 
@@ -257,7 +258,7 @@ bool loadpoints()
         messages::msgbox(0,
                          messages::msgtext(1345) + QString::number(cv.xclamped) + u'-'
                              + QString::number(cv.yclamped),
-                         48, messages::msgtext(11));
+                         ui::vbExclamation, messages::msgtext(11));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/messages.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "surfaces/state.h"
 
@@ -137,7 +138,7 @@ void sizecurves(const QString &fileopt)
     blockrule(cv.maxstored, cv.nblocks, cv.blockdim);
     if (cv.weighton == u"O") {
         if (weightsum != ds.nweights)
-            messages::msgbox(0, messages::msgtext(1115), 16, QStringLiteral("information"));
+            messages::msgbox(0, messages::msgtext(1115), ui::vbCritical, QStringLiteral("information"));
         else if (ds.nweights > 0)
             ++plot::frame::pf.weightpasses;
     }
@@ -166,13 +167,13 @@ std::int16_t allocpoints(std::int16_t n, PointRoom room)
         return 1;
     } catch (const std::bad_alloc &) {
         cv.pointtab = {};
-        messages::msgbox(0, messages::msgtext(1309), 16, messages::msgtext(98));
+        messages::msgbox(0, messages::msgtext(1309), ui::vbCritical, messages::msgtext(98));
     } catch (const runtime::vberror &error) {
         cv.pointtab = {};
         if (error.number() == runtime::err::OutOfMemory)
-            messages::msgbox(0, messages::msgtext(1309), 16, messages::msgtext(98));
+            messages::msgbox(0, messages::msgtext(1309), ui::vbCritical, messages::msgtext(98));
         else
-            messages::msgbox(0, error.description() + messages::ops.errwheretext, 16,
+            messages::msgbox(0, error.description() + messages::ops.errwheretext, ui::vbCritical,
                              messages::msgtext(98));
     }
     messages::setcancel();
@@ -199,7 +200,7 @@ void allocsisters(const QString &fileopt)
     QString &variationopt = surfaces::drz.variationopt;
     if (fileopt.toUpper() == u"L") {
         if (2 * std::int64_t(dim) >= cv.maxpoly || n > cv.maxcurves) {
-            messages::msgbox(0, messages::msgtext(749), 64, messages::msgtext(37));
+            messages::msgbox(0, messages::msgtext(749), ui::vbInformation, messages::msgtext(37));
             variationopt = QStringLiteral("n");
         } else {
             cv.vartab.redim({2, 2 * dim, n});

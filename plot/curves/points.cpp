@@ -6,6 +6,7 @@
 #include "messages/messages.h"
 #include "options/plotoptions.h"
 #include "platform/runtime/format.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/frame.h"
 #include "shell/state.h"
 #include "shell/shell.h"
@@ -106,7 +107,7 @@ void letcdat(int kind, std::int32_t value, const QString &text, cdatrec &part)
         part.kind = QStringLiteral("d");
         break;
     default:
-        messages::msgbox(0, QStringLiteral("letcdat : valeur inconnue"), 0, QString());
+        messages::msgbox(0, QStringLiteral("letcdat : valeur inconnue"), ui::vbOKOnly, QString());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "messages/msgstate.h"
+#include "platform/ui/dialogs.h"
 #include "plot/frame/frame.h"
 #include "surfaces/surfaces.h"
 
@@ -112,7 +113,7 @@ void reportjumps(std::int16_t w)
         }
     }
     if (!report.isEmpty())
-        messages::msgbox(0, messages::msgtext(919) + report, 64, messages::msgtext(11));
+        messages::msgbox(0, messages::msgtext(919) + report, ui::vbInformation, messages::msgtext(11));
     if (pf.ploty2 == 0)
         runtime::raise(runtime::err::DivisionByZero);
     pf.sc.yscale = double(cv.polarradius) * 0.9 / std::fabs(pf.ploty2);

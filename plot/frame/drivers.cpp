@@ -3,6 +3,8 @@
 #include "plot/frame/drivers.h"
 #include "messages/result.h"
 #include "plot/frame/framecolours.h"
+#include "shell/flags.h"
+#include "surfaces/registry.h"
 
 #include "messages/errors.h"
 #include "options/plotoptions.h"
@@ -39,10 +41,7 @@ constexpr Member members[] = {
     {"prog3a", {3, 'a'}, 37}, {"prog3b", {3, 'b'}, 38}, {"prog3c", {3, 'c'}, 3},
 };
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 // The steps of a pass in their order. A step returns the step that comes
 // next; after a failure answered Yes the pass goes on with the following
@@ -186,9 +185,9 @@ private:
     // is off again after them.
     Step infoline()
     {
-        keepoff_ = windowflag_ == 1 && surfaces::drz_getautoredraw(PlotPicture, window_) == 0;
+        keepoff_ = windowflag_ == 1 && surfaces::drz_getautoredraw(surfaces::PlotPicture, window_) == 0;
         if (keepoff_)
-            surfaces::drz_autoredraw(PlotPicture, window_, 1);
+            surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 1);
         driverlinks.lastlin(window_, windowflag_, recordingflag_);
         return Comments;
     }
@@ -197,11 +196,9 @@ private:
     {
         driverlinks.editcomments(pf.su.freerows, pf.freecols, 1, recordingflag_);
         if (keepoff_)
-            surfaces::drz_autoredraw(PlotPicture, window_, 0);
+            surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 0);
         return PreviewEnd;
     }
-
-    static constexpr int PlotPicture = 191;
     bool keepoff_ = false;
 
     int &window_;

@@ -7,6 +7,7 @@
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "options/plotoptions.h"
+#include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
@@ -97,7 +98,7 @@ void readlabel(int n, int w, int poscode, Notice notice)
             throw;
         const bool show = pf.msgdone == 0 && (notice == Notice::EachTime || pf.labelerrshown != u"o");
         if (show) {
-            messages::msgbox(0, messages::msgtext(1502), 16, messages::msgtext(98));
+            messages::msgbox(0, messages::msgtext(1502), ui::vbCritical, messages::msgtext(98));
             if (notice == Notice::OncePerRun)
                 pf.labelerrshown = QStringLiteral("o");
         }

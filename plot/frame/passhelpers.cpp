@@ -3,6 +3,7 @@
 // impossible plot, the y row scale, the x axis and bands of the prog1
 // drivers, the border strips, the paper x of the y labels and the 3-D axis
 // ribbons.
+#include "platform/ui/dialogs.h"
 #include "plot/frame/framecolours.h"
 #include "plot/frame/frame.h"
 
@@ -201,7 +202,7 @@ void busyclose(std::int32_t count)
 
 void failplot()
 {
-    messages::msgbox(0, messages::msgtext(752), 16, messages::msgtext(98));
+    messages::msgbox(0, messages::msgtext(752), ui::vbCritical, messages::msgtext(98));
     if (pf.selopen == u"o") {
         pf.selhandle = companion::showsel(0, shell::ascof(shell::shell.langletter),
                                           shell::shell.scrwidth, 0, pf.selstate);
@@ -309,7 +310,7 @@ void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std
         if (answer >= 1 && answer <= 4) {
             pf.ribboncolor = ribboncolors[answer - 1];
         } else {
-            messages::msgbox(0, messages::msgtext(849), 64, messages::msgtext(37));
+            messages::msgbox(0, messages::msgtext(849), ui::vbInformation, messages::msgtext(37));
             pf.ribboncolor = White;
         }
     }

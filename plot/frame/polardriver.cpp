@@ -7,6 +7,7 @@
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/messages.h"
+#include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
@@ -16,7 +17,9 @@
 #include "platform/gdi/color.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
+#include "shell/flags.h"
 #include "shell/state.h"
+#include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
 #include <cmath>
@@ -26,8 +29,6 @@ namespace plot::frame {
 namespace {
 
 using plot::curves::cv;
-
-constexpr int PlotPicture = 191;
 constexpr long LightGrey = 0xC0C0C0;
 constexpr long PaleYellow = 0xDDFFFF;
 constexpr float AxisPi = 3.1415f;
@@ -37,10 +38,7 @@ long green() { return gdi::QBColor(10); }
 long red() { return gdi::QBColor(12); }
 long blue() { return gdi::QBColor(1); }
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 // A sector pointing down has its name moved left, off the ring's foot.
 bool pointsdown(float angle)
@@ -76,7 +74,7 @@ void loadsectornames(int w)
         if (error.number() != runtime::err::BadFileNameOrNumber)
             throw;
         if (!is(pf.runstate.polarnotice, "o") && pf.msgdone == 0)
-            messages::msgbox(0, messages::msgtext(1502), 16, messages::msgtext(98));
+            messages::msgbox(0, messages::msgtext(1502), ui::vbCritical, messages::msgtext(98));
         pf.runstate.polarnotice = QStringLiteral("o");
     }
 }
@@ -89,11 +87,11 @@ QString sectorname(int i, int w)
 void bands(int w)
 {
     const float scrheight = shell::shell.scrheight;
-    surfaces::drz_line(PlotPicture, w, 0, pf.plotbottom, pf.plotwidth, scrheight - pf.plotbottom, 0, 1,
+    surfaces::drz_line(surfaces::PlotPicture, w, 0, pf.plotbottom, pf.plotwidth, scrheight - pf.plotbottom, 0, 1,
                        LightGrey, QStringLiteral("BF"));
-    surfaces::drz_line(PlotPicture, w, 0, pf.plottop / 2, pf.plotwidth, -pf.plottop / 2, 0, 1, LightGrey,
+    surfaces::drz_line(surfaces::PlotPicture, w, 0, pf.plottop / 2, pf.plotwidth, -pf.plottop / 2, 0, 1, LightGrey,
                        QStringLiteral("BF"));
-    surfaces::drz_line(PlotPicture, w, pf.plotwidth, 0, shell::shell.scrwidthf, shell::shell.scrheightf, 0, 1,
+    surfaces::drz_line(surfaces::PlotPicture, w, pf.plotwidth, 0, shell::shell.scrwidthf, shell::shell.scrheightf, 0, 1,
                        LightGrey, QStringLiteral("BF"));
 }
 
@@ -103,16 +101,16 @@ void sectors(int w)
     const int n = pf.sectorcount[w];
     for (int i = 1; i <= n && i <= cv.sectorangle.size(); ++i) {
         const float a = cv.sectorangle[i];
-        surfaces::drz_line(PlotPicture, w, pf.polarx, pf.polary, radius * std::cos(a), -radius * std::sin(a), 0, 1,
+        surfaces::drz_line(surfaces::PlotPicture, w, pf.polarx, pf.polary, radius * std::cos(a), -radius * std::sin(a), 0, 1,
                            blue(), QString());
         if (raisedname(i, n))
-            surfaces::drz_currenty(PlotPicture, w, -(shell::shell.scrheight / 480.0f * 10), 1, 0);
+            surfaces::drz_currenty(surfaces::PlotPicture, w, -(shell::shell.scrheight / 480.0f * 10), 1, 0);
         if (pointsdown(a))
-            surfaces::drz_currentx(PlotPicture, w, -(shell::shell.scrwidth / 640.0f * 30), 1, 0);
-        surfaces::drz_fontbold(PlotPicture, w, 1);
-        surfaces::drz_fontunderline(PlotPicture, w, 1);
+            surfaces::drz_currentx(surfaces::PlotPicture, w, -(shell::shell.scrwidth / 640.0f * 30), 1, 0);
+        surfaces::drz_fontbold(surfaces::PlotPicture, w, 1);
+        surfaces::drz_fontunderline(surfaces::PlotPicture, w, 1);
         surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, blue(), blue());
-        surfaces::drz_print(PlotPicture, w, sectorname(i, w), 1, 0);
+        surfaces::drz_print(surfaces::PlotPicture, w, sectorname(i, w), 1, 0);
     }
 }
 
@@ -121,26 +119,26 @@ void sectors(int w)
 // would paint over them.
 void rings(int w)
 {
-    surfaces::drz_fontunderline(PlotPicture, w, 0);
+    surfaces::drz_fontunderline(surfaces::PlotPicture, w, 0);
     const float radius = cv.polarradius;
     for (int k = 0; k <= 4; ++k) {
         const float r = radius - radius / 5 * float(k);
         pf.gradvalue = ringvalue(r, pf.winyscale[w]);
         surfaces::prochangecol(w, 0, QStringLiteral("form"), Transparent, PaleYellow, PaleYellow);
-        surfaces::drz_circle(PlotPicture, w, pf.polarx, pf.polary, r, green(), 0, 0, 1, 2);
-        surfaces::drz_currentx(PlotPicture, w, pf.polarx, 0, 0);
-        surfaces::drz_currenty(PlotPicture, w, pf.polary + r, 0, 0);
+        surfaces::drz_circle(surfaces::PlotPicture, w, pf.polarx, pf.polary, r, green(), 0, 0, 1, 2);
+        surfaces::drz_currentx(surfaces::PlotPicture, w, pf.polarx, 0, 0);
+        surfaces::drz_currenty(surfaces::PlotPicture, w, pf.polary + r, 0, 0);
         surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, red(), red());
         ylabel(w);
     }
-    surfaces::drz_fontunderline(PlotPicture, w, 0);
+    surfaces::drz_fontunderline(surfaces::PlotPicture, w, 0);
     surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, 0, 0);
 }
 
 // The polar frame on the window, in pixels.
 void polarframe(int w)
 {
-    surfaces::drz_scalemode(PlotPicture, w, 3);
+    surfaces::drz_scalemode(surfaces::PlotPicture, w, 3);
     pf.sectorcount[w] = runtime::CInt(double(pf.plotx2));
     loadsectornames(w);
     pf.polarx = pf.plotwidth / 2;
@@ -149,9 +147,9 @@ void polarframe(int w)
     cv.polarcentre[w][2] = pf.polary;
     driverlinks.polarsectors(pf.sectorcount[w]);
     surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, PaleYellow, PaleYellow);
-    surfaces::drz_circle(PlotPicture, w, pf.polarx, pf.polary, cv.polarradius, green(), 0, 0, 1, 2);
+    surfaces::drz_circle(surfaces::PlotPicture, w, pf.polarx, pf.polary, cv.polarradius, green(), 0, 0, 1, 2);
     surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, red(), red());
-    surfaces::drz_pset(PlotPicture, w, pf.polarx, pf.polary, 0, 0, red());
+    surfaces::drz_pset(surfaces::PlotPicture, w, pf.polarx, pf.polary, 0, 0, red());
     sectors(w);
     rings(w);
 }
@@ -188,9 +186,9 @@ public:
             pf.fp.winbottom[window_] = pf.plotbottom;
             return windowflag_ == 1 ? Clear : Paper;
         case Clear:
-            surfaces::drz_autoredraw(PlotPicture, window_, 1);
+            surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 1);
             setplotback(window_);
-            surfaces::drz_cls(PlotPicture, window_);
+            surfaces::drz_cls(surfaces::PlotPicture, window_);
             return Bands;
         case Bands:
             if (!repainting())
@@ -207,14 +205,14 @@ public:
             return RepaintEnd;
         case RepaintEnd: return repainting() ? Return : InfoLine;
         case InfoLine:
-            surfaces::drz_autoredraw(PlotPicture, window_, 1);
+            surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 1);
             driverlinks.lastlin(window_, windowflag_, recordingflag_);
             if (!repainting())
                 driverlinks.lastlinp(pf.plotrows, recordingflag_);
             return Comments;
         case Comments:
             driverlinks.editcomments(pf.su.freerows, pf.freecols, 1, recordingflag_);
-            surfaces::drz_autoredraw(PlotPicture, window_, 0);
+            surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 0);
             return PreviewEnd;
         case PreviewEnd: return messages::cancelled() || pf.previewflag.contains(u'o') ? Return : EndOfRun;
         case EndOfRun: endofpass(); return AfterRun;

@@ -21,6 +21,7 @@
 #include "plot/frame/links.h"
 #include "plot/frame/state.h"
 #include "plot/frame/surface.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -42,10 +43,7 @@ constexpr std::int32_t PrintQuestionFailed = 119090;
 // The graph number from which no further plot window can be taken.
 constexpr int LastGraph = 16;
 
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 void notice(int number, const QString &title, int style = 64)
 {
@@ -238,7 +236,7 @@ Choice choosepass()
 // Message 219: Yes goes back to the question, No starts the weighted pass.
 bool keepasking()
 {
-    const int reply = messages::msgbox(1, messages::msgtext(219), 52, messages::msgtext(220));
+    const int reply = messages::msgbox(1, messages::msgtext(219), ui::vbYesNo + ui::vbExclamation, messages::msgtext(220));
     if (reply == ui::vbYes)
         return true;
     pf.clickanswer = 0;

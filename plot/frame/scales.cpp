@@ -15,6 +15,7 @@
 #include "options/plotoptions.h"
 #include "platform/companion/notices.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
@@ -317,7 +318,7 @@ bool rangescan(const YRun &run, double &y1, double &y2)
             return false;
     }
     if (jumps.any)
-        messages::msgbox(0, jumps.text, 64, messages::msgtext(11));
+        messages::msgbox(0, jumps.text, ui::vbInformation, messages::msgtext(11));
     return true;
 }
 
@@ -659,7 +660,7 @@ void yscalerun(const YRun &run, double &y1, double &y2)
         if (proposed && hasfraction(run)) {
             proposed = false;
             if (pf.sc.lowyshown != u"o") {
-                messages::msgbox(0, messages::msgtext(987), 64, QStringLiteral("information"));
+                messages::msgbox(0, messages::msgtext(987), ui::vbInformation, QStringLiteral("information"));
                 pf.sc.lowyshown = QStringLiteral("o");
             }
         }
@@ -674,7 +675,7 @@ void yscalerun(const YRun &run, double &y1, double &y2)
         }
     }
     if (y1 == 0 && y2 == 0 && !(semilog() && y2positive)) {
-        messages::msgbox(0, messages::msgtext(210), 48, messages::msgtext(37));
+        messages::msgbox(0, messages::msgtext(210), ui::vbExclamation, messages::msgtext(37));
         pf.sc.yscale = 1;
         if (run.zoom())
             pf.sc.zoomyscale = 1;
@@ -739,7 +740,7 @@ void echelleyopt(int first, int last)
 
 QString stagetext()
 {
-    return shell::shell.langletter == u"F" ? pf.stagefr : pf.stageen;
+    return shell::french() ? pf.stagefr : pf.stageen;
 }
 
 float ploty(std::int32_t offset, int block, int curve)

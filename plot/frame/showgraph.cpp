@@ -11,8 +11,10 @@
 #include "plot/frame/surface.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
+#include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
 namespace plot::frame {
@@ -21,17 +23,11 @@ namespace {
 
 using plot::curves::cv;
 
-constexpr int PlotPicture = 191;
-constexpr std::int16_t YesNoQuestion = 36;
-
-bool is(const QString &flag, const char *value)
-{
-    return flag == QLatin1String(value);
-}
+using shell::is;
 
 int ask(int question, int title)
 {
-    return messages::msgbox(1, messages::msgtext(question), YesNoQuestion, messages::msgtext(title));
+    return messages::msgbox(1, messages::msgtext(question), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title));
 }
 
 bool yes(int question, int title)
@@ -99,7 +95,7 @@ void showgraphs()
 {
     shell::shell.modword = QStringLiteral("pictur");
     if (pf.ngraphs == 0) {
-        messages::msgbox(0, messages::msgtext(109), 48, messages::msgtext(37));
+        messages::msgbox(0, messages::msgtext(109), ui::vbExclamation, messages::msgtext(37));
         giveup();
         return;
     }
@@ -113,7 +109,7 @@ void showgraphs()
         pf.viewmode = QStringLiteral("pictur");
         if (g != cv.curgraph)
             pf.plotresize = QStringLiteral("o");
-        if (surfaces::drz_getautoredraw(PlotPicture, g) != 0)
+        if (surfaces::drz_getautoredraw(surfaces::PlotPicture, g) != 0)
             setplotmode();
         else
             restoregraph(g);

@@ -11,12 +11,14 @@
 #include "platform/gdi/dc.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/control.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
 #include "plot/frame/scales.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "surfaces/state.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
@@ -33,10 +35,7 @@ namespace {
 using plot::curves::cv;
 using surfaces::drz;
 
-bool isO(const QString &flag)
-{
-    return flag == u"O";
-}
+using shell::isO;
 
 bool filledcurves()
 {
@@ -141,7 +140,7 @@ void checkprinter()
     pf.su.paperhdc = std::int32_t(surfaces::prz_gethdc(surfaces::drz.paperout));
     const auto hdc = gdi::HDC(pf.su.paperhdc);
     const auto notice = [](int n) {
-        messages::msgbox(0, messages::msgtext(n), 64, QStringLiteral("information"));
+        messages::msgbox(0, messages::msgtext(n), ui::vbInformation, QStringLiteral("information"));
         pf.printopt = QStringLiteral("n");
     };
     if (filledcurves() && gdi::GetDeviceCaps(hdc, gdi::POLYGONALCAPS) < 1)
@@ -236,7 +235,7 @@ void checkdatekind()
     const float span = pf.plotx2 - pf.plotx1;
     const int option = dataset::ds.generalbuf.dateopt;
     if ((span >= 31 && option == 3) || (span < 31 && option == 2)) {
-        messages::msgbox(0, messages::msgtext(982), 48, messages::msgtext(11));
+        messages::msgbox(0, messages::msgtext(982), ui::vbExclamation, messages::msgtext(11));
         pf.su.datekind = 1;
     }
     dataset::ds.datechecked = 1;

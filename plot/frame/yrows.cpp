@@ -1,6 +1,7 @@
 // The y graduation rows of a driver pass: the power of ten of the labels,
 // the alignment of the rows on zero when y crosses 0, then for every text
 // row of the plot its tick or grid line, its label position, value and label.
+#include "platform/ui/dialogs.h"
 #include "plot/frame/framecolours.h"
 #include "messages/result.h"
 #include "plot/frame/passsteps.h"
@@ -279,7 +280,7 @@ void setyexponent()
             if (error.number() != runtime::err::FileNotFound)
                 throw;
             // The component's file is missing: the previous exponent stays.
-            messages::msgbox(0, messages::msgtext(887), 32, QStringLiteral("information"));
+            messages::msgbox(0, messages::msgtext(887), ui::vbQuestion, QStringLiteral("information"));
             return;
         }
         if (semilog()) {

@@ -26,6 +26,7 @@
 #include "platform/ui/dialogs.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "surfaces/state.h"
 #include "plot/content/state.h"
 #include "plot/window/state.h"
@@ -56,10 +57,7 @@ constexpr int AdvisedCurves = 15;
 constexpr std::int32_t MaxPoints = 32767;
 constexpr int CommentRecords = 25;
 
-bool is(const QString &text, const char *value)
-{
-    return text == QLatin1String(value);
-}
+using shell::is;
 
 bool stopped()
 {

@@ -23,6 +23,7 @@
 #include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -39,7 +40,6 @@ namespace {
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr int MainFile = 1;
 constexpr int ChunkRecords = 8192;   // point records read or written at once
 constexpr int LongCurve = 10000;     // above it a curve shows the progress line
 constexpr double SingleLimit = 3.402823e38;
@@ -52,10 +52,7 @@ constexpr int StyleInformation = 64;
 // closed an input box or cancelled a pass.
 struct Ended {};
 
-bool is(const QString &text, const char *value)
-{
-    return text == QLatin1String(value);
-}
+using shell::is;
 
 void endifcancelled()
 {
@@ -168,7 +165,7 @@ void loadpoints()
     const std::int64_t total = recordcount();
     Progress progress(true);
     dataset::PointBlockReader reader = dataset::PointBlockReader::fromPosition(
-        MainFile, dataset::pointpos(dataset::ds.ncurves, 1), total, ChunkRecords);
+        dataset::MainFile, dataset::pointpos(dataset::ds.ncurves, 1), total, ChunkRecords);
     for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = dataset::ds.storedpoints[c];
         std::vector<float> &xs = cv.pointtab.run(1, c);
@@ -428,8 +425,8 @@ Marked markpoints(const FilterBand &band, bool onx, std::int16_t n)
     endifcancelled();
     copy.commit();
     // The number held open on the main file still reads the old file.
-    files::Close(MainFile);
-    dataset::openfile(1, ds.datafile, MainFile, QStringLiteral("b"), 0, 0);
+    files::Close(dataset::MainFile);
+    dataset::openfile(1, ds.datafile, dataset::MainFile, QStringLiteral("b"), 0, 0);
     return marked;
 }
 
@@ -439,7 +436,7 @@ void shiftquestion(const QString &axis, bool onx)
     QString &shift = onx ? dataset::ds.generalbuf.xshift : dataset::ds.generalbuf.yshift;
     if (is(shift, "O"))
         return;
-    const int answer = messages::msgbox(1, msgtext(182) + axis + msgtext(183), 68, msgtext(184));
+    const int answer = messages::msgbox(1, msgtext(182) + axis + msgtext(183), ui::vbYesNo + ui::vbInformation, msgtext(184));
     shift = answer == ui::vbYes ? QStringLiteral("O") : QStringLiteral("n");
 }
 
@@ -598,7 +595,7 @@ void progfilter()
         runfilter();
     } catch (const Ended &) {
     } catch (const runtime::vberror &error) {
-        messages::msgbox(0, error.description() + messages::ops.errwheretext, 16, msgtext(98));
+        messages::msgbox(0, error.description() + messages::ops.errwheretext, ui::vbCritical, msgtext(98));
         messages::markcancelled();
         messages::abortop();
     }

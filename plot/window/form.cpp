@@ -6,6 +6,7 @@
 #include "messages/result.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 
 #include "dataset/filetable.h"
 #include "dataset/recordaccess.h"
@@ -37,10 +38,7 @@ using plot::frame::pf;
 
 namespace {
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 // The instances, made on first use and kept for the run.
 struct Instances {

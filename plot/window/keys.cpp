@@ -17,6 +17,7 @@
 #include "plot/frame/state.h"
 #include "plot/window/state.h"
 #include "shell/diagnostics.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "surfaces/nestimg.h"
 #include "surfaces/state.h"
@@ -37,10 +38,7 @@ constexpr int RecordingChannel = 2;
 constexpr long White = 0xFFFFFF;
 constexpr long LightGrey = 0xC0C0C0;
 
-bool is(const QString &text, const char *value)
-{
-    return text == QLatin1String(value);
-}
+using shell::is;
 
 QChar upper(int key)
 {

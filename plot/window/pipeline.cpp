@@ -4,6 +4,7 @@
 // a step that returns false ends it (the cancel flag says why).
 #include "plot/content/state.h"
 #include "plot/window/pipeline.h"
+#include "shell/flags.h"
 
 #include "plot/window/entry.h"
 
@@ -58,10 +59,7 @@ using plot::frame::pf;
 constexpr int Hourglass = 11;
 constexpr int LastGraph = 16;
 
-bool is(const QString &text, const char *value)
-{
-    return text == QLatin1String(value);
-}
+using shell::is;
 
 bool stopped()
 {

@@ -6,6 +6,7 @@
 #include "plot/window/pipeline.h"
 
 #include "plot/window/entry.h"
+#include "shell/flags.h"
 
 #include "dataset/dataset.h"
 #include "dataset/filechoice.h"
@@ -49,10 +50,7 @@ using messages::msgtext;
 using plot::curves::cv;
 using plot::frame::pf;
 
-bool is(const QString &text, const char *value)
-{
-    return text == QLatin1String(value);
-}
+using shell::is;
 
 bool newparameters()
 {
@@ -230,7 +228,7 @@ void xrangeandjumps()
         }
     }
     if (jumped)
-        messages::msgbox(0, report, 64, msgtext(11));
+        messages::msgbox(0, report, ui::vbInformation, msgtext(11));
 }
 
 void layout()

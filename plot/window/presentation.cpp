@@ -193,7 +193,7 @@ void plotarea(int)
 void presentation()
 {
     using namespace surfaces;
-    const bool french = shell::shell.langletter == QLatin1String("F");
+    const bool french = shell::french();
     drz_backcolor(MainPicture, 0, PresBackColour);
     drz_scalemode(MainPicture, 0, 4);
     drz_cls(MainPicture, 0);

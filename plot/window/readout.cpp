@@ -7,6 +7,7 @@
 #include "plot/window/links.h"
 #include "plot/window/mouse.h"
 #include "plot/window/state.h"
+#include "shell/flags.h"
 
 #include "dataset/state.h"
 #include "messages/msgtext.h"
@@ -32,10 +33,7 @@ namespace {
 using plot::curves::cv;
 using plot::frame::pf;
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 // The plot values one read-out works with: the current plot's, or those a
 // redisplayed window kept.

@@ -8,6 +8,7 @@
 #include "plot/window/links.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -37,10 +38,7 @@ using plot::frame::pf;
 
 namespace {
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 QChar plotkind(int g)
 {

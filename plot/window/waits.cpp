@@ -7,6 +7,7 @@
 #include "plot/window/links.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -36,15 +37,9 @@ using plot::frame::pf;
 
 namespace {
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
-bool isO(const QString &value)
-{
-    return is(value, "O");
-}
+using shell::isO;
 
 // Surface, polar, progressive and in-program fractal plots keep their
 // window modeless with its timer running; every other plot waits modally.

@@ -10,6 +10,7 @@
 #include "plot/content/state.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 
 #include "dataset/filetable.h"
 #include "dataset/state.h"
@@ -53,10 +54,7 @@ constexpr qint64 ProgressMs = 250;
 // Flags held at once ahead of the point flagged.
 constexpr std::int32_t HoldAhead = 8192;
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 bool dateaxis()
 {

@@ -5,6 +5,7 @@
 // means and variances.
 #include "stats/criteria/criteria.h"
 
+#include "shell/flags.h"
 #include "stats/criteria/private.h"
 
 #include "dataset/dates.h"
@@ -51,16 +52,12 @@ namespace {
 // The opening of a ".lin" set keeps its positions in 16 bits: a larger
 // table could be saved but never opened again.
 constexpr std::int64_t OpenableValues = 4094;
-constexpr float SingleMax = 3.402823e38f;
 // A page of the detail holds this many lines.
 constexpr std::int32_t DetailLines = 25;
 
 enum class Step { On, Leave, Back };
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 void print(const QString &text)
 {
@@ -232,7 +229,7 @@ Step Run::askvalue(const QString &prompt, int title, bool save, float &value)
     for (;;) {
         if (answer(prompt, title, text) == Step::Leave)
             return Step::Leave;
-        bool ok = shell::checkvalue(text, -SingleMax, SingleMax) == QLatin1String("ok");
+        bool ok = shell::checkvalue(text, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok");
         const double typedvalue = ok ? shell::checkedvalue(text) : 0;
         // A saved set stores 32-bit whole numbers: what is saved must be
         // what this run computes with.

@@ -2,6 +2,7 @@
 // data set (one class per curve), from the class sharing of a one-curve data
 // set or from typed values; the statistical tables, the class computations
 // and the report on the statistics log; the scales, the plots and the tests.
+#include "shell/flags.h"
 #include "stats/regression/classplot.h"
 #include "stats/regression/classshare.h"
 #include "stats/regression/links.h"
@@ -46,13 +47,9 @@ using plot::frame::pf;
 
 namespace {
 
-constexpr float SingleMax = 3.402823e38f;
 constexpr std::int16_t StatisticsLog = 10;
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 enum class Step { On, Leave };
 
@@ -270,7 +267,7 @@ bool sizevalid(QString &answer)
 }
 bool valuevalid(QString &answer)
 {
-    return shell::checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok");
+    return shell::checkvalue(answer, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok");
 }
 
 QString blank(int n)

@@ -2,6 +2,7 @@
 // forecasts with the 95% intervals of an individual value and of the mean,
 // or the fitness of typed couples with the series, as often as the user
 // asks, each answer shown on the plot window.
+#include "shell/asknumber.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
 
@@ -26,7 +27,6 @@ namespace {
 
 using messages::msgtext;
 
-constexpr float SingleMax = 3.402823e38f;
 // The picture is cleared after an answer once this many lines were written.
 constexpr int PageLines = 25;
 
@@ -66,24 +66,20 @@ int askkind()
 // Steps 5 and 10: the count of values.
 Next askcount(std::int32_t &m)
 {
-    for (;;) {
-        QString answer = messages::askbox(msgtext(262), msgtext(330), QString(), 0, 0);
-        if (stopped())
-            return Next::Leave;
-        if (answer.isEmpty()) {
-            if (askyes(msgtext(97), msgtext(259)))
-                continue;
-            return Next::Opening;
-        }
-        if (shell::checknum(answer, 1, 32767) != QLatin1String("ok")) {
-            if (askyes(msgtext(337), msgtext(98)))
-                continue;
-            ++messages::ops.opcount;
-            return Next::Leave;
-        }
-        m = runtime::CLng(answer);
-        return Next::On;
+    QString answer;
+    switch (shell::asknumber(msgtext(262), msgtext(330), 1, 32767, 259, answer)) {
+    case shell::Asked::Closed:
+        return Next::Leave;
+    case shell::Asked::Empty:
+        return Next::Opening;
+    case shell::Asked::Refused:
+        ++messages::ops.opcount;
+        return Next::Leave;
+    case shell::Asked::Number:
+        break;
     }
+    m = runtime::CLng(answer);
+    return Next::On;
 }
 
 QString valueprompt(std::int32_t i, int msgno)
@@ -116,7 +112,7 @@ Next askcoordinate(std::int32_t i, int msgno, float &value)
         return Next::Leave;
     if (answer.isEmpty())
         return askyes(msgtext(97), msgtext(259)) ? Next::Again : Next::Count;
-    if (shell::checkvalue(answer, -SingleMax, SingleMax) != QLatin1String("ok")) {
+    if (shell::checkvalue(answer, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok")) {
         if (askyes(msgtext(337), msgtext(98)))
             return Next::Again;
         ++messages::ops.opcount;

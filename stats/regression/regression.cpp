@@ -4,6 +4,7 @@
 // on the plot window between pages.
 #include "stats/regression/regression.h"
 
+#include "shell/flags.h"
 #include "stats/regression/links.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/shared.h"
@@ -42,14 +43,10 @@ using messages::msgtext;
 
 namespace {
 
-constexpr float SingleMax = 3.402823e38f;
 // Curves up to this many points are small enough for the tests.
 constexpr std::int32_t TablesUpTo = 1000;
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 using Step = ReadStep;
 
@@ -157,7 +154,7 @@ Step Run::typedseries()
                     continue;
                 if (got != Answer::Typed)
                     return Step::Leave;
-                if (shell::checkvalue(answer, -SingleMax, SingleMax) == QLatin1String("ok"))
+                if (shell::checkvalue(answer, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok"))
                     break;
                 if (refusedvalue() != Answer::Again)
                     return Step::Leave;

@@ -50,23 +50,8 @@ void read(files::ByteReader &in, studentrec &rec);
 void read(files::ByteReader &in, chi2rec &rec);
 void read(files::ByteReader &in, fisherrec &rec);
 
-template <typename Rec>
-QByteArray encode(const Rec &rec)
-{
-    QByteArray bytes;
-    files::ByteWriter out(bytes);
-    write(out, rec);
-    return bytes;
-}
-
-template <typename Rec>
-Rec decode(const QByteArray &bytes)
-{
-    files::ByteReader in(bytes);
-    Rec rec;
-    read(in, rec);
-    return rec;
-}
+using files::decode;
+using files::encode;
 
 struct StatTables {
     // (1, k) the row's df, (2, k) its t; k = 0..statsizes(0).

@@ -4,6 +4,7 @@
 // the seasonal stage, the statistical tables and the trend stage.
 #include "stats/seasonal/seasonal.h"
 
+#include "shell/flags.h"
 #include "stats/seasonal/links.h"
 #include "stats/seasonal/private.h"
 #include "stats/seasonal/tmsfiles.h"
@@ -52,10 +53,7 @@ enum class Source { Grid, XySet, TmsSet, Typed };
 // On: go on; Leave: the run ends; Back: to the question the step names.
 enum class Step { On, Leave, Back };
 
-bool is(const QString &value, const char *flag)
-{
-    return value == QLatin1String(flag);
-}
+using shell::is;
 
 // One answer of the input box: Typed, Closed (leave at once), Again or
 // Refused (the operation was ended).

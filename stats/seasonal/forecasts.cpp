@@ -5,6 +5,7 @@
 // with the exponential.
 #include "stats/seasonal/seasonal.h"
 
+#include "shell/asknumber.h"
 #include "stats/seasonal/private.h"
 
 #include "messages/errors.h"
@@ -36,10 +37,7 @@ bool multiplicative()
 {
     return deas.deasmodel == QLatin1String("*");
 }
-bool french()
-{
-    return shell::shell.langletter == QLatin1String("F");
-}
+using shell::french;
 QString two(double v)
 {
     return runtime::Format(v, QStringLiteral("0.##"));
@@ -58,24 +56,20 @@ void print(const QString &text)
 // restarts the dialogue, a refused one may be typed again or ends it.
 Flow asknumber(const QString &prompt, const QString &title, int &value)
 {
-    for (;;) {
-        QString answer = messages::askbox(prompt, title, QString(), 0, 0);
-        if (messages::testflag(3))
-            return Flow::Leave;
-        if (answer.isEmpty()) {
-            if (askyes(msgtext(97), msgtext(99)))
-                continue;
-            return Flow::Restart;
-        }
-        if (shell::checknum(answer, 1, 32767) != QLatin1String("ok")) {
-            if (askyes(msgtext(337), msgtext(98)))
-                continue;
-            messages::abortop();
-            return Flow::Leave;
-        }
-        value = int(runtime::CSng(answer));
-        return Flow::On;
+    QString answer;
+    switch (shell::asknumber(prompt, title, 1, 32767, 99, answer)) {
+    case shell::Asked::Closed:
+        return Flow::Leave;
+    case shell::Asked::Empty:
+        return Flow::Restart;
+    case shell::Asked::Refused:
+        messages::abortop();
+        return Flow::Leave;
+    case shell::Asked::Number:
+        break;
     }
+    value = int(runtime::CSng(answer));
+    return Flow::On;
 }
 
 // The mode 1, 2 or 3; 0 when the dialogue ends.

@@ -50,21 +50,13 @@ QByteArray valuerecords(const TypedSet &set)
 
 dataset::generalrec standardgeneral(const TypedSet &set)
 {
-    dataset::generalrec g;
-    g.tag = QStringLiteral("00000");
+    // A typed set writes its shifts in lower case and its digits at five.
+    dataset::generalrec g = dataset::newgeneralrec();
     g.ncurves = 1;
     g.xshift = g.yshift = QStringLiteral("n");
     g.weighted = QStringLiteral("n");
-    g.xdates = g.filter = g.xshiftupd = QStringLiteral("n");
-    g.dateopt = 1;
     g.ydigits = g.xdigits = StandardDigits;
-    g.nlines = dataset::CommentCount;
-    g.ncols = 80;
     g.title = set.settitle;
-    g.filteraxis = QStringLiteral("Y");
-    g.namesaxis = QStringLiteral("X");
-    g.extcomments = QStringLiteral("0");
-    g.spare1 = QStringLiteral("v6");
     return g;
 }
 

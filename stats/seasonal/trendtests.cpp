@@ -106,10 +106,7 @@ void print(const QString &text)
     surfaces::drz_print(PlotPicture, 0, text, 0, 0);
 }
 
-bool french()
-{
-    return shell::shell.langletter == QLatin1String("F");
-}
+using shell::french;
 
 // The look-ups at n - 2, each on its own. The Fisher table is not always
 // read: without it F's table value is missing, not an error.

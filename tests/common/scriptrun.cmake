@@ -33,6 +33,57 @@ function(fulldisk_env shim out)
   set(${out} ${env} PARENT_SCOPE)
 endfunction()
 
+# The script lines of a Plot through the menus on the set in use, the
+# defaults taken: the plot command from the main window, the file option
+# "r" (the set already open), a plain plot, no tuning (message 171), the
+# options dialog as it stands; the plot is snapped to <png> with its texts in
+# <txt>, then message 271 and an empty answer end the plot. Keywords add
+# lines where a run answers otherwise:
+#   PRESENTATION <line...>  on the presentation window, before its click;
+#   VARIATION <line...>     the variation offer's answers ("dialog 0" unless
+#                           given: a stored filter applies first with
+#                           "dialog 1");
+#   OPTIONS <line...>       before the options dialog is accepted (a
+#                           comments answer, an option ticked).
+function(quorel_plot_lines var png txt)
+  cmake_parse_arguments(PARSE_ARGV 3 plot "" "" "PRESENTATION;VARIATION;OPTIONS")
+  if(NOT plot_VARIATION)
+    set(plot_VARIATION "dialog 0")
+  endif()
+  set(blocks "")
+  foreach(part PRESENTATION VARIATION OPTIONS)
+    set(text "")
+    foreach(line IN LISTS plot_${part})
+      string(APPEND text "${line}\n")
+    endforeach()
+    string(TOLOWER ${part} name)
+    set(${name} "${text}")
+  endforeach()
+  string(CONCAT lines
+    "click Feuille2.mnuquore\n"
+    "wait Feuille1\n"
+    "${presentation}"
+    "click Feuille1.Image1\n"
+    "# the file option: read a file, the one already open\n"
+    "type Feuille3.Texte2 r\n"
+    "click Feuille3.Commande1\n"
+    "box yes\n"
+    "# the variation offer\n"
+    "${variation}"
+    "# message 171: no tuning for this screen and font\n"
+    "box ok\n"
+    "${options}"
+    "click Feuille7.Commande1\n"
+    "wait Feuille1(1)\n"
+    "snap Feuille1(1).Image1 ${png}\n"
+    "text Feuille1(1).Image1 ${txt}\n"
+    "click Feuille1(1).Image1\n"
+    "# message 271, then an empty answer ends the plot\n"
+    "box ok\n"
+    "click Feuille3.Commande1\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
 # Runs ${QUOREL} on the script with its settings, drives and home inside
 # ${WORK}; stops the test when the program ends with an error. Keywords:
 #   TIMEOUT <seconds>   how long the run may take (60 unless given);

@@ -33,26 +33,8 @@ function(press moves)
   string(APPEND lines "click Feuille10.sélectionner\n")
   set(lines "${lines}" PARENT_SCOPE)
 endfunction()
-function(reply text)
-  string(APPEND lines "type Feuille10.Texte1 ${text}\nclick Feuille10.commande1\n")
-  set(lines "${lines}" PARENT_SCOPE)
-endfunction()
 
-set(lines "box ok
-wait Feuille2
-click Feuille2.mnuimport1
-box ok
-# the font of the criteria form's pictures
-dialog ok
-type Feuille4.Texte1 12
-click Feuille4.Commande1
-type feuille13.Text2 quoreltest
-click feuille13.commande1
-type feuille13.Text2 pts
-click feuille13.commande1
-# the radical pts confirmed
-click Feuille10.commande1
-")
+browser_opening()
 # Curve 1: the date over records 1 to 6 as x, qty as y.
 press("suivant;suivant;suivant;suivant")
 reply(1)

@@ -21,26 +21,8 @@ insert into pts values (6, 3, 3)
 ")
 set(out ${WORK}/out)
 
-function(reply text)
-  string(APPEND lines "type Feuille10.Texte1 ${text}\nclick Feuille10.commande1\n")
-  set(lines "${lines}" PARENT_SCOPE)
-endfunction()
-
-set(lines "box ok
-wait Feuille2
-click Feuille2.mnuimport1
-box ok
-# the font of the criteria form's pictures
-dialog ok
-type Feuille4.Texte1 12
-click Feuille4.Commande1
-type feuille13.Text2 quoreltest
-click feuille13.commande1
-type feuille13.Text2 pts
-click feuille13.commande1
-# the radical pts confirmed
-click Feuille10.commande1
-# price as x of curve 1, over every record
+browser_opening()
+string(APPEND lines "# price as x of curve 1, over every record
 click Feuille10.suivant
 click Feuille10.sélectionner
 ")

@@ -14,6 +14,8 @@
 
 #include <QSqlDatabase>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace dbimport;
@@ -118,6 +120,54 @@ TEST_F(ImportCommand, TextSourceShowsTheCountAndTheFirstField)
     EXPECT_EQ(sel.scratchpos, 1);
     EXPECT_EQ(sel.showfield, QStringLiteral("price"));
     EXPECT_TRUE(messages::cancelled());
+}
+
+// The radical question answered "annul": the set's name is asked (message
+// 452) until one is typed, and "annul" to that steps back to the radical
+// question after box 29.
+TEST_F(ImportCommand, AnnulAtTheRadicalAsksTheSetNameAndAnnulAgainStepsBack)
+{
+    const struct {
+        const char *name;
+        // "annul" clicks the cancel button, "ok" answers box 29.
+        std::vector<const char *> answers;
+        const char *setname;
+        bool steppedback;
+    } rows[] = {
+        {"a name typed", {"annul", "mine"}, "mine", false},
+        {"an empty name asked again", {"annul", "", "mine"}, "mine", false},
+        {"annul twice: the radical again, confirmed", {"annul", "annul", "ok", ""}, "items", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        imp = {};
+        messages::resetstate();
+        messages::ops.cancelflag = QStringLiteral("N");
+        fixtures::writefile(path(QStringLiteral("items.csv")), "name,price\npear,2.5\napple,1.5\nplum,0.5\n");
+        answer(QStringLiteral("box ok"));
+        menu(QStringLiteral("11"));
+        answer(QStringLiteral("dialog ") + path(QStringLiteral("items.csv")));
+        for (const char *a : row.answers) {
+            if (QLatin1String(a) == QLatin1String("annul")) {
+                answer(QStringLiteral("click Feuille4.Commande2"));
+                continue;
+            }
+            if (QLatin1String(a) == QLatin1String("ok")) {
+                answer(QStringLiteral("box ok"));
+                continue;
+            }
+            if (*a != 0)
+                answer(QStringLiteral("type Feuille4.Texte1 ") + QLatin1String(a));
+            answer(QStringLiteral("click Feuille4.Commande1"));
+        }
+        answer(QStringLiteral("click Feuille4.Commande3"));
+        run_dbimport();
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
+            << ui::Script::instance().failures().join(u'\n').toStdString();
+        EXPECT_EQ(imp.dbsetname, QLatin1String(row.setname));
+        EXPECT_EQ(boxsaid(messages::msgtext(29)), row.steppedback);
+    }
 }
 
 TEST_F(ImportCommand, OwnSortRequestOtherThanOneSelectIsRefusedAndTheGeneratedOneComesBack)

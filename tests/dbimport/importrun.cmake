@@ -9,15 +9,8 @@ file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
 set(csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\n")
 file(WRITE ${WORK}/fixture.csv "${csv}")
 file(SHA256 ${WORK}/fixture.csv before)
-set(lines "box ok
-wait Feuille2
-click Feuille2.mnuimport1
-box ok
-# the font of the criteria form's pictures
-dialog ok
-type Feuille4.Texte1 11
-click Feuille4.Commande1
-dialog ${WORK}/fixture.csv
+import_opening(11)
+string(APPEND lines "dialog ${WORK}/fixture.csv
 click Feuille4.Commande1
 text Feuille4.Image2 ${WORK}/count.txt
 text Feuille4.Image3 ${WORK}/field1.txt

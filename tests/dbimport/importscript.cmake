@@ -3,31 +3,50 @@
 # written and the checks of the target folder and of the plot.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/scriptrun.cmake)
 
+# Starts `lines` with the opening of an import through the menu: the
+# first-use notice, Import and its notice, the font of the criteria form's
+# pictures, then the type of source on the criteria form (11 a text file,
+# 12 an ODBC data source).
+function(import_opening type)
+  set(lines "box ok
+wait Feuille2
+click Feuille2.mnuimport1
+box ok
+# the font of the criteria form's pictures
+dialog ok
+type Feuille4.Texte1 ${type}
+click Feuille4.Commande1
+" PARENT_SCOPE)
+endfunction()
+
+# Starts `lines` with the opening of an import on the browser form: the
+# ODBC data source "quoreltest", its table pts and the radical pts
+# confirmed.
+function(browser_opening)
+  import_opening(12)
+  string(APPEND lines "type feuille13.Text2 quoreltest
+click feuille13.commande1
+type feuille13.Text2 pts
+click feuille13.commande1
+# the radical pts confirmed
+click Feuille10.commande1
+")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()
+
+# Appends to `lines` an answer typed on the browser form.
+function(reply text)
+  string(APPEND lines "type Feuille10.Texte1 ${text}\nclick Feuille10.commande1\n")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()
+
 # Appends to `lines` the Plot on the set in use, from the main window back
 # to it, and the end of the program: the plot is saved as ${WORK}/plot.png
 # and its texts as ${WORK}/plot.txt.
 function(append_plot)
-  string(APPEND lines "wait Feuille2
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: the set in use
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# a plain plot, no tuning (171), no comments
-dialog 0
-box ok
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-text Feuille1(1).Image1 ${WORK}/plot.txt
-click Feuille1(1).Image1
-box ok
-click Feuille3.Commande1
-click Feuille2.mnuquit1
-")
+  # A plain plot, no tuning (171), no comments.
+  quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt OPTIONS "click Feuille3.Commande1")
+  string(APPEND lines "wait Feuille2\n" "${plot}" "click Feuille2.mnuquit1\n")
   set(lines "${lines}" PARENT_SCOPE)
 endfunction()
 

@@ -13,15 +13,8 @@ file(WRITE ${WORK}/fixture.csv "${csv}")
 file(SHA256 ${WORK}/fixture.csv before)
 set(screens 01-begin 02-end 03-axis 04-summary 05-field 06-axis 07-summary 08-field 09-operator 10-term 11-more
     12-closing)
-set(lines "box ok
-wait Feuille2
-click Feuille2.mnuimport1
-box ok
-# the font of the criteria form's pictures
-dialog ok
-type Feuille4.Texte1 11
-click Feuille4.Commande1
-dialog ${WORK}/fixture.csv
+import_opening(11)
+string(APPEND lines "dialog ${WORK}/fixture.csv
 click Feuille4.Commande1
 click Feuille4.sélectionner
 text Feuille4.Image1 ${WORK}/01-begin.txt

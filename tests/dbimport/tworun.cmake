@@ -20,15 +20,8 @@ if(LANGUAGE STREQUAL "fr")
   file(WRITE ${WORK}/settings "2=0,fra\n")
   set(question "-a-t-il un autre critère à ajouter ?")
 endif()
-set(lines "box ok
-wait Feuille2
-click Feuille2.mnuimport1
-box ok
-# the font of the criteria form's pictures
-dialog ok
-type Feuille4.Texte1 11
-click Feuille4.Commande1
-dialog ${WORK}/fixture.csv
+import_opening(11)
+string(APPEND lines "dialog ${WORK}/fixture.csv
 click Feuille4.Commande1
 # price as x of curve 1, over every record
 click Feuille4.suivant

@@ -31,15 +31,8 @@ click Feuille4.Commande1
   set(lines "${lines}" PARENT_SCOPE)
 endfunction()
 
-set(lines "box ok
-wait Feuille2
-click Feuille2.mnuimport1
-box ok
-# the font of the criteria form's pictures
-dialog ok
-type Feuille4.Texte1 11
-click Feuille4.Commande1
-dialog ${WORK}/fixture.csv
+import_opening(11)
+string(APPEND lines "dialog ${WORK}/fixture.csv
 click Feuille4.Commande1
 # field 2, price
 click Feuille4.suivant

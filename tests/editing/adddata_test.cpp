@@ -64,13 +64,25 @@ protected:
         answer(QStringLiteral("dialog ") + file);
         box("no");
     }
-    // No more points, no other curve, the end of the program, and the check
-    // declined.
-    static void finish()
+    // Choice 1 (add points), then the curve and the new point's x and y.
+    static void addpoint(int curve, const char *x, const char *y)
+    {
+        reply(QStringLiteral("1"));
+        reply(QString::number(curve));
+        reply(QString::fromLatin1(x));
+        reply(QString::fromLatin1(y));
+    }
+    // No more points, no other curve, the end of the program.
+    static void ends()
     {
         reply(QStringLiteral("N"));
         reply(QStringLiteral("N"));
         reply(QString());
+    }
+    // The same and the check declined.
+    static void finish()
+    {
+        ends();
         box("no");
     }
 };
@@ -105,10 +117,7 @@ TEST_P(AppendTo, APointAppendedToACurveEndsItAndMovesTheLaterRecords)
     const SetSpec spec{{5, 4, 6}, true, false, 46};
     makeset(spec);
     start();
-    reply(QStringLiteral("1"));
-    reply(QString::number(curve));
-    reply(QStringLiteral("7.5"));
-    reply(QStringLiteral("-3"));
+    addpoint(curve, "7.5", "-3");
     finish();
     editing::progajout(QString());
     expectScriptClean();
@@ -137,10 +146,7 @@ TEST_F(AddDataTest, ACancelAfterTwoPointsKeepsThoseTwoAndTheFileWhole)
     const SetSpec spec{{5, 4, 6}, false, false, 46};
     makeset(spec);
     start();
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("6.5"));
-    reply(QStringLiteral("1"));
+    addpoint(1, "6.5", "1");
     reply(QString());  // more points: yes by default
     reply(QStringLiteral("7.5"));
     reply(QStringLiteral("2"));
@@ -183,10 +189,7 @@ TEST_F(AddDataTest, AnErrorAnsweredNoLeavesTheFileAndTheMembersAsBefore)
     const SetSpec spec{{50, 40, 60}, true, false, 46};
     makeset(spec);
     start();
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("6.5"));
-    reply(QStringLiteral("1"));
+    addpoint(1, "6.5", "1");
     box("no");  // the error of the working copy's write: do not resume
     withsmallfiles([] { editing::progajout(QString()); });
     expectScriptClean();
@@ -344,10 +347,7 @@ TEST_F(AddDataTest, ANewPointOnAFilteredAxisTakesTheFiltersCodeAndMovesItsOrigin
     };
     makeset(spec);
     start();
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("3.5"));
-    reply(QStringLiteral("8"));
+    addpoint(1, "3.5", "8");
     finish();
     editing::progajout(QString());
     expectScriptClean();
@@ -367,13 +367,8 @@ TEST_F(AddDataTest, ARebuildThatFailsAtTheEndIsReportedAndLeavesTheSetAsBefore)
     const SetSpec spec{{5, 4, 6}, true, false, 46};
     makeset(spec);
     start();
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("6.5"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("N"));
-    reply(QStringLiteral("N"));
-    reply(QString());
+    addpoint(2, "6.5", "1");
+    ends();
     box("ok");  // message 854 and the error's text
     // The working copy is as long as the file; the rebuilt file is one
     // record longer and goes beyond the limit.
@@ -456,13 +451,8 @@ TEST_F(AddDataTest, YesToTheCheckRunsTheConsistencyCheckOnTheRebuiltSet)
     qint64 seen = 0;
     editing::links.progdetect = [&] { seen = files::LOF(1); };
     start();
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("3"));
-    reply(QStringLiteral("20"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("N"));
-    reply(QStringLiteral("N"));
-    reply(QString());
+    addpoint(3, "20", "1");
+    ends();
     box("yes");
     editing::progajout(QString());
     expectScriptClean();

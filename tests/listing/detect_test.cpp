@@ -86,6 +86,22 @@ protected:
         }
     }
     static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
+    // The pages of checks 1 to 3, each passed.
+    static void firstchecks()
+    {
+        for (int i = 0; i < 3; ++i)
+            page();
+    }
+    // The later pages, the zones confirmed and the end: the check run with
+    // every answer queued.
+    void runtoend(int pages)
+    {
+        later(pages);
+        zones();
+        reply(QString());
+        listing::progdetect();
+        expectScriptClean();
+    }
 
     // The introduction page, the file, no backup.
     void start()
@@ -195,11 +211,7 @@ TEST_F(DetectTest, WrongAnswersAreAskedAgainAndTheRecalculationPutsTheNumbersRig
     reply(QStringLiteral("3"));
     box("ok");   // neither 1 nor 2: asked again
     reply(QStringLiteral("2"));
-    later(1);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    runtoend(1);
     const int t = lineof(QStringLiteral("3) this procedure"));
     ASSERT_GT(t, 0);
     EXPECT_TRUE(ls.reportlines.text(t + 2).endsWith("= 2"));
@@ -214,19 +226,13 @@ TEST_F(DetectTest, ADeclinedEliminationKeepsEveryRecordWithItsMark)
     renumber(bytes, 3, 9, 3);  // a curve number beyond the set's: "c"
     makeset(bytes.main());
     start();
-    page();
-    page();
-    page();
+    firstchecks();
     reply(QStringLiteral("1.0"));
     box("no");                  // no backup
     reply(QStringLiteral("Y"));  // the records kept, shown
     page();
     reply(QStringLiteral("N"));  // the deletion declined
-    later(1);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    runtoend(1);
     EXPECT_TRUE(ls.reportlines.text(2).startsWith("courbe : 1 point : 1"));
     EXPECT_TRUE(ls.reportlines.text(3).startsWith("courbe : 1 point : 2 "));
     EXPECT_TRUE(ls.reportlines.text(4).startsWith("courbe : 1 point : 3 ")) << "renumbered";
@@ -246,17 +252,11 @@ TEST_F(DetectTest, AConfirmedEliminationRebuildsTheSetWithTheKeptRecordsRenumber
     renumber(bytes, 7, 1, 2);  // curve 2's second point claims curve 1
     makeset(bytes.main());
     start();
-    page();
-    page();
-    page();
+    firstchecks();
     reply(QStringLiteral("1"));
     box("no");
     reply(QStringLiteral("N"));  // no listing: the rebuild follows
-    later(2);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    runtoend(2);
     EXPECT_EQ(ls.eliminated, 2);
     files::Reset();
     const QByteArray after = read(file);
@@ -308,14 +308,8 @@ TEST_F(DetectTest, ABigCurveIsHeldInBlocksOf32766Points)
 {
     makeset(make({{70000, 3}, false, false, 46}).main());
     start();
-    page();
-    page();
-    page();
-    later(1);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    firstchecks();
+    runtoend(1);
     EXPECT_EQ(plot::curves::cv.blockdim, 32766);
     EXPECT_EQ(plot::curves::cv.nblocks, 3);
     EXPECT_EQ(plot::curves::cv.totalpoints, 70003);
@@ -337,14 +331,8 @@ TEST_F(DetectTest, AbscissaeOutOfOrderAreMarkedAndACurveWithoutEndSamplesIsInapp
     setx(bytes, 5 + 16, 500);
     makeset(bytes.main());
     start();
-    page();
-    page();
-    page();
-    later(1);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    firstchecks();
+    runtoend(1);
     const int line4 = lineof(QStringLiteral("4) This procedure"));
     ASSERT_EQ(line4, 17) << "seven lines below check 3's title";
     EXPECT_TRUE(ls.reportlines.text(line4 + 2).endsWith("= 1"));
@@ -382,11 +370,7 @@ TEST_P(ShiftTest, TheShiftOfVariableIsTheReferenceOfTheFirstPoint)
     setx(bytes, 3, 7);
     makeset(bytes.main());
     start();
-    later(4);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    runtoend(4);
     const int line4 = lineof(QStringLiteral("4) This procedure"));
     ASSERT_GT(line4, 0);
     EXPECT_TRUE(ls.reportlines.text(line4 + 2).endsWith(QStringLiteral("= %1").arg(row.anomalies)));
@@ -413,14 +397,8 @@ TEST_F(DetectTest, AWeightIsValidatedByAPointOfItsCurveAtItsAbscissaInSinglePrec
     setweight(bytes, 4, 9, 14.0F);  // no such curve
     makeset(bytes.main());
     start();
-    page();
-    page();
-    page();
-    later(2);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    firstchecks();
+    runtoend(2);
     const int base5 = lineof(QStringLiteral("5) This procedure"));
     ASSERT_GT(base5, 0);
     EXPECT_TRUE(ls.reportlines.text(base5 + 2).endsWith("= 3"));
@@ -586,11 +564,7 @@ TEST_F(DetectTest, ExtraCurveRecordsInTheMemberAreCutToTheDeclaredCount)
     reply(QStringLiteral("Y"));
     box("ok");   // the warning of message 850
     box("yes");  // the confirmation of message 19
-    later(3);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    runtoend(3);
     EXPECT_TRUE(ls.reportlines.text(2).endsWith("= 4"));
     EXPECT_EQ(ls.reportlines.color(2), "12");
     EXPECT_TRUE(ls.reportlines.text(3).endsWith("= 3"));
@@ -613,11 +587,7 @@ TEST_F(DetectTest, ThePointsMoveWhenTheMainFileHoldsTheExtraCurveRecordToo)
     reply(QStringLiteral("Y"));
     box("ok");
     box("yes");
-    later(4);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    runtoend(4);
     files::Reset();
     EXPECT_EQ(read(member(2)), curves);
     const QByteArray after = read(file);
@@ -631,9 +601,7 @@ TEST_F(DetectTest, ACancelledRunTakesBackTheMarksItWrote)
     renumber(bytes, 2, 1, 7);
     makeset(bytes.main());
     start();
-    page();
-    page();
-    page();
+    firstchecks();
     answer(QStringLiteral("click Feuille3.Commande3"));  // the window closed at the repair question
     box("ok");
     listing::progdetect();
@@ -658,11 +626,7 @@ TEST_P(ProgressTest, TheScanShowsItsProgressLineAbove10000Records)
     const ProgressRow row = GetParam();
     makeset(make({{5000, row.second}, false, false, 46}).main());
     start();
-    later(4);
-    zones();
-    reply(QString());
-    listing::progdetect();
-    expectScriptClean();
+    runtoend(4);
     // The display marks itself shown, and ended at the last record.
     EXPECT_EQ(messages::msg.progshown, row.shown ? "n" : "");
 }
@@ -678,9 +642,7 @@ TEST_F(DetectTest, AWrongAnswerNotRetriedLeavesTheRunWithItsMarksKept)
     renumber(bytes, 2, 1, 7);
     makeset(bytes.main());
     start();
-    page();
-    page();
-    page();
+    firstchecks();
     reply(QStringLiteral("x"));
     box("no");  // message 9: not again
     listing::progdetect();

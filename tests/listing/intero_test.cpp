@@ -290,17 +290,27 @@ protected:
         proceed();
     }
     static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
+    // The notice, then path chosen in the open dialog.
+    static void choose(const QString &path)
+    {
+        box("ok");
+        answer(QStringLiteral("dialog ") + path);
+    }
+    // The listing run with its answers queued: every one of them taken.
+    void runs()
+    {
+        listing::progintero();
+        expectScriptClean();
+    }
     // A first run of the default set stopped at its first question: the set
     // stays chosen and split into its members.
     void splitdefaultset()
     {
         makeset({});
-        box("ok");
-        answer(QStringLiteral("dialog ") + file);
+        choose(file);
         answer(QStringLiteral("click Feuille3.Commande3"));
         box("ok");
-        listing::progintero();
-        expectScriptClean();
+        runs();
     }
     // The answers of a second run on the set still in use, up to its reading
     // of the members.
@@ -328,8 +338,7 @@ protected:
     // The file kinds' notice, the set, the general-data question.
     void start(const QString &only = QString())
     {
-        box("ok");
-        answer(QStringLiteral("dialog ") + file);
+        choose(file);
         reply(only);
     }
     // The names page, the comments and the end of the data.
@@ -430,8 +439,7 @@ TEST_F(InteroTest, TheWeightsFollowTheCurvesOrThePointsByThePageLength)
                 proceed(2);
         }
         finish();
-        listing::progintero();
-        expectScriptClean();
+        runs();
         const int weights = shownat(QStringLiteral("weight values file"));
         const int points = shownat(messages::msgtext(1392));
         const int names = shownat(messages::msgtext(911));
@@ -474,8 +482,7 @@ TEST_F(InteroTest, RangesRefuseWhatIsNotARecordNumber)
     box("no");
     proceed();
     finish();
-    listing::progintero();
-    expectScriptClean();
+    runs();
     std::vector<int> expected{3, 4, 5};
     for (int k = 1; k <= 15; ++k)
         expected.push_back(k);
@@ -513,8 +520,7 @@ TEST_F(InteroTest, TheJumpGoesOnAfterTheRecordOrAtTheCurve)
         proceed(row.next + 23 <= 40 ? 1 : 0);
         proceed();
         finish();
-        listing::progintero();
-        expectScriptClean();
+        runs();
         const std::vector<int> records = listedpoints();
         ASSERT_GT(records.size(), 23U);
         EXPECT_EQ(records[22], 23);
@@ -553,8 +559,7 @@ TEST_F(InteroTest, AGeneralMemberOfTwoRecordsBringsTheFileChoiceBack)
     answer(QStringLiteral("dialog ") + other);
     answer(QStringLiteral("click Feuille3.Commande3"));
     box("ok");
-    listing::progintero();
-    expectScriptClean();
+    runs();
     const auto &boxes = ui::Script::instance().answered();
     std::size_t refused = 0;
     while (refused < boxes.size() && boxes[refused].text != messages::msgtext(36))
@@ -630,8 +635,7 @@ TEST_F(InteroPrintTest, TheMenuRefusesOtherAnswersAndPrintsEachChoice)
         reply(QString::number(row.choice));
         if (row.choice == 3 || row.choice == 6)
             reply(QString());
-        listing::progintero();
-        expectScriptClean();
+        runs();
         EXPECT_EQ(sections(), row.sections);
         if (row.choice == 3 || row.choice == 6) {
             EXPECT_EQ(printedcount(QStringLiteral("enr./record :")), 15);
@@ -647,8 +651,7 @@ TEST_F(InteroPrintTest, EachCopyIsItsOwnDocument)
     shell::aboutwindow().Dialogue1.Copies = 2;
     screenthenprint(true, QStringLiteral("copies=2"));
     reply(QStringLiteral("4"));
-    listing::progintero();
-    expectScriptClean();
+    runs();
     const QString comments = messages::msgtext(237);
     EXPECT_EQ(sections(), (QStringList{comments, QStringLiteral("EndDoc"), comments, QStringLiteral("EndDoc")}));
     EXPECT_EQ(printedcount(QStringLiteral("1 comment 1")), 2);
@@ -676,8 +679,7 @@ TEST_F(InteroPrintTest, RangesOnPaperFindTheirWeightsInAnyOrder)
     reply(QStringLiteral("5"));
     reply(QStringLiteral("8"));
     box("no");
-    listing::progintero();
-    expectScriptClean();
+    runs();
     QStringList weights;
     for (const QString &line : paper()) {
         if (line.startsWith(QLatin1String("enr./record :")))
@@ -715,8 +717,7 @@ TEST_F(InteroPrintTest, PaperPagesByFontSizeAndOrientation)
         reply(row.portrait ? QString() : QStringLiteral("n"));
         reply(QStringLiteral("3"));
         reply(QString());
-        listing::progintero();
-        expectScriptClean();
+        runs();
         // the points between the heading and the first new page
         const QStringList lines = paper();
         const int first = int(lines.indexOf(messages::msgtext(244)));
@@ -881,11 +882,9 @@ TEST_F(InteroTest, ADeseasonalisationSetPausesEvery25LinesWithItsTitle)
     }
     file = dir.filePath(QStringLiteral("seasons.tms"));
     write(file, bytes);
-    box("ok");
-    answer(QStringLiteral("dialog ") + file);
+    choose(file);
     proceed(4);
-    listing::progintero();
-    expectScriptClean();
+    runs();
     const QStringList lines = page();
     const QString title = QStringLiteral("valeurs périodiques/periodic values");
     EXPECT_EQ(lines.count(title), 3);
@@ -924,11 +923,9 @@ TEST_F(InteroPageTest, ALinearRelationSetListsItsCellsXOuterYInner)
     }
     file = dir.filePath(QStringLiteral("relation.lin"));
     write(file, bytes);
-    box("ok");
-    answer(QStringLiteral("dialog ") + file);
+    choose(file);
     proceed(2);
-    listing::progintero();
-    expectScriptClean();
+    runs();
     QStringList listed;
     for (const QString &line : joined()) {
         if (line.startsWith(QLatin1String("crit")) || line.startsWith(QLatin1String("valeur")))
@@ -1113,8 +1110,7 @@ TEST_F(InteroPrintTest, CancellingThePrintDialogAsksWhetherToStartAgain)
     proceed();
     answer(QStringLiteral("dialog cancel"));
     box("no");
-    listing::progintero();
-    expectScriptClean();
+    runs();
     EXPECT_TRUE(messages::cancelled());
     EXPECT_EQ(msg.printlist, QLatin1String("n"));
     EXPECT_EQ(printedcount(messages::msgtext(237)), 0);
@@ -1135,8 +1131,7 @@ TEST_F(InteroPrintTest, CancellingThePrintDialogAsksWhetherToStartAgain)
     box("yes");
     answer(QStringLiteral("click Feuille3.Commande3"));
     box("ok");
-    listing::progintero();
-    expectScriptClean();
+    runs();
     const QStringList lines = page();
     EXPECT_EQ(lines.count(QStringLiteral("this is a module to list data and parameters entered for")), 2);
     const auto &boxes = ui::Script::instance().answered();

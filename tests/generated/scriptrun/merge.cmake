@@ -13,6 +13,7 @@ quorel_work()
 file(COPY ${DEMO}/sine_cosine.xy ${DEMO}/histogram.xy DESTINATION ${WORK})
 set(data ${WORK}/merged.xy)
 
+quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt)
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok
@@ -40,28 +41,7 @@ input 80
 input 25
 input Merged
 wait Feuille2
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: read a file, the one already open
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# the variation offer: a plain plot
-dialog 0
-# message 171: no tuning for this screen and font
-box ok
-# the options dialog of the plot, taken as it stands
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-text Feuille1(1).Image1 ${WORK}/plot.txt
-click Feuille1(1).Image1
-# message 271
-box ok
-# the end-of-plot question: an empty answer ends the plot
-click Feuille3.Commande1
-click Feuille2.mnuquit1
+${plot}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)

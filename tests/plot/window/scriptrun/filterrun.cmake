@@ -11,6 +11,9 @@ cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 
+# The stored filter applies; then a plain plot, no tuning (171), no comments.
+quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt
+  VARIATION "dialog 1" "dialog 0" OPTIONS "click Feuille3.Commande1")
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok
@@ -32,27 +35,7 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: read a file, the one already open
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# the stored filter applies; then a plain plot, no tuning (171), no comments
-dialog 1
-dialog 0
-box ok
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-text Feuille1(1).Image1 ${WORK}/plot.txt
-click Feuille1(1).Image1
-# message 271, then an empty answer ends the plot
-box ok
-click Feuille3.Commande1
-click Feuille2.mnuquit1
+${plot}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)
