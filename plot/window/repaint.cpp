@@ -77,6 +77,7 @@ void repaintpolar(int g)
     int window = g;
     plot::frame::prog4d(window, 1, 0, 0);
     fillstored(g);
+    plot::frame::polarwindowlabels(g);
     comments();
 }
 

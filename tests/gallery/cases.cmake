@@ -92,7 +92,9 @@ macro(gallery_case name)
     # The rings are on a lighter yellow: the frame is the box of the sector
     # lines.
     set(common_screen)
-    set(checks "title=Heights of 200 adults" noaxes=1)
+    # Both halves of the information line; the five ring labels over the
+    # fill.
+    set(checks "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5)
   elseif("${name}" STREQUAL "namedx")
     set(source ${histogram})
     set(offers "box ok\nbox no\n")
