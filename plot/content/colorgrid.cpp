@@ -122,14 +122,18 @@ void fillsurface(int &index, int recordingflag)
     if (out > 0) {
         setpaperback(recordingflag);
         surfaces::prz_polygons(index, surfaces::drz.paperout);
+        // The texts the printer held for the fill go over it.
+        surfaces::prz_releasetexts();
         plot::frame::polarpaperlabels(index, recordingflag);
         if (out == 2 || pf.printopt == u"O") {
-            // The window keeps its frame's names and labels all the same.
+            // The window keeps its frame's texts all the same.
+            surfaces::drz_releasetexts(191, index);
             plot::frame::polarwindowlabels(index);
             return;
         }
     }
     surfaces::fillpolygons(index, surfaces::drz.windc[index], surfaces::drz.surfc1, surfaces::drz.surfc2);
+    surfaces::drz_releasetexts(191, index);
     plot::frame::polarwindowlabels(index);
 }
 

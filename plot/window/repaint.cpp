@@ -69,6 +69,8 @@ void repaintsurface(int g)
     window = g;
     driverlinks.lastlin(window, 1, 0);
     comments();
+    // A redisplay's set-up may have held the texts for a fill: this one is done.
+    surfaces::drz_releasetexts(191, g);
 }
 
 void repaintpolar(int g)

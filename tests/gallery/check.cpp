@@ -26,6 +26,10 @@
 //     ylog=1       a logarithmic y axis: the labels' logarithms make the scale
 //     noframe=1    a picture that fills the window (a fractal image): no
 //                  frame, no axes
+//     inkedxlabels=N at least N numeric x labels showing black ink: not
+//                  covered by the filled areas of a surface plot
+//     coveredticks=1 the y ticks may be covered by filled areas: the y
+//                  labels are not matched to ticks
 //     ringlabels=N at least N numeric labels showing their red ink (the
 //                  ring labels of a polar plot, not covered by its fill)
 // Unless noframe=1, nothing is cut by the picture's edges: on paper no
@@ -67,6 +71,8 @@ struct Options {
     bool noframe = false;
     bool ylog = false;
     int ringlabels = 0;
+    int inkedxlabels = 0;
+    bool coveredticks = false;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -361,6 +367,8 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
             if (nearest < 0 || std::fabs(row - middle) < std::fabs(nearest - middle))
                 nearest = row;
         seen += QStringLiteral("\n  \"%1\" centred at row %2, nearest tick row %3").arg(t.text).arg(middle).arg(nearest);
+        if (o.coveredticks)
+            continue;
         if (nearest < 0 || std::fabs(nearest - middle) > t.height)
             fail(QStringLiteral("the y label \"%1\" (centred at row %2) stands at no tick; ticks at rows %3")
                      .arg(t.text)
@@ -424,6 +432,22 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
             ++below;
     if (below < o.xlabels)
         fail(QStringLiteral("%1 texts below the x axis (row %2), %3 expected").arg(below).arg(xaxis.at).arg(o.xlabels));
+    // The x labels are printed in black: one under a filled area shows none.
+    int inked = 0;
+    QString xseen;
+    for (const Text &t : texts) {
+        double value = 0;
+        if (!isnumber(t.text, &value) || t.y <= xaxis.at - 8 || t.y >= xaxis.at + 40 || t.x < yaxis.at - 60)
+            continue;
+        int black = 0;
+        for (int y = int(t.y); y < int(t.y + t.height); ++y)
+            for (int x = int(t.x); x < int(t.x + t.width); ++x)
+                black += x >= 0 && y >= 0 && x < image.width() && y < image.height() && rgb(image, x, y) == 0;
+        xseen += QStringLiteral("\n  \"%1\" at %2,%3: %4 black pixels").arg(t.text).arg(t.x).arg(t.y).arg(black);
+        inked += black >= 3;
+    }
+    if (inked < o.inkedxlabels)
+        fail(QStringLiteral("%1 x labels show their black ink, %2 expected:%3").arg(inked).arg(o.inkedxlabels).arg(xseen));
 }
 
 // Numeric texts showing red ink, as the ring labels of a polar plot are
@@ -533,6 +557,10 @@ Options parse(int argc, char **argv)
             o.noaxes = value == u"1";
         else if (key == u"ylog")
             o.ylog = value == u"1";
+        else if (key == u"coveredticks")
+            o.coveredticks = value == u"1";
+        else if (key == u"inkedxlabels")
+            o.inkedxlabels = value.toInt();
         else if (key == u"ringlabels")
             o.ringlabels = value.toInt();
         else if (key == u"noframe")
