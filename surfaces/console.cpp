@@ -150,6 +150,18 @@ void drz_print(int code, int index, const QString &text, int mode, int n)
     }
 }
 
+void drz_holdtexts(int code, int index)
+{
+    if (ui::PictureBox *p = internal::picture(code, index))
+        p->holdTexts();
+}
+
+void drz_releasetexts(int code, int index)
+{
+    if (ui::PictureBox *p = internal::picture(code, index))
+        p->releaseTexts();
+}
+
 void drz_cls(int code, int index)
 {
     ui::PictureBox *p = internal::picture(code, index);

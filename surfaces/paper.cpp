@@ -380,6 +380,16 @@ void prz_print(const QString &text, int mode)
     onPaper([&](gdi::Canvas &c) { c.Print(text, end); });
 }
 
+void prz_holdtexts()
+{
+    printer::Printer().holdTexts();
+}
+
+void prz_releasetexts()
+{
+    printer::Printer().releaseTexts();
+}
+
 void prz_polygons(int n, int code)
 {
     if (noPaper(code, false))

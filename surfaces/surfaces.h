@@ -175,6 +175,13 @@ float axisfactor(const QString &axis);
 // pen, width 1 and solid style: the only pens the batched calls stand for.
 bool drz_thinpen(int code, int index);
 bool prz_thinpen();
+// The printer's texts held from now until prz_releasetexts (or the end of
+// the page), so that areas filled later do not cover them; the same for a
+// window picture (until drz_releasetexts; its Cls drops them).
+void prz_holdtexts();
+void prz_releasetexts();
+void drz_holdtexts(int code, int index);
+void drz_releasetexts(int code, int index);
 // Points 0..count-1 joined by segments, and the points alone, in the units
 // of the target: the pixels of drz_line / prz_line of each segment and of
 // drz_pset / prz_pset of each point, drawn in one call each.

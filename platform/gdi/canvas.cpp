@@ -343,6 +343,10 @@ void Canvas::Cls()
     record(QStringLiteral("Cls"));
     clearTarget();
     clearPrinted();
+    // The texts held for a cleared picture go with it (a printer page is
+    // not cleared and keeps them); the hold goes on for the next ones.
+    if (pixels())
+        held_.clear();
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
     drawn();
@@ -372,26 +376,13 @@ void Canvas::Print(const QString &text, PrintEnd end)
 void Canvas::printLine(const QString &text, bool endLine)
 {
     if (!text.isEmpty()) {
-        QPainter *painter = beginPaint();
-        if (painter) {
-            painter->save();
-            // Text is drawn without smoothing, in the pure ForeColor, so that
-            // its pixels read back as the colour the program chose.
-            QFont plain = font_;
-            plain.setStyleStrategy(QFont::NoAntialias);
-            painter->setFont(plain);
-            painter->setRenderHint(QPainter::TextAntialiasing, false);
-            const QFontMetricsF metrics(font_, painter->device());
-            const QPointF at = toPixels(currentX_, currentY_);
-            const QPointF topLeft(std::round(at.x()), std::round(at.y()));
-            if (!fontTransparent_)
-                painter->fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())),
-                                  toQColor(backColor_));
-            painter->setPen(toQColor(foreColor_));
-            painter->drawText(topLeft + QPointF(0, metrics.ascent()), text);
-            painter->restore();
-            endPaint(painter);
-        }
+        const QPointF at = toPixels(currentX_, currentY_);
+        const HeldText placed{QPointF(std::round(at.x()), std::round(at.y())), font_, foreColor_, backColor_,
+                              fontTransparent_, text};
+        if (holding_)
+            held_.push_back(placed);
+        else
+            paintText(placed);
         printedPlaces_ << QStringLiteral("%1 %2 %3").arg(num(currentX_), num(currentY_), text);
         currentX_ += TextWidth(text);
         pendingLine_ += text;
@@ -402,6 +393,45 @@ void Canvas::printLine(const QString &text, bool endLine)
         printedLines_ << pendingLine_;
         pendingLine_.clear();
     }
+}
+
+void Canvas::paintText(const HeldText &text)
+{
+    QPainter *painter = beginPaint();
+    if (!painter)
+        return;
+    painter->save();
+    // Text is drawn without smoothing, in the pure ForeColor, so that
+    // its pixels read back as the colour the program chose.
+    QFont plain = text.font;
+    plain.setStyleStrategy(QFont::NoAntialias);
+    painter->setFont(plain);
+    painter->setRenderHint(QPainter::TextAntialiasing, false);
+    const QFontMetricsF metrics(text.font, painter->device());
+    if (!text.transparent)
+        painter->fillRect(QRectF(text.topLeft, QSizeF(metrics.horizontalAdvance(text.text), metrics.height())),
+                          toQColor(text.backColor));
+    painter->setPen(toQColor(text.foreColor));
+    painter->drawText(text.topLeft + QPointF(0, metrics.ascent()), text.text);
+    painter->restore();
+    endPaint(painter);
+}
+
+void Canvas::releaseTexts()
+{
+    holding_ = false;
+    std::vector<HeldText> texts;
+    texts.swap(held_);
+    for (const HeldText &text : texts)
+        paintText(text);
+    if (!texts.empty())
+        drawn();
+}
+
+void Canvas::discardHeldTexts()
+{
+    holding_ = false;
+    held_.clear();
 }
 
 QStringList Canvas::printedTexts() const

@@ -200,6 +200,15 @@ public:
     // at, in the scale of that moment: "x y text", one entry per piece.
     const QStringList &printedPlaces() const { return printedPlaces_; }
 
+    // While held, printed texts are placed (CurrentX/CurrentY move and the
+    // texts are recorded) but drawn only by releaseTexts, over what was drawn
+    // in between: the labels of a plot go over areas filled after them.
+    // Cls of a picture drops the texts it holds.
+    void holdTexts() { holding_ = true; }
+    void releaseTexts();
+    void discardHeldTexts();
+    bool holdingTexts() const { return holding_; }
+
     // Lists the calls made ("Line 10,10,100,100,255"), one per entry, while set.
     void setRecorder(std::vector<QString> *log) { recorder_ = log; }
 
@@ -278,6 +287,17 @@ private:
     QStringList printedLines_;
     QString pendingLine_;
     QStringList printedPlaces_;
+    // A text placed while held, with the state it is drawn in.
+    struct HeldText {
+        QPointF topLeft;  // device pixels
+        QFont font;
+        long foreColor = 0, backColor = 0;
+        bool transparent = true;
+        QString text;
+    };
+    void paintText(const HeldText &text);
+    bool holding_ = false;
+    std::vector<HeldText> held_;
     std::vector<QString> *recorder_ = nullptr;
 };
 

@@ -270,6 +270,8 @@ void PrinterObject::endPaint(QPainter *) {}
 void PrinterObject::NewPage()
 {
     record(QStringLiteral("NewPage"));
+    // The texts held for the page are printed on it.
+    releaseTexts();
     if (!beginPaint())
         return;
     device_->newPage();
@@ -281,6 +283,7 @@ void PrinterObject::NewPage()
 void PrinterObject::EndDoc()
 {
     record(QStringLiteral("EndDoc"));
+    releaseTexts();
     bool written = true;
     if (painter_) {
         written = painter_->end();
@@ -310,6 +313,7 @@ bool PrinterObject::putInPlace(bool complete)
 void PrinterObject::KillDoc()
 {
     record(QStringLiteral("KillDoc"));
+    discardHeldTexts();
     if (painter_) {
         device_->abort();
         painter_->end();

@@ -6,6 +6,7 @@
 #include "messages/errors.h"
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
+#include "plot/frame/drivers.h"
 #include "plot/frame/frame.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -121,10 +122,19 @@ void fillsurface(int &index, int recordingflag)
     if (out > 0) {
         setpaperback(recordingflag);
         surfaces::prz_polygons(index, surfaces::drz.paperout);
-        if (out == 2 || pf.printopt == u"O")
+        // The texts the printer held for the fill go over it.
+        surfaces::prz_releasetexts();
+        plot::frame::polarpaperlabels(index, recordingflag);
+        if (out == 2 || pf.printopt == u"O") {
+            // The window keeps its frame's texts all the same.
+            surfaces::drz_releasetexts(191, index);
+            plot::frame::polarwindowlabels(index);
             return;
+        }
     }
     surfaces::fillpolygons(index, surfaces::drz.windc[index], surfaces::drz.surfc1, surfaces::drz.surfc2);
+    surfaces::drz_releasetexts(191, index);
+    plot::frame::polarwindowlabels(index);
 }
 
 void getwindc()

@@ -307,8 +307,11 @@ void PaperPass::pointorbar(std::int32_t i)
         return;
     }
     if (polar_) {
+        // Around the paper centre, at the polar frame's scale on both axes.
         const float xr = pf.su.paperxratio, yr = pf.su.paperyratio;
-        prnpoint(pc.markflag, 0, pf.prnpolarx / xr + px(p, b), pf.prnpolary / yr + (xr / yr) * py(p, b), colour);
+        const float f = plot::frame::polarpaperfactor();
+        prnpoint(pc.markflag, 0, pf.prnpolarx / xr + (f / xr) * px(p, b), pf.prnpolary / yr + (f / yr) * py(p, b),
+                 colour);
     } else if (batch_) {
         batch_->point(i, QPointF(std::nearbyint(px(p, b)), std::nearbyint(py(p, b))));
     } else {

@@ -67,6 +67,15 @@ void xpower(float power)
         pieces({QStringLiteral("&X="), fmt(power)});
 }
 
+// The x group of the line below the plot starts at 0.8 of the text columns
+// of a 4:3 screen; on a narrower screen, whose size factor follows its
+// height, that would be past the page's right edge: there it starts at 0.8
+// of the plot's width, as on the window.
+float secondgroupx(int q, float f)
+{
+    return std::min((q * 0.8f - 1) * 8 * f, pf.plotwidth * 0.8f);
+}
+
 float startx(float fontsize)
 {
     return pf.plotx2 > 0 || pf.freecols <= 0 ? 0 : pf.freecols * fontsize / pf.fp.prnfontref * 8 + 1;
@@ -185,7 +194,7 @@ void lastlinp(int, int recordingflag)
     surfaces::prz_currentx(startx(fontsize), 0, 0);
     ypieces(wide, pf.fp.ypower, pf.yorigin);
     contentlinks.setprintline(f);
-    surfaces::prz_currentx((q * 0.8f - 1) * 8 * f, 0, 0);
+    surfaces::prz_currentx(secondgroupx(q, f), 0, 0);
     xpower(pf.fp.xpower);
     if (wide)
         pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});

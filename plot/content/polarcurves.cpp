@@ -6,6 +6,7 @@
 #include "dataset/state.h"
 #include "options/plotoptions.h"
 #include "plot/curves/state.h"
+#include "plot/frame/drivers.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/surface.h"
 #include "surfaces/surfaces.h"
@@ -21,14 +22,6 @@ namespace {
 using plot::curves::cv;
 using plot::frame::pf;
 using surfaces::drz;
-
-// Printer units per paper unit along both axes.
-float printerfactor()
-{
-    if (pf.su.paperscalew == 0 || pf.sc.scalew == 0)
-        return 1;
-    return pf.su.paperscalew / float(pf.sc.scalew);
-}
 
 // The angles the polar set-up gave: points beyond the last one are not
 // placed.
@@ -56,7 +49,7 @@ void courbe3(int &graph, int pass)
     const std::int32_t n = placeable(dataset::ds.storedpoints[c]);
     const float cx = cv.polarcentre[graph][1], cy = cv.polarcentre[graph][2];
     const double scale = pf.winyscale[graph];
-    const float f = printerfactor();
+    const float f = plot::frame::polarpaperfactor();
     if (n >= 2) {
         runtime::DynArray<QPoint> &poly = plot::frame::polyslot(graph, c);
         if (poly.ubound() < n + 1)
@@ -72,8 +65,8 @@ void courbe3(int &graph, int pass)
         cv.winptx(k, 1, c) = float(cx + r * scale * std::cos(t));
         cv.winpty(k, 1, c) = float(cy - r * scale * std::sin(t));
         if (paper) {
-            cv.paperptx(k, 1, c) = float(r * pc.prnpolarscale * std::cos(t));
-            cv.paperpty(k, 1, c) = float(-(r * pc.prnpolarscale * std::sin(t)));
+            cv.paperptx(k, 1, c) = float(r * pf.su.paperyscale * std::cos(t));
+            cv.paperpty(k, 1, c) = float(-(r * pf.su.paperyscale * std::sin(t)));
         }
         if (options::plotopts.pointmark == 0)
             options::plotopts.pointmark = 3;

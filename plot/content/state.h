@@ -129,9 +129,6 @@ struct ContentState {
     std::int16_t fracwidth = 0, fracheight = 0;
     // The curve number at which the last polar, surface or grid pass ended.
     std::int16_t donecurve = 0;
-    // The paper radius scale of a polar curve (its centre is the polar
-    // driver's, pf.prnpolarx and pf.prnpolary, in printer units).
-    double prnpolarscale = 0;
 
 
     // --- comment lines and filter remarks ---

@@ -354,9 +354,14 @@ void legmarkp()
     surfaces::prz_forecolor(colour);
     const int paper = surfaces::drz.paperout;
     const float x = surfaces::prz_getcurrentx(paper), y = surfaces::prz_getcurrenty(paper);
+    // A polar mark is sized in paper units per window unit: the printer
+    // ratios while the paper is in printer pixels, 1 once the polar frame
+    // has put it back to the window's scale.
     const bool polar = options::plotopts.polarplot == u"O";
-    const float a = polar ? 3 * pf.su.paperxratio : 3;
-    const float v = polar ? 11 * pf.su.paperyratio : 11;
+    const float across = polar && pf.sc.scalew != 0 ? surfaces::prz_getscalewidth(paper) / float(pf.sc.scalew) : 1;
+    const float down = polar && pf.sc.scaleh != 0 ? surfaces::prz_getscaleheight(paper) / float(pf.sc.scaleh) : 1;
+    const float a = 3 * across;
+    const float v = 11 * down;
     const float yc = y + v - pf.fp.prnrowpad;
     switch (options::plotopts.pointmark) {
     case 1:

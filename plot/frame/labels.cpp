@@ -137,6 +137,20 @@ void ylabelp(int recordingflag)
     surfaces::prz_print(text, 0);
 }
 
+namespace {
+
+// A name at the last cell boundary would run past the picture's right
+// edge: it ends at the edge instead.
+void keepinside(int window, const QString &text)
+{
+    const float right = surfaces::drz_getscaleleft(191, window) + surfaces::drz_getscalewidth(191, window);
+    const float width = surfaces::drz_textwidth(191, window, text, 0);
+    if (surfaces::drz_posx(191, window) + width > right)
+        surfaces::drz_currentx(191, window, std::max(0.0f, right - width), 0, 0);
+}
+
+} // namespace
+
 void xlabel(int window, int code, int labelnumber, float textrow)
 {
     if (namedaxis("X")) {
@@ -147,6 +161,7 @@ void xlabel(int window, int code, int labelnumber, float textrow)
         // Crowded names alternate below and above the row so that they do not overlap.
         const float down = crowded ? (even ? 4.0f : -6.0f) : -3.0f;
         surfaces::drz_currenty(191, window, textrow + down, 0, 0);
+        keepinside(window, pf.namedlabel);
         surfaces::drz_print(191, window, pf.namedlabel, 0, 0);
         surfaces::drz_currenty(191, window, -down, 1, 0);
         return;

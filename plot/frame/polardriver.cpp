@@ -7,6 +7,7 @@
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/messages.h"
+#include "options/plotoptions.h"
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
@@ -22,6 +23,7 @@
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot::frame {
@@ -29,6 +31,7 @@ namespace plot::frame {
 namespace {
 
 using plot::curves::cv;
+
 constexpr long LightGrey = 0xC0C0C0;
 constexpr long PaleYellow = 0xDDFFFF;
 constexpr float AxisPi = 3.1415f;
@@ -95,14 +98,16 @@ void bands(int w)
                        LightGrey, QStringLiteral("BF"));
 }
 
-void sectors(int w)
+// The sector names, bold and underlined in blue at the outer end of each
+// sector line.
+void sectornames(int w)
 {
     const float radius = cv.polarradius;
     const int n = pf.sectorcount[w];
     for (int i = 1; i <= n && i <= cv.sectorangle.size(); ++i) {
         const float a = cv.sectorangle[i];
-        surfaces::drz_line(surfaces::PlotPicture, w, pf.polarx, pf.polary, radius * std::cos(a), -radius * std::sin(a), 0, 1,
-                           blue(), QString());
+        surfaces::drz_currentx(surfaces::PlotPicture, w, pf.polarx + radius * std::cos(a), 0, 0);
+        surfaces::drz_currenty(surfaces::PlotPicture, w, pf.polary - radius * std::sin(a), 0, 0);
         if (raisedname(i, n))
             surfaces::drz_currenty(surfaces::PlotPicture, w, -(shell::shell.scrheight / 480.0f * 10), 1, 0);
         if (pointsdown(a))
@@ -114,18 +119,34 @@ void sectors(int w)
     }
 }
 
-// The labelled rings are outlines: the outer ring's disc was filled before
-// the centre, the sector lines and their names, and filling each ring again
-// would paint over them.
-void rings(int w)
+// The sector lines, and their names unless the fill comes later.
+void sectors(int w)
+{
+    const float radius = cv.polarradius;
+    const int n = pf.sectorcount[w];
+    for (int i = 1; i <= n && i <= cv.sectorangle.size(); ++i) {
+        const float a = cv.sectorangle[i];
+        surfaces::drz_line(surfaces::PlotPicture, w, pf.polarx, pf.polary, radius * std::cos(a), -radius * std::sin(a), 0, 1,
+                           blue(), QString());
+    }
+    if (!filledpolar(w))
+        sectornames(w);
+}
+
+// The radius of ring k (0 the outer one), in window units.
+float ringradius(int k)
+{
+    const float radius = cv.polarradius;
+    return radius - radius / 5 * float(k);
+}
+
+// The ring labels, in red at the foot of each ring.
+void ringlabels(int w)
 {
     surfaces::drz_fontunderline(surfaces::PlotPicture, w, 0);
-    const float radius = cv.polarradius;
     for (int k = 0; k <= 4; ++k) {
-        const float r = radius - radius / 5 * float(k);
+        const float r = ringradius(k);
         pf.gradvalue = ringvalue(r, pf.winyscale[w]);
-        surfaces::prochangecol(w, 0, QStringLiteral("form"), Transparent, PaleYellow, PaleYellow);
-        surfaces::drz_circle(surfaces::PlotPicture, w, pf.polarx, pf.polary, r, green(), 0, 0, 1, 2);
         surfaces::drz_currentx(surfaces::PlotPicture, w, pf.polarx, 0, 0);
         surfaces::drz_currenty(surfaces::PlotPicture, w, pf.polary + r, 0, 0);
         surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, red(), red());
@@ -133,6 +154,60 @@ void rings(int w)
     }
     surfaces::drz_fontunderline(surfaces::PlotPicture, w, 0);
     surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, 0, 0);
+}
+
+// The labelled rings are outlines: the outer ring's disc was filled before
+// the centre, the sector lines and their names, and filling each ring again
+// would paint over them. The labels of a plot whose curves are filled
+// afterwards wait for the fill, which would cover the inner ones.
+void rings(int w)
+{
+    surfaces::drz_fontunderline(surfaces::PlotPicture, w, 0);
+    for (int k = 0; k <= 4; ++k) {
+        surfaces::prochangecol(w, 0, QStringLiteral("form"), Transparent, PaleYellow, PaleYellow);
+        surfaces::drz_circle(surfaces::PlotPicture, w, pf.polarx, pf.polary, ringradius(k), green(), 0, 0, 1, 2);
+    }
+    if (!filledpolar(w))
+        ringlabels(w);
+    surfaces::drz_fontunderline(surfaces::PlotPicture, w, 0);
+    surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, 0, 0);
+}
+
+// The ring labels on paper, at the foot of each ring around the paper centre.
+void ringlabelsp(int recordingflag)
+{
+    const float toprinter = polarpaperfactor();
+    for (int k = 0; k <= 4; ++k) {
+        const float r = ringradius(k);
+        pf.gradvalue = ringvalue(r, pf.sc.yscale);
+        surfaces::prz_currentx(pf.prnpolarx, 0, 0);
+        surfaces::prz_currenty(pf.prnpolary + r * toprinter, 0, 0);
+        ylabelp(recordingflag);
+    }
+}
+
+// The sector names on paper, bold and underlined in blue at the outer end
+// of each sector line.
+void sectornamesp()
+{
+    auto &su = pf.su;
+    surfaces::prz_fontbold(1);
+    surfaces::prz_fontunderline(1);
+    surfaces::prz_forecolor(blue());
+    const int g = cv.curgraph;
+    const int n = pf.sectorcount[g];
+    const float paperradius = cv.polarradius * polarpaperfactor();
+    for (int i = 1; i <= n && i <= cv.sectorangle.size(); ++i) {
+        const float a = cv.sectorangle[i];
+        surfaces::prz_currentx(pf.prnpolarx + paperradius * std::cos(a), 0, 0);
+        surfaces::prz_currenty(pf.prnpolary - paperradius * std::sin(a), 0, 0);
+        if (raisedname(i, n))
+            surfaces::prz_currenty(-(shell::shell.scrheight / 480.0f * 10 * su.paperyratio), 1, 0);
+        if (pointsdown(a))
+            surfaces::prz_currentx(-(shell::shell.scrwidth / 640.0f * 30 * su.paperxratio), 1, 0);
+        surfaces::prz_print(sectorname(i, g), 1);
+    }
+    surfaces::prz_fontunderline(0);
 }
 
 // The polar frame on the window, in pixels.
@@ -270,6 +345,47 @@ void prog4d(int &window, int windowflag, int recordingflag, int)
     }
 }
 
+bool filledpolar(int window)
+{
+    return options::plotopts.plotcode[window] == u"P";
+}
+
+float polarpaperfactor()
+{
+    const auto &su = pf.su;
+    if (pf.sc.scalew == 0 || pf.sc.scaleh == 0)
+        return 1;
+    const float across = su.paperscalew / float(pf.sc.scalew);
+    const float down = su.paperscaleh / float(pf.sc.scaleh);
+    return down > 0 ? std::min(across, down) : across;
+}
+
+void polarpaperlabels(int window, int recordingflag)
+{
+    if (!filledpolar(window) || cv.polarradius <= 0 || pf.sc.yscale == 0
+        || setpaperout(surfaces::isrecording(recordingflag)) <= 0)
+        return;
+    surfaces::prz_scalemode(0, 3);
+    surfaces::prz_forecolor(red());
+    ringlabelsp(recordingflag);
+    sectornamesp();
+    surfaces::prz_forecolor(gdi::QBColor(0));
+    surfaces::prz_scalewidth(0, pf.sc.scalew);
+    surfaces::prz_scaleheight(0, pf.sc.scaleh);
+}
+
+void polarwindowlabels(int window)
+{
+    // Before its first frame a window has no radius and nothing to label.
+    if (!filledpolar(window) || cv.polarradius <= 0 || pf.winyscale[window] == 0)
+        return;
+    surfaces::drz_scalemode(surfaces::PlotPicture, window, 3);
+    pf.polarx = cv.polarcentre[window][1];
+    pf.polary = cv.polarcentre[window][2];
+    sectornames(window);
+    ringlabels(window);
+}
+
 void prog4dp(int recordingflag)
 {
     auto &su = pf.su;
@@ -278,18 +394,12 @@ void prog4dp(int recordingflag)
     surfaces::prz_fillstyle(1, 0);
     pf.prnpolarx = (su.paperscalew - su.paperscalew / pf.wincols * pf.freecols) / 2;
     pf.prnpolary = (su.paperscaleh - su.paperyratio * 50 - su.paperscaleh / pf.winrows * pf.su.freerows) / 2;
-    const float toprinter = su.paperscalew / float(pf.sc.scalew);
+    const float toprinter = polarpaperfactor();
     const float radius = cv.polarradius;
-    for (int k = 0; k <= 4; ++k) {
-        const float r = radius - radius / 5 * float(k);
-        pf.gradvalue = ringvalue(r, pf.sc.yscale);
-        surfaces::prz_circle(pf.prnpolarx, pf.prnpolary, r * toprinter, green(), 0, 0, 1, 2);
-        surfaces::prz_currentx(pf.prnpolarx, 0, 0);
-        surfaces::prz_currenty(pf.prnpolary + r * toprinter, 0, 0);
-        ylabelp(recordingflag);
-    }
-    surfaces::prz_fontbold(1);
-    surfaces::prz_fontunderline(1);
+    for (int k = 0; k <= 4; ++k)
+        surfaces::prz_circle(pf.prnpolarx, pf.prnpolary, ringradius(k) * toprinter, green(), 0, 0, 1, 2);
+    if (!filledpolar(cv.curgraph))
+        ringlabelsp(recordingflag);
     surfaces::prz_forecolor(blue());
     const int g = cv.curgraph;
     const int n = pf.sectorcount[g];
@@ -299,13 +409,9 @@ void prog4dp(int recordingflag)
         long colour = -1;
         surfaces::prz_line(pf.prnpolarx, pf.prnpolary, paperradius * std::cos(a), -paperradius * std::sin(a), 0, 1,
                            colour, QString());
-        if (raisedname(i, n))
-            surfaces::prz_currenty(-(shell::shell.scrheight / 480.0f * 10 * su.paperyratio), 1, 0);
-        if (pointsdown(a))
-            surfaces::prz_currentx(-(shell::shell.scrwidth / 640.0f * 30 * su.paperxratio), 1, 0);
-        surfaces::prz_print(sectorname(i, g), 1);
     }
-    surfaces::prz_fontunderline(0);
+    if (!filledpolar(g))
+        sectornamesp();
     surfaces::prz_forecolor(gdi::QBColor(0));
     surfaces::prz_scalewidth(0, pf.sc.scalew);
     surfaces::prz_scaleheight(0, pf.sc.scaleh);

@@ -115,6 +115,10 @@ void inipoly(int window)
             pf.su.polybufok = QStringLiteral("o");
         }
         showwindow(window);
+        // The areas of a surface plot are filled after its frame: the
+        // window prints the frame's texts after the fill.
+        if (isO(options::plotopts.surfaceopt) && !isO(options::plotopts.polarplot) && !isO(pf.su.backpicopt))
+            surfaces::drz_holdtexts(191, window);
         surfaces::drz_fillcolor(191, window, surfaces::colorpair{0, pf.su.curcolor});
         const int style = options::plotopts.fillstyle;
         drz.surfc1 = style != 0 && style != 1 ? pf.su.curcolor : 0;
@@ -152,6 +156,11 @@ void checkprinter()
         notice(1341);
     if (!backpic && !filledcurves() && !isO(dataset::ds.modelplot))
         return;
+    // The areas of a surface plot are filled on the printed page after its
+    // labels: the page prints its texts after the fill.
+    const bool printer = surfaces::drz.paperout == 1 || surfaces::drz.paperout == 3;
+    if (printer && isO(options::plotopts.surfaceopt) && !isO(options::plotopts.polarplot) && !backpic)
+        surfaces::prz_holdtexts();
     measurepaper();
 }
 

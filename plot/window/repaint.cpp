@@ -67,6 +67,8 @@ void repaintsurface(int g)
     window = g;
     driverlinks.lastlin(window, 1, 0);
     comments();
+    // A redisplay's set-up may have held the texts for a fill: this one is done.
+    surfaces::drz_releasetexts(191, g);
 }
 
 void repaintpolar(int g)
@@ -75,6 +77,7 @@ void repaintpolar(int g)
     int window = g;
     plot::frame::prog4d(window, 1, 0, 0);
     fillstored(g);
+    plot::frame::polarwindowlabels(g);
     comments();
 }
 

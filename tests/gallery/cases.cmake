@@ -85,6 +85,15 @@ macro(gallery_case name)
     set(offers "${plain_growth}")
     set(options "click Feuille7.Option6\n${print_then_ok}")
     set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "signedsurface")
+    # A surface on both sides of the zero line: its areas below the line
+    # stand where the x labels are printed.
+    set(source ${sine})
+    set(offers "${plain_sine}")
+    set(options "click Feuille7.Option6\n${print_then_ok}")
+    # The areas cover the y ticks beside the axis: only the x labels over
+    # them are checked.
+    set(checks "title=Sine and cosine" xlabels=3 inkedxlabels=6 coveredticks=1)
   elseif("${name}" STREQUAL "polar")
     set(source ${histogram})
     set(offers "box ok\nbox yes\n")
@@ -92,7 +101,9 @@ macro(gallery_case name)
     # The rings are on a lighter yellow: the frame is the box of the sector
     # lines.
     set(common_screen)
-    set(checks "title=Heights of 200 adults" noaxes=1)
+    # Both halves of the information line; the five ring labels over the
+    # fill.
+    set(checks "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5)
   elseif("${name}" STREQUAL "namedx")
     set(source ${histogram})
     set(offers "box ok\nbox no\n")
@@ -194,4 +205,4 @@ click Feuille3.Commande1
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines points bars linebars stacked threed surface polar namedx namedy sixteen variation zoomed semilog fractal dates)
+set(gallery_cases lines points bars linebars stacked threed surface signedsurface polar namedx namedy sixteen variation zoomed semilog fractal dates)

@@ -26,6 +26,15 @@
 //     ylog=1       a logarithmic y axis: the labels' logarithms make the scale
 //     noframe=1    a picture that fills the window (a fractal image): no
 //                  frame, no axes
+//     inkedxlabels=N at least N numeric x labels showing black ink: not
+//                  covered by the filled areas of a surface plot
+//     coveredticks=1 the y ticks may be covered by filled areas: the y
+//                  labels are not matched to ticks
+//     ringlabels=N at least N numeric labels showing their red ink (the
+//                  ring labels of a polar plot, not covered by its fill)
+// Unless noframe=1, nothing is cut by the picture's edges: on paper no
+// ink touches the page's top, left or right edge; on the screen no text
+// runs past the picture's right edge.
 // Exits 0 when every check passes; otherwise names the first that fails and
 // what was found.
 #include <QColor>
@@ -61,6 +70,9 @@ struct Options {
     bool noaxes = false;
     bool noframe = false;
     bool ylog = false;
+    int ringlabels = 0;
+    int inkedxlabels = 0;
+    bool coveredticks = false;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -355,6 +367,8 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
             if (nearest < 0 || std::fabs(row - middle) < std::fabs(nearest - middle))
                 nearest = row;
         seen += QStringLiteral("\n  \"%1\" centred at row %2, nearest tick row %3").arg(t.text).arg(middle).arg(nearest);
+        if (o.coveredticks)
+            continue;
         if (nearest < 0 || std::fabs(nearest - middle) > t.height)
             fail(QStringLiteral("the y label \"%1\" (centred at row %2) stands at no tick; ticks at rows %3")
                      .arg(t.text)
@@ -418,6 +432,105 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
             ++below;
     if (below < o.xlabels)
         fail(QStringLiteral("%1 texts below the x axis (row %2), %3 expected").arg(below).arg(xaxis.at).arg(o.xlabels));
+    // The x labels are printed in black: one under a filled area shows none.
+    int inked = 0;
+    QString xseen;
+    for (const Text &t : texts) {
+        double value = 0;
+        if (!isnumber(t.text, &value) || t.y <= xaxis.at - 8 || t.y >= xaxis.at + 40 || t.x < yaxis.at - 60)
+            continue;
+        int black = 0;
+        for (int y = int(t.y); y < int(t.y + t.height); ++y)
+            for (int x = int(t.x); x < int(t.x + t.width); ++x)
+                black += x >= 0 && y >= 0 && x < image.width() && y < image.height() && rgb(image, x, y) == 0;
+        xseen += QStringLiteral("\n  \"%1\" at %2,%3: %4 black pixels").arg(t.text).arg(t.x).arg(t.y).arg(black);
+        inked += black >= 3;
+    }
+    if (inked < o.inkedxlabels)
+        fail(QStringLiteral("%1 x labels show their black ink, %2 expected:%3").arg(inked).arg(o.inkedxlabels).arg(xseen));
+}
+
+// Numeric texts showing red ink, as the ring labels of a polar plot are
+// printed: a label under a filled area shows none.
+void expectredlabels(const QImage &image, const std::vector<Text> &texts, int wanted)
+{
+    int shown = 0;
+    QString seen;
+    for (const Text &t : texts) {
+        double value = 0;
+        if (!isnumber(t.text, &value))
+            continue;
+        int red = 0;
+        for (int y = int(t.y); y < int(t.y + t.height); ++y)
+            for (int x = int(t.x); x < int(t.x + t.width); ++x)
+                if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) {
+                    const QRgb c = rgb(image, x, y);
+                    red += qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90;
+                }
+        seen += QStringLiteral("\n  \"%1\" at %2,%3: %4 red pixels").arg(t.text).arg(t.x).arg(t.y).arg(red);
+        shown += red >= 3;
+    }
+    if (shown < wanted)
+        fail(QStringLiteral("%1 ring labels show their red ink, %2 expected:%3").arg(shown).arg(wanted).arg(seen));
+}
+
+// The rightmost column inside the picture's border: the columns of one
+// colour along the whole height at the right are the border.
+int innerright(const QImage &image)
+{
+    int x = image.width() - 1;
+    for (; x > 0; --x) {
+        const QRgb first = rgb(image, x, 0);
+        bool uniform = true;
+        for (int y = 1; y < image.height() && uniform; ++y)
+            uniform = rgb(image, x, y) == first;
+        if (!uniform)
+            break;
+    }
+    return x;
+}
+
+// Nothing cut by the edges: on paper no ink on the page's top, left and
+// right edges; on the screen no dark ink (texts are dark) at the right
+// edge inside the border, on the rows of a text that reaches it.
+void expectinside(const QImage &image, const Ink &ink, const std::vector<Text> &texts, bool paper)
+{
+    const int w = image.width(), h = image.height();
+    if (paper) {
+        auto cut = [&](int x, int y) {
+            if (ink.at(image, x, y))
+                fail(QStringLiteral("the page is cut: ink at %1,%2 on its edge").arg(x).arg(y));
+        };
+        for (int x = 0; x < w; ++x)
+            for (int y : {0, 1})
+                cut(x, y);
+        for (int y = 0; y < h; ++y)
+            for (int x : {0, 1, w - 2, w - 1})
+                cut(x, y);
+        return;
+    }
+    const int right = innerright(image);
+    for (const Text &t : texts) {
+        if (t.x + t.width < right - 1)
+            continue;
+        // A glyph cut by the edge darkens several rows there; a line
+        // drawn to the edge (the x axis) only one.
+        int dark = 0;
+        for (int y = std::max(0, int(t.y)); y < std::min(h, int(t.y + t.height)); ++y) {
+            bool on = false;
+            for (int x : {right - 1, right}) {
+                const QRgb c = rgb(image, x, y);
+                on = on || qRed(c) + qGreen(c) + qBlue(c) < 384;
+            }
+            dark += on;
+        }
+        if (dark >= 3)
+            fail(QStringLiteral("the text \"%1\" at %2,%3 runs past the picture's right edge (%4)")
+                     .arg(t.text)
+                     .arg(t.x)
+                     .arg(t.y)
+                     .arg(right));
+    }
 }
 
 Options parse(int argc, char **argv)
@@ -444,6 +557,12 @@ Options parse(int argc, char **argv)
             o.noaxes = value == u"1";
         else if (key == u"ylog")
             o.ylog = value == u"1";
+        else if (key == u"coveredticks")
+            o.coveredticks = value == u"1";
+        else if (key == u"inkedxlabels")
+            o.inkedxlabels = value.toInt();
+        else if (key == u"ringlabels")
+            o.ringlabels = value.toInt();
         else if (key == u"noframe")
             o.noframe = o.noaxes = value == u"1";
         else
@@ -485,6 +604,10 @@ int main(int argc, char **argv)
         expectline(image, ink, printed, QStringLiteral("title line"), title);
     for (const QString &info : o.infos)
         expectline(image, ink, printed, QStringLiteral("information line"), info);
+    expectredlabels(image, texts, o.ringlabels);
+    // A fractal image fills its window and its page.
+    if (!o.noframe)
+        expectinside(image, ink, texts, o.dpi > 0);
     if (o.noaxes)
         return 0;
 

@@ -252,6 +252,35 @@ TEST(Surface, OpaqueTextPaintsItsBackground)
     EXPECT_EQ(pixelAt(surface.image(), 0, 0), green);
 }
 
+// A label held while an area is filled over its place shows over the area
+// once released; a Cls drops what was held.
+TEST(Surface, HeldTextsAreDrawnOverWhatWasFilledMeanwhile)
+{
+    PixelSurface surface;
+    surface.setForeColor(black);
+    surface.holdTexts();
+    surface.setCurrentX(20);
+    surface.setCurrentY(20);
+    surface.Print(QStringLiteral("WWW"));
+    EXPECT_EQ(surface.printedTexts(), QStringList{QStringLiteral("WWW")}) << "placed and recorded at once";
+    const QRect label(20, 20, 30, 12);
+    EXPECT_EQ(countPixels(surface.image(), label, black), 0) << "not drawn while held";
+    surface.Line(10, 10, 80, 40, blue, gdi::Box::BF);
+    surface.releaseTexts();
+    EXPECT_GT(countPixels(surface.image(), label, black), 10) << "over the fill";
+    EXPECT_FALSE(surface.holdingTexts());
+
+    PixelSurface cleared;
+    cleared.setForeColor(black);
+    cleared.holdTexts();
+    cleared.setCurrentX(20);
+    cleared.setCurrentY(20);
+    cleared.Print(QStringLiteral("WWW"));
+    cleared.Cls();
+    cleared.releaseTexts();
+    EXPECT_EQ(countPixels(cleared.image(), label, black), 0) << "dropped by the Cls";
+}
+
 TEST(Surface, ExposedClearsUnlessAutoRedraw)
 {
     PixelSurface surface;

@@ -26,11 +26,13 @@ protected:
         cv.polarcentre[Window][1] = 100;
         cv.polarcentre[Window][2] = 80;
         pf.winyscale[Window] = 2;
-        pc.prnpolarscale = 3;
+        pf.su.paperyscale = 3;
         pf.prnpolarx = 500;
         pf.prnpolary = 400;
         pf.su.paperscalew = 1280;
         pf.sc.scalew = 640;
+        pf.su.paperscaleh = 1200;
+        pf.sc.scaleh = 480;
         // Four sectors: right, up, left, down.
         cv.sectorangle.redim(1, 4);
         for (int k = 1; k <= 4; ++k)

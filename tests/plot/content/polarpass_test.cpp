@@ -136,6 +136,11 @@ TEST_F(PolarPass, WindowFrameRingsSectorsNamesAndLabels)
     for (const QString &line : linesOf(windowCalls))
         sectorlines += line.startsWith(QStringLiteral("Line 100,87.5,")) && long(argsOf(line)[4]) == blue;
     EXPECT_EQ(sectorlines, 4);
+    // The curves are filled after the pass (plot code "P"): the names and
+    // the ring labels wait for the fill, which would cover them.
+    EXPECT_FALSE(onwindow().contains(QLatin1String("ab"))) << "no name before the fill";
+    int w = Window;
+    plot::content::fillsurface(w, 0);
     // The names at their places: sectors 1 and 2 raised by 10, sector 4
     // (pointing down) moved left by 30.
     const QImage image = savedwindow(QStringLiteral("polar"));
@@ -181,6 +186,9 @@ TEST_F(PolarPass, PaperTwinOnThePreview)
     for (const QString &line : linesOf(paperCalls))
         sectorlines += line.startsWith(QStringLiteral("Line 150,125,"));
     EXPECT_EQ(sectorlines, 4);
+    EXPECT_FALSE(onpaper().contains(QLatin1String("ab"))) << "no name before the fill";
+    int w = Window;
+    plot::content::fillsurface(w, 0);
     const QString printed = onpaper();
     for (const char *name : {"ab", "cd", "ef", "gh"})
         EXPECT_TRUE(printed.contains(QLatin1String(name))) << name;
