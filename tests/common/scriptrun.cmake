@@ -24,6 +24,24 @@ function(quorel_work)
   endif()
 endfunction()
 
+# The main window's items in the language LANG (F French, else English),
+# for the scripts of the runs that work in both: `language` the lines that
+# switch the program to French (empty in English), `open` and `quit` the
+# names of the File menu's Open and Quit items, `yes` the letter of a yes.
+macro(quorel_menus lang)
+  if("${lang}" STREQUAL "F")
+    set(language "click Feuille2.mnulang1\ninput F\nwait Feuille2\n")
+    set(open mnuopen1)
+    set(quit mnuquit)
+    set(yes O)
+  else()
+    set(language "")
+    set(open mnuopen)
+    set(quit mnuquit1)
+    set(yes Y)
+  endif()
+endmacro()
+
 # Appends to the list in out the environment that loads the full disk of
 # tests/common/fulldisk.cpp (the library at shim) into the program; its
 # budget and folder come from QUOREL_FULLDISK_* in the list or the

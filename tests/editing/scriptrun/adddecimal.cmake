@@ -14,21 +14,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 quorel_work(COPY ${DEMO})
 file(SIZE ${data} before)
 
+quorel_menus(${LANG})
 if(LANG STREQUAL "F")
-  set(language "click Feuille2.mnulang1
-input F
-wait Feuille2
-")
-  set(open mnuopen1)
   set(add mnuajout)
-  set(quit mnuquit)
-  set(yes O)
 else()
-  set(language "")
-  set(open mnuopen)
   set(add mnuajout1)
-  set(quit mnuquit1)
-  set(yes Y)
 endif()
 
 # One answer typed in the prompt window.

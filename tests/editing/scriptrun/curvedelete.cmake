@@ -36,21 +36,11 @@ if(NOT made EQUAL 0)
 endif()
 file(SIZE ${data} before)
 
+quorel_menus(${LANG})
 if(LANG STREQUAL "F")
-  set(language "click Feuille2.mnulang1
-input F
-wait Feuille2
-")
-  set(open mnuopen1)
   set(delete mnusupp)
-  set(quit mnuquit)
-  set(yes O)
 else()
-  set(language "")
-  set(open mnuopen)
   set(delete mnusupp1)
-  set(quit mnuquit1)
-  set(yes Y)
 endif()
 
 file(WRITE ${WORK}/script.txt

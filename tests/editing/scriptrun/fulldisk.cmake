@@ -14,19 +14,11 @@ quorel_work(COPY ${DEMO})
 file(SIZE ${data} size)
 math(EXPR half "${size} / 2")
 
+quorel_menus(${LANG})
 if(LANG STREQUAL "F")
-  set(language "click Feuille2.mnulang1
-input F
-wait Feuille2
-")
-  set(open mnuopen1)
   set(add mnuajout)
-  set(quit mnuquit)
 else()
-  set(language "")
-  set(open mnuopen)
   set(add mnuajout1)
-  set(quit mnuquit1)
 endif()
 
 file(WRITE ${WORK}/script.txt

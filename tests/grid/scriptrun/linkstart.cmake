@@ -14,19 +14,11 @@ link_folder()
 set(program ${WORK}/drives/c/excel.exe)
 file(COPY_FILE ${SERVER} ${program})
 
+quorel_menus(${LANG})
 if(LANG STREQUAL "F")
-  set(language "click Feuille2.mnulang1
-input F
-wait Feuille2
-")
   set(link mnulink)
-  set(quit mnuquit)
-  set(yes o)
 else()
-  set(language "")
   set(link mnulink1)
-  set(quit mnuquit1)
-  set(yes y)
 endif()
 
 set(input "click feuille13.commande1")
