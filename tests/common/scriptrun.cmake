@@ -26,18 +26,24 @@ endfunction()
 
 # The main window's items in the language LANG (F French, else English),
 # for the scripts of the runs that work in both: `language` the lines that
-# switch the program to French (empty in English), `open` and `quit` the
-# names of the File menu's Open and Quit items, `yes` the letter of a yes.
+# switch the program to French (the language command is an English item
+# while the menus are English; empty in English), `open`, `plot` and `quit`
+# the names of the Open, Plot and Quit items, `read` the file option that
+# reads a file ("l", lire, in French), `yes` the letter of a yes.
 macro(quorel_menus lang)
   if("${lang}" STREQUAL "F")
     set(language "click Feuille2.mnulang1\ninput F\nwait Feuille2\n")
     set(open mnuopen1)
+    set(plot mnuquore1)
     set(quit mnuquit)
+    set(read l)
     set(yes O)
   else()
     set(language "")
     set(open mnuopen)
+    set(plot mnuquore)
     set(quit mnuquit1)
+    set(read r)
     set(yes Y)
   endif()
 endmacro()

@@ -19,22 +19,7 @@ else()
   quorel_work()
 endif()
 
-if(LANG STREQUAL "F")
-  set(language "click Feuille2.mnulang1
-input F
-wait Feuille2
-")
-  set(open mnuopen1)
-  set(plot mnuquore1)
-  set(quit mnuquit)
-  set(read l)
-else()
-  set(language "")
-  set(open mnuopen)
-  set(plot mnuquore)
-  set(quit mnuquit1)
-  set(read r)
-endif()
+quorel_menus(${LANG})
 
 # One answer to the question window, the question saved first as NAME.txt
 # when a name is given.

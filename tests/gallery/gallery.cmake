@@ -27,22 +27,11 @@ else()
   quorel_work(COPY ${source})
 endif()
 
+quorel_menus(${LANG})
 if(LANG STREQUAL "F")
-  # The language command (its English item while the menus are English),
-  # then the French items; "l" (lire) reads a file.
-  set(language "click Feuille2.mnulang1\ninput F\nwait Feuille2\n")
-  set(open mnuopen1)
-  set(plot mnuquore1)
-  set(quit mnuquit)
   set(suitcomp mnusuitcomp1)
-  set(read l)
 else()
-  set(language "")
-  set(open mnuopen)
-  set(plot mnuquore)
-  set(quit mnuquit1)
   set(suitcomp mnusuitcomp2)
-  set(read r)
 endif()
 # Unless the case starts otherwise: the set opened from the menu, the plot
 # command, its presentation clicked away and the file read again.

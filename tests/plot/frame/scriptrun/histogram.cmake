@@ -9,25 +9,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 
-if(LANG STREQUAL "F")
-  # The language command (its English item while the menus are English),
-  # then the French items.
-  # "l" (lire) reads a file in French, "r" (read) in English.
-  set(read l)
-  set(language "click Feuille2.mnulang1
-input F
-wait Feuille2
-")
-  set(open mnuopen1)
-  set(plot mnuquore1)
-  set(quit mnuquit)
-else()
-  set(read r)
-  set(language "")
-  set(open mnuopen)
-  set(plot mnuquore)
-  set(quit mnuquit1)
-endif()
+quorel_menus(${LANG})
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window

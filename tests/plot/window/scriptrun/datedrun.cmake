@@ -12,24 +12,10 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 
+quorel_menus(${LANG})
 if(LANG STREQUAL "F")
-  # The language command (its English item while the menus are English),
-  # then the French items; "l" (lire) reads a file in French.
-  set(read l)
-  set(language "click Feuille2.mnulang1
-input F
-wait Feuille2
-")
-  set(open mnuopen1)
-  set(plot mnuquore1)
-  set(quit mnuquit)
   set(months jan fév avr mai jul aoû oct nov)
 else()
-  set(read r)
-  set(language "")
-  set(open mnuopen)
-  set(plot mnuquore)
-  set(quit mnuquit1)
   set(months jan feb apr may jul aug oct nov)
 endif()
 

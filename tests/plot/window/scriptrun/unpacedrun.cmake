@@ -25,22 +25,7 @@ if(NOT made EQUAL 0)
 endif()
 configure_file(${WORK}/set.xy ${WORK}/original.xy COPYONLY)
 
-if(LANG STREQUAL "F")
-  set(read l)
-  set(language "click Feuille2.mnulang1
-input F
-wait Feuille2
-")
-  set(open mnuopen1)
-  set(plot mnuquore1)
-  set(quit mnuquit)
-else()
-  set(read r)
-  set(language "")
-  set(open mnuopen)
-  set(plot mnuquore)
-  set(quit mnuquit1)
-endif()
+quorel_menus(${LANG})
 
 file(WRITE ${WORK}/script.txt
 "box ok
