@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -210,6 +211,57 @@ protected:
     }
 };
 
+// A multi-line box shows the whole of a text the program gives it: when its
+// lines do not all fit the box, they are drawn closer to its frame and, as
+// they need, with a smaller copy of the box's font (the document's font; the
+// box's own font stays). What the user types keeps the look the box has.
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    MultiLineEdit() : normalMargin_(document()->documentMargin()) {}
+
+    void fitText()
+    {
+        const QString text = toPlainText();
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const bool fits = text.isEmpty() || textFits(font(), text, room(normalMargin_), flags);
+        const qreal margin = fits ? normalMargin_ : NarrowMargin;
+        const QFont fitted = fits ? font() : fittingFont(font(), text, room(margin), flags);
+        // A text made to fit takes the whole room: a scroll bar shown for
+        // it before would narrow the lines and wrap them again.
+        const bool whole = fits || textFits(fitted, text, room(margin), flags);
+        setVerticalScrollBarPolicy(fits || !whole ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        if (document()->documentMargin() != margin)
+            document()->setDocumentMargin(margin);
+        if (document()->defaultFont() != fitted)
+            document()->setDefaultFont(fitted);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        fitText();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fitText();
+    }
+
+private:
+    static constexpr qreal NarrowMargin = 1;
+    // The room inside the frame, scroll bars included, since a text that
+    // fits needs none; the box wants a pixel more than its margins below the
+    // last line before it counts the line as shown.
+    QSize room(qreal margin) const
+    {
+        const int m = int(std::ceil(margin));
+        return contentsRect().size() - QSize(2 * m, 2 * m + 1);
+    }
+    qreal normalMargin_;
+};
+
 } // namespace
 
 // --- CommandButton ------------------------------------------------------------
@@ -272,7 +324,7 @@ void TextBox::build()
     delete widget();
     QWidget *edit = nullptr;
     if (multiLine_) {
-        auto *plain = new QPlainTextEdit;
+        auto *plain = new MultiLineEdit;
         plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [this] { fire(Change); });
         edit = plain;
@@ -315,10 +367,13 @@ void TextBox::setText(const QString &text)
 {
     if (text == Text())
         return;
-    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+    if (auto *line = qobject_cast<QLineEdit *>(widget())) {
         line->setText(text);
-    else
-        static_cast<QPlainTextEdit *>(widget())->setPlainText(toWidgetText(text));
+        return;
+    }
+    auto *plain = static_cast<MultiLineEdit *>(widget());
+    plain->setPlainText(toWidgetText(text));
+    plain->fitText();
 }
 
 int TextBox::SelStart() const

@@ -30,16 +30,17 @@ protected:
         ScriptTest::TearDown();
     }
     // The form loaded afresh in the language, shown and checked, unloaded.
-    static void check(dbimport::DbForm &form, int number, const Language &language)
+    static void check(dbimport::DbForm &form, const Language &language)
     {
         shell::shell.langletter = QString::fromLatin1(language.letter);
         shell::forms = {};
         captionfit::useTestScreen();
         captionfit::expectWholeCaptions(form, language);
+        EXPECT_EQ(form.precedent.Caption(), *language.letter == 'F' ? QStringLiteral("précédent") : QStringLiteral("previous"));
         for (ui::Control *c : {static_cast<ui::Control *>(&form.cleprim), static_cast<ui::Control *>(&form.Commande2)})
             EXPECT_DOUBLE_EQ(c->FontSize(), 8.25) << c->Name().toStdString();
-        form.Hide();
-        shell::unloadform(number);
+        form.Unload();
+        ASSERT_FALSE(form.Loaded());
     }
 
 private:
@@ -50,7 +51,7 @@ TEST_F(ImportCaptions, EveryCaptionOfTheCriteriaFormShowsWhole)
 {
     for (const Language &language : captionfit::languages) {
         SCOPED_TRACE(language.name);
-        check(dbimport::Feuille4::instance(), 4, language);
+        check(dbimport::Feuille4::instance(), language);
     }
 }
 
@@ -58,6 +59,6 @@ TEST_F(ImportCaptions, EveryCaptionOfTheBrowserShowsWhole)
 {
     for (const Language &language : captionfit::languages) {
         SCOPED_TRACE(language.name);
-        check(dbimport::Feuille10::instance(), 10, language);
+        check(dbimport::Feuille10::instance(), language);
     }
 }

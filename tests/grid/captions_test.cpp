@@ -6,6 +6,9 @@
 #include "tests/grid/gridfixture.h"
 #include "tests/grid/linkfixture.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 using captionfit::expectWholeCaptions;
 using captionfit::Language;
 using captionfit::languages;
@@ -23,6 +26,38 @@ TEST_P(GridCaptions, EveryCaptionOfTheGridWindowShowsWhole)
     useTestScreen();
     openGrid(points(1000));
     expectWholeCaptions(f8(), GetParam(), {0});
+    EXPECT_EQ(f8().Commande2.Caption(), *GetParam().letter == 'F' ? QStringLiteral("supprimer") : QStringLiteral("delete"));
+    f8().Unload();
+    shell::shell.langletter = kept;
+}
+
+// The search's report is three lines: the box shows all of them, and its font stays the program's.
+TEST_P(GridCaptions, TheSearchReportShowsAllItsLines)
+{
+    const QString kept = shell::shell.langletter;
+    shell::shell.langletter = QString::fromLatin1(GetParam().letter);
+    useTestScreen();
+    openGrid(points(1000));
+    f8().Show();
+    const double points = f8().Text4.FontSize();
+    const char *bounds[] = {"1", "0", "250", "2500"};
+    for (int k = 0; k < 4; ++k)
+        answer(QStringLiteral("type sboxs.Text%1 %2").arg(k + 1).arg(QLatin1String(bounds[k])));
+    answer(QStringLiteral("choose sboxs.Combo1 [ ]"));
+    answer(QStringLiteral("choose sboxs.Combo2 [ ]"));
+    answer(QStringLiteral("click sboxs.commande1"));
+    f8().Commande15_Click();
+    QCoreApplication::processEvents();
+    const QString report = f8().Text4.Text();
+    ASSERT_EQ(report.count(QStringLiteral("\r\n")), 2) << report.toStdString();
+    auto *box = static_cast<QPlainTextEdit *>(f8().Text4.widget());
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    const QString fault = captionfit::captionFault(report, captionfit::drawnTexts(box->viewport()),
+                                                   box->viewport()->size(), 5.5);
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+    EXPECT_TRUE(captionfit::snap(f8(), captionfit::snapPath(QStringLiteral("Feuille8_report"),
+                                                            QString::fromLatin1(GetParam().name))));
+    EXPECT_DOUBLE_EQ(f8().Text4.FontSize(), points);
     f8().Unload();
     shell::shell.langletter = kept;
 }
@@ -41,6 +76,8 @@ TEST_F(LinkCaptions, EveryCaptionOfTheLinkDialogShowsWhole)
         useTestScreen();
         load();
         expectWholeCaptions(f9(), language);
+        EXPECT_EQ(f9().check1.Caption(), *language.letter == 'F' ? QStringLiteral("dialogue selection fichier")
+                                                                 : QStringLiteral("file selection dialog box"));
         shell::unloadform(9);
     }
 }

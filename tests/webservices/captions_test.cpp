@@ -18,6 +18,7 @@ TEST_F(WebServiceCaptions, EveryCaptionOfTheParameterFormShowsWhole)
         captionfit::useTestScreen();
         webservices::Feuille12 &f = loaded();
         captionfit::expectWholeCaptions(f, language);
+        EXPECT_EQ(f.Command8.Caption(), *language.letter == 'F' ? QStringLiteral("Fichier soa") : QStringLiteral("Soa file"));
         f.Unload();
     }
 }
