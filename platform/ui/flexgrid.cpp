@@ -59,7 +59,9 @@ private:
         const QString &text = grid_->cells_[std::size_t(index.row()) * grid_->cols_ + index.column()];
         if (text.isEmpty())
             return {};
-        const QTableView *view = grid_->view_;
+        // Each view hides the other's columns, so the cell's width is read
+        // from the view that shows it.
+        const QTableView *view = index.column() < grid_->fixedCols_ ? grid_->fixedView_ : grid_->view_;
         const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const QSize room(view->columnWidth(index.column()) - 1 - 2 * margin, view->rowHeight(index.row()) - 1);
         const QFont fitted = fittingFont(view->font(), text, room, Qt::AlignLeft | Qt::AlignVCenter);

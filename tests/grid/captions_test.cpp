@@ -7,6 +7,7 @@
 #include "tests/grid/linkfixture.h"
 
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QScrollBar>
 
 using captionfit::expectWholeCaptions;
@@ -26,6 +27,18 @@ TEST_P(GridCaptions, EveryCaptionOfTheGridWindowShowsWhole)
     useTestScreen();
     openGrid(points(1000));
     expectWholeCaptions(f8(), GetParam(), {0});
+    // The record numbers under the title fit their column: they keep the
+    // grid's font.
+    auto *fixed = f8().Grid1.widget()->findChild<QTableView *>(QStringLiteral("fixedcolumns"));
+    ASSERT_TRUE(fixed);
+    int numbers = 0;
+    for (const captionfit::DrawnText &t : captionfit::drawnTexts(fixed->viewport())) {
+        if (t.box.top() < fixed->rowHeight(0))
+            continue;
+        ++numbers;
+        EXPECT_DOUBLE_EQ(t.points, f8().Grid1.FontSize()) << t.text.toStdString();
+    }
+    EXPECT_GT(numbers, 5);
     EXPECT_EQ(f8().Commande2.Caption(), *GetParam().letter == 'F' ? QStringLiteral("supprimer") : QStringLiteral("delete"));
     f8().Unload();
     shell::shell.langletter = kept;
