@@ -34,10 +34,6 @@ QFont fittingFont(const QFont &font, const QString &text, QSize room, int flags)
     return smaller;
 }
 
-} // namespace ui
-
-namespace ui {
-
 CaptionLook captionLook(const QFont &font, const QString &text, QSize room, int flags)
 {
     if (textFits(font, text, room, flags))

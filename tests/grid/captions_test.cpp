@@ -6,6 +6,9 @@
 #include "tests/grid/gridfixture.h"
 #include "tests/grid/linkfixture.h"
 
+#include "grid/link.h"
+#include "platform/ui/fittext.h"
+
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QScrollBar>
@@ -91,6 +94,48 @@ TEST_F(LinkCaptions, EveryCaptionOfTheLinkDialogShowsWhole)
         expectWholeCaptions(f9(), language);
         EXPECT_EQ(f9().check1.Caption(), *language.letter == 'F' ? QStringLiteral("dialogue selection fichier")
                                                                  : QStringLiteral("file selection dialog box"));
+        shell::unloadform(9);
+    }
+}
+
+// The dialog's status line (Texte3, bold, underlined for the started program)
+// and its label show whole for each status the link gives. On 800 x 600 the
+// status line is 21 pixels high: the long statuses take three lines even at
+// the smallest size, so there only its label is checked (the line scrolls).
+TEST_F(LinkCaptions, EveryStatusOfTheLinkShowsWhole)
+{
+    const struct {
+        long colour;
+        int message;
+        const char *caption;
+        bool underline;
+    } statuses[] = {
+        {11782754, 837, "", false}, {12615935, 838, "", false}, {32768, 488, "Application : ", true},
+        {0xB3CA62, 494, "", false},
+    };
+    for (const Language &language : languages) {
+        SCOPED_TRACE(language.name);
+        shell::shell.langletter = QString::fromLatin1(language.letter);
+        shell::forms = {};
+        useTestScreen();
+        load();
+        f9().Show();
+        auto *status = static_cast<QPlainTextEdit *>(f9().Texte3.widget());
+        for (const auto &s : statuses) {
+            SCOPED_TRACE(s.message);
+            grid::linkstatus(s.colour, s.message, QString::fromLatin1(s.caption), s.underline);
+            QCoreApplication::processEvents();
+            if (shell::shell.scrwidth >= 1024) {
+                const QString fault = captionfit::captionFault(
+                    f9().Texte3.Text(), captionfit::drawnTexts(status->viewport()), status->viewport()->size(),
+                    ui::SmallestPoints);
+                EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+            }
+            const QStringList faults = captionfit::cutCaptions(f9());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_TRUE(captionfit::snap(f9(), captionfit::snapPath(QStringLiteral("Feuille9_status"),
+                                                                QString::fromLatin1(language.name))));
         shell::unloadform(9);
     }
 }
