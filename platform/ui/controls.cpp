@@ -3,6 +3,7 @@
 #include "platform/gdi/color.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/fittext.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
@@ -22,10 +23,15 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -107,6 +113,155 @@ Qt::Alignment qtAlignment(int alignment)
     }
 }
 
+// Draws a button, check box or option button as the style draws it, with its
+// caption's look in its room: when the caption must wrap, the control is drawn
+// without it and the caption then drawn wrapped in the room.
+void drawButtonLike(QWidget *widget, QStyleOptionButton &option, QStyle::ControlElement element,
+                    QStyle::SubElement contents, int flags, QPalette::ColorRole role)
+{
+    QStylePainter painter(widget);
+    const QRect room = widget->style()->subElementRect(contents, &option, widget);
+    const CaptionLook look = captionLook(widget->font(), option.text, room.size(), flags);
+    painter.setFont(look.font);
+    option.fontMetrics = QFontMetrics(look.font);
+    if (!(look.flags & Qt::TextWordWrap)) {
+        painter.drawControl(element, option);
+        return;
+    }
+    const QString text = option.text;
+    option.text.clear();
+    painter.drawControl(element, option);
+    widget->style()->drawItemText(&painter, room, look.flags, option.palette, widget->isEnabled(), text, role);
+}
+
+class CaptionButton : public QPushButton {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        drawButtonLike(this, option, QStyle::CE_PushButton, QStyle::SE_PushButtonContents,
+                       Qt::AlignCenter | Qt::TextShowMnemonic, QPalette::ButtonText);
+    }
+};
+
+class CaptionCheckBox : public QCheckBox {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        drawButtonLike(this, option, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents,
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, QPalette::WindowText);
+    }
+};
+
+class CaptionRadioButton : public QRadioButton {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        drawButtonLike(this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents,
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, QPalette::WindowText);
+    }
+};
+
+// A frame's title may take the frame's width less the title's margin on each
+// side; it is measured bold, as some styles draw it.
+class CaptionGroupBox : public QGroupBox {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        QFont bold = font();
+        bold.setBold(true);
+        const QSize room(width() - 2 * std::max(0, label.left()), QWIDGETSIZE_MAX);
+        const QFont fitted = fittingFont(bold, option.text, room, Qt::AlignLeft | Qt::TextShowMnemonic);
+        if (fitted.pointSizeF() < font().pointSizeF()) {
+            QFont smaller = font();
+            smaller.setPointSizeF(fitted.pointSizeF());
+            painter.setFont(smaller);
+            option.fontMetrics = QFontMetrics(smaller);
+        }
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
+
+// A plain-text label draws its caption in its contents rectangle, wrapped when
+// WordWrap is on; a caption too large for it is drawn wrapped or smaller.
+class CaptionLabel : public QLabel {
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()))
+                          | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect room = contentsRect();
+        const CaptionLook look = captionLook(font(), text(), room.size(), flags);
+        if (look == CaptionLook{font(), flags} || textFormat() == Qt::RichText || Qt::mightBeRichText(text())) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.setFont(look.font);
+        style()->drawItemText(&painter, room, look.flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
+// A multi-line box shows the whole of a text the program gives it: when its
+// lines do not all fit the box, they are drawn closer to its frame and, as
+// they need, with a smaller copy of the box's font (the document's font; the
+// box's own font stays). What the user types keeps the look the box has.
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    MultiLineEdit() : normalMargin_(document()->documentMargin()) {}
+
+    void fitText()
+    {
+        const QString text = toPlainText();
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const bool fits = text.isEmpty() || textFits(font(), text, room(normalMargin_), flags);
+        const qreal margin = fits ? normalMargin_ : NarrowMargin;
+        const QFont fitted = fits ? font() : fittingFont(font(), text, room(margin), flags);
+        // A text made to fit takes the whole room: a scroll bar shown for
+        // it before would narrow the lines and wrap them again.
+        const bool whole = fits || textFits(fitted, text, room(margin), flags);
+        setVerticalScrollBarPolicy(fits || !whole ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        if (document()->documentMargin() != margin)
+            document()->setDocumentMargin(margin);
+        if (document()->defaultFont() != fitted)
+            document()->setDefaultFont(fitted);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        fitText();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fitText();
+    }
+
+private:
+    static constexpr qreal NarrowMargin = 1;
+    // The room inside the frame, scroll bars included, since a text that
+    // fits needs none; the box wants a pixel more than its margins below the
+    // last line before it counts the line as shown.
+    QSize room(qreal margin) const
+    {
+        const int m = int(std::ceil(margin));
+        return contentsRect().size() - QSize(2 * m, 2 * m + 1);
+    }
+    qreal normalMargin_;
+};
+
 } // namespace
 
 // --- CommandButton ------------------------------------------------------------
@@ -114,7 +269,7 @@ Qt::Alignment qtAlignment(int alignment)
 CommandButton::CommandButton(Form *form, const QString &name, Control *container)
     : Control(form, Kind::CommandButton, name, container)
 {
-    auto *button = new QPushButton;
+    auto *button = new CaptionButton;
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [this] { fire(Click); });
     new MouseWatcher(button, [this](QMouseEvent *event) {
@@ -169,7 +324,7 @@ void TextBox::build()
     delete widget();
     QWidget *edit = nullptr;
     if (multiLine_) {
-        auto *plain = new QPlainTextEdit;
+        auto *plain = new MultiLineEdit;
         plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [this] { fire(Change); });
         edit = plain;
@@ -212,10 +367,13 @@ void TextBox::setText(const QString &text)
 {
     if (text == Text())
         return;
-    if (auto *line = qobject_cast<QLineEdit *>(widget()))
+    if (auto *line = qobject_cast<QLineEdit *>(widget())) {
         line->setText(text);
-    else
-        static_cast<QPlainTextEdit *>(widget())->setPlainText(toWidgetText(text));
+        return;
+    }
+    auto *plain = static_cast<MultiLineEdit *>(widget());
+    plain->setPlainText(toWidgetText(text));
+    plain->fitText();
 }
 
 int TextBox::SelStart() const
@@ -328,7 +486,7 @@ void TextBox::restoreDesign()
 Label::Label(Form *form, const QString &name, Control *container)
     : Control(form, Kind::Label, name, container)
 {
-    auto *label = new QLabel;
+    auto *label = new CaptionLabel;
     label->setAutoFillBackground(true);
     new MouseWatcher(label, [this, label](QMouseEvent *event) {
         if (clickEnds(event, label))
@@ -601,7 +759,7 @@ void Image::restoreDesign()
 Frame::Frame(Form *form, const QString &name, Control *container)
     : Control(form, Kind::Frame, name, container)
 {
-    attach(new QGroupBox);
+    attach(new CaptionGroupBox);
 }
 
 QString Frame::Caption() const { return static_cast<QGroupBox *>(widget())->title(); }
@@ -624,7 +782,7 @@ void Frame::restoreDesign()
 CheckBox::CheckBox(Form *form, const QString &name, Control *container)
     : Control(form, Kind::CheckBox, name, container)
 {
-    auto *box = new QCheckBox;
+    auto *box = new CaptionCheckBox;
     box->setTristate(true);
     // Qt has already changed the box when it reports the click; the click of
     // the user is then the same as setting the next value from code.
@@ -686,7 +844,7 @@ void CheckBox::restoreDesign()
 OptionButton::OptionButton(Form *form, const QString &name, Control *container)
     : Control(form, Kind::OptionButton, name, container)
 {
-    auto *button = new QRadioButton;
+    auto *button = new CaptionRadioButton;
     button->setAutoExclusive(false);
     QObject::connect(button, &QRadioButton::clicked, button, [this] {
         show();

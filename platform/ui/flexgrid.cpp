@@ -2,12 +2,14 @@
 
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dispatch.h"
+#include "platform/ui/fittext.h"
 #include "platform/ui/screen.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -35,8 +37,11 @@ public:
     {
         if (role == Qt::DisplayRole)
             return grid_->cells_[std::size_t(index.row()) * grid_->cols_ + index.column()];
-        if (role == Qt::BackgroundRole && (index.row() < grid_->fixedRows_ || index.column() < grid_->fixedCols_))
+        const bool fixed = index.row() < grid_->fixedRows_ || index.column() < grid_->fixedCols_;
+        if (role == Qt::BackgroundRole && fixed)
             return QColor(Qt::lightGray);
+        if (role == Qt::FontRole && fixed)
+            return titleFont(index);
         return {};
     }
     void reset()
@@ -46,6 +51,24 @@ public:
     }
 
 private:
+    // A title or row number wider than its cell is drawn smaller rather than
+    // cut: the cell's room is its width less the grid line and the item's
+    // text margins.
+    QVariant titleFont(const QModelIndex &index) const
+    {
+        const QString &text = grid_->cells_[std::size_t(index.row()) * grid_->cols_ + index.column()];
+        if (text.isEmpty())
+            return {};
+        // Each view hides the other's columns, so the cell's width is read
+        // from the view that shows it.
+        const QTableView *view = index.column() < grid_->fixedCols_ ? grid_->fixedView_ : grid_->view_;
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QSize room(view->columnWidth(index.column()) - 1 - 2 * margin, view->rowHeight(index.row()) - 1);
+        const QFont fitted = fittingFont(view->font(), text, room, Qt::AlignLeft | Qt::AlignVCenter);
+        if (fitted == view->font())
+            return {};
+        return fitted;
+    }
     FlexGrid *grid_;
 };
 
