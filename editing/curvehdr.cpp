@@ -213,7 +213,7 @@ private:
         if (reply != Reply::Given)
             return reply == Reply::Back ? Next::Value : Next::Leave;
         // Only a no writes nothing: an empty answer writes, "non" does not.
-        if (messages::yesno(msg.answer, QStringLiteral("oui")) == QLatin1String("O")) {
+        if (yes(QStringLiteral("oui"))) {
             files::Put(2, ed.hdrcurve, dataset::encode(ds.curvebuf));
             dataset::setdirty(2, -1);
         }
@@ -221,7 +221,7 @@ private:
                     false, true);
         if (reply != Reply::Given)
             return reply == Reply::Back ? Next::Value : Next::Leave;
-        if (messages::yesno(msg.answer, QString()) == QLatin1String("O")) {
+        if (yes()) {
             header();
             return Next::Value;
         }
@@ -232,12 +232,12 @@ private:
             messages::setstepcode(QStringLiteral("parasel"));
             return Next::Leave;
         }
-        if (messages::yesno(msg.answer, QString()) == QLatin1String("O"))
+        if (yes())
             return Next::Listing;
         reply = ask(hint(69) + nl + hint(62), false, true);
         if (reply != Reply::Given)
             return reply == Reply::Back ? Next::Value : Next::Leave;
-        if (messages::yesno(msg.answer, QString()) == QLatin1String("O"))
+        if (yes())
             messages::setstepcode(QStringLiteral("parasel"));
         return Next::Leave;
     }

@@ -48,11 +48,6 @@ bool extended(const QString &item21)
     return (shell::ascof(item21) & 1) != 0;
 }
 
-bool yes(const QString &mode = QString())
-{
-    return messages::yesno(msg.answer, mode) == QLatin1String("O");
-}
-
 // Message 337 for a refused number: Yes asks again, No abandons.
 Outcome refused()
 {

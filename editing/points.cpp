@@ -33,11 +33,6 @@ using messages::msg;
 using messages::msgtext;
 using runtime::CStr;
 
-bool yes(const QString &mode)
-{
-    return messages::yesno(msg.answer, mode) == QLatin1String("O");
-}
-
 bool datedset()
 {
     return ds.generalbuf.xdates.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0;
@@ -335,7 +330,7 @@ Outcome askabscissa(const std::function<void()> &display, double &value, bool &d
             return Outcome::Leave;
         if (reply == Reply::Back)
             return Outcome::Back;
-        if (!yes(QString()))
+        if (!yes())
             return Outcome::Unchanged;
         if (datedset()) {
             say(msgtext(666));
@@ -374,7 +369,7 @@ Outcome askvalue(const std::function<void()> &printline, double &value)
         return Outcome::Leave;
     if (reply == Reply::Back)
         return Outcome::Back;
-    if (!yes(QString()))
+    if (!yes())
         return Outcome::Unchanged;
     for (;;) {
         const Reply given = ask(hint(71), true, false);
@@ -410,7 +405,7 @@ Outcome update(const std::function<void()> &write)
     reply = ask(hint(68), false, false);
     if (reply != Reply::Given)
         return reply == Reply::Back ? Outcome::Back : Outcome::Leave;
-    if (yes(QString()))
+    if (yes())
         messages::setstepcode(QStringLiteral("param"));
     return Outcome::Leave;
 }

@@ -279,7 +279,7 @@ private:
             return Step::Leave;
         if (reply == Reply::Back)
             return Step::Menu;
-        const bool curves = messages::yesno(msg.answer, QString()) == QLatin1String("O");
+        const bool curves = yes();
         return edit(curves ? editcurvehdr : editparams, [] {
             const QString code = messages::stepcode();
             if (code == QLatin1String("O"))

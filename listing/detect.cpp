@@ -368,7 +368,7 @@ bool Detect::repaircurves(int held)
     lines().set(6, QString(), Black);
     if (messages::testflag(2) != 0)
         return false;
-    if (reply != editing::Reply::Given || messages::yesno(msg.answer, QString()) != QLatin1String("O"))
+    if (reply != editing::Reply::Given || !editing::yes())
         return true;
     if (messages::msgbox(1, msgtext(850), ui::vbOKCancel + ui::vbCritical, msgtext(37)) != ui::vbOK)
         return messages::testflag(2) == 0;
@@ -823,7 +823,7 @@ bool Detect::eliminate()
     editing::Reply reply = editing::ask(msgtext(26, 1), true, false, false);
     if (reply == editing::Reply::Stopped)
         return false;
-    if (reply == editing::Reply::Given && messages::yesno(msg.answer, QString()) == QLatin1String("O")) {
+    if (reply == editing::Reply::Given && editing::yes()) {
         Lc_ = 1;
         clearlines(0, 0);
         const qint64 total = keptbytes.size() / 30;
@@ -852,7 +852,7 @@ bool Detect::eliminate()
                              false, false, false);
         if (reply == editing::Reply::Stopped)
             return false;
-        if (reply != editing::Reply::Given || messages::yesno(msg.answer, QString()) != QLatin1String("O")) {
+        if (reply != editing::Reply::Given || !editing::yes()) {
             files::Kill(transit);
             return true;
         }
