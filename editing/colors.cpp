@@ -2,8 +2,10 @@
 // swatch, and a new number from the companion's colour dialog written to
 // the curve record with the general record's colour option switched on.
 // It has its own error scope of the modification program's form.
-#include "editing/editing.h"
+#include "editing/colors.h"
 
+#include "editing/state.h"
+#include "shell/utils.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"

@@ -1,7 +1,8 @@
 // The curve header editor: one curve record of member 2 (file 2), its
 // weight, name and abscissa shift (its number of points is refused).
-#include "editing/editing.h"
+#include "editing/curvehdr.h"
 
+#include "editing/state.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"

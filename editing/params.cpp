@@ -1,8 +1,12 @@
 // The 22-parameter editor of the general record: the listing, the item
 // number, the item's question and its effect (one table row per item), then
 // the update, another-item, other-parameters and comments questions.
-#include "editing/editing.h"
+#include "editing/params.h"
 
+#include "editing/state.h"
+#include "editing/comments.h"
+#include "editing/digits.h"
+#include "editing/paramview.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"

@@ -1,8 +1,9 @@
 // The point editor: one point record of the main file, chosen by its rank
 // among all the points of the set, with the steps it shares with the weight
 // editor, the location and value displays and the day number of a typed date.
-#include "editing/editing.h"
+#include "editing/points.h"
 
+#include "editing/state.h"
 #include "editing/ask.h"
 #include "editing/pointsteps.h"
 #include "dataset/dataset.h"
