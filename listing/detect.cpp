@@ -5,8 +5,11 @@
 // Every change to the main file goes to a working copy of it, which takes
 // the file's place when a repair is confirmed and at the end of the run; a
 // cancelled run or a failed write puts the data set back as it was.
-#include "listing/listing.h"
+#include "listing/detect.h"
 
+#include "listing/checks.h"
+#include "listing/report.h"
+#include "listing/state.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/rebuild.h"
