@@ -121,6 +121,20 @@ box yes
 ]=] PARENT_SCOPE)
 endfunction()
 
+# The script lines that start the program of the main window's item
+# <item> on the set in use: message 344, the data set in use kept, no
+# backup. Keyword:
+#   EXPLANATION  the program's explanation comes first and is closed.
+function(quorel_inuse_lines var item)
+  cmake_parse_arguments(PARSE_ARGV 2 inuse "EXPLANATION" "" "")
+  set(lines "click Feuille2.${item}\n")
+  if(inuse_EXPLANATION)
+    string(APPEND lines "# the explanation\nclick Feuille3.Commande1\n")
+  endif()
+  string(APPEND lines "# message 344, the data set in use kept, no backup\nbox ok\nbox yes\nbox no\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
 # The script lines that give item <item> of the 22 general parameters the
 # answer <value> from the modification program's menu: "P", the general
 # parameters (not a curve's), the item and its answer; then the update,

@@ -42,6 +42,7 @@ if(LANG STREQUAL "F")
 else()
   set(delete mnusupp1)
 endif()
+quorel_inuse_lines(start ${delete})
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -49,12 +50,7 @@ box ok
 wait Feuille2
 ${language}click Feuille2.${open}
 dialog ${data}
-click Feuille2.${delete}
-# message 344, the data set in use kept, no backup
-box ok
-box yes
-box no
-# a curve, curve 1, confirmed
+${start}# a curve, curve 1, confirmed
 type Feuille3.Texte2 2
 click Feuille3.Commande1
 type Feuille3.Texte2 1
