@@ -593,18 +593,22 @@ TEST_F(InteroTest, AGeneralMemberOfTwoRecordsBringsTheFileChoiceBack)
 class InteroPrintTest : public InteroTest {
 protected:
     // A screen run of the default set with printing asked at the end of the
-    // data, then the dialog, portrait or not.
-    void screenthenprint(bool portrait = true, const QString &dialog = QStringLiteral("print"))
+    // data, the print dialog answered with dialog.
+    void toprintdialog(const QString &dialog)
     {
         makeset({});
         start();
         proceed(3);
         reply(QString());
-        proceed();
-        proceed(2);
+        proceed(3);
         answer(QStringLiteral("click Feuille3.Commande4"));
         proceed();
         answer(QStringLiteral("dialog ") + dialog);
+    }
+    // The same, printed, then the page portrait or not.
+    void screenthenprint(bool portrait = true, const QString &dialog = QStringLiteral("print"))
+    {
+        toprintdialog(dialog);
         reply(portrait ? QString() : QStringLiteral("n"));
     }
     // The sections' first lines in the order printed, with the document ends.
@@ -1102,14 +1106,7 @@ namespace {
 TEST_F(InteroPrintTest, CancellingThePrintDialogAsksWhetherToStartAgain)
 {
     // No: the run ends there, nothing printed and the request gone.
-    makeset({});
-    start();
-    proceed(3);
-    reply(QString());
-    proceed(3);
-    answer(QStringLiteral("click Feuille3.Commande4"));
-    proceed();
-    answer(QStringLiteral("dialog cancel"));
+    toprintdialog(QStringLiteral("cancel"));
     box("no");
     runs();
     EXPECT_TRUE(messages::cancelled());
@@ -1117,15 +1114,8 @@ TEST_F(InteroPrintTest, CancellingThePrintDialogAsksWhetherToStartAgain)
     EXPECT_EQ(printedcount(messages::msgtext(237)), 0);
 
     // Yes: the run starts again from its introduction.
-    makeset({});
     shown.clear();
-    start();
-    proceed(3);
-    reply(QString());
-    proceed(3);
-    answer(QStringLiteral("click Feuille3.Commande4"));
-    proceed();
-    answer(QStringLiteral("dialog cancel"));
+    toprintdialog(QStringLiteral("cancel"));
     box("yes");
     // the kinds of files, the set in use kept, then closed at the first question
     box("ok");
