@@ -204,20 +204,26 @@ function(_quorel_inference_lines var kind values page)
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# A one-curve set of 21 points made by quorel_mkxy (${MKXY}) at <xy> for
-# the regression by classes: y = 2k + k mod 2 for k from 0 to 20.
+# The set at <xy> made by quorel_mkxy (${MKXY}) from its description
+# (quorel_mkxy's text), written beside it as <xy>.txt; a failure stops the
+# test.
+function(quorel_mkxy description xy)
+  file(WRITE ${xy}.txt "${description}")
+  execute_process(COMMAND ${MKXY} ${xy}.txt ${xy} RESULT_VARIABLE made ERROR_VARIABLE why)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "quorel_mkxy could not write ${xy}: ${why}")
+  endif()
+endfunction()
+
+# A one-curve set of 21 points at <xy> for the regression by classes:
+# y = 2k + k mod 2 for k from 0 to 20.
 function(quorel_class_set xy)
   set(points "")
   foreach(k RANGE 0 20)
     math(EXPR y "2 * ${k} + ${k} % 2")
     string(APPEND points "${k} ${y}\n")
   endforeach()
-  get_filename_component(folder ${xy} DIRECTORY)
-  file(WRITE ${folder}/desc.txt "title class run\ncurve shared\n${points}")
-  execute_process(COMMAND ${MKXY} ${folder}/desc.txt ${xy} RESULT_VARIABLE made)
-  if(NOT made EQUAL 0)
-    message(FATAL_ERROR "quorel_mkxy failed")
-  endif()
+  quorel_mkxy("title class run\ncurve shared\n${points}" ${xy})
 endfunction()
 
 # The script lines that open the bellows dialog from the main window and

@@ -9,7 +9,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
 set(data ${WORK}/weighted.xy)
-file(WRITE ${WORK}/weighted.txt "title Two weighted curves
+quorel_mkxy("title Two weighted curves
 curve first
 1 10
 2 20
@@ -29,11 +29,7 @@ curve second
 4 -4
 w 2 7
 w 4 8
-")
-execute_process(COMMAND ${MKXY} ${WORK}/weighted.txt ${data} RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "quorel_mkxy could not write the set")
-endif()
+" ${data})
 file(SIZE ${data} before)
 
 quorel_menus(${LANG})

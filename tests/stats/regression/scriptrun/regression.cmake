@@ -11,7 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 
 # The first two series of the reference: "rising" and "weak".
-file(WRITE ${WORK}/desc.txt "title regression run
+quorel_mkxy("title regression run
 curve rising
 1 2.1
 2 3.9
@@ -28,11 +28,7 @@ curve weak
 4 2
 5 7
 6 4
-")
-execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/orig.xy RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "quorel_mkxy failed")
-endif()
+" ${WORK}/orig.xy)
 file(COPY_FILE ${WORK}/orig.xy ${WORK}/set.xy)
 
 # The answers of one curve up to its tests' report.
