@@ -192,8 +192,8 @@ private:
         sizeblocks(false);
         ad.pointno = ds.storedpoints[c];
         printline(msgtext(678) + u'\t' + QString::number(ad.pointno) + u'\t' + msgtext(679) + u' ' + QString::number(c)
-                  + u'\t' + msgtext(661) + u' ' + cv.curvenames[c],
-              1);
+                      + u'\t' + msgtext(661) + u' ' + cv.curvenames[c],
+                  1);
         std::int32_t sum = 0;
         for (int i = 1; i <= c; ++i)
             sum += ds.storedpoints[i];

@@ -288,7 +288,8 @@ private:
 
     Step moreparams()
     {
-        return anotherorend(Step::Params, 90, msgtext(69) + QStringLiteral("  ") + hint(62), Step::Choice, Step::Choice);
+        const QString question = msgtext(69) + QStringLiteral("  ") + hint(62);
+        return anotherorend(Step::Params, 90, question, Step::Choice, Step::Choice);
     }
 
     Step number()
@@ -350,7 +351,8 @@ private:
 
     Step morevalues()
     {
-        return anotherorend(Step::Values, 91, msgtext(69) + QStringLiteral("  ") + hint(62), Step::FileChoice, Step::Params);
+        const QString question = msgtext(69) + QStringLiteral("  ") + hint(62);
+        return anotherorend(Step::Values, 91, question, Step::FileChoice, Step::Params);
     }
 
     int n_ = 0;
