@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the check's steps: the direction of a curve and the
+// What the check's steps share: the direction of a curve and the
 // lines of the tunings zone.
 #include "dataset/records.h"
 
