@@ -5,7 +5,9 @@
 #include "editing/adddata.h"
 
 #include "dataset/filetable.h"
+#include "dataset/pointblocks.h"
 #include "editing/ask.h"
+#include "editing/console.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
 #include "dataset/dataset.h"
@@ -39,26 +41,8 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr long NoticeColor = 12615935;
-constexpr long WebColor = 8388613;
 // Records moved in one read and one write.
 constexpr std::int32_t MoveRecords = 32768;
-// Byte offsets within a point record of its curve and point numbers.
-constexpr int CurveOffset = 16;
-constexpr int PointOffset = 18;
-
-void print(const QString &text, int mode = 0)
-{
-    surfaces::drz_print(11, 0, text, mode, 0);
-}
-
-void printcoloured(const QString &text, long colour)
-{
-    const long kept = surfaces::drz_getforecolor(11, 0);
-    surfaces::drz_forecolor(11, 0, colour);
-    print(text);
-    surfaces::drz_forecolor(11, 0, kept);
-}
 
 using shell::is;
 
@@ -67,10 +51,10 @@ void raisepoints(QByteArray &block, std::int16_t c)
 {
     char *bytes = block.data();
     for (qsizetype at = 0; at + dataset::pointrec::length <= block.size(); at += dataset::pointrec::length) {
-        if (qFromLittleEndian<std::int16_t>(bytes + at + CurveOffset) != c)
+        if (qFromLittleEndian<std::int16_t>(bytes + at + dataset::pointfield::Curve) != c)
             continue;
-        const std::int32_t point = qFromLittleEndian<std::int32_t>(bytes + at + PointOffset);
-        qToLittleEndian<std::int32_t>(point + 1, bytes + at + PointOffset);
+        const std::int32_t point = qFromLittleEndian<std::int32_t>(bytes + at + dataset::pointfield::Point);
+        qToLittleEndian<std::int32_t>(point + 1, bytes + at + dataset::pointfield::Point);
     }
 }
 
@@ -184,14 +168,14 @@ private:
     {
         curveoverview();
         if (web_) {
-            print(QStringLiteral("donnée/data : "), 1);
+            printline(QStringLiteral("donnée/data : "), 1);
             printcoloured(QString::number(row_) + u'/' + QString::number(soaprows()), NoticeColor);
         }
         ad.addstate.curve = choosecurve();
         if (messages::testflag(1) != 0 || ad.addstate.curve == 0)
             return Stage::Leave;
         surfaces::drz_cls(11, 0);
-        print(msgtext(1342) + ds.datafile);
+        printline(msgtext(1342) + ds.datafile);
         return Stage::Point;
     }
 
@@ -207,9 +191,9 @@ private:
         const std::int16_t c = ad.addstate.curve;
         sizeblocks(false);
         ad.pointno = ds.storedpoints[c];
-        print(msgtext(678) + u'\t' + QString::number(ad.pointno) + u'\t' + msgtext(679) + u' ' + QString::number(c)
-                  + u'\t' + msgtext(661) + u' ' + cv.curvenames[c],
-              1);
+        printline(msgtext(678) + u'\t' + QString::number(ad.pointno) + u'\t' + msgtext(679) + u' ' + QString::number(c)
+                      + u'\t' + msgtext(661) + u' ' + cv.curvenames[c],
+                  1);
         std::int32_t sum = 0;
         for (int i = 1; i <= c; ++i)
             sum += ds.storedpoints[i];
@@ -243,7 +227,7 @@ private:
             return Stage::Leave;
         if (is(dataset::dates.stepback, "O") && !is(ad.stepback2, "O"))
             return Stage::Leave;
-        print(echo);
+        printline(echo);
         writepoint(c, sum);
         if (messages::testflag(1) != 0)
             return Stage::Leave;
@@ -263,7 +247,7 @@ private:
             return Stage::Point;
         }
         printcoloured(msgtext(1234) + ds.datafile, WebColor);
-        print(QString());
+        printline(QString());
         return Stage::End;
     }
 

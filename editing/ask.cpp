@@ -1,6 +1,7 @@
 #include "editing/ask.h"
 
 #include "messages/errors.h"
+#include "messages/inputbox.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
@@ -14,6 +15,11 @@
 namespace editing {
 
 using messages::msg;
+
+bool yes(const QString &mode)
+{
+    return messages::yesno(msg.answer, mode) == QLatin1String("O");
+}
 
 Reply ask(const QString &text, bool needed, bool rich, bool notice)
 {

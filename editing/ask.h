@@ -18,6 +18,9 @@ enum class Reply {
 // when needed) and richpane ("o" when rich), show the window and wait.
 // notice false leaves out message 29 on "annul" (the introduction).
 Reply ask(const QString &text, bool needed, bool rich, bool notice = true);
+// The last answer (msg.answer) read as yes: mode says what an empty or
+// unclear answer means ("", "oui", "non": see messages::yesno).
+bool yes(const QString &mode = QString());
 // Message 29 in a notice box, information icon, title message 99.
 void backnotice();
 // A catalogue message with its default-answer hint for the prompt window.

@@ -2,8 +2,10 @@
 // swatch, and a new number from the companion's colour dialog written to
 // the curve record with the general record's colour option switched on.
 // It has its own error scope of the modification program's form.
-#include "editing/editing.h"
+#include "editing/colors.h"
 
+#include "editing/state.h"
+#include "shell/utils.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -113,7 +115,7 @@ private:
                 messages::setstepcode(QStringLiteral("files"));
                 return Next::Leave;
             }
-            if (messages::yesno(msg.answer, QString()) != QLatin1String("O"))
+            if (!yes())
                 return Next::Curve;
             const int r = choosecolour();
             if (r == 0)
@@ -126,7 +128,7 @@ private:
                 return Next::Leave;
             if (reply == Reply::Back)
                 continue;
-            if (messages::yesno(msg.answer, QStringLiteral("oui")) == QLatin1String("O")) {
+            if (yes(QStringLiteral("oui"))) {
                 files::Put(2, c, dataset::encode(ds.curvebuf));
                 files::Put(3, 1, dataset::encode(ds.generalbuf));
                 dataset::setdirty(2, -1);
@@ -141,7 +143,7 @@ private:
         const Reply reply = ask(msgtext(69) + QStringLiteral("  ") + hint(62), false, false);
         if (reply == Reply::Stopped)
             return;
-        if (reply == Reply::Back || messages::yesno(msg.answer, QString()) == QLatin1String("O")) {
+        if (reply == Reply::Back || yes()) {
             messages::setstepcode(QStringLiteral("parasel"));
             return;
         }

@@ -8,6 +8,10 @@
 
 namespace editing {
 
+// The colours of the counts and notices, and of the web service's lines.
+inline constexpr long NoticeColor = 12615935; // &HC080FF
+inline constexpr long WebColor = 8388613;     // &H800005
+
 // A question whose Cancel button is disabled, the answer emptied first.
 Reply askfixed(const QString &text, bool needed);
 // text on the plot picture (surface 11); mode 1 stays on the line.

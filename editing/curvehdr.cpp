@@ -1,7 +1,8 @@
 // The curve header editor: one curve record of member 2 (file 2), its
 // weight, name and abscissa shift (its number of points is refused).
-#include "editing/editing.h"
+#include "editing/curvehdr.h"
 
+#include "editing/state.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -213,7 +214,7 @@ private:
         if (reply != Reply::Given)
             return reply == Reply::Back ? Next::Value : Next::Leave;
         // Only a no writes nothing: an empty answer writes, "non" does not.
-        if (messages::yesno(msg.answer, QStringLiteral("oui")) == QLatin1String("O")) {
+        if (yes(QStringLiteral("oui"))) {
             files::Put(2, ed.hdrcurve, dataset::encode(ds.curvebuf));
             dataset::setdirty(2, -1);
         }
@@ -221,7 +222,7 @@ private:
                     false, true);
         if (reply != Reply::Given)
             return reply == Reply::Back ? Next::Value : Next::Leave;
-        if (messages::yesno(msg.answer, QString()) == QLatin1String("O")) {
+        if (yes()) {
             header();
             return Next::Value;
         }
@@ -232,12 +233,12 @@ private:
             messages::setstepcode(QStringLiteral("parasel"));
             return Next::Leave;
         }
-        if (messages::yesno(msg.answer, QString()) == QLatin1String("O"))
+        if (yes())
             return Next::Listing;
         reply = ask(hint(69) + nl + hint(62), false, true);
         if (reply != Reply::Given)
             return reply == Reply::Back ? Next::Value : Next::Leave;
-        if (messages::yesno(msg.answer, QString()) == QLatin1String("O"))
+        if (yes())
             messages::setstepcode(QStringLiteral("parasel"));
         return Next::Leave;
     }

@@ -78,11 +78,6 @@ QString signednum(qint64 value)
     return value < 0 ? num(value) : u' ' + num(value);
 }
 
-bool confirmed(const QString &mode)
-{
-    return messages::yesno(msg.answer, mode) == QLatin1String("O");
-}
-
 // A typed number as typed and rounded to the nearest whole number, a half
 // to the even neighbour; false when the text is no number.
 bool wholenumber(QString text, double &value, double *typed = nullptr)
@@ -491,7 +486,7 @@ private:
                      false)
             == Reply::Stopped)
             return Step::Leave;
-        if (!confirmed(QString()) || dl.delcount == 0)
+        if (!yes() || dl.delcount == 0)
             return declinedpoints();
         deletepoints();
         return Step::Leave;
@@ -509,7 +504,7 @@ private:
             return Step::Choice;
         if (askfixed(msgtext(760) + QStringLiteral(" ; ") + hint(62), false) == Reply::Stopped)
             return Step::Leave;
-        if (confirmed(QString()))
+        if (yes())
             links.progdetect();
         return Step::Leave;
     }
@@ -602,7 +597,7 @@ private:
         if (askfixed(lang("confirmez-vous la suppression", "do you confirm deletion") + hint(62), false)
             == Reply::Stopped)
             return Step::Leave;
-        if (confirmed(QString())) {
+        if (yes()) {
             deletecurve(d, nd);
             return Step::Leave;
         }
@@ -610,7 +605,7 @@ private:
                      true)
             == Reply::Stopped)
             return Step::Leave;
-        if (confirmed(QString()))
+        if (yes())
             return Step::Choice;
         ++messages::ops.opcount;
         if (question(msgtext(760), ui::vbYesNo + ui::vbQuestion, QStringLiteral("option")) == ui::vbYes)

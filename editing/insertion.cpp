@@ -33,7 +33,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr long NoticeColor = 12615935;
 
 QString nl()
 {

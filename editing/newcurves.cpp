@@ -40,7 +40,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr long NoticeColor = 12615935;
 constexpr std::int32_t MoveRecords = 32768;
 constexpr int Chunk = 10;
 
@@ -310,7 +309,7 @@ private:
         if (askfixed(msgtext(672, 1) + u' ' + QString::number(newcurveno_) + u' ' + msgtext(62), false)
             == Reply::Stopped)
             return Got::Ended;
-        return messages::yesno(msg.answer, QString()) == QLatin1String("O") ? Got::Value : Got::Back;
+        return yes() ? Got::Value : Got::Back;
     }
 
     // Weight, colour and name: Value done, Back the more-points question

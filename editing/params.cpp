@@ -1,8 +1,12 @@
 // The 22-parameter editor of the general record: the listing, the item
 // number, the item's question and its effect (one table row per item), then
 // the update, another-item, other-parameters and comments questions.
-#include "editing/editing.h"
+#include "editing/params.h"
 
+#include "editing/state.h"
+#include "editing/comments.h"
+#include "editing/digits.h"
+#include "editing/paramview.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -46,11 +50,6 @@ QString yesword(bool yes)
 bool extended(const QString &item21)
 {
     return (shell::ascof(item21) & 1) != 0;
-}
-
-bool yes(const QString &mode = QString())
-{
-    return messages::yesno(msg.answer, mode) == QLatin1String("O");
 }
 
 // Message 337 for a refused number: Yes asks again, No abandons.

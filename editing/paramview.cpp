@@ -1,8 +1,9 @@
 // The display of the 22 items of the general record: the texts paramtexts
 // makes from the buffer, the numbered listing showparams prints, and the
 // text of a significant-figures code.
-#include "editing/editing.h"
+#include "editing/paramview.h"
 
+#include "editing/state.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "plot/curves/curves.h"

@@ -1,8 +1,9 @@
 // The point editor: one point record of the main file, chosen by its rank
 // among all the points of the set, with the steps it shares with the weight
 // editor, the location and value displays and the day number of a typed date.
-#include "editing/editing.h"
+#include "editing/points.h"
 
+#include "editing/state.h"
 #include "editing/ask.h"
 #include "editing/pointsteps.h"
 #include "dataset/dataset.h"
@@ -32,11 +33,6 @@ using dataset::ds;
 using messages::msg;
 using messages::msgtext;
 using runtime::CStr;
-
-bool yes(const QString &mode)
-{
-    return messages::yesno(msg.answer, mode) == QLatin1String("O");
-}
 
 bool datedset()
 {
@@ -335,7 +331,7 @@ Outcome askabscissa(const std::function<void()> &display, double &value, bool &d
             return Outcome::Leave;
         if (reply == Reply::Back)
             return Outcome::Back;
-        if (!yes(QString()))
+        if (!yes())
             return Outcome::Unchanged;
         if (datedset()) {
             say(msgtext(666));
@@ -374,7 +370,7 @@ Outcome askvalue(const std::function<void()> &printline, double &value)
         return Outcome::Leave;
     if (reply == Reply::Back)
         return Outcome::Back;
-    if (!yes(QString()))
+    if (!yes())
         return Outcome::Unchanged;
     for (;;) {
         const Reply given = ask(hint(71), true, false);
@@ -410,7 +406,7 @@ Outcome update(const std::function<void()> &write)
     reply = ask(hint(68), false, false);
     if (reply != Reply::Given)
         return reply == Reply::Back ? Outcome::Back : Outcome::Leave;
-    if (yes(QString()))
+    if (yes())
         messages::setstepcode(QStringLiteral("param"));
     return Outcome::Leave;
 }

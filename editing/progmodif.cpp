@@ -2,8 +2,9 @@
 // checks, the menu, the parameter choice), each run as a step of the
 // program's error scope, so that Retry runs the failing step again and an
 // overflow goes on after it.
-#include "editing/editing.h"
+#include "editing/progmodif.h"
 
+#include "editing/editing.h"
 #include "editing/ask.h"
 #include "editing/statsets.h"
 #include "dataset/dataset.h"
@@ -279,7 +280,7 @@ private:
             return Step::Leave;
         if (reply == Reply::Back)
             return Step::Menu;
-        const bool curves = messages::yesno(msg.answer, QString()) == QLatin1String("O");
+        const bool curves = yes();
         return edit(curves ? editcurvehdr : editparams, [] {
             const QString code = messages::stepcode();
             if (code == QLatin1String("O"))

@@ -39,11 +39,6 @@ constexpr int ValueLength = 8;
 // The most values a regrouped statistics set holds (and its opening reads).
 constexpr qint64 MaxValues = 4094;
 
-bool yes(const QString &mode)
-{
-    return messages::yesno(msg.answer, mode) == QLatin1String("O");
-}
-
 // The answer as a number, normalised in place; false when it is not one.
 bool numeric(QString &text, double &value)
 {
@@ -157,6 +152,25 @@ Step linequestion(int wrong, int title, const std::function<Step(int)> &line)
         giveup(true);
         return Step::Leave;
     }
+}
+
+// The closing questions of a step: "another?" (message 67), whose yes goes
+// to again; otherwise message done shown and the question asked, whose yes
+// goes to onyes and no to End. A Cancel of the first goes back to Choice, of
+// the second to back.
+template <typename Step>
+Step anotherorend(Step again, int done, const QString &question, Step back, Step onyes)
+{
+    Reply reply = ask(hint(67), false, false);
+    if (reply != Reply::Given)
+        return reply == Reply::Back ? Step::Choice : Step::Leave;
+    if (yes(QStringLiteral("oui")))
+        return again;
+    say(msgtext(done));
+    reply = ask(question, false, false);
+    if (reply != Reply::Given)
+        return reply == Reply::Back ? back : Step::Leave;
+    return yes() ? onyes : Step::End;
 }
 
 // --- the deseasonalisation set ----------------------------------------------
@@ -274,16 +288,8 @@ private:
 
     Step moreparams()
     {
-        Reply reply = ask(hint(67), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::Choice : Step::Leave;
-        if (yes(QStringLiteral("oui")))
-            return Step::Params;
-        say(msgtext(90));
-        reply = ask(msgtext(69) + QStringLiteral("  ") + hint(62), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::Choice : Step::Leave;
-        return yes(QString()) ? Step::Choice : Step::End;
+        const QString question = msgtext(69) + QStringLiteral("  ") + hint(62);
+        return anotherorend(Step::Params, 90, question, Step::Choice, Step::Choice);
     }
 
     Step number()
@@ -319,7 +325,7 @@ private:
         const Reply reply = ask(msgtext(61) + QStringLiteral("  ") + hint(62), false, false);
         if (reply != Reply::Given)
             return reply == Reply::Back ? Step::Values : Step::Leave;
-        return yes(QString()) ? Step::NewValue : Step::MoreValues;
+        return yes() ? Step::NewValue : Step::MoreValues;
     }
 
     Step newvalue()
@@ -345,16 +351,8 @@ private:
 
     Step morevalues()
     {
-        Reply reply = ask(hint(67), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::Choice : Step::Leave;
-        if (yes(QStringLiteral("oui")))
-            return Step::Values;
-        say(msgtext(91));
-        reply = ask(msgtext(69) + QStringLiteral("  ") + hint(62), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::FileChoice : Step::Leave;
-        return yes(QString()) ? Step::Params : Step::End;
+        const QString question = msgtext(69) + QStringLiteral("  ") + hint(62);
+        return anotherorend(Step::Values, 91, question, Step::FileChoice, Step::Params);
     }
 
     int n_ = 0;
@@ -491,19 +489,7 @@ private:
         dataset::setdirty(10, -1);
     }
 
-    Step moreparams()
-    {
-        Reply reply = ask(hint(67), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::Choice : Step::Leave;
-        if (yes(QStringLiteral("oui")))
-            return Step::Choice;
-        say(msgtext(90));
-        reply = ask(hint(92), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::Choice : Step::Leave;
-        return yes(QString()) ? Step::Choice : Step::End;
-    }
+    Step moreparams() { return anotherorend(Step::Choice, 90, hint(92), Step::Choice, Step::Choice); }
 
     Step listing()
     {
@@ -585,7 +571,7 @@ private:
         const Reply reply = ask(msgtext(61) + hint(62), false, false);
         if (reply != Reply::Given)
             return reply == Reply::Back ? Step::Cell : Step::Leave;
-        return yes(QString()) ? Step::NewValue : Step::MoreValues;
+        return yes() ? Step::NewValue : Step::MoreValues;
     }
 
     // The new value of record r, message wrong for a text that is no number:
@@ -620,19 +606,7 @@ private:
         return next;
     }
 
-    Step morevalues()
-    {
-        Reply reply = ask(hint(67), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::Choice : Step::Leave;
-        if (yes(QStringLiteral("oui")))
-            return Step::Cell;
-        say(msgtext(93));
-        reply = ask(hint(84), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::FileChoice : Step::Leave;
-        return yes(QString()) ? Step::Choice : Step::End;
-    }
+    Step morevalues() { return anotherorend(Step::Cell, 93, hint(84), Step::FileChoice, Step::Choice); }
 
     Step criteria()
     {
@@ -689,7 +663,7 @@ private:
                     sub = Sub::Number;
                     break;
                 }
-                sub = yes(QString()) ? Sub::Value : Sub::More;
+                sub = yes() ? Sub::Value : Sub::More;
                 break;
             }
             case Sub::Value: {
@@ -702,20 +676,9 @@ private:
                     return next;
                 break;
             }
-            case Sub::More: {
-                Reply reply = ask(hint(67), false, false);
-                if (reply != Reply::Given)
-                    return reply == Reply::Back ? Step::Choice : Step::Leave;
-                if (yes(QStringLiteral("oui"))) {
-                    sub = Sub::Number;
-                    break;
-                }
-                say(msgtext(isx_ ? 94 : 93));
-                reply = ask(hint(92), false, false);
-                if (reply != Reply::Given)
-                    return reply == Reply::Back ? Step::Choice : Step::Leave;
-                return yes(QString()) ? Step::Choice : Step::End;
-            }
+            case Sub::More:
+                // Another criterion starts this step again at its number.
+                return anotherorend(Step::Criterion, isx_ ? 94 : 93, hint(92), Step::Choice, Step::Choice);
             }
         }
     }

@@ -2,8 +2,10 @@
 // comment texts (mode "C1") or the labels of the non-numeric variable (mode
 // "C2"), one line or a range of lines at a time. Each change is written at
 // once and the lines are listed again on the plot picture.
-#include "editing/editing.h"
+#include "editing/texts.h"
 
+#include "editing/state.h"
+#include "editing/progmodif.h"
 #include "editing/ask.h"
 #include "editing/links.h"
 #include "dataset/dataset.h"

@@ -1,8 +1,11 @@
 // The weight editor: the weight record of one point, found in member 7 by
 // the point's curve and abscissa, its abscissa and weight changed and the
 // record rewritten in place.
-#include "editing/editing.h"
+#include "editing/weights.h"
 
+#include "editing/state.h"
+#include "editing/points.h"
+#include "shell/utils.h"
 #include "editing/ask.h"
 #include "editing/pointsteps.h"
 #include "dataset/dataset.h"

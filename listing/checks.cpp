@@ -1,7 +1,8 @@
 // The helpers of the checks that need no window: the direction of a curve
 // and the lines of the tunings zone.
-#include "listing/listing.h"
+#include "listing/checks.h"
 
+#include "listing/state.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numtext.h"

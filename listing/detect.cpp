@@ -5,8 +5,11 @@
 // Every change to the main file goes to a working copy of it, which takes
 // the file's place when a repair is confirmed and at the end of the run; a
 // cancelled run or a failed write puts the data set back as it was.
-#include "listing/listing.h"
+#include "listing/detect.h"
 
+#include "listing/checks.h"
+#include "listing/report.h"
+#include "listing/state.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/rebuild.h"
@@ -368,7 +371,7 @@ bool Detect::repaircurves(int held)
     lines().set(6, QString(), Black);
     if (messages::testflag(2) != 0)
         return false;
-    if (reply != editing::Reply::Given || messages::yesno(msg.answer, QString()) != QLatin1String("O"))
+    if (reply != editing::Reply::Given || !editing::yes())
         return true;
     if (messages::msgbox(1, msgtext(850), ui::vbOKCancel + ui::vbCritical, msgtext(37)) != ui::vbOK)
         return messages::testflag(2) == 0;
@@ -823,7 +826,7 @@ bool Detect::eliminate()
     editing::Reply reply = editing::ask(msgtext(26, 1), true, false, false);
     if (reply == editing::Reply::Stopped)
         return false;
-    if (reply == editing::Reply::Given && messages::yesno(msg.answer, QString()) == QLatin1String("O")) {
+    if (reply == editing::Reply::Given && editing::yes()) {
         Lc_ = 1;
         clearlines(0, 0);
         const qint64 total = keptbytes.size() / 30;
@@ -852,7 +855,7 @@ bool Detect::eliminate()
                              false, false, false);
         if (reply == editing::Reply::Stopped)
             return false;
-        if (reply != editing::Reply::Given || messages::yesno(msg.answer, QString()) != QLatin1String("O")) {
+        if (reply != editing::Reply::Given || !editing::yes()) {
             files::Kill(transit);
             return true;
         }

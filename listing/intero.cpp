@@ -209,7 +209,7 @@ Flow rangesquestion(bool &asked)
         editing::backnotice();
         return Flow::General;
     }
-    asked = messages::yesno(msg.answer, QString()) == QLatin1String("O");
+    asked = editing::yes();
     return Flow::Go;
 }
 
@@ -595,7 +595,7 @@ Intero::Step Intero::askgeneral()
         messages::resultclose();
         return Step::Done;
     }
-    only_ = messages::yesno(msg.answer, QString()) == QLatin1String("O");
+    only_ = editing::yes();
     return Step::General;
 }
 

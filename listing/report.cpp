@@ -1,7 +1,8 @@
 // The report page of the consistency check: its lines, the plot window set
 // up to show them, and the modal show that every check's page goes through.
-#include "listing/listing.h"
+#include "listing/report.h"
 
+#include "listing/state.h"
 #include "messages/errors.h"
 #include "plot/window/form.h"
 #include "plot/frame/state.h"

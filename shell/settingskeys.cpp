@@ -17,6 +17,9 @@
 #include "shell/utils.h"
 #include "shell/wrappers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace shell {
 
 namespace {
@@ -55,30 +58,34 @@ QString checkedsize(const QString &text, float min, float max)
     return checkvalue(text, min, max);
 }
 
+// The language letters and the words the settings store them as.
+struct Language {
+    const char *letter;
+    const char *key;
+};
+constexpr Language Languages[] = {{"F", "fra"}, {"A", "eng"}, {"U", "usa"}};
+
 bool isletter(const QString &answer)
 {
-    return answer == QLatin1String("F") || answer == QLatin1String("A") || answer == QLatin1String("U");
+    return std::any_of(std::begin(Languages), std::end(Languages),
+                       [&](const Language &l) { return answer == QLatin1String(l.letter); });
 }
 
 } // namespace
 
 QString langletterof(const QString &stored)
 {
-    if (stored == QLatin1String("fra"))
-        return QStringLiteral("F");
-    if (stored == QLatin1String("usa"))
-        return QStringLiteral("U");
+    for (const Language &l : Languages)
+        if (stored == QLatin1String(l.key))
+            return QString::fromLatin1(l.letter);
     return QStringLiteral("A");
 }
 
 QString langkeyof(const QString &letter)
 {
-    if (letter == QLatin1String("F"))
-        return QStringLiteral("fra");
-    if (letter == QLatin1String("A"))
-        return QStringLiteral("eng");
-    if (letter == QLatin1String("U"))
-        return QStringLiteral("usa");
+    for (const Language &l : Languages)
+        if (letter == QLatin1String(l.letter))
+            return QString::fromLatin1(l.key);
     return QStringLiteral("undef");
 }
 

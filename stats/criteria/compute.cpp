@@ -1,4 +1,6 @@
 // The computation of one table of counts and the result lines it gives.
+#include "stats/criteria/compute.h"
+
 #include "stats/criteria/criteria.h"
 
 #include "stats/criteria/private.h"

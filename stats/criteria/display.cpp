@@ -1,6 +1,8 @@
 // The display of a table before its results: the lists of the y and x
 // values, then one row of cells per y value, in character units on the plot
 // picture, with a wait on the plot window whenever the picture is full.
+#include "stats/criteria/display.h"
+
 #include "stats/criteria/criteria.h"
 
 #include "stats/criteria/private.h"

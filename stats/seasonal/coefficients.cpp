@@ -2,8 +2,9 @@
 // logarithms of the multiplicative model, the centred moving averages, the
 // deviations by year and season, the seasonal coefficients and the
 // deseasonalised series, and the result text with its pages.
-#include "stats/seasonal/seasonal.h"
+#include "stats/seasonal/coefficients.h"
 
+#include "stats/seasonal/state.h"
 #include "messages/msgtext.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numtext.h"

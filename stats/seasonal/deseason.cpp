@@ -2,8 +2,11 @@
 // set, a curve of an xy data set, a ".tms" set or values typed in and
 // perhaps saved), its periodicity and years, the checks on its length, then
 // the seasonal stage, the statistical tables and the trend stage.
-#include "stats/seasonal/seasonal.h"
+#include "stats/seasonal/deseason.h"
 
+#include "stats/seasonal/state.h"
+#include "stats/seasonal/coefficients.h"
+#include "stats/seasonal/stage.h"
 #include "shell/flags.h"
 #include "stats/seasonal/links.h"
 #include "stats/seasonal/private.h"

@@ -3,8 +3,9 @@
 // couples (period, value) once deseasonalised. In the multiplicative model
 // the line was fitted to logarithms, and every value shown is brought back
 // with the exponential.
-#include "stats/seasonal/seasonal.h"
+#include "stats/seasonal/forecasts.h"
 
+#include "stats/seasonal/state.h"
 #include "shell/asknumber.h"
 #include "stats/seasonal/private.h"
 

@@ -1,8 +1,10 @@
 // The seasonal stage with its windows: the model-choice plot of the yearly
 // extremes on the plot picture, the model question, the computations and
 // the result text in the viewer.
-#include "stats/seasonal/seasonal.h"
+#include "stats/seasonal/stage.h"
 
+#include "stats/seasonal/state.h"
+#include "stats/seasonal/coefficients.h"
 #include "stats/seasonal/private.h"
 #include "stats/seasonal/links.h"
 #include "stats/seasonal/viewer.h"

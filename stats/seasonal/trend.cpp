@@ -1,8 +1,10 @@
 // The trend stage: the raw and the deseasonalised series drawn together on
 // the plot picture, the least-squares line of the deseasonalised series
 // against the period number, its equation, then the tests at 5%.
-#include "stats/seasonal/seasonal.h"
+#include "stats/seasonal/trend.h"
 
+#include "stats/seasonal/state.h"
+#include "stats/seasonal/trendtests.h"
 #include "stats/seasonal/private.h"
 
 #include "dataset/state.h"

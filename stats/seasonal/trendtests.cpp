@@ -1,8 +1,10 @@
 // The tests at 5% of the trend line: the 95% ranges of the slope and of the
 // intercept, the Student and Fisher statistics beside their table values
 // and the range of the disturbance variance, written on the plot picture.
-#include "stats/seasonal/seasonal.h"
+#include "stats/seasonal/trendtests.h"
 
+#include "stats/seasonal/state.h"
+#include "stats/seasonal/forecasts.h"
 #include "stats/seasonal/private.h"
 
 #include "messages/errors.h"

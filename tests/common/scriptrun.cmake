@@ -108,6 +108,142 @@ function(quorel_plot_lines var png txt)
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 
+# The script lines that start Edit from the main window on the set in use:
+# message 57, the introduction answered empty, message 16 and the set in
+# use kept; the modification program's menu question follows.
+function(quorel_edit_lines var)
+  set(${var} [=[click Feuille2.mnuedit1
+# message 57, the introduction, message 16, the data set in use kept
+box ok
+click Feuille3.Commande1
+box ok
+box yes
+]=] PARENT_SCOPE)
+endfunction()
+
+# The script lines that start the program of the main window's item
+# <item> on the set in use: message 344, the data set in use kept, no
+# backup. Keyword:
+#   EXPLANATION  the program's explanation comes first and is closed.
+function(quorel_inuse_lines var item)
+  cmake_parse_arguments(PARSE_ARGV 2 inuse "EXPLANATION" "" "")
+  set(lines "click Feuille2.${item}\n")
+  if(inuse_EXPLANATION)
+    string(APPEND lines "# the explanation\nclick Feuille3.Commande1\n")
+  endif()
+  string(APPEND lines "# message 344, the data set in use kept, no backup\nbox ok\nbox yes\nbox no\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The script lines that give item <item> of the 22 general parameters the
+# answer <value> from the modification program's menu: "P", the general
+# parameters (not a curve's), the item and its answer; then the update,
+# no other item, no other parameters, no comments, and message 72. Keyword:
+#   LISTING <file>  the picture's text saved to <file> once the items show.
+function(quorel_param_lines var item value)
+  cmake_parse_arguments(PARSE_ARGV 3 param "" "LISTING" "")
+  set(listing "")
+  if(param_LISTING)
+    set(listing "text Feuille1.Image1 ${param_LISTING}\n")
+  endif()
+  string(CONCAT lines
+    "# the 22 general parameters: item ${item}\n"
+    "type Feuille3.Texte2 P\n"
+    "click Feuille3.Commande1\n"
+    "click Feuille3.Commande1\n"
+    "${listing}"
+    "type Feuille3.Texte2 ${item}\n"
+    "click Feuille3.Commande1\n"
+    "type Feuille3.Texte2 ${value}\n"
+    "click Feuille3.Commande1\n"
+    "# the update, no other item, no other parameters, no comments; message 72\n"
+    "click Feuille3.Commande1\n"
+    "click Feuille3.Commande1\n"
+    "click Feuille3.Commande1\n"
+    "click Feuille3.Commande1\n"
+    "box ok\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The script lines that load the statistics tables when a run asks for
+# them: the tables' notice, the sizes notice, then the rows and, when given,
+# the Fisher numerators.
+function(quorel_tables_lines var rows)
+  set(lines "box ok\nbox ok\ntype feuille13.Text2 ${rows}\nclick feuille13.commande1\n")
+  if(ARGC GREATER 2)
+    string(APPEND lines "type feuille13.Text2 ${ARGV2}\nclick feuille13.commande1\n")
+  endif()
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The script lines of one inference after a regression's tests, each ended
+# by its page: message 258 (or 263 after an earlier one) answered yes, then
+# a forecast of one value at x (kind 1) or the fitness of one couple
+# (x, y) (kind 3). Keyword:
+#   PAGE <file>  the page's text saved to <file> before it is closed.
+function(quorel_forecast_lines var x)
+  cmake_parse_arguments(PARSE_ARGV 2 inf "" "PAGE" "")
+  _quorel_inference_lines(lines 1 "${x}" "${inf_PAGE}")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+function(quorel_couple_lines var x y)
+  cmake_parse_arguments(PARSE_ARGV 3 inf "" "PAGE" "")
+  _quorel_inference_lines(lines 3 "${x};${y}" "${inf_PAGE}")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+function(_quorel_inference_lines var kind values page)
+  set(lines "box yes\n")
+  foreach(answer ${kind} 1 ${values})
+    string(APPEND lines "type feuille13.Text2 ${answer}\nclick feuille13.commande1\n")
+  endforeach()
+  string(APPEND lines "wait Feuille1\n")
+  if(page)
+    string(APPEND lines "text Feuille1.Image1 ${page}\n")
+  endif()
+  string(APPEND lines "click Feuille1.Commande1\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The set at <xy> made by quorel_mkxy (${MKXY}) from its description
+# (quorel_mkxy's text), written beside it as <xy>.txt; a failure stops the
+# test.
+function(quorel_mkxy description xy)
+  file(WRITE ${xy}.txt "${description}")
+  execute_process(COMMAND ${MKXY} ${xy}.txt ${xy} RESULT_VARIABLE made ERROR_VARIABLE why)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "quorel_mkxy could not write ${xy}: ${why}")
+  endif()
+endfunction()
+
+# A one-curve set of 21 points at <xy> for the regression by classes:
+# y = 2k + k mod 2 for k from 0 to 20.
+function(quorel_class_set xy)
+  set(points "")
+  foreach(k RANGE 0 20)
+    math(EXPR y "2 * ${k} + ${k} % 2")
+    string(APPEND points "${k} ${y}\n")
+  endforeach()
+  quorel_mkxy("title class run\ncurve shared\n${points}" ${xy})
+endfunction()
+
+# The script lines that open the bellows dialog from the main window and
+# fill it with the k45 bellows (its twelve sizes and both rib-link rows),
+# the models of the given check boxes (1 to 5) ticked, then accept it.
+function(quorel_bellows_lines var)
+  set(lines "click Feuille2.belapp1\nwait bboxb\ntype bboxb.Text1 k45\n")
+  set(i 0)
+  foreach(size 150 1.5 100 140 120 3 2 5 200 210 10 20)
+    math(EXPR i "${i} + 1")
+    string(APPEND lines "type bboxb.Text2(${i}) ${size}\n")
+  endforeach()
+  string(APPEND lines "type bboxb.Text3 10 20 20\ntype bboxb.Text4 12 18 25\n")
+  foreach(box ${ARGN})
+    string(APPEND lines "click bboxb.Check1(${box})\n")
+  endforeach()
+  string(APPEND lines "click bboxb.commande1\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
 # Runs ${QUOREL} on the script with its settings, drives and home inside
 # ${WORK}; stops the test when the program ends with an error. Keywords:
 #   TIMEOUT <seconds>   how long the run may take (60 unless given);

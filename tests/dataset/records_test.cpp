@@ -143,36 +143,43 @@ TEST(Records, WeightRecordFollowsItsOffsets)
     expectEncodesTo(r, bytes);
 }
 
+// A comment record of either width: the kind at 1, the text of width
+// characters at 2, the label at labelat and the flag in the last byte.
+struct CommentBytes {
+    const char *kind, *text;
+    int width;
+    int labelat;
+    const char *label; // Latin-1, as stored
+    const char *flag;
+};
+
+template <typename Rec>
+void expectCommentOffsets(const CommentBytes &row)
+{
+    const QByteArray bytes = Fixture(Rec::length)
+                                 .text(1, row.kind, 1)
+                                 .text(2, row.text, row.width)
+                                 .text(row.labelat, row.label, 10)
+                                 .text(Rec::length, row.flag, 1)
+                                 .done();
+    const Rec r = decode<Rec>(bytes);
+    EXPECT_EQ(r.kind, QString::fromLatin1(row.kind));
+    EXPECT_EQ(r.text, padded(QString::fromLatin1(row.text), row.width));
+    EXPECT_EQ(r.label, padded(QString::fromLatin1(row.label), 10));
+    EXPECT_EQ(r.flag, QString::fromLatin1(row.flag));
+    expectEncodesTo(r, bytes);
+}
+
 TEST(Records, ShortCommentRecordFollowsItsOffsets)
 {
-    const QByteArray bytes = Fixture(commentrec::length)
-                                 .text(1, "k", 1)
-                                 .text(2, "Ligne un", 70)
-                                 .text(72, "\xe9tiquette", 10)
-                                 .text(82, "f", 1)
-                                 .done();
-    const commentrec r = decode<commentrec>(bytes);
-    EXPECT_EQ(r.kind, QStringLiteral("k"));
-    EXPECT_EQ(r.text, padded(QStringLiteral("Ligne un"), 70));
-    EXPECT_EQ(r.label, padded(QString::fromUtf8("étiquette"), 10));
-    EXPECT_EQ(r.flag, QStringLiteral("f"));
-    expectEncodesTo(r, bytes);
+    expectCommentOffsets<commentrec>({"k", "Ligne un", 70, 72, "\xe9tiquette", "f"});
+    EXPECT_EQ(commentrec::length, 82);
 }
 
 TEST(Records, ExtendedCommentRecordFollowsItsOffsets)
 {
-    const QByteArray bytes = Fixture(commentxrec::length)
-                                 .text(1, "K", 1)
-                                 .text(2, "Ligne longue", 200)
-                                 .text(202, "lab", 10)
-                                 .text(212, "F", 1)
-                                 .done();
-    const commentxrec r = decode<commentxrec>(bytes);
-    EXPECT_EQ(r.kind, QStringLiteral("K"));
-    EXPECT_EQ(r.text, padded(QStringLiteral("Ligne longue"), 200));
-    EXPECT_EQ(r.label, padded(QStringLiteral("lab"), 10));
-    EXPECT_EQ(r.flag, QStringLiteral("F"));
-    expectEncodesTo(r, bytes);
+    expectCommentOffsets<commentxrec>({"K", "Ligne longue", 200, 202, "lab", "F"});
+    EXPECT_EQ(commentxrec::length, 212);
 }
 
 TEST(Records, TuningRecordFollowsItsOffsets)

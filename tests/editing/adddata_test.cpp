@@ -190,13 +190,8 @@ TEST_F(AddDataTest, AnErrorAnsweredNoLeavesTheFileAndTheMembersAsBefore)
     makeset(spec);
     start();
     addpoint(1, "6.5", "1");
-    box("no");  // the error of the working copy's write: do not resume
-    withsmallfiles([] { editing::progajout(QString()); });
-    expectScriptClean();
-    EXPECT_TRUE(messages::cancelled());
-    EXPECT_EQ(read(file), bytes.main());
-    EXPECT_EQ(read(ds.setfile2), bytes.curves);
-    EXPECT_EQ(read(ds.setfile3), bytes.general);
+    failedwriterun();
+    expectsetasmade();
     EXPECT_EQ(ds.storedpoints[1], 50);
 }
 

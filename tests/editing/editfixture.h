@@ -41,19 +41,10 @@ protected:
         // surface 11 as in the program.
         plot::window::mainplot();
         shell::shell.langletter = QStringLiteral("U");
-        general.tag = QStringLiteral("00000");
+        general = dataset::newgeneralrec();
         general.ncurves = 2;
-        general.xshift = general.yshift = general.weighted = general.xdates = QStringLiteral("N");
-        general.dateopt = 1;
-        general.ydigits = general.xdigits = 4;
-        general.nlines = 25;
-        general.ncols = 80;
         general.title = QStringLiteral("hand made");
-        general.filter = QStringLiteral("n");
-        general.filterpos = QStringLiteral(" ");
-        general.xshiftupd = QStringLiteral("n");
-        general.filteraxis = QStringLiteral("Y");
-        general.namesaxis = QStringLiteral("X");
+        // The comment width's bit is set and cleared on a space here.
         general.extcomments = QStringLiteral(" ");
         for (int c = 1; c <= 2; ++c) {
             dataset::curverec r;

@@ -243,14 +243,9 @@ TEST_F(InsertionTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
     reply(QStringLiteral("Y"));
     reply(QStringLiteral("6.5"));
     reply(QStringLiteral("1"));
-    box("no");  // the error of the working copy's write: do not resume
-    withsmallfiles([] { editing::progajout(QString()); });
-    expectScriptClean();
-    EXPECT_TRUE(messages::cancelled());
+    failedwriterun();
     files::Reset();
-    EXPECT_EQ(read(file), bytes.main());
-    EXPECT_EQ(read(ds.setfile2), bytes.curves);
-    EXPECT_EQ(read(ds.setfile3), bytes.general);
+    expectsetasmade();
 }
 
 } // namespace

@@ -148,14 +148,9 @@ TEST_F(NewCurvesTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
     reply(QString());             // no more points
     reply(QStringLiteral("1.5")); // the weight
     reply(QStringLiteral("new 4"));
-    box("no");  // the error of the working copy's write: do not resume
-    withsmallfiles([] { editing::progajout(QString()); });
-    expectScriptClean();
-    EXPECT_TRUE(messages::cancelled());
+    failedwriterun();
     files::Reset();
-    EXPECT_EQ(read(file), bytes.main());
-    EXPECT_EQ(read(ds.setfile2), bytes.curves);
-    EXPECT_EQ(read(ds.setfile3), bytes.general);
+    expectsetasmade();
 }
 
 } // namespace

@@ -23,6 +23,23 @@ protected:
         box("ok");
         box("yes");
     }
+    // The members opened and a main file of 200 bytes beside them, closed
+    // again as the program finds them.
+    void openset()
+    {
+        open();
+        ds.datafile = path("set.xy");
+        write(ds.datafile, QByteArray(200, 'x'));
+    }
+    // The set opened and closed, the warning, the introduction and the set
+    // in use kept: the menu comes next.
+    void tothemenu()
+    {
+        openset();
+        dataset::closefile(0);
+        introduction();
+        keepset();
+    }
 };
 
 TEST_F(ProgModif, CancelAtTheIntroductionEndsWithoutTheStepBackNotice)
@@ -37,12 +54,7 @@ TEST_F(ProgModif, CancelAtTheIntroductionEndsWithoutTheStepBackNotice)
 
 TEST_F(ProgModif, LowerCaseLettersAndAnUnknownOne)
 {
-    open();
-    ds.datafile = path("set.xy");
-    write(ds.datafile, QByteArray(200, 'x'));
-    dataset::closefile(0);
-    introduction();
-    keepset();
+    tothemenu();
     reply(QStringLiteral("pp"));  // not a letter of the menu
     box("yes");                   // 89: the menu again
     reply(QStringLiteral("p"));   // the parameters
@@ -62,9 +74,7 @@ TEST_F(ProgModif, TwoGeneralRecordsGoBackToTheFileChoice)
 {
     // The file dialog opens in the data folder of key 0.
     companion::writeKey(0, 0, dir.path());
-    open();
-    ds.datafile = path("set.xy");
-    write(ds.datafile, QByteArray(200, 'x'));
+    openset();
     write(ds.setfile3, dataset::encode(general) + dataset::encode(general));
     dataset::closefile(0);
     introduction();
@@ -92,12 +102,7 @@ int boxeswith(const QStringList &texts, int n)
 
 TEST_F(ProgModif, CancelAtTheMenuGoesBackToTheFileSelectionOnly)
 {
-    open();
-    ds.datafile = path("set.xy");
-    write(ds.datafile, QByteArray(200, 'x'));
-    dataset::closefile(0);
-    introduction();
-    keepset();
+    tothemenu();
     cancel();                  // the menu
     box("ok");                 // 29
     box("yes");                // 755: the file selection, the set kept
@@ -114,12 +119,7 @@ TEST_F(ProgModif, CancelAtTheMenuGoesBackToTheFileSelectionOnly)
 TEST_F(ProgModif, ASetWithoutCurvesRunsTheParameterEditorFirst)
 {
     general.ncurves = 0;
-    open();
-    ds.datafile = path("set.xy");
-    write(ds.datafile, QByteArray(200, 'x'));
-    dataset::closefile(0);
-    introduction();
-    keepset();
+    tothemenu();
     reply(QStringLiteral("P"));
     cancel();                  // the editor's item number: "files"
     box("ok");                 // 29

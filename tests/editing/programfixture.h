@@ -2,6 +2,7 @@
 // The fixture of the tests that run an editing program through its windows
 // by the script: a byte-made data set in a temporary folder, the program's
 // state reset, the answers queued, the file read back by its areas.
+#include "editing/adddata.h"
 #include "editing/addstate.h"
 #include "editing/deletion.h"
 #include "editing/links.h"
@@ -121,6 +122,18 @@ protected:
     }
     bool transitleft() const { return QFileInfo::exists(dir.filePath(QStringLiteral("transit"))); }
 
+    // The add-data program run on small files, so that the working copy's
+    // write fails, and the error's box answered No: the operation ends
+    // cancelled with every queued answer taken.
+    void failedwriterun();
+    // The main file, its curves and its general record as makeset wrote them.
+    void expectsetasmade() const
+    {
+        EXPECT_EQ(read(file), bytes.main());
+        EXPECT_EQ(read(ds.setfile2), bytes.curves);
+        EXPECT_EQ(read(ds.setfile3), bytes.general);
+    }
+
     QString file;
     SetBytes bytes;
     int made = 0;
@@ -148,6 +161,14 @@ inline void withsmallfiles(const std::function<void()> &body, rlim_t limit = 400
     setrlimit(RLIMIT_FSIZE, &small);
     body();
     setrlimit(RLIMIT_FSIZE, &kept);
+}
+
+inline void ProgramTest::failedwriterun()
+{
+    box("no");  // the error of the working copy's write: do not resume
+    withsmallfiles([] { editing::progajout(QString()); });
+    expectScriptClean();
+    EXPECT_TRUE(messages::cancelled());
 }
 
 } // namespace programfixture

@@ -250,6 +250,64 @@ TEST_F(StatSetTest, CriterionValuesOfBothAxes)
     }
 }
 
+// Cancel at the question that closes the values (after No to another one)
+// goes back to the file choice: the value is written to its member, the
+// main file is not regrouped.
+TEST_F(StatSetTest, CancelAfterTheLastValueGoesBackToTheFileChoice)
+{
+    for (const bool tms : {true, false}) {
+        SCOPED_TRACE(tms ? "tms" : "lin");
+        ui::Script::instance().reset();
+        if (tms) {
+            maketms(3, {1.5f, 2.5f, 3.5f});
+            reply(QStringLiteral("c"));
+            reply(QStringLiteral("2"));
+        } else {
+            makelin(3, 2);
+            reply(QStringLiteral("v"));
+            reply(QStringLiteral("2-1"));
+        }
+        reply(QStringLiteral("1"));
+        reply(QStringLiteral("-8"));
+        reply(QStringLiteral("0"));       // no other value
+        cancel();                         // the closing question
+        box("ok");                        // 29
+        EXPECT_EQ(tms ? editing::editdeseas() : editing::editlinrel(), editing::StatEnd::FileChoice);
+        expectScriptClean();
+        EXPECT_EQ(mainfile(), QByteArray("untouched"));
+        EXPECT_EQ(ds.dirtyflags[tms ? 13 : 11], -1);
+        const QByteArray member = read(ds.setfile2);
+        files::ByteReader in(member.mid(8 * (tms ? 1 : 7), 4));
+        EXPECT_EQ(tms ? in.f32() : float(in.i32()), -8.0f);
+        dataset::closefile(0);
+        files::Reset();
+    }
+}
+
+// Yes to another criterion asks for its number again on the same axis;
+// Cancel at the closing question goes back to the choice.
+TEST_F(StatSetTest, AnotherCriterionAsksItsNumberAgain)
+{
+    makelin(3, 2);
+    reply(QStringLiteral("c"));
+    reply(QStringLiteral("x"));
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("-3"));
+    reply(QString());                     // another criterion
+    reply(QStringLiteral("3"));
+    reply(QStringLiteral("1"));
+    reply(QStringLiteral("-4"));
+    reply(QStringLiteral("0"));           // no other criterion
+    cancel();                             // the closing question: the choice
+    box("ok");                            // 29
+    reply(QStringLiteral("q"));           // the end
+    EXPECT_EQ(editing::editlinrel(), editing::StatEnd::End);
+    expectScriptClean();
+    EXPECT_EQ(boxes().count(messages::msgtext(29)), 1);
+    EXPECT_EQ(regrouped(13, true), (std::vector<float>{1, -3, -4, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
 // The set in use kept at the modification program's file choice: its kind
 // leads to its own editing, and Cancel at the choice back to the file
 // selection.

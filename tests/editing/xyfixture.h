@@ -54,23 +54,12 @@ inline SetBytes make(const SetSpec &spec)
     using namespace dataset;
     SetBytes b;
     b.ncurves = int(spec.counts.size());
-    generalrec g;
-    g.tag = QStringLiteral("00000");
+    generalrec g = newgeneralrec();
     g.ncurves = std::int16_t(b.ncurves);
-    g.xshift = g.yshift = QStringLiteral("N");
     g.weighted = spec.weights ? QStringLiteral("O") : QStringLiteral("n");
-    g.xdates = g.filter = g.xshiftupd = QStringLiteral("n");
-    g.dateopt = 1;
-    g.ydigits = g.xdigits = 4;
-    g.nlines = 25;
-    g.ncols = 80;
     g.title = QStringLiteral("made by the test");
-    g.filterpos = QStringLiteral(" ");
-    g.filteraxis = QStringLiteral("Y");
-    g.namesaxis = QStringLiteral("X");
-    g.extcomments = spec.extended ? QStringLiteral("X") : QStringLiteral("0");
-    g.spare1 = QStringLiteral("v6");
-    g.spare2 = QStringLiteral("  ");
+    if (spec.extended)
+        g.extcomments = QStringLiteral("X");
     spec.general(g);
     b.general = encode(g);
     for (int c = 1; c <= b.ncurves; ++c) {

@@ -44,6 +44,24 @@ using listing::li;
 using messages::msg;
 using namespace xyfixture;
 
+// A statistics set as the listing reads it: its header, one byte, then its
+// value records, their spare bytes zero.
+template <typename Value, typename Header, typename T>
+QByteArray statset(const Header &header, const std::vector<T> &values)
+{
+    QByteArray bytes;
+    files::ByteWriter out(bytes);
+    dataset::write(out, header);
+    bytes += ' ';
+    for (const T value : values) {
+        Value r;
+        r.value = value;
+        r.spare = QString(4, QChar(0));
+        bytes += dataset::encode(r);
+    }
+    return bytes;
+}
+
 // --- texts of the lines -----------------------------------------------------------------
 
 TEST(DigitsText, EveryCodeFrom0To90)
@@ -575,18 +593,22 @@ TEST_F(InteroTest, AGeneralMemberOfTwoRecordsBringsTheFileChoiceBack)
 class InteroPrintTest : public InteroTest {
 protected:
     // A screen run of the default set with printing asked at the end of the
-    // data, then the dialog, portrait or not.
-    void screenthenprint(bool portrait = true, const QString &dialog = QStringLiteral("print"))
+    // data, the print dialog answered with dialog.
+    void toprintdialog(const QString &dialog)
     {
         makeset({});
         start();
         proceed(3);
         reply(QString());
-        proceed();
-        proceed(2);
+        proceed(3);
         answer(QStringLiteral("click Feuille3.Commande4"));
         proceed();
         answer(QStringLiteral("dialog ") + dialog);
+    }
+    // The same, printed, then the page portrait or not.
+    void screenthenprint(bool portrait = true, const QString &dialog = QStringLiteral("print"))
+    {
+        toprintdialog(dialog);
         reply(portrait ? QString() : QStringLiteral("n"));
     }
     // The sections' first lines in the order printed, with the document ends.
@@ -865,23 +887,16 @@ TEST_F(InteroPageTest, LongCommentsFoldAndThePagePausesPastLine25)
 
 TEST_F(InteroTest, ADeseasonalisationSetPausesEvery25LinesWithItsTitle)
 {
-    QByteArray bytes;
-    files::ByteWriter out(bytes);
     dataset::deasrec header;
     header.tag = QStringLiteral("00000");
     header.periodicity = QStringLiteral("S");
     header.nperiods = 52;
     header.kind = QStringLiteral("deas");
-    dataset::write(out, header);
-    bytes += ' ';
-    for (int k = 1; k <= 52; ++k) {
-        dataset::deasvalrec v;
-        v.value = float(k) / 4;
-        v.spare = QString(4, QChar(0));
-        bytes += dataset::encode(v);
-    }
+    std::vector<float> values;
+    for (int k = 1; k <= 52; ++k)
+        values.push_back(float(k) / 4);
     file = dir.filePath(QStringLiteral("seasons.tms"));
-    write(file, bytes);
+    write(file, statset<dataset::deasvalrec>(header, values));
     choose(file);
     proceed(4);
     runs();
@@ -905,24 +920,14 @@ TEST_F(InteroTest, ADeseasonalisationSetPausesEvery25LinesWithItsTitle)
 
 TEST_F(InteroPageTest, ALinearRelationSetListsItsCellsXOuterYInner)
 {
-    QByteArray bytes;
-    files::ByteWriter out(bytes);
     dataset::linrrec header;
     header.tag = QStringLiteral("00000");
     header.dimx = 2;
     header.dimy = 3;
     header.kind = QStringLiteral("linr");
-    dataset::write(out, header);
-    bytes += ' ';
     const std::vector<int> values{11, 12, 21, 22, 23, 111, 112, 113, 121, 122, 123};
-    for (const int v : values) {
-        dataset::linrvalrec r;
-        r.value = v;
-        r.spare = QString(4, QChar(0));
-        bytes += dataset::encode(r);
-    }
     file = dir.filePath(QStringLiteral("relation.lin"));
-    write(file, bytes);
+    write(file, statset<dataset::linrvalrec>(header, values));
     choose(file);
     proceed(2);
     runs();
@@ -1101,14 +1106,7 @@ namespace {
 TEST_F(InteroPrintTest, CancellingThePrintDialogAsksWhetherToStartAgain)
 {
     // No: the run ends there, nothing printed and the request gone.
-    makeset({});
-    start();
-    proceed(3);
-    reply(QString());
-    proceed(3);
-    answer(QStringLiteral("click Feuille3.Commande4"));
-    proceed();
-    answer(QStringLiteral("dialog cancel"));
+    toprintdialog(QStringLiteral("cancel"));
     box("no");
     runs();
     EXPECT_TRUE(messages::cancelled());
@@ -1116,15 +1114,8 @@ TEST_F(InteroPrintTest, CancellingThePrintDialogAsksWhetherToStartAgain)
     EXPECT_EQ(printedcount(messages::msgtext(237)), 0);
 
     // Yes: the run starts again from its introduction.
-    makeset({});
     shown.clear();
-    start();
-    proceed(3);
-    reply(QString());
-    proceed(3);
-    answer(QStringLiteral("click Feuille3.Commande4"));
-    proceed();
-    answer(QStringLiteral("dialog cancel"));
+    toprintdialog(QStringLiteral("cancel"));
     box("yes");
     // the kinds of files, the set in use kept, then closed at the first question
     box("ok");

@@ -22,16 +22,10 @@ endif()
 file(WRITE ${WORK}/config/quorel/settings
   "0=0,\\\\\\\\SERVER\\\\SHARE\n2=0,${LANG}\n8=0,Arial-8-normal\n")
 
-set(points "")
-foreach(k RANGE 0 20)
-  math(EXPR y "2 * ${k} + ${k} % 2")
-  string(APPEND points "${k} ${y}\n")
-endforeach()
-file(WRITE ${WORK}/desc.txt "title class run\ncurve shared\n${points}")
-execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/set.xy RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "quorel_mkxy failed")
-endif()
+quorel_class_set(${WORK}/set.xy)
+quorel_tables_lines(tables 100 20)
+quorel_forecast_lines(forecast 7)
+quorel_couple_lines(couple 3 40)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -56,13 +50,7 @@ click Feuille3.Commande1
 type Feuille3.Texte2 5
 click Feuille3.Commande1
 # the tables' notice, the sizes notice and the two sizes
-box ok
-box ok
-type feuille13.Text2 100
-click feuille13.commande1
-type feuille13.Text2 20
-click feuille13.commande1
-# the summary, the coherence check and 1451
+${tables}# the summary, the coherence check and 1451
 box ok
 box ok
 box ok
@@ -77,27 +65,7 @@ wait Feuille1
 text Feuille1.Image1 ${WORK}/tests.txt
 click Feuille1.Commande1
 # a forecast at 7, then a couple (3, 40)
-box yes
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 7
-click feuille13.commande1
-wait Feuille1
-click Feuille1.Commande1
-box yes
-type feuille13.Text2 3
-click feuille13.commande1
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 3
-click feuille13.commande1
-type feuille13.Text2 40
-click feuille13.commande1
-wait Feuille1
-click Feuille1.Commande1
-box no
+${forecast}${couple}box no
 box ok
 wait Feuille1
 click Feuille1.Commande1

@@ -12,32 +12,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
 quorel_work(FOLDERS out)
 
 set(pause "click Feuille3.Commande1")
+# the developed model and both rib-link files
+quorel_bellows_lines(bellows 1 4 5)
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok
 wait Feuille2
-click Feuille2.belapp1
-wait bboxb
-type bboxb.Text1 k45
-type bboxb.Text2(1) 150
-type bboxb.Text2(2) 1.5
-type bboxb.Text2(3) 100
-type bboxb.Text2(4) 140
-type bboxb.Text2(5) 120
-type bboxb.Text2(6) 3
-type bboxb.Text2(7) 2
-type bboxb.Text2(8) 5
-type bboxb.Text2(9) 200
-type bboxb.Text2(10) 210
-type bboxb.Text2(11) 10
-type bboxb.Text2(12) 20
-type bboxb.Text3 10 20 20
-type bboxb.Text4 12 18 25
-click bboxb.Check1(1)
-click bboxb.Check1(4)
-click bboxb.Check1(5)
-click bboxb.commande1
-# the precision notes of two lines of the total-length pattern
+${bellows}# the precision notes of two lines of the total-length pattern
 box ok
 box ok
 # its three page pauses; the second page holds matching checks

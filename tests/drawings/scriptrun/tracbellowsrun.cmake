@@ -15,34 +15,13 @@ quorel_work(FOLDERS out)
 
 set(pause "click Feuille3.Commande1")
 set(ok "click Feuille3.Commande1")
+# all three models and both rib-link files
+quorel_bellows_lines(bellows 1 2 3 4 5)
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok
 wait Feuille2
-click Feuille2.belapp1
-wait bboxb
-type bboxb.Text1 k45
-type bboxb.Text2(1) 150
-type bboxb.Text2(2) 1.5
-type bboxb.Text2(3) 100
-type bboxb.Text2(4) 140
-type bboxb.Text2(5) 120
-type bboxb.Text2(6) 3
-type bboxb.Text2(7) 2
-type bboxb.Text2(8) 5
-type bboxb.Text2(9) 200
-type bboxb.Text2(10) 210
-type bboxb.Text2(11) 10
-type bboxb.Text2(12) 20
-type bboxb.Text3 10 20 20
-type bboxb.Text4 12 18 25
-click bboxb.Check1(1)
-click bboxb.Check1(2)
-click bboxb.Check1(3)
-click bboxb.Check1(4)
-click bboxb.Check1(5)
-click bboxb.commande1
-# developed: two precision notes, three pauses, question 1415, the file,
+${bellows}# developed: two precision notes, three pauses, question 1415, the file,
 # one note and three pauses between the frames, the notice of the path
 box ok
 box ok

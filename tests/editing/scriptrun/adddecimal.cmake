@@ -20,6 +20,7 @@ if(LANG STREQUAL "F")
 else()
   set(add mnuajout1)
 endif()
+quorel_inuse_lines(start ${add} EXPLANATION)
 
 # One answer typed in the prompt window.
 function(answer text out)
@@ -64,13 +65,7 @@ box ok
 wait Feuille2
 ${language}click Feuille2.${open}
 dialog ${data}
-click Feuille2.${add}
-# the explanation, message 344, the data set in use kept, no backup
-click Feuille3.Commande1
-box ok
-box yes
-box no
-${steps}# no consistency check
+${start}${steps}# no consistency check
 box no
 click Feuille2.${quit}
 ")

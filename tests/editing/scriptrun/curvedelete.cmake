@@ -9,7 +9,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
 set(data ${WORK}/weighted.xy)
-file(WRITE ${WORK}/weighted.txt "title Two weighted curves
+quorel_mkxy("title Two weighted curves
 curve first
 1 10
 2 20
@@ -29,11 +29,7 @@ curve second
 4 -4
 w 2 7
 w 4 8
-")
-execute_process(COMMAND ${MKXY} ${WORK}/weighted.txt ${data} RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "quorel_mkxy could not write the set")
-endif()
+" ${data})
 file(SIZE ${data} before)
 
 quorel_menus(${LANG})
@@ -42,6 +38,7 @@ if(LANG STREQUAL "F")
 else()
   set(delete mnusupp1)
 endif()
+quorel_inuse_lines(start ${delete})
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -49,12 +46,7 @@ box ok
 wait Feuille2
 ${language}click Feuille2.${open}
 dialog ${data}
-click Feuille2.${delete}
-# message 344, the data set in use kept, no backup
-box ok
-box yes
-box no
-# a curve, curve 1, confirmed
+${start}# a curve, curve 1, confirmed
 type Feuille3.Texte2 2
 click Feuille3.Commande1
 type Feuille3.Texte2 1

@@ -20,6 +20,7 @@ if(LANG STREQUAL "F")
 else()
   set(add mnuajout1)
 endif()
+quorel_inuse_lines(start ${add} EXPLANATION)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -27,13 +28,7 @@ box ok
 wait Feuille2
 ${language}click Feuille2.${open}
 dialog ${data}
-click Feuille2.${add}
-# the explanation, message 344, the data set in use kept, no backup
-click Feuille3.Commande1
-box ok
-box yes
-box no
-# choice 1, curve 1, the point (0.5, 2): its save meets the full disk
+${start}# choice 1, curve 1, the point (0.5, 2): its save meets the full disk
 type Feuille3.Texte2 1
 click Feuille3.Commande1
 type Feuille3.Texte2 1

@@ -9,6 +9,7 @@
 #         -P pointweight.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
+quorel_edit_lines(edit)
 
 # Yes/no answers are given as "1" and "0", which mean yes and no in either
 # language; an empty answer takes each question's default.
@@ -18,13 +19,7 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-click Feuille2.mnuedit1
-# message 57, the introduction, message 16, the data set in use kept
-box ok
-click Feuille3.Commande1
-box ok
-box yes
-# the points: rank 3, abscissa kept, ordinate 9.5, curve and point numbers kept
+${edit}# the points: rank 3, abscissa kept, ordinate 9.5, curve and point numbers kept
 type Feuille3.Texte2 C
 click Feuille3.Commande1
 type Feuille3.Texte2 3
@@ -41,12 +36,7 @@ click Feuille3.Commande1
 type Feuille3.Texte2 0
 click Feuille3.Commande1
 click Feuille3.Commande1
-click Feuille2.mnuedit1
-box ok
-click Feuille3.Commande1
-box ok
-box yes
-# the weights: rank 7 (July), abscissa kept, weight 5
+${edit}# the weights: rank 7 (July), abscissa kept, weight 5
 type Feuille3.Texte2 W
 click Feuille3.Commande1
 type Feuille3.Texte2 7

@@ -8,6 +8,7 @@
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P progajout.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
+quorel_inuse_lines(start mnuajout1 EXPLANATION)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -15,13 +16,7 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-click Feuille2.mnuajout1
-# the explanation, message 344, the data set in use kept, no backup
-click Feuille3.Commande1
-box ok
-box yes
-box no
-# choice 1, curve 1, the point (0.5, 2)
+${start}# choice 1, curve 1, the point (0.5, 2)
 type Feuille3.Texte2 1
 click Feuille3.Commande1
 type Feuille3.Texte2 1

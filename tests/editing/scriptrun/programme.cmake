@@ -11,6 +11,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 set(newtitle "Edited by the script")
+quorel_edit_lines(edit)
+# item 22, the title, the listing of the 22 items saved once they show
+quorel_param_lines(title 22 "${newtitle}" LISTING ${WORK}/listing.txt)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -18,31 +21,7 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-click Feuille2.mnuedit1
-# message 57, then the introduction answered empty
-box ok
-click Feuille3.Commande1
-# message 16, then the data set in use kept
-box ok
-box yes
-# the menu: the parameters
-type Feuille3.Texte2 P
-click Feuille3.Commande1
-# the parameter choice: not a curve's, the 22 general parameters
-click Feuille3.Commande1
-text Feuille1.Image1 ${WORK}/listing.txt
-type Feuille3.Texte2 22
-click Feuille3.Commande1
-type Feuille3.Texte2 ${newtitle}
-click Feuille3.Commande1
-# the update (yes by default), no other item, no other parameters, no comments
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-# message 72
-box ok
-click Feuille2.mnuquit1
+${edit}${title}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)

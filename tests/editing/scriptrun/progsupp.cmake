@@ -8,6 +8,7 @@
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P progsupp.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
+quorel_inuse_lines(start mnusupp1)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -15,12 +16,7 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-click Feuille2.mnusupp1
-# message 344, the data set in use kept, no backup
-box ok
-box yes
-box no
-# choice 1, three records from record 5, confirmed
+${start}# choice 1, three records from record 5, confirmed
 type Feuille3.Texte2 1
 click Feuille3.Commande1
 type Feuille3.Texte2 3

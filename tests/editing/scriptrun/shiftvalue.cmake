@@ -7,6 +7,9 @@
 #         -DNUMERIC=fr_FR.UTF-8 -P shiftvalue.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
+quorel_edit_lines(edit)
+# item 9, the value of the x shift
+quorel_param_lines(shift 9 "${SHIFT}")
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -14,27 +17,7 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-click Feuille2.mnuedit1
-# message 57, the introduction, message 16, the data set in use kept
-box ok
-click Feuille3.Commande1
-box ok
-box yes
-# the 22 general parameters: item 9, the value of the x shift
-type Feuille3.Texte2 P
-click Feuille3.Commande1
-click Feuille3.Commande1
-type Feuille3.Texte2 9
-click Feuille3.Commande1
-type Feuille3.Texte2 ${SHIFT}
-click Feuille3.Commande1
-# the update, no other item, no other parameters, no comments; message 72
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-box ok
-click Feuille2.mnuquit1
+${edit}${shift}click Feuille2.mnuquit1
 ")
 quorel_run(${WORK}/script.txt ENV LC_ALL=${NUMERIC})
 

@@ -12,6 +12,9 @@ foreach(file growth.xy histogram.xy)
   configure_file(${DEMO}/${file} ${WORK}/sets/${file} COPYONLY)
 endforeach()
 set(newtitle "Edited before the catalogue")
+quorel_edit_lines(edit)
+# item 22, the title
+quorel_param_lines(title 22 "${newtitle}")
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -19,27 +22,7 @@ box ok
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-click Feuille2.mnuedit1
-# message 57, the introduction, message 16, the data set in use kept
-box ok
-click Feuille3.Commande1
-box ok
-box yes
-# the 22 general parameters: item 22, the title
-type Feuille3.Texte2 P
-click Feuille3.Commande1
-click Feuille3.Commande1
-type Feuille3.Texte2 22
-click Feuille3.Commande1
-type Feuille3.Texte2 ${newtitle}
-click Feuille3.Commande1
-# the update, no other item, no other parameters, no comments; message 72
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-box ok
-# the catalogue of the other folder
+${edit}${title}# the catalogue of the other folder
 click Feuille2.mnuparamfile1
 box ok
 dialog ${WORK}/sets/growth.xy

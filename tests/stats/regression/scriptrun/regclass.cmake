@@ -13,16 +13,11 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 
-set(points "")
-foreach(k RANGE 0 20)
-  math(EXPR y "2 * ${k} + ${k} % 2")
-  string(APPEND points "${k} ${y}\n")
-endforeach()
-file(WRITE ${WORK}/desc.txt "title class run\ncurve shared\n${points}")
-execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/set.xy RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "quorel_mkxy failed")
-endif()
+quorel_class_set(${WORK}/set.xy)
+# 20 Fisher numerators, so that f2 at 2 and 17 is read
+quorel_tables_lines(tables 100 20)
+quorel_forecast_lines(forecast 7 PAGE ${WORK}/forecast.txt)
+quorel_couple_lines(couple 3 40 PAGE ${WORK}/couple.txt)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -40,15 +35,8 @@ type Feuille3.Texte2 0
 click Feuille3.Commande1
 type Feuille3.Texte2 5
 click Feuille3.Commande1
-# the tables' notice, the sizes notice and the two sizes (20 Fisher
-# numerators, so that f2 at 2 and 17 is read)
-box ok
-box ok
-type feuille13.Text2 100
-click feuille13.commande1
-type feuille13.Text2 20
-click feuille13.commande1
-# the summary, the coherence check and 1451
+# the tables' notice, the sizes notice and the two sizes
+${tables}# the summary, the coherence check and 1451
 box ok
 box ok
 box ok
@@ -65,29 +53,7 @@ wait Feuille1
 text Feuille1.Image1 ${WORK}/tests.txt
 click Feuille1.Commande1
 # a forecast at 7, then a couple (3, 40)
-box yes
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 7
-click feuille13.commande1
-wait Feuille1
-text Feuille1.Image1 ${WORK}/forecast.txt
-click Feuille1.Commande1
-box yes
-type feuille13.Text2 3
-click feuille13.commande1
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 3
-click feuille13.commande1
-type feuille13.Text2 40
-click feuille13.commande1
-wait Feuille1
-text Feuille1.Image1 ${WORK}/couple.txt
-click Feuille1.Commande1
-box no
+${forecast}${couple}box no
 box ok
 wait Feuille1
 snap Feuille1.Image1 ${WORK}/adjusted.png

@@ -11,7 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 
 # The first two series of the reference: "rising" and "weak".
-file(WRITE ${WORK}/desc.txt "title regression run
+quorel_mkxy("title regression run
 curve rising
 1 2.1
 2 3.9
@@ -28,11 +28,7 @@ curve weak
 4 2
 5 7
 6 4
-")
-execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/orig.xy RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "quorel_mkxy failed")
-endif()
+" ${WORK}/orig.xy)
 file(COPY_FILE ${WORK}/orig.xy ${WORK}/set.xy)
 
 # The answers of one curve up to its tests' report.
@@ -50,6 +46,8 @@ text Feuille1.Image1 ${WORK}/tests@.txt
 ")
 string(REPLACE "@" "1" curve1 "${curve}")
 string(REPLACE "@" "2" curve2 "${curve}")
+quorel_tables_lines(tables 100)
+quorel_forecast_lines(forecast 2.5 PAGE ${WORK}/forecast1.txt)
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok
@@ -60,25 +58,11 @@ box ok
 box yes
 dialog ${WORK}/set.xy
 # the tables' notice, the sizes notice and the size
-box ok
-box ok
-type feuille13.Text2 100
-click feuille13.commande1
-${curve1}# the tests page sent to the printer, the PDF printer here
+${tables}${curve1}# the tests page sent to the printer, the PDF printer here
 key Feuille1 P
 click Feuille1.Commande1
 # 258 yes, a point forecast of one value at 2.5
-box yes
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 2.5
-click feuille13.commande1
-wait Feuille1
-text Feuille1.Image1 ${WORK}/forecast1.txt
-click Feuille1.Commande1
-# 263 no, 264
+${forecast}# 263 no, 264
 box no
 box ok
 ${curve2}click Feuille1.Commande1

@@ -8,19 +8,14 @@
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P tables.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
+quorel_tables_lines(tables 100 10)
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
 box ok
 wait Feuille2
 click Feuille2.tabbstat1
 # the tables' notice and the sizes notice, then both sizes
-box ok
-box ok
-type feuille13.Text2 100
-click feuille13.commande1
-type feuille13.Text2 10
-click feuille13.commande1
-type Feuille3.Texte2 F(6,30)
+${tables}type Feuille3.Texte2 F(6,30)
 click Feuille3.Commande1
 snap Feuille3 value.png
 type Feuille3.Texte2 N

@@ -13,6 +13,9 @@ set(typed "")
 foreach(value IN LISTS values)
   string(APPEND typed "type feuille13.Text2 ${value}\nclick feuille13.commande1\n")
 endforeach()
+quorel_tables_lines(tables 100 10)
+quorel_forecast_lines(forecast 13 PAGE ${WORK}/forecast.txt)
+quorel_couple_lines(couple 5 13 PAGE ${WORK}/couple.txt)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -42,13 +45,7 @@ wait Feuille5
 text Feuille5.Texte1 ${WORK}/result.txt
 click Feuille5.Commande1
 # the tables' notice and the sizes notice, then both sizes
-box ok
-box ok
-type feuille13.Text2 100
-click feuille13.commande1
-type feuille13.Text2 10
-click feuille13.commande1
-# both series on the results plot, then the trend line and its equation
+${tables}# both series on the results plot, then the trend line and its equation
 wait Feuille1
 snap Feuille1.Image1 ${WORK}/series.png
 click Feuille1.Commande1
@@ -62,29 +59,7 @@ wait Feuille1
 text Feuille1.Image1 ${WORK}/tests.txt
 click Feuille1.Commande1
 # 258 yes, a forecast of period 13, then 263 yes and the fitness of (5, 13)
-box yes
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 13
-click feuille13.commande1
-wait Feuille1
-text Feuille1.Image1 ${WORK}/forecast.txt
-click Feuille1.Commande1
-box yes
-type feuille13.Text2 3
-click feuille13.commande1
-type feuille13.Text2 1
-click feuille13.commande1
-type feuille13.Text2 5
-click feuille13.commande1
-type feuille13.Text2 13
-click feuille13.commande1
-wait Feuille1
-text Feuille1.Image1 ${WORK}/couple.txt
-click Feuille1.Commande1
-# 263 no
+${forecast}${couple}# 263 no
 box no
 wait Feuille2
 click Feuille2.mnuquit1
