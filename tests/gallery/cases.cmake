@@ -47,7 +47,8 @@ macro(gallery_case name)
   set(plain_sine "dialog 0\nbox ok\n")
   # The same, and no polar graph.
   set(plain_growth "dialog 0\nbox ok\nbox no\n")
-  set(common_screen frame=ffffcc)
+  # The screen is snapped with the cursor inside the plot.
+  set(common_screen frame=ffffcc readout=1)
   set(common_paper)
   if("${name}" STREQUAL "lines")
     set(source ${sine})
@@ -100,7 +101,7 @@ macro(gallery_case name)
     set(options "${print_then_ok}")
     # The rings are on a lighter yellow: the frame is the box of the sector
     # lines.
-    set(common_screen)
+    set(common_screen readout=1)
     # Both halves of the information line; the five ring labels over the
     # fill.
     set(checks "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5)
@@ -224,7 +225,7 @@ click Feuille3.Commande1
     set(offers "")
     set(options "${print_then_ok}")
     # A Julia set is symmetric about 0: the image about the axes' crossing.
-    set(common_screen axiscolour=0000ff)
+    set(common_screen axiscolour=0000ff readout=1)
     set(common_paper axiscolour=000000)
     set(checks noframe=1 symmetry=point)
   else()

@@ -32,6 +32,8 @@
 //                  labels are not matched to ticks
 //     ringlabels=N at least N numeric labels showing their red ink (the
 //                  ring labels of a polar plot, not covered by its fill)
+//     readout=1    the cursor's read-out ("x= ... y= ...") printed in
+//                  black inside the yellow read-out box
 //     axiscolour=RRGGBB the axes are lines of this colour drawn over an
 //                  image that fills the picture (a fractal image): each
 //                  must run across a third of the picture at least
@@ -82,6 +84,7 @@ struct Options {
     bool coveredticks = false;
     std::optional<QRgb> axiscolour;
     QString symmetry;
+    bool readout = false;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -459,6 +462,36 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         fail(QStringLiteral("%1 x labels show their black ink, %2 expected:%3").arg(inked).arg(o.inkedxlabels).arg(xseen));
 }
 
+// The read-out: a text "x= ..." on the yellow of its box, its letters dark.
+void expectreadout(const QImage &image, const std::vector<Text> &texts)
+{
+    QString seen;
+    for (const Text &t : texts) {
+        if (!t.text.startsWith(QStringLiteral("x=")))
+            continue;
+        int yellow = 0, dark = 0, all = 0;
+        for (int y = int(t.y); y < int(t.y + t.height); ++y)
+            for (int x = int(t.x); x < int(t.x + t.width); ++x) {
+                if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+                    continue;
+                const QRgb c = rgb(image, x, y);
+                ++all;
+                yellow += c == 0xFFFF00;
+                dark += qRed(c) + qGreen(c) + qBlue(c) < 200;
+            }
+        seen += QStringLiteral("\n  \"%1\" at %2,%3: %4 yellow, %5 dark of %6 pixels")
+                    .arg(t.text)
+                    .arg(t.x)
+                    .arg(t.y)
+                    .arg(yellow)
+                    .arg(dark)
+                    .arg(all);
+        if (all > 0 && 3 * yellow > all && dark >= 10)
+            return;
+    }
+    fail(QStringLiteral("no read-out shown in its yellow box:%1").arg(seen));
+}
+
 // --- an image under its axes ---------------------------------------------------
 
 // The longest run of the exact colour along a row (column), gaps of 3
@@ -641,6 +674,8 @@ Options parse(int argc, char **argv)
             o.ringlabels = value.toInt();
         else if (key == u"noframe")
             o.noframe = o.noaxes = value == u"1";
+        else if (key == u"readout")
+            o.readout = value == u"1";
         else if (key == u"axiscolour")
             o.axiscolour = QColor(u'#' + value).rgb() & 0xFFFFFF;
         else if (key == u"symmetry" && (value == u"mirror" || value == u"point"))
@@ -685,6 +720,8 @@ int main(int argc, char **argv)
     for (const QString &info : o.infos)
         expectline(image, ink, printed, QStringLiteral("information line"), info);
     expectredlabels(image, texts, o.ringlabels);
+    if (o.readout)
+        expectreadout(image, texts);
     // A fractal image fills its window and its page.
     if (!o.noframe)
         expectinside(image, ink, texts, o.dpi > 0);

@@ -65,6 +65,8 @@ wait Feuille2
 ${language}${start}${offers}${options}idle 60000
 wait ${window}
 idle
+# the cursor inside the plot: its read-out shows in the read-out box
+mouse ${window}.Image1 move 5250 5700
 snap ${window}.Image1 ${WORK}/screen.png
 textat ${window}.Image1 ${WORK}/screen.txt
 ${after}click Feuille2.${quit}
