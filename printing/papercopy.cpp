@@ -270,7 +270,10 @@ void copyfracpixels(int window)
     scope.step([window] {
         fracrect();
         const PixelLoops p = pixloops;
-        const int scrw = shell::shell.scrwidth, scrh = shell::shell.scrheight;
+        // The counters stop at the table's last column and row, as on the
+        // window: the screen size may have changed since the image was
+        // computed.
+        const int scrw = pc.fracwidth, scrh = pc.fracheight;
         // A zero step would never pass its end.
         if (p.pixxstep == 0 || p.pixystep == 0)
             return;
@@ -283,7 +286,10 @@ void copyfracpixels(int window)
             for (float y = p.pixystart; within(y, p.pixyend, p.pixystep); y += p.pixystep) {
                 if (i < scrh)
                     ++i;
-                surfaces::prz_pset(x, y, pc.fracpixels(window - 1, i, j));
+                // Each pixel of the table fills its cell of the page: a
+                // printer's dot per pixel would leave the page mostly white.
+                long colour = pc.fracpixels(window - 1, i, j);
+                surfaces::prz_line(x, y, x + p.pixxstep, y + p.pixystep, 0, 0, colour, QStringLiteral("BF"));
             }
         }
     });

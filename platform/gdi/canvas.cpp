@@ -484,7 +484,10 @@ void Canvas::Line(LinePoint from, LinePoint to, std::optional<long> color, Box b
     const QPointF b = toPixels(x2, y2);
     const QPoint p1(qRound(a.x()), qRound(a.y()));
     const QPoint p2(qRound(b.x()), qRound(b.y()));
-    const QRect corners = QRect(p1, p2).normalized();
+    // Both corners belong to the box whichever way it is drawn: QRect's
+    // normalized() leaves a box of corners one pixel apart upwards empty.
+    const QRect corners(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
+                        QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())));
     paintWithMode([&](QPainter &painter) {
         if (box == Box::None) {
             applyPen(painter, penColor);

@@ -45,7 +45,11 @@ bool inrange(float value, float end, float step)
 void paintgrid(int index)
 {
     const float scaled = pf.sizefactor / pf.sc.sizefactor0;
-    const int width = shell::shell.scrwidth, height = shell::shell.scrheight;
+    // The counters stop at the table's last column and row: the screen size
+    // may have changed since the image was computed (the options dialog's
+    // resolution buttons), and past the table every pixel would repeat the
+    // last row's colour.
+    const int width = pc.fracwidth, height = pc.fracheight;
     const int g = cv.curgraph;
     int i = 0;
     for (float x = pc.gridxstart; inrange(x, pc.gridxend, pc.gridxstep); x += pc.gridxstep) {
@@ -75,7 +79,8 @@ void gridgeometry(int &index)
     const float left = pf.fp.winleft[index];
     const float bottom = pf.fp.winbottom[index];
     const float ratio = pf.sizefactor / pf.sc.sizefactor0;
-    const float h = runtime::CInt(shell::shell.scrheight * ratio);
+    // The base line is in the units the plot was laid out with.
+    const float h = runtime::CInt(pf.sc.scaleh * ratio);
     const QChar xside = mode.at(4), yside = mode.at(5);
     if (xside == u'3') {
         pc.gridxstart = 1;

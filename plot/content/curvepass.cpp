@@ -108,7 +108,8 @@ void gridpass(int &index, int windowflag, int recordingflag)
         QElapsedTimer clock;
         clock.start();
         drawcolorgrid(index);
-        plot::frame::redrawplot(index);
+        // The grid covers the frame the driver drew before its curves.
+        plot::frame::redrawframe(index);
         lastlin(index, windowflag, recordingflag);
         if (pc.curpaper > 0) {
             contentlinks.copyfracpixels(index);

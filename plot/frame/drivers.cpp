@@ -285,20 +285,34 @@ void setplotmode()
     }
 }
 
-void redrawplot(int &window)
+namespace {
+
+void redraw(int &window, int windowflag)
 {
     const int paperout = surfaces::drz.paperout;
     const int recordingflag = paperout >= 1 && paperout <= 3 ? 1 : 0;
     pf.redrawing = 1;
     for (const Member &member : members) {
         if (pf.curmodule == QLatin1String(member.name)) {
-            drive(window, 0, recordingflag, member);
+            drive(window, windowflag, recordingflag, member);
             break;
         }
     }
     if (is(pf.curmodule, "prog4d"))
-        prog4d(window, 0, recordingflag, 0);
+        prog4d(window, windowflag, recordingflag, 0);
     pf.redrawing = 0;
+}
+
+} // namespace
+
+void redrawplot(int &window)
+{
+    redraw(window, 0);
+}
+
+void redrawframe(int &window)
+{
+    redraw(window, 1);
 }
 
 void promptanswered(bool closing)

@@ -57,6 +57,10 @@ void setplotmode();
 // The driver named in pf.curmodule draws window again without the window
 // steps and without the end of the run (redrawing 1 meanwhile).
 void redrawplot(int &window);
+// The same with the window steps: the frame of window drawn again over an
+// image painted after the first pass drew it (the colour grid of a model
+// picture, which keeps pf.persistimg "o", so the pass stops after the frame).
+void redrawframe(int &window);
 
 // The end of a pass of a driver; the flags it leaves tell the driver what
 // comes next.

@@ -124,8 +124,12 @@ float baselinec(int window)
 {
     const float row = 16 * pf.sizefactor;
     if (modelpicture()) {
+        // The height the plot was laid out with, as the picture and the y
+        // scale have it: the options dialog's resolution buttons may have
+        // changed the screen height since (800 x 600 on a screen 800 wide
+        // of another height).
         const float share = std::fabs(pf.ploty2) / std::fabs(pf.ploty1 - pf.ploty2);
-        return std::nearbyint(shell::shell.scrheight * pf.sizefactor / pf.sc.sizefactor0 * share);
+        return std::nearbyint(pf.sc.scaleh * pf.sizefactor / pf.sc.sizefactor0 * share);
     }
     // The zero line is kept in single precision, as the rows are.
     const float shift = float(pf.ploty1 * pf.winyscale[window]);

@@ -26,6 +26,7 @@
 #include "shell/utils.h"
 #include "shell/wrappers.h"
 #include "surfaces/registry.h"
+#include "platform/runtime/convert.h"
 #include "surfaces/surfaces.h"
 
 #include <cmath>
@@ -190,8 +191,11 @@ void placeframe(int g, float offset)
     frames.setleft_position((scalew - frames.width()) / 2);
     frames.settop_position(scaleh - offset + tuned);
     if (is(dataset::ds.modelplot, "O")) {
+        // A third of the picture, in pixels as the frames' widths are: the
+        // picture's Width in twips would put the box left of the picture
+        // once its scale is the plot's.
         if (Feuille1 *window = plotwindow(g))
-            frames.setwidth(float(window->Image1.Width() / 3));
+            frames.setwidth(surfaces::convxy(1, runtime::CInt(window->Image1.Width()), 0, QStringLiteral("x")) / 3);
         frames.setleft_position((scalew - frames.width()) / 2);
         frames.settop_position(scaleh - offset / 2 + tuned);
     }

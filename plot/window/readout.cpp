@@ -302,17 +302,34 @@ QString significant(double value, int digits)
     return text;
 }
 
-// The read-out's format; a value it would show without a single digit (a
-// small value at few digits) is shown by its significant digits instead.
+// Whether a text of the read-out's format reads the value to its last
+// digit: the format of two digits puts a literal point before the rounded
+// value (2.5 reads ".3"), and small values come out without a digit.
+bool readsvalue(const QString &text, double value)
+{
+    QString plain = text.trimmed();
+    plain.replace(u',', u'.');
+    bool ok = false;
+    const double read = plain.toDouble(&ok);
+    if (!ok || !std::any_of(plain.begin(), plain.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    const qsizetype e = plain.indexOf(u'e', 0, Qt::CaseInsensitive);
+    const QString mantissa = e < 0 ? plain : plain.left(e);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    const int exponent = e < 0 ? 0 : plain.mid(e + 1).toInt();
+    return std::fabs(read - value) <= 0.5 * std::pow(10.0, exponent - decimals) * (1 + 1e-9);
+}
+
+// The read-out's format; a value it would not read (a small value at few
+// digits, any value at two) is shown by its significant digits instead.
 QString number(const std::optional<double> &value, int digits)
 {
     if (!value)
         return QString();
     const QString text = plot::frame::fmtgrad(digits, QStringLiteral("z"), *value);
-    for (const QChar c : text) {
-        if (c.isDigit())
-            return text;
-    }
+    if (readsvalue(text, *value))
+        return text;
     return significant(*value, digits);
 }
 

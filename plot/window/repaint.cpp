@@ -89,7 +89,7 @@ void repaintmodel(int g)
     surfaces::drz_autoredraw(191, g, 1);
     driverlinks.drawcolorgrid(g);
     int window = g;
-    plot::frame::redrawplot(window);
+    plot::frame::redrawframe(window);
     window = g;
     driverlinks.lastlin(window, 1, 0);
     const QTime elapsed = QTime(0, 0).addMSecs(clock.elapsed());

@@ -47,7 +47,8 @@ macro(gallery_case name)
   set(plain_sine "dialog 0\nbox ok\n")
   # The same, and no polar graph.
   set(plain_growth "dialog 0\nbox ok\nbox no\n")
-  set(common_screen frame=ffffcc)
+  # The screen is snapped with the cursor inside the plot.
+  set(common_screen frame=ffffcc readout=1)
   set(common_paper)
   if("${name}" STREQUAL "lines")
     set(source ${sine})
@@ -100,7 +101,7 @@ macro(gallery_case name)
     set(options "${print_then_ok}")
     # The rings are on a lighter yellow: the frame is the box of the sector
     # lines.
-    set(common_screen)
+    set(common_screen readout=1)
     # Both halves of the information line; the five ring labels over the
     # fill.
     set(checks "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5)
@@ -193,10 +194,40 @@ click Feuille3.Commande1
 ")
     set(offers "")
     set(options "${print_then_ok}")
-    # The image fills the window, the axes cross on it: only the
-    # information line is checked.
-    set(common_screen)
-    set(checks noframe=1)
+    # The image fills the window, the axes cross on it (blue on the screen,
+    # black on paper): the information line, and the axes where the image
+    # has its zero, the Mandelbrot set being its own mirror about the real
+    # axis.
+    set(common_screen axiscolour=0000ff)
+    set(common_paper axiscolour=000000)
+    set(checks noframe=1 symmetry=mirror)
+  elseif("${name}" STREQUAL "julia")
+    # The Julia image of the constant -0.8 + 0.156i computed by the
+    # program's own loop (the fractal options' bitmap box unticked), its
+    # timing box, plotted from memory.
+    set(source "")
+    set(start "click Feuille2.%FRACOPTIONS%
+click rboxr.Check1(1)
+click rboxr.commande1
+click Feuille2.%SUITCOMP%
+click fboxf.Option2
+type fboxf.Text5 -0.8
+type fboxf.Text6 0.156
+click fboxf.commande1
+box ok
+wait Feuille2
+click Feuille2.%PLOT%
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 m
+click Feuille3.Commande1
+")
+    set(offers "")
+    set(options "${print_then_ok}")
+    # A Julia set is symmetric about 0: the image about the axes' crossing.
+    set(common_screen axiscolour=0000ff readout=1)
+    set(common_paper axiscolour=000000)
+    set(checks noframe=1 symmetry=point)
   else()
     message(FATAL_ERROR "unknown gallery case ${name}")
   endif()
@@ -205,4 +236,4 @@ click Feuille3.Commande1
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines points bars linebars stacked threed surface signedsurface polar namedx namedy sixteen variation zoomed semilog fractal dates)
+set(gallery_cases lines points bars linebars stacked threed surface signedsurface polar namedx namedy sixteen variation zoomed semilog fractal julia dates)

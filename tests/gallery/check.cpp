@@ -32,6 +32,15 @@
 //                  labels are not matched to ticks
 //     ringlabels=N at least N numeric labels showing their red ink (the
 //                  ring labels of a polar plot, not covered by its fill)
+//     readout=1    the cursor's read-out ("x= ... y= ...") printed in
+//                  black inside the yellow read-out box
+//     axiscolour=RRGGBB the axes are lines of this colour drawn over an
+//                  image that fills the picture (a fractal image): each
+//                  must run across a third of the picture at least
+//     symmetry=mirror|point the image is mirrored about the x axis (a
+//                  Mandelbrot image) or symmetric about the axes' crossing
+//                  (a Julia image): the frame stands where the image has
+//                  its zero, most pixels match their mirror
 // Unless noframe=1, nothing is cut by the picture's edges: on paper no
 // ink touches the page's top, left or right edge; on the screen no text
 // runs past the picture's right edge.
@@ -73,6 +82,9 @@ struct Options {
     int ringlabels = 0;
     int inkedxlabels = 0;
     bool coveredticks = false;
+    std::optional<QRgb> axiscolour;
+    QString symmetry;
+    bool readout = false;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -450,6 +462,103 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         fail(QStringLiteral("%1 x labels show their black ink, %2 expected:%3").arg(inked).arg(o.inkedxlabels).arg(xseen));
 }
 
+// The read-out: a text "x= ..." on the yellow of its box, its letters dark.
+void expectreadout(const QImage &image, const std::vector<Text> &texts)
+{
+    QString seen;
+    for (const Text &t : texts) {
+        if (!t.text.startsWith(QStringLiteral("x=")))
+            continue;
+        int yellow = 0, dark = 0, all = 0;
+        for (int y = int(t.y); y < int(t.y + t.height); ++y)
+            for (int x = int(t.x); x < int(t.x + t.width); ++x) {
+                if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+                    continue;
+                const QRgb c = rgb(image, x, y);
+                ++all;
+                yellow += c == 0xFFFF00;
+                dark += qRed(c) + qGreen(c) + qBlue(c) < 200;
+            }
+        seen += QStringLiteral("\n  \"%1\" at %2,%3: %4 yellow, %5 dark of %6 pixels")
+                    .arg(t.text)
+                    .arg(t.x)
+                    .arg(t.y)
+                    .arg(yellow)
+                    .arg(dark)
+                    .arg(all);
+        if (all > 0 && 3 * yellow > all && dark >= 10)
+            return;
+    }
+    fail(QStringLiteral("no read-out shown in its yellow box:%1").arg(seen));
+}
+
+// --- an image under its axes ---------------------------------------------------
+
+// The longest run of the exact colour along a row (column), gaps of 3
+// pixels bridged (texts and ticks cross the axes).
+Run colourrun(const QImage &image, QRgb colour, bool horizontal, int at)
+{
+    const int end = horizontal ? image.width() : image.height();
+    Run best{at, 0, 0};
+    int start = -1, last = -10;
+    for (int k = 0; k < end; ++k) {
+        if ((horizontal ? rgb(image, k, at) : rgb(image, at, k)) != colour)
+            continue;
+        if (k - last > 4)
+            start = k;
+        last = k;
+        if (last - start + 1 > best.length)
+            best = {at, start, last - start + 1};
+    }
+    return best;
+}
+
+std::pair<Run, Run> imageaxes(const QImage &image, QRgb colour)
+{
+    Run xaxis, yaxis;
+    for (int y = 0; y < image.height(); ++y)
+        if (const Run r = colourrun(image, colour, true, y); r.length > xaxis.length)
+            xaxis = r;
+    for (int x = 0; x < image.width(); ++x)
+        if (const Run r = colourrun(image, colour, false, x); r.length > yaxis.length)
+            yaxis = r;
+    if (xaxis.length * 3 < image.width())
+        fail(QStringLiteral("no x axis over the image: the longest line of its colour is %1 pixels in %2")
+                 .arg(xaxis.length)
+                 .arg(image.width()));
+    if (yaxis.length * 3 < image.height())
+        fail(QStringLiteral("no y axis over the image: the longest line of its colour is %1 pixels in %2")
+                 .arg(yaxis.length)
+                 .arg(image.height()));
+    return {xaxis, yaxis};
+}
+
+// The share of the pixels that match their mirror about the x axis row, or
+// about the axes' crossing: an image drawn off its frame matches far fewer.
+void expectsymmetry(const QImage &image, const QString &kind, int row, int column)
+{
+    const bool point = kind == u"point";
+    int same = 0, total = 0;
+    for (int y = row + 3; y < image.height() && 2 * row - y >= 0; y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            const int mx = point ? 2 * column - x : x, my = 2 * row - y;
+            if (mx < 0 || mx >= image.width())
+                continue;
+            const QRgb a = rgb(image, x, y), b = rgb(image, mx, my);
+            ++total;
+            same += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))
+                    <= 60;
+        }
+    }
+    if (total == 0 || 100 * same < 85 * total)
+        fail(QStringLiteral("the image is not %1 about its axes (row %2, column %3): %4 of %5 pixels match")
+                 .arg(point ? QStringLiteral("symmetric") : QStringLiteral("mirrored"))
+                 .arg(row)
+                 .arg(column)
+                 .arg(same)
+                 .arg(total));
+}
+
 // Numeric texts showing red ink, as the ring labels of a polar plot are
 // printed: a label under a filled area shows none.
 void expectredlabels(const QImage &image, const std::vector<Text> &texts, int wanted)
@@ -565,6 +674,12 @@ Options parse(int argc, char **argv)
             o.ringlabels = value.toInt();
         else if (key == u"noframe")
             o.noframe = o.noaxes = value == u"1";
+        else if (key == u"readout")
+            o.readout = value == u"1";
+        else if (key == u"axiscolour")
+            o.axiscolour = QColor(u'#' + value).rgb() & 0xFFFFFF;
+        else if (key == u"symmetry" && (value == u"mirror" || value == u"point"))
+            o.symmetry = value;
         else
             fail(QStringLiteral("unknown check %1").arg(arg));
     }
@@ -605,9 +720,17 @@ int main(int argc, char **argv)
     for (const QString &info : o.infos)
         expectline(image, ink, printed, QStringLiteral("information line"), info);
     expectredlabels(image, texts, o.ringlabels);
+    if (o.readout)
+        expectreadout(image, texts);
     // A fractal image fills its window and its page.
     if (!o.noframe)
         expectinside(image, ink, texts, o.dpi > 0);
+    if (o.axiscolour) {
+        const auto [xaxis, yaxis] = imageaxes(image, *o.axiscolour);
+        if (!o.symmetry.isEmpty())
+            expectsymmetry(image, o.symmetry, xaxis.at, yaxis.at);
+        std::printf("image axes: x axis row %d, y axis column %d\n", xaxis.at, yaxis.at);
+    }
     if (o.noaxes)
         return 0;
 

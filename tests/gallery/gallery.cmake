@@ -30,8 +30,10 @@ endif()
 quorel_menus(${LANG})
 if(LANG STREQUAL "F")
   set(suitcomp mnusuitcomp1)
+  set(fracoptions mnufractal)
 else()
   set(suitcomp mnusuitcomp2)
+  set(fracoptions mnufractal1)
 endif()
 # Unless the case starts otherwise: the set opened from the menu, the plot
 # command, its presentation clicked away and the file read again.
@@ -49,6 +51,7 @@ box yes
 endif()
 string(REPLACE "%PLOT%" "${plot}" start "${start}")
 string(REPLACE "%SUITCOMP%" "${suitcomp}" start "${start}")
+string(REPLACE "%FRACOPTIONS%" "${fracoptions}" start "${start}")
 
 # The print file's path is kept short: the program refuses names of 127
 # characters or more, which a build folder deep enough reaches.
@@ -62,6 +65,8 @@ wait Feuille2
 ${language}${start}${offers}${options}idle 60000
 wait ${window}
 idle
+# the cursor inside the plot: its read-out shows in the read-out box
+mouse ${window}.Image1 move 5250 5700
 snap ${window}.Image1 ${WORK}/screen.png
 textat ${window}.Image1 ${WORK}/screen.txt
 ${after}click Feuille2.${quit}

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 constexpr long white = 0xFFFFFF;
@@ -157,6 +159,31 @@ TEST(Surface, StepPointsAreRelativeAndTheLastPointIsCurrent)
     surface.LineTo({45, 60}, blue);
     EXPECT_EQ(pixelAt(surface.image(), 45, 40), blue);
     EXPECT_DOUBLE_EQ(surface.CurrentY(), 60);
+}
+
+// A filled box covers both its corners whichever way it is drawn, also
+// when they are one pixel apart.
+TEST(Surface, AFilledBoxCoversItsCornersInEveryDirection)
+{
+    const struct {
+        const char *name;
+        double x1, y1, x2, y2;
+    } rows[] = {
+        {"down right", 50, 50, 51, 51},
+        {"up right", 50, 51, 51, 50},
+        {"down left", 51, 50, 50, 51},
+        {"up left", 51, 51, 50, 50},
+        {"up right, wider", 40, 60, 45, 55},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        PixelSurface surface;
+        surface.Line(row.x1, row.y1, row.x2, row.y2, red, gdi::Box::BF);
+        const QRect box = QRect(QPoint(int(std::min(row.x1, row.x2)), int(std::min(row.y1, row.y2))),
+                                QPoint(int(std::max(row.x1, row.x2)), int(std::max(row.y1, row.y2))));
+        EXPECT_EQ(countPixels(surface.image(), box, red), box.width() * box.height());
+        EXPECT_EQ(countPixels(surface.image(), surface.image().rect(), red), box.width() * box.height());
+    }
 }
 
 TEST(Surface, XorRubberBandDrawnTwiceLeavesThePicture)

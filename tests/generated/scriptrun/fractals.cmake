@@ -81,10 +81,11 @@ click Feuille2.mnuquit1
 
 quorel_run(${WORK}/script.txt)
 
-# The first image in the renderer's outer bands, the zoomed one with the set
-# (black) holding the scale's colours.
+# The first image in the renderer's outer bands, the zoomed one on the edge
+# of the set (the rectangle was dragged out near it): its black and the
+# scale's inner colours.
 expect_colours("the first image" ${WORK}/plot1.png 0e42fd 0735fe)
-expect_colours("the zoomed image" ${WORK}/zoomed.png 000000 3f9df4 46aaf3 4db7f1)
+expect_colours("the zoomed image" ${WORK}/zoomed.png whole 000000 3f9df4 46aaf3 4db7f1)
 
 # Model 0 over the default window, model 1 over the zoom's window.
 file(STRINGS ${models}/mdl0.txt first)

@@ -36,6 +36,7 @@ protected:
         pf.sc.histdir = QStringLiteral("histvert");
         shell::shell.scrwidth = 640;
         shell::shell.scrheight = 480;
+        pf.sc.scaleh = 480;
     }
 
     // Curve c of the points given, every point table of n points room.
@@ -357,6 +358,31 @@ TEST_F(CurvePass, GridGeometryByPlotMode)
         EXPECT_NEAR(pc.gridystep, row.ystep, 1e-5);
         EXPECT_EQ(pc.gridyscaled, QString::fromLatin1(row.scaled));
     }
+}
+
+// The options dialog's resolution buttons may lower the screen height after
+// the image was computed: every row of the table is still drawn once, none
+// repeats another's colour.
+TEST_F(CurvePass, GridDrawsEveryRowOfItsTableWhateverTheScreenHeightNow)
+{
+    pc.fracwidth = 2;
+    pc.fracheight = 4;
+    pc.fracpixels.redim({Window, 4, 2});
+    for (int j = 0; j <= 4; ++j)
+        for (int i = 0; i <= 2; ++i)
+            pc.fracpixels(Window - 1, j, i) = 100 * i + j;
+    shell::shell.scrwidth = 2;
+    shell::shell.scrheight = 2;
+    pf.curmodule = QStringLiteral("prog3c");
+    int w = Window;
+    plot::content::drawcolorgrid(w);
+    QStringList colours;
+    for (const QString &call : frametest::only(windowCalls, [](const QString &c) { return c.startsWith(u"PSet"); }))
+        colours << call.section(u',', -1);
+    // Columns 1 and 2, rows 4 down to 1 of the table.
+    EXPECT_EQ(colours, QStringList({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"),
+                                    QStringLiteral("104"), QStringLiteral("201"), QStringLiteral("202"),
+                                    QStringLiteral("203"), QStringLiteral("204")}));
 }
 
 TEST_F(CurvePass, ZeroGridStepDrawsNothingAndEnds)

@@ -94,6 +94,36 @@ TEST_F(Pass, BaseLineByLetter)
     }
 }
 
+// A model picture laid out on a screen of 400 x 400: the options dialog's
+// resolution buttons may set another screen height before the frame is
+// drawn; the zero line stays at its share of the picture the plot was laid
+// out for, where the image has it.
+TEST_F(Pass, AModelPictureKeepsItsZeroLineOnTheHeightItWasLaidOutWith)
+{
+    const struct {
+        const char *name;
+        std::int16_t screenheight;
+        float ploty1, ploty2, bottom;
+    } rows[] = {
+        {"the screen as laid out", 400, -1.75f, 1.75f, 200},
+        {"a lower screen chosen since", 300, -1.75f, 1.75f, 200},
+        {"a quarter above the zero line", 300, -3, 1, 100},
+    };
+    dataset::ds.modelplot = QStringLiteral("O");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        shell::shell.scrheight = row.screenheight;
+        pf.ploty1 = row.ploty1;
+        pf.ploty2 = row.ploty2;
+        pf.plotx1 = -1;
+        pf.plotx2 = 1;
+        int window = 2;
+        framegeometry(window, 1, 0, {3, 'c'});
+        EXPECT_FLOAT_EQ(pf.plotbottom, row.bottom);
+    }
+    dataset::ds.modelplot.clear();
+}
+
 TEST_F(Pass, YAxisPlaceByDigit)
 {
     const float ndig = countdigits(pf.ydigits);

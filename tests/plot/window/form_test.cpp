@@ -7,6 +7,7 @@
 
 #include "messages/msgtext.h"
 #include "messages/result.h"
+#include "platform/runtime/convert.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/script.h"
 
@@ -58,6 +59,21 @@ TEST_F(PlotWindowForm, ExtraWindowTakesItsSizeAndFrameOffsetFromTheScreen)
     EXPECT_EQ(frames.curtarget(), 3);
     EXPECT_NEAR(surfaces::drz_getscaleheight(191, 3) - frames.top_position(), row->offset, 0.01);
     EXPECT_EQ(shell::forms.formstate[1][3], QStringLiteral("loaded"));
+}
+
+// The read-out box of a model picture, placed on the window's own scale
+// (twips), is a third of the picture wide and centred on it once the
+// picture takes a scale of its pixels.
+TEST_F(PlotWindowForm, AModelPictureCentresItsReadOutBoxOnAThirdOfThePicture)
+{
+    dataset::ds.modelplot = QStringLiteral("O");
+    Feuille1 &w = window(3);
+    const float pixels = surfaces::convxy(1, runtime::CInt(w.Image1.Width()), 0, QStringLiteral("x"));
+    surfaces::drz_scalewidth(191, 3, pixels);
+    const surfaces::nestimg &frames = *surfaces::drz.nest;
+    EXPECT_NEAR(frames.width(), pixels / 3, 0.5);
+    EXPECT_NEAR(frames.left_position(), pixels / 3, 0.5);
+    dataset::ds.modelplot.clear();
 }
 
 TEST_F(PlotWindowForm, MainWindowFittedToTheScreenOnceAsked)

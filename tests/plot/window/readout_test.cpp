@@ -68,6 +68,14 @@ TEST_F(ReadOut, LiveTextsByKind)
              pf.ydigits = 3;
          },
          103, 998.2f, "x= 0.3  y= 0.09"},
+        // The format of two digits puts a literal point before the rounded
+        // value: 2.5 would read ".3", 4.5 ".5".
+        {"values above one at two digits",
+         [] {
+             pf.xdigits = 3;
+             pf.ydigits = 3;
+         },
+         125, 910, "x= 2.5  y= 4.5"},
         {"powers of ten",
          [] {
              pf.sc.winxscale[1] = 0.1;

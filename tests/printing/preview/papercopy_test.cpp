@@ -103,8 +103,10 @@ TEST_F(PaperCopy, APreviewRescalesTheLoopsToItsPicture)
     EXPECT_FLOAT_EQ(pixloops.pixystep, -0.5f);
 }
 
-TEST_F(PaperCopy, PixelCopyClampsItsCountersAtTheScreen)
+TEST_F(PaperCopy, PixelCopyClampsItsCountersAtTheTable)
 {
+    // The screen is smaller than the table now (the options dialog's
+    // resolution buttons): every column and row of the table is copied.
     ui::PictureBox &picture = preview(100, 100);
     shell::shell.scrwidth = 3;
     shell::shell.scrheight = 2;
@@ -116,13 +118,13 @@ TEST_F(PaperCopy, PixelCopyClampsItsCountersAtTheScreen)
             pc.fracpixels(0, i, j) = 0x010000 * i + 0x000100 * j + 7;
     pf.curmodule = QStringLiteral("prog3c");
     printing::copyfracpixels(1);
-    // x runs 1..4 with the column counter stopping at 3; y runs 3 down to 1
-    // with the row counter stopping at 2.
+    // x runs 1..4 with the column counter 1..4; y runs 3 down to 1 with the
+    // row counter 1..3.
     EXPECT_EQ(picture.Point(1, 3), 0x010107);
     EXPECT_EQ(picture.Point(2, 2), 0x020207);
-    EXPECT_EQ(picture.Point(3, 1), 0x020307);
-    EXPECT_EQ(picture.Point(4, 1), 0x020307);
-    EXPECT_EQ(picture.Point(4, 3), 0x010307);
+    EXPECT_EQ(picture.Point(3, 1), 0x030307);
+    EXPECT_EQ(picture.Point(4, 1), 0x030407);
+    EXPECT_EQ(picture.Point(4, 3), 0x010407);
 }
 
 TEST_F(PaperCopy, ThePrintedLineSitsBelowThePlotOrAboveTheWindowEnd)

@@ -150,5 +150,26 @@ TEST_F(Pixels, AnEngineImageIsCopiedOntoTheWholePreview)
     EXPECT_EQ(picture().Point(396, 196), 0x00FF00);
 }
 
+TEST_F(Pixels, EachPixelOfAnEngineImageFillsItsCellOfTheCopy)
+{
+    // A table of 10 x 5 pixels on a preview of 50 x 25 units, 4 pixels a
+    // unit: each pixel of the table covers 5 units each way, its middle too.
+    shell::shell.scrwidth = 10;
+    shell::shell.scrheight = 5;
+    picture().setScaleWidth(50);
+    picture().setScaleHeight(25);
+    pc.fracwidth = 10;
+    pc.fracheight = 5;
+    pc.fracpixels.redim({0, 5, 10});
+    for (int i = 0; i <= 5; ++i)
+        for (int j = 0; j <= 10; ++j)
+            pc.fracpixels(0, i, j) = Red;
+    printing::copyfracpixels(1);
+    for (const QPointF &middle : {QPointF(7.5, 12.5), QPointF(27.5, 7.5), QPointF(42.5, 17.5)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y()).toStdString());
+        EXPECT_EQ(picture().Point(middle.x(), middle.y()), Red);
+    }
+}
+
 } // namespace
 } // namespace printtest
