@@ -144,6 +144,48 @@ TEST(Surface, UserScaleMapsPointsOntoPixelsAndBack)
     EXPECT_EQ(pixelAt(surface.image(), 200, 100), blue);
 }
 
+// A resize keeps the pixels the old and the new sizes share, in their
+// place, and shows the back colour everywhere else, whichever way each side
+// changes; the kept image of AutoRedraw off follows the same way.
+TEST(Surface, AResizeKeepsTheSharedPixelsAndFillsTheRestWithTheBackColour)
+{
+    const struct {
+        int width, height;
+    } rows[] = {{200, 150}, {300, 150}, {200, 250}, {300, 250}, {120, 150}, {200, 90},
+                {120, 90}, {260, 60}, {80, 220}, {1, 1}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
+        PixelSurface surface;
+        surface.setAutoRedraw(true);
+        surface.setBackColor(yellow);
+        surface.Line(0, 0, 199, 149, blue, gdi::Box::BF);
+        surface.Line(50, 40, 60, 50, red, gdi::Box::BF);
+        surface.setAutoRedraw(false);
+        surface.Line(100, 20, 110, 30, green, gdi::Box::BF);
+        surface.resize(row.width, row.height);
+        const QImage &image = surface.image();
+        ASSERT_EQ(image.size(), QSize(row.width, row.height));
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        for (int y = 0; y < row.height; ++y) {
+            for (int x = 0; x < row.width; ++x) {
+                const bool inside = x < 200 && y < 150;
+                const bool square = x >= 50 && x <= 60 && y >= 40 && y <= 50;
+                const bool drawn = x >= 100 && x <= 110 && y >= 20 && y <= 30;
+                const long expected = !inside ? yellow : square ? red : drawn ? green : blue;
+                ASSERT_EQ(pixelAt(image, x, y), expected) << "at " << x << "," << y;
+            }
+        }
+        // An expose goes back to the kept image: the drawing made with
+        // AutoRedraw off is lost, the rest kept at the new size.
+        ASSERT_TRUE(surface.exposed());
+        if (row.width > 105 && row.height > 25)
+            EXPECT_EQ(pixelAt(surface.image(), 105, 25), blue);
+        if (row.width > 250 && row.height > 50)
+            EXPECT_EQ(pixelAt(surface.image(), 250, 50), yellow);
+        EXPECT_EQ(surface.image().size(), QSize(row.width, row.height));
+    }
+}
+
 TEST(Surface, StepPointsAreRelativeAndTheLastPointIsCurrent)
 {
     PixelSurface surface;
