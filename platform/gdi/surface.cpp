@@ -128,7 +128,7 @@ void Surface::resize(int widthPx, int heightPx)
         updateStandardScale();
         return;
     }
-    image_ = resized(image_, widthPx, heightPx, dotsX, dotsY, toQColor(BackColor()));
+    image_ = resized(blank_ ? QImage() : image_, widthPx, heightPx, dotsX, dotsY, toQColor(BackColor()));
     // The kept image follows the size, as the image does.
     if (auto kept = keptImages().find(this); kept != keptImages().end() && !kept->second.image.isNull())
         kept->second.image = resized(kept->second.image, image_.width(), image_.height(), dotsX, dotsY,
@@ -146,8 +146,10 @@ bool Surface::exposed()
     const auto kept = keptImages().find(this);
     if (kept == keptImages().end())
         clearTarget();
-    else if (!kept->second.on)
+    else if (!kept->second.on) {
         image_ = kept->second.image;
+        blank_ = false;
+    }
     drawn();
     return true;
 }
@@ -222,10 +224,20 @@ QPaintDevice *Surface::metricsDevice() const
     return const_cast<QImage *>(&image_);
 }
 
+QImage *Surface::pixels()
+{
+    if (image_.isNull())
+        return nullptr;
+    // Whoever has the pixels may set them.
+    blank_ = false;
+    return &image_;
+}
+
 QPainter *Surface::beginPaint()
 {
     if (image_.isNull())
         return nullptr;
+    blank_ = false;
     keepBeforeDrawing(this, autoRedraw_, image_);
     return new QPainter(&image_);
 }
@@ -255,6 +267,7 @@ void Surface::clearTarget()
     if (image_.isNull())
         return;
     image_.fill(toQColor(BackColor()));
+    blank_ = picture_.isNull();
     if (!picture_.isNull()) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_.image());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <functional>
 #include <QTemporaryDir>
 
 namespace {
@@ -183,6 +185,37 @@ TEST(Surface, AResizeKeepsTheSharedPixelsAndFillsTheRestWithTheBackColour)
         if (row.width > 250 && row.height > 50)
             EXPECT_EQ(pixelAt(surface.image(), 250, 50), yellow);
         EXPECT_EQ(surface.image().size(), QSize(row.width, row.height));
+    }
+}
+
+// Whatever put the pixels there (a painter, a pixel set directly, the
+// Picture), a resize keeps them; after a clearing it shows the back colour.
+TEST(Surface, AResizeKeepsWhatEachKindOfDrawingLeft)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(QColor(0, 255, 0));
+    const struct {
+        const char *drawing;
+        std::function<void(PixelSurface &)> draw;
+        long expected;  // at (5, 5) after the resize
+    } rows[] = {
+        {"painter", [](PixelSurface &s) { s.Line(0, 0, 20, 20, red, gdi::Box::BF); }, red},
+        {"pixel", [](PixelSurface &s) { s.PSet(5, 5, blue); }, blue},
+        {"picture", [&](PixelSurface &s) { s.setPicture(gdi::Picture(picture)); }, green},
+        {"cleared", [](PixelSurface &s) { s.PSet(5, 5, blue); s.Cls(); }, yellow},
+        {"nothing", [](PixelSurface &) {}, yellow},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.drawing);
+        PixelSurface surface;
+        surface.setAutoRedraw(true);
+        surface.setBackColor(yellow);
+        row.draw(surface);
+        for (const QSize size : {QSize(300, 200), QSize(100, 60)}) {
+            surface.resize(size.width(), size.height());
+            EXPECT_EQ(pixelAt(surface.image(), 5, 5), row.expected);
+            EXPECT_EQ(pixelAt(surface.image(), 99, 59), yellow);
+        }
     }
 }
 
