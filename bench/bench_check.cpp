@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -69,8 +70,13 @@ struct Fixture {
         copy = copydir.path() + QStringLiteral("/copy.xy");
         write();
     }
+    // The set as it was before any check: the members a run leaves beside
+    // it (the set is then taken as open elsewhere) go first.
     void write() const
     {
+        QDir folder(dir.path());
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            folder.remove(name);
         QFile f(file);
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
@@ -165,6 +171,8 @@ int main(int argc, char **argv)
 {
     QTemporaryDir settings;
     qputenv("QUOREL_SETTINGS", settings.filePath(QStringLiteral("settings")).toLocal8Bit());
+    // The script's pause between its answers is a person's, not the check's.
+    qputenv("QUOREL_SCRIPT_NOPACE", "1");
     return bench::runall<QApplication>(
         argc, argv,
         [] {

@@ -100,8 +100,11 @@ void reportDamage(const QString &path, int line, const QByteArray &bytes)
 
 // Every sound line gives its key; a damaged line (not UTF-8, or not of the
 // form above) is skipped alone, so that one bad line loses no other key.
-KeyTable loadKeys()
+// `sound`, when given, tells whether every line was sound.
+KeyTable loadKeys(bool *sound = nullptr)
 {
+    if (sound)
+        *sound = true;
     const QString path = settingsPath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -114,8 +117,11 @@ KeyTable loadKeys()
             continue;
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString line = decoder.decode(bytes);
-        if (decoder.hasError() || !parseLine(line, keys))
+        if (decoder.hasError() || !parseLine(line, keys)) {
             reportDamage(path, int(n + 1), bytes);
+            if (sound)
+                *sound = false;
+        }
     }
     return keys;
 }
@@ -183,8 +189,16 @@ KeyEntry readKey(int key)
 bool writeKey(int key, std::int16_t value, const QString &text)
 {
     checkKey(key);
-    KeyTable keys = loadKeys();
-    keys[key] = {value, text.left(MaxKeyText)};
+    bool sound = false;
+    KeyTable keys = loadKeys(&sound);
+    const KeyEntry entry{value, text.left(MaxKeyText)};
+    // A sound file that already holds the entry is left as it is: the
+    // program writes the same keys again at every start, and each write
+    // is a replacement of the whole file flushed to the disk.
+    if (const auto found = keys.find(key);
+        sound && found != keys.end() && found->second.value == entry.value && found->second.text == entry.text)
+        return true;
+    keys[key] = entry;
     return saveKeys(keys);
 }
 

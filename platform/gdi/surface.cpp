@@ -67,6 +67,41 @@ QSize screenSize()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+// A picture of the new size holding the old one at its top left corner and
+// the back colour around it. The rows of the old picture are copied as they
+// are and only what they do not cover is filled: a layout resizes its
+// pictures many times, and each new one is fresh memory written once.
+QImage resized(const QImage &old, int widthPx, int heightPx, int dotsX, int dotsY, const QColor &back)
+{
+    QImage grown(std::max(widthPx, 0), std::max(heightPx, 0), QImage::Format_RGB32);
+    if (grown.isNull())
+        return grown;
+    grown.setDotsPerMeterX(dotsX);
+    grown.setDotsPerMeterY(dotsY);
+    if (old.isNull() || old.format() != QImage::Format_RGB32) {
+        grown.fill(back);
+        if (!old.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(0, 0, old);
+        }
+        return grown;
+    }
+    const int rows = std::min(old.height(), grown.height());
+    const int columns = std::min(old.width(), grown.width());
+    const QRgb fill = back.rgb();
+    for (int y = 0; y < rows; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(grown.scanLine(y));
+        const auto *from = reinterpret_cast<const QRgb *>(old.constScanLine(y));
+        std::copy(from, from + columns, line);
+        std::fill(line + columns, line + grown.width(), fill);
+    }
+    for (int y = rows; y < grown.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(grown.scanLine(y));
+        std::fill(line, line + grown.width(), fill);
+    }
+    return grown;
+}
+
 } // namespace
 
 Surface::Surface(int widthPx, int heightPx)
@@ -93,29 +128,11 @@ void Surface::resize(int widthPx, int heightPx)
         updateStandardScale();
         return;
     }
-    QImage grown(std::max(widthPx, 0), std::max(heightPx, 0), QImage::Format_RGB32);
-    if (!grown.isNull()) {
-        grown.setDotsPerMeterX(dotsX);
-        grown.setDotsPerMeterY(dotsY);
-        grown.fill(toQColor(BackColor()));
-        if (!image_.isNull()) {
-            QPainter painter(&grown);
-            painter.drawImage(0, 0, image_);
-        }
-    }
-    image_ = grown;
+    image_ = resized(blank_ ? QImage() : image_, widthPx, heightPx, dotsX, dotsY, toQColor(BackColor()));
     // The kept image follows the size, as the image does.
-    if (auto kept = keptImages().find(this); kept != keptImages().end() && !kept->second.image.isNull()) {
-        QImage keptGrown = image_.isNull() ? QImage() : QImage(image_.size(), image_.format());
-        if (!keptGrown.isNull()) {
-            keptGrown.setDotsPerMeterX(image_.dotsPerMeterX());
-            keptGrown.setDotsPerMeterY(image_.dotsPerMeterY());
-            keptGrown.fill(toQColor(BackColor()));
-            QPainter painter(&keptGrown);
-            painter.drawImage(0, 0, kept->second.image);
-        }
-        kept->second.image = keptGrown;
-    }
+    if (auto kept = keptImages().find(this); kept != keptImages().end() && !kept->second.image.isNull())
+        kept->second.image = resized(kept->second.image, image_.width(), image_.height(), dotsX, dotsY,
+                                     toQColor(BackColor()));
     updateStandardScale();
 }
 
@@ -129,8 +146,10 @@ bool Surface::exposed()
     const auto kept = keptImages().find(this);
     if (kept == keptImages().end())
         clearTarget();
-    else if (!kept->second.on)
+    else if (!kept->second.on) {
         image_ = kept->second.image;
+        blank_ = false;
+    }
     drawn();
     return true;
 }
@@ -205,10 +224,20 @@ QPaintDevice *Surface::metricsDevice() const
     return const_cast<QImage *>(&image_);
 }
 
+QImage *Surface::pixels()
+{
+    if (image_.isNull())
+        return nullptr;
+    // Whoever has the pixels may set them.
+    blank_ = false;
+    return &image_;
+}
+
 QPainter *Surface::beginPaint()
 {
     if (image_.isNull())
         return nullptr;
+    blank_ = false;
     keepBeforeDrawing(this, autoRedraw_, image_);
     return new QPainter(&image_);
 }
@@ -238,6 +267,7 @@ void Surface::clearTarget()
     if (image_.isNull())
         return;
     image_.fill(toQColor(BackColor()));
+    blank_ = picture_.isNull();
     if (!picture_.isNull()) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_.image());

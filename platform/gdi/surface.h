@@ -57,7 +57,7 @@ public:
     QPaintDevice *metricsDevice() const override;
     QPainter *beginPaint() override;
     void endPaint(QPainter *painter) override;
-    QImage *pixels() override { return image_.isNull() ? nullptr : &image_; }
+    QImage *pixels() override;
     void drawn() override;
 
 protected:
@@ -65,6 +65,9 @@ protected:
 
 private:
     QImage image_;
+    // The image holds the back colour alone (cleared, nothing drawn since,
+    // no Picture): a resize then fills the new image without copying it.
+    bool blank_ = true;
     Picture picture_;
     bool autoRedraw_ = false;
     HWND hwnd_ = 0;

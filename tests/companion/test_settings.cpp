@@ -199,4 +199,34 @@ TEST_F(SettingsStore, AWriteLeavesOnlyTheSettingsFile)
               QStringList{QStringLiteral("settings")});
 }
 
+// A write of the entry a key already holds leaves a sound file as it is (the
+// file below is not in the order a write puts it in, so a rewrite shows);
+// any change, a new key or a damaged line rewrites it.
+TEST_F(SettingsStore, AWriteThatChangesNothingLeavesTheFileAsItIs)
+{
+    setDamageReport(nullptr);
+    const struct {
+        QByteArray content;
+        int key;
+        std::int16_t value;
+        QString text;
+        QByteArray after;
+    } rows[] = {
+        {"3=1,\n2=0,fra\n", 2, 0, QStringLiteral("fra"), "3=1,\n2=0,fra\n"},
+        {"3=1,\n2=0,fra\n", 3, 1, QString(), "3=1,\n2=0,fra\n"},
+        {"3=1,\n2=0,fra\n", 2, 0, QStringLiteral("eng"), "2=0,eng\n3=1,\n"},
+        {"3=1,\n2=0,fra\n", 2, 1, QStringLiteral("fra"), "2=1,fra\n3=1,\n"},
+        {"3=1,\n2=0,fra\n", 4, 0, QString(), "2=0,fra\n3=1,\n4=0,\n"},
+        {"3=1,\nbad\n2=0,fra\n", 2, 0, QStringLiteral("fra"), "2=0,fra\n3=1,\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.content.toStdString() + " key " + std::to_string(row.key));
+        writeFile(row.content);
+        ASSERT_TRUE(writeKey(row.key, row.value, row.text));
+        EXPECT_EQ(fileContent(), row.after);
+        EXPECT_EQ(readKey(row.key).text, row.text);
+        EXPECT_EQ(readKey(row.key).value, row.value);
+    }
+}
+
 } // namespace

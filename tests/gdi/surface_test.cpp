@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <functional>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -144,6 +146,79 @@ TEST(Surface, UserScaleMapsPointsOntoPixelsAndBack)
     EXPECT_EQ(pixelAt(surface.image(), 300, 150), white);
     surface.PSet(100, 50, blue);
     EXPECT_EQ(pixelAt(surface.image(), 200, 100), blue);
+}
+
+// A resize keeps the pixels the old and the new sizes share, in their
+// place, and shows the back colour everywhere else, whichever way each side
+// changes; the kept image of AutoRedraw off follows the same way.
+TEST(Surface, AResizeKeepsTheSharedPixelsAndFillsTheRestWithTheBackColour)
+{
+    const struct {
+        int width, height;
+    } rows[] = {{200, 150}, {300, 150}, {200, 250}, {300, 250}, {120, 150}, {200, 90},
+                {120, 90}, {260, 60}, {80, 220}, {1, 1}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
+        PixelSurface surface;
+        surface.setAutoRedraw(true);
+        surface.setBackColor(yellow);
+        surface.Line(0, 0, 199, 149, blue, gdi::Box::BF);
+        surface.Line(50, 40, 60, 50, red, gdi::Box::BF);
+        surface.setAutoRedraw(false);
+        surface.Line(100, 20, 110, 30, green, gdi::Box::BF);
+        surface.resize(row.width, row.height);
+        const QImage &image = surface.image();
+        ASSERT_EQ(image.size(), QSize(row.width, row.height));
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        for (int y = 0; y < row.height; ++y) {
+            for (int x = 0; x < row.width; ++x) {
+                const bool inside = x < 200 && y < 150;
+                const bool square = x >= 50 && x <= 60 && y >= 40 && y <= 50;
+                const bool drawn = x >= 100 && x <= 110 && y >= 20 && y <= 30;
+                const long expected = !inside ? yellow : square ? red : drawn ? green : blue;
+                ASSERT_EQ(pixelAt(image, x, y), expected) << "at " << x << "," << y;
+            }
+        }
+        // An expose goes back to the kept image: the drawing made with
+        // AutoRedraw off is lost, the rest kept at the new size.
+        ASSERT_TRUE(surface.exposed());
+        if (row.width > 105 && row.height > 25)
+            EXPECT_EQ(pixelAt(surface.image(), 105, 25), blue);
+        if (row.width > 250 && row.height > 50)
+            EXPECT_EQ(pixelAt(surface.image(), 250, 50), yellow);
+        EXPECT_EQ(surface.image().size(), QSize(row.width, row.height));
+    }
+}
+
+// Whatever put the pixels there (a painter, a pixel set directly, the
+// Picture), a resize keeps them; after a clearing it shows the back colour.
+TEST(Surface, AResizeKeepsWhatEachKindOfDrawingLeft)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(QColor(0, 255, 0));
+    const struct {
+        const char *drawing;
+        std::function<void(PixelSurface &)> draw;
+        long expected;  // at (5, 5) after the resize
+    } rows[] = {
+        {"painter", [](PixelSurface &s) { s.Line(0, 0, 20, 20, red, gdi::Box::BF); }, red},
+        {"pixel", [](PixelSurface &s) { s.PSet(5, 5, blue); }, blue},
+        {"picture", [&](PixelSurface &s) { s.setPicture(gdi::Picture(picture)); }, green},
+        {"cleared", [](PixelSurface &s) { s.PSet(5, 5, blue); s.Cls(); }, yellow},
+        {"nothing", [](PixelSurface &) {}, yellow},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.drawing);
+        PixelSurface surface;
+        surface.setAutoRedraw(true);
+        surface.setBackColor(yellow);
+        row.draw(surface);
+        for (const QSize size : {QSize(300, 200), QSize(100, 60)}) {
+            surface.resize(size.width(), size.height());
+            EXPECT_EQ(pixelAt(surface.image(), 5, 5), row.expected);
+            EXPECT_EQ(pixelAt(surface.image(), 99, 59), yellow);
+        }
+    }
 }
 
 TEST(Surface, StepPointsAreRelativeAndTheLastPointIsCurrent)
