@@ -337,14 +337,13 @@ bool isnumber(const QString &text, double *value)
     return ok;
 }
 
-// The rows of ticks on the y axis at column x: ink just beside the axis.
-std::vector<int> tickrows(const QImage &image, const Ink &ink, int x, int top, int bottom)
+// The rows of ticks on one side of the y axis at column x (side -1 left,
+// 1 right): ink just beside the axis.
+std::vector<int> tickrows(const QImage &image, const Ink &ink, int x, int side, int top, int bottom)
 {
     std::vector<int> rows;
     for (int y = top; y <= bottom; ++y) {
-        const bool left = ink.at(image, x - 3, y) && ink.at(image, x - 4, y);
-        const bool right = ink.at(image, x + 3, y) && ink.at(image, x + 4, y);
-        if (!(left || right))
+        if (!(ink.at(image, x + 3 * side, y) && ink.at(image, x + 4 * side, y)))
             continue;
         if (!rows.empty() && y - rows.back() <= 1) {
             rows.back() = y;  // a thick tick counts once, at its lower row
@@ -359,7 +358,21 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
                  const Run &xaxis, const Run &yaxis)
 {
     const int top = std::max(0, yaxis.from - 4), bottom = std::min(image.height() - 1, yaxis.from + yaxis.length + 4);
-    const std::vector<int> ticks = tickrows(image, ink, yaxis.at, top, bottom);
+    // The ticks stand on one side of the axis, the curves start on the
+    // other (a 3-D plot's ribbon carries its ticks on the right): the side
+    // whose ticks meet the most labels, so that a curve's ink beside the axis
+    // does not pass for a tick.
+    auto met = [&](const std::vector<int> &rows) {
+        int count = 0;
+        for (const Text &t : texts) {
+            const double middle = t.y + t.height / 2;
+            count += std::any_of(rows.begin(), rows.end(), [&](int row) { return std::fabs(row - middle) <= t.height; });
+        }
+        return count;
+    };
+    const std::vector<int> left = tickrows(image, ink, yaxis.at, -1, top, bottom);
+    const std::vector<int> right = tickrows(image, ink, yaxis.at, 1, top, bottom);
+    const std::vector<int> &ticks = met(right) > met(left) ? right : left;
     struct Pair {
         double value, row;
         QString text;

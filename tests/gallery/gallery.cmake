@@ -8,7 +8,9 @@
 #
 #   cmake -DQUOREL=<program> -DCHECK=<gallery_check> -DMKXY=<quorel_mkxy>
 #         -DDEMO=<demo folder> -DCASE=<case> -DLANG=<A or F>
-#         -DWORK=<empty folder> -P gallery.cmake
+#         -DWORK=<empty folder> [-DSCREEN=<width>x<height>] -P gallery.cmake
+#
+# Without SCREEN the offscreen platform's own square screen is used.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/cases.cmake)
 
@@ -71,7 +73,16 @@ snap ${window}.Image1 ${WORK}/screen.png
 textat ${window}.Image1 ${WORK}/screen.txt
 ${after}click Feuille2.${quit}
 ")
-quorel_run(${WORK}/script.txt FAILURE failure TIMEOUT 120 ERRORS err)
+set(screen_env)
+if(SCREEN)
+  string(REGEX MATCH "^([0-9]+)x([0-9]+)$" size "${SCREEN}")
+  if(NOT size)
+    message(FATAL_ERROR "SCREEN is <width>x<height>, not ${SCREEN}")
+  endif()
+  file(WRITE ${WORK}/screen.json "{\"screens\":[{\"name\":\"screen0\",\"x\":0,\"y\":0,\"width\":${CMAKE_MATCH_1},\"height\":${CMAKE_MATCH_2},\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
+  set(screen_env QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json)
+endif()
+quorel_run(${WORK}/script.txt FAILURE failure TIMEOUT 120 ERRORS err ENV ${screen_env})
 if(EXISTS ${printdir}/plot.prn)
   file(COPY_FILE ${printdir}/plot.prn ${WORK}/paper.pdf)
 endif()
