@@ -92,9 +92,13 @@ void nestimg::sethscalewidth(int dpj0, int dst0, float sw)
         ui::PictureBox *picture = pictureOf(191, target_);
         const int pictureWidth = picture ? runtime::CInt(picture->Width()) : 0;
         const float widthPx = convxy(1, pictureWidth, 0, QStringLiteral("x"));
-        const float oldPx = convxy(1, runtime::CInt(frame.scalewidth), 0, QStringLiteral("x"));
-        if (oldPx != 0)
-            frame.left = ((widthPx - frame.width) / 2) * sw / oldPx;
+        // The frame's centred left in pixels, in the units of the new scale.
+        // The picture's width in pixels is what the old scale width gives
+        // when that scale is the picture's own in twips; a scale already in
+        // pixels (a model picture's, set again to the same width) must not
+        // move the frame off the picture.
+        if (widthPx != 0)
+            frame.left = ((widthPx - frame.width) / 2) * sw / widthPx;
     }
     frame.scalewidth = sw;
 }

@@ -198,7 +198,7 @@ click Feuille3.Commande1
     # black on paper): the information line, and the axes where the image
     # has its zero, the Mandelbrot set being its own mirror about the real
     # axis.
-    set(common_screen axiscolour=0000ff)
+    set(common_screen axiscolour=0000ff readout=1)
     set(common_paper axiscolour=000000)
     set(checks noframe=1 symmetry=mirror)
   elseif("${name}" STREQUAL "julia")

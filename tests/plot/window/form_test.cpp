@@ -73,6 +73,10 @@ TEST_F(PlotWindowForm, AModelPictureCentresItsReadOutBoxOnAThirdOfThePicture)
     const surfaces::nestimg &frames = *surfaces::drz.nest;
     EXPECT_NEAR(frames.width(), pixels / 3, 0.5);
     EXPECT_NEAR(frames.left_position(), pixels / 3, 0.5);
+    // The plot sets the same scale again later: the box stays on the
+    // picture, where the read-out prints.
+    surfaces::drz_scalewidth(191, 3, pixels);
+    EXPECT_NEAR(frames.left_position(), pixels / 3, 0.5);
     dataset::ds.modelplot.clear();
 }
 
