@@ -121,10 +121,10 @@ run_stress() {
     echo "Stress run passed: 3 rounds"
 }
 
-# The gallery's pictures side by side: one row a case, the screen and the
-# paper in English and in French; a case whose test failed says so.
+# The gallery's pictures side by side: one row a case and screen, the screen
+# and the paper in English and in French; a case whose test failed says so.
 make_gallery() {
-    local out="$build/gallery" status=0 case lang medium picture failed
+    local out="$build/gallery" status=0 case lang medium picture failed screen size
     cd "$build"
     ctest -L gallery -j "$(nproc)" --output-on-failure --timeout 300 || status=$?
     rm -rf "$out"
@@ -135,23 +135,29 @@ make_gallery() {
         echo '</head><body><h1>Quorel gallery</h1><table>'
         echo '<tr><th>case</th><th>screen, English</th><th>paper, English</th><th>screen, French</th><th>paper, French</th></tr>'
         for case in $(sed -n 's/^set(gallery_cases \(.*\))$/\1/p' "$here/tests/gallery/cases.cmake"); do
-            failed=""
-            if grep -q "gallery_${case}_" Testing/Temporary/LastTestsFailed.log 2>/dev/null; then
-                failed="<br><b>check failed:</b><br>$(grep -o "gallery_${case}_[AF]" Testing/Temporary/LastTestsFailed.log | tr '\n' ' ')"
-            fi
-            echo "<tr><td>$case$failed</td>"
-            for lang in A F; do
-                for medium in screen paper; do
-                    picture="$build/tests/gallery_${case}_${lang}/$medium.png"
-                    if [ -f "$picture" ]; then
-                        cp "$picture" "$out/${case}_${lang}_$medium.png"
-                        echo "<td><img src=\"${case}_${lang}_$medium.png\" alt=\"$case $lang $medium\"></td>"
-                    else
-                        echo "<td>no picture</td>"
-                    fi
+            # Each case runs on the offscreen platform's 800 x 800 square and
+            # on a 1024 x 768 screen: a row for each.
+            for screen in "" _1024x768; do
+                failed=""
+                if grep -q "^[0-9]*:gallery_${case}_[AF]${screen}\$" Testing/Temporary/LastTestsFailed.log 2>/dev/null; then
+                    failed="<br><b>check failed:</b><br>$(grep -o "gallery_${case}_[AF]${screen}\$" Testing/Temporary/LastTestsFailed.log | tr '\n' ' ')"
+                fi
+                size="800 x 800"
+                [ -n "$screen" ] && size="1024 x 768"
+                echo "<tr><td>$case<br>$size$failed</td>"
+                for lang in A F; do
+                    for medium in screen paper; do
+                        picture="$build/tests/gallery_${case}_${lang}${screen}/$medium.png"
+                        if [ -f "$picture" ]; then
+                            cp "$picture" "$out/${case}_${lang}${screen}_$medium.png"
+                            echo "<td><img src=\"${case}_${lang}${screen}_$medium.png\" alt=\"$case $lang$screen $medium\"></td>"
+                        else
+                            echo "<td>no picture</td>"
+                        fi
+                    done
                 done
+                echo "</tr>"
             done
-            echo "</tr>"
         done
         echo '</table></body></html>'
     } > "$out/index.html"
