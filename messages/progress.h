@@ -33,12 +33,16 @@ public:
     enum class Turn { None, Events, Line };
 
     ProgressPacer() { restart(); }
-    // A new pass: its next first point shows the line.
-    void restart()
+    // A new pass: its next first point shows the line. The events' turns go
+    // on from the last time the events ran, so that a pass over many short
+    // curves, a pacer each, still lets them run every EventMillis.
+    void restart() { restart(runtime::millisSinceEvents()); }
+    // The same, the events having last run sinceEventsMs ago.
+    void restart(qint64 sinceEventsMs)
     {
         clock_.start();
         shown_ = -LineMillis;
-        served_ = 0;
+        served_ = -sinceEventsMs;
     }
     // k counts from 1. True when the line is due; the events are let run
     // meanwhile when their turn comes.
@@ -55,13 +59,18 @@ public:
     // True when the events ran, after which the caller tests the cancel flag.
     bool serve(std::int64_t k)
     {
-        if ((k & 1023) != 1)
+        if (!serveat(k, (k & 1023) == 1 ? clock_.elapsed() : 0))
             return false;
-        const qint64 now = clock_.elapsed();
-        if (now - served_ < EventMillis)
-            return false;
-        served_ = now;
         runtime::DoEvents();
+        return true;
+    }
+    // Whether point k of a pass with no line, at elapsedMs milliseconds into
+    // it, is the events' turn.
+    bool serveat(std::int64_t k, qint64 elapsedMs)
+    {
+        if ((k & 1023) != 1 || elapsedMs - served_ < EventMillis)
+            return false;
+        served_ = elapsedMs;
         return true;
     }
     // What point k asks for at elapsedMs milliseconds into the pass.

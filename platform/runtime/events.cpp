@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include <chrono>
 #include <thread>
@@ -18,10 +19,20 @@ double dayNumber(const QDate &date)
 // The innermost loop that runs, or nullptr in the application's own loop.
 UserWait *innermost = nullptr;
 
+// Started at the first look, restarted whenever the events have run.
+QElapsedTimer &sinceEvents()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
+}
+
 void runEvents()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceEvents().start();
 }
 
 } // namespace
@@ -60,6 +71,11 @@ int WaitEvents()
     const UserWait wait;
     runEvents();
     return 0;
+}
+
+std::int64_t millisSinceEvents()
+{
+    return sinceEvents().elapsed();
 }
 
 std::int32_t GetTickCount()

@@ -14,6 +14,11 @@ int DoEvents();
 // plot, a preview window): the windows are as the program left them.
 int WaitEvents();
 
+// Milliseconds since DoEvents or WaitEvents last let the events run (since
+// the first call when they never ran): a long pass made of short loops,
+// each pacing its own events, goes on from where the one before left off.
+std::int64_t millisSinceEvents();
+
 // Marks, for its lifetime, an event loop in which the program waits for the
 // user: a modal window's, a box shown while a script acts on it. end() says
 // the loop was told to stop: from then on the program is about to go on.

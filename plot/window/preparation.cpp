@@ -209,10 +209,15 @@ void xrangeandjumps()
                   + runtime::Str(before).trimmed();
         jumped = true;
     };
+    // The scan lets the events run now and then, so that the window stays
+    // responsive over millions of points; a cancel made meanwhile is heard
+    // by the scales' scans that follow.
+    messages::ProgressPacer pacer;
     for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const auto &xs = cv.pointtab.run(1, c);
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
         for (std::int32_t k = 1; k <= n && k < std::int32_t(xs.size()); ++k) {
+            pacer.serve(k);
             const float x = xs[std::size_t(k)];
             const float before1 = pf.plotx1, before2 = pf.plotx2;
             pf.plotx1 = std::min(pf.plotx1, x);

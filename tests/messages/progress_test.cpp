@@ -158,3 +158,70 @@ TEST(ProgressPacer, NoStretchLongerThanItsSliceInALongPass)
     EXPECT_LE(longest, messages::ProgressPacer::EventMillis + qint64(1024 * msPerPoint) + 1);
     EXPECT_GE(longest, messages::ProgressPacer::EventMillis);
 }
+
+// A pass over many curves too short for 40 ms each, a pacer for every curve
+// as the walks make them: each pacer goes on from the events' last turn, so
+// the events still run every 40 ms across the curves. A pacer that started
+// afresh at every curve would never serve them here.
+TEST(ProgressPacer, TheEventsRunAcrossCurvesShorterThanTheirSlice)
+{
+    const struct {
+        double msPerPoint;
+        std::int64_t perCurve;
+    } rows[] = {
+        {0.00005, 500'000},  // 25 ms a curve
+        {0.0001, 300'000},   // 30 ms
+        {0.0002, 250'000},   // 50 ms: a turn inside most curves too
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.perCurve << " points of " << row.msPerPoint << " ms");
+        const int curves = 20;
+        qint64 lastServed = 0, longest = 0;
+        int turns = 0;
+        for (int c = 0; c < curves; ++c) {
+            const std::int64_t first = c * row.perCurve;
+            const qint64 start = qint64(double(first) * row.msPerPoint);
+            messages::ProgressPacer pacer;
+            pacer.restart(start - lastServed);
+            for (std::int64_t k = 1; k <= row.perCurve; k += 1024) {
+                const qint64 now = qint64(double(first + k) * row.msPerPoint);
+                if (!pacer.serveat(k, now - start))
+                    continue;
+                longest = std::max(longest, now - lastServed);
+                lastServed = now;
+                ++turns;
+            }
+        }
+        const qint64 total = qint64(double(curves * row.perCurve) * row.msPerPoint);
+        EXPECT_GE(turns, total / messages::ProgressPacer::EventMillis * 3 / 4);
+        EXPECT_LE(longest, messages::ProgressPacer::EventMillis + qint64(1024 * row.msPerPoint) + 1);
+    }
+}
+
+// A pacer made long after the events last ran serves them at its first
+// point; one made at once after them waits its 40 ms.
+TEST(ProgressPacer, ANewPacerGoesOnFromTheEventsLastTurn)
+{
+    messages::ProgressPacer late;
+    late.restart(messages::ProgressPacer::EventMillis + 5);
+    EXPECT_TRUE(late.serveat(1, 0));
+    EXPECT_FALSE(late.serveat(1025, 39));
+    EXPECT_TRUE(late.serveat(2049, 40));
+    messages::ProgressPacer fresh;
+    fresh.restart(0);
+    EXPECT_FALSE(fresh.serveat(1, 0));
+    EXPECT_FALSE(fresh.serveat(1025, 39));
+    EXPECT_TRUE(fresh.serveat(2049, 40));
+    EXPECT_FALSE(fresh.serveat(2050, 90));  // between the clock's reads
+}
+
+// The pacer learns of the events' last turn from the runtime: after a wait
+// of 40 ms without the events, a new pacer serves them at its first point.
+TEST(ProgressPacer, TheRuntimeTellsHowLongAgoTheEventsRan)
+{
+    runtime::DoEvents();
+    runtime::Sleep(std::int32_t(messages::ProgressPacer::EventMillis) + 2);
+    EXPECT_GE(runtime::millisSinceEvents(), messages::ProgressPacer::EventMillis + 2);
+    messages::ProgressPacer pacer;
+    EXPECT_TRUE(pacer.serve(1));
+}
