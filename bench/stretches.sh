@@ -12,7 +12,9 @@
 #   bash bench/stretches.sh <build folder> [points] [stretches shown]
 #
 # Run by hand as root (uprobes), with perf installed. It is a benchmark, not a
-# test: the figures depend on the machine and its load.
+# test: the figures depend on the machine and its load. The recording of the
+# call graphs weighs on the run; QUOREL_STRETCHES_SAMPLES=0 records the
+# loop's moments alone, which gives the stretches without naming what runs.
 set -euo pipefail
 
 build="$(cd "$1" && pwd)"
@@ -90,8 +92,10 @@ perf probe -q --no-demangle -x "$qtcore" -a "$group:loopin=$entry"
 perf probe -q --no-demangle -x "$qtcore" -a "$group:loopout=$entry%return"
 
 echo "== stretches: $points points, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-(cd "$work/$points" && perf record -q -o "$work/perf.data" -F 250 --call-graph dwarf,8192 \
-    -e cpu-clock -e "$group:loopin/call-graph=no/" -e "$group:loopout__return/call-graph=no/" \
+sampling=(-F 250 --call-graph dwarf,8192 -e cpu-clock)
+[ "${QUOREL_STRETCHES_SAMPLES:-1}" = 0 ] && sampling=()
+(cd "$work/$points" && perf record -q -o "$work/perf.data" "${sampling[@]}" \
+    -e "$group:loopin/call-graph=no/" -e "$group:loopout__return/call-graph=no/" \
     -e 'syscalls:sys_enter_poll/call-graph=no/' -e 'syscalls:sys_exit_poll/call-graph=no/' \
     -e 'syscalls:sys_enter_ppoll/call-graph=no/' -e 'syscalls:sys_exit_ppoll/call-graph=no/' \
     -- env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$work/script.txt" QUOREL_SCRIPT_NOPACE=1 \
