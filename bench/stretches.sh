@@ -15,6 +15,9 @@
 # test: the figures depend on the machine and its load. The recording of the
 # call graphs weighs on the run; QUOREL_STRETCHES_SAMPLES=0 records the
 # loop's moments alone, which gives the stretches without naming what runs.
+# Under the call graphs' recording the probes' events sometimes stop being
+# recorded partway (a long stretch "after the last loop" full of samples):
+# take such a run again.
 set -euo pipefail
 
 build="$(cd "$1" && pwd)"
