@@ -124,7 +124,10 @@ bool flagcurve(int c, float xlo, float xhi, float ylo, float yhi, bool magnitude
     // keeps the windows responsive.
     messages::ProgressPacer pacer;
     for (std::int32_t k = 1; k <= n; ++k) {
-        if (progress && (k == 1 || k == n || clock.elapsed() >= ProgressMs)) {
+        // The clock is read every 1024 points, as the pacer reads its own:
+        // a read at every point cost a fifth of the flagging.
+        const bool lineturn = k == 1 || k == n || ((k & 1023) == 1 && clock.elapsed() >= ProgressMs);
+        if (progress && lineturn) {
             clock.restart();
             messages::ifprgri(n, k, k, std::int16_t(c));
             if (messages::testflag(1))
