@@ -5,7 +5,9 @@
 # file, 5 runs each taken in turn; prints the medians of wall time, processor
 # time and peak resident size and the ratio of the program's wall time to
 # gnuplot's. Memory is given as bytes a point above the program's peak size
-# when it starts and quits at once.
+# when it starts and quits at once. The program's runs start from the user
+# folders that one first start and quit left (its own time is printed
+# apart: that start copies the demonstration sets, tables and pictures).
 #
 #   bash bench/plotbench.sh <build folder> [points...]   (1000000 10000000 unless given)
 #
@@ -26,10 +28,25 @@ mkdir -p "$work"
 
 # The program's own folders, so that the user's settings are not touched; a
 # stored user font (key 8) as the script runs of the tests have.
-fresh_home() {
+empty_home() {
     rm -rf "$work/home" "$work/config" "$work/drives"
     mkdir -p "$work/home" "$work/config/quorel" "$work/drives"
     printf '8=0,Arial-8-normal\n' > "$work/config/quorel/settings"
+}
+
+# The folders as a first start and quit left them, saved once: a user
+# starts the program for the first time once and from then on finds the
+# files it copied. Every timed run starts from the same copy of them.
+saved="$work/saved"
+save_home() {
+    rm -rf "$saved"
+    mkdir -p "$saved"
+    cp -a "$work/home" "$work/config" "$work/drives" "$saved/"
+}
+
+started_home() {
+    rm -rf "$work/home" "$work/config" "$work/drives"
+    cp -a "$saved/home" "$saved/config" "$saved/drives" "$work/"
 }
 
 # The program opening the set through the main window's menu, the file
@@ -88,8 +105,9 @@ timed() {
     rm -f "$out"
 }
 
+# run_quorel <script> [empty]: from the saved folders, or from empty ones.
 run_quorel() {
-    fresh_home
+    if [ "${2:-}" = empty ]; then empty_home; else started_home; fi
     # A run that failed may have left the members of its set: the set, its
     # state tag marking it open, is written again at the next run.
     trap 'rm -f "$work"/*/set.xy' ERR
@@ -105,6 +123,10 @@ median() {
 
 echo "== plotbench: $runs runs each, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 start_script > "$work/start.txt"
+: > "$work/first.times"
+for _ in $(seq "$runs"); do run_quorel "$work/start.txt" empty >> "$work/first.times"; done
+echo "first start and quit: $(median 1 "$work/first.times") s, peak $(($(median 3 "$work/first.times") / 1024)) MB"
+save_home
 : > "$work/start.times"
 for _ in $(seq "$runs"); do run_quorel "$work/start.txt" >> "$work/start.times"; done
 start_kb="$(median 3 "$work/start.times")"

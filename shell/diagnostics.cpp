@@ -116,10 +116,17 @@ bool openchannel(std::int16_t channel, const QString &name)
         append = true;
         continued = true;
     }
-    if (diag.diagfresh[channel])
+    const bool fresh = diag.diagfresh[channel];
+    if (fresh)
         append = continued = false;
     try {
-        files::Open(path, append ? files::Mode::Append : files::Mode::Output, number);
+        // A report that starts afresh is written where it stands, after the
+        // old one goes: a report is no data to keep, and a file put in the
+        // old one's place at its close would wait for the disk at every
+        // start. Only a file named afresh keeps the old one whole.
+        if (!append && !fresh && files::exists(path))
+            files::killFile(path);
+        files::Open(path, fresh ? files::Mode::Output : files::Mode::Append, number);
     } catch (const runtime::vberror &error) {
         // An open number is simply reused; a file that cannot be opened
         // leaves the channel closed for writediag to count.

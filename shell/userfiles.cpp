@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace shell {
@@ -65,16 +66,35 @@ bool goon(const runtime::vberror &error)
     return messages::msgbox(1, text, ui::vbYesNo + ui::vbCritical, msgtext(98)) == ui::vbYes;
 }
 
-// Copies name from source to target unless the target has it; true when the
-// check may go on.
+} // namespace
+
+bool cutcopy(const QString &source, const QString &destination)
+{
+    QFile from(files::mapPath(source));
+    QFile to(files::mapPath(destination));
+    const QFileInfo fromInfo(from), toInfo(to);
+    if (toInfo.size() >= fromInfo.size() || toInfo.lastModified() != fromInfo.lastModified())
+        return false;
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kept = to.readAll();
+    return from.read(kept.size()) == kept;
+}
+
+namespace {
+
+// Copies name from source to target unless the target has it whole; true
+// when the check may go on. The copies do not wait for the disk: they are
+// the installed files again, and a copy that a power loss cut short still
+// bears its source's time, so that the next start makes it again.
 bool copyonce(const QString &source, const QString &target, const QString &name)
 {
     const QString destination = joined(target, name);
     try {
-        if (fileexists(destination)) {
+        if (fileexists(destination) && !cutcopy(joined(source, name), destination)) {
             writediag(14, QStringLiteral("file already there : ") + destination);
         } else {
-            files::FileCopy(joined(source, name), destination);
+            files::FileCopy(joined(source, name), destination, files::DiskSync::Skip);
             writediag(14, QStringLiteral("file copied : ") + destination);
         }
     } catch (const runtime::vberror &error) {

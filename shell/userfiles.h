@@ -38,9 +38,15 @@ UserFolders userfolders();
 // The standard user files, in the order they are copied.
 QStringList standarduserfiles();
 
+// True when the copy at destination holds the first bytes of its source
+// only and still bears the source's modification time: a copy cut short,
+// which a start makes again. A file the user changed bears the time of the
+// change.
+bool cutcopy(const QString &source, const QString &destination);
+
 // Each flag that is not 0 enables one copy step: the standard user files,
 // the demonstration data sets, the statistical tables. A copy never
-// overwrites. Missing sources are reported by messages 1477, 1478 and the
+// overwrites, except a copy cut short (cutcopy). Missing sources are reported by messages 1477, 1478 and the
 // summary of 1480, 1481, 1482.
 void extendtouser(std::int16_t standard, std::int16_t demos, std::int16_t tables);
 

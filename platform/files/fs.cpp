@@ -206,7 +206,7 @@ void Kill(const QString &pathOrPattern)
         removeFile(folder + u'/' + name);
 }
 
-void FileCopy(const QString &source, const QString &destination)
+void FileCopy(const QString &source, const QString &destination, DiskSync sync)
 {
     const QString from = mapPath(source);
     const QString to = mapPath(destination);
@@ -240,7 +240,7 @@ void FileCopy(const QString &source, const QString &destination)
         copyBytes(in.get(), out.get(), to);
         const struct timespec times[2] = {info.st_atim, info.st_mtim};
         ::futimens(out.get(), times);
-        if (!replacefile(copy, to))
+        if (!replacefile(copy, to, sync))
             internal::raiseOsError(errno, to, err::PathFileAccess);
     } catch (...) {
         ::unlink(encoded(copy).constData());

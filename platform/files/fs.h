@@ -3,6 +3,8 @@
 // FileCopy, Name, MkDir, RmDir, Dir, FileLen, FileDateTime, GetAttr and
 // SetAttr. Failures raise the platform's run-time errors (53 missing file,
 // 76 missing folder, 58 target exists, 75 access refused, 70 file in use).
+#include "platform/files/wholefile.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -24,7 +26,9 @@ void Kill(const QString &pathOrPattern);
 // data set's name, where a pattern would reach other files. Errors as Kill:
 // 53 missing or a folder, 76 missing folder, 75 open under a number.
 void killFile(const QString &path);
-void FileCopy(const QString &source, const QString &destination);
+// The copy waits until the disk holds it unless sync is Skip (a copy that
+// can be made again).
+void FileCopy(const QString &source, const QString &destination, DiskSync sync = DiskSync::Wait);
 // Name old As new.
 void Name(const QString &oldPath, const QString &newPath);
 void MkDir(const QString &path);

@@ -61,17 +61,18 @@ void takeNewFileMode(const QString &nativePath)
 
 } // namespace
 
-bool replacefile(const QString &nativeNew, const QString &nativeTarget)
+bool replacefile(const QString &nativeNew, const QString &nativeTarget, DiskSync sync)
 {
     if (QFile::exists(nativeTarget))
         QFile::setPermissions(nativeNew, QFile::permissions(nativeTarget));
     else
         takeNewFileMode(nativeNew);
-    if (!synctodisk(nativeNew))
+    if (sync == DiskSync::Wait && !synctodisk(nativeNew))
         return false;
     if (std::rename(QFile::encodeName(nativeNew).constData(), QFile::encodeName(nativeTarget).constData()) != 0)
         return false;
-    synctodisk(QFileInfo(nativeTarget).absolutePath());
+    if (sync == DiskSync::Wait)
+        synctodisk(QFileInfo(nativeTarget).absolutePath());
     return true;
 }
 

@@ -21,13 +21,18 @@ bool writewholefile(const QString &nativePath, const QByteArray &bytes);
 // it was.
 bool replacehead(const QString &nativePath, const QByteArray &head);
 
+// Whether a file put in place waits until the disk holds it. Only a file
+// that can be made again from what it copies may skip the wait: its copy is
+// checked when next needed (the start-up's copies of installed files).
+enum class DiskSync { Wait, Skip };
+
 // Puts the complete file nativeNew, in the target's folder, in the place of
 // nativeTarget, with the target's permissions when it exists: the new file
-// is synced to the disk before the rename and the folder after it. False
-// (errno set) when the sync of the new file or the rename failed; the
-// target is then untouched. A folder that cannot be synced only loses the
-// guarantee, not the data.
-bool replacefile(const QString &nativeNew, const QString &nativeTarget);
+// is synced to the disk before the rename and the folder after it, unless
+// sync is Skip. False (errno set) when the sync of the new file or the
+// rename failed; the target is then untouched. A folder that cannot be
+// synced only loses the guarantee, not the data.
+bool replacefile(const QString &nativeNew, const QString &nativeTarget, DiskSync sync = DiskSync::Wait);
 
 // Asks the system to put what it holds of the file or folder at nativePath
 // on the disk (fsync): a file before it is renamed over another, the folder

@@ -909,11 +909,14 @@ Menu::Menu(Form *form, const QString &name, Menu *parent)
     action_ = new QAction(form);
     action_->setObjectName(name);
     QObject::connect(action_, &QAction::triggered, action_, [this] { fire(Click); });
-    if (parent)
+    // Only an item of the bar itself can change the bar's height; the
+    // items of a menu that opens from it leave the form's layout as it is.
+    if (parent) {
         parent->submenu()->addAction(action_);
-    else
+    } else {
         form->menuBar()->addAction(action_);
-    form->relayout();
+        form->relayout();
+    }
 }
 
 Menu::~Menu()

@@ -99,6 +99,54 @@ TEST_F(UserFiles, AllPresentCopiesOnceAndNeverOverwrites)
     EXPECT_TRUE(ui::Script::instance().failures().isEmpty());
 }
 
+// A start finds a copy that a power loss cut short (the first bytes of its
+// source, still bearing the source's time) and makes it again; a file the
+// user changed, whatever its length, is kept.
+TEST_F(UserFiles, ACopyCutShortIsMadeAgainAndAChangedOneIsKept)
+{
+    struct Row {
+        const char *found;   // what the user's folder holds
+        bool sourceTime;     // with the time of the installed file
+        const char *after;   // what it holds after the start
+    };
+    const Row rows[] = {
+        {"", true, "a demonstration set"},
+        {"a demon", true, "a demonstration set"},
+        {"a demon", false, "a demon"},
+        {"the user's", true, "the user's"},
+        {"", false, ""},
+        {"the user's set, same", true, "the user's set, same"},
+        {"a demonstration set, longer", true, "a demonstration set, longer"},
+    };
+    const QString source = shared(QStringLiteral("demo_files/one.xy"));
+    writeFile(source, "a demonstration set");
+    const QDateTime installed = QFileInfo(source).lastModified().addDays(-30);
+    QFile sourceFile(source);
+    ASSERT_TRUE(sourceFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(sourceFile.setFileTime(installed, QFileDevice::FileModificationTime));
+    sourceFile.close();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.found);
+        SCOPED_TRACE(row.sourceTime ? "with the source's time" : "with another time");
+        for (const QString &copy : {user(QStringLiteral("demo_files/one.xy")), docs(QStringLiteral("demo_files/one.xy"))}) {
+            writeFile(copy, row.found);
+            QFile file(copy);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(row.sourceTime ? installed : installed.addSecs(3600),
+                                         QFileDevice::FileModificationTime));
+        }
+        // The standard files and tables are not shipped: 1478, then the
+        // summary of 1480 and 1482.
+        queue(QStringLiteral("box ok"));
+        queue(QStringLiteral("box ok"));
+        extendtouser(1, 1, 1);
+        EXPECT_TRUE(ui::Script::instance().idle());
+        files::Reset();
+        EXPECT_EQ(readFile(user(QStringLiteral("demo_files/one.xy"))), QByteArray(row.after));
+        EXPECT_EQ(readFile(docs(QStringLiteral("demo_files/one.xy"))), QByteArray(row.after));
+    }
+}
+
 TEST_F(UserFiles, MissingCompanionModuleEndsWithItsBoxes)
 {
     const struct {
