@@ -10,6 +10,7 @@
 
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "grid/newset.h"
 #include "grid/state.h"
 #include "platform/ui/dialogs.h"
 
@@ -116,7 +117,7 @@ void entrycolours(Feuille8 &f)
 // user cancelled.
 bool newcurveweight()
 {
-    if (ds.generalbuf.weighted.toUpper() != QLatin1String("O")) {
+    if (!weighted()) {
         ds.curvebuf.weight = 1;
         return true;
     }

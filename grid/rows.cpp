@@ -4,6 +4,7 @@
 // labels kept over their columns.
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "grid/newset.h"
 #include "grid/pages.h"
 
 #include "dataset/layout.h"
@@ -27,11 +28,6 @@ namespace {
 
 using dataset::ds;
 namespace err = runtime::err;
-
-bool weighted()
-{
-    return ds.generalbuf.weighted.toUpper() == QLatin1String("O");
-}
 
 void hourglass() { ui::Screen::setMousePointer(11); }
 void defaultpointer() { ui::Screen::setMousePointer(0); }
