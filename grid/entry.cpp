@@ -533,7 +533,7 @@ void addpoints()
     messages::clearcancel();
     shell::shell.modword = QStringLiteral("grill_addpnt");
     dataset::closefile(dataset::MainFile);
-    if (ds.updexisting == QLatin1String("o")) {
+    if (updatingset()) {
         dataset::backupdata();
         if (ds.backupabort == QLatin1String("op1")) {
             messages::markcancelled();

@@ -38,4 +38,14 @@ bool weighted()
     return dataset::ds.generalbuf.weighted.toUpper() == QLatin1String("O");
 }
 
+bool updatingset()
+{
+    return dataset::ds.updexisting == u"o";
+}
+
+bool makingset()
+{
+    return dataset::ds.updexisting == u"n";
+}
+
 } // namespace grid

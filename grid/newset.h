@@ -1,6 +1,7 @@
 #pragma once
 // What the grid and the web services do alike to a set that has no general
-// record yet: the record's layout and the dates question.
+// record yet: the record's layout and the dates question; and the flags
+// that say which set a run writes.
 #include "dataset/records.h"
 
 #include <QString>
@@ -17,5 +18,10 @@ bool askdates(QString &answer);
 
 // The open set's general record says the set holds weights.
 bool weighted();
+
+// The run writes into an existing set (updexisting "o") or makes a new one
+// ("n"); neither while the question was not asked.
+bool updatingset();
+bool makingset();
 
 } // namespace grid

@@ -70,7 +70,7 @@ Step choosegridfile(int &reclen)
         recountpoints();
     if (messages::testflag(1))
         return Step::Return;
-    if (QFileInfo(ds.datafile).size() == 0 && ds.updexisting == QLatin1String("o")) {
+    if (QFileInfo(ds.datafile).size() == 0 && updatingset()) {
         if (messages::msgbox(1, messages::msgtext(423), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
             dataset::closefile(0);
             QFile::remove(ds.datafile);
