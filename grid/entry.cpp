@@ -6,6 +6,8 @@
 // points already finished; a failure throws the whole series away, so the
 // data file either holds every finished point with counts that describe
 // them, or is exactly as it was.
+#include "grid/entry.h"
+
 #include "grid/editing.h"
 
 #include "grid/feuille8.h"

@@ -1,5 +1,7 @@
 // Navigation through the records: the dispatcher of the navigation words,
 // the four page buttons, the page slider and the window's one-second timer.
+#include "grid/navigation.h"
+
 #include "grid/criteria.h"
 #include "grid/feuille8.h"
 #include "grid/grid.h"

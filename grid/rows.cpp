@@ -2,6 +2,8 @@
 // the column titles and their placement, one point record into one row, the
 // emptying of rows, the first page, and the column widths with the header
 // labels kept over their columns.
+#include "grid/rows.h"
+
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "grid/newset.h"

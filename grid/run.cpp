@@ -1,6 +1,8 @@
 // The grid run: choosing or creating the data set, opening its members,
 // giving a new set its general record and its blank comments, preparing the
 // grid and showing the window until a way out ends the run.
+#include "grid/run.h"
+
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "grid/links.h"

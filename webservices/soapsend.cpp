@@ -1,3 +1,5 @@
+#include "webservices/soapsend.h"
+
 #include "webservices/webservices.h"
 
 #include "editing/addstate.h"

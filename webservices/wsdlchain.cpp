@@ -1,3 +1,5 @@
+#include "webservices/wsdlchain.h"
+
 #include "webservices/webservices.h"
 
 #include "messages/errors.h"
