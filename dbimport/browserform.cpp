@@ -31,12 +31,7 @@ namespace {
 const DbFormNames names10{"Feuille10", "image1", "image2", "image3", "commande1", "commande2", "commande3",
                           "cléprim", 101, 10};
 
-struct CaptionRow {
-    ui::CommandButton Feuille10::*button;
-    const char *french;
-    const char *english;
-};
-const CaptionRow captions[] = {
+const DbForm::Caption captions[] = {
     {&Feuille10::Commande2, "annuler", "cancel"},  {&Feuille10::Commande3, "fermer", "close"},
     {&Feuille10::finselect, "fin sél.", "end sel."}, {&Feuille10::selectionner, "sélect", "select"},
     {&Feuille10::classement, "classt", "sort"},    {&Feuille10::suivant, "suivant", "next"},
@@ -88,13 +83,7 @@ Feuille10::Feuille10() : DbForm(names10)
     Commande3.Move(7440, 3000, 1335, 375);
     Adodc1.Move(120, 3480, 4335, 855);
     Image2.Move(4680, 3480, 4095, 855);
-    classement.Click = [this] { classement_Click(); };
-    Commande3.Click = [this] { commande3_Click(); };
-    selectionner.Click = [] { browserselect(); };
-    critere.Click = [] { critere10(); };
-    finselect.Click = [] { finselect10(); };
-    adodc.willmove = [this](int reason) { adodc_validate(reason); };
-    adodc.movecomplete = [this] { adodc_reposition(); };
+    wireform({[this] { classement_Click(); }, [this] { commande3_Click(); }, browserselect, critere10, finselect10});
 }
 
 void Feuille10::Form_Load()
@@ -112,8 +101,7 @@ void Feuille10::initbrowser()
     options::tagform(*this, 10);
     const bool french = shell::french();
     setCaption(french ? QStringLiteral("Quorel : accès aux bases de données") : QStringLiteral("Quorel : data bases access"));
-    for (const CaptionRow &c : captions)
-        (this->*c.button).setCaption(QString::fromUtf8(french ? c.french : c.english));
+    setcaptions(captions, french);
     adodc.connectionstring.clear();
     for (ui::PictureBox *p : {&Image1, &Image2, &Image3})
         p->setAutoRedraw(true);

@@ -26,13 +26,7 @@ const DbFormNames names4{"Feuille4", "Image1", "Image2", "Image3", "Commande1", 
 
 QString sayfield(int i) { return selfield(i); }
 
-struct CaptionRow {
-    ui::CommandButton Feuille4::*button;
-    const char *french;
-    const char *english;
-};
-
-const CaptionRow captions[] = {
+const DbForm::Caption captions[] = {
     {&Feuille4::selectionner, "sélect", "select"}, {&Feuille4::precedent, "précédent", "previous"},
     {&Feuille4::suivant, "suivant", "next"},       {&Feuille4::cleprim, "clé prim.", "clé prim."},
     {&Feuille4::critere, "critère", "criteria"},   {&Feuille4::classement, "classt", "sort"},
@@ -80,13 +74,7 @@ Feuille4::Feuille4() : DbForm(names4)
     critere.setCaption(QStringLiteral("critère"));
     classement.setCaption(QStringLiteral("classt"));
     finselect.setCaption(QStringLiteral("fin sél."));
-    classement.Click = [this] { classement_Click(); };
-    Commande3.Click = [this] { Commande3_Click(); };
-    selectionner.Click = [] { dbselect(); };
-    critere.Click = [] { critere4(); };
-    finselect.Click = [] { endselection(); };
-    state.adodc1.willmove = [this](int reason) { adodc_validate(reason); };
-    state.adodc1.movecomplete = [this] { adodc_reposition(); };
+    wireform({[this] { classement_Click(); }, [this] { Commande3_Click(); }, dbselect, critere4, endselection});
 }
 
 void Feuille4::Form_Load()
@@ -109,8 +97,7 @@ void Feuille4::f4init()
     const bool french = shell::french();
     caption += french ? QStringLiteral(" : accès aux bases de données") : QStringLiteral(" : data bases access");
     setCaption(caption);
-    for (const CaptionRow &c : captions)
-        (this->*c.button).setCaption(QString::fromUtf8(french ? c.french : c.english));
+    setcaptions(captions, french);
     db_setname(QString());
     for (ui::PictureBox *p : {&Image1, &Image2, &Image3})
         p->setAutoRedraw(true);
@@ -135,8 +122,7 @@ void Feuille4::showdatactl()
 {
     // The moves of the data control report to this form, even after the
     // import's objects were made anew.
-    state.adodc1.willmove = [this](int reason) { adodc_validate(reason); };
-    state.adodc1.movecomplete = [this] { adodc_reposition(); };
+    wiredatacontrol();
     Donnee1.setVisible(false);
     Donnee1.setEnabled(false);
     Adodc1.setVisible(true);
@@ -324,6 +310,29 @@ void setdbcaption()
     Feuille4::instance().Adodc1.setCaption(imp.settitle);
 }
 
+namespace {
+
+enum class CountAnswer { Given, Back, Ended };
+
+// Shows the count of names on Image2 and waits for the answer: Ended, with
+// the form unloaded, when the wait was ended; Back after "annul" (box 29).
+CountAnswer waitcount(DbForm &f, const QString &count)
+{
+    f.clear(2);
+    f.say(2, count);
+    if (!f.wait()) {
+        shell::unloadform(f.number());
+        return CountAnswer::Ended;
+    }
+    if (messages::msg.answer == QLatin1String("annul")) {
+        messages::msgbox(0, messages::msgtext(29), ui::vbInformation, messages::msgtext(99));
+        return CountAnswer::Back;
+    }
+    return CountAnswer::Given;
+}
+
+} // namespace
+
 bool tablelist(DbForm &f, const QStringList &names, int perline, QString &chosen)
 {
     const int n = int(names.size());
@@ -340,14 +349,10 @@ bool tablelist(DbForm &f, const QStringList &names, int perline, QString &chosen
                 f.Image1.Print();
                 ++line;
                 f.settext(messages::msgtext((j - 1) * line < n ? 444 : 445));
-                f.clear(2);
-                f.say(2, count);
-                if (!f.wait()) {
-                    shell::unloadform(f.number());
+                const CountAnswer answer = waitcount(f, count);
+                if (answer == CountAnswer::Ended)
                     return false;
-                }
-                if (messages::msg.answer == QLatin1String("annul")) {
-                    messages::msgbox(0, messages::msgtext(29), ui::vbInformation, messages::msgtext(99));
+                if (answer == CountAnswer::Back) {
                     restart = true;
                     break;
                 }
@@ -369,16 +374,11 @@ bool tablelist(DbForm &f, const QStringList &names, int perline, QString &chosen
         f.settext(QString());
         f.say(1, messages::msgtext(447));
         f.say(1, messages::msgtext(448));
-        f.clear(2);
-        f.say(2, count);
-        if (!f.wait()) {
-            shell::unloadform(f.number());
+        const CountAnswer answer = waitcount(f, count);
+        if (answer == CountAnswer::Ended)
             return false;
-        }
-        if (messages::msg.answer == QLatin1String("annul")) {
-            messages::msgbox(0, messages::msgtext(29), ui::vbInformation, messages::msgtext(99));
+        if (answer == CountAnswer::Back)
             continue;
-        }
         // A name the source lacks would only fail later, when the records
         // are opened: it is refused here, naming it.
         const QString typed = messages::msg.answer;

@@ -8,6 +8,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numtext.h"
+#include "platform/ui/dialogs.h"
 #include "shell/utils.h"
 
 #include <QDate>
@@ -32,8 +33,6 @@ constexpr std::array<OrderForms, 3> orderforms{{
 
 // The date serial of 7 May 1990 (day 0 is 30 December 1899).
 constexpr double knowndate = 33000;
-
-constexpr int CriticalIcon = 16;
 
 // The k characters beginning n from the end (the whole text when shorter).
 QString fromend(const QString &text, int n, int k) { return text.right(n).left(k); }
@@ -129,7 +128,7 @@ bool readyearfirst(const QString &text, std::int16_t &day, std::int16_t &month, 
 
 void notrecognised()
 {
-    messages::msgbox(0, messages::msgtext(462), CriticalIcon, QStringLiteral("message"));
+    messages::msgbox(0, messages::msgtext(462), ui::vbCritical, QStringLiteral("message"));
 }
 
 // Which part of a short date is the day, the month and the year, read from
@@ -249,7 +248,7 @@ void importdatetext(const QString &text)
         if (!yearread)
             notrecognised();
     } else if (order == u"autre") {
-        messages::msgbox(0, messages::msgtext(463), CriticalIcon, messages::msgtext(464));
+        messages::msgbox(0, messages::msgtext(463), ui::vbCritical, messages::msgtext(464));
     }
     const std::int16_t day = pts.dateday(p, b, c);
     const std::int16_t month = pts.datemonth(p, b, c);

@@ -15,6 +15,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace dbimport {
 
 namespace {
@@ -61,6 +63,28 @@ DbForm::DbForm(const DbFormNames &names)
     surfaces::registerPicture(surface(1), 0, &Image1);
     surfaces::registerPicture(surface(2), 0, &Image2);
     surfaces::registerPicture(surface(3), 0, &Image3);
+}
+
+void DbForm::setcaptions(std::span<const Caption> captions, bool french)
+{
+    for (const Caption &c : captions)
+        (this->*c.button).setCaption(QString::fromUtf8(french ? c.french : c.english));
+}
+
+void DbForm::wireform(Handlers handlers)
+{
+    classement.Click = std::move(handlers.sort);
+    Commande3.Click = std::move(handlers.close);
+    selectionner.Click = std::move(handlers.select);
+    critere.Click = std::move(handlers.criteria);
+    finselect.Click = std::move(handlers.endselect);
+    wiredatacontrol();
+}
+
+void DbForm::wiredatacontrol()
+{
+    datacontrol().willmove = [this](int reason) { adodc_validate(reason); };
+    datacontrol().movecomplete = [this] { adodc_reposition(); };
 }
 
 void DbForm::say(int picture, const QString &text)

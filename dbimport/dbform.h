@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <span>
 
 namespace dbimport {
 
@@ -67,6 +69,15 @@ public:
     enum class SetName { Named, Back, Ended };
     SetName asksetname(const QString &base, QString &name);
 
+    // A button's caption in each language (UTF-8).
+    struct Caption {
+        ui::CommandButton DbForm::*button;
+        const char *french;
+        const char *english;
+    };
+    // Each button of the table takes its caption in the language chosen.
+    void setcaptions(std::span<const Caption> captions, bool french);
+
     // The buttons of the first row, on or off together.
     void setrow(bool on);
     void k1enable(bool on) { cleprim.setEnabled(on); }
@@ -87,6 +98,19 @@ public:
     void cleprim_Click();
 
 protected:
+    // What the buttons each form handles in its own way do.
+    struct Handlers {
+        std::function<void()> sort;       // classement
+        std::function<void()> close;      // Commande3
+        std::function<void()> select;     // selectionner
+        std::function<void()> criteria;   // critere
+        std::function<void()> endselect;  // finselect
+    };
+    // Those buttons wired, and the data control's moves wired: called by
+    // the form's constructor, once its data control is there.
+    void wireform(Handlers handlers);
+    // The data control's moves counted and displayed by this form.
+    void wiredatacontrol();
     // The field display of the form (showdbfield or fieldinfo_ado).
     virtual void showfielddisplay() = 0;
     // The record's text: field name, line break, value, five blanks, label.

@@ -14,6 +14,7 @@
 #include "platform/runtime/events.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "plot/frame/frame.h"
 #include "shell/registry.h"
 #include "shell/state.h"
@@ -29,9 +30,6 @@ namespace dbimport {
 using messages::msgtext;
 
 namespace {
-
-constexpr int Hourglass = 11;
-constexpr int DefaultPointer = 0;
 
 // The records a walk moves on and reads from. value raises when the road
 // refuses a value that is not a number.
@@ -260,7 +258,7 @@ bool fieldscheck(DbForm &f)
 
 void start(DbForm &f)
 {
-    surfaces::drz_mousepointer(0, 0, Hourglass);
+    surfaces::drz_mousepointer(0, 0, ui::vbHourglass);
     surfaces::drz_autoredraw(f.number(), 0, -1);
     f.clear(1);
     f.say(1, msgtext(367));
@@ -371,7 +369,7 @@ void endselection()
     if (!fieldscheck(f))
         return;
     gather4();
-    surfaces::drz_mousepointer(0, 0, DefaultPointer);
+    surfaces::drz_mousepointer(0, 0, ui::vbDefault);
     f.Hide();
     run_dbimport();
 }
@@ -412,7 +410,7 @@ void finselect10()
         imp.daoopen = QStringLiteral("n");
         largest();
     }
-    surfaces::drz_mousepointer(0, 0, DefaultPointer);
+    surfaces::drz_mousepointer(0, 0, ui::vbDefault);
     f.Hide();
     saveimport_ado();
 }

@@ -5,6 +5,8 @@
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "surfaces/surfaces.h"
 
 #include <QFileInfo>
@@ -13,10 +15,6 @@
 namespace dbimport {
 
 namespace {
-
-constexpr int ExclamationIcon = 48;
-constexpr int DefaultPointer = 0;
-constexpr int HourglassPointer = 11;
 
 // Makes one level; true when it exists as a folder afterwards.
 bool makelevel(const QString &path)
@@ -59,14 +57,14 @@ bool makelevels(const QString &path)
 
 std::int16_t makepath(const QString &path)
 {
-    surfaces::drz_mousepointer(0, 0, HourglassPointer);
+    surfaces::drz_mousepointer(0, 0, ui::vbHourglass);
     const bool made = makelevels(path);
-    surfaces::drz_mousepointer(0, 0, DefaultPointer);
+    surfaces::drz_mousepointer(0, 0, ui::vbDefault);
     if (made)
         return -1;
     messages::msgbox(0,
                      QStringLiteral("Erreur lors de la tentative de cr\u00e9ation des r\u00e9pertoires sur le lecteur de destination."),
-                     ExclamationIcon, QStringLiteral("SETUP"));
+                     ui::vbExclamation, QStringLiteral("SETUP"));
     return 0;
 }
 

@@ -14,6 +14,9 @@
 #include "platform/ui/dialogs.h"
 #include "shell/utils.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace dbimport {
 
 using messages::msgtext;
@@ -136,6 +139,10 @@ private:
     void lock();
     void setbuttons(const ButtonRow &row);
     bool wait() { return f_.wait(); }
+    // The form locked until the answer to a bound's question: End when the
+    // wait ended, CancelCheck (the cancel shown) after "annul"; nothing
+    // while the answer in msg.answer is to be read.
+    std::optional<Step> awaitbound();
 
     QString field() const { return selfield(sel.selcount); }
     QString numbered() const { return msgtext(374) + u' ' + num(sel.selcount) + QStringLiteral(", ") + field(); }
@@ -266,6 +273,18 @@ SelectRun::Step SelectRun::restart()
     return Step::End;
 }
 
+std::optional<SelectRun::Step> SelectRun::awaitbound()
+{
+    lock();
+    if (!wait())
+        return Step::End;
+    if (messages::msg.answer == annul()) {
+        cancelshown();
+        return Step::CancelCheck;
+    }
+    return std::nullopt;
+}
+
 SelectRun::Step SelectRun::first()
 {
     f_.Hide();
@@ -281,14 +300,9 @@ SelectRun::Step SelectRun::first()
         f_.Texte1.setEnabled(true);
         f_.datacontrol().enabled = false;
         f_.Adodc1.setEnabled(false);
-        lock();
-        if (!wait())
-            return Step::End;
+        if (const std::optional<Step> leave = awaitbound())
+            return *leave;
         QString answer = messages::msg.answer;
-        if (answer == annul()) {
-            cancelshown();
-            return Step::CancelCheck;
-        }
         if (answer == QLatin1String("vide")) {
             sel.selfirst[c()] = 1;
             return Step::Last;
@@ -318,14 +332,9 @@ SelectRun::Step SelectRun::last()
             + u')');
         say(msgtext(395));
         say(msgtext(396));
-        lock();
-        if (!wait())
-            return Step::End;
+        if (const std::optional<Step> leave = awaitbound())
+            return *leave;
         QString answer = messages::msg.answer;
-        if (answer == annul()) {
-            cancelshown();
-            return Step::CancelCheck;
-        }
         if (answer == QLatin1String("vide")) {
             sel.sellast[c()] = road_.records();
         } else if (shell::isnumtext(answer) != -1) {

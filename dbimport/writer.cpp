@@ -18,6 +18,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
 #include "shell/folders.h"
@@ -43,8 +44,6 @@ using dataset::ds;
 
 namespace {
 
-constexpr int Hourglass = 11;
-constexpr int DefaultPointer = 0;
 constexpr int ChunkRecords = 8192;  // point records written at once
 
 QString annul() { return QStringLiteral("annul"); }
@@ -351,7 +350,7 @@ bool writepoints(DbForm &f, bool datewarn)
         state.curcurve = c;
         surfaces::drz.curcurve = c;
         state.curblock = 1;
-        surfaces::drz_mousepointer(0, 0, Hourglass);
+        surfaces::drz_mousepointer(0, 0, ui::vbHourglass);
         for (std::int32_t k = 1; k <= sel.storedpoints[curveslot(c)]; ++k) {
             if (k < BlockPoints + 1)
                 state.curpoint = k;
@@ -361,7 +360,7 @@ bool writepoints(DbForm &f, bool datewarn)
                 dataset::dates.baddatepoint = 0;
                 importdate();
                 if (datewarn && dataset::dates.baddatepoint == state.curpoint && imp.nodatewarn.isEmpty()) {
-                    surfaces::drz_mousepointer(0, 0, DefaultPointer);
+                    surfaces::drz_mousepointer(0, 0, ui::vbDefault);
                     f.clear(1);
                     f.settext(QString());
                     f.say(1, msgtext(1159));
@@ -369,7 +368,7 @@ bool writepoints(DbForm &f, bool datewarn)
                         return false;
                     if (messages::msg.answer == QLatin1String("*"))
                         imp.nodatewarn = QStringLiteral("o");
-                    surfaces::drz_mousepointer(0, 0, Hourglass);
+                    surfaces::drz_mousepointer(0, 0, ui::vbHourglass);
                 }
             }
             // The table keeps doubles; the set holds single values, as the
@@ -383,7 +382,7 @@ bool writepoints(DbForm &f, bool datewarn)
         }
     }
     flush();
-    surfaces::drz_mousepointer(0, 0, DefaultPointer);
+    surfaces::drz_mousepointer(0, 0, ui::vbDefault);
     return true;
 }
 

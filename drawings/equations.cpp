@@ -1,6 +1,7 @@
 #include "drawings/equations.h"
 
 #include "drawings/state.h"
+#include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
 #include "platform/runtime/convert.h"
@@ -21,13 +22,7 @@ constexpr double SmallestSingle = 1.401298464324817e-45;
 // next step runs; any other run-time error ends the computation.
 bool step(const std::function<void()> &body)
 {
-    try {
-        body();
-    } catch (const runtime::vberror &error) {
-        if (error.number() != runtime::err::TypeMismatch)
-            return false;
-    }
-    return true;
+    return messages::passover(runtime::err::TypeMismatch, body);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // "transit". The main file itself is never written in place: until the
 // rebuild puts the new file in its place it stays as it was, so a refused
 // count, a cancel or a failure only has to put the members back.
+#include "grid/deletion.h"
+
 #include "grid/editing.h"
 
 #include "grid/feuille8.h"

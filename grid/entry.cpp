@@ -6,10 +6,13 @@
 // points already finished; a failure throws the whole series away, so the
 // data file either holds every finished point with counts that describe
 // them, or is exactly as it was.
+#include "grid/entry.h"
+
 #include "grid/editing.h"
 
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "grid/newset.h"
 #include "grid/state.h"
 #include "platform/ui/dialogs.h"
 
@@ -116,7 +119,7 @@ void entrycolours(Feuille8 &f)
 // user cancelled.
 bool newcurveweight()
 {
-    if (ds.generalbuf.weighted.toUpper() != QLatin1String("O")) {
+    if (!weighted()) {
         ds.curvebuf.weight = 1;
         return true;
     }
@@ -532,7 +535,7 @@ void addpoints()
     messages::clearcancel();
     shell::shell.modword = QStringLiteral("grill_addpnt");
     dataset::closefile(dataset::MainFile);
-    if (ds.updexisting == QLatin1String("o")) {
+    if (updatingset()) {
         dataset::backupdata();
         if (ds.backupabort == QLatin1String("op1")) {
             messages::markcancelled();

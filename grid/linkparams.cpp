@@ -6,6 +6,7 @@
 #include "grid/linkrun.h"
 #include "grid/feuille9.h"
 #include "grid/state.h"
+#include "grid/newset.h"
 #include "platform/ui/dialogs.h"
 
 #include "dataset/filechoice.h"
@@ -156,7 +157,7 @@ void linktarget()
     dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
     if (messages::testflag(4))
         return;
-    if (ds.updexisting != QLatin1String("o")) {
+    if (!updatingset()) {
         ds.npointrecs = 0;
         return;
     }
@@ -217,7 +218,7 @@ void newlinkset()
 
 void askcurvepoints()
 {
-    const bool update = ds.updexisting == QLatin1String("o");
+    const bool update = updatingset();
     QString prompt = msgtext(124);
     QString defaulttext = QStringLiteral("1");
     if (update) {
@@ -288,7 +289,7 @@ void askrows()
                       linkrun.rowfirst)
             != Asked::Value)
             return;
-        const bool whole = ds.updexisting != QLatin1String("o") || ds.npointrecs <= 0;
+        const bool whole = !updatingset() || ds.npointrecs <= 0;
         const std::int32_t last = whole ? linkrun.rowfirst + ds.reccount - 1
                                         : linkrun.rowfirst + ds.reccount - ds.npointrecs - 1;
         if (asknumber(msgtext(509), msgtext(506), QString::number(last), 1, 32767, 98, messages::setcancel,
@@ -303,7 +304,7 @@ void askrows()
 
 bool askfirstrecord()
 {
-    if (ds.updexisting != QLatin1String("o")) {
+    if (!updatingset()) {
         linkrun.firstrec = 1;
         return true;
     }

@@ -8,6 +8,7 @@
 #include "grid/linkrun.h"
 #include "grid/feuille9.h"
 #include "grid/state.h"
+#include "grid/newset.h"
 #include "platform/ui/dialogs.h"
 
 #include "dataset/backup.h"
@@ -240,7 +241,7 @@ void requestcells(std::int32_t firstrec)
     linkrun.curveclamp = false;
     linkrun.pointexcess = false;
     ds.npointrecs = firstrec - 1;
-    const int layout = ds.updexisting == QLatin1String("o") ? linkrun.oldcurves : ds.ncurves;
+    const int layout = updatingset() ? linkrun.oldcurves : ds.ncurves;
     QElapsedTimer clock;
     clock.start();
     for (std::int32_t i = linkrun.rowfirst; i <= linkrun.rowlast; ++i) {
@@ -277,7 +278,7 @@ void requestcells(std::int32_t firstrec)
 // start, so that no record is overwritten before it was read.
 void movepoints()
 {
-    if (ds.updexisting != QLatin1String("o") || ds.ncurves == linkrun.oldcurves)
+    if (!updatingset() || ds.ncurves == linkrun.oldcurves)
         return;
     constexpr std::int32_t Block = 32768;
     const std::int16_t from = linkrun.oldcurves, to = ds.ncurves;
@@ -372,14 +373,14 @@ void linkcurvenames()
         ds.curvebuf.nweights = 0;
         files::Put(2, i, dataset::encode(ds.curvebuf));
     }
-    if (ds.updexisting == QLatin1String("n"))
+    if (makingset())
         ds.hasweights = QStringLiteral("n");
     dataset::setdirty(2, -1);
 }
 
 void linkgeneral()
 {
-    if (ds.updexisting != QLatin1String("n")) {
+    if (!makingset()) {
         if (ds.ncurves != ds.generalbuf.ncurves) {
             ds.generalbuf.ncurves = ds.ncurves;
             writegeneral();
@@ -410,10 +411,10 @@ void linkgeneral()
 bool finishlink()
 {
     movepoints();
-    if (ds.updexisting == QLatin1String("n"))
+    if (makingset())
         ds.generalbuf = freshgeneral();
     writegeneral();
-    if (ds.updexisting != QLatin1String("n")) {
+    if (!makingset()) {
         linkgeneral();
         return !messages::cancelled();
     }

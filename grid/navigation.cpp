@@ -1,5 +1,7 @@
 // Navigation through the records: the dispatcher of the navigation words,
 // the four page buttons, the page slider and the window's one-second timer.
+#include "grid/navigation.h"
+
 #include "grid/criteria.h"
 #include "grid/feuille8.h"
 #include "grid/grid.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/screen.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace grid {
 
@@ -34,6 +37,26 @@ void setslider(int value)
 {
     ui::Slider &s = feuille8().Slider1;
     s.setValue(std::clamp(value, s.Min(), s.Max()));
+}
+
+// A page button's steps under the grid's error box: the move, the grid
+// emptied and filled again through the navigation word gridwords[word],
+// its layout, then the page buttons set as the button sets them.
+void turnpage(const std::function<void()> &move, int word, const std::function<void()> &buttons)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
+    scope.step(move);
+    scope.step([] { cleargrid(); });
+    scope.step([] { gridrows(); });
+    scope.step([word] {
+        hourglass();
+        gridnav(grid.gridwords[word]);
+    });
+    scope.step([] { gridlayout(0); });
+    scope.step([&] {
+        buttons();
+        defaultpointer();
+    });
 }
 
 } // namespace
@@ -104,58 +127,20 @@ void Feuille8::Commande12_Click()
 {
     if (grid.gridpage <= 0)
         return;
-    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
-    scope.step([&] { steppage(-1, 12); });
-    scope.step([&] { cleargrid(); });
-    scope.step([&] { gridrows(); });
-    scope.step([&] {
-        hourglass();
-        gridnav(grid.gridwords[critpages() ? 8 : 4]);
-    });
-    scope.step([&] { gridlayout(0); });
-    scope.step([&] {
-        enablebuttons(grid.gridpage > 0, true);
-        defaultpointer();
-    });
+    turnpage([] { steppage(-1, 12); }, critpages() ? 8 : 4, [] { enablebuttons(grid.gridpage > 0, true); });
 }
 
 void Feuille8::Commande13_Click()
 {
     if (grid.gridpage >= grid.gridpages)
         return;
-    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
-    scope.step([&] { steppage(+1, 13); });
-    scope.step([&] { cleargrid(); });
-    scope.step([&] { gridrows(); });
-    scope.step([&] {
-        hourglass();
-        gridnav(grid.gridwords[critpages() ? 7 : 3]);
-    });
-    scope.step([&] { gridlayout(0); });
-    scope.step([&] {
-        if (grid.gridpage < grid.gridpages)
-            enablebuttons(true, true);
-        else
-            enablebuttons(true, false);
-        defaultpointer();
-    });
+    turnpage([] { steppage(+1, 13); }, critpages() ? 7 : 3,
+             [] { enablebuttons(true, grid.gridpage < grid.gridpages); });
 }
 
 void Feuille8::Commande14_Click()
 {
-    messages::ErrorScope scope(messages::HandlerForm::Unexpected);
-    scope.step([&] { golast(); });
-    scope.step([&] { cleargrid(); });
-    scope.step([&] { gridrows(); });
-    scope.step([&] {
-        hourglass();
-        gridnav(grid.gridwords[critmode() ? 14 : 5]);
-    });
-    scope.step([&] { gridlayout(0); });
-    scope.step([&] {
-        enablebuttons(true, false);
-        defaultpointer();
-    });
+    turnpage([] { golast(); }, critmode() ? 14 : 5, [] { enablebuttons(true, false); });
 }
 
 void Feuille8::Slider1_Change()

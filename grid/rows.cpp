@@ -2,8 +2,11 @@
 // the column titles and their placement, one point record into one row, the
 // emptying of rows, the first page, and the column widths with the header
 // labels kept over their columns.
+#include "grid/rows.h"
+
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "grid/newset.h"
 #include "grid/pages.h"
 
 #include "dataset/layout.h"
@@ -27,11 +30,6 @@ namespace {
 
 using dataset::ds;
 namespace err = runtime::err;
-
-bool weighted()
-{
-    return ds.generalbuf.weighted.toUpper() == QLatin1String("O");
-}
 
 void hourglass() { ui::Screen::setMousePointer(11); }
 void defaultpointer() { ui::Screen::setMousePointer(0); }

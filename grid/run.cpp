@@ -1,9 +1,12 @@
 // The grid run: choosing or creating the data set, opening its members,
 // giving a new set its general record and its blank comments, preparing the
 // grid and showing the window until a way out ends the run.
+#include "grid/run.h"
+
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "grid/links.h"
+#include "grid/newset.h"
 #include "grid/pages.h"
 #include "platform/ui/dialogs.h"
 
@@ -41,11 +44,6 @@ namespace {
 using dataset::ds;
 namespace err = runtime::err;
 
-bool weighted()
-{
-    return ds.generalbuf.weighted.toUpper() == QLatin1String("O");
-}
-
 enum class Step { Go, Return, Again };
 
 // The file choice of the command case (steps 3.3 to 3.11).
@@ -74,7 +72,7 @@ Step choosegridfile(int &reclen)
         recountpoints();
     if (messages::testflag(1))
         return Step::Return;
-    if (QFileInfo(ds.datafile).size() == 0 && ds.updexisting == QLatin1String("o")) {
+    if (QFileInfo(ds.datafile).size() == 0 && updatingset()) {
         if (messages::msgbox(1, messages::msgtext(423), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
             dataset::closefile(0);
             QFile::remove(ds.datafile);
@@ -93,23 +91,10 @@ bool newset()
     ds.generalbuf.ncurves = 0;
     messages::msgbox(0, messages::msgtext(424), ui::vbExclamation, messages::msgtext(11));
     dataset::generalrec &g = ds.generalbuf;
-    g.nlines = 25;
-    g.ncols = 80;
-    g.yshift = g.xshift = QStringLiteral("t");
-    g.ydigits = g.xdigits = 5;
-    g.nnames = 0;
+    newsetlayout(g);
     QString answer;
-    for (;;) {
-        answer = messages::askbox(messages::msgtext(425), messages::msgtext(426), QStringLiteral("n"), 0, 0);
-        if (messages::testflag(3))
-            return false;
-        if (!answer.isEmpty())
-            break;
-        if (messages::msgbox(1, messages::msgtext(97), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
-            ++messages::ops.opcount;
-            return false;
-        }
-    }
+    if (!askdates(answer))
+        return false;
     g.xdates = answer.toUpper().left(1);
     if (g.xdates == QLatin1String("O"))
         g.dateopt = 1;

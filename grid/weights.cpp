@@ -4,6 +4,8 @@
 // per-curve tables and the curve records' weight counts follow every
 // change. An operation is one step: when a write fails, member 7, the curve
 // records and the counts are put back as they were (MemberStep).
+#include "grid/weights.h"
+
 #include "grid/editing.h"
 
 #include "grid/feuille8.h"

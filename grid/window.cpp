@@ -1,6 +1,8 @@
 // The ways out of the grid window and the buttons of its frame: "fermer",
 // "ok", the close box, "copier", "liaison", "statistiques", with the two
 // closing rules every way out applies (resolveshifts, dropemptyset).
+#include "grid/window.h"
+
 #include "grid/feuille8.h"
 #include "grid/editing.h"
 #include "grid/grid.h"

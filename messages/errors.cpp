@@ -66,17 +66,16 @@ using Decide = std::function<std::int16_t(const runtime::vberror &)>;
 StepResult guarded(const std::function<void()> &body, const Decide &decide, bool noCancel,
                    bool quiet)
 {
-    for (int retries = 0;; ++retries) {
-        try {
-            body();
-            return StepResult::Done;
-        } catch (const runtime::vberror &error) {
-            ops.errchoice = decide(error);
+    int retries = 0;
+    StepResult result = StepResult::Done;
+    runstep(body, [&](const runtime::vberror &error) {
+        ops.errchoice = decide(error);
+        if (ops.errchoice == ChoiceRetry && retries++ < MaxRetries)
+            return StepAnswer::Again;
+        if (ops.errchoice == ChoiceGoOn) {
+            result = StepResult::Skipped;
+            return StepAnswer::Fail;
         }
-        if (ops.errchoice == ChoiceRetry && retries < MaxRetries)
-            continue;
-        if (ops.errchoice == ChoiceGoOn)
-            return StepResult::Skipped;
         if (ops.errchoice == ChoiceUnrecoverable) {
             ui::MsgBox(QStringLiteral("Unrecoverable Error"));
             links.shutdown();
@@ -84,8 +83,10 @@ StepResult guarded(const std::function<void()> &body, const Decide &decide, bool
             ui::MsgBox(QStringLiteral("Unknown Error"));
         }
         failstep(noCancel);
-        return StepResult::Failed;
-    }
+        result = StepResult::Failed;
+        return StepAnswer::Fail;
+    });
+    return result;
 }
 
 } // namespace
@@ -196,6 +197,7 @@ QString handlertext(HandlerForm form, const runtime::vberror &error)
         return head + QStringLiteral(". ") + msgtext(257);
     case HandlerForm::Notice:
     case HandlerForm::StatTests:
+    case HandlerForm::StatTestsAgain:
     case HandlerForm::RetryCancel:
         break;
     }
@@ -240,26 +242,15 @@ bool ErrorScope::step(const std::function<void()> &body)
 {
     if (abandoned_)
         return false;
-    for (;;) {
-        try {
-            body();
-            return true;
-        } catch (const runtime::vberror &error) {
-            if (!handle(error))
-                return false;
-        } catch (const std::bad_alloc &) {
-            if (!handle(runtime::vberror(runtime::err::OutOfMemory)))
-                return false;
-        }
-    }
+    return runstep(body, [this](const runtime::vberror &error) {
+        return handle(error) ? StepAnswer::Again : StepAnswer::Fail;
+    });
 }
 
 bool ErrorScope::handle(const runtime::vberror &error)
 {
-    if (form_ == HandlerForm::StatTests) {
-        handlestattests(error);
-        return false;
-    }
+    if (form_ == HandlerForm::StatTests || form_ == HandlerForm::StatTestsAgain)
+        return handlestattests(error);
     errwhere();
     if (form_ == HandlerForm::RetryCancel)
         return retryorcancel(error, abandoned_);
@@ -275,6 +266,7 @@ bool ErrorScope::handle(const runtime::vberror &error)
         break;
     case HandlerForm::Notice:
     case HandlerForm::StatTests:
+    case HandlerForm::StatTestsAgain:
         msgbox(0, text, ui::vbCritical, errorTitle());
         break;
     case HandlerForm::RetryCancel:
@@ -292,16 +284,17 @@ bool ErrorScope::handle(const runtime::vberror &error)
     return false;
 }
 
-void ErrorScope::handlestattests(const runtime::vberror &error)
+bool ErrorScope::handlestattests(const runtime::vberror &error)
 {
     const bool tables = error.number() == runtime::err::Overflow
                         || error.number() == runtime::err::SubscriptOutOfRange;
     const int answer = msgbox(1, msgtext(tables ? 256 : 257), ui::vbYesNo + ui::vbQuestion, msgtext(37));
     if (answer == ui::vbYes)
-        return;
+        return !tables && form_ == HandlerForm::StatTestsAgain;
     abandoned_ = true;
     if (!tables && quitform_)
         links.quitprogram(*quitform_);
+    return false;
 }
 
 void reportunhandled(const runtime::vberror &error)
@@ -310,14 +303,40 @@ void reportunhandled(const runtime::vberror &error)
     scope.step([&] { throw error; });
 }
 
+bool onestep(HandlerForm form, const std::function<void()> &body)
+{
+    ErrorScope scope(form);
+    scope.step(body);
+    return !scope.abandoned();
+}
+
+bool runstep(const std::function<void()> &body, const StepPolicy &policy)
+{
+    for (;;) {
+        StepAnswer answer = StepAnswer::Fail;
+        try {
+            body();
+            return true;
+        } catch (const runtime::vberror &error) {
+            answer = policy(error);
+        } catch (const std::bad_alloc &) {
+            answer = policy(runtime::vberror(runtime::err::OutOfMemory));
+        }
+        if (answer != StepAnswer::Again)
+            return answer == StepAnswer::PassOver;
+    }
+}
+
 bool resumenext(const std::function<void()> &body)
 {
-    try {
-        body();
-        return true;
-    } catch (const runtime::vberror &) {
-        return false;
-    }
+    return runstep(body, [](const runtime::vberror &) { return StepAnswer::Fail; });
+}
+
+bool passover(int number, const std::function<void()> &body)
+{
+    return runstep(body, [number](const runtime::vberror &error) {
+        return error.number() == number ? StepAnswer::PassOver : StepAnswer::Fail;
+    });
 }
 
 std::int16_t fileerror(const runtime::vberror &error, const QString &path, const QString &name,

@@ -101,6 +101,9 @@ enum class HandlerForm {
     // goes on; No to 256 leaves the routine with no flag set, No to 257
     // ends the program through quitprogram on the scope's form.
     StatTests,
+    // The same boxes, but Yes to message 257 runs the failed step again
+    // (the class tests); Yes to 256 goes on.
+    StatTestsAgain,
     // The modification program's form (see the block below): an overflow
     // is shown with message 667 and the next step runs; any other error
     // asks Retry (the step again) or Cancel (cancel flag "o").
@@ -110,7 +113,8 @@ enum class HandlerForm {
 class ErrorScope {
 public:
     explicit ErrorScope(HandlerForm form) : form_(form) {}
-    // quitform: the form the program is quit from (HandlerForm::StatTests).
+    // quitform: the form the program is quit from (HandlerForm::StatTests
+    // and StatTestsAgain).
     ErrorScope(HandlerForm form, ui::Form *quitform) : form_(form), quitform_(quitform) {}
 
     // Runs the step unless the scope was abandoned. A run-time error in it
@@ -121,7 +125,7 @@ public:
 private:
     // True when the failed step is to run again.
     bool handle(const runtime::vberror &error);
-    void handlestattests(const runtime::vberror &error);
+    bool handlestattests(const runtime::vberror &error);
     HandlerForm form_;
     ui::Form *quitform_ = nullptr;
     bool abandoned_ = false;
@@ -135,9 +139,32 @@ QString handlertext(HandlerForm form, const runtime::vberror &error);
 // notice form shows it, and the operation is abandoned.
 void reportunhandled(const runtime::vberror &error);
 
+// One step in an error scope of its own: false once the form's box
+// abandoned the operation (the caller's later steps must not run).
+bool onestep(HandlerForm form, const std::function<void()> &body);
+
+// --- the step runner ---------------------------------------------------------
+// What a policy makes of a run-time error in a step.
+enum class StepAnswer {
+    Again,     // the step runs again
+    PassOver,  // the step counts as done
+    Fail,      // the step failed
+};
+using StepPolicy = std::function<StepAnswer(const runtime::vberror &)>;
+
+// The one loop of every guarded step: runs body; a run-time error in it (an
+// allocation failure as "out of memory") goes to policy, until the body
+// runs to its end or the policy passes the error over or fails the step.
+// True unless the step failed. The error scopes, resumenext, passover and
+// the file and object steps are its policies.
+bool runstep(const std::function<void()> &body, const StepPolicy &policy);
+
 // Runs body, passing over a run-time error in it ("resume next"): for the
 // steps whose errors are ignored. False when it failed.
 bool resumenext(const std::function<void()> &body);
+// Runs body; a run-time error of the given number is passed over as if the
+// step ran, any other fails it (false).
+bool passover(int number, const std::function<void()> &body);
 
 // --- file and object errors --------------------------------------------------
 // Choices of fileerror and objerror.

@@ -14,10 +14,22 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace messages {
 
 namespace {
+
+// The prompt window's own flags: "o" set, "n" cleared, anything else (empty
+// mostly) not said.
+bool flagon(const QString &flag)
+{
+    return flag == u"o";
+}
+bool flagoff(const QString &flag)
+{
+    return flag == u"n";
+}
 
 const QString &nl()
 {
@@ -246,8 +258,8 @@ void Feuille3::initf3()
     // Showing the box's state is not the user's click: the progress flags
     // must stay as they are.
     settingCheck_ = true;
-    if (msg.noprogri == QLatin1String("o") || msg.noprogri == QLatin1String("n")) {
-        Check1.setValue(msg.noprogri == QLatin1String("o") ? ui::vbChecked : ui::vbUnchecked);
+    if (flagon(msg.noprogri) || flagoff(msg.noprogri)) {
+        Check1.setValue(flagon(msg.noprogri) ? ui::vbChecked : ui::vbUnchecked);
         showctl(Check1, true);
     }
     settingCheck_ = false;
@@ -268,7 +280,7 @@ void Feuille3::initf3()
         Commande5.setCaption(QStringLiteral("end"));
     }
     setTop(msg.f3top != 0 ? msg.f3top : bottomtop(*this));
-    if (msg.progshown == QLatin1String("o") && msg.noprogri != QLatin1String("o") && msg.progtotal != 0)
+    if (flagon(msg.progshown) && !flagon(msg.noprogri) && msg.progtotal != 0)
         setHeight(Height() * 1.33);
     savef3geom();
 }
@@ -361,7 +373,7 @@ void Feuille3::abandonclose(bool confirmed)
 void Feuille3::Commande3_Click()
 {
     msg.askagain.clear();
-    if (msg.quietclose != QLatin1String("n")) {
+    if (!flagoff(msg.quietclose)) {
         if (msgbox(1, msgtext(744), ui::vbOKCancel + ui::vbQuestion, msgtext(745)) != 1)
             return;
         Unload();
@@ -467,10 +479,14 @@ void showask()
 {
     Feuille3 &f = Feuille3::instance();
     f.Load();
-    if (msg.hideprint == QLatin1String("N")) f.showctl(f.Commande4, false);
-    if (msg.hideclose == QLatin1String("N")) f.showctl(f.Commande3, false);
-    if (msg.hidecancel == QLatin1String("N")) f.showctl(f.commande2, false);
-    if (msg.hideanswer == QLatin1String("N")) f.showctl(f.Texte2, false);
+    // A hide flag "N" takes its control off the window.
+    for (auto [flag, control] : {std::pair<const QString *, ui::Control *>{&msg.hideprint, &f.Commande4},
+                                 {&msg.hideclose, &f.Commande3},
+                                 {&msg.hidecancel, &f.commande2},
+                                 {&msg.hideanswer, &f.Texte2}}) {
+        if (*flag == u"N")
+            f.showctl(*control, false);
+    }
     do {
         f.Load();
         redimf3();
@@ -483,7 +499,7 @@ void showask()
         f.Show(ui::vbModal);
         if (testflag(2))
             return;
-    } while (msg.askagain == QLatin1String("o"));
+    } while (flagon(msg.askagain));
 
     f.Load();
     f.RichText1p.setHeight(msg.f3geom[0]);
@@ -504,7 +520,7 @@ void showmsg()
     do {
         f.Load();
         const qsizetype length = msg.prompt.size();
-        if (length <= f3linewidth() && msg.richpane != QLatin1String("o")) {
+        if (length <= f3linewidth() && !flagon(msg.richpane)) {
             redimf3();
             f3fitheight();
             f.showctl(f.Text1m, true);
@@ -517,7 +533,7 @@ void showmsg()
         }
         f.Texte2.setText(msg.prefill);
         f.Show(ui::vbModeless);
-    } while (msg.askagain == QLatin1String("o"));
+    } while (flagon(msg.askagain));
     msg.richpane.clear();
     msg.prompt.clear();
     msg.prefill.clear();
@@ -529,10 +545,10 @@ int waitenter(int lines, int pagelines, const QString &header)
     if (lines <= pagelines)
         return lines;
     Feuille3 &f = Feuille3::instance();
-    if (msg.printlist != QLatin1String("o"))
+    if (!flagon(msg.printlist))
         f.Commande4.setEnabled(true);
     closeask();
-    if (msg.printlist != QLatin1String("o"))
+    if (!flagon(msg.printlist))
         f.Commande4.setEnabled(true);
     msg.prompt = addprompt(1, QStringLiteral("appuyez sur enter/click on enter"));
     msg.hidecancel = QStringLiteral("N");

@@ -31,9 +31,7 @@ int objerror()
 
 bool step(const std::function<void()> &body)
 {
-    messages::ErrorScope scope(messages::HandlerForm::Resume);
-    scope.step(body);
-    return !scope.abandoned();
+    return messages::onestep(messages::HandlerForm::Resume, body);
 }
 
 } // namespace surfaces::services

@@ -1,3 +1,5 @@
+#include "webservices/curlist.h"
+
 #include "webservices/provider.h"
 
 #include "dataset/filetable.h"

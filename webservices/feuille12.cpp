@@ -7,6 +7,7 @@
 #include "dataset/state.h"
 #include "editing/addstate.h"
 #include "grid/grid.h"
+#include "grid/newset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
@@ -549,23 +550,10 @@ void Feuille12::initnewset()
     dataset::generalrec &g = ds.generalbuf;
     g.ncurves = 0;
     messages::msgbox(0, msgtext(424), ui::vbInformation, msgtext(11));
-    g.nlines = 25;
-    g.ncols = 80;
-    g.yshift = g.xshift = QStringLiteral("t");
-    g.ydigits = g.xdigits = 5;
-    g.nnames = 0;
+    grid::newsetlayout(g);
     QString answer;
-    for (;;) {
-        answer = messages::askbox(msgtext(425), msgtext(426), QStringLiteral("n"), 0, 0);
-        if (messages::testflag(3))
-            return;
-        if (!answer.isEmpty())
-            break;
-        if (messages::msgbox(1, msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
-            ++messages::ops.opcount;
-            return;
-        }
-    }
+    if (!grid::askdates(answer))
+        return;
     g.xdates = answer.left(1);
     if (answer.toUpper() == QLatin1String("O"))
         g.dateopt = 1;

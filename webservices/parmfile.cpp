@@ -1,3 +1,5 @@
+#include "webservices/parmfile.h"
+
 #include "webservices/provider.h"
 
 #include "dataset/dates.h"

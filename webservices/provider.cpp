@@ -32,7 +32,6 @@ namespace {
 
 using messages::msgtext;
 
-constexpr int Retry = 4;
 constexpr int NoSuchElement = 340;
 constexpr int ToolkitFault = 5409;
 constexpr int Unspecified = int(0x80004005);
@@ -475,7 +474,7 @@ Ask pairquestion(Run &run, bool offerstored)
             return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
     }
     if (parsecur(a, pv.reqfrom, pv.reqto) == 0) {
-        if (messages::msgbox(1, msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) == Retry)
+        if (messages::msgbox(1, msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) == ui::vbRetry)
             return pairquestion(run, false);
         messages::markcancelled();
         return Ask::End;
@@ -502,7 +501,7 @@ Ask furtherpair()
             return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
         if (parsecur(a, pv.reqfrom, pv.reqto) == 1)
             return Ask::Got;
-        if (messages::msgbox(1, msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) != Retry) {
+        if (messages::msgbox(1, msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) != ui::vbRetry) {
             messages::markcancelled();
             return Ask::End;
         }

@@ -5,7 +5,9 @@
 // are checked against.
 #include "platform/runtime/array.h"
 #include "platform/soap/client.h"
+#include "webservices/curlist.h"
 #include "webservices/header.h"
+#include "webservices/parmfile.h"
 #include "webservices/webservices.h"
 
 #include <QString>
@@ -58,26 +60,5 @@ void run_crossrate();
 // 1 and the two codes (trimmed, upper case) when the answer holds "from"
 // and, not before it, "to"; else 0 with from and to unchanged.
 int parsecur(const QString &answer, QString &from, QString &to);
-
-// Files the entries of a currency list text into pv.curinuse (currencies in
-// use) and pv.curwithdrawn (those whose entry says "please use"), from
-// slot 1; higher slots keep an earlier parse. 1 when every code found was
-// filed, 0 for a text without a code or a parse that failed.
-int splitcurlist(const QString &text);
-
-// The parameter record of the file open under number into the buffer of
-// the layout (1 quote, 2 cross rate), with its password in the layout's
-// password (from the secret store, or a clear one of an older file).
-void readparmrecord(int number, int layout);
-// 1 quote identification, 2 quote curve settings, 3 cross-rate
-// identification, 4 cross-rate curve settings; other modes do nothing.
-void saveparm(int mode);
-// The provider's currency list, also written to "xcurrencies.lst" in the
-// temporary folder; empty when the provider gave none.
-QString fetchcurlist();
-// The lines of the list file joined with nothing between them.
-QString readcurlist(const QString &path);
-// The path of the list file.
-QString curlistpath();
 
 } // namespace webservices

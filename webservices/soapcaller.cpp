@@ -1,3 +1,5 @@
+#include "webservices/soapcaller.h"
+
 #include "webservices/webservices.h"
 
 #include "dataset/filechoice.h"

@@ -1,3 +1,5 @@
+#include "webservices/soapsend.h"
+
 #include "webservices/webservices.h"
 
 #include "editing/addstate.h"
@@ -27,7 +29,6 @@ using messages::msgtext;
 
 constexpr int BadAnswer = 5050;
 constexpr int ServiceFailed = 5054;
-constexpr int SubscriptOutOfRange = 9;
 constexpr int LastResultItem = 20;
 
 QString info() { return QStringLiteral("information"); }
@@ -243,7 +244,7 @@ void soapshowresult(int callnumber)
         showresult(callnumber);
     } catch (const runtime::vberror &error) {
         switch (error.number()) {
-        case SubscriptOutOfRange:
+        case runtime::err::SubscriptOutOfRange:
             messages::msgbox(1, msgtext(1501) + QLatin1Char(' ') + QString::number(error.number()) + QLatin1Char('.')
                                     + msgtext(101),
                              ui::vbYesNo + ui::vbCritical, info());

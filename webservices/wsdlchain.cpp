@@ -1,3 +1,5 @@
+#include "webservices/wsdlchain.h"
+
 #include "webservices/webservices.h"
 
 #include "messages/errors.h"
@@ -23,7 +25,6 @@ namespace {
 
 using messages::msgtext;
 
-constexpr int Overflow = 6;
 constexpr int LastRow = 11;
 
 QString info() { return QStringLiteral("information"); }
@@ -523,7 +524,7 @@ bool typedvalue(const QString &type, const QString &text, QString &value, bool &
         else
             return false;
     } catch (const runtime::vberror &error) {
-        if (error.number() != Overflow)
+        if (error.number() != runtime::err::Overflow)
             throw;
         range = true;
         return false;

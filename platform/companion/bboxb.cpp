@@ -88,7 +88,7 @@ bool readsteps(const QString &text, long folds, BellowsSteps &steps)
 
 } // namespace
 
-BellowsWindow::BellowsWindow() : ui::Form(QStringLiteral("bboxb"))
+BellowsWindow::BellowsWindow() : EntryWindow(QStringLiteral("bboxb"))
 {
     setWidth(9000);
     setHeight(8400);
@@ -114,12 +114,7 @@ BellowsWindow::BellowsWindow() : ui::Form(QStringLiteral("bboxb"))
     Label5.Move(240, top + 60, 8400, 330);
     commande1.Move(2400, top + 480, 1600, 420);
     commande2.Move(4800, top + 480, 1600, 420);
-    commande1.setDefault(true);
-    commande1.Click = [this] { ok(); };
-    commande2.Click = [this] {
-        entry_.reset();
-        Hide();
-    };
+    wirebuttons(commande1, commande2, Label5);
     setLanguage(false);
 }
 
@@ -133,8 +128,7 @@ void BellowsWindow::setLanguage(bool french)
     Label4.setCaption(french ? QStringLiteral("pas des ribs left/right") : QStringLiteral("rib steps left/right"));
     for (int i = 1; i <= 6; ++i)
         Check1(i).setCaption(captionof(optioncaptions[i - 1], french));
-    commande1.setCaption(QStringLiteral("OK"));
-    commande2.setCaption(french ? QStringLiteral("Annuler") : QStringLiteral("Cancel"));
+    captionbuttons(commande1, commande2, french);
 }
 
 void BellowsWindow::setNamePrompt(const QString &prompt)
@@ -142,13 +136,12 @@ void BellowsWindow::setNamePrompt(const QString &prompt)
     Label1.setCaption(prompt);
 }
 
-std::optional<BellowsWindow::Entry> BellowsWindow::read(QString &note) const
+std::optional<BellowsWindow::Entry> BellowsWindow::read(QString &note)
 {
-    auto *self = const_cast<BellowsWindow *>(this);
     Entry entry;
     entry.name = Text1.Text();
     for (int i = 1; i <= 12; ++i) {
-        const std::optional<float> value = singlevalue(self->Text2(i).Text());
+        const std::optional<float> value = singlevalue(Text2(i).Text());
         if (!value) {
             note = (french_ ? QStringLiteral("valeur incorrecte : ") : QStringLiteral("not a valid number: "))
                    + captionof(valuecaptions[i - 1], french_);
@@ -168,17 +161,8 @@ std::optional<BellowsWindow::Entry> BellowsWindow::read(QString &note) const
         return std::nullopt;
     }
     for (int i = 1; i <= 6; ++i)
-        entry.options[i] = std::int16_t(self->Check1(i).Value());
+        entry.options[i] = std::int16_t(Check1(i).Value());
     return entry;
-}
-
-void BellowsWindow::ok()
-{
-    QString note;
-    entry_ = read(note);
-    Label5.setCaption(note);
-    if (entry_)
-        Hide();
 }
 
 std::int32_t bboxb(std::int16_t langcode, std::int16_t, BellowsValues &values, BellowsSteps &top,
@@ -189,11 +173,8 @@ std::int32_t bboxb(std::int16_t langcode, std::int16_t, BellowsValues &values, B
         prompt += runtime::cp1252::decodeByte(static_cast<unsigned char>(name[i]));
     BellowsWindow window;
     window.Load();
-    window.setLanguage(langcode == 'F');
     window.setNamePrompt(prompt);
-    window.Show(ui::vbModal);
-    const std::optional<BellowsWindow::Entry> entry = window.entry();
-    window.Unload();
+    const std::optional<BellowsWindow::Entry> entry = window.ask(langcode == 'F');
     if (!entry)
         return 2;
     for (int i = 1; i <= 12; ++i)

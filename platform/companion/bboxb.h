@@ -5,10 +5,10 @@
 // under a script: Text1 the camera name, Text2(1)..Text2(12) the values,
 // Text3 and Text4 the rib steps (one number per fold, or one number for all
 // folds), Check1(1)..Check1(6) the options, commande1 OK, commande2 Cancel.
+#include "platform/companion/entrywindow.h"
 #include "platform/runtime/array.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 
@@ -25,8 +25,18 @@ using BellowsSteps = runtime::Array<float, 0, BellowsMaxFolds>;
 using BellowsCodes = runtime::Array<std::int16_t, 0, 255>;
 using BellowsOptions = runtime::Array<std::int16_t, 0, 6>;
 
-class BellowsWindow : public ui::Form {
+// What OK found valid in the bellows dialog.
+struct BellowsEntry {
+    QString name;
+    BellowsValues values{};
+    BellowsSteps top{};
+    BellowsSteps side{};
+    BellowsOptions options{};
+};
+
+class BellowsWindow : public EntryWindow<BellowsEntry> {
 public:
+    using Entry = BellowsEntry;
     BellowsWindow();
 
     ui::Label Label1{this, QStringLiteral("Label1")};
@@ -43,26 +53,12 @@ public:
     ui::CommandButton commande1{this, QStringLiteral("commande1")};
     ui::CommandButton commande2{this, QStringLiteral("commande2")};
 
-    void setLanguage(bool french);
+    void setLanguage(bool french) override;
     // The caption of the camera name's label, from the caller's codes.
     void setNamePrompt(const QString &prompt);
 
-    // What OK found valid; nullopt while the dialog was cancelled or closed.
-    struct Entry {
-        QString name;
-        BellowsValues values{};
-        BellowsSteps top{};
-        BellowsSteps side{};
-        BellowsOptions options{};
-    };
-    const std::optional<Entry> &entry() const { return entry_; }
-
 private:
-    void ok();
-    // The entry of the controls, or the note that refuses it.
-    std::optional<Entry> read(QString &note) const;
-    bool french_ = false;
-    std::optional<Entry> entry_;
+    std::optional<Entry> read(QString &note) override;
 };
 
 // bboxb: langcode 70 ("F") gives French texts; mode is 1. values, top, side

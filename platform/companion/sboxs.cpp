@@ -68,7 +68,7 @@ std::optional<BoundElements> boundelements(const QString &text)
     return BoundElements{std::int16_t(sign * mant), 0, std::int16_t(all.isEmpty() ? 0 : e)};
 }
 
-CriterionWindow::CriterionWindow() : ui::Form(QStringLiteral("sboxs"))
+CriterionWindow::CriterionWindow() : EntryWindow(QStringLiteral("sboxs"))
 {
     setWidth(6600);
     setHeight(4200);
@@ -91,12 +91,7 @@ CriterionWindow::CriterionWindow() : ui::Form(QStringLiteral("sboxs"))
     Label5.Move(240, top + 60, 6000, 330);
     commande1.Move(1400, top + 480, 1600, 420);
     commande2.Move(3600, top + 480, 1600, 420);
-    commande1.setDefault(true);
-    commande1.Click = [this] { ok(); };
-    commande2.Click = [this] {
-        entry_.reset();
-        Hide();
-    };
+    wirebuttons(commande1, commande2, Label5);
     setLanguage(false);
 }
 
@@ -110,8 +105,7 @@ void CriterionWindow::setLanguage(bool french)
     Label4.setCaption(french ? QStringLiteral("y borne haute") : QStringLiteral("y high bound"));
     Label6.setCaption(french ? QStringLiteral("opérateur de x") : QStringLiteral("operator of x"));
     Label7.setCaption(french ? QStringLiteral("opérateur de y") : QStringLiteral("operator of y"));
-    commande1.setCaption(QStringLiteral("OK"));
-    commande2.setCaption(french ? QStringLiteral("Annuler") : QStringLiteral("Cancel"));
+    captionbuttons(commande1, commande2, french);
 }
 
 std::optional<Criterion> CriterionWindow::read(QString &note)
@@ -139,23 +133,10 @@ std::optional<Criterion> CriterionWindow::read(QString &note)
     return c;
 }
 
-void CriterionWindow::ok()
-{
-    QString note;
-    entry_ = read(note);
-    Label5.setCaption(note);
-    if (entry_)
-        Hide();
-}
-
 std::int16_t sboxs(std::int16_t langcode, Criterion &criterion)
 {
     CriterionWindow window;
-    window.Load();
-    window.setLanguage(langcode == 'F');
-    window.Show(ui::vbModal);
-    const std::optional<Criterion> entry = window.entry();
-    window.Unload();
+    const std::optional<Criterion> entry = window.ask(langcode == 'F');
     if (!entry)
         return 0;
     for (int i = 1; i <= 14; ++i)

@@ -4,9 +4,9 @@
 // Text1 x low, Text2 y low, Text3 x high, Text4 y high, Combo1 the operator
 // of x, Combo2 the operator of y, commande1 OK, commande2 Cancel; a bound
 // that the criterion's elements cannot hold is refused with a note in Label5.
+#include "platform/companion/entrywindow.h"
 #include "platform/runtime/array.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 
@@ -36,7 +36,8 @@ std::optional<BoundElements> boundelements(const QString &text);
 // The operator codes offered by the two lists, in list order (0: none).
 inline constexpr std::int16_t OperatorCodes[8] = {0, 60, 61, 62, 121, 123, 91, 93};
 
-class CriterionWindow : public ui::Form {
+// OK keeps elements 1..14 of the criterion.
+class CriterionWindow : public EntryWindow<Criterion> {
 public:
     CriterionWindow();
 
@@ -57,15 +58,10 @@ public:
     ui::CommandButton commande1{this, QStringLiteral("commande1")};
     ui::CommandButton commande2{this, QStringLiteral("commande2")};
 
-    void setLanguage(bool french);
-    // What OK found valid, elements 1..14; nullopt while cancelled or closed.
-    const std::optional<Criterion> &entry() const { return entry_; }
+    void setLanguage(bool french) override;
 
 private:
-    void ok();
-    std::optional<Criterion> read(QString &note);
-    bool french_ = false;
-    std::optional<Criterion> entry_;
+    std::optional<Criterion> read(QString &note) override;
 };
 
 // sboxs: langcode 70 ("F") gives French texts. criterion is filled from

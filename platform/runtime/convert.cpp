@@ -66,6 +66,30 @@ void addDigit(Collected &number, QChar c, bool whole)
     number.text += static_cast<char>(c.unicode());
 }
 
+// An optional sign at pos, a "-" kept in number; returns the position after
+// it.
+qsizetype readSign(const QString &s, qsizetype pos, Collected &number)
+{
+    if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-')) {
+        if (s[pos] == u'-')
+            number.text += '-';
+        ++pos;
+    }
+    return pos;
+}
+
+// The decimal mark at pos and the digits after it into number; returns the
+// position after them, or pos when no mark stands there.
+qsizetype readFraction(const QString &s, qsizetype pos, QChar mark, Collected &number)
+{
+    if (pos < s.size() && s[pos] == mark) {
+        number.text += '.';
+        for (++pos; pos < s.size() && isDigit(s[pos]); ++pos)
+            addDigit(number, s[pos], false);
+    }
+    return pos;
+}
+
 // "&H" or "&O" at pos: reads the digits after it into value and returns the
 // position after them; returns pos when there is no such prefix.
 qsizetype readRadix(const QString &s, qsizetype pos, double &value)
@@ -140,13 +164,8 @@ double CDbl(const QString &text)
 {
     const Locale &loc = locale();
     const QString s = text.trimmed();
-    qsizetype pos = 0;
     Collected number;
-    if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-')) {
-        if (s[pos] == u'-')
-            number.text += '-';
-        ++pos;
-    }
+    qsizetype pos = readSign(s, 0, number);
     double radixValue = 0;
     const qsizetype afterRadix = readRadix(s, pos, radixValue);
     if (afterRadix != pos) {
@@ -158,11 +177,7 @@ double CDbl(const QString &text)
         if (isDigit(s[pos]))
             addDigit(number, s[pos], true);
     }
-    if (pos < s.size() && s[pos] == loc.decimal) {
-        number.text += '.';
-        for (++pos; pos < s.size() && isDigit(s[pos]); ++pos)
-            addDigit(number, s[pos], false);
-    }
+    pos = readFraction(s, pos, loc.decimal, number);
     if (!number.anyDigit)
         raise(err::TypeMismatch);
     pos = readExponent(s, pos, number);
@@ -296,20 +311,11 @@ double Val(const QString &text)
     double radixValue = 0;
     if (readRadix(s, 0, radixValue) != 0)
         return radixValue;
-    qsizetype pos = 0;
     Collected number;
-    if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-')) {
-        if (s[pos] == u'-')
-            number.text += '-';
-        ++pos;
-    }
+    qsizetype pos = readSign(s, 0, number);
     for (; pos < s.size() && isDigit(s[pos]); ++pos)
         addDigit(number, s[pos], true);
-    if (pos < s.size() && s[pos] == u'.') {
-        number.text += '.';
-        for (++pos; pos < s.size() && isDigit(s[pos]); ++pos)
-            addDigit(number, s[pos], false);
-    }
+    pos = readFraction(s, pos, u'.', number);
     if (!number.anyDigit)
         return 0.0;
     readExponent(s, pos, number);

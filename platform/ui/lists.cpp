@@ -451,6 +451,17 @@ QStringList entriesOf(const QString &path, QDir::Filters filters)
     return dir.entryList(filters | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
+// A list's path set to a folder that must exist (error 76 otherwise); true
+// when it changed.
+bool takefolder(QString &held, const QString &path)
+{
+    if (!QDir(files::mapPath(path)).exists())
+        runtime::raise(runtime::err::PathNotFound);
+    const bool changed = path != held;
+    held = path;
+    return changed;
+}
+
 } // namespace
 
 DirListBox::DirListBox(Form *form, const QString &name, Control *container)
@@ -464,10 +475,7 @@ DirListBox::DirListBox(Form *form, const QString &name, Control *container)
 
 void DirListBox::setPath(const QString &path)
 {
-    if (!QDir(files::mapPath(path)).exists())
-        runtime::raise(runtime::err::PathNotFound);
-    const bool changed = path != path_;
-    path_ = path;
+    const bool changed = takefolder(path_, path);
     Refresh();
     if (changed)
         fire(Change);
@@ -505,10 +513,7 @@ FileListBox::FileListBox(Form *form, const QString &name, Control *container)
 
 void FileListBox::setPath(const QString &path)
 {
-    if (!QDir(files::mapPath(path)).exists())
-        runtime::raise(runtime::err::PathNotFound);
-    const bool changed = path != path_;
-    path_ = path;
+    const bool changed = takefolder(path_, path);
     Refresh();
     if (changed)
         fire(PathChange);

@@ -424,11 +424,6 @@ int studentcase(const Lookups &look)
     return 4;
 }
 
-bool tableerror(const runtime::vberror &error)
-{
-    return error.number() == runtime::err::Overflow || error.number() == runtime::err::SubscriptOutOfRange;
-}
-
 class Tests {
 public:
     void run();
@@ -440,7 +435,7 @@ private:
     void readtables();
     void results();
 
-    messages::ErrorScope scope_{messages::HandlerForm::StatTests, &plot::window::mainplot()};
+    messages::ErrorScope scope_{messages::HandlerForm::StatTestsAgain, &plot::window::mainplot()};
     Lookups look_;
     Ranges means_, points_;
     long saved_ = 0;
@@ -448,19 +443,7 @@ private:
 
 bool Tests::step(const std::function<void()> &body)
 {
-    for (;;) {
-        bool again = false;
-        const bool done = scope_.step([&] {
-            try {
-                body();
-            } catch (const runtime::vberror &error) {
-                again = !tableerror(error);
-                throw;
-            }
-        });
-        if (done || !again || scope_.abandoned())
-            return done;
-    }
+    return scope_.step(body);
 }
 
 // Step 1: false when the procedure leaves.

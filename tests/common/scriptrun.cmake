@@ -135,6 +135,13 @@ function(quorel_inuse_lines var item)
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 
+# The script lines that open the set <set> in the grid from the main
+# window's menu: message 344, Yes to an existing set, the set chosen in the
+# open dialog, and the grid window shown.
+function(quorel_grid_lines var set)
+  set(${var} "click Feuille2.mnuvisual1\n# message 344, an existing set\nbox ok\nbox yes\ndialog ${set}\nwait Feuille8\n" PARENT_SCOPE)
+endfunction()
+
 # The script lines that give item <item> of the 22 general parameters the
 # answer <value> from the modification program's menu: "P", the general
 # parameters (not a curve's), the item and its answer; then the update,

@@ -11,7 +11,7 @@
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
 #include "platform/runtime/locale.h"
-#include "tests/dbimport/fixtures.h"
+#include "tests/dbimport/formtest.h"
 
 #include <QDate>
 
@@ -48,19 +48,11 @@ std::vector<int> idswhere(const Predicate &p)
 
 // The fixture table "goods" on SQLite, open as the import's source with its
 // finder keyed on id, and shown on both forms; the short date is day first.
-class Builders : public fixtures::ImportTest {
+class Builders : public fixtures::FormTest {
 protected:
     void SetUp() override
     {
-        ImportTest::SetUp();
-        // Loaded forms, as the import has them when a button is pressed.
-        Feuille4::instance().Load();
-        Feuille10::instance().Load();
-        sel = {};
-        imp = {};
-        messages::resetstate();
-        messages::ops.cancelflag = QStringLiteral("N");
-        ui::Script::instance().setFailureHook([](const QString &) { messages::markcancelled(); });
+        FormTest::SetUp();
         const QString file = path(QStringLiteral("goods.db"));
         QStringList statements{QStringLiteral("create table goods (id integer, price double, qty integer, made date)")};
         for (const Good &g : goods)
@@ -70,9 +62,19 @@ protected:
                               .arg(g.qty)
                               .arg(g.made.toString(Qt::ISODate));
         fixtures::makesqlite(file, statements);
+        opensource(file, QStringLiteral("goods"));
+        imp.keyfield = QStringLiteral("id");
+        sel.selcurve = 1;
+        sel.selcount = 1;
+        sel.selfields = {QString(), QStringLiteral("price")};
+    }
+    // The table of the SQLite file open as the import's source, with its
+    // finder keyed on id, and shown on Feuille10.
+    void opensource(const QString &file, const QString &table)
+    {
         state.adocn = std::make_unique<db::Connection>();
         state.adocn->open({db::SourceKind::Sqlite, file, {}, {}});
-        state.opentable = QStringLiteral("goods");
+        state.opentable = table;
         state.adors = state.adocn->opentable(state.opentable);
         state.adors->cursorlocation = db::ClientCursor;
         state.finder = std::make_unique<multifind>();
@@ -80,44 +82,6 @@ protected:
         state.finder->Connect(state.adocn.get());
         state.finder->PrimaryKey(QStringLiteral("id"), NumericKey);
         Feuille10::instance().adodc.recordset = state.adors.get();
-        imp.keyfield = QStringLiteral("id");
-        sel.selcurve = 1;
-        sel.selcount = 1;
-        sel.selfields = {QString(), QStringLiteral("price")};
-        sel.critpending = QStringLiteral("n");
-    }
-    void TearDown() override
-    {
-        ui::Script::instance().setFailureHook({});
-        Feuille10::instance().adodc.recordset = nullptr;
-        ImportTest::TearDown();
-    }
-    QString form() const { return QString::fromLatin1(f10 ? "Feuille10" : "Feuille4"); }
-    DbForm &dbform() const
-    {
-        return f10 ? static_cast<DbForm &>(Feuille10::instance()) : static_cast<DbForm &>(Feuille4::instance());
-    }
-    void ok(const QString &text = {})
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type %1.Texte1 %2").arg(form(), text));
-        answer(QStringLiteral("click %1.%2").arg(form(), QString::fromLatin1(f10 ? "commande1" : "Commande1")));
-    }
-    void cancel() { answer(QStringLiteral("click %1.%2").arg(form(), QString::fromLatin1(f10 ? "commande2" : "Commande2"))); }
-    void screen(const QString &name)
-    {
-        answer(QStringLiteral("text %1.%2 %3").arg(form(), QString::fromLatin1(f10 ? "image1" : "Image1"),
-                                                  path(name + QStringLiteral(".txt"))));
-    }
-    QStringList lines(const QString &name) const
-    {
-        QFile file(path(name + QStringLiteral(".txt")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<not written>")};
-        QStringList got = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!got.isEmpty() && got.last().isEmpty())
-            got.removeLast();
-        return got;
     }
     // The builder on the field of that index, answered with the replies.
     void build(int field, const QStringList &replies)
@@ -158,7 +122,6 @@ protected:
         return texts;
     }
     runtime::ScopedLocale dayfirst{runtime::Locale(u'.', u',', QStringLiteral("dd/MM/yyyy"))};
-    bool f10 = false;
 };
 
 struct OperatorRow {
@@ -379,16 +342,7 @@ TEST_F(Builders, Feuille10WritesNumbersWithAPointAndDelimitsOddFieldNames)
     fixtures::makesqlite(file, {QStringLiteral("create table odd (id integer, \"unit [price]\" double)"),
                                 QStringLiteral("insert into odd values (1, 2.5)"),
                                 QStringLiteral("insert into odd values (2, 3.5)")});
-    state.adocn = std::make_unique<db::Connection>();
-    state.adocn->open({db::SourceKind::Sqlite, file, {}, {}});
-    state.opentable = QStringLiteral("odd");
-    state.adors = state.adocn->opentable(state.opentable);
-    state.adors->cursorlocation = db::ClientCursor;
-    state.finder = std::make_unique<multifind>();
-    state.finder->RecordSource(state.adors.get(), state.adocn.get());
-    state.finder->Connect(state.adocn.get());
-    state.finder->PrimaryKey(QStringLiteral("id"), NumericKey);
-    Feuille10::instance().adodc.recordset = state.adors.get();
+    opensource(file, QStringLiteral("odd"));
     build(1, {"4", "3,5"});
     EXPECT_EQ(sel.crittext[1], QStringLiteral("\"unit [price]\" >= 3.5"));
     EXPECT_EQ(found(), std::vector<int>{2});

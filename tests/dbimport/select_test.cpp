@@ -8,7 +8,7 @@
 #include "messages/errors.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
-#include "tests/dbimport/fixtures.h"
+#include "tests/dbimport/formtest.h"
 
 #include <QFile>
 
@@ -20,21 +20,12 @@ using messages::msgtext;
 namespace fixtures {
 
 // The base of the dialogue tests: a 10-record table a, b, c on the import's
-// records and on the browser's data control, a fresh selection, and the
-// answers of a person at the form named.
-class SelectTest : public ImportTest {
+// records and on the browser's data control.
+class SelectTest : public FormTest {
 protected:
     void SetUp() override
     {
-        ImportTest::SetUp();
-        // Loaded forms, as the import has them when a button is pressed.
-        Feuille4::instance().Load();
-        Feuille10::instance().Load();
-        sel = {};
-        imp = {};
-        messages::resetstate();
-        messages::ops.cancelflag = QStringLiteral("N");
-        sel.critpending = QStringLiteral("n");
+        FormTest::SetUp();
         std::vector<std::vector<QVariant>> rows;
         for (int i = 1; i <= 10; ++i)
             rows.push_back({i, i * 1.5, 100 - i});
@@ -44,51 +35,14 @@ protected:
         state.adors = std::make_unique<db::Recordset>(fields, rows);
         browsed = std::make_unique<db::Recordset>(fields, rows);
         Feuille10::instance().adodc.recordset = browsed.get();
-        // A window the script cannot answer ends the dialogue, as a person
-        // closing it would.
-        ui::Script::instance().setFailureHook([](const QString &) { messages::markcancelled(); });
     }
     void TearDown() override
     {
-        ui::Script::instance().setFailureHook({});
-        Feuille10::instance().adodc.recordset = nullptr;
+        FormTest::TearDown();
         browsed.reset();
-        ImportTest::TearDown();
     }
-    QString form() const { return QString::fromLatin1(f10 ? "Feuille10" : "Feuille4"); }
-    QString okname() const { return QString::fromLatin1(f10 ? "commande1" : "Commande1"); }
-    QString cancelname() const { return QString::fromLatin1(f10 ? "commande2" : "Commande2"); }
-    QString closename() const { return QString::fromLatin1(f10 ? "commande3" : "Commande3"); }
-    DbForm &dbform() const
-    {
-        return f10 ? static_cast<DbForm &>(Feuille10::instance()) : static_cast<DbForm &>(Feuille4::instance());
-    }
-    // OK on the entry, after typing the text unless it is empty.
-    void ok(const QString &text = {})
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type %1.Texte1 %2").arg(form(), text));
-        answer(QStringLiteral("click %1.%2").arg(form(), okname()));
-    }
-    void cancel() { answer(QStringLiteral("click %1.%2").arg(form(), cancelname())); }
-    void close() { answer(QStringLiteral("click %1.%2").arg(form(), closename())); }
+    void close() { answer(QStringLiteral("click %1.%2").arg(form(), named("Commande3", "commande3"))); }
     void click(const char *button) { answer(QStringLiteral("click %1.%2").arg(form(), QString::fromUtf8(button))); }
-    // The lines of the question picture at the next wait, read back by lines().
-    void screen(const QString &name)
-    {
-        answer(QStringLiteral("text %1.%2 %3").arg(form(), QString::fromLatin1(f10 ? "image1" : "Image1"),
-                                                  path(name + QStringLiteral(".txt"))));
-    }
-    QStringList lines(const QString &name) const
-    {
-        QFile file(path(name + QStringLiteral(".txt")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<not written>")};
-        QStringList got = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!got.isEmpty() && got.last().isEmpty())
-            got.removeLast();
-        return got;
-    }
     void press()
     {
         if (f10)
@@ -113,7 +67,6 @@ protected:
     }
     static QString line(int message, const QString &rest = {}) { return msgtext(message) + rest; }
 
-    bool f10 = false;
     std::unique_ptr<db::Recordset> browsed;
 };
 

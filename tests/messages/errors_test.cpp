@@ -5,6 +5,7 @@
 
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
+#include "platform/ui/form.h"
 #include "platform/ui/script.h"
 #include "shell/state.h"
 #include "tests/common/testenv.h"
@@ -203,6 +204,93 @@ TEST_F(ErrorConvention, IgnoreGoesOnWithoutTheStatement)
     EXPECT_EQ(result, messages::StepResult::Skipped);
     EXPECT_TRUE(ops.fileerr.isEmpty());
     expectScriptClean();
+}
+
+// The policies of the one step runner, each on a step failing with a given
+// error: resume-next fails on any error, passover passes over its number
+// only, and a step that runs to its end is done under every policy.
+TEST_F(ErrorConvention, EachPolicyOfTheStepRunnerAnswersItsErrors)
+{
+    using Runner = std::function<bool(const std::function<void()> &)>;
+    const Runner resume = [](const std::function<void()> &body) { return messages::resumenext(body); };
+    const Runner typemismatch = [](const std::function<void()> &body) {
+        return messages::passover(runtime::err::TypeMismatch, body);
+    };
+    const struct {
+        const char *name;
+        Runner run;
+        int error;  // 0: the step runs to its end
+        bool done;
+    } rows[] = {
+        {"resume next, no error", resume, 0, true},
+        {"resume next, type mismatch", resume, runtime::err::TypeMismatch, false},
+        {"resume next, overflow", resume, runtime::err::Overflow, false},
+        {"pass over, no error", typemismatch, 0, true},
+        {"pass over, its error", typemismatch, runtime::err::TypeMismatch, true},
+        {"pass over, another error", typemismatch, runtime::err::Overflow, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        int runs = 0;
+        bool after = false;
+        EXPECT_EQ(row.run([&] {
+            ++runs;
+            if (row.error != 0)
+                runtime::raise(row.error);
+            after = true;
+        }),
+                  row.done);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(after, row.error == 0);
+        EXPECT_EQ(ops.cancelflag, QStringLiteral("N"));
+    }
+    expectScriptClean();
+}
+
+// The statistics tests' forms: Yes to 256 (a table error) goes on under
+// both; Yes to 257 goes on under StatTests and runs the step again under
+// StatTestsAgain; No to 257 quits from the scope's form.
+TEST_F(ErrorConvention, YesTo257RunsTheStepAgainOnlyUnderTheClassTestsForm)
+{
+    const struct {
+        const char *name;
+        messages::HandlerForm form;
+        int error;
+        const char *answer;
+        int message;
+        int runs;
+        bool done;
+        bool abandoned;
+        bool quits;
+    } rows[] = {
+        {"tests, table error, yes", messages::HandlerForm::StatTests, runtime::err::Overflow, "yes", 256, 1, false, false, false},
+        {"tests, other error, yes", messages::HandlerForm::StatTests, runtime::err::DivisionByZero, "yes", 257, 1, false, false, false},
+        {"tests, other error, no", messages::HandlerForm::StatTests, runtime::err::DivisionByZero, "no", 257, 1, false, true, true},
+        {"class tests, table error, yes", messages::HandlerForm::StatTestsAgain, runtime::err::SubscriptOutOfRange, "yes", 256, 1, false, false, false},
+        {"class tests, other error, yes", messages::HandlerForm::StatTestsAgain, runtime::err::DivisionByZero, "yes", 257, 2, true, false, false},
+        {"class tests, table error, no", messages::HandlerForm::StatTestsAgain, runtime::err::Overflow, "no", 256, 1, false, true, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Script::instance().reset();
+        ui::Form quitform(QStringLiteral("Feuille1"));
+        int quits = 0;
+        messages::links.quitprogram = [&](ui::Form &form) { quits += &form == &quitform; };
+        Script::instance().queue(QStringLiteral("box %1").arg(QLatin1String(row.answer)));
+        messages::ErrorScope scope(row.form, &quitform);
+        int runs = 0;
+        const bool done = scope.step([&] {
+            if (++runs == 1)
+                runtime::raise(row.error);
+        });
+        EXPECT_EQ(done, row.done);
+        EXPECT_EQ(runs, row.runs);
+        EXPECT_EQ(scope.abandoned(), row.abandoned);
+        EXPECT_EQ(quits, row.quits ? 1 : 0);
+        ASSERT_EQ(Script::instance().answered().size(), 1u);
+        EXPECT_EQ(Script::instance().answered().front().text, messages::msgtext(row.message));
+        expectScriptClean();
+    }
 }
 
 } // namespace

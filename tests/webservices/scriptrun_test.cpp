@@ -86,6 +86,15 @@ Finished runscript(const QStringList &lines, const QString &folder, const QStrin
     return finished;
 }
 
+// The run ended by itself, normally and with code 0 (its error output shown
+// otherwise).
+void expectfinished(const Finished &run)
+{
+    ASSERT_TRUE(run.ended) << "the run did not end";
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+}
+
 } // namespace
 
 TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
@@ -122,9 +131,7 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
         QStringLiteral("click Feuille2.mnuquit1"),
     };
     const Finished run = runscript(lines, work.path(), settings);
-    ASSERT_TRUE(run.ended) << "the run did not end";
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_EQ(run.code, 0) << run.errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectfinished(run));
     const QString errors = run.errors;
 
     EXPECT_GT(greenPixels(QImage(snap)), 500) << "the connect box is green";
@@ -205,9 +212,7 @@ TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
         QStringLiteral("click Feuille2.mnuquit1"),
     };
     const Finished run = runscript(lines, work.path(), settings);
-    ASSERT_TRUE(run.ended) << "the run did not end";
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectfinished(run));
 
     const auto requests = server.requests();
     std::vector<QByteArray> posts;
@@ -280,8 +285,7 @@ TEST(SoapScriptRun, TheRequestGoesToTheAddressOfThePort)
             QStringLiteral("click Feuille2.mnuquit1"),
         };
         const Finished run = runscript(lines, work.path(), work.filePath(QStringLiteral("settings")));
-        ASSERT_TRUE(run.ended) << "the run did not end";
-        ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectfinished(run));
 
         const QString shown = QString::fromUtf8(readAll(url)).trimmed();
         EXPECT_EQ(shown, address.isEmpty() ? server.url(QStringLiteral("/adder.wsdl")) : address);
@@ -367,9 +371,7 @@ TEST(ProviderScriptRun, AQuoteFromTheMenuSavesTheIdentificationWithoutThePasswor
                                   QStringLiteral("click Feuille2.mnuquit1"),
                               };
     const Finished run = runscript(lines, work.path(), settings);
-    ASSERT_TRUE(run.ended) << "the run did not end";
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectfinished(run));
 
     std::vector<QByteArray> posts;
     for (const auto &request : server.requests()) {
@@ -436,9 +438,7 @@ TEST(ProviderScriptRun, CrossRatesFromTheMenuBecomeANewCurve)
                               };
     const int before = dataset::decode<dataset::generalrec>(readAll(set).left(101)).ncurves;
     const Finished run = runscript(lines, work.path(), settings);
-    ASSERT_TRUE(run.ended) << "the run did not end";
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    ASSERT_EQ(run.code, 0) << run.errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectfinished(run));
 
     int lists = 0;
     std::vector<QByteArray> rates;

@@ -12,14 +12,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
 file(COPY_FILE ${DEMOSET} ${WORK}/set.xy)
 
+quorel_grid_lines(opengrid ${WORK}/set.xy)
 file(WRITE ${WORK}/script.txt "box ok
 wait Feuille2
-click Feuille2.mnuvisual1
-box ok
-box yes
-dialog ${WORK}/set.xy
-wait Feuille8
-click Feuille8.Commande1
+${opengrid}click Feuille8.Commande1
 box no
 box ok
 type Feuille8.Text5 1.5

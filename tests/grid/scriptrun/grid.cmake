@@ -49,12 +49,8 @@ if(NOT made EQUAL 0)
   message(FATAL_ERROR "quorel_mkxy failed")
 endif()
 file(COPY_FILE ${WORK}/orig.xy ${WORK}/set.xy)
-run_quorel("${start}click Feuille2.mnuvisual1
-box ok
-box yes
-dialog ${WORK}/set.xy
-wait Feuille8
-text Feuille8.Grid1 ${WORK}/opening.txt
+quorel_grid_lines(opengrid ${WORK}/set.xy)
+run_quorel("${start}${opengrid}text Feuille8.Grid1 ${WORK}/opening.txt
 click Feuille8.Commande13
 idle
 text Feuille8.Grid1 ${WORK}/next.txt

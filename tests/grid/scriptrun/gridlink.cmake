@@ -14,32 +14,19 @@ make_set("title orig\ncurve one\n7 70\n8 80\n" ${WORK}/set.xy)
 make_set("title orig\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n" ${WORK}/expected.xy)
 
 set(input "click feuille13.commande1")
+link_counts_lines(counts)
+link_rows_lines(rows)
+quorel_grid_lines(opengrid ${WORK}/set.xy)
 file(WRITE ${WORK}/script.txt "box ok
 wait Feuille2
-click Feuille2.mnuvisual1
-box ok
-box yes
-dialog ${WORK}/set.xy
-wait Feuille8
-click Feuille8.Commande6
+${opengrid}click Feuille8.Commande6
 box yes
 box ok
 choose Feuille9.ListeModifiable1 EXCEL (32 bits)
 choose Feuille9.Fichier1 points.xls
 click Feuille9.Commande1
 box yes
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 3
-${input}
-box no
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 6
-${input}
-box ok
+${counts}${rows}box ok
 box no
 type feuille13.Text2 1
 ${input}

@@ -10,7 +10,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/linkserver.cmake)
 start_sheetserver()
 
-set(input "click feuille13.commande1")
+link_counts_lines(counts)
+link_rows_lines(rows)
+link_newset_lines(newset)
 file(WRITE ${WORK}/script.txt "box ok
 wait Feuille2
 click Feuille2.mnulink1
@@ -21,29 +23,7 @@ click Feuille9.Commande1
 box yes
 box no
 dialog ${WORK}/new.xy
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 3
-${input}
-box no
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 6
-${input}
-type Feuille3.Texte2 n
-click Feuille3.Commande1
-box ok
-type feuille13.Text2 linked
-${input}
-type feuille13.Text2 first
-${input}
-type feuille13.Text2 second
-${input}
-box ok
-box yes
-wait Feuille2
+${counts}${rows}${newset}wait Feuille2
 click Feuille2.mnuquit1
 ")
 run_linkscript()

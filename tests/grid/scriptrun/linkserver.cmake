@@ -1,6 +1,7 @@
 # What the spreadsheet link's script runs share: a folder of their own with
-# the source sheet, the spreadsheet server started on it, the program run on
-# the script, and the comparison of a linked set with quorel_mkxy's.
+# the source sheet, the spreadsheet server started on it, the answers that
+# link its five points, the program run on the script, and the comparison
+# of a linked set with quorel_mkxy's.
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 
 # A fresh ${WORK} holding drives/c/points.xls, the two-curve sheet of five
@@ -40,6 +41,46 @@ function(start_sheetserver)
   endif()
   set(serverpid ${pid} PARENT_SCOPE)
   set(sockets ${run} PARENT_SCOPE)
+endfunction()
+
+# The script lines of the link's counts for points.xls: two curves, of two
+# and three points.
+function(link_counts_lines var)
+  set(${var} [=[type feuille13.Text2 2
+click feuille13.commande1
+type feuille13.Text2 2
+click feuille13.commande1
+type feuille13.Text2 3
+click feuille13.commande1
+]=] PARENT_SCOPE)
+endfunction()
+
+# The script lines of the sheet's rows: No to checking the source program
+# (message 501), then rows 2 to 6 (the five points under the header).
+function(link_rows_lines var)
+  set(${var} [=[box no
+type feuille13.Text2 2
+click feuille13.commande1
+type feuille13.Text2 6
+click feuille13.commande1
+]=] PARENT_SCOPE)
+endfunction()
+
+# The script lines that finish a new linked set: no dates, the title
+# "linked", the curves "first" and "second", then Yes to saving it.
+function(link_newset_lines var)
+  set(${var} [=[type Feuille3.Texte2 n
+click Feuille3.Commande1
+box ok
+type feuille13.Text2 linked
+click feuille13.commande1
+type feuille13.Text2 first
+click feuille13.commande1
+type feuille13.Text2 second
+click feuille13.commande1
+box ok
+box yes
+]=] PARENT_SCOPE)
 endfunction()
 
 # The program on ${WORK}/script.txt with the server's socket folder; the

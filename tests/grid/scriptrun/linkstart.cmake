@@ -21,7 +21,9 @@ else()
   set(link mnulink1)
 endif()
 
-set(input "click feuille13.commande1")
+link_counts_lines(counts)
+link_rows_lines(rows)
+link_newset_lines(newset)
 file(WRITE ${WORK}/script.txt "box ok
 wait Feuille2
 ${language}click Feuille2.${link}
@@ -32,35 +34,13 @@ click Feuille9.Commande1
 box yes
 box no
 dialog ${WORK}/new.xy
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 3
-${input}
-# no server: the program is started from the link dialog
+${counts}# no server: the program is started from the link dialog
 box yes
 snap Feuille9 ${WORK}/chooser.png
 choose Feuille9.Fichier1 excel.exe
 click Feuille9.Commande1
 box ok
-box no
-type feuille13.Text2 2
-${input}
-type feuille13.Text2 6
-${input}
-type Feuille3.Texte2 n
-click Feuille3.Commande1
-box ok
-type feuille13.Text2 linked
-${input}
-type feuille13.Text2 first
-${input}
-type feuille13.Text2 second
-${input}
-box ok
-box yes
-wait Feuille2
+${rows}${newset}wait Feuille2
 click Feuille2.${quit}
 ")
 quorel_run(${WORK}/script.txt TIMEOUT 90 ENV XDG_RUNTIME_DIR=${sockets} FAILURE failure)

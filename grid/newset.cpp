@@ -1,0 +1,51 @@
+#include "grid/newset.h"
+
+#include "dataset/state.h"
+#include "messages/errors.h"
+#include "messages/inputbox.h"
+#include "messages/msgbox.h"
+#include "messages/msgtext.h"
+#include "platform/ui/dialogs.h"
+
+namespace grid {
+
+void newsetlayout(dataset::generalrec &g)
+{
+    g.nlines = 25;
+    g.ncols = 80;
+    g.yshift = g.xshift = QStringLiteral("t");
+    g.ydigits = g.xdigits = 5;
+    g.nnames = 0;
+}
+
+bool askdates(QString &answer)
+{
+    for (;;) {
+        answer = messages::askbox(messages::msgtext(425), messages::msgtext(426), QStringLiteral("n"), 0, 0);
+        if (messages::testflag(3))
+            return false;
+        if (!answer.isEmpty())
+            return true;
+        if (messages::msgbox(1, messages::msgtext(97), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
+            ++messages::ops.opcount;
+            return false;
+        }
+    }
+}
+
+bool weighted()
+{
+    return dataset::ds.generalbuf.weighted.toUpper() == QLatin1String("O");
+}
+
+bool updatingset()
+{
+    return dataset::ds.updexisting == u"o";
+}
+
+bool makingset()
+{
+    return dataset::ds.updexisting == u"n";
+}
+
+} // namespace grid
