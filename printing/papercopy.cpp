@@ -278,19 +278,37 @@ void copyfracpixels(int window)
         if (p.pixxstep == 0 || p.pixystep == 0)
             return;
         const auto within = [](float v, float end, float step) { return step > 0 ? v <= end : v >= end; };
+        const QString filled = QStringLiteral("BF");
         int j = 0;
         for (float x = p.pixxstart; within(x, p.pixxend, p.pixxstep); x += p.pixxstep) {
             int i = 0;
             if (j < scrw)
                 ++j;
+            // Each pixel of the table fills its cell of the page: a
+            // printer's dot per pixel would leave the page mostly white.
+            // The cells of a column that follow one another in one colour
+            // are filled as one box, from the first cell's edge to the last
+            // one's: the same area, a box a run instead of a box a pixel.
+            float runstart = 0, runend = 0;
+            long runcolour = 0;
+            bool open = false;
             for (float y = p.pixystart; within(y, p.pixyend, p.pixystep); y += p.pixystep) {
                 if (i < scrh)
                     ++i;
-                // Each pixel of the table fills its cell of the page: a
-                // printer's dot per pixel would leave the page mostly white.
-                long colour = pc.fracpixels(window - 1, i, j);
-                surfaces::prz_line(x, y, x + p.pixxstep, y + p.pixystep, 0, 0, colour, QStringLiteral("BF"));
+                const long colour = pc.fracpixels(window - 1, i, j);
+                if (open && colour != runcolour) {
+                    surfaces::prz_line(x, runstart, x + p.pixxstep, runend, 0, 0, runcolour, filled);
+                    open = false;
+                }
+                if (!open) {
+                    runstart = y;
+                    runcolour = colour;
+                    open = true;
+                }
+                runend = y + p.pixystep;
             }
+            if (open)
+                surfaces::prz_line(x, runstart, x + p.pixxstep, runend, 0, 0, runcolour, filled);
         }
     });
 }

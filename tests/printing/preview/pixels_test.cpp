@@ -171,5 +171,32 @@ TEST_F(Pixels, EachPixelOfAnEngineImageFillsItsCellOfTheCopy)
     }
 }
 
+// The cells of a column are filled a run of one colour at a time: a run of
+// one cell, a run at the column's end and the columns' own colours all keep
+// their cells.
+TEST_F(Pixels, TheRunsOfAColumnKeepTheirCellsOnTheCopy)
+{
+    shell::shell.scrwidth = 10;
+    shell::shell.scrheight = 5;
+    picture().setScaleWidth(50);
+    picture().setScaleHeight(25);
+    pc.fracwidth = 10;
+    pc.fracheight = 5;
+    pc.fracpixels.redim({0, 5, 10});
+    const long Green = 0x00FF00, Blue = 0xFF0000;
+    // Column j, row i (row 1 at the foot): red but for a green row 3, and blue from row 4 in
+    // the odd columns.
+    const auto colourof = [&](int i, int j) { return i == 3 ? Green : (i >= 4 && j % 2 == 1 ? Blue : Red); };
+    for (int i = 0; i <= 5; ++i)
+        for (int j = 0; j <= 10; ++j)
+            pc.fracpixels(0, i, j) = colourof(i, j);
+    printing::copyfracpixels(1);
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 10; ++j) {
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(i).arg(j).toStdString());
+            EXPECT_EQ(picture().Point(5.0 * j - 2.5, 27.5 - 5.0 * i), colourof(i, j));
+        }
+}
+
 } // namespace
 } // namespace printtest
