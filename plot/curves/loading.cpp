@@ -153,11 +153,22 @@ std::int32_t holdupto(int c, std::int32_t n)
     return n;
 }
 
-// Stores the point at running number i of curve c.
-void storepoint(int c, std::int32_t i, float x, float y)
+// Row row of curve c of the point table, or an empty run for a curve the
+// table does not hold (its points then go through the checked access).
+std::vector<float> &rowrun(int row, int c)
 {
-    std::vector<float> &xs = cv.pointtab.run(1, c);
-    std::vector<float> &ys = cv.pointtab.run(2, c);
+    static std::vector<float> none;
+    none.clear();
+    const XyTable &points = cv.pointtab;
+    if (points.empty() || c < 0 || c > points.ubound(4) || row > std::max(points.ubound(1), 1))
+        return none;
+    return cv.pointtab.run(row, c);
+}
+
+// Stores the point at running number i of curve c, whose runs are xs and
+// ys.
+void storepoint(int c, std::vector<float> &xs, std::vector<float> &ys, std::int32_t i, float x, float y)
+{
     if (std::size_t(i) < xs.size() && std::size_t(i) < ys.size()) {
         xs[std::size_t(i)] = x;
         ys[std::size_t(i)] = y;
@@ -204,10 +215,16 @@ bool loadpoints()
         messages::msg.progtotal = stored;
         if (stored <= 10000 && !walk.dates)
             plot::frame::busyopen(ds.npointrecs, c);
+        // The curve's runs: holding room in them never moves them.
+        std::vector<float> &xs = rowrun(1, c);
+        std::vector<float> &ys = rowrun(2, c);
         for (std::int32_t k = 1; k <= stored; ++k) {
             if (stored > 10000)
                 showprogress(walk, stored, k, k, c);
-            if (messages::testflag(1))
+            // Without weights the walk calls out to nothing that could
+            // cancel it: the flag changes only while the progress turn lets
+            // the events run, every 1024 points.
+            if ((walk.weighted || (k & 1023) == 1) && messages::testflag(1))
                 return false;
             cv.prevblock = cv.curblock;
             cv.prevpoint = cv.curpoint;
@@ -232,7 +249,7 @@ bool loadpoints()
                 cv.firstkeptcurve = std::int16_t(c);
                 pointplace(i, cv.firstkeptblock, cv.firstkeptpoint);
             }
-            storepoint(c, i, fx, fy);
+            storepoint(c, xs, ys, i, fx, fy);
             if (walk.weighted) {
                 std::int32_t rec = 0;
                 const float weight =
@@ -306,8 +323,8 @@ void variationlayout()
         cv.curvepoints[c] *= 2;
         const std::int32_t points = cv.curvepoints[c];
         cv.pointtab.hold(c, points);
-        std::vector<float> &xs = cv.pointtab.run(1, c);
-        std::vector<float> &ys = cv.pointtab.run(2, c);
+        std::vector<float> &xs = rowrun(1, c);
+        std::vector<float> &ys = rowrun(2, c);
         for (std::int32_t k = 1; k <= points - 1 && std::size_t(k) < xs.size(); ++k) {
             xs[std::size_t(k)] = cv.vartab(1, k + 1, c);
             ys[std::size_t(k)] = cv.vartab(2, k + 1, c);
