@@ -376,7 +376,8 @@ bool rangescan(const YRun &run, double &y1, double &y2)
         // before the last point.
         float cmax = -Huge, cmin = Huge;
         float pmax = pf.sc.prevymax, pmin = pf.sc.prevymin;
-        const auto measure = [&](int k, float v) {
+        // Inlined in both walks below: it is their whole work per point.
+        const auto measure = [&](int k, float v) __attribute__((always_inline)) {
             if (v > cmax)
                 cmax = v;
             if (v < cmin)
@@ -531,10 +532,11 @@ void takelogs(const YRun &run)
         logs.redim({points.ubound(2), points.ubound(3), points.ubound(4)});
     for (int c = run.first; c <= run.last; ++c) {
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
+        const std::vector<float> *ys = pointrun(2, c, n);
         for (std::int32_t k = 1; k <= n; ++k) {
             const int block = (k - 1) / BlockPoints + 1;
             const std::int32_t offset = k - (block - 1) * BlockPoints;
-            const float y = points(2, offset, block, c);
+            const float y = ys ? runat(*ys, k) : points(2, offset, block, c);
             float log = 0;
             if (y > 0) {
                 log = std::log(y);
