@@ -376,25 +376,27 @@ bool rangescan(const YRun &run, double &y1, double &y2)
         // before the last point.
         float cmax = -Huge, cmin = Huge;
         float pmax = pf.sc.prevymax, pmin = pf.sc.prevymin;
+        // The bounds in locals too, given back after the walk.
+        double lo = y1, hi = y2;
         // Inlined in both walks below: it is their whole work per point.
         const auto measure = [&](int k, float v) __attribute__((always_inline)) {
             if (v > cmax)
                 cmax = v;
             if (v < cmin)
                 cmin = v;
-            const bool lower = v < y1, higher = v > y2;
+            const bool lower = v < lo, higher = v > hi;
             if (lower)
-                y1 = v;
+                lo = v;
             if (higher)
-                y2 = v;
+                hi = v;
             if (!notify)
                 return;
             // A bound that did not move gives a ratio of 1, unless the
             // single it was kept in overflowed.
-            if ((higher || std::isinf(pmax)) && pmax != 0 && pmax != -Huge && y2 / pmax > 10)
-                jumps.add(920, c, k, y2, pmax, single);
-            if ((lower || std::isinf(pmin)) && pmin != 0 && pmin != Huge && y1 / pmin < 0.1)
-                jumps.add(921, c, k, y1, pmin, single);
+            if ((higher || std::isinf(pmax)) && pmax != 0 && pmax != -Huge && hi / pmax > 10)
+                jumps.add(920, c, k, hi, pmax, single);
+            if ((lower || std::isinf(pmin)) && pmin != 0 && pmin != Huge && lo / pmin < 0.1)
+                jumps.add(921, c, k, lo, pmin, single);
         };
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
         // One factor for the curve, and its ordinates and zoom flags in
@@ -408,8 +410,8 @@ bool rangescan(const YRun &run, double &y1, double &y2)
             const std::vector<std::int16_t> &inzoom = std::as_const(cv.inzoom).run(1, c);
             const bool zoom = run.zoom();
             going = scancurve(c, [&](std::int32_t k) {
-                pmax = float(y2);
-                pmin = float(y1);
+                pmax = float(hi);
+                pmin = float(lo);
                 const float v = f * runat(*ys, k);
                 if (zoom && runat(inzoom, k) != 1)
                     return;
@@ -417,14 +419,16 @@ bool rangescan(const YRun &run, double &y1, double &y2)
             });
         } else {
             going = walkcurve(c, [&](std::int32_t k, std::int32_t offset, int block) {
-                pmax = float(y2);
-                pmin = float(y1);
+                pmax = float(hi);
+                pmin = float(lo);
                 const float v = scalelinks.weightfactor(c, k) * cv.pointtab(2, offset, block, c);
                 if (run.zoom() && cv.inzoom(offset, block, c) != 1)
                     return;
                 measure(k, v);
             });
         }
+        y1 = lo;
+        y2 = hi;
         pf.sc.prevymax = pmax;
         pf.sc.prevymin = pmin;
         pf.sc.curveymax[c] = cmax;
@@ -478,9 +482,10 @@ bool hasfraction(const YRun &run)
 {
     for (int c = run.first; c <= run.last; ++c) {
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
+        const std::vector<float> *ys = pointrun(2, c, n);
         for (std::int32_t k = 1; k <= n; ++k) {
             const int block = (k - 1) / BlockPoints + 1;
-            const float y = cv.pointtab(2, k - (block - 1) * BlockPoints, block, c);
+            const float y = ys ? runat(*ys, k) : cv.pointtab(2, k - (block - 1) * BlockPoints, block, c);
             const float a = std::fabs(y);
             if (a > 0 && a < 1)
                 return true;
