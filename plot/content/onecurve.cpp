@@ -107,7 +107,10 @@ private:
     // The window point of the current point and of the point before it
     // (the last one inside a complete selection rectangle), from the tables
     // or, when the walk keeps no window coordinates, from the walk itself.
-    QPointF here() const { return kept_ ? QPointF(wx(cv.curpoint, cv.curblock), wy(cv.curpoint, cv.curblock)) : here_; }
+    QPointF here() const
+    {
+        return kept_ ? QPointF(wx(cv.curpoint, cv.curblock), wy(cv.curpoint, cv.curblock)) : here_;
+    }
     QPointF before() const
     {
         return kept_ ? QPointF(wx(cv.prevpoint, cv.prevblock), wy(cv.prevpoint, cv.prevblock)) : before_;
@@ -147,7 +150,7 @@ private:
     // The curve's one weight factor, read once, when its points take no
     // weights of their own.
     std::optional<float> factor_;
-    QPointF here_, before_, last_, inside_point_;
+    QPointF here_, before_, last_, insidepoint_;
     Flags f_;
     walk::Runs runs_;
 };
@@ -457,7 +460,7 @@ void CurveWalk::step()
     coordinates(i);
     const bool tracked = selection_ && !f_.scatter;
     if (!kept_) {
-        before_ = tracked ? inside_point_ : last_;
+        before_ = tracked ? insidepoint_ : last_;
         last_ = here_;
     }
     if (tracked && cv.prevpoint > 0) {
@@ -469,7 +472,7 @@ void CurveWalk::step()
     if (selection_)
         inside_.passed(zoom);
     if (zoom != 0)
-        inside_point_ = here_;
+        insidepoint_ = here_;
     if (draw_ != 1 || (selection_ && zoom == 0))
         return;
     if (!drawpoint(i))

@@ -354,8 +354,8 @@ void variationlayout()
         cv.curvepoints[c] *= 2;
         const std::int32_t points = cv.curvepoints[c];
         cv.pointtab.hold(c, points);
-        std::vector<float> &xs = rowrun(1, c);
-        std::vector<float> &ys = rowrun(2, c);
+        std::vector<float> &xs = cv.pointtab.run(1, c);
+        std::vector<float> &ys = cv.pointtab.run(2, c);
         for (std::int32_t k = 1; k <= points - 1 && std::size_t(k) < xs.size(); ++k) {
             xs[std::size_t(k)] = cv.vartab(1, k + 1, c);
             ys[std::size_t(k)] = cv.vartab(2, k + 1, c);

@@ -128,11 +128,10 @@ bool scancurve(int c, Visit visit)
     return true;
 }
 
-// The contiguous run of a table of the point shape for points 1..n of curve
-// c, indexed by running number, when every one of those points lies inside
-// the table's bounds; null else, and the scan goes through the checked
-// access, which raises the error as before. dims is the table's offset
-// dimension (2 for the point table's rows, 1 for a flag table).
+// Whether points 1..n of curve c all lie inside the bounds of a table of
+// the point shape, at their running numbers in the curve's run. dims is the
+// table's offset dimension (2 for the point table's rows, 1 for a flag
+// table).
 template <typename Table>
 bool coversrunning(const Table &table, int dims, int c, std::int32_t n)
 {
@@ -144,6 +143,9 @@ bool coversrunning(const Table &table, int dims, int c, std::int32_t n)
            && (lastblock == 1 || table.ubound(dims) == BlockPoints);
 }
 
+// Row row of curve c of the point table, indexed by running number, when it
+// covers points 1..n; null else, and the scan goes through the checked
+// access, which raises the error as before.
 const std::vector<float> *pointrun(int row, int c, std::int32_t n)
 {
     const auto &points = cv.pointtab;
