@@ -300,6 +300,7 @@ void wireplotcurves()
 {
     plot::frame::scalelinks.setweightmode = [](int mode) { plot::curves::setweightmode(std::int16_t(mode)); };
     plot::frame::scalelinks.weightfactor = [](int c, std::int32_t k) { return plot::curves::weightfactor(c, k); };
+    plot::frame::scalelinks.curvefactor = [](int c) { return plot::curves::curvefactor(c); };
     plot::frame::scalelinks.reportjumps = [](int w) { plot::curves::reportjumps(std::int16_t(w)); };
     // The sector angles of the polar driver.
     plot::frame::driverlinks.polarsectors = [](int n) { plot::curves::polarsectors(std::int16_t(n)); };

@@ -18,12 +18,33 @@ namespace surfaces {
 
 namespace {
 
-// The device pixel of a point, placed as Line and PSet place theirs.
-QPoint pixelOf(const gdi::Canvas &canvas, const QPointF &point)
-{
-    const QPointF at = canvas.toPixels(point.x(), point.y());
-    return QPoint(qRound(at.x()), qRound(at.y()));
-}
+// The device pixels of the points of one call, placed as Line and PSet
+// place theirs (Canvas::toPixels). A scale whose origin is 0, as the plot
+// windows' pixel scale, divides by the units per pixel alone: they are read
+// once for the call instead of at every point, with the same arithmetic.
+class PixelPlacer {
+public:
+    explicit PixelPlacer(const gdi::Canvas &canvas)
+        : canvas_(canvas), direct_(canvas.ScaleLeft() == 0 && canvas.ScaleTop() == 0)
+    {
+        if (direct_) {
+            const QPointF units = canvas.fromPixels(QPointF(1, 1));
+            unitsx_ = units.x();
+            unitsy_ = units.y();
+        }
+    }
+    QPoint operator()(const QPointF &point) const
+    {
+        const QPointF at = direct_ ? QPointF(point.x() / unitsx_, point.y() / unitsy_)
+                                   : canvas_.toPixels(point.x(), point.y());
+        return QPoint(qRound(at.x()), qRound(at.y()));
+    }
+
+private:
+    const gdi::Canvas &canvas_;
+    bool direct_;
+    double unitsx_ = 1, unitsy_ = 1;
+};
 
 // One column's group of consecutive pixels reduced to its first, lowest,
 // highest and last, in their order along the run.
@@ -50,8 +71,9 @@ void reduceRun(const gdi::Canvas &canvas, const QPointF *points, int count, std:
     static thread_local std::vector<QPoint> group;
     out.clear();
     group.clear();
+    const PixelPlacer pixelOf(canvas);
     for (int i = 0; i < count; ++i) {
-        const QPoint p = pixelOf(canvas, points[i]);
+        const QPoint p = pixelOf(points[i]);
         if (!group.empty() && group.back().x() != p.x()) {
             flushColumn(group, out);
             group.clear();
@@ -64,8 +86,9 @@ void reduceRun(const gdi::Canvas &canvas, const QPointF *points, int count, std:
 void reducePoints(const gdi::Canvas &canvas, const QPointF *points, int count, std::vector<QPoint> &out)
 {
     out.clear();
+    const PixelPlacer pixelOf(canvas);
     for (int i = 0; i < count; ++i) {
-        const QPoint p = pixelOf(canvas, points[i]);
+        const QPoint p = pixelOf(points[i]);
         if (out.empty() || out.back() != p)
             out.push_back(p);
     }

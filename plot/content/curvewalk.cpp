@@ -56,7 +56,7 @@ std::vector<T> *roomfor(std::vector<T> &run, std::int32_t n)
 
 } // namespace
 
-Runs::Runs(int c, std::int32_t n, bool paper)
+Runs::Runs(int c, std::int32_t n, bool window, bool paper)
 {
     const bool written = fits(cv.winptx, 1, c, n) && fits(cv.winpty, 1, c, n)
                          && (!paper || (fits(cv.paperptx, 1, c, n) && fits(cv.paperpty, 1, c, n)));
@@ -69,8 +69,14 @@ Runs::Runs(int c, std::int32_t n, bool paper)
     x_ = &points.run(1, c);
     y_ = &points.run(2, c);
     negative_ = &std::as_const(cv.ynegpoint).run(1, c);
-    winx_ = roomfor(cv.winptx.run(1, c), n);
-    winy_ = roomfor(cv.winpty.run(1, c), n);
+    if (window) {
+        winx_ = roomfor(cv.winptx.run(1, c), n);
+        winy_ = roomfor(cv.winpty.run(1, c), n);
+    } else {
+        // Coordinates of an earlier pass would be stale: they read 0 now.
+        std::vector<float>().swap(cv.winptx.run(1, c));
+        std::vector<float>().swap(cv.winpty.run(1, c));
+    }
     if (paper) {
         paperx_ = roomfor(cv.paperptx.run(1, c), n);
         papery_ = roomfor(cv.paperpty.run(1, c), n);

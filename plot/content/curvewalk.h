@@ -39,19 +39,20 @@ private:
 // where the point of block b, offset p lies when the tables follow the block
 // rule. Off when a point of the walk could fall outside a table's bounds:
 // the walk then goes through the tables' checked access, which raises the
-// error as before.
+// error as before. Without `window` the walk keeps no window coordinates:
+// the curve's runs of them are let go, and setwin is not called.
 class Runs {
 public:
     Runs() = default;
-    Runs(int c, std::int32_t n, bool paper);
+    Runs(int c, std::int32_t n, bool window, bool paper);
     bool on() const { return on_; }
     static std::int32_t running(std::int32_t p, int b) { return std::int32_t(b - 1) * plot::curves::BlockPoints + p; }
 
     float x(std::int32_t k) const { return read(*x_, k); }
     float y(std::int32_t k) const { return read(*y_, k); }
     std::int16_t negative(std::int32_t k) const { return read(*negative_, k); }
-    float winx(std::int32_t k) const { return read(*winx_, k); }
-    float winy(std::int32_t k) const { return read(*winy_, k); }
+    float winx(std::int32_t k) const { return winx_ ? read(*winx_, k) : 0.0f; }
+    float winy(std::int32_t k) const { return winy_ ? read(*winy_, k) : 0.0f; }
     // Written for points 1..n in their order: room was reserved for them,
     // and is held a block ahead of the point written, so that the fresh
     // memory is touched a little at a time while the walk lets the events

@@ -104,6 +104,17 @@ private:
     {
         return runs_.on() ? runs_.winy(walk::Runs::running(p, b)) : cv.winpty(p, b, c_);
     }
+    // The window point of the current point and of the point before it
+    // (the last one inside a complete selection rectangle), from the tables
+    // or, when the walk keeps no window coordinates, from the walk itself.
+    QPointF here() const
+    {
+        return kept_ ? QPointF(wx(cv.curpoint, cv.curblock), wy(cv.curpoint, cv.curblock)) : here_;
+    }
+    QPointF before() const
+    {
+        return kept_ ? QPointF(wx(cv.prevpoint, cv.prevblock), wy(cv.prevpoint, cv.prevblock)) : before_;
+    }
 
     // The plot-type and option flags of the walk, read once: they hold
     // for the whole curve.
@@ -131,6 +142,15 @@ private:
     walk::InsideTracker inside_;
     // The window x of the point, kept until its y is written beside it.
     float winx_ = 0;
+    // Whether the window coordinates go into the tables. A curve drawn
+    // through the batched runs alone has no reader for them after its walk:
+    // the walk then holds only the current point, the one before it and the
+    // last one inside the selection rectangle.
+    bool kept_ = true;
+    // The curve's one weight factor, read once, when its points take no
+    // weights of their own.
+    std::optional<float> factor_;
+    QPointF here_, before_, last_, insidepoint_;
     Flags f_;
     walk::Runs runs_;
 };
@@ -163,7 +183,10 @@ void CurveWalk::xof()
 void CurveWalk::sety(float wy)
 {
     if (runs_.on()) {
-        runs_.setwin(i_, winx_, wy);
+        if (kept_)
+            runs_.setwin(i_, winx_, wy);
+        else
+            here_ = QPointF(winx_, wy);
         if (f_.paper)
             runs_.setpapery(i_, wy);
         return;
@@ -185,7 +208,7 @@ void CurveWalk::yof(std::int32_t i)
     const float s = negative == 0 ? -1.0f : 1.0f;
     const double yscale = pf.sc.yscale;
     if (f_.horizontal || !f_.stack) {
-        const float w = plot::curves::weightfactor(c_, i);
+        const float w = factor_ ? *factor_ : plot::curves::weightfactor(c_, i);
         const float oy = f_.horizontal && f_.histo ? float(c_ - 1) * pf.sc.thickness : 0;
         const float y = runs_.on() ? runs_.y(i_) : cv.pointtab(2, p, b, c_);
         const float wy = float((pf.plotbottom - oy) + (pf.yorigin + y) * w * yscale * s);
@@ -283,7 +306,7 @@ bool CurveWalk::thinsegment(std::int32_t i)
         return true;
     }
     if (batch_) {
-        batch_->segment(prevk_, QPointF(wx(pp, pb), wy(pp, pb)), i, QPointF(wx(p, b), wy(p, b)));
+        batch_->segment(prevk_, before(), i, here());
         return true;
     }
     pointline(pd_, 0, wx(pp, pb), wy(pp, pb), wx(p, b), wy(p, b), colour, 0);
@@ -306,7 +329,7 @@ bool CurveWalk::drawpoint(std::int32_t i)
     const std::int32_t colour = pf.su.curcolor;
     if (!f_.bars) {
         if (batch_) {
-            batch_->point(i, QPointF(wx(p, b), wy(p, b)));
+            batch_->point(i, here());
         } else {
             winpoint(graph_, pc.markflag, 0, wx(p, b), wy(p, b), colour);
             if (cumul_)
@@ -370,6 +393,7 @@ void CurveWalk::run()
     const bool curvefactor = cv.weighton != u"O" || w0 == 1 || (w0 == 0 && pf.passkind == u"final");
     pc.wtmode = curvefactor ? -1 : 0;
     cv.usecurvefactor = pc.wtmode;
+    factor_ = plot::curves::curvefactor(c_);
     cv.curblock = 1;
     const std::int32_t n = cv.curvepoints[c_] - cv.skippoints;
     cumul_ = pf.su.cumulopt == u"O" && plot::curves::iscumulcurve(c_) == 1;
@@ -386,7 +410,8 @@ void CurveWalk::run()
         batch_ = &*batch;
     }
     selection_ = selectioncomplete();
-    runs_ = walk::Runs(c_, n, f_.paper);
+    runs_ = walk::Runs(c_, n, !batch_, f_.paper);
+    kept_ = !batch_ || !runs_.on();
     // One step per point; the step captures only the walk, so that it
     // allocates nothing, and is made once.
     messages::ErrorScope scope(messages::HandlerForm::Resume);
@@ -433,7 +458,12 @@ void CurveWalk::step()
     walk::placeprev();
     prevk_ = i - 1;
     coordinates(i);
-    if (selection_ && !f_.scatter && cv.prevpoint > 0) {
+    const bool tracked = selection_ && !f_.scatter;
+    if (!kept_) {
+        before_ = tracked ? insidepoint_ : last_;
+        last_ = here_;
+    }
+    if (tracked && cv.prevpoint > 0) {
         const bool found = inside_.previous();
         pc.prevfound = found ? QStringLiteral("o") : QStringLiteral("n");
         prevk_ = found ? std::int32_t(cv.prevblock - 1) * plot::curves::BlockPoints + cv.prevpoint : 0;
@@ -441,6 +471,8 @@ void CurveWalk::step()
     const std::int16_t zoom = selection_ ? std::int16_t(cv.inzoom(cv.curpoint, cv.curblock, c_)) : 1;
     if (selection_)
         inside_.passed(zoom);
+    if (zoom != 0)
+        insidepoint_ = here_;
     if (draw_ != 1 || (selection_ && zoom == 0))
         return;
     if (!drawpoint(i))

@@ -99,6 +99,13 @@ float weightfactor(int c, std::int32_t k)
     return cv.ycoef[c];
 }
 
+std::optional<float> curvefactor(int c)
+{
+    if (cv.usecurvefactor != 0)
+        return cv.ycoef[c];
+    return std::nullopt;
+}
+
 void runningtotals()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace plot::curves {
 
@@ -75,6 +76,9 @@ void startfilterpass();
 void setweightmode(std::int16_t mode);
 std::int16_t hasweightat(int c, float x);
 float weightfactor(int c, std::int32_t k);
+// The factor weightfactor gives every point of curve c, when it gives one
+// factor for the whole curve (no per-point weights in force); none else.
+std::optional<float> curvefactor(int c);
 void runningtotals();
 std::int16_t iscumulcurve(int c);
 float stackbase(int c);

@@ -20,6 +20,9 @@
 #include "surfaces/surfaces.h"
 #include "shell/utils.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -139,25 +142,63 @@ std::int32_t roomof(std::int32_t stored)
     return std::int32_t(std::clamp<std::int64_t>(stored, 0, capacity));
 }
 
+// Points of a curve's reserved room made present at once, ahead of the
+// room held: one call makes 64 pages of fresh memory present where the
+// walk's fill would take a page fault for each, which on this kind of
+// virtual machine costs more than the fill.
+constexpr std::int32_t PresentAhead = 65536;
+
+// Makes elements from..to-1 of a run's reserved room present, whole pages
+// only. A kernel without the call leaves them to the page faults.
+void makepresent(std::vector<float> &run, std::size_t from, std::size_t to)
+{
+    to = std::min(to, run.capacity());
+    if (to <= from)
+        return;
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGE_SIZE));
+    const auto at = [&run](std::size_t k) { return reinterpret_cast<std::uintptr_t>(run.data() + k); };
+    const std::uintptr_t begin = (at(from) + page - 1) / page * page;
+    const std::uintptr_t end = at(to) / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
 // Holds points 1..n of curve c in both rows of the point table, within the
-// room allocpoints gave it; returns n.
-std::int32_t holdupto(int c, std::int32_t n)
+// room allocpoints gave it, the reserved room beyond them made present up
+// to `present` points and PresentAhead more when n reaches it; returns n.
+std::int32_t holdupto(int c, std::int32_t n, std::int32_t &present)
 {
     if (n <= 0)
         return n;
+    const bool ahead = n >= present;
     for (int row = 1; row <= 2; ++row) {
         std::vector<float> &run = cv.pointtab.run(row, c);
+        if (ahead)
+            makepresent(run, run.size(), std::size_t(n) + 1 + PresentAhead);
         if (run.size() < std::size_t(n) + 1)
             growrun(run, std::size_t(n) + 1);
     }
+    if (ahead)
+        present = n + PresentAhead;
     return n;
 }
 
-// Stores the point at running number i of curve c.
-void storepoint(int c, std::int32_t i, float x, float y)
+// Row row of curve c of the point table, or an empty run for a curve the
+// table does not hold (its points then go through the checked access).
+std::vector<float> &rowrun(int row, int c)
 {
-    std::vector<float> &xs = cv.pointtab.run(1, c);
-    std::vector<float> &ys = cv.pointtab.run(2, c);
+    static std::vector<float> none;
+    none.clear();
+    const XyTable &points = cv.pointtab;
+    if (points.empty() || c < 0 || c > points.ubound(4) || row > std::max(points.ubound(1), 1))
+        return none;
+    return cv.pointtab.run(row, c);
+}
+
+// Stores the point at running number i of curve c, whose runs are xs and
+// ys.
+void storepoint(int c, std::vector<float> &xs, std::vector<float> &ys, std::int32_t i, float x, float y)
+{
     if (std::size_t(i) < xs.size() && std::size_t(i) < ys.size()) {
         xs[std::size_t(i)] = x;
         ys[std::size_t(i)] = y;
@@ -195,6 +236,7 @@ bool loadpoints()
         const std::int32_t stored = ds.storedpoints[c];
         const std::int32_t room = roomof(stored);
         std::int32_t held = 0;
+        std::int32_t present = 0;
         std::int32_t kept = 0;
         std::int32_t w = 0;
         float prevx = 0, prevy = 0;
@@ -204,10 +246,16 @@ bool loadpoints()
         messages::msg.progtotal = stored;
         if (stored <= 10000 && !walk.dates)
             plot::frame::busyopen(ds.npointrecs, c);
+        // The curve's runs: holding room in them never moves them.
+        std::vector<float> &xs = rowrun(1, c);
+        std::vector<float> &ys = rowrun(2, c);
         for (std::int32_t k = 1; k <= stored; ++k) {
             if (stored > 10000)
                 showprogress(walk, stored, k, k, c);
-            if (messages::testflag(1))
+            // Without weights the walk calls out to nothing that could
+            // cancel it: the flag changes only while the progress turn lets
+            // the events run, every 1024 points.
+            if ((walk.weighted || (k & 1023) == 1) && messages::testflag(1))
                 return false;
             cv.prevblock = cv.curblock;
             cv.prevpoint = cv.curpoint;
@@ -227,12 +275,12 @@ bool loadpoints()
                 continue;
             const std::int32_t i = walk.filtered ? ++kept : k;
             if (i > held)
-                held = holdupto(c, std::min(room, i + HoldAhead - 1));
+                held = holdupto(c, std::min(room, i + HoldAhead - 1), present);
             if (walk.filtered && ++kepttotal == 1) {
                 cv.firstkeptcurve = std::int16_t(c);
                 pointplace(i, cv.firstkeptblock, cv.firstkeptpoint);
             }
-            storepoint(c, i, fx, fy);
+            storepoint(c, xs, ys, i, fx, fy);
             if (walk.weighted) {
                 std::int32_t rec = 0;
                 const float weight =
@@ -248,7 +296,7 @@ bool loadpoints()
             prevx = fx;
             prevy = fy;
         }
-        holdupto(c, room);
+        holdupto(c, room, present);
         cv.keptpts[c] = kept;
         if (walk.weighted)
             cv.loadedweights[c] = w;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace plot::frame {
 
@@ -29,6 +30,12 @@ struct ScaleLinks {
     // without weighting the curve factor.
     std::function<float(int curve, std::int32_t point)> weightfactor = [](int curve, std::int32_t) {
         return plot::curves::cv.ycoef[curve];
+    };
+    // The one weight factor of every point of curve c, or none when its
+    // points take weights of their own (then weightfactor per point): a scan
+    // reads it once per curve.
+    std::function<std::optional<float>(int curve)> curvefactor = [](int curve) {
+        return std::optional<float>(plot::curves::cv.ycoef[curve]);
     };
     // The y range and scale of a polar plot window.
     std::function<void(int window)> reportjumps = [](int) {};

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,76 @@ bool walkcurve(int c, Visit visit)
         visit(k, offset, block);
     }
     return true;
+}
+
+// Places the shared loop variables on running point k.
+void placeloop(std::int32_t k)
+{
+    const std::int16_t block = std::int16_t((k - 1) / BlockPoints + 1);
+    cv.curblock = block;
+    cv.curpoint = k - (std::int32_t(block) - 1) * BlockPoints;
+}
+
+// walkcurve for a visit that calls out to nothing per point: the cancel
+// flag can then change only while the events run, so it is tested at the
+// first point and after each turn the pacer takes, and the shared loop
+// variables are left on the last point visited. visit(k).
+template <class Visit>
+bool scancurve(int c, Visit visit)
+{
+    const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
+    const bool longcurve = n > 10000;
+    if (longcurve)
+        messages::msg.progtotal = n;
+    surfaces::drz.curcurve = c;
+    messages::ProgressPacer pacer;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        if ((k & 1023) == 1) {
+            if (longcurve && pacer.due(k))
+                scalelinks.showprogress(n, k, k, std::int16_t(c));
+            if (messages::testflag(1)) {
+                placeloop(k);
+                return false;
+            }
+        }
+        visit(k);
+    }
+    if (n >= 1)
+        placeloop(n);
+    return true;
+}
+
+// Whether points 1..n of curve c all lie inside the bounds of a table of
+// the point shape, at their running numbers in the curve's run. dims is the
+// table's offset dimension (2 for the point table's rows, 1 for a flag
+// table).
+template <typename Table>
+bool coversrunning(const Table &table, int dims, int c, std::int32_t n)
+{
+    if (table.empty() || n < 1 || c < 1 || table.ubound(dims + 2) < c)
+        return false;
+    const std::int32_t lastblock = (n - 1) / BlockPoints + 1;
+    const std::int32_t offsets = std::min<std::int32_t>(n, BlockPoints);
+    return table.ubound(dims + 1) >= lastblock && table.ubound(dims) >= offsets
+           && (lastblock == 1 || table.ubound(dims) == BlockPoints);
+}
+
+// Row row of curve c of the point table, indexed by running number, when it
+// covers points 1..n; null else, and the scan goes through the checked
+// access, which raises the error as before.
+const std::vector<float> *pointrun(int row, int c, std::int32_t n)
+{
+    const auto &points = cv.pointtab;
+    if (!coversrunning(points, 2, c, n) || points.ubound(1) < row)
+        return nullptr;
+    return &points.run(row, c);
+}
+
+// Element k of a run; what the run does not hold reads 0, as in the table.
+template <typename T>
+T runat(const std::vector<T> &run, std::int32_t k)
+{
+    return std::size_t(k) < run.size() ? run[std::size_t(k)] : T{};
 }
 
 // --- x ---------------------------------------------------------------------------
@@ -211,13 +282,28 @@ void findxrange(int first, int last)
     setstage();
     pf.plotx1 = pf.plotx2 = cv.pointtab(1, 1, 1, first);
     for (int c = first; c <= last; ++c) {
-        const bool going = walkcurve(c, [c](std::int32_t, std::int32_t offset, int block) {
-            const float x = cv.pointtab(1, offset, block, c);
-            if (x < pf.plotx1)
-                pf.plotx1 = x;
-            if (x > pf.plotx2)
-                pf.plotx2 = x;
-        });
+        const std::vector<float> *xs = pointrun(1, c, cv.curvepoints[c] - cv.skippoints);
+        bool going = true;
+        if (xs) {
+            float lo = pf.plotx1, hi = pf.plotx2;
+            going = scancurve(c, [&](std::int32_t k) {
+                const float x = runat(*xs, k);
+                if (x < lo)
+                    lo = x;
+                if (x > hi)
+                    hi = x;
+            });
+            pf.plotx1 = lo;
+            pf.plotx2 = hi;
+        } else {
+            going = walkcurve(c, [c](std::int32_t, std::int32_t offset, int block) {
+                const float x = cv.pointtab(1, offset, block, c);
+                if (x < pf.plotx1)
+                    pf.plotx1 = x;
+                if (x > pf.plotx2)
+                    pf.plotx2 = x;
+            });
+        }
         if (!going)
             return;
     }
@@ -288,30 +374,65 @@ bool rangescan(const YRun &run, double &y1, double &y2)
     const bool single = !run.zoom();
     for (int c = run.first; c <= run.last; ++c) {
         // The curve's extremes in locals, stored after its walk (also when
-        // cancelled): nothing reads them during it.
+        // cancelled): nothing reads them during it; so are the bounds
+        // before the last point.
         float cmax = -Huge, cmin = Huge;
-        const bool going = walkcurve(c, [&](std::int32_t k, std::int32_t offset, int block) {
-            pf.sc.prevymax = float(y2);
-            pf.sc.prevymin = float(y1);
-            const float v = scalelinks.weightfactor(c, k) * cv.pointtab(2, offset, block, c);
-            if (run.zoom() && cv.inzoom(offset, block, c) != 1)
-                return;
+        float pmax = pf.sc.prevymax, pmin = pf.sc.prevymin;
+        // The bounds in locals too, given back after the walk.
+        double lo = y1, hi = y2;
+        // Inlined in both walks below: it is their whole work per point.
+        const auto measure = [&](int k, float v) __attribute__((always_inline)) {
             if (v > cmax)
                 cmax = v;
             if (v < cmin)
                 cmin = v;
-            if (v < y1)
-                y1 = v;
-            if (v > y2)
-                y2 = v;
+            const bool lower = v < lo, higher = v > hi;
+            if (lower)
+                lo = v;
+            if (higher)
+                hi = v;
             if (!notify)
                 return;
-            const float pmax = pf.sc.prevymax, pmin = pf.sc.prevymin;
-            if (pmax != 0 && pmax != -Huge && y2 / pmax > 10)
-                jumps.add(920, c, k, y2, pmax, single);
-            if (pmin != 0 && pmin != Huge && y1 / pmin < 0.1)
-                jumps.add(921, c, k, y1, pmin, single);
-        });
+            // A bound that did not move gives a ratio of 1, unless the
+            // single it was kept in overflowed.
+            if ((higher || std::isinf(pmax)) && pmax != 0 && pmax != -Huge && hi / pmax > 10)
+                jumps.add(920, c, k, hi, pmax, single);
+            if ((lower || std::isinf(pmin)) && pmin != 0 && pmin != Huge && lo / pmin < 0.1)
+                jumps.add(921, c, k, lo, pmin, single);
+        };
+        const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
+        // One factor for the curve, and its ordinates and zoom flags in
+        // runs: the scan calls out to nothing per point.
+        const std::optional<float> factor = scalelinks.curvefactor(c);
+        const std::vector<float> *ys = factor ? pointrun(2, c, n) : nullptr;
+        const bool flagged = !run.zoom() || coversrunning(cv.inzoom, 1, c, n);
+        bool going = true;
+        if (ys && flagged) {
+            const float f = *factor;
+            const std::vector<std::int16_t> &inzoom = std::as_const(cv.inzoom).run(1, c);
+            const bool zoom = run.zoom();
+            going = scancurve(c, [&](std::int32_t k) {
+                pmax = float(hi);
+                pmin = float(lo);
+                const float v = f * runat(*ys, k);
+                if (zoom && runat(inzoom, k) != 1)
+                    return;
+                measure(k, v);
+            });
+        } else {
+            going = walkcurve(c, [&](std::int32_t k, std::int32_t offset, int block) {
+                pmax = float(hi);
+                pmin = float(lo);
+                const float v = scalelinks.weightfactor(c, k) * cv.pointtab(2, offset, block, c);
+                if (run.zoom() && cv.inzoom(offset, block, c) != 1)
+                    return;
+                measure(k, v);
+            });
+        }
+        y1 = lo;
+        y2 = hi;
+        pf.sc.prevymax = pmax;
+        pf.sc.prevymin = pmin;
         pf.sc.curveymax[c] = cmax;
         pf.sc.curveymin[c] = cmin;
         if (!going)
@@ -363,9 +484,10 @@ bool hasfraction(const YRun &run)
 {
     for (int c = run.first; c <= run.last; ++c) {
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
+        const std::vector<float> *ys = pointrun(2, c, n);
         for (std::int32_t k = 1; k <= n; ++k) {
             const int block = (k - 1) / BlockPoints + 1;
-            const float y = cv.pointtab(2, k - (block - 1) * BlockPoints, block, c);
+            const float y = ys ? runat(*ys, k) : cv.pointtab(2, k - (block - 1) * BlockPoints, block, c);
             const float a = std::fabs(y);
             if (a > 0 && a < 1)
                 return true;
@@ -417,10 +539,11 @@ void takelogs(const YRun &run)
         logs.redim({points.ubound(2), points.ubound(3), points.ubound(4)});
     for (int c = run.first; c <= run.last; ++c) {
         const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
+        const std::vector<float> *ys = pointrun(2, c, n);
         for (std::int32_t k = 1; k <= n; ++k) {
             const int block = (k - 1) / BlockPoints + 1;
             const std::int32_t offset = k - (block - 1) * BlockPoints;
-            const float y = points(2, offset, block, c);
+            const float y = ys ? runat(*ys, k) : points(2, offset, block, c);
             float log = 0;
             if (y > 0) {
                 log = std::log(y);

@@ -147,7 +147,7 @@ std::vector<LinksTable> everylinks()
         HOOK(plot::curves::links, palette)),
     LINKS(plot::frame::scalelinks,
         HOOK(plot::frame::scalelinks, setweightmode), HOOK(plot::frame::scalelinks, weightfactor),
-        HOOK(plot::frame::scalelinks, reportjumps), HOOK(plot::frame::scalelinks, scaledmargin),
+        HOOK(plot::frame::scalelinks, curvefactor), HOOK(plot::frame::scalelinks, reportjumps), HOOK(plot::frame::scalelinks, scaledmargin),
         HOOK(plot::frame::scalelinks, showprogress)),
     LINKS(plot::frame::driverlinks,
         HOOK(plot::frame::driverlinks, courbes), HOOK(plot::frame::driverlinks, lastlin),

@@ -5,6 +5,9 @@
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
 
+#include <random>
+#include <vector>
+
 using namespace surfaces;
 using surfacetest::Surfaces;
 
@@ -54,6 +57,63 @@ TEST_F(Surfaces, LineCasesDrawAndMoveTheTrackedPosition)
         EXPECT_EQ(pixel(main.Image1, row.off.x(), row.off.y()), white);
         EXPECT_FLOAT_EQ(drz_posx(11, 0), row.posx);
         EXPECT_FLOAT_EQ(drz_posy(11, 0), row.posy);
+    }
+}
+
+// A run of segments and a set of points drawn in one call each give the
+// pixels of drz_line and drz_pset of each, on the pixel scale, on a fixed
+// unit and on a user scale whose origin lies off the corner.
+TEST_F(Surfaces, BatchedRunsGiveThePixelsOfOneCallEachOnEveryScale)
+{
+    struct Row {
+        const char *name;
+        int mode;
+        double left, top, width, height;
+    };
+    const Row rows[] = {
+        {"pixels", gdi::vbPixels, 0, 0, 0, 0},
+        {"twips", gdi::vbTwips, 0, 0, 0, 0},
+        {"user scale, origin off the corner, y upwards", gdi::vbUser, -20.5, 300.25, 410, -310},
+    };
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> across(-5, 205);
+    std::vector<QPointF> pixels;
+    for (int k = 0; k < 3000; ++k)
+        pixels.push_back({k * 200.0 / 3000, across(random)});
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.mode == gdi::vbUser) {
+            main.Image1.Scale(row.left, row.top, row.left + row.width, row.top + row.height);
+        } else {
+            drz_scalemode(11, 0, row.mode);
+        }
+        std::vector<QPointF> points;
+        // In singles, as the curve pass hands them over.
+        for (const QPointF &p : pixels) {
+            const QPointF at = main.Image1.fromPixels(p);
+            points.push_back({float(at.x()), float(at.y())});
+        }
+        drz_cls(11, 0);
+        drz_polyline(11, 0, points.data(), 1500, red);
+        drz_psets(11, 0, points.data() + 1500, 1500, red);
+        const QImage batched = main.Image1.image().copy();
+        drz_cls(11, 0);
+        for (int k = 1; k < 1500; ++k) {
+            const QPointF &a = points[std::size_t(k - 1)], &b = points[std::size_t(k)];
+            drz_line(11, 0, float(a.x()), float(a.y()), float(b.x()), float(b.y()), 0, 0, red, QString());
+        }
+        for (std::size_t k = 1500; k < 3000; ++k)
+            drz_pset(11, 0, float(points[k].x()), float(points[k].y()), 1, 1, red);
+        const QImage single = main.Image1.image();
+        int differ = 0, drawn = 0;
+        for (int y = 0; y < single.height(); ++y) {
+            for (int x = 0; x < single.width(); ++x) {
+                differ += batched.pixel(x, y) != single.pixel(x, y) ? 1 : 0;
+                drawn += gdi::fromPixel(single.pixel(x, y)) == red ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(drawn, 2000);
     }
 }
 

@@ -230,9 +230,10 @@ TEST_F(Courbes, PointOneOfBlockTwoJoinsTheLastPointOfBlockOne)
     plot::frame::pf.colorprn = QStringLiteral("O");
     previewpaper();
     pass();
-    EXPECT_FLOAT_EQ(cv.winptx(1, 2, 1), 130) << "point 32767 is offset 1 of block 2";
-    EXPECT_FLOAT_EQ(cv.paperptx(1, 2, 1), 130);
-    EXPECT_FLOAT_EQ(cv.winptx(plot::curves::BlockPoints, 1, 1), 50);
+    // The window's coordinates are not kept for a thin curve: its picture
+    // below shows them.
+    EXPECT_FLOAT_EQ(cv.paperptx(1, 2, 1), 130) << "point 32767 is offset 1 of block 2";
+    EXPECT_FLOAT_EQ(cv.paperptx(plot::curves::BlockPoints, 1, 1), 50);
     const QImage window = savedwindow(QStringLiteral("window"));
     const QImage paper = savedpaper(QStringLiteral("paper"));
     for (int x : {52, 90, 128}) {

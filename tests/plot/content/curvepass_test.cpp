@@ -13,6 +13,7 @@
 #include "shell/state.h"
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace {
@@ -110,10 +111,21 @@ TEST_F(CurvePass, SemilogPassesLeaveThePointsAsLoaded)
     load({{{1, 100}, {2, -50}, {3, 1}}});
     pf.semilogmode = QStringLiteral("semilog");
     cv.ynegpoint(2, 1, 1) = -1;
-    draw(1);
+    draw(1, 0);
     const QPointF first = win(1);
-    draw(1);
+    draw(1, 0);
     EXPECT_EQ(win(1), first);
+    // Drawn twice, the curve gives the same picture.
+    stopRecording();
+    ui::PictureBox &picture = windows[Window]->Image1;
+    surfaces::drz_cls(191, Window);
+    const QImage blank = picture.image().copy();
+    draw(1);
+    const QImage once = picture.image().copy();
+    surfaces::drz_cls(191, Window);
+    draw(1);
+    EXPECT_EQ(picture.image(), once);
+    EXPECT_NE(once, blank) << "something was drawn";
     EXPECT_FLOAT_EQ(cv.pointtab(2, 1, 1, 1), 100);
     EXPECT_FLOAT_EQ(cv.pointtab(2, 2, 1, 1), -50);
     EXPECT_FLOAT_EQ(cv.pointtab(2, 3, 1, 1), 1);
@@ -240,6 +252,91 @@ TEST_F(CurvePass, BatchedRunsGiveTheSamePixels)
     EXPECT_EQ(differ, 0);
 }
 
+// Inside a complete selection rectangle the batched runs join each point
+// inside to the last point inside before it, as the plain primitives do.
+TEST_F(CurvePass, BatchedRunsJoinThePointsInsideTheSelection)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> noise(-40, 40);
+    std::bernoulli_distribution inside(0.7);
+    const int n = 5000;
+    std::vector<QPointF> points;
+    for (int k = 0; k < n; ++k)
+        points.push_back({k * 90.0 / n, 25 + noise(random)});
+    load({points});
+    std::vector<bool> flags;
+    for (int k = 1; k <= n; ++k) {
+        flags.push_back(inside(random));
+        cv.inzoom(k, 1, 1) = flags.back() ? 1 : 0;
+    }
+    pf.sc.yscale = 1;
+    pf.mfcorner1 = pf.su.mfcorner2 = QStringLiteral("o");
+    stopRecording();
+    ui::PictureBox &picture = windows[Window]->Image1;
+    surfaces::drz_cls(191, Window);
+    draw(1);
+    const QImage batched = picture.image().copy();
+    EXPECT_EQ(cv.winptx.heldbytes(), 0u) << "the batched walk keeps no window coordinates";
+    surfaces::drz_cls(191, Window);
+    std::optional<QPointF> last;
+    for (int k = 1; k <= n; ++k) {
+        if (!flags[std::size_t(k - 1)])
+            continue;
+        const QPointF at(10 + points[std::size_t(k - 1)].x() * 2, 150 - points[std::size_t(k - 1)].y());
+        surfaces::drz_pset(191, Window, float(at.x()), float(at.y()), 1, 1, 0);
+        if (last)
+            surfaces::drz_line(191, Window, float(last->x()), float(last->y()), float(at.x()), float(at.y()), 0, 0, 0,
+                               QString());
+        last = at;
+    }
+    const QImage single = picture.image();
+    int differ = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x)
+            differ += batched.pixel(x, y) != single.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+}
+
+// The window coordinates stay in the tables only for the walks that read
+// them again (one call per step, marks, computing only); a curve drawn
+// through the batched runs alone lets go of those of an earlier pass.
+TEST_F(CurvePass, WindowCoordinatesAreKeptOnlyWhereTheyAreReadAgain)
+{
+    const struct {
+        const char *name;
+        int width;
+        std::int16_t mark;
+        int drawflag;
+        bool kept;
+    } rows[] = {
+        {"thin curve, batched", 1, 0, 1, false},
+        {"wide pen, one call per step", 2, 0, 1, true},
+        {"marks", 1, 1, 1, true},
+        {"computing only", 1, 0, 0, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        load({{{1, 1}, {2, 5}, {3, 2}}});
+        // An earlier pass that kept them.
+        draw(1, 0);
+        ASSERT_NEAR(win(3).y(), 144, 1e-3);
+        cv.pointtab(2, 3, 1, 1) = 4;
+        surfaces::drz_drawwidth(191, Window, row.width);
+        options::plotopts.pointmark = row.mark;
+        windowCalls.clear();
+        draw(1, row.drawflag);
+        EXPECT_EQ(windowCalls.empty(), row.drawflag == 0);
+        if (row.kept) {
+            EXPECT_NEAR(win(3).x(), 16, 1e-3);
+            EXPECT_NEAR(win(3).y(), 138, 1e-3) << "written again by this pass";
+        } else {
+            EXPECT_EQ(cv.winptx.heldbytes() + cv.winpty.heldbytes(), 0u);
+            EXPECT_EQ(win(3), QPointF(0, 0));
+        }
+        surfaces::drz_drawwidth(191, Window, 1);
+    }
+}
+
 // A long thin curve is drawn a slice at a time as its walk goes, each slice
 // starting at the point the one before ended at (the test above finds the
 // same pixels as point by point), never in one call at its end.
@@ -269,10 +366,11 @@ TEST_F(CurvePass, ALongThinCurveIsDrawnInSlicesAlongItsWalk)
         picture.setRecorder(nullptr);
         const auto polylines = frametest::only(calls, [](const QString &c) { return c.startsWith(u"Polyline "); });
         EXPECT_EQ(polylines.size(), row.calls);
-        // Every window coordinate was written, the last one included.
+        // The last slice ends at the curve's last point: the drawing
+        // position is left there.
         const QPointF last = points.back();
-        EXPECT_FLOAT_EQ(cv.winptx.run(1, 1)[row.points], float(10 + last.x() * 2));
-        EXPECT_EQ(cv.winptx.run(1, 1).size(), row.points + 1);
+        EXPECT_FLOAT_EQ(float(picture.CurrentX()), float(10 + last.x() * 2));
+        EXPECT_FLOAT_EQ(float(picture.CurrentY()), float(150 - last.y() * 3));
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -274,6 +275,8 @@ TEST_F(Scales, CancelStopsALongScanAtOnce)
     for (int k = 1; k <= 12000; ++k)
         points.push_back({float(k), float(k % 7)});
     int seen = 0;
+    // Points of weights of their own: the hook is asked at every point.
+    plot::frame::scalelinks.curvefactor = [](int) { return std::optional<float>(); };
     plot::frame::scalelinks.weightfactor = [&seen](int, std::int32_t k) {
         ++seen;
         if (k == 100)
@@ -287,6 +290,93 @@ TEST_F(Scales, CancelStopsALongScanAtOnce)
     EXPECT_EQ(seen, 100);
     EXPECT_EQ(pf.sc.yscale, 0.5);
     EXPECT_FLOAT_EQ(pf.ploty2, 6) << "the bounds measured so far";
+}
+
+// A cancel while the progress turn lets the events run stops the scan of a
+// curve of one factor before its next point.
+TEST_F(Scales, CancelDuringTheProgressTurnStopsAOneFactorScan)
+{
+    std::vector<Point> points;
+    for (int k = 1; k <= 12000; ++k)
+        points.push_back({float(k), float(50 + k % 7)});
+    int turns = 0;
+    plot::frame::scalelinks.showprogress = [&turns](std::int32_t, std::int32_t, std::int32_t, std::int16_t) {
+        ++turns;
+        messages::setcancel();
+    };
+    loadcurves({points});
+    pf.sc.curveymax.redim(0, 1);
+    pf.sc.curveymax[1] = 99;
+    float none = 0;
+    plot::frame::echelley(pf.ploty1, pf.ploty2, none);
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(messages::ops.cancelflag, QStringLiteral("O"));
+    EXPECT_LT(pf.sc.curveymax[1], -1e38f) << "no point measured";
+    EXPECT_EQ(cv.curpoint, 1);
+}
+
+// A curve whose points all take its one factor is scanned with that factor
+// read once, never the per-point hook, and gives the bounds and scale of
+// the per-point walk, across blocks and inside the zoom.
+TEST_F(Scales, AOneFactorScanGivesTheBoundsOfThePerPointWalk)
+{
+    std::vector<Point> longcurve;
+    for (int k = 1; k <= 40000; ++k)
+        longcurve.push_back({float(k), float(50 + k % 97) + (k == 33000 ? 400.0f : 0.0f)});
+    const auto factorof = [](int c) { return c == 2 ? 3.0f : 1.0f; };
+    struct Result {
+        double lo, hi, scale;
+        std::vector<float> mins, maxs;
+    };
+    const auto scan = [&](bool zoom, bool onefactor, int &perpoint, int &percurve) {
+        loadcurves({longcurve, ys({60, 70, 80, 90, 100})});
+        for (int k = 1; k <= 40000; k += 2)
+            cv.inzoom((k - 1) % plot::curves::BlockPoints + 1, (k - 1) / plot::curves::BlockPoints + 1, 1) = 1;
+        cv.inzoom(2, 1, 2) = 1;
+        plot::frame::scalelinks.curvefactor = [&, onefactor](int c) {
+            ++percurve;
+            return onefactor ? std::optional<float>(factorof(c)) : std::nullopt;
+        };
+        plot::frame::scalelinks.weightfactor = [&](int c, std::int32_t) {
+            ++perpoint;
+            return factorof(c);
+        };
+        pf.sc.curveymin.redim(0, 2);
+        pf.sc.curveymax.redim(0, 2);
+        Result r;
+        if (zoom) {
+            r.lo = r.hi = 60;
+            plot::frame::echelleyzoom(r.lo, r.hi);
+            r.scale = pf.sc.zoomyscale;
+        } else {
+            float none = 0;
+            plot::frame::echelley(pf.ploty1, pf.ploty2, none);
+            r.lo = pf.ploty1;
+            r.hi = pf.ploty2;
+            r.scale = pf.sc.yscale;
+        }
+        r.mins = {pf.sc.curveymin[1], pf.sc.curveymin[2]};
+        r.maxs = {pf.sc.curveymax[1], pf.sc.curveymax[2]};
+        return r;
+    };
+    for (bool zoom : {false, true}) {
+        SCOPED_TRACE(zoom ? "zoom" : "full");
+        int perpoint = 0, percurve = 0;
+        const Result walked = scan(zoom, false, perpoint, percurve);
+        EXPECT_EQ(perpoint, 40005);
+        perpoint = percurve = 0;
+        const Result scanned = scan(zoom, true, perpoint, percurve);
+        EXPECT_EQ(perpoint, 0);
+        EXPECT_EQ(percurve, 2);
+        EXPECT_EQ(scanned.lo, walked.lo);
+        EXPECT_EQ(scanned.hi, walked.hi);
+        EXPECT_EQ(scanned.scale, walked.scale);
+        EXPECT_EQ(scanned.mins, walked.mins);
+        EXPECT_EQ(scanned.maxs, walked.maxs);
+        // The spike of point 33000 lies outside the zoom; point 2 of curve 2,
+        // 70 by its factor 3, inside.
+        EXPECT_FLOAT_EQ(float(scanned.hi), zoom ? 210.0f : 470.0f);
+    }
 }
 
 TEST_F(Scales, SemilogAnswerPutsTheLargestValueOnTheTop)
@@ -417,6 +507,7 @@ TEST_F(Scales, SelectionRescansOnlyItsCurves)
 {
     loadcurves({ys({1, 2}), ys({3, 4}), ys({5, 6}), ys({7, 8}), ys({9, 10})});
     std::vector<int> visited;
+    plot::frame::scalelinks.curvefactor = [](int) { return std::optional<float>(); };
     plot::frame::scalelinks.weightfactor = [&visited](int c, std::int32_t) {
         visited.push_back(c);
         return 1.0f;
