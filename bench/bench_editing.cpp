@@ -6,6 +6,7 @@
 // copies is the least it can cost.
 #include "bench/benchmain.h"
 #include "bench/bigset.h"
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "editing/adddata.h"
 #include "editing/deletion.h"
@@ -71,7 +72,7 @@ struct Fixture {
         for (int c = 1; c <= curves; ++c)
             ds.storedpoints[c] = points;
         ds.ncurves = std::int16_t(curves);
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         ad = {};
         ad.totalpoints = curves * points;
         ++ds.storedpoints[1];

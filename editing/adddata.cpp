@@ -3,6 +3,7 @@
 // new points in the data file's place and offers the consistency check.
 #include "editing/adddata.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/insertion.h"
@@ -253,7 +254,7 @@ private:
         if (messages::testflag(1) != 0)
             return Step::Leave;
         ds.reccount = ds.npointrecs;
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         ds.ncurves = ds.generalbuf.ncurves;
         ds.generalbuf.xdates = ds.generalbuf.xdates.toUpper();
         ad.xdates = ds.generalbuf.xdates;

@@ -4,6 +4,7 @@
 // working copy of the main file.
 #include "editing/adddata.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "dataset/pointblocks.h"
 #include "editing/ask.h"
@@ -85,7 +86,7 @@ void moveup(std::int32_t first, std::int32_t last, std::int16_t c)
 // the general record's filter origin moved to the new x.
 void applyfilter(dataset::pointrec &point)
 {
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     const dataset::generalrec &g = ds.generalbuf;
     if (is(g.filter, "n") || !is(g.filteraxis, "X") || g.filterpos.isEmpty() || g.filterpos.at(0).unicode() <= 44)
         return;

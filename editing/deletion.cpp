@@ -5,6 +5,7 @@
 // rebuild; the members it changes are put back when a later step fails.
 #include "editing/deletion.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/console.h"
@@ -375,7 +376,7 @@ private:
         if (messages::testflag(1) != 0)
             return Step::Leave;
         ds.reccount = ds.npointrecs;
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         ad.totalpoints = 0;
         ds.ncurves = ds.generalbuf.ncurves;
         ad.xdates = ds.generalbuf.xdates.toUpper();
@@ -671,7 +672,7 @@ private:
             ds.npointrecs = kept;
             dataset::setdirty(1, -1);
             writecurves(d);
-            ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+            dataset::loadgeneralrec();
             --ds.generalbuf.ncurves;
             files::Put(3, 1, dataset::encode(ds.generalbuf));
             dataset::setdirty(3, -1);

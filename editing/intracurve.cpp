@@ -4,6 +4,7 @@
 // interruption leaves it as it was; the data file changes at the end only.
 #include "editing/processing.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/formula.h"
@@ -277,7 +278,7 @@ bool openprocessed()
     dataset::openset(0, QStringLiteral("111000"), 0);
     if (messages::testflag(4) != 0)
         return false;
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     ds.reccount = ds.npointrecs;
     session().start();

@@ -7,6 +7,7 @@
 #include "editing/editing.h"
 #include "editing/ask.h"
 #include "editing/statsets.h"
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -221,7 +222,7 @@ private:
             show16_ = true;
             return Step::FileChoice;
         }
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         ds.ncurves = ds.generalbuf.ncurves;
         plot::curves::cv.xdates = ds.generalbuf.xdates;
         ds.commentreclen = dataset::commentreclenFor(ds.extcomments);

@@ -10,6 +10,7 @@
 #include "listing/checks.h"
 #include "listing/report.h"
 #include "listing/state.h"
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/rebuild.h"
@@ -280,7 +281,7 @@ bool Detect::chooseandopen()
     if (messages::testflag(1) != 0)
         return false;
     ds.reccount = ds.npointrecs;
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     curverecs_ = std::max<int>(0, ds.ncurves);
     cv.totalpoints = 0;

@@ -8,6 +8,7 @@
 #include "shell/flags.h"
 #include "stats/criteria/private.h"
 
+#include "dataset/general.h"
 #include "dataset/dates.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -384,7 +385,7 @@ Step Run::readxy()
     if (!members) {
         return unrecognised();
     }
-    dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+    dataset::refreshgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     crt.critnumeric.clear();
     regression::critshare();

@@ -1,0 +1,40 @@
+#include "dataset/general.h"
+
+#include "dataset/filetable.h"
+#include "dataset/recordaccess.h"
+#include "dataset/state.h"
+#include "platform/files/filenum.h"
+
+namespace dataset {
+
+generalrec readgeneralrec(int fileno)
+{
+    return decode<generalrec>(files::Get(fileno, 1, generalrec::length));
+}
+
+generalrec readgeneralrec(const QString &path)
+{
+    openfile(1, path, MainFile, QStringLiteral("b"), 0, 0);
+    try {
+        const generalrec g = readgeneralrec(MainFile);
+        closefile(MainFile);
+        return g;
+    } catch (...) {
+        closefile(MainFile);
+        throw;
+    }
+}
+
+generalrec &loadgeneralrec()
+{
+    ds.generalbuf = readgeneralrec(3);
+    return ds.generalbuf;
+}
+
+generalrec &refreshgeneralrec(int fileno)
+{
+    getrec(0, fileno, 1, 0, 3, QStringLiteral("r"));
+    return ds.generalbuf;
+}
+
+} // namespace dataset
