@@ -6,6 +6,7 @@
 // copies is the least it can cost.
 #include "bench/benchmain.h"
 #include "bench/bigset.h"
+#include "bench/setfile.h"
 #include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "editing/adddata.h"
@@ -32,25 +33,12 @@ namespace {
 using dataset::ds;
 using editing::ad;
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString file;
-    QString copy;
+struct Fixture : bench::SetFile {
     int curves;
     int points;
-    QByteArray bytes;
     explicit Fixture(int curves = bench::Curves, int points = bench::PointsPerCurve)
-        : curves(curves), points(points), bytes(bench::bigSet(curves, points))
+        : SetFile(bench::bigSet(curves, points)), curves(curves), points(points)
     {
-        file = dir.path() + QStringLiteral("/big.xy");
-        copy = dir.path() + QStringLiteral("/copy.xy");
-        write();
-    }
-    void write() const
-    {
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
     }
     // The set opened as the add-data program opens it, point 62,501 of
     // curve 1 pending.
@@ -108,13 +96,7 @@ double ordinate(const QString &file, int curves, qint64 k)
     return qFromLittleEndian<double>(f.read(8).constData());
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    for (auto _ : state)
-        std::filesystem::copy_file(f.file.toStdString(), f.copy.toStdString(),
-                                   std::filesystem::copy_options::overwrite_existing);
-}
+void BM_PlainCopy(benchmark::State &state) { bench::plaincopy(state, fixture()); }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 
 void BM_AppendOnePoint(benchmark::State &state)
