@@ -9,6 +9,7 @@
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/recordmove.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
 #include "dataset/dataset.h"
@@ -40,7 +41,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr std::int32_t MoveRecords = 32768;
 constexpr int Chunk = 10;
 
 QString padded(const QString &text, int length)
@@ -478,17 +478,7 @@ void shiftforcurves(std::int16_t n)
 {
     if (n <= 0)
         return;
-    const std::int16_t a = ds.ncurves;
-    const std::int16_t old = std::int16_t(a - n);
-    QByteArray block;
-    for (std::int32_t top = ds.reccount; top >= 1;) {
-        const std::int32_t count = std::min(MoveRecords, top);
-        const std::int32_t from = top - count + 1;
-        block.resize(qsizetype(count) * dataset::pointrec::length);
-        files::Get(dataset::MainFile, dataset::pointpos(old, from), block);
-        files::Put(dataset::MainFile, dataset::pointpos(a, from), block);
-        top = from - 1;
-    }
+    moverecords(1, ds.reccount, std::int16_t(ds.ncurves - n), ds.ncurves, 0);
 }
 
 void endaddcurves(std::int16_t k)
