@@ -1,8 +1,10 @@
 #include "dataset/general.h"
 
 #include "dataset/filetable.h"
+#include "dataset/opening.h"
 #include "dataset/recordaccess.h"
 #include "dataset/state.h"
+#include "messages/errors.h"
 #include "platform/files/filenum.h"
 
 namespace dataset {
@@ -35,6 +37,20 @@ generalrec &refreshgeneralrec(int fileno)
 {
     getrec(0, fileno, 1, 0, 3, QStringLiteral("r"));
     return ds.generalbuf;
+}
+
+bool opencheckedset(const QString &mask, int reclen4)
+{
+    openset(0, mask, reclen4);
+    if (messages::testflag(4) != 0)
+        return false;
+    checkset();
+    if (messages::testflag(1) != 0)
+        return false;
+    ds.reccount = ds.npointrecs;
+    loadgeneralrec();
+    ds.ncurves = ds.generalbuf.ncurves;
+    return true;
 }
 
 } // namespace dataset

@@ -24,4 +24,10 @@ generalrec &loadgeneralrec();
 // leaves the record in use as it was.
 generalrec &refreshgeneralrec(int fileno = 3);
 
+// The members mask selects opened (reclen4 the comment record length) and
+// the set checked, then the record in use read with its curve count and the
+// point record count: false, with nothing read, when the opening or the
+// check failed.
+bool opencheckedset(const QString &mask, int reclen4);
+
 } // namespace dataset

@@ -247,15 +247,8 @@ private:
     Step open()
     {
         ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
-        dataset::openset(0, QStringLiteral("111111"), ds.commentreclen);
-        if (messages::testflag(4) != 0)
+        if (!dataset::opencheckedset(QStringLiteral("111111"), ds.commentreclen))
             return Step::Leave;
-        dataset::checkset();
-        if (messages::testflag(1) != 0)
-            return Step::Leave;
-        ds.reccount = ds.npointrecs;
-        dataset::loadgeneralrec();
-        ds.ncurves = ds.generalbuf.ncurves;
         ds.generalbuf.xdates = ds.generalbuf.xdates.toUpper();
         ad.xdates = ds.generalbuf.xdates;
         cv.xdates = ad.xdates;

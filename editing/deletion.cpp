@@ -369,16 +369,9 @@ private:
             return Step::Leave;
         if (dataset::choice.keepfile == QLatin1String("n/a"))
             dataset::backupdata();
-        dataset::openset(0, QStringLiteral("111000"), 0);
-        if (messages::testflag(4) != 0)
+        if (!dataset::opencheckedset(QStringLiteral("111000"), 0))
             return Step::Leave;
-        dataset::checkset();
-        if (messages::testflag(1) != 0)
-            return Step::Leave;
-        ds.reccount = ds.npointrecs;
-        dataset::loadgeneralrec();
         ad.totalpoints = 0;
-        ds.ncurves = ds.generalbuf.ncurves;
         ad.xdates = ds.generalbuf.xdates.toUpper();
         const int n = std::max<int>(0, ds.ncurves);
         plot::curves::cv.curvenames.redim(0, n);

@@ -274,15 +274,8 @@ bool Detect::chooseandopen()
         return false;
     dataset::closefile(0);
     ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
-    dataset::openset(0, QStringLiteral("111110"), ds.commentreclen);
-    if (messages::testflag(4) != 0)
+    if (!dataset::opencheckedset(QStringLiteral("111110"), ds.commentreclen))
         return false;
-    dataset::checkset();
-    if (messages::testflag(1) != 0)
-        return false;
-    ds.reccount = ds.npointrecs;
-    dataset::loadgeneralrec();
-    ds.ncurves = ds.generalbuf.ncurves;
     curverecs_ = std::max<int>(0, ds.ncurves);
     cv.totalpoints = 0;
     cv.blockdim = 0;
