@@ -2,6 +2,8 @@
 // forecasts with the 95% intervals of an individual value and of the mean,
 // or the fitness of typed couples with the series, as often as the user
 // asks, each answer shown on the plot window.
+#include "stats/regression/reginference.h"
+
 #include "shell/asknumber.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
