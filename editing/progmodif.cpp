@@ -16,6 +16,7 @@
 #include "messages/result.h"
 #include "plot/curves/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -67,7 +68,7 @@ const EditorRow editorrows[] = {
 Step afteredit(const EditorRow &row)
 {
     const QString code = messages::stepcode();
-    if (code == QLatin1String("O"))
+    if (shell::isO(code))
         return Step::Leave;
     if (code == QLatin1String("files"))
         return row.onfiles;
@@ -284,7 +285,7 @@ private:
         const bool curves = yes();
         return edit(curves ? editcurvehdr : editparams, [] {
             const QString code = messages::stepcode();
-            if (code == QLatin1String("O"))
+            if (shell::isO(code))
                 return Step::Leave;
             if (code == QLatin1String("files"))
                 return Step::Menu;
