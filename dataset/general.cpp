@@ -27,6 +27,16 @@ generalrec readgeneralrec(const QString &path)
     }
 }
 
+bool isdated(const generalrec &g)
+{
+    return g.xdates.toUpper() == QLatin1String("O");
+}
+
+bool isweighted(const generalrec &g)
+{
+    return g.weighted.toUpper() == QLatin1String("O");
+}
+
 generalrec &loadgeneralrec()
 {
     ds.generalbuf = readgeneralrec(3);

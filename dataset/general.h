@@ -16,6 +16,11 @@ generalrec readgeneralrec(int fileno = 3);
 // MainFile, read and closed again, also when the read fails.
 generalrec readgeneralrec(const QString &path);
 
+// The set's abscissae are dates (xdates), its curves have weights
+// (weighted): the field is "O", in either case.
+bool isdated(const generalrec &g);
+bool isweighted(const generalrec &g);
+
 // The record in use, ds.generalbuf, read again from member 3, which is open.
 generalrec &loadgeneralrec();
 

@@ -4,6 +4,7 @@
 // changes sides. The data file changes when the whole pass is done.
 #include "editing/processing.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/pointfields.h"
@@ -81,7 +82,7 @@ void invertset()
     // Even a set without points is rebuilt, for its general record.
     session().beginwrite();
     bool changed = false;
-    if (ds.generalbuf.xdates.toUpper() == QLatin1String("O")) {
+    if (dataset::isdated(ds.generalbuf)) {
         notice(msgtext(930), ui::vbInformation, QStringLiteral("Information"));
         ds.generalbuf.xdates = QStringLiteral("n");
         changed = true;

@@ -5,6 +5,7 @@
 // every point record moves up by the new curve records in blocks.
 #include "editing/newcurves.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/adddata.h"
 #include "editing/ask.h"
@@ -362,7 +363,7 @@ private:
     bool askweight()
     {
         const std::int16_t c = ad.curcurve;
-        if (ds.generalbuf.weighted.toUpper() != QLatin1String("O")) {
+        if (!dataset::isweighted(ds.generalbuf)) {
             cv.curveweight[c] = 1;
             return true;
         }

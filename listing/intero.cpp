@@ -163,7 +163,7 @@ void weighterrors(std::int32_t count)
 
 bool datedset()
 {
-    return ds.generalbuf.xdates.toUpper() == QLatin1String("O");
+    return dataset::isdated(ds.generalbuf);
 }
 
 // Reads point record msg.listfrom and finds its weight text.

@@ -3,6 +3,7 @@
 // and on the printer.
 #include "listing/intero.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/editing.h"
@@ -345,7 +346,7 @@ QString pointline(bool dated)
 
 void printpoint()
 {
-    const bool dated = ds.generalbuf.xdates.toUpper() == QLatin1String("O");
+    const bool dated = dataset::isdated(ds.generalbuf);
     const QStringList pieces = pointpieces(QStringLiteral("enr./record :"), dated);
     for (int i = 0; i < pieces.size(); ++i) {
         shell::prnprint(pieces[i], 1, 0);

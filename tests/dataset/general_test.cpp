@@ -1,5 +1,6 @@
 // Reading the general record: from a main file by path, and into the record
-// in use from member 3, strictly or as the record reader does it.
+// in use from member 3, strictly or as the record reader does it; its flags
+// of dates and weights.
 #include "dataset/general.h"
 
 #include "tests/dataset/handsets.h"
@@ -66,6 +67,25 @@ TEST_F(GeneralRead, AShortMemberReplacesTheRecordInUseOnlyWhenReadStrictly)
         }
         EXPECT_EQ(ds.generalbuf.tag, QLatin1String(row.tag));
         EXPECT_EQ(ds.generalbuf.ncurves, row.ncurves);
+    }
+}
+
+TEST(GeneralFlags, DatesAndWeightsAreTheLetterOInEitherCase)
+{
+    const struct {
+        const char *letter;
+        bool set;
+    } rows[] = {{"O", true}, {"o", true}, {"n", false}, {"N", false}, {" ", false}, {"", false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.letter);
+        generalrec g = newgeneralrec();
+        g.xdates = QString::fromLatin1(row.letter);
+        EXPECT_EQ(isdated(g), row.set);
+        EXPECT_FALSE(isweighted(g));
+        g.weighted = g.xdates;
+        g.xdates = QStringLiteral("n");
+        EXPECT_EQ(isweighted(g), row.set);
+        EXPECT_FALSE(isdated(g));
     }
 }
 
