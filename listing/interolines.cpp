@@ -1,6 +1,8 @@
 // The lines of the listing program: the page set-up, the general record,
 // the curve records, the points and the weights, each on the listing page
 // and on the printer.
+#include "listing/interolines.h"
+
 #include "listing/intero.h"
 
 #include "dataset/general.h"

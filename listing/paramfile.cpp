@@ -1,6 +1,8 @@
 // The catalogue "paramfile": every data file of a folder with its title and
 // number of curves, on the listing page and in the text file
 // "paramfiles.txt" of that folder.
+#include "listing/paramfile.h"
+
 #include "listing/intero.h"
 
 #include "dataset/general.h"
