@@ -2,6 +2,8 @@
 // curve or entered anew, rewrites the abscissae or the ordinates of its
 // points. A curve is computed whole before it is written, so that an
 // interruption leaves it as it was; the data file changes at the end only.
+#include "editing/intracurve.h"
+
 #include "editing/processing.h"
 
 #include "dataset/general.h"

@@ -2,6 +2,8 @@
 // change places, in blocks on the working copy, and the general record
 // follows: a date abscissa is switched off and the axis of the names
 // changes sides. The data file changes when the whole pass is done.
+#include "editing/inversion.h"
+
 #include "editing/processing.h"
 
 #include "dataset/general.h"
