@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace editing {
 
@@ -123,6 +125,22 @@ bool choiceletter(int message, QString &letter, Step &otherwise)
     }
     letter = msg.answer.toUpper();
     return true;
+}
+
+// The choice question of a set: the step of the letter typed (each letter
+// its step), End for any other letter.
+template <typename Step>
+Step choosestep(int message, std::initializer_list<std::pair<const char *, Step>> letters)
+{
+    QString letter;
+    Step otherwise = Step::Leave;
+    if (!choiceletter(message, letter, otherwise))
+        return otherwise;
+    for (const auto &[typed, step] : letters) {
+        if (letter == QLatin1String(typed))
+            return step;
+    }
+    return Step::End;
 }
 
 // The line question of both sets, "1" or "2" handing over to line(n): the
@@ -254,18 +272,7 @@ private:
     }
     static void writeheader() { files::Put(2, 1, dataset::encode(ds.deasbuf)); }
 
-    Step choice()
-    {
-        QString letter;
-        Step otherwise = Step::Leave;
-        if (!choiceletter(82, letter, otherwise))
-            return otherwise;
-        if (letter == QLatin1String("P"))
-            return Step::Params;
-        if (letter == QLatin1String("C"))
-            return Step::Values;
-        return Step::End;
-    }
+    Step choice() { return choosestep<Step>(82, {{"P", Step::Params}, {"C", Step::Values}}); }
 
     Step params()
     {
@@ -436,20 +443,7 @@ private:
         dataset::setdirty(11, -1);
     }
 
-    Step choice()
-    {
-        QString letter;
-        Step otherwise = Step::Leave;
-        if (!choiceletter(654, letter, otherwise))
-            return otherwise;
-        if (letter == QLatin1String("P"))
-            return Step::Params;
-        if (letter == QLatin1String("V"))
-            return Step::Listing;
-        if (letter == QLatin1String("C"))
-            return Step::Criteria;
-        return Step::End;
-    }
+    Step choice() { return choosestep<Step>(654, {{"P", Step::Params}, {"V", Step::Listing}, {"C", Step::Criteria}}); }
 
     Step params()
     {
