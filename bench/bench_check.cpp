@@ -6,6 +6,7 @@
 // plain copy of the same file in the same run is the baseline.
 #include "bench/benchmain.h"
 #include "bench/bigset.h"
+#include "bench/setfile.h"
 #include "dataset/dataset.h"
 #include "listing/listing.h"
 #include "messages/errors.h"
@@ -57,30 +58,8 @@ QByteArray checkedSet()
     return bytes;
 }
 
-struct Fixture {
-    QTemporaryDir dir;
-    // The plain copy beside nothing the check's file choice would list.
-    QTemporaryDir copydir;
-    QString file;
-    QString copy;
-    QByteArray bytes = checkedSet();
-    Fixture()
-    {
-        file = dir.path() + QStringLiteral("/big.xy");
-        copy = copydir.path() + QStringLiteral("/copy.xy");
-        write();
-    }
-    // The set as it was before any check: the members a run leaves beside
-    // it (the set is then taken as open elsewhere) go first.
-    void write() const
-    {
-        QDir folder(dir.path());
-        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
-            folder.remove(name);
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-    }
+struct Fixture : bench::SetFile {
+    Fixture() : SetFile(checkedSet()) {}
 };
 
 Fixture &fixture()
@@ -124,13 +103,7 @@ void answers(const QString &file)
     queue("click Feuille3.Commande1");
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    for (auto _ : state)
-        std::filesystem::copy_file(f.file.toStdString(), f.copy.toStdString(),
-                                   std::filesystem::copy_options::overwrite_existing);
-}
+void BM_PlainCopy(benchmark::State &state) { bench::plaincopy(state, fixture()); }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 
 void BM_CheckAndEliminate(benchmark::State &state)

@@ -4,6 +4,7 @@
 // one, points included, so a copy is the least it can cost.
 #include "bench/benchmain.h"
 #include "bench/bigset.h"
+#include "bench/setfile.h"
 #include "dataset/dataset.h"
 #include "platform/files/bytes.h"
 
@@ -19,18 +20,8 @@ namespace {
 
 using bench::bigSet;
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString file;
-    QString copy;
-    Fixture()
-    {
-        file = dir.path() + QStringLiteral("/big.xy");
-        copy = dir.path() + QStringLiteral("/copy.xy");
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(bigSet());
-    }
+struct Fixture : bench::SetFile {
+    Fixture() : SetFile(bigSet()) {}
     void choose()
     {
         dataset::ds = {};
@@ -48,13 +39,7 @@ Fixture &fixture()
     return f;
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    for (auto _ : state)
-        std::filesystem::copy_file(f.file.toStdString(), f.copy.toStdString(),
-                                   std::filesystem::copy_options::overwrite_existing);
-}
+void BM_PlainCopy(benchmark::State &state) { bench::plaincopy(state, fixture()); }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSplit(benchmark::State &state)

@@ -6,6 +6,8 @@
 // copies is the least it can cost.
 #include "bench/benchmain.h"
 #include "bench/bigset.h"
+#include "bench/setfile.h"
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "editing/adddata.h"
 #include "editing/deletion.h"
@@ -31,25 +33,12 @@ namespace {
 using dataset::ds;
 using editing::ad;
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString file;
-    QString copy;
+struct Fixture : bench::SetFile {
     int curves;
     int points;
-    QByteArray bytes;
     explicit Fixture(int curves = bench::Curves, int points = bench::PointsPerCurve)
-        : curves(curves), points(points), bytes(bench::bigSet(curves, points))
+        : SetFile(bench::bigSet(curves, points)), curves(curves), points(points)
     {
-        file = dir.path() + QStringLiteral("/big.xy");
-        copy = dir.path() + QStringLiteral("/copy.xy");
-        write();
-    }
-    void write() const
-    {
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
     }
     // The set opened as the add-data program opens it, point 62,501 of
     // curve 1 pending.
@@ -71,7 +60,7 @@ struct Fixture {
         for (int c = 1; c <= curves; ++c)
             ds.storedpoints[c] = points;
         ds.ncurves = std::int16_t(curves);
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         ad = {};
         ad.totalpoints = curves * points;
         ++ds.storedpoints[1];
@@ -107,13 +96,7 @@ double ordinate(const QString &file, int curves, qint64 k)
     return qFromLittleEndian<double>(f.read(8).constData());
 }
 
-void BM_PlainCopy(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    for (auto _ : state)
-        std::filesystem::copy_file(f.file.toStdString(), f.copy.toStdString(),
-                                   std::filesystem::copy_options::overwrite_existing);
-}
+void BM_PlainCopy(benchmark::State &state) { bench::plaincopy(state, fixture()); }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 
 void BM_AppendOnePoint(benchmark::State &state)

@@ -8,6 +8,7 @@
 // (every point record moved, then the rebuild) beside the same copy.
 #include "bench/benchmain.h"
 #include "bench/bigset.h"
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/filetable.h"
 #include "dataset/records.h"
@@ -324,7 +325,7 @@ void BM_CurveCountChange(benchmark::State &state)
             ds.storedpoints[c] = c == shrunk ? 2 * PointsPerCurve : PointsPerCurve;
         grid::beginwrites();
         grid::movepoints();
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         ds.generalbuf.ncurves = shrunk;
         files::Put(3, 1, dataset::encode(ds.generalbuf));
         dataset::curverec last = dataset::decode<dataset::curverec>(files::Get(2, shrunk, dataset::curverec::length));

@@ -58,6 +58,20 @@ void cancelOperation()
     link::countop();
 }
 
+// The set is not opened: every file closed, the result "n".
+void notOpened()
+{
+    closefile(0);
+    ds.openresult = QStringLiteral("n");
+}
+
+// The same after the operation is cancelled.
+void refuseOpening()
+{
+    cancelOperation();
+    notOpened();
+}
+
 // Deletes the one file at path; a missing file or a failure is passed over.
 void deleteQuietly(const QString &path)
 {
@@ -177,9 +191,7 @@ void failOpening(const vberror &e)
         notice(36, ui::vbCritical, messages::msgtext(37));
         break;
     }
-    cancelOperation();
-    closefile(0);
-    ds.openresult = QStringLiteral("n");
+    refuseOpening();
 }
 
 // The members cannot live beside the data file: they go to the fallback
@@ -337,9 +349,7 @@ bool writeMembers(const XyCounts &c, bool &marked)
 void refuseDamaged()
 {
     notice(36, ui::vbCritical, messages::msgtext(37));
-    cancelOperation();
-    closefile(0);
-    ds.openresult = QStringLiteral("n");
+    refuseOpening();
 }
 
 // True when the points the curves claim are all in the file and end where
@@ -361,9 +371,7 @@ bool acceptClaims(const XyCounts &c)
     if (claimsHeld(c))
         return true;
     if (!askYes(messages::msgtext(976), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2, info)) {
-        cancelOperation();
-        closefile(0);
-        ds.openresult = QStringLiteral("n");
+        refuseOpening();
         return false;
     }
     made().pointsAccepted = true;
@@ -465,20 +473,27 @@ void takeVariantNames()
     ds.setbase = withoutExtension(ds.datafile);
 }
 
-void openTms()
+// The names of a statistics set and its two members, no member of an
+// earlier opening left: the header member's path (the set's base).
+QString startVariant(SetKind kind)
 {
     takeVariantNames();
     removeleftovers(ds.datafile);
     const QString B = ds.setbase;
     deleteQuietly(B);
     deleteQuietly(ds.setfile2);
-    ds.setfile2 = valueMemberPath(B, SetKind::tms);
+    ds.setfile2 = valueMemberPath(B, kind);
+    return B;
+}
+
+void openTms()
+{
+    const QString B = startVariant(SetKind::tms);
     const deasrec header = decode<deasrec>(mainBytes(1, deasrec::length));
     if (header.periodicity != QLatin1String("M") && header.periodicity != QLatin1String("T")
         && header.periodicity != QLatin1String("S")) {
         notice(36, ui::vbCritical, messages::msgtext(37));
-        closefile(0);
-        ds.openresult = QStringLiteral("n");
+        notOpened();
         return;
     }
     // A negative number of periods is no series: it would open with
@@ -487,16 +502,13 @@ void openTms()
         return refuseDamaged();
     if (header.nperiods > MaxStatValues) {
         notice(862, ui::vbCritical, messages::msgtext(58));
-        cancelOperation();
-        closefile(0);
-        ds.openresult = QStringLiteral("n");
+        refuseOpening();
         return;
     }
     writeMember(B, mainBytes(1, deasrec::length));
     const qint64 n = std::max<qint64>(0, header.nperiods);
     if (files::LOF(1) != tmsLength(n) && !acceptLength(files::LOF(1), tmsLength(n))) {
-        closefile(0);
-        ds.openresult = QStringLiteral("n");
+        notOpened();
         return;
     }
     QByteArray values;
@@ -516,12 +528,7 @@ void openTms()
 
 void openLin()
 {
-    takeVariantNames();
-    removeleftovers(ds.datafile);
-    const QString B = ds.setbase;
-    deleteQuietly(B);
-    deleteQuietly(ds.setfile2);
-    ds.setfile2 = valueMemberPath(B, SetKind::lin);
+    const QString B = startVariant(SetKind::lin);
     const linrrec header = decode<linrrec>(mainBytes(1, linrrec::length));
     // A negative number of criteria is no table: with both negative their
     // product would be taken for a count of cells, which the editing would
@@ -534,8 +541,7 @@ void openLin()
         runtime::raise(err::Overflow);
     const qint64 expected = linLength(header.dimx, header.dimy);
     if (files::LOF(1) != expected && !acceptLength(files::LOF(1), expected)) {
-        closefile(0);
-        ds.openresult = QStringLiteral("n");
+        notOpened();
         return;
     }
     writeMember(ds.setfile2, heldBytes(linValuePos(1), 8 * count));

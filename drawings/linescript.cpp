@@ -35,6 +35,7 @@
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "platform/ui/form.h"
+#include "shell/flags.h"
 #include "shell/folders.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -438,7 +439,7 @@ Flow LineRun::savetyped()
     question(msgtext(1198, 1), false);
     if (messages::testflag(1))
         return Flow::End;
-    if (messages::yesno(msg.answer, QStringLiteral("oui")) != QLatin1String("O"))
+    if (!shell::isO(messages::yesno(msg.answer, QStringLiteral("oui"))))
         return Flow::Go;
     if (dwg.propname.isEmpty())
         dwg.propname = QStringLiteral("ldata");
@@ -528,7 +529,7 @@ Flow LineRun::linkquestion()
     if (messages::testflag(1))
         return Flow::End;
     linkanswer = messages::yesno(msg.answer, QStringLiteral("non"));
-    if (linkanswer != QLatin1String("O"))
+    if (!shell::isO(linkanswer))
         return Flow::Go;
     bool skipped = false;
     if (skippable(msgtext(1189, 1), skipped) == Flow::End)
@@ -658,7 +659,7 @@ Flow LineRun::readlinkrecords()
 Flow LineRun::linklayerquestion(bool &skipped)
 {
     const QString count = runtime::CStr(nlinks);
-    if (attrflag == QLatin1String("O")) {
+    if (shell::isO(attrflag)) {
         question(count + msgtext(1320, 1), false);
         if (messages::testflag(1))
             return Flow::End;
@@ -672,7 +673,7 @@ Flow LineRun::linklayerquestion(bool &skipped)
         question(count + msgtext(1305, 1), false);
         if (messages::testflag(1))
             return Flow::End;
-        dwg.linklayers = messages::yesno(msg.answer, QStringLiteral("non")) == QLatin1String("O")
+        dwg.linklayers = shell::isO(messages::yesno(msg.answer, QStringLiteral("non")))
                              ? QStringLiteral("%")
                              : QStringLiteral("N");
     }
@@ -832,7 +833,7 @@ void LineRun::writescripts()
             scr_printborders(i);
         closelayer();
     }
-    if (linkanswer == QLatin1String("O")) {
+    if (shell::isO(linkanswer)) {
         writelinks();
         if (bellows && dwg.hasriblines == 1)
             writediagonals();
@@ -847,7 +848,7 @@ Flow LineRun::datasetquestion()
     question(msgtext(1194, 1), false);
     if (messages::testflag(1) || annulled())
         return Flow::End;
-    if (messages::yesno(msg.answer, QString()) != QLatin1String("O"))
+    if (!shell::isO(messages::yesno(msg.answer, QString())))
         return Flow::Leave;
     QString names;
     if (dwg.nsections == 0) {
@@ -894,7 +895,7 @@ void LineRun::go()
             if (const Flow f = outputquestion(skipped); f != Flow::Go)
                 return f;
             if (!skipped) {
-                if (linkanswer == QLatin1String("O")) {
+                if (shell::isO(linkanswer)) {
                     if (const Flow f = readlinkfile(); f != Flow::Go)
                         return f;
                 }

@@ -5,6 +5,7 @@
 // save follow.
 #include "drawings/lineset.h"
 
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "drawings/boxes.h"
 #include "drawings/folders.h"
@@ -201,7 +202,7 @@ void newgeneral()
 
 void writegeneral()
 {
-    dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+    dataset::refreshgeneralrec();
     dataset::generalrec &g = ds.generalbuf;
     g.ncurves = ds.ncurves;
     g.xshift = g.yshift = g.weighted = g.xdates = QStringLiteral("n");

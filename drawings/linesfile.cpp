@@ -4,6 +4,7 @@
 #include "drawings/boxes.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
+#include "drawings/typedlines.h"
 #include "platform/ui/dialogs.h"
 #include "shell/utils.h"
 #include "messages/errors.h"
@@ -458,16 +459,7 @@ void classifylines(int maxlines)
 {
     bool secondary = false;
     for (int j = 1; j <= maxlines; ++j) {
-        const linerec &a = dwg.linetab[j];
-        int count = 0;
-        for (int k = 1; k < j && count != 4; ++k) {
-            const linerec &b = dwg.linetab[k];
-            count += nearequal(a.x1, b.x1) || nearequal(a.x1, b.x2);
-            count += nearequal(a.x2, b.x1) || nearequal(a.x2, b.x2);
-            count += nearequal(a.y1, b.y1) || nearequal(a.y1, b.y2);
-            count += nearequal(a.y2, b.y1) || nearequal(a.y2, b.y2);
-        }
-        if (count >= 2) {
+        if (sharedcoordinates(j) >= 2) {
             dwg.linetab[j].linetype = 0;
             secondary = true;
         } else {

@@ -31,23 +31,27 @@ QString between(const QString &text, int after, int before)
     return before > after ? Mid(text, after + 1, before - after - 1) : QString();
 }
 
-// Four matches with one earlier line make the line secondary; the scan stops
-// as soon as the count is exactly four.
+// Four matches with the earlier lines make the line secondary.
 bool secondary(int i)
 {
-    const linerec &a = dwg.linetab[i];
+    return sharedcoordinates(i) == 4;
+}
+
+} // namespace
+
+int sharedcoordinates(int j)
+{
+    const linerec &a = dwg.linetab[j];
     int count = 0;
-    for (int k = 1; k < i && count != 4; ++k) {
+    for (int k = 1; k < j && count != 4; ++k) {
         const linerec &b = dwg.linetab[k];
         count += nearequal(a.x1, b.x1) || nearequal(a.x1, b.x2);
         count += nearequal(a.x2, b.x1) || nearequal(a.x2, b.x2);
         count += nearequal(a.y1, b.y1) || nearequal(a.y1, b.y2);
         count += nearequal(a.y2, b.y1) || nearequal(a.y2, b.y2);
     }
-    return count == 4;
+    return count;
 }
-
-} // namespace
 
 QString typedline(const QString &text, int i)
 {

@@ -9,4 +9,10 @@ namespace drawings {
 // was refused and the user answered Yes (type it again) or No (stop).
 QString typedline(const QString &text, int i);
 
+// The matches of line j of dwg.linetab with the lines before it, in order:
+// each of its four coordinates counts once for an earlier line whose end
+// has the same coordinate on that axis. The scan stops as soon as the sum
+// is exactly four.
+int sharedcoordinates(int j);
+
 } // namespace drawings

@@ -3,6 +3,7 @@
 // new points in the data file's place and offers the consistency check.
 #include "editing/adddata.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/insertion.h"
@@ -246,15 +247,8 @@ private:
     Step open()
     {
         ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
-        dataset::openset(0, QStringLiteral("111111"), ds.commentreclen);
-        if (messages::testflag(4) != 0)
+        if (!dataset::opencheckedset(QStringLiteral("111111"), ds.commentreclen))
             return Step::Leave;
-        dataset::checkset();
-        if (messages::testflag(1) != 0)
-            return Step::Leave;
-        ds.reccount = ds.npointrecs;
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
-        ds.ncurves = ds.generalbuf.ncurves;
         ds.generalbuf.xdates = ds.generalbuf.xdates.toUpper();
         ad.xdates = ds.generalbuf.xdates;
         cv.xdates = ad.xdates;

@@ -4,10 +4,12 @@
 // working copy of the main file.
 #include "editing/adddata.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "dataset/pointblocks.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/recordmove.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
 #include "dataset/dataset.h"
@@ -41,9 +43,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-// Records moved in one read and one write.
-constexpr std::int32_t MoveRecords = 32768;
-
 using shell::is;
 
 // Raises the point numbers of the records of curve c in a block of records.
@@ -66,26 +65,20 @@ void moveup(std::int32_t first, std::int32_t last, std::int16_t c)
 {
     const bool progress = last > 10000;
     msg.progtotal = last;
-    QByteArray block;
     std::int32_t callno = 0;
-    for (std::int32_t top = last; top >= first;) {
-        const std::int32_t count = std::min(MoveRecords, top - first + 1);
-        const std::int32_t from = top - count + 1;
-        block.resize(qsizetype(count) * dataset::pointrec::length);
-        files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, from), block);
-        raisepoints(block, c);
-        files::Put(dataset::MainFile, dataset::pointpos(ds.ncurves, from + 1), block);
-        if (progress)
-            messages::ifprgri(last, last - from + 1, ++callno, c);
-        top = from - 1;
-    }
+    moverecords(
+        first, last, ds.ncurves, ds.ncurves, 1, [c](QByteArray &block) { raisepoints(block, c); },
+        [&](std::int32_t from) {
+            if (progress)
+                messages::ifprgri(last, last - from + 1, ++callno, c);
+        });
 }
 
 // The filter rule of the data set for a new point: its filter code, and
 // the general record's filter origin moved to the new x.
 void applyfilter(dataset::pointrec &point)
 {
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     const dataset::generalrec &g = ds.generalbuf;
     if (is(g.filter, "n") || !is(g.filteraxis, "X") || g.filterpos.isEmpty() || g.filterpos.at(0).unicode() <= 44)
         return;

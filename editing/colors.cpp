@@ -7,6 +7,7 @@
 #include "editing/state.h"
 #include "shell/utils.h"
 #include "editing/ask.h"
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -92,7 +93,7 @@ private:
     void start()
     {
         plot::content::initpalette();
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         n_ = ds.generalbuf.ncurves;
         plot::curves::cv.reccolor.redim(0, n_);
     }

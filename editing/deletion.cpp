@@ -5,6 +5,7 @@
 // rebuild; the members it changes are put back when a later step fails.
 #include "editing/deletion.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/console.h"
@@ -368,16 +369,9 @@ private:
             return Step::Leave;
         if (dataset::choice.keepfile == QLatin1String("n/a"))
             dataset::backupdata();
-        dataset::openset(0, QStringLiteral("111000"), 0);
-        if (messages::testflag(4) != 0)
+        if (!dataset::opencheckedset(QStringLiteral("111000"), 0))
             return Step::Leave;
-        dataset::checkset();
-        if (messages::testflag(1) != 0)
-            return Step::Leave;
-        ds.reccount = ds.npointrecs;
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
         ad.totalpoints = 0;
-        ds.ncurves = ds.generalbuf.ncurves;
         ad.xdates = ds.generalbuf.xdates.toUpper();
         const int n = std::max<int>(0, ds.ncurves);
         plot::curves::cv.curvenames.redim(0, n);
@@ -671,7 +665,7 @@ private:
             ds.npointrecs = kept;
             dataset::setdirty(1, -1);
             writecurves(d);
-            ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+            dataset::loadgeneralrec();
             --ds.generalbuf.ncurves;
             files::Put(3, 1, dataset::encode(ds.generalbuf));
             dataset::setdirty(3, -1);

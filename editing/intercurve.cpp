@@ -3,6 +3,8 @@
 // of the two. Each operation is computed whole before anything of it is
 // written, so that an interruption leaves the data set as the operations
 // before it made it; the data file changes at the end only.
+#include "editing/intercurve.h"
+
 #include "editing/processing.h"
 
 #include "dataset/filetable.h"

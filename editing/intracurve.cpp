@@ -2,8 +2,11 @@
 // curve or entered anew, rewrites the abscissae or the ordinates of its
 // points. A curve is computed whole before it is written, so that an
 // interruption leaves it as it was; the data file changes at the end only.
+#include "editing/intracurve.h"
+
 #include "editing/processing.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/formula.h"
@@ -277,7 +280,7 @@ bool openprocessed()
     dataset::openset(0, QStringLiteral("111000"), 0);
     if (messages::testflag(4) != 0)
         return false;
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     ds.reccount = ds.npointrecs;
     session().start();

@@ -2,8 +2,11 @@
 // change places, in blocks on the working copy, and the general record
 // follows: a date abscissa is switched off and the axis of the names
 // changes sides. The data file changes when the whole pass is done.
+#include "editing/inversion.h"
+
 #include "editing/processing.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/pointfields.h"
@@ -81,7 +84,7 @@ void invertset()
     // Even a set without points is rebuilt, for its general record.
     session().beginwrite();
     bool changed = false;
-    if (ds.generalbuf.xdates.toUpper() == QLatin1String("O")) {
+    if (dataset::isdated(ds.generalbuf)) {
         notice(msgtext(930), ui::vbInformation, QStringLiteral("Information"));
         ds.generalbuf.xdates = QStringLiteral("n");
         changed = true;

@@ -5,10 +5,12 @@
 // every point record moves up by the new curve records in blocks.
 #include "editing/newcurves.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/recordmove.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
 #include "dataset/dataset.h"
@@ -40,7 +42,6 @@ using messages::msg;
 using messages::msgtext;
 using plot::curves::cv;
 
-constexpr std::int32_t MoveRecords = 32768;
 constexpr int Chunk = 10;
 
 QString padded(const QString &text, int length)
@@ -362,7 +363,7 @@ private:
     bool askweight()
     {
         const std::int16_t c = ad.curcurve;
-        if (ds.generalbuf.weighted.toUpper() != QLatin1String("O")) {
+        if (!dataset::isweighted(ds.generalbuf)) {
             cv.curveweight[c] = 1;
             return true;
         }
@@ -478,17 +479,7 @@ void shiftforcurves(std::int16_t n)
 {
     if (n <= 0)
         return;
-    const std::int16_t a = ds.ncurves;
-    const std::int16_t old = std::int16_t(a - n);
-    QByteArray block;
-    for (std::int32_t top = ds.reccount; top >= 1;) {
-        const std::int32_t count = std::min(MoveRecords, top);
-        const std::int32_t from = top - count + 1;
-        block.resize(qsizetype(count) * dataset::pointrec::length);
-        files::Get(dataset::MainFile, dataset::pointpos(old, from), block);
-        files::Put(dataset::MainFile, dataset::pointpos(a, from), block);
-        top = from - 1;
-    }
+    moverecords(1, ds.reccount, std::int16_t(ds.ncurves - n), ds.ncurves, 0);
 }
 
 void endaddcurves(std::int16_t k)

@@ -8,6 +8,7 @@
 #include "editing/digits.h"
 #include "editing/paramview.h"
 #include "editing/ask.h"
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -283,7 +284,7 @@ public:
 private:
     void start()
     {
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         paramtexts();
         ParamView &v = ed.paramview;
         v.ydigitstext = digitstext(v.ydigits);
@@ -382,7 +383,7 @@ private:
     // keeps its setting, so a write of other items cannot cut comments.
     void update()
     {
-        const auto stored = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        const auto stored = dataset::readgeneralrec();
         const bool was = extended(stored.extcomments), now = extended(ds.generalbuf.extcomments);
         if (was != now && !convcomments()) {
             ds.generalbuf.extcomments = stored.extcomments;

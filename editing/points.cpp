@@ -322,17 +322,48 @@ void printabscissa(std::int32_t k)
     labelled(QStringLiteral("jour/day             ="), CStr(int(cc.dayofmonth(ed.editxday))));
 }
 
-Outcome askabscissa(const std::function<void()> &display, double &value, bool &date)
+namespace {
+
+// The question whether to change the value: Done on yes, Unchanged on no.
+Outcome askchange(const QString &question, bool rich)
+{
+    const Reply reply = ask(question, false, rich);
+    if (reply == Reply::Stopped)
+        return Outcome::Leave;
+    if (reply == Reply::Back)
+        return Outcome::Back;
+    return yes() ? Outcome::Done : Outcome::Unchanged;
+}
+
+// The new number (message 71): Done with it in value, Back on Cancel, Leave
+// after a text that is no number when box 9 (title title) is answered No.
+Outcome asknewnumber(int title, double &value)
 {
     for (;;) {
-        showplot();
-        Reply reply = ask(hint(61) + shell::shell.nl + hint(62), false, true);
+        const Reply reply = ask(hint(71), true, false);
         if (reply == Reply::Stopped)
             return Outcome::Leave;
         if (reply == Reply::Back)
             return Outcome::Back;
-        if (!yes())
-            return Outcome::Unchanged;
+        QString typed = msg.answer;
+        if (shell::isnumtext(typed) != 0) {
+            value = runtime::CDbl(typed);
+            return Outcome::Done;
+        }
+        if (!wrongagain(title))
+            return Outcome::Leave;
+    }
+}
+
+} // namespace
+
+Outcome askabscissa(const std::function<void()> &display, double &value, bool &date)
+{
+    for (;;) {
+        showplot();
+        const Outcome change = askchange(hint(61) + shell::shell.nl + hint(62), true);
+        if (change != Outcome::Done)
+            return change;
         if (datedset()) {
             say(msgtext(666));
             const Outcome outcome = askdate(display);
@@ -344,49 +375,26 @@ Outcome askabscissa(const std::function<void()> &display, double &value, bool &d
             }
             return outcome;
         }
-        for (;;) {
-            reply = ask(hint(71), true, false);
-            if (reply == Reply::Stopped)
-                return Outcome::Leave;
-            if (reply == Reply::Back)
-                break;
-            QString typed = msg.answer;
-            if (shell::isnumtext(typed) != 0) {
-                value = runtime::CDbl(typed);
-                date = false;
-                return Outcome::Done;
-            }
-            if (!wrongagain(98))
-                return Outcome::Leave;
-        }
+        const Outcome typed = asknewnumber(98, value);
+        if (typed == Outcome::Back)
+            continue;
+        if (typed == Outcome::Done)
+            date = false;
+        return typed;
     }
 }
 
 Outcome askvalue(const std::function<void()> &printline, double &value)
 {
     printline();
-    const Reply reply = ask(msgtext(61) + QStringLiteral("  ") + hint(62), false, false);
-    if (reply == Reply::Stopped)
-        return Outcome::Leave;
-    if (reply == Reply::Back)
-        return Outcome::Back;
-    if (!yes())
-        return Outcome::Unchanged;
+    const Outcome change = askchange(msgtext(61) + QStringLiteral("  ") + hint(62), false);
+    if (change != Outcome::Done)
+        return change;
     for (;;) {
-        const Reply given = ask(hint(71), true, false);
-        if (given == Reply::Stopped)
-            return Outcome::Leave;
-        if (given == Reply::Back) {
-            printline();
-            continue;
-        }
-        QString typed = msg.answer;
-        if (shell::isnumtext(typed) != 0) {
-            value = runtime::CDbl(typed);
-            return Outcome::Done;
-        }
-        if (!wrongagain(118))
-            return Outcome::Leave;
+        const Outcome typed = asknewnumber(118, value);
+        if (typed != Outcome::Back)
+            return typed;
+        printline();
     }
 }
 

@@ -5,50 +5,8 @@
 // point by point into a new curve or into one of them) and the x/y
 // inversion "symxy". Each works on a working copy of the main file, which
 // takes the data file's place at the end; an error answered No, or a write
-// that fails, leaves the data set as it was.
-#include <QByteArray>
-
-#include <cstdint>
-
-namespace editing {
-
-struct Formula;
-
-void traitmono();
-void traitmulti();
-void symxy();
-
-// The conditions of the inter-curve processing on the open set: mode 1, every
-// curve counts as many points as curve 1 (the counts put in
-// ds.storedpoints); mode 2, after mode 1, the abscissae of every curve are
-// those of curve 1 in single precision. 1 when the condition holds, 0 when
-// it does not or for any other mode.
-std::int16_t sameabscissae(std::int16_t mode);
-
-// Curve c of the open set rewritten by the formula, its ordinates or its
-// abscissae, on the working copy: the whole curve is computed, then written
-// in one block. False when the user stopped at a warning: nothing of the
-// curve is written then.
-bool processcurve(std::int16_t c, const Formula &formula, bool ordinates, bool currencymode);
-// The n point records from running number first + 1 of the open set, read
-// in one block. A count beyond the point records the file holds (a damaged
-// curve record) is the end-of-file error before anything is allocated.
-QByteArray readpointblock(std::int32_t first, std::int32_t n);
-// The abscissa and ordinate of every point record exchanged on the working
-// copy, and the general record adapted (dates off, the names' axis moved).
-void invertset();
-
-// What the three programs share after their explanation: message 344, the
-// file choice, the backup of a data set kept in use, the opening of the
-// main file and members 2 and 3, the general record read and ncurves taken
-// from it, and the working copy's start. False when the program ends.
-bool openprocessed();
-// The end of a program opened by openprocessed: the default pointer, then
-// the data set as before when an error was answered No or a write failed,
-// else the changes put in the data file's place. True when they are.
-bool endprocessed(bool abandoned);
-// The help lines in msg.prompt shown without a wait, the prompt window's
-// four buttons off.
-void showhelp();
-
-} // namespace editing
+// that fails, leaves the data set as it was. Each program is in the header
+// of its own file; the steps the three share are in intracurve.h.
+#include "editing/intercurve.h"
+#include "editing/intracurve.h"
+#include "editing/inversion.h"

@@ -7,6 +7,7 @@
 #include "editing/editing.h"
 #include "editing/ask.h"
 #include "editing/statsets.h"
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -15,6 +16,7 @@
 #include "messages/result.h"
 #include "plot/curves/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -66,7 +68,7 @@ const EditorRow editorrows[] = {
 Step afteredit(const EditorRow &row)
 {
     const QString code = messages::stepcode();
-    if (code == QLatin1String("O"))
+    if (shell::isO(code))
         return Step::Leave;
     if (code == QLatin1String("files"))
         return row.onfiles;
@@ -221,7 +223,7 @@ private:
             show16_ = true;
             return Step::FileChoice;
         }
-        ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+        dataset::loadgeneralrec();
         ds.ncurves = ds.generalbuf.ncurves;
         plot::curves::cv.xdates = ds.generalbuf.xdates;
         ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
@@ -283,7 +285,7 @@ private:
         const bool curves = yes();
         return edit(curves ? editcurvehdr : editparams, [] {
             const QString code = messages::stepcode();
-            if (code == QLatin1String("O"))
+            if (shell::isO(code))
                 return Step::Leave;
             if (code == QLatin1String("files"))
                 return Step::Menu;

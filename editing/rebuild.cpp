@@ -1,5 +1,6 @@
 #include "editing/rebuild.h"
 
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/filetable.h"
 #include "dataset/replace.h"
@@ -96,7 +97,7 @@ void openmembers()
 // of each curve goes into storedpoints. Returns np.
 qint64 writehead()
 {
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     ds.storedpoints.redim(0, std::max<int>(0, ds.ncurves));
     files::Put(dataset::MainFile, 1, dataset::encode(ds.generalbuf));

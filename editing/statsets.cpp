@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace editing {
 
@@ -125,6 +127,22 @@ bool choiceletter(int message, QString &letter, Step &otherwise)
     return true;
 }
 
+// The choice question of a set: the step of the letter typed (each letter
+// its step), End for any other letter.
+template <typename Step>
+Step choosestep(int message, std::initializer_list<std::pair<const char *, Step>> letters)
+{
+    QString letter;
+    Step otherwise = Step::Leave;
+    if (!choiceletter(message, letter, otherwise))
+        return otherwise;
+    for (const auto &[typed, step] : letters) {
+        if (letter == QLatin1String(typed))
+            return step;
+    }
+    return Step::End;
+}
+
 // The line question of both sets, "1" or "2" handing over to line(n): the
 // step it leads to, Choice after a Cancel, and after another number the
 // refusal box (message wrong, title message title) whose No ends the
@@ -173,6 +191,52 @@ Step anotherorend(Step again, int done, const QString &question, Step back, Step
     return yes() ? onyes : Step::End;
 }
 
+// The parameters of a set listed under their title, the plot shown again.
+void listparams(const QString &title, const QString &first, const QString &second)
+{
+    surfaces::drz_cls(11, 0);
+    say(title);
+    say(first);
+    say(second);
+    showplot();
+}
+
+// The value shown, then the question whether to change it: NewValue on
+// yes, MoreValues on no, back after a Cancel.
+template <typename Step>
+Step changevalue(const QString &shown, const QString &question, Step back)
+{
+    say(shown);
+    showplot();
+    const Reply reply = ask(question, false, false);
+    if (reply != Reply::Given)
+        return reply == Reply::Back ? back : Step::Leave;
+    return yes() ? Step::NewValue : Step::MoreValues;
+}
+
+// The new value typed (message 71), handed to keep: then MoreValues. A
+// Cancel goes back; a text that is no number is refused with message wrong,
+// whose No ends the operation.
+template <typename Step>
+Step newnumber(int wrong, Step back, const std::function<void(double)> &keep)
+{
+    for (;;) {
+        const Reply reply = ask(hint(71), true, false);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? back : Step::Leave;
+        QString text = msg.answer;
+        double value = 0;
+        if (numeric(text, value)) {
+            keep(value);
+            return Step::MoreValues;
+        }
+        if (!again(wrong, 118)) {
+            giveup(false);
+            return Step::Leave;
+        }
+    }
+}
+
 // --- the deseasonalisation set ----------------------------------------------
 
 class DeseasEditor {
@@ -208,29 +272,17 @@ private:
     }
     static void writeheader() { files::Put(2, 1, dataset::encode(ds.deasbuf)); }
 
-    Step choice()
-    {
-        QString letter;
-        Step otherwise = Step::Leave;
-        if (!choiceletter(82, letter, otherwise))
-            return otherwise;
-        if (letter == QLatin1String("P"))
-            return Step::Params;
-        if (letter == QLatin1String("C"))
-            return Step::Values;
-        return Step::End;
-    }
+    Step choice() { return choosestep<Step>(82, {{"P", Step::Params}, {"C", Step::Values}}); }
 
     Step params()
     {
         readheader();
-        surfaces::drz_cls(11, 0);
-        say(lang("...................paramêtres module désaisonnalisation :", "...................parameters deseason module :"));
-        say(lang("1 : périodicité ('t' : trimestre, 'm' : mois, 'a' : année :)  ",
-                 "1 : periodicity ('t' : term, 'm' : month, 'a' : year :)  ")
-            + u' ' + ds.deasbuf.periodicity);
-        say(lang("2 : nombre de périodes        :", "2 : number of periods        :") + u' ' + CStr(int(ds.deasbuf.nperiods)));
-        showplot();
+        listparams(lang("...................paramêtres module désaisonnalisation :", "...................parameters deseason module :"),
+                   lang("1 : périodicité ('t' : trimestre, 'm' : mois, 'a' : année :)  ",
+                        "1 : periodicity ('t' : term, 'm' : month, 'a' : year :)  ")
+                       + u' ' + ds.deasbuf.periodicity,
+                   lang("2 : nombre de périodes        :", "2 : number of periods        :") + u' '
+                       + CStr(int(ds.deasbuf.nperiods)));
         return Step::Line;
     }
 
@@ -320,33 +372,17 @@ private:
 
     Step current()
     {
-        say(msgtext(659) + u' ' + CStr(n_) + QStringLiteral(" = ") + CStr(ds.deasvalbuf.value));
-        showplot();
-        const Reply reply = ask(msgtext(61) + QStringLiteral("  ") + hint(62), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::Values : Step::Leave;
-        return yes() ? Step::NewValue : Step::MoreValues;
+        return changevalue(msgtext(659) + u' ' + CStr(n_) + QStringLiteral(" = ") + CStr(ds.deasvalbuf.value),
+                           msgtext(61) + QStringLiteral("  ") + hint(62), Step::Values);
     }
 
     Step newvalue()
     {
-        for (;;) {
-            const Reply reply = ask(hint(71), true, false);
-            if (reply != Reply::Given)
-                return reply == Reply::Back ? Step::Current : Step::Leave;
-            QString text = msg.answer;
-            double value = 0;
-            if (numeric(text, value)) {
-                ds.deasvalbuf.value = runtime::CSng(value);
-                files::Put(3, n_, dataset::encode(ds.deasvalbuf));
-                dataset::setdirty(13, -1);
-                return Step::MoreValues;
-            }
-            if (!again(9, 118)) {
-                giveup(false);
-                return Step::Leave;
-            }
-        }
+        return newnumber(9, Step::Current, [this](double value) {
+            ds.deasvalbuf.value = runtime::CSng(value);
+            files::Put(3, n_, dataset::encode(ds.deasvalbuf));
+            dataset::setdirty(13, -1);
+        });
     }
 
     Step morevalues()
@@ -407,30 +443,15 @@ private:
         dataset::setdirty(11, -1);
     }
 
-    Step choice()
-    {
-        QString letter;
-        Step otherwise = Step::Leave;
-        if (!choiceletter(654, letter, otherwise))
-            return otherwise;
-        if (letter == QLatin1String("P"))
-            return Step::Params;
-        if (letter == QLatin1String("V"))
-            return Step::Listing;
-        if (letter == QLatin1String("C"))
-            return Step::Criteria;
-        return Step::End;
-    }
+    Step choice() { return choosestep<Step>(654, {{"P", Step::Params}, {"V", Step::Listing}, {"C", Step::Criteria}}); }
 
     Step params()
     {
         readheader();
-        surfaces::drz_cls(11, 0);
-        say(lang("...................paramêtres du module  : relation linéaire entre critères qualitatifs :",
-                 "...................parameters for the module : linear relation between discrete variables :"));
-        say(QStringLiteral("1 : dimension x  :") + u' ' + CStr(X()));
-        say(QStringLiteral("2 : dimension y  :") + u' ' + CStr(Y()));
-        showplot();
+        listparams(lang("...................paramêtres du module  : relation linéaire entre critères qualitatifs :",
+                        "...................parameters for the module : linear relation between discrete variables :"),
+                   QStringLiteral("1 : dimension x  :") + u' ' + CStr(X()),
+                   QStringLiteral("2 : dimension y  :") + u' ' + CStr(Y()));
         return Step::Line;
     }
 
@@ -565,46 +586,22 @@ private:
     Step current()
     {
         const int x = (n_ - 1) / Y() + 1, y = (n_ - 1) % Y() + 1;
-        say(msgtext(657) + u' ' + CStr(x) + u' ' + QStringLiteral(" y :") + u' ' + CStr(y) + u' ' + u'=' + u' '
-            + CStr(int(ds.linrvalbuf.value)));
-        showplot();
-        const Reply reply = ask(msgtext(61) + hint(62), false, false);
-        if (reply != Reply::Given)
-            return reply == Reply::Back ? Step::Cell : Step::Leave;
-        return yes() ? Step::NewValue : Step::MoreValues;
+        return changevalue(msgtext(657) + u' ' + CStr(x) + u' ' + QStringLiteral(" y :") + u' ' + CStr(y) + u' ' + u'='
+                               + u' ' + CStr(int(ds.linrvalbuf.value)),
+                           msgtext(61) + hint(62), Step::Cell);
     }
 
     // The new value of record r, message wrong for a text that is no number:
-    // true once written, false with next set to where the editor goes.
-    bool asknew(qint64 r, int wrong, Step back, Step &next)
+    // MoreValues once written, else back or Leave.
+    static Step asknew(qint64 r, int wrong, Step back)
     {
-        for (;;) {
-            const Reply reply = ask(hint(71), true, false);
-            if (reply != Reply::Given) {
-                next = reply == Reply::Back ? back : Step::Leave;
-                return false;
-            }
-            QString text = msg.answer;
-            double value = 0;
-            if (numeric(text, value)) {
-                ds.linrvalbuf.value = runtime::CLng(value);
-                writevalue(r);
-                return true;
-            }
-            if (!again(wrong, 118)) {
-                giveup(false);
-                next = Step::Leave;
-                return false;
-            }
-        }
+        return newnumber(wrong, back, [r](double value) {
+            ds.linrvalbuf.value = runtime::CLng(value);
+            writevalue(r);
+        });
     }
 
-    Step newvalue()
-    {
-        Step next = Step::MoreValues;
-        asknew(qint64(n_) + X() + Y(), 9, Step::Current, next);
-        return next;
-    }
+    Step newvalue() { return asknew(qint64(n_) + X() + Y(), 9, Step::Current); }
 
     Step morevalues() { return anotherorend(Step::Cell, 93, hint(84), Step::FileChoice, Step::Choice); }
 
@@ -667,8 +664,8 @@ private:
                 break;
             }
             case Sub::Value: {
-                Step next = Step::Leave;
-                if (asknew(r, isx_ ? 9 : 8, Step::Criterion, next))
+                const Step next = asknew(r, isx_ ? 9 : 8, Step::Criterion);
+                if (next == Step::MoreValues)
                     sub = Sub::More;
                 else if (next == Step::Criterion)
                     sub = Sub::Show;

@@ -52,33 +52,36 @@ struct Line {
     QString kind, text, label, flag;
 };
 
+// The two layouts differ only in the width of the text.
+template <typename Rec>
+Line readas(int n)
+{
+    const auto r = dataset::decode<Rec>(files::Get(4, n, Rec::length));
+    return {r.kind, r.text, r.label, r.flag};
+}
+
+template <typename Rec>
+void writeas(int n, const Line &line)
+{
+    Rec r;
+    r.kind = line.kind;
+    r.text = line.text.left(Rec::textLength).leftJustified(Rec::textLength, u' ');
+    r.label = line.label.left(LabelLength).leftJustified(LabelLength, u' ');
+    r.flag = line.flag;
+    files::Put(4, n, dataset::encode(r));
+}
+
 Line readline(int n)
 {
-    if (extended()) {
-        const auto r = dataset::decode<dataset::commentxrec>(files::Get(4, n, dataset::commentxrec::length));
-        return {r.kind, r.text, r.label, r.flag};
-    }
-    const auto r = dataset::decode<dataset::commentrec>(files::Get(4, n, dataset::commentrec::length));
-    return {r.kind, r.text, r.label, r.flag};
+    return extended() ? readas<dataset::commentxrec>(n) : readas<dataset::commentrec>(n);
 }
 
 void writeline(int n, const Line &line)
 {
-    if (extended()) {
-        dataset::commentxrec r;
-        r.kind = line.kind;
-        r.text = line.text.left(dataset::commentxrec::textLength).leftJustified(dataset::commentxrec::textLength, u' ');
-        r.label = line.label.left(LabelLength).leftJustified(LabelLength, u' ');
-        r.flag = line.flag;
-        files::Put(4, n, dataset::encode(r));
-        return;
-    }
-    dataset::commentrec r;
-    r.kind = line.kind;
-    r.text = line.text.left(dataset::commentrec::textLength).leftJustified(dataset::commentrec::textLength, u' ');
-    r.label = line.label.left(LabelLength).leftJustified(LabelLength, u' ');
-    r.flag = line.flag;
-    files::Put(4, n, dataset::encode(r));
+    if (extended())
+        writeas<dataset::commentxrec>(n, line);
+    else
+        writeas<dataset::commentrec>(n, line);
 }
 
 // The field of the current mode.

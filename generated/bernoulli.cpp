@@ -1,5 +1,7 @@
 // The Bernoulli sequence y(n) = (2 y(n-1)) mod 1, one curve per first term,
 // every term rounded to the decimals of the first term.
+#include "generated/bernoulli.h"
+
 #include "generated/sequences.h"
 
 #include "dataset/dataset.h"

@@ -3,6 +3,8 @@
 // cycles in ordinate for curve c. Before any point is computed the plot
 // table is sized for the set, and the user lowers the ratios or the cycles
 // when the memory cannot hold it.
+#include "generated/bifurcation.h"
+
 #include "generated/sequences.h"
 
 #include "dataset/dataset.h"

@@ -2,6 +2,8 @@
 // a and b polynomials of any degree (a negative degree gives powers of 1/x).
 // The polynomial entry and the product evaluation serve the polynomial
 // sequence too.
+#include "generated/functions.h"
+
 #include "generated/generated.h"
 
 #include "dataset/dataset.h"

@@ -78,20 +78,7 @@ struct GeneratedState {
 
 inline GeneratedState gs;
 
-// --- the parameters of a new data set -------------------------------------------------
-// Asks the significant figures of y and x, the columns, the lines and the
-// title into dataset::ds.generalbuf, then marks it with the build tag. The
-// values only build the default title (by shell::shell.modword).
-void askgraphparams(std::int32_t count, float val1, float val2, float val3);
-// The default title of a logistic or polynomial sequence.
-QString suitecaption(const QString &word, std::int32_t count, float first, float factor, float reason);
-// "v6" into generalbuf.spare1.
-void buildtag();
-// The default title for the module word, as askgraphparams proposes it.
-QString graphcaption(const QString &word, std::int32_t count, float val1, float val2, float val3);
-// A value as the captions write it: "0.###", a whole number keeping its
-// decimal separator (1 gives "1.").
-QString captionnumber(float value);
+// The parameters of a new data set: generated/params.h, included below.
 
 // --- the new data set -------------------------------------------------------------------
 // The first step of every sequence generator: explanation, file choice,
@@ -135,26 +122,12 @@ void dropnewset();
 // operation.
 bool overflowbox(const runtime::vberror &error, std::int16_t curve, const QString &point);
 
-// --- functions to points ------------------------------------------------------------------
-// "progequa".
-void genfnpoints();
-// The sum tables for the rounded abscissas -16383..16383.
-void initfnsums();
-// Asks the polynomials of every curve, or with divflag "w" the denominator
-// of curve fncurve again.
-void enterpolys();
-// a(x) / b(x) of the curve in single precision; 0 after a division by zero
-// (divflag then holds the user's choice). A value beyond single precision is
-// error 6.
-float evalratio(std::int16_t curve, float x);
-// a(z) * b(z) of the curve, the sums in cells (n, curve); error 6 beyond
-// single precision.
-float evalproduct(std::int16_t curve, std::int32_t n, double z);
-// The text of a polynomial of the degree whose coefficient of power i is
-// coef(|i|).
-QString polytext(std::int16_t degree, const std::vector<float> &coef);
+// Functions to points: generated/functions.h, included below.
 
 // Resets the subsystem's state, as a test starts.
 void resetstate();
 
 } // namespace generated
+
+#include "generated/functions.h"
+#include "generated/params.h"

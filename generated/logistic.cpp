@@ -1,6 +1,8 @@
 // The logistic sequence Z(n+1) = r Z(n) (1 - Z(n)) as a new data set: one
 // curve per coefficient over an interval in steps of 1/10, or one curve per
 // first term over a range in steps of a power of ten.
+#include "generated/logistic.h"
+
 #include "generated/sequences.h"
 
 #include "dataset/dataset.h"

@@ -6,6 +6,7 @@
 // again; any other failure ends it.
 #include "generated/merge.h"
 
+#include "dataset/general.h"
 #include "dataset/backup.h"
 #include "dataset/dataset.h"
 #include "dataset/opening.h"
@@ -343,7 +344,7 @@ private:
                 dataset::closefile(0);
                 return Next::Again;
             }
-            dataset::getrec(0, n + 3, 1, 0, 3, QStringLiteral("r"));
+            dataset::refreshgeneralrec(n + 3);
             const dataset::generalrec &g = ds.generalbuf;
             sets.push_back({g.xdates, g.xshift, g.yshift, g.dateopt, g.coloropt, g.weighted, g.ncurves});
         }

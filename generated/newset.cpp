@@ -5,6 +5,7 @@
 // it; and the removal of a set whose generator ended without its save.
 #include "generated/generated.h"
 
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/filechoice.h"
 #include "dataset/replace.h"
@@ -339,7 +340,7 @@ void writecurverec(std::int16_t c, std::int32_t npoints, const QString &name)
 
 void writegeneral(std::int32_t count, float val1, float val2, float val3, std::int16_t marks)
 {
-    dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+    dataset::refreshgeneralrec();
     dataset::generalrec &g = ds.generalbuf;
     g.ncurves = ds.ncurves;
     g.xshift = QStringLiteral("n");

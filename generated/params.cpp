@@ -1,6 +1,8 @@
 // The parameters of a new data set: the significant figures of both axes,
 // the text columns and lines of the graph and its title, asked in the input
 // box one after the other; the default title comes from the module word.
+#include "generated/params.h"
+
 #include "generated/generated.h"
 
 #include "dataset/state.h"

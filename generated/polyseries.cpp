@@ -1,5 +1,7 @@
 // Polynomial sequences: Z(n+1) = y1(Z(n)) y2(Z(n)), the two polynomials of
 // each curve taken from the polynomial entry of the functions to points.
+#include "generated/polyseries.h"
+
 #include "generated/sequences.h"
 
 #include "dataset/dataset.h"

@@ -1,5 +1,7 @@
 // The questions and the explanation that every sequence command asks and
 // prints the same way.
+#include "generated/seqask.h"
+
 #include "generated/sequences.h"
 
 #include "dataset/dataset.h"

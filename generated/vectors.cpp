@@ -1,6 +1,8 @@
 // Vector sequences ("Jolygones"): the complex geometric sequence
 // Z(n+1) = K Z(n) in polar form, each curve the polygonal line of the terms
 // laid end to end, with its own ratio K.
+#include "generated/vectors.h"
+
 #include "generated/sequences.h"
 
 #include "dataset/dataset.h"

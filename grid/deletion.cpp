@@ -14,6 +14,7 @@
 #include "grid/state.h"
 #include "platform/ui/dialogs.h"
 
+#include "dataset/general.h"
 #include "dataset/backup.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
@@ -164,7 +165,7 @@ enum class Outcome { Ended, Deleted, Kept, Refused };
 // Steps 5 to 12 on the members and "transit"; what the rebuild then does.
 Outcome deletion(std::int32_t c, std::int32_t &copied)
 {
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     grid.gridcount = ds.reccount;
     ds.ncurves = ds.generalbuf.ncurves;
     const std::int16_t nc = std::max<std::int16_t>(0, ds.ncurves);

@@ -16,6 +16,7 @@
 #include "grid/state.h"
 #include "platform/ui/dialogs.h"
 
+#include "dataset/general.h"
 #include "dataset/backup.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -82,7 +83,7 @@ QString blanks() { return QStringLiteral("  "); }
 
 void readgeneral()
 {
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
 }
 
 void writegeneral()

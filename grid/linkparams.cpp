@@ -9,6 +9,7 @@
 #include "grid/newset.h"
 #include "platform/ui/dialogs.h"
 
+#include "dataset/general.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
@@ -170,7 +171,7 @@ void readgeneral()
 {
     if (files::LOF(3) < dataset::generalrec::length)
         return;
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
 }
 
 void newlinkset()

@@ -10,6 +10,7 @@
 #include "grid/pages.h"
 #include "platform/ui/dialogs.h"
 
+#include "dataset/general.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/opening.h"
@@ -127,7 +128,7 @@ bool newset()
 // Step 7: the general record, the weights' list and the counts.
 bool loadset()
 {
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     weightlist();
     ds.storedpoints.redim(0, ds.ncurves);

@@ -9,6 +9,7 @@
 #include "grid/links.h"
 #include "platform/ui/dialogs.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
@@ -66,7 +67,7 @@ QString shiftletter(double min, double max)
 
 void resolveshifts()
 {
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     bool changed = false;
     if (ds.generalbuf.xshift == QLatin1String("t")) {
         bounds.xshift = shiftletter(bounds.xmin, bounds.xmax);

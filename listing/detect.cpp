@@ -10,6 +10,7 @@
 #include "listing/checks.h"
 #include "listing/report.h"
 #include "listing/state.h"
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/rebuild.h"
@@ -273,15 +274,8 @@ bool Detect::chooseandopen()
         return false;
     dataset::closefile(0);
     ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
-    dataset::openset(0, QStringLiteral("111110"), ds.commentreclen);
-    if (messages::testflag(4) != 0)
+    if (!dataset::opencheckedset(QStringLiteral("111110"), ds.commentreclen))
         return false;
-    dataset::checkset();
-    if (messages::testflag(1) != 0)
-        return false;
-    ds.reccount = ds.npointrecs;
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
-    ds.ncurves = ds.generalbuf.ncurves;
     curverecs_ = std::max<int>(0, ds.ncurves);
     cv.totalpoints = 0;
     cv.blockdim = 0;

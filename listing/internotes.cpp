@@ -1,6 +1,8 @@
 // The listing program's pages of member 4 (the names of the non-numeric
 // variable and the comment texts), on the screen and on paper, and the
 // listings of a deseasonalisation set and of a linear-relation set.
+#include "listing/internotes.h"
+
 #include "listing/intero.h"
 
 #include "editing/ask.h"

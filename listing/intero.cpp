@@ -4,6 +4,7 @@
 // table.
 #include "listing/intero.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
@@ -162,7 +163,7 @@ void weighterrors(std::int32_t count)
 
 bool datedset()
 {
-    return ds.generalbuf.xdates.toUpper() == QLatin1String("O");
+    return dataset::isdated(ds.generalbuf);
 }
 
 // Reads point record msg.listfrom and finds its weight text.
@@ -566,7 +567,7 @@ Intero::Step Intero::openmembers()
         dataset::closefile(0);
         return Step::Choose;
     }
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(GeneralFile, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     ds.commentreclen = ds.extcomments == QLatin1String("1") ? 212 : 82;
     dataset::openfile(0, ds.setfile4, CommentFile, QStringLiteral("r"), ds.commentreclen, 0);
     if (messages::testflag(4) != 0)

@@ -1,8 +1,11 @@
 // The lines of the listing program: the page set-up, the general record,
 // the curve records, the points and the weights, each on the listing page
 // and on the printer.
+#include "listing/interolines.h"
+
 #include "listing/intero.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/editing.h"
@@ -345,7 +348,7 @@ QString pointline(bool dated)
 
 void printpoint()
 {
-    const bool dated = ds.generalbuf.xdates.toUpper() == QLatin1String("O");
+    const bool dated = dataset::isdated(ds.generalbuf);
     const QStringList pieces = pointpieces(QStringLiteral("enr./record :"), dated);
     for (int i = 0; i < pieces.size(); ++i) {
         shell::prnprint(pieces[i], 1, 0);

@@ -1,8 +1,11 @@
 // The catalogue "paramfile": every data file of a folder with its title and
 // number of curves, on the listing page and in the text file
 // "paramfiles.txt" of that folder.
+#include "listing/paramfile.h"
+
 #include "listing/intero.h"
 
+#include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
@@ -75,13 +78,9 @@ std::vector<Entry> scan(const QString &folder)
         if (!shown.contains(QLatin1String(".xy")))
             continue;
         try {
-            dataset::openfile(1, folder + name, dataset::MainFile, QStringLiteral("b"), 0, 0);
-            const auto general =
-                dataset::decode<dataset::generalrec>(files::Get(dataset::MainFile, 1, dataset::generalrec::length));
+            const auto general = dataset::readgeneralrec(folder + name);
             entries.push_back({shown, general.ncurves, general.title});
-            dataset::closefile(dataset::MainFile);
         } catch (const runtime::vberror &error) {
-            dataset::closefile(dataset::MainFile);
             switch (handle(error)) {
             case Handled::Next: break;
             case Handled::Restart: throw Restart{};

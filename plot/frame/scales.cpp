@@ -4,6 +4,7 @@
 // results are recorded).
 #include "plot/frame/scales.h"
 
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/recordaccess.h"
 #include "messages/errors.h"
@@ -516,7 +517,7 @@ bool askaxis(int weightpass)
     const std::int16_t answer = companion::showsel4(0, work);
     if (answer == 0) {
         pf.semilogmode.clear();
-        dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+        dataset::refreshgeneralrec();
         pf.ydigits = dataset::ds.generalbuf.ydigits;
     } else if (answer == 1) {
         pf.semilogmode = QStringLiteral("semilog");

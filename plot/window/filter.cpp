@@ -5,6 +5,7 @@
 // shift-of-variable question and the description of the filter.
 #include "plot/window/filter.h"
 
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -139,7 +140,7 @@ bool openmembers()
 void readcounts()
 {
     auto &ds = dataset::ds;
-    dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+    dataset::refreshgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     cv.xdates = ds.generalbuf.xdates;
     ds.storedpoints.redim(0, dataset::ds.ncurves);

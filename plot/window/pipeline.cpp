@@ -8,6 +8,7 @@
 
 #include "plot/window/entry.h"
 
+#include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -367,7 +368,7 @@ bool storedfilter(const QString &item13)
 void readgeneral()
 {
     auto &ds = dataset::ds;
-    dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+    dataset::refreshgeneralrec();
     const dataset::generalrec &g = ds.generalbuf;
     ds.ncurves = g.ncurves;
     pf.sc.xshift = g.xshift.toUpper();

@@ -239,6 +239,17 @@ void LunokPDF::PDFDrawLine(double x1, double y1, double x2, double y2)
     cury = std::max(y1, y2);
 }
 
+void LunokPDF::shapelink(const QString &link, const QString &kind, double x, double y)
+{
+    colorrec white;
+    white.kind = 2;
+    white.colornum = 0xFFFFFF;
+    PDFSetTextColor(white);
+    linktext = QStringLiteral("LINK");
+    linkkind = kind;
+    linkobject(link, kind, x, y);
+}
+
 void LunokPDF::PDFDrawRectangle(double x, double y, double w, double h, const QString &link)
 {
     appendline(pagebuf, QStringLiteral("%DEBUT_RECT/%"));
@@ -247,14 +258,8 @@ void LunokPDF::PDFDrawRectangle(double x, double y, double w, double h, const QS
     appendline(pagebuf, point(x, y) + QLatin1Char(' ') + pdfnum(w * unitscale, 2) + QLatin1Char(' ')
                             + pdfnum(-h * unitscale, 2) + QStringLiteral(" re ") + paintop(true));
     appendline(pagebuf, linewidthop() + QStringLiteral(" w S"));
-    colorrec white;
-    white.kind = 2;
-    white.colornum = 0xFFFFFF;
-    PDFSetTextColor(white);
-    linktext = QStringLiteral("LINK");
-    linkkind = QStringLiteral("RECTANGLE");
     linkwidth = runtime::CLng(w);
-    linkobject(link, QStringLiteral("RECTANGLE"), runtime::Int(x + 5), runtime::Int(y + h / 2));
+    shapelink(link, QStringLiteral("RECTANGLE"), runtime::Int(x + 5), runtime::Int(y + h / 2));
     appendline(pagebuf, QStringLiteral("%FIN_RECT/%"));
     linkkind.clear();
     curx = x;
@@ -281,13 +286,7 @@ void LunokPDF::PDFDrawEllipse(double x, double y, double w, double h, const QStr
     curve(x + w, cy + kappa * b, cx + kappa * a, y + h, cx, y + h);
     curve(cx - kappa * a, y + h, x, cy + kappa * b, x, cy);
     appendline(pagebuf, linewidthop() + QStringLiteral(" w ") + paintop(false));
-    colorrec white;
-    white.kind = 2;
-    white.colornum = 0xFFFFFF;
-    PDFSetTextColor(white);
-    linktext = QStringLiteral("LINK");
-    linkkind = QStringLiteral("ELLIPSE");
-    linkobject(link, QStringLiteral("ELLIPSE"), runtime::Int(x - a), runtime::Int(cy - kappa * b));
+    shapelink(link, QStringLiteral("ELLIPSE"), runtime::Int(x - a), runtime::Int(cy - kappa * b));
     linkkind.clear();
     curx = x;
     cury = cy;

@@ -268,6 +268,9 @@ private:
     void setcolour(colorrec &colour, colorrec &stored, QString &op, const char *suffix, const QString &title,
                    const QString &first, const QString &second);
     void linkobject(const QString &link, const QString &kind, double x, double y);
+    // The link of a drawn shape of kind, anchored at (x, y), after the text
+    // colour is set back to white.
+    void shapelink(const QString &link, const QString &kind, double x, double y);
     void recordlink(double x, double y, double w, double h, const QString &text, const QString &uri);
     void cellline(const QString &text, double x, double y, double w, double h);
     void rotatedtext(double x, double y, const QString &text, double angle);

@@ -8,6 +8,7 @@
 #include "shell/flags.h"
 #include "stats/criteria/private.h"
 
+#include "dataset/general.h"
 #include "dataset/dates.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -85,6 +86,17 @@ void dimension(std::int32_t nx, std::int32_t ny)
     } catch (const std::bad_alloc &) {
         runtime::raise(runtime::err::OutOfMemory);
     }
+}
+
+// The header member (2) and the value member (3) of the ".lin" set; false
+// when one of them failed to open.
+bool openlinmembers()
+{
+    dataset::openfile(0, ds.setbase, 2, QStringLiteral("r"), dataset::linrrec::length, 0);
+    if (messages::testflag(4))
+        return false;
+    dataset::openfile(0, ds.setfile2, 3, QStringLiteral("r"), dataset::linrvalrec::length, 0);
+    return !messages::testflag(4);
 }
 
 // Message 298: OK back to the file choice, Cancel ends the operation.
@@ -274,11 +286,7 @@ Step Run::typed(bool save)
         dataset::openfile(0, ds.datafile, 1, QStringLiteral("b"), 0, 0);
         if (messages::testflag(4))
             return Step::Leave;
-        dataset::openfile(0, ds.setbase, 2, QStringLiteral("r"), dataset::linrrec::length, 0);
-        if (messages::testflag(4))
-            return Step::Leave;
-        dataset::openfile(0, ds.setfile2, 3, QStringLiteral("r"), dataset::linrvalrec::length, 0);
-        if (messages::testflag(4))
+        if (!openlinmembers())
             return Step::Leave;
         const QByteArray header = dataset::encode(ds.linrbuf);
         files::Put(1, 1, header);
@@ -333,11 +341,7 @@ Step Run::existing()
 
 Step Run::readlin()
 {
-    dataset::openfile(0, ds.setbase, 2, QStringLiteral("r"), dataset::linrrec::length, 0);
-    if (messages::testflag(4))
-        return Step::Leave;
-    dataset::openfile(0, ds.setfile2, 3, QStringLiteral("r"), dataset::linrvalrec::length, 0);
-    if (messages::testflag(4))
+    if (!openlinmembers())
         return Step::Leave;
     crt.critnumeric = QStringLiteral("o");
     ds.linrbuf = {};
@@ -384,7 +388,7 @@ Step Run::readxy()
     if (!members) {
         return unrecognised();
     }
-    dataset::getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
+    dataset::refreshgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     crt.critnumeric.clear();
     regression::critshare();

@@ -3,6 +3,8 @@
 // regression of the class points, its lack of fit and the within-class part,
 // the correlation measures, the coherence check of the class data and the
 // Fisher statistics.
+#include "stats/regression/classanova.h"
+
 #include "stats/regression/classprivate.h"
 #include "stats/regression/regprivate.h"
 

@@ -2,6 +2,8 @@
 // the class points (first x, mean y) with their line, the sums over every
 // point with the all-points line, and the sums of squares, then the
 // statistics, the results record and the summary box.
+#include "stats/regression/classcalc.h"
+
 #include "stats/regression/classprivate.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/shared.h"

@@ -2,6 +2,8 @@
 // all-points line: point forecasts with the 95% intervals of an individual
 // value and of the mean, or whether typed couples belong to the series, as
 // often as the user asks, each answer shown on the plot window.
+#include "stats/regression/classinference.h"
+
 #include "stats/regression/classprivate.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"

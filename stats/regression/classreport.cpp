@@ -3,6 +3,8 @@
 // analyses of variance, both lines and the three Fisher tests at 95%. Its
 // labels are the program's fixed French texts; the catalogue's pieces follow
 // the language.
+#include "stats/regression/classreport.h"
+
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
 

@@ -1,6 +1,8 @@
 // The results record of the regression by classes and its three 95% Fisher
 // values: 3.84 for a large sample, the Fisher table when the run has it,
 // otherwise typed by the user in the input box.
+#include "stats/regression/classresults.h"
+
 #include "stats/regression/classprivate.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/tables.h"

@@ -3,6 +3,8 @@
 // all-points line side by side, the case of the two Student tests with its
 // coloured conclusion, the Fisher values and the linearity verdict, written
 // on the plot picture; then the forecasts on the all-points line.
+#include "stats/regression/classtests.h"
+
 #include "stats/regression/classprivate.h"
 #include "stats/regression/classshare.h"
 #include "stats/regression/regprivate.h"

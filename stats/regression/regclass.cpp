@@ -12,6 +12,7 @@
 #include "stats/regression/shared.h"
 #include "stats/regression/tables.h"
 
+#include "dataset/general.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
@@ -183,7 +184,7 @@ bool classesfromset(ClassFlow flow)
         if (messages::testflag(4))
             return false;
     }
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     reg.nclasscurves = ds.generalbuf.ncurves;
     reg.nclasscurves = reg.nclasscurves;
     ds.ncurves = reg.nclasscurves;

@@ -2,6 +2,8 @@
 // forecasts with the 95% intervals of an individual value and of the mean,
 // or the fitness of typed couples with the series, as often as the user
 // asks, each answer shown on the plot window.
+#include "stats/regression/reginference.h"
+
 #include "shell/asknumber.h"
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
@@ -20,6 +22,7 @@
 #include "surfaces/surfaces.h"
 
 #include <cmath>
+#include <functional>
 
 namespace stats::regression {
 
@@ -140,41 +143,36 @@ void redimforecasts(std::int32_t m)
         array->redim(1, m);
 }
 
-// Kinds 1 and 2.
-Next forecasts(int &linecount)
+// One answer asked until it is no longer Again.
+Next repeated(const std::function<Next()> &askone)
+{
+    Next asked = Next::Again;
+    while (asked == Next::Again)
+        asked = askone();
+    return asked;
+}
+
+// The count m, sized(m), the values ask(i) for i from 1 to m, then the
+// report of each value, which tells how many lines it wrote, page by page.
+// Count from an answer goes back to the count.
+Next countedvalues(int &linecount, const std::function<void(std::int32_t)> &sized,
+                   const std::function<Next(std::int32_t)> &ask, const std::function<int(std::int32_t)> &report)
 {
     std::int32_t m = 0;
     for (;;) {
         const Next counted = askcount(m);
         if (counted != Next::On)
             return counted;
-        runtime::DynArray<float> x0(1, m);
-        redimforecasts(m);
+        sized(m);
         Next asked = Next::On;
-        for (std::int32_t i = 1; i <= m && asked == Next::On; ++i) {
-            do
-                asked = askabscissa(i, x0[i]);
-            while (asked == Next::Again);
-        }
+        for (std::int32_t i = 1; i <= m && asked == Next::On; ++i)
+            asked = ask(i);
         if (asked == Next::Count)
             continue;
         if (asked != Next::On)
             return asked;
         for (std::int32_t i = 1; i <= m; ++i) {
-            const Forecast f = seriesforecast(x0[i]);
-            reg.fcpoint[i] = f.point;
-            reg.fclow[i] = f.low;
-            reg.fchigh[i] = f.high;
-            reg.fcwidth[i] = f.high - f.low;
-            reg.fcmlow[i] = f.mlow;
-            reg.fcmhigh[i] = f.mhigh;
-            line(msgtext(560) + QStringLiteral(" ") + runtime::CStr(x0[i]));
-            line(msgtext(561) + QStringLiteral(" ") + F(reg.fcpoint[i]));
-            line(msgtext(562) + QStringLiteral(" ") + F(reg.fclow[i]));
-            line(msgtext(563) + QStringLiteral(" ") + F(reg.fchigh[i]));
-            line(msgtext(564) + QStringLiteral(" ") + F(reg.fcwidth[i]));
-            line(msgtext(565) + QStringLiteral(" ") + F(reg.fcmlow[i]) + QStringLiteral("    ") + F(reg.fcmhigh[i]));
-            linecount += 6;
+            linecount += report(i);
             if (pagestep(linecount) != Next::On)
                 return Next::Leave;
         }
@@ -182,46 +180,62 @@ Next forecasts(int &linecount)
     }
 }
 
+// Kinds 1 and 2.
+Next forecasts(int &linecount)
+{
+    runtime::DynArray<float> x0;
+    const auto sized = [&](std::int32_t m) {
+        x0.redim(1, m);
+        redimforecasts(m);
+    };
+    const auto ask = [&](std::int32_t i) { return repeated([&] { return askabscissa(i, x0[i]); }); };
+    const auto report = [&](std::int32_t i) {
+        const Forecast f = seriesforecast(x0[i]);
+        reg.fcpoint[i] = f.point;
+        reg.fclow[i] = f.low;
+        reg.fchigh[i] = f.high;
+        reg.fcwidth[i] = f.high - f.low;
+        reg.fcmlow[i] = f.mlow;
+        reg.fcmhigh[i] = f.mhigh;
+        line(msgtext(560) + QStringLiteral(" ") + runtime::CStr(x0[i]));
+        line(msgtext(561) + QStringLiteral(" ") + F(reg.fcpoint[i]));
+        line(msgtext(562) + QStringLiteral(" ") + F(reg.fclow[i]));
+        line(msgtext(563) + QStringLiteral(" ") + F(reg.fchigh[i]));
+        line(msgtext(564) + QStringLiteral(" ") + F(reg.fcwidth[i]));
+        line(msgtext(565) + QStringLiteral(" ") + F(reg.fcmlow[i]) + QStringLiteral("    ") + F(reg.fcmhigh[i]));
+        return 6;
+    };
+    return countedvalues(linecount, sized, ask, report);
+}
+
 // Kind 3.
 Next fitness(int &linecount)
 {
-    std::int32_t m = 0;
-    for (;;) {
-        const Next counted = askcount(m);
-        if (counted != Next::On)
-            return counted;
+    const auto sized = [](std::int32_t m) {
         reg.fcdata[1].redim(1, m);
         reg.fcdata[2].redim(1, m);
         for (auto *array : {&reg.fcpoint, &reg.fclow, &reg.fchigh})
             array->redim(1, m);
+    };
+    const auto ask = [](std::int32_t i) {
         Next asked = Next::On;
-        for (std::int32_t i = 1; i <= m && asked == Next::On; ++i) {
-            for (int j = 1; j <= 2 && asked == Next::On; ++j) {
-                do
-                    asked = askcoordinate(i, j == 1 ? 566 : 567, reg.fcdata[j][i]);
-                while (asked == Next::Again);
-            }
-        }
-        if (asked == Next::Count)
-            continue;
-        if (asked != Next::On)
-            return asked;
-        for (std::int32_t i = 1; i <= m; ++i) {
-            const float x0 = reg.fcdata[1][i];
-            const float y0 = reg.fcdata[2][i];
-            const Forecast f = seriesforecast(x0);
-            reg.fcpoint[i] = f.point;
-            reg.fclow[i] = f.low;
-            reg.fchigh[i] = f.high;
-            const bool fits = float(f.low) <= y0 && y0 <= float(f.high);
-            line(msgtext(568) + QStringLiteral(" ") + runtime::CStr(x0) + QStringLiteral("   ") + runtime::CStr(y0)
-                 + QStringLiteral(" ") + msgtext(fits ? 570 : 569));
-            linecount += 2;
-            if (pagestep(linecount) != Next::On)
-                return Next::Leave;
-        }
-        return Next::On;
-    }
+        for (int j = 1; j <= 2 && asked == Next::On; ++j)
+            asked = repeated([&] { return askcoordinate(i, j == 1 ? 566 : 567, reg.fcdata[j][i]); });
+        return asked;
+    };
+    const auto report = [](std::int32_t i) {
+        const float x0 = reg.fcdata[1][i];
+        const float y0 = reg.fcdata[2][i];
+        const Forecast f = seriesforecast(x0);
+        reg.fcpoint[i] = f.point;
+        reg.fclow[i] = f.low;
+        reg.fchigh[i] = f.high;
+        const bool fits = float(f.low) <= y0 && y0 <= float(f.high);
+        line(msgtext(568) + QStringLiteral(" ") + runtime::CStr(x0) + QStringLiteral("   ") + runtime::CStr(y0)
+             + QStringLiteral(" ") + msgtext(fits ? 570 : 569));
+        return 2;
+    };
+    return countedvalues(linecount, sized, ask, report);
 }
 
 void inference()

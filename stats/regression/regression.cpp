@@ -10,6 +10,7 @@
 #include "stats/regression/shared.h"
 #include "stats/regression/tables.h"
 
+#include "dataset/general.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
@@ -195,7 +196,7 @@ ReadStep readset()
         if (messages::testflag(4))
             return Step::Leave;
     }
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     reg.nclasscurves = ds.generalbuf.ncurves;
     ds.ncurves = reg.nclasscurves;
     std::int32_t blockdim = 0;

@@ -91,27 +91,8 @@ inline RegressionState reg;
 // button (links.fromgrid() "grille": the grid's open data set is read).
 void run_regression();
 
-// --- sums and coefficients -----------------------------------------------------
-// Everything above for reg.regdata's n points, then the summary box; a
-// series whose x are all 0 is refused (message 246, cancel flag set).
-void calculs();
-// The computing part of calculs alone: false for the refused series (no
-// box, no flag).
-bool regsums();
-// a from the raw sums, stored in reg.slope; an undetermined a (message 784)
-// is 0 with slopena "n/a".
-double regslope(double &sx, double &sy, double n, double &sxy);
-// (sum y - slope x sum x) / n with the current slope; a is not used.
-double regintercept(double &sx, double &sy, double n, double &a);
-// r = the square root of spxy² / (ssx ssy), never negative; 0 when ssx ssy
-// is 0. Stored in reg.corr.
-double regcorr();
-
-// --- tests and forecasts ---------------------------------------------------------
-// The tests at 5% of a and b and the interval of the error variance, then
-// the forecasts. Needs calculs and the tables.
-void regtests();
-void reginference();
+// The sums and coefficients, the tests and the forecasts: regsums.h,
+// regtests.h, reginference.h, included below.
 
 // --- the regression by classes ----------------------------------------------------
 
@@ -301,35 +282,18 @@ struct clsresrec {
 
 inline clsresrec clsresbuf;
 
-// The class computations on the classes the flow put in cls.classpts: sums,
-// both lines, sums of squares, statistics, coherence check, the results
-// record with its Fisher values, then the summary box. The caller tests the
-// cancel flag afterwards.
-void calcul2();
-// The sums over every point (N, the totals, the centred values and the
-// all-points line), with the progress line above 10000 points per class.
-void clspointsums();
-// The class-points line at each class x; adds the sums of regfit and
-// regfit2 to s1 and s2.
-void clsmeanline(double &s1, double &s2);
-// Adds SCT, SCE and SCR to the three accumulators, the mean they take from
-// cls.eqclasses.
-void clssquares(double &sct, double &sce, double &scr);
-// The statistics of both lines, the split of SCT, the correlation measures,
-// the coherence check of the class data and the Fisher statistics.
-void clsanova(double &sct, double &sce, double &scr);
-// kind 0: i = 0; 1: l = 0; 2: d = 0; 3: text "n/a"; false for any other kind.
-bool isundef(int kind, int i, std::int32_t l, double d, const QString &text);
-// clsresbuf filled, with the three Fisher values from the table, 3.84 or typed.
-void clsresults();
-// The report of the run in sections A to H on the statistics log (channel
-// 10), for classes 1..n.
-void clsreport(std::int16_t n);
-
-// The tests at 5% of both lines of a class regression, written on the plot
-// picture, then the forecasts on the all-points line. Needs calcul2 and the
-// tables.
-void clstests();
-void clsinference();
+// The computations, statistics, results, report, tests and forecasts of the
+// regression by classes: classcalc.h, classanova.h, classresults.h,
+// classreport.h, classtests.h, classinference.h, included below.
 
 } // namespace stats::regression
+
+#include "stats/regression/classanova.h"
+#include "stats/regression/classcalc.h"
+#include "stats/regression/classinference.h"
+#include "stats/regression/classreport.h"
+#include "stats/regression/classresults.h"
+#include "stats/regression/classtests.h"
+#include "stats/regression/reginference.h"
+#include "stats/regression/regsums.h"
+#include "stats/regression/regtests.h"

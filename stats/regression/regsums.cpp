@@ -1,6 +1,8 @@
 // The sums and coefficients of the two-variable regression: one pass of
 // calculs over the current series, its summary box, and the single values the
 // plots and forecasts recompute from the sums.
+#include "stats/regression/regsums.h"
+
 #include "stats/regression/regression.h"
 
 #include "messages/errors.h"

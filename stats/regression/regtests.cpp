@@ -1,6 +1,8 @@
 // The tests at 5% of the two-variable regression: the 95% intervals of a
 // and b, their Student statistics with coloured verdicts and the interval of
 // the error variance, written on the plot picture, then the forecasts.
+#include "stats/regression/regtests.h"
+
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
 

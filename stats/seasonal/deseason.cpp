@@ -13,6 +13,7 @@
 #include "stats/seasonal/tmsfiles.h"
 #include "stats/seasonal/viewer.h"
 
+#include "dataset/general.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
@@ -204,7 +205,7 @@ Step Run::xycurve()
         ++messages::ops.opcount;
         return Step::Leave;
     }
-    ds.generalbuf = dataset::decode<dataset::generalrec>(files::Get(3, 1, dataset::generalrec::length));
+    dataset::loadgeneralrec();
     ds.ncurves = ds.generalbuf.ncurves;
     curve = 1;
     if (ds.ncurves >= 2) {

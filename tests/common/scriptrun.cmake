@@ -108,6 +108,50 @@ function(quorel_plot_lines var png txt)
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 
+# The script lines that answer the graph parameters of a new set: 3
+# significant figures on y and on x, 80 columns and 25 lines of comments,
+# the title <title>.
+function(quorel_graphparams_lines var title)
+  string(CONCAT lines
+    "# significant figures, columns, lines, title\n"
+    "input 3\ninput 3\ninput 80\ninput 25\n"
+    "input ${title}\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The script lines of a Plot of the model picture in memory (a Julia or
+# Mandelbrot image the view dialog made): the plot command from the main
+# window, its presentation window at the first plot of a session (<n> 1),
+# the file option "m", the options dialog as it stands; the plot window
+# Feuille1(<n>) is waited for.
+function(quorel_model_lines var n)
+  set(lines "click Feuille2.mnuquore\n")
+  if(n EQUAL 1)
+    string(APPEND lines "wait Feuille1\nclick Feuille1.Image1\n")
+  endif()
+  string(APPEND lines
+    "# the file option: the image in memory; the options dialog as it stands\n"
+    "type Feuille3.Texte2 m\n"
+    "click Feuille3.Commande1\n"
+    "click Feuille7.Commande1\n"
+    "wait Feuille1(${n})\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The script lines that end the plot in window Feuille1(<n>): a click brings
+# message 271, and an empty end-of-plot answer ends the plot; the main
+# window is waited for.
+function(quorel_plotend_lines var n)
+  string(CONCAT lines
+    "# a click: message 271, and an empty end-of-plot answer ends the plot\n"
+    "mouse Feuille1(${n}).Image1 down 6000 6000\n"
+    "mouse Feuille1(${n}).Image1 up 6000 6000\n"
+    "box ok\n"
+    "click Feuille3.Commande1\n"
+    "wait Feuille2\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
 # The script lines that start Edit from the main window on the set in use:
 # message 57, the introduction answered empty, message 16 and the set in
 # use kept; the modification program's menu question follows.

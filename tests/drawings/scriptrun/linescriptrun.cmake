@@ -12,6 +12,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
 quorel_work(FOLDERS drawings out)
+quorel_graphparams_lines(params "Three lines")
 file(COPY ${LINES} DESTINATION ${WORK}/drawings)
 get_filename_component(linesname ${LINES} NAME)
 set(data ${WORK}/out/three.xy)
@@ -45,12 +46,7 @@ type Feuille3.Texte2 y
 ${ok}
 ${ok}
 dialog ${WORK}/out/three
-input 3
-input 3
-input 80
-input 25
-input Three lines
-# the comments blanked
+${params}# the comments blanked
 ${ok}
 wait Feuille2
 click Feuille2.mnuopen

@@ -12,6 +12,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
 quorel_work(FOLDERS out)
+quorel_graphparams_lines(params "Bellows")
 
 set(pause "click Feuille3.Commande1")
 set(ok "click Feuille3.Commande1")
@@ -103,12 +104,7 @@ type Feuille3.Texte2 y
 ${ok}
 ${ok}
 dialog ${WORK}/out/bellows
-input 3
-input 3
-input 80
-input 25
-input Bellows
-${ok}
+${params}${ok}
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${WORK}/out/bellows.xy

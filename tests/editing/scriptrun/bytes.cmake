@@ -1,5 +1,18 @@
 # Reading the bytes of a data file held as a hex text, for the script runs
 # of the editing programs.
+# The copy <copy> and the data file <file> read as hex texts into before and
+# after; grown holds how many bytes the file grew by (negative when it
+# shrank).
+function(read_copy_and_file copy file)
+  file(READ ${copy} b HEX)
+  file(READ ${file} a HEX)
+  string(LENGTH "${b}" blength)
+  string(LENGTH "${a}" alength)
+  math(EXPR g "(${alength} - ${blength}) / 2")
+  set(before "${b}" PARENT_SCOPE)
+  set(after "${a}" PARENT_SCOPE)
+  set(grown ${g} PARENT_SCOPE)
+endfunction()
 # A little-endian whole number of count bytes at byte offset (from 0) of a
 # hex text.
 function(le_int hex offset count out)

@@ -58,11 +58,9 @@ click Feuille2.mnuquit1
 
 quorel_run(${WORK}/script.txt)
 
-file(READ ${DEMO} before HEX)
-file(READ ${data} after HEX)
-string(LENGTH "${before}" beforelength)
-string(LENGTH "${after}" afterlength)
-if(NOT beforelength EQUAL afterlength)
+include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
+read_copy_and_file(${DEMO} ${data})
+if(NOT grown EQUAL 0)
   message(FATAL_ERROR "the data file's length changed")
 endif()
 
@@ -86,6 +84,7 @@ patch("${expected}" 539 4 "0000a040" expected)
 string(SUBSTRING "${expected}" 10 -1 expected_rest)
 string(SUBSTRING "${after}" 10 -1 after_rest)
 if(NOT expected_rest STREQUAL after_rest)
+  string(LENGTH "${after}" afterlength)
   foreach(at RANGE 10 ${afterlength} 2)
     string(SUBSTRING "${expected}" ${at} 2 e)
     string(SUBSTRING "${after}" ${at} 2 a)

@@ -39,11 +39,7 @@ quorel_run(${WORK}/script.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 
-file(READ ${DEMO} before HEX)
-file(READ ${data} after HEX)
-string(LENGTH "${before}" beforelength)
-string(LENGTH "${after}" afterlength)
-math(EXPR grown "(${afterlength} - ${beforelength}) / 2")
+read_copy_and_file(${DEMO} ${data})
 if(NOT grown EQUAL 30)
   message(FATAL_ERROR "the data file grew by ${grown} bytes, not one point record")
 endif()

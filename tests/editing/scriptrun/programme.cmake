@@ -39,11 +39,9 @@ endif()
 # Bytes 28-77 of the main file are the title (50 characters): the new one,
 # padded with blanks; everything after the state tag and outside the title
 # as in the copy.
-file(READ ${DEMO} before HEX)
-file(READ ${data} after HEX)
-string(LENGTH "${before}" beforelength)
-string(LENGTH "${after}" afterlength)
-if(NOT beforelength EQUAL afterlength)
+include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
+read_copy_and_file(${DEMO} ${data})
+if(NOT grown EQUAL 0)
   message(FATAL_ERROR "the data file's length changed")
 endif()
 string(SUBSTRING "${before}" 10 44 before_head)

@@ -34,11 +34,8 @@ quorel_run(${WORK}/script.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 
-file(READ ${DEMO} before HEX)
-file(READ ${data} after HEX)
-string(LENGTH "${before}" beforelength)
-string(LENGTH "${after}" afterlength)
-math(EXPR shrunk "(${beforelength} - ${afterlength}) / 2")
+read_copy_and_file(${DEMO} ${data})
+math(EXPR shrunk "-(${grown})")
 if(NOT shrunk EQUAL 90)
   message(FATAL_ERROR "the data file shrank by ${shrunk} bytes, not three point records")
 endif()

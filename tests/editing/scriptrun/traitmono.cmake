@@ -60,11 +60,8 @@ click Feuille2.mnuquit1
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 quorel_run(${WORK}/script.txt ENV ${locale})
 
-file(READ ${DEMO} before HEX)
-file(READ ${data} after HEX)
-string(LENGTH "${before}" beforelength)
-string(LENGTH "${after}" afterlength)
-if(NOT beforelength EQUAL afterlength)
+read_copy_and_file(${DEMO} ${data})
+if(NOT grown EQUAL 0)
   message(FATAL_ERROR "the data file changed its length")
 endif()
 

@@ -11,6 +11,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
 set(models ${WORK}/drives/c/temp/z312)
+quorel_model_lines(plot1 1)
+quorel_model_lines(plot2 2)
+quorel_plotend_lines(end1 1)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -19,15 +22,7 @@ wait Feuille2
 click Feuille2.mnusuitcomp2
 click fboxf.commande1
 wait Feuille2
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: the image in memory; the options dialog as it stands
-type Feuille3.Texte2 m
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot1.png
+${plot1}snap Feuille1(1).Image1 ${WORK}/plot1.png
 # the zoom choice of the click menu (the right button), then a rectangle
 mouse Feuille1(1).Image1 down 6000 6000 right
 mouse Feuille1(1).Image1 up 6000 6000 right
@@ -36,18 +31,7 @@ mouse Feuille1(1).Image1 down 3000 3000
 mouse Feuille1(1).Image1 move 4000 4000
 mouse Feuille1(1).Image1 move 6000 5000
 mouse Feuille1(1).Image1 up 6000 5000
-# a click: message 271, and an empty end-of-plot answer ends the plot
-mouse Feuille1(1).Image1 down 6000 6000
-mouse Feuille1(1).Image1 up 6000 6000
-box ok
-click Feuille3.Commande1
-wait Feuille2
-click Feuille2.mnuquore
-type Feuille3.Texte2 m
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(2)
-snap Feuille1(2).Image1 ${WORK}/zoomed.png
+${end1}${plot2}snap Feuille1(2).Image1 ${WORK}/zoomed.png
 mouse Feuille1(2).Image1 down 6000 6000 right
 mouse Feuille1(2).Image1 up 6000 6000 right
 # the click menu stores the view under a title

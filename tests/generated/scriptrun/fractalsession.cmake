@@ -8,6 +8,12 @@
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P fractalsession.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
+quorel_model_lines(plot1 1)
+quorel_model_lines(plot2 2)
+quorel_model_lines(plot3 3)
+quorel_plotend_lines(end1 1)
+quorel_plotend_lines(end2 2)
+quorel_plotend_lines(end3 3)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -17,36 +23,14 @@ wait Feuille2
 click Feuille2.mnusuitcomp2
 click fboxf.commande1
 wait Feuille2
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 m
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(1)
-mouse Feuille1(1).Image1 down 6000 6000
-mouse Feuille1(1).Image1 up 6000 6000
-box ok
-click Feuille3.Commande1
-wait Feuille2
-# its Julia image of the constant -0.8 + 0.156i, the same way
+${plot1}${end1}# its Julia image of the constant -0.8 + 0.156i, the same way
 click Feuille2.mnusuitcomp2
 click fboxf.Option2
 type fboxf.Text5 -0.8
 type fboxf.Text6 0.156
 click fboxf.commande1
 wait Feuille2
-click Feuille2.mnuquore
-type Feuille3.Texte2 m
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(2)
-mouse Feuille1(2).Image1 down 6000 6000
-mouse Feuille1(2).Image1 up 6000 6000
-box ok
-click Feuille3.Commande1
-wait Feuille2
-# the in-program engine (its timing box), the third plot and its end
+${plot2}${end2}# the in-program engine (its timing box), the third plot and its end
 click Feuille2.mnufractal1
 click rboxr.Check1(1)
 click rboxr.commande1
@@ -54,20 +38,10 @@ click Feuille2.mnusuitcomp2
 click fboxf.commande1
 box ok
 wait Feuille2
-click Feuille2.mnuquore
-type Feuille3.Texte2 m
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(3)
-# the in-program engine draws the image pixel by pixel: slow on a loaded machine
+${plot3}# the in-program engine draws the image pixel by pixel: slow on a loaded machine
 idle 60000
 snap Feuille1(3).Image1 ${WORK}/third.png
-mouse Feuille1(3).Image1 down 6000 6000
-mouse Feuille1(3).Image1 up 6000 6000
-box ok
-click Feuille3.Commande1
-wait Feuille2
-click Feuille2.mnuquit1
+${end3}click Feuille2.mnuquit1
 ")
 quorel_run(${WORK}/script.txt TIMEOUT 120)
 

@@ -9,6 +9,7 @@
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P logistic.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
+quorel_graphparams_lines(params "Logistic")
 set(data ${WORK}/logistic.xy)
 
 # The options dialog: a scatter of points.
@@ -31,13 +32,7 @@ type Feuille3.Texte2 0.2
 click Feuille3.Commande1
 # curve 1's name: the proposal
 click Feuille3.Commande1
-# significant figures, columns, lines, title
-input 3
-input 3
-input 80
-input 25
-input Logistic
-# the comments blanked
+${params}# the comments blanked
 click Feuille3.Commande1
 wait Feuille2
 click Feuille2.mnuopen

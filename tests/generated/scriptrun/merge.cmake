@@ -8,6 +8,7 @@
 #         -DWORK=<empty folder> -P merge.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
+quorel_graphparams_lines(params "Merged")
 # The selection opens each set into working members beside it: the sets
 # are copies of the work's own.
 file(COPY ${DEMO}/sine_cosine.xy ${DEMO}/histogram.xy DESTINATION ${WORK})
@@ -34,13 +35,7 @@ click feuille13.commande1
 # the name of the result in the save dialog
 click Feuille3.Commande1
 dialog ${data}
-# significant figures, columns, lines, title
-input 3
-input 3
-input 80
-input 25
-input Merged
-wait Feuille2
+${params}wait Feuille2
 ${plot}click Feuille2.mnuquit1
 ")
 

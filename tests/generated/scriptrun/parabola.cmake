@@ -8,6 +8,7 @@
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P parabola.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
+quorel_graphparams_lines(params "Parabola")
 set(data ${WORK}/parabola.xy)
 
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt)
@@ -42,13 +43,7 @@ click Feuille3.Commande1
 box yes
 # the curve's name: the function's text
 click Feuille3.Commande1
-# significant figures, columns, lines, title
-input 3
-input 3
-input 80
-input 25
-input Parabola
-# the comments blanked
+${params}# the comments blanked
 click Feuille3.Commande1
 wait Feuille2
 click Feuille2.mnuopen

@@ -10,6 +10,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 set(models ${WORK}/drives/c/temp/z312)
+quorel_model_lines(plot 1)
+quorel_plotend_lines(end 1)
 
 file(WRITE ${WORK}/script.txt
 "# the first-use notice of the main window
@@ -18,21 +20,7 @@ wait Feuille2
 click Feuille2.mnusuitcomp2
 click fboxf.commande1
 wait Feuille2
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: the image in memory; the options dialog as it stands
-type Feuille3.Texte2 m
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(1)
-# a click: message 271, and an empty end-of-plot answer ends the plot
-mouse Feuille1(1).Image1 down 6000 6000
-mouse Feuille1(1).Image1 up 6000 6000
-box ok
-click Feuille3.Commande1
-wait Feuille2
-click Feuille2.mnuaperçu1
+${plot}${end}click Feuille2.mnuaperçu1
 dialog orientation=landscape
 wait Feuille5
 snap Feuille5.Image1 ${WORK}/preview.png

@@ -1,0 +1,12 @@
+#pragma once
+// The x/y inversion "symxy" of a data set.
+
+namespace editing {
+
+void symxy();
+
+// The abscissa and ordinate of every point record exchanged on the working
+// copy, and the general record adapted (dates off, the names' axis moved).
+void invertset();
+
+} // namespace editing

@@ -1,0 +1,9 @@
+#pragma once
+// The polynomial sequences.
+
+namespace generated {
+
+// "suites chrono param": the polynomial sequences.
+void runpolyseries();
+
+} // namespace generated
