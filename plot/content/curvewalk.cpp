@@ -31,19 +31,7 @@ std::vector<QPointF> &pixelbuffer(bool paper)
 
 namespace {
 
-// Whether every point 1..n of curve c lies inside the table, and at its
-// running number: one block of room for all, or blocks of the block rule.
-template <typename Table>
-bool fits(const Table &table, int pointdim, int c, std::int32_t n)
-{
-    if (table.empty())
-        return false;
-    const int blockdim = pointdim + 1, curvedim = pointdim + 2;
-    const std::int32_t lastblock = n <= 0 ? 1 : (n - 1) / plot::curves::BlockPoints + 1;
-    const std::int32_t offsets = std::min<std::int32_t>(std::max<std::int32_t>(n, 1), plot::curves::BlockPoints);
-    return table.ubound(curvedim) >= c && table.ubound(blockdim) >= lastblock && table.ubound(pointdim) >= offsets
-           && (lastblock == 1 || table.ubound(pointdim) == plot::curves::BlockPoints);
-}
+using plot::curves::coversrunning;
 
 // Room for points 1..n, reserved: setwin and the paper setters hold it as
 // they reach it.
@@ -58,10 +46,10 @@ std::vector<T> *roomfor(std::vector<T> &run, std::int32_t n)
 
 Runs::Runs(int c, std::int32_t n, bool window, bool paper)
 {
-    const bool written = fits(cv.winptx, 1, c, n) && fits(cv.winpty, 1, c, n)
-                         && (!paper || (fits(cv.paperptx, 1, c, n) && fits(cv.paperpty, 1, c, n)));
-    on_ = n >= 1 && c >= 1 && written && fits(cv.pointtab, 2, c, n) && cv.pointtab.ubound(1) >= 2
-          && fits(cv.ynegpoint, 1, c, n);
+    const bool written = coversrunning(cv.winptx, 1, c, n) && coversrunning(cv.winpty, 1, c, n)
+                         && (!paper || (coversrunning(cv.paperptx, 1, c, n) && coversrunning(cv.paperpty, 1, c, n)));
+    on_ = n >= 1 && c >= 1 && written && coversrunning(cv.pointtab, 2, c, n) && cv.pointtab.ubound(1) >= 2
+          && coversrunning(cv.ynegpoint, 1, c, n);
     if (!on_)
         return;
     const auto &points = cv.pointtab;

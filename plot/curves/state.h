@@ -280,6 +280,23 @@ private:
     std::map<std::uint64_t, T> spare_;
 };
 
+// Whether every point 1..n of curve c lies inside a table of the point shape
+// at its running number: one block of room for all, or blocks of the block
+// rule. pointdim is the table's offset dimension (2 for the point table,
+// whose first dimension is the row; 1 for a table of one value a point). A
+// walk that holds this reads the curve's runs directly; else it goes through
+// the checked access, which raises the error as before.
+template <typename Table>
+bool coversrunning(const Table &table, int pointdim, int c, std::int32_t n)
+{
+    if (table.empty() || n < 1 || c < 1 || table.ubound(pointdim + 2) < c)
+        return false;
+    const std::int32_t lastblock = (n - 1) / BlockPoints + 1;
+    const std::int32_t offsets = std::min<std::int32_t>(n, BlockPoints);
+    return table.ubound(pointdim + 1) >= lastblock && table.ubound(pointdim) >= offsets
+           && (lastblock == 1 || table.ubound(pointdim) == BlockPoints);
+}
+
 // One part of a date for the information line: only the field its kind
 // names ("y" year, "m" month, "d" day) is meaningful; "*" until filled.
 struct cdatrec {

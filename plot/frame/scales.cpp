@@ -65,6 +65,14 @@ void setstage()
     pf.stageen = QStringLiteral("scales reckoning");
 }
 
+// Places the shared loop variables on running point k.
+void placeloop(std::int32_t k)
+{
+    const std::int16_t block = std::int16_t((k - 1) / BlockPoints + 1);
+    cv.curblock = block;
+    cv.curpoint = k - (std::int32_t(block) - 1) * BlockPoints;
+}
+
 // Visits points 1 .. curvepoints - skippoints of curve c, keeping the
 // curve, block and offset in the shared loop variables, with the progress
 // line of a long curve and the cancel test at every point. visit(k, offset,
@@ -79,10 +87,9 @@ bool walkcurve(int c, Visit visit)
     surfaces::drz.curcurve = c;
     messages::ProgressPacer pacer;
     for (std::int32_t k = 1; k <= n; ++k) {
-        const std::int16_t block = std::int16_t((k - 1) / BlockPoints + 1);
-        const std::int32_t offset = k - (std::int32_t(block) - 1) * BlockPoints;
-        cv.curblock = block;
-        cv.curpoint = offset;
+        placeloop(k);
+        const std::int32_t offset = cv.curpoint;
+        const int block = cv.curblock;
         if (longcurve && pacer.due(k))
             scalelinks.showprogress(n, k, k, std::int16_t(c));
         if (messages::testflag(1))
@@ -90,14 +97,6 @@ bool walkcurve(int c, Visit visit)
         visit(k, offset, block);
     }
     return true;
-}
-
-// Places the shared loop variables on running point k.
-void placeloop(std::int32_t k)
-{
-    const std::int16_t block = std::int16_t((k - 1) / BlockPoints + 1);
-    cv.curblock = block;
-    cv.curpoint = k - (std::int32_t(block) - 1) * BlockPoints;
 }
 
 // walkcurve for a visit that calls out to nothing per point: the cancel
@@ -129,28 +128,13 @@ bool scancurve(int c, Visit visit)
     return true;
 }
 
-// Whether points 1..n of curve c all lie inside the bounds of a table of
-// the point shape, at their running numbers in the curve's run. dims is the
-// table's offset dimension (2 for the point table's rows, 1 for a flag
-// table).
-template <typename Table>
-bool coversrunning(const Table &table, int dims, int c, std::int32_t n)
-{
-    if (table.empty() || n < 1 || c < 1 || table.ubound(dims + 2) < c)
-        return false;
-    const std::int32_t lastblock = (n - 1) / BlockPoints + 1;
-    const std::int32_t offsets = std::min<std::int32_t>(n, BlockPoints);
-    return table.ubound(dims + 1) >= lastblock && table.ubound(dims) >= offsets
-           && (lastblock == 1 || table.ubound(dims) == BlockPoints);
-}
-
 // Row row of curve c of the point table, indexed by running number, when it
 // covers points 1..n; null else, and the scan goes through the checked
 // access, which raises the error as before.
 const std::vector<float> *pointrun(int row, int c, std::int32_t n)
 {
     const auto &points = cv.pointtab;
-    if (!coversrunning(points, 2, c, n) || points.ubound(1) < row)
+    if (!plot::curves::coversrunning(points, 2, c, n) || points.ubound(1) < row)
         return nullptr;
     return &points.run(row, c);
 }
@@ -406,7 +390,7 @@ bool rangescan(const YRun &run, double &y1, double &y2)
         // runs: the scan calls out to nothing per point.
         const std::optional<float> factor = scalelinks.curvefactor(c);
         const std::vector<float> *ys = factor ? pointrun(2, c, n) : nullptr;
-        const bool flagged = !run.zoom() || coversrunning(cv.inzoom, 1, c, n);
+        const bool flagged = !run.zoom() || plot::curves::coversrunning(cv.inzoom, 1, c, n);
         bool going = true;
         if (ys && flagged) {
             const float f = *factor;
