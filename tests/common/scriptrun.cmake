@@ -48,6 +48,24 @@ macro(quorel_menus lang)
   endif()
 endmacro()
 
+# The script lines of the program's start: the main window's first-use
+# notice answered and the main window waited for.
+function(quorel_start_lines var)
+  set(${var} "# the first-use notice of the main window\nbox ok\nwait Feuille2\n" PARENT_SCOPE)
+endfunction()
+
+# The script lines of the program's start (quorel_start_lines) and of the
+# set <set> opened through the main window's Open item. Keyword:
+#   LANG <F|E>  the program switched to that language first, and the Open
+#               item of its menus (quorel_menus).
+function(quorel_open_lines var set)
+  cmake_parse_arguments(PARSE_ARGV 2 opening "" "LANG" "")
+  quorel_menus("${opening_LANG}")
+  quorel_start_lines(lines)
+  string(APPEND lines "${language}click Feuille2.${open}\ndialog ${set}\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
 # Appends to the list in out the environment that loads the full disk of
 # tests/common/fulldisk.cpp (the library at shim) into the program; its
 # budget and folder come from QUOREL_FULLDISK_* in the list or the
@@ -57,45 +75,76 @@ function(fulldisk_env shim out)
   set(${out} ${env} PARENT_SCOPE)
 endfunction()
 
-# The script lines of a Plot through the menus on the set in use, the
-# defaults taken: the plot command from the main window, the file option
-# "r" (the set already open), a plain plot, no tuning (message 171), the
-# options dialog as it stands; the plot is snapped to <png> with its texts in
-# <txt>, then message 271 and an empty answer end the plot. Keywords add
-# lines where a run answers otherwise:
+# The script lines that start a Plot through the menus on the set in use,
+# up to its options dialog: the plot command from the main window, its
+# presentation window clicked away, the file option that reads a file (the
+# set already open), a plain plot and message 171 (no tuning for this
+# screen and font). Keywords:
+#   LANG <F|E>              the items and answers of that language's menus
+#                           (quorel_menus);
 #   PRESENTATION <line...>  on the presentation window, before its click;
 #   VARIATION <line...>     the variation offer's answers ("dialog 0" unless
 #                           given: a stored filter applies first with
-#                           "dialog 1");
-#   OPTIONS <line...>       before the options dialog is accepted (a
-#                           comments answer, an option ticked).
-function(quorel_plot_lines var png txt)
-  cmake_parse_arguments(PARSE_ARGV 3 plot "" "" "PRESENTATION;VARIATION;OPTIONS")
-  if(NOT plot_VARIATION)
+#                           "dialog 1", a set of too many points is told
+#                           with "box ok");
+#   NOVARIATION             the set brings no variation offer.
+function(quorel_plotstart_lines var)
+  cmake_parse_arguments(PARSE_ARGV 1 plot "NOVARIATION" "LANG" "PRESENTATION;VARIATION")
+  quorel_menus("${plot_LANG}")
+  if(plot_NOVARIATION)
+    set(plot_VARIATION "")
+  elseif(NOT plot_VARIATION)
     set(plot_VARIATION "dialog 0")
   endif()
-  set(blocks "")
-  foreach(part PRESENTATION VARIATION OPTIONS)
-    set(text "")
-    foreach(line IN LISTS plot_${part})
-      string(APPEND text "${line}\n")
-    endforeach()
-    string(TOLOWER ${part} name)
-    set(${name} "${text}")
+  set(presentation "")
+  foreach(line IN LISTS plot_PRESENTATION)
+    string(APPEND presentation "${line}\n")
+  endforeach()
+  set(variation "")
+  if(NOT plot_NOVARIATION)
+    set(variation "# the variation offer\n")
+  endif()
+  foreach(line IN LISTS plot_VARIATION)
+    string(APPEND variation "${line}\n")
   endforeach()
   string(CONCAT lines
-    "click Feuille2.mnuquore\n"
+    "click Feuille2.${plot}\n"
     "wait Feuille1\n"
     "${presentation}"
     "click Feuille1.Image1\n"
     "# the file option: read a file, the one already open\n"
-    "type Feuille3.Texte2 r\n"
+    "type Feuille3.Texte2 ${read}\n"
     "click Feuille3.Commande1\n"
     "box yes\n"
-    "# the variation offer\n"
     "${variation}"
     "# message 171: no tuning for this screen and font\n"
-    "box ok\n"
+    "box ok\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The script lines of a Plot through the menus on the set in use, the
+# defaults taken: its start (quorel_plotstart_lines), the options dialog as
+# it stands; the plot is snapped to <png> with its texts in <txt>, then
+# message 271 and an empty answer end the plot. Keywords add lines where a
+# run answers otherwise:
+#   PRESENTATION, VARIATION  as quorel_plotstart_lines takes them;
+#   OPTIONS <line...>       before the options dialog is accepted (a
+#                           comments answer, an option ticked).
+function(quorel_plot_lines var png txt)
+  cmake_parse_arguments(PARSE_ARGV 3 plot "" "" "PRESENTATION;VARIATION;OPTIONS")
+  set(keywords "")
+  foreach(part PRESENTATION VARIATION)
+    if(plot_${part})
+      list(APPEND keywords ${part} ${plot_${part}})
+    endif()
+  endforeach()
+  quorel_plotstart_lines(start ${keywords})
+  set(options "")
+  foreach(line IN LISTS plot_OPTIONS)
+    string(APPEND options "${line}\n")
+  endforeach()
+  string(CONCAT lines
+    "${start}"
     "${options}"
     "click Feuille7.Commande1\n"
     "wait Feuille1(1)\n"
@@ -362,6 +411,42 @@ function(expect_lines what lines)
       message(FATAL_ERROR "${what} lacks \"${line}\":\n${shown}")
     endif()
   endforeach()
+endfunction()
+
+# Stops the test unless each label is printed in the places file (the "x y
+# text" lines a `textat` line saves), all at one y and left to right in the
+# order given; <what> names a label in the messages. The labels' x are
+# handed back as a list in <xs>.
+function(expect_label_row what file xs)
+  file(STRINGS ${file} places ENCODING UTF-8)
+  set(found_xs)
+  set(row "")
+  foreach(label ${ARGN})
+    set(found "")
+    foreach(place ${places})
+      if(place MATCHES "^([-0-9.]+) ([-0-9.]+) +${label} *$")
+        set(found ${CMAKE_MATCH_1})
+        if(row STREQUAL "")
+          set(row ${CMAKE_MATCH_2})
+        elseif(NOT row STREQUAL CMAKE_MATCH_2)
+          message(FATAL_ERROR "${label} is printed at y ${CMAKE_MATCH_2}, not on the row ${row} of the others")
+        endif()
+      endif()
+    endforeach()
+    if(found STREQUAL "")
+      string(REPLACE ";" "\n" shown "${places}")
+      message(FATAL_ERROR "the plot lacks ${what} ${label}:\n${shown}")
+    endif()
+    list(APPEND found_xs ${found})
+  endforeach()
+  set(previous -1)
+  foreach(x ${found_xs})
+    if(NOT x GREATER previous)
+      message(FATAL_ERROR "${what}s are not left to right: ${found_xs}")
+    endif()
+    set(previous ${x})
+  endforeach()
+  set(${xs} "${found_xs}" PARENT_SCOPE)
 endfunction()
 
 # Stops the test unless every colour (RRGGBB) is drawn inside the frame of

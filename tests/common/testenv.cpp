@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <gtest/gtest.h>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -14,6 +16,24 @@ QString dataPath(const QString &name)
     const QString base = source.isEmpty() ? QStringLiteral(QUOREL_TEST_SOURCE_DIR)
                                           : QString::fromLocal8Bit(source);
     return base + QStringLiteral("/tests/data/") + name;
+}
+
+DataLines::DataLines(const QString &name) : file_(dataPath(name))
+{
+    EXPECT_TRUE(file_.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
+    in_.setDevice(&file_);
+}
+
+QStringList DataLines::block()
+{
+    QStringList lines;
+    while (!in_.atEnd()) {
+        const QString line = in_.readLine();
+        if (line == QLatin1String("end"))
+            break;
+        lines << line;
+    }
+    return lines;
 }
 
 QProcessEnvironment programEnvironment(const QString &folder, const QString &script,

@@ -2,9 +2,12 @@
 // Shared helpers of the test executables.
 #include "platform/runtime/vberror.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdint>
 #include <ostream>
@@ -31,6 +34,22 @@ int errorOf(Call &&call)
 
 // Path of a file under the source tree's tests/data folder.
 QString dataPath(const QString &name);
+
+// The lines of a reference file under tests/data, read one at a time. A file
+// that cannot be opened fails the test and reads as empty.
+class DataLines {
+public:
+    explicit DataLines(const QString &name);
+    bool atEnd() const { return in_.atEnd(); }
+    QString next() { return in_.readLine(); }
+    // The lines from the next one up to the line "end", which is passed
+    // over (or up to the end of the file).
+    QStringList block();
+
+private:
+    QFile file_;
+    QTextStream in_;
+};
 
 // The environment of a program run by a test: the test's own (its offscreen
 // 1024 x 768 screen included), with the script, the settings file, the drive

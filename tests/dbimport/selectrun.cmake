@@ -13,42 +13,35 @@ file(WRITE ${WORK}/fixture.csv "${csv}")
 file(SHA256 ${WORK}/fixture.csv before)
 set(screens 01-begin 02-end 03-axis 04-summary 05-field 06-axis 07-summary 08-field 09-operator 10-term 11-more
     12-closing)
+# Appends to `lines` the question picture saved as <screen>.txt, then its
+# answer: <text> typed and confirmed, or a click of the form's <button>.
+function(typed screen text)
+  string(APPEND lines "text Feuille4.Image1 ${WORK}/${screen}.txt\ntype Feuille4.Texte1 ${text}\nclick Feuille4.Commande1\n")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()
+function(clicked screen button)
+  string(APPEND lines "text Feuille4.Image1 ${WORK}/${screen}.txt\nclick Feuille4.${button}\n")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()
+
 import_opening(11)
 string(APPEND lines "dialog ${WORK}/fixture.csv
 click Feuille4.Commande1
 click Feuille4.sélectionner
-text Feuille4.Image1 ${WORK}/01-begin.txt
-type Feuille4.Texte1 2
-click Feuille4.Commande1
-text Feuille4.Image1 ${WORK}/02-end.txt
-type Feuille4.Texte1 5
-click Feuille4.Commande1
-text Feuille4.Image1 ${WORK}/03-axis.txt
-type Feuille4.Texte1 x
-click Feuille4.Commande1
-text Feuille4.Image1 ${WORK}/04-summary.txt
-click Feuille4.suivant
-text Feuille4.Image1 ${WORK}/05-field.txt
-click Feuille4.sélectionner
-text Feuille4.Image1 ${WORK}/06-axis.txt
-type Feuille4.Texte1 y
-click Feuille4.Commande1
-text Feuille4.Image1 ${WORK}/07-summary.txt
-click Feuille4.suivant
-text Feuille4.Image1 ${WORK}/08-field.txt
-click Feuille4.critère
-text Feuille4.Image1 ${WORK}/09-operator.txt
-type Feuille4.Texte1 2
-click Feuille4.Commande1
-text Feuille4.Image1 ${WORK}/10-term.txt
-type Feuille4.Texte1 5
-click Feuille4.Commande1
-text Feuille4.Image1 ${WORK}/11-more.txt
-type Feuille4.Texte1 n
-click Feuille4.Commande1
-text Feuille4.Image1 ${WORK}/12-closing.txt
-click Feuille4.Commande3
-wait Feuille2
+")
+typed(01-begin 2)
+typed(02-end 5)
+typed(03-axis x)
+clicked(04-summary suivant)
+clicked(05-field sélectionner)
+typed(06-axis y)
+clicked(07-summary suivant)
+clicked(08-field critère)
+typed(09-operator 2)
+typed(10-term 5)
+typed(11-more n)
+clicked(12-closing Commande3)
+string(APPEND lines "wait Feuille2
 click Feuille2.mnuquit1
 ")
 # The C locale fixes the short-date form, and with it the date hint shown.

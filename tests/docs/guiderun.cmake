@@ -34,10 +34,8 @@ function(answer name text)
   set(lines "${lines}" PARENT_SCOPE)
 endfunction()
 
-set(lines "# the first-use notice of the main window
-box ok
-wait Feuille2
-${language}")
+quorel_start_lines(lines)
+string(APPEND lines "${language}")
 if(TASK STREQUAL "plot")
   string(APPEND lines "click Feuille2.${open}
 dialog ${data}

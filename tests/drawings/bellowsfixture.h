@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace drawingtest {
@@ -159,6 +160,27 @@ protected:
                 lines << call.mid(6);
         }
         return lines;
+    }
+    // The console lines that begin with the text of one of the messages
+    // (the first that matches), each as the colour it was printed in, the
+    // separator and the rest of the line.
+    QStringList colouredlines(std::initializer_list<int> numbers, const QString &separator = QString()) const
+    {
+        QStringList found;
+        QString colour;
+        for (const QString &line : console()) {
+            if (line.startsWith(QLatin1String("<colour "))) {
+                colour = line;
+                continue;
+            }
+            for (const int n : numbers) {
+                if (line.startsWith(msg(n))) {
+                    found << colour + separator + line.mid(msg(n).size());
+                    break;
+                }
+            }
+        }
+        return found;
     }
     // The lines of a file under the drive root, CR LF removed; every file
     // is closed first, as the command loop does after a command.

@@ -56,18 +56,7 @@ protected:
         goon();                            // the end prompt
     }
     // The check lines of the console with the colour each was printed in.
-    QStringList checks() const
-    {
-        QStringList found;
-        QString colour;
-        for (const QString &line : console()) {
-            if (line.startsWith(QLatin1String("<colour ")))
-                colour = line;
-            else if (line.startsWith(msg(1421)))
-                found << colour + line.mid(msg(1421).size());
-        }
-        return found;
-    }
+    QStringList checks() const { return colouredlines({1421}); }
 };
 
 TEST_F(DevelopedTest, TheLinesFileHoldsBothLayersAndReadsBack)

@@ -22,6 +22,16 @@ box ok
 click Feuille3.Commande1
 ")
 
+# The main window back, then its plot of the image in memory: the
+# presentation window clicked away and the file option "m".
+set(from_memory "wait Feuille2
+click Feuille2.%PLOT%
+wait Feuille1
+click Feuille1.Image1
+type Feuille3.Texte2 m
+click Feuille3.Commande1
+")
+
 macro(gallery_case name)
   set(window "Feuille1(1)")
   set(after "${end_plot}")
@@ -185,13 +195,7 @@ click Feuille3.Commande1
     set(source "")
     set(start "click Feuille2.%SUITCOMP%
 click fboxf.commande1
-wait Feuille2
-click Feuille2.%PLOT%
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 m
-click Feuille3.Commande1
-")
+${from_memory}")
     set(offers "")
     set(options "${print_then_ok}")
     # The image fills the window, the axes cross on it (blue on the screen,
@@ -215,13 +219,7 @@ type fboxf.Text5 -0.8
 type fboxf.Text6 0.156
 click fboxf.commande1
 box ok
-wait Feuille2
-click Feuille2.%PLOT%
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 m
-click Feuille3.Commande1
-")
+${from_memory}")
     set(offers "")
     set(options "${print_then_ok}")
     # A Julia set is symmetric about 0: the image about the axes' crossing.

@@ -60,11 +60,9 @@ string(REPLACE "%FRACOPTIONS%" "${fracoptions}" start "${start}")
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE printdir OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REPLACE "%PRINTFILE%" "${printdir}/plot.prn" options "${options}")
 string(REPLACE "%WORK%" "${WORK}" after "${after}")
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${language}${start}${offers}${options}idle 60000
+"${starting}${language}${start}${offers}${options}idle 60000
 wait ${window}
 idle
 # the cursor inside the plot: its read-out shows in the read-out box

@@ -28,6 +28,17 @@ struct PixelSurface : gdi::Surface {
         setBackColor(white);
         setScaleMode(gdi::vbPixels);
     }
+
+    // A line across the surface at height y drawn while AutoRedraw is on,
+    // so that the surface keeps it; AutoRedraw is off afterwards.
+    void keptline(int y, long color)
+    {
+        setAutoRedraw(true);
+        Line(0, y, 199, y, color);
+        setAutoRedraw(false);
+    }
+    // The red box from (20, 50) to (60, 90), filled: (40, 70) is inside.
+    void redbox() { Line(20, 50, 60, 90, red, gdi::Box::BF); }
 };
 
 long pixelAt(const QImage &image, int x, int y)
@@ -403,16 +414,14 @@ TEST(Surface, ExposedClearsUnlessAutoRedraw)
 TEST(Surface, ExposedKeepsWhatWasDrawnWhileAutoRedrawWasOn)
 {
     PixelSurface surface;
-    surface.setAutoRedraw(true);
-    surface.Line(0, 10, 199, 10, blue);
-    surface.setAutoRedraw(false);
-    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    surface.keptline(10, blue);
+    surface.redbox();
     ASSERT_EQ(surface.Point(40, 70), red);
     EXPECT_TRUE(surface.exposed());
     EXPECT_EQ(surface.Point(100, 10), blue);
     EXPECT_EQ(surface.Point(40, 70), white);
     // Drawn again after the expose (as the Paint event does), and lost again.
-    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    surface.redbox();
     EXPECT_TRUE(surface.exposed());
     EXPECT_EQ(surface.Point(100, 10), blue);
     EXPECT_EQ(surface.Point(40, 70), white);
@@ -422,11 +431,9 @@ TEST(Surface, ExposedKeepsWhatWasDrawnWhileAutoRedrawWasOn)
 TEST(Surface, ClearedWithAutoRedrawOffKeepsNothing)
 {
     PixelSurface surface;
-    surface.setAutoRedraw(true);
-    surface.Line(0, 10, 199, 10, blue);
-    surface.setAutoRedraw(false);
+    surface.keptline(10, blue);
     surface.Cls();
-    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    surface.redbox();
     EXPECT_TRUE(surface.exposed());
     EXPECT_EQ(surface.Point(100, 10), white);
     EXPECT_EQ(surface.Point(40, 70), white);
@@ -435,13 +442,9 @@ TEST(Surface, ClearedWithAutoRedrawOffKeepsNothing)
 TEST(Surface, AutoRedrawOnAgainKeepsTheSurfaceAsItStands)
 {
     PixelSurface surface;
-    surface.setAutoRedraw(true);
-    surface.Line(0, 10, 199, 10, blue);
-    surface.setAutoRedraw(false);
-    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
-    surface.setAutoRedraw(true);
-    surface.Line(0, 120, 199, 120, green);
-    surface.setAutoRedraw(false);
+    surface.keptline(10, blue);
+    surface.redbox();
+    surface.keptline(120, green);
     EXPECT_TRUE(surface.exposed());
     EXPECT_EQ(surface.Point(100, 10), blue);
     EXPECT_EQ(surface.Point(40, 70), red);
@@ -451,10 +454,8 @@ TEST(Surface, AutoRedrawOnAgainKeepsTheSurfaceAsItStands)
 TEST(Surface, KeptImageFollowsAResize)
 {
     PixelSurface surface;
-    surface.setAutoRedraw(true);
-    surface.Line(0, 10, 199, 10, blue);
-    surface.setAutoRedraw(false);
-    surface.Line(20, 50, 60, 90, red, gdi::Box::BF);
+    surface.keptline(10, blue);
+    surface.redbox();
     surface.resize(300, 200);
     EXPECT_TRUE(surface.exposed());
     EXPECT_EQ(surface.image().size(), QSize(300, 200));

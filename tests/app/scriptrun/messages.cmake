@@ -27,11 +27,9 @@ quorel_tables_lines(tables 100 20)
 quorel_forecast_lines(forecast 7)
 quorel_couple_lines(couple 3 40)
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-# the regression by classes: 265, then 103 (an existing file), then the
+"${starting}# the regression by classes: 265, then 103 (an existing file), then the
 # file choice: 954, the stored folder is a share; No takes the default one
 click Feuille2.regclass${tree}
 box ok

@@ -23,13 +23,9 @@ foreach(other ${others})
   file(WRITE ${WORK}/${other} "${other}")
 endforeach()
 
+quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-idle
+"${opening}idle
 click Feuille2.mnuquit1
 ")
 

@@ -14,11 +14,9 @@ quorel_work(FOLDERS out)
 set(pause "click Feuille3.Commande1")
 # the developed model and both rib-link files
 quorel_bellows_lines(bellows 1 4 5)
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${bellows}# the precision notes of two lines of the total-length pattern
+"${starting}${bellows}# the precision notes of two lines of the total-length pattern
 box ok
 box ok
 # its three page pauses; the second page holds matching checks

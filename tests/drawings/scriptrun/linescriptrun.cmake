@@ -18,11 +18,10 @@ get_filename_component(linesname ${LINES} NAME)
 set(data ${WORK}/out/three.xy)
 set(ok "click Feuille3.Commande1")
 
+quorel_plotstart_lines(plotting)
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.${MENU}
+"${starting}click Feuille2.${MENU}
 # the number of lines: the file's header gives it
 type Feuille3.Texte2 0
 ${ok}
@@ -51,18 +50,7 @@ ${ok}
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${data}
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: read a file, the one already open
-type Feuille3.Texte2 r
-${ok}
-box yes
-# the variation offer: a plain plot
-dialog 0
-# message 171: no tuning for this screen and font
-box ok
-# the options dialog of the plot, taken as it stands
+${plotting}# the options dialog of the plot, taken as it stands
 click Feuille7.Commande1
 wait Feuille1(1)
 snap Feuille1(1).Image1 ${WORK}/plot.png

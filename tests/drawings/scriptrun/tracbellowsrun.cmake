@@ -18,11 +18,11 @@ set(pause "click Feuille3.Commande1")
 set(ok "click Feuille3.Commande1")
 # all three models and both rib-link files
 quorel_bellows_lines(bellows 1 2 3 4 5)
+# the bellows set has too many points for the variation offer
+quorel_plotstart_lines(plotting VARIATION "box ok")
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${bellows}# developed: two precision notes, three pauses, question 1415, the file,
+"${starting}${bellows}# developed: two precision notes, three pauses, question 1415, the file,
 # one note and three pauses between the frames, the notice of the path
 box ok
 box ok
@@ -108,17 +108,7 @@ ${params}${ok}
 wait Feuille2
 click Feuille2.mnuopen
 dialog ${WORK}/out/bellows.xy
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 r
-${ok}
-box yes
-# too many points for the variation offer: a plain plot
-box ok
-# message 171: no tuning for this screen and font
-box ok
-click Feuille7.Commande1
+${plotting}click Feuille7.Commande1
 wait Feuille1(1)
 snap Feuille1(1).Image1 ${WORK}/plot.png
 click Feuille1(1).Image1

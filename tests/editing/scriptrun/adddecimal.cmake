@@ -59,13 +59,9 @@ else()
   set(points "2.5 2.5" "3.75 1.25")
 endif()
 
+quorel_open_lines(opening ${data} LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${language}click Feuille2.${open}
-dialog ${data}
-${start}${steps}# no consistency check
+"${opening}${start}${steps}# no consistency check
 box no
 click Feuille2.${quit}
 ")

@@ -40,13 +40,9 @@ else()
 endif()
 quorel_inuse_lines(start ${delete})
 
+quorel_open_lines(opening ${data} LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${language}click Feuille2.${open}
-dialog ${data}
-${start}# a curve, curve 1, confirmed
+"${opening}${start}# a curve, curve 1, confirmed
 type Feuille3.Texte2 2
 click Feuille3.Commande1
 type Feuille3.Texte2 1

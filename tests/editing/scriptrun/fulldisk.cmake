@@ -22,13 +22,9 @@ else()
 endif()
 quorel_inuse_lines(start ${add} EXPLANATION)
 
+quorel_open_lines(opening ${data} LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${language}click Feuille2.${open}
-dialog ${data}
-${start}# choice 1, curve 1, the point (0.5, 2): its save meets the full disk
+"${opening}${start}# choice 1, curve 1, the point (0.5, 2): its save meets the full disk
 type Feuille3.Texte2 1
 click Feuille3.Commande1
 type Feuille3.Texte2 1

@@ -13,13 +13,9 @@ quorel_edit_lines(edit)
 
 # Yes/no answers are given as "1" and "0", which mean yes and no in either
 # language; an empty answer takes each question's default.
+quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${edit}# the points: rank 3, abscissa kept, ordinate 9.5, curve and point numbers kept
+"${opening}${edit}# the points: rank 3, abscissa kept, ordinate 9.5, curve and point numbers kept
 type Feuille3.Texte2 C
 click Feuille3.Commande1
 type Feuille3.Texte2 3

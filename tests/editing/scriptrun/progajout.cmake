@@ -10,13 +10,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 quorel_inuse_lines(start mnuajout1 EXPLANATION)
 
+quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${start}# choice 1, curve 1, the point (0.5, 2)
+"${opening}${start}# choice 1, curve 1, the point (0.5, 2)
 type Feuille3.Texte2 1
 click Feuille3.Commande1
 type Feuille3.Texte2 1

@@ -15,13 +15,9 @@ quorel_edit_lines(edit)
 # item 22, the title, the listing of the 22 items saved once they show
 quorel_param_lines(title 22 "${newtitle}" LISTING ${WORK}/listing.txt)
 
+quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${edit}${title}click Feuille2.mnuquit1
+"${opening}${edit}${title}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)

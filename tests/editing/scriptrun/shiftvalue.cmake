@@ -11,13 +11,9 @@ quorel_edit_lines(edit)
 # item 9, the value of the x shift
 quorel_param_lines(shift 9 "${SHIFT}")
 
+quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${edit}${shift}click Feuille2.mnuquit1
+"${opening}${edit}${shift}click Feuille2.mnuquit1
 ")
 quorel_run(${WORK}/script.txt ENV LC_ALL=${NUMERIC})
 

@@ -22,13 +22,9 @@ else()
   set(locale)
 endif()
 
+quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-click Feuille2.mnumonocourb1
+"${opening}click Feuille2.mnumonocourb1
 # the explanation, message 344, the data set in use kept, no backup, no
 # currency mode, the help's notice
 box ok

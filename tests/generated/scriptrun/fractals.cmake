@@ -15,11 +15,9 @@ quorel_model_lines(plot1 1)
 quorel_model_lines(plot2 2)
 quorel_plotend_lines(end1 1)
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnusuitcomp2
+"${starting}click Feuille2.mnusuitcomp2
 click fboxf.commande1
 wait Feuille2
 ${plot1}snap Feuille1(1).Image1 ${WORK}/plot1.png

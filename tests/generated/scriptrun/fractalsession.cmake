@@ -15,11 +15,9 @@ quorel_plotend_lines(end1 1)
 quorel_plotend_lines(end2 2)
 quorel_plotend_lines(end3 3)
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-# the companion's Mandelbrot image, plotted from memory and ended
+"${starting}# the companion's Mandelbrot image, plotted from memory and ended
 click Feuille2.mnusuitcomp2
 click fboxf.commande1
 wait Feuille2

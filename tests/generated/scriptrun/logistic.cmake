@@ -14,11 +14,9 @@ set(data ${WORK}/logistic.xy)
 
 # The options dialog: a scatter of points.
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt OPTIONS "click Feuille7.Option5")
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnusuite12
+"${starting}click Feuille2.mnusuite12
 # vary the coefficient
 type Feuille3.Texte2 1
 click Feuille3.Commande1

@@ -15,11 +15,9 @@ file(COPY ${DEMO}/sine_cosine.xy ${DEMO}/histogram.xy DESTINATION ${WORK})
 set(data ${WORK}/merged.xy)
 
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt)
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnufusion1
+"${starting}click Feuille2.mnufusion1
 # the introduction on the report page
 click Feuille1.Commande1
 # message 344: the sets are xy files

@@ -12,11 +12,9 @@ quorel_graphparams_lines(params "Parabola")
 set(data ${WORK}/parabola.xy)
 
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt)
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.defequat2
+"${starting}click Feuille2.defequat2
 dialog ${WORK}/parabola
 # one curve of 17 points from -2 by steps of 0.25
 type feuille13.Text2 1

@@ -13,9 +13,8 @@ quorel_work()
 file(COPY_FILE ${DEMO} ${WORK}/set.xy)
 
 quorel_grid_lines(opengrid ${WORK}/set.xy)
-file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-${opengrid}click Feuille8.coche1
+quorel_start_lines(starting)
+file(WRITE ${WORK}/script.txt "${starting}${opengrid}click Feuille8.coche1
 dblclick Feuille8.Grid1 3 2
 box ok
 type feuille13.Text2 2.5

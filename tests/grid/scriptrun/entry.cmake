@@ -13,9 +13,8 @@ quorel_work()
 file(COPY_FILE ${DEMOSET} ${WORK}/set.xy)
 
 quorel_grid_lines(opengrid ${WORK}/set.xy)
-file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-${opengrid}click Feuille8.Commande1
+quorel_start_lines(starting)
+file(WRITE ${WORK}/script.txt "${starting}${opengrid}click Feuille8.Commande1
 box no
 box ok
 type Feuille8.Text5 1.5

@@ -17,9 +17,8 @@ set(input "click feuille13.commande1")
 link_counts_lines(counts)
 link_rows_lines(rows)
 quorel_grid_lines(opengrid ${WORK}/set.xy)
-file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-${opengrid}click Feuille8.Commande6
+quorel_start_lines(starting)
+file(WRITE ${WORK}/script.txt "${starting}${opengrid}click Feuille8.Commande6
 box yes
 box ok
 choose Feuille9.ListeModifiable1 EXCEL (32 bits)

@@ -13,9 +13,8 @@ start_sheetserver()
 link_counts_lines(counts)
 link_rows_lines(rows)
 link_newset_lines(newset)
-file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-click Feuille2.mnulink1
+quorel_start_lines(starting)
+file(WRITE ${WORK}/script.txt "${starting}click Feuille2.mnulink1
 box ok
 choose Feuille9.ListeModifiable1 EXCEL (32 bits)
 choose Feuille9.Fichier1 points.xls

@@ -24,9 +24,8 @@ endif()
 link_counts_lines(counts)
 link_rows_lines(rows)
 link_newset_lines(newset)
-file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-${language}click Feuille2.${link}
+quorel_start_lines(starting)
+file(WRITE ${WORK}/script.txt "${starting}${language}click Feuille2.${link}
 box ok
 choose Feuille9.ListeModifiable1 EXCEL (32 bits)
 choose Feuille9.Fichier1 points.xls

@@ -9,11 +9,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnudetect1
+"${starting}click Feuille2.mnudetect1
 # the introduction, the data set, no backup
 text Feuille1.Image1 ${WORK}/page0.txt
 click Feuille1.commande1

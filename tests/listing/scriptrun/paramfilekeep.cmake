@@ -16,13 +16,9 @@ quorel_edit_lines(edit)
 # item 22, the title
 quorel_param_lines(title 22 "${newtitle}")
 
+quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${edit}${title}# the catalogue of the other folder
+"${opening}${edit}${title}# the catalogue of the other folder
 click Feuille2.mnuparamfile1
 box ok
 dialog ${WORK}/sets/growth.xy

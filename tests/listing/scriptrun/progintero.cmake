@@ -9,11 +9,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuliste1
+"${starting}click Feuille2.mnuliste1
 # the kinds of files, the data set, not only the general data
 box ok
 dialog ${data}

@@ -18,13 +18,9 @@ if(LANG STREQUAL "F")
 else()
   set(expected "is already opened by 257 user")
 endif()
+quorel_open_lines(opening ${data} LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${language}click Feuille2.${open}
-dialog ${data}
-text messagef ${WORK}/box.txt
+"${opening}text messagef ${WORK}/box.txt
 box no
 wait Feuille2
 click Feuille2.${quit}

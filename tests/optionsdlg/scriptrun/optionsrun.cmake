@@ -16,20 +16,9 @@ quorel_work(COPY ${DEMO})
 
 # The data set opened through the menu and plotted: its presentation clicked
 # away, the file read again, a plain plot; then the options dialog.
-set(plotstart
-"wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-dialog 0
-# message 171: no tuning for this screen and font
-box ok
-")
+quorel_open_lines(opening ${data})
+quorel_plotstart_lines(plotting)
+set(plotstart "${opening}${plotting}")
 # The plot window's end, message 271 and the empty answer to the end-of-plot
 # question.
 set(plotend
@@ -39,8 +28,7 @@ click Feuille3.Commande1
 ")
 
 if(RUN STREQUAL "ok")
-  set(script "box ok
-${plotstart}click Feuille7.Option5
+  set(script "${plotstart}click Feuille7.Option5
 click Feuille7.Coche7
 click Feuille7.Commande1
 wait Feuille1(1)
@@ -50,16 +38,14 @@ ${plotend}click Feuille2.mnuquit1
 elseif(RUN STREQUAL "cancel")
   # Cancel ends the plot: the main window is back at once, with no plot
   # window shown for a full pass.
-  set(script "box ok
-${plotstart}click Feuille7.Option5
+  set(script "${plotstart}click Feuille7.Option5
 click Feuille7.Coche7
 click Feuille7.Commande3
 wait Feuille2
 click Feuille2.mnuquit1
 ")
 elseif(RUN STREQUAL "tuning")
-  set(script "box ok
-${plotstart}click Feuille7.Commande1
+  set(script "${plotstart}click Feuille7.Commande1
 wait Feuille1(1)
 ${plotend}wait Feuille2
 click Feuille2.mnuregl1
@@ -77,9 +63,8 @@ box yes
 elseif(RUN STREQUAL "resolution")
   # The main window as every command leaves it (here the stored-graph
   # command, which finds no graph), then as the resolution command does.
-  set(script "box ok
-wait Feuille2
-click Feuille2.mnupict1
+  quorel_start_lines(starting)
+  set(script "${starting}click Feuille2.mnupict1
 box ok
 wait Feuille2
 snap Feuille2 ${WORK}/before.png

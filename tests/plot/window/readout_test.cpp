@@ -47,6 +47,20 @@ protected:
     }
 };
 
+// The y axis on a log scale of <scale> picture units a unit of ln y.
+void semilog(double scale)
+{
+    pf.semilogmode = QStringLiteral("semilog");
+    pf.winyscale[1] = scale;
+}
+
+// Labels instead of numbers on <axis> ("X" or "Y").
+void named(const char *axis)
+{
+    pf.nonnum = QStringLiteral("O");
+    pf.nonnumaxis = QString::fromLatin1(axis);
+}
+
 struct LiveRow {
     const char *name;
     std::function<void()> setup;
@@ -86,28 +100,24 @@ TEST_F(ReadOut, LiveTextsByKind)
          125, 950, "x= 2.5  y= 2.5"},
         {"semilog above the base line",
          [] {
-             pf.semilogmode = QStringLiteral("semilog");
-             pf.winyscale[1] = 100;
+             semilog(100);
          },
          125, 1000 - ten, "x= 2.5  y= 1.00e+001"},
         {"semilog below the base line",
          [] {
-             pf.semilogmode = QStringLiteral("semilog");
-             pf.winyscale[1] = 100;
+             semilog(100);
          },
          125, 1000 + ten, "x= 2.5  y= 1.00e+001"},
         {"semilog on the base line labelled 1, with an origin",
          [] {
-             pf.semilogmode = QStringLiteral("semilog");
+             semilog(100);
              pf.semilogone = QStringLiteral("o");
              pf.yorigin = float(std::log(2.0));
-             pf.winyscale[1] = 100;
          },
          125, 1000.3f, "x= 2.5  y= 3.00e+000"},
         {"semilog on the base line labelled 0",
          [] {
-             pf.semilogmode = QStringLiteral("semilog");
-             pf.winyscale[1] = 100;
+             semilog(100);
          },
          125, 999.7f, "x= 2.5  y= 0.00e+000"},
         {"a date",
@@ -126,43 +136,37 @@ TEST_F(ReadOut, LiveTextsByKind)
          [] {
              cv.xdates = QStringLiteral("O");
              pf.sc.winxscale[1] = 1;
-             pf.semilogmode = QStringLiteral("semilog");
-             pf.winyscale[1] = 100;
+             semilog(100);
          },
          100 + 730, 1000 - ten, "x= 1/1/3  y= 1.00e+001"},
         {"a named x inside the plot",
          [] {
-             pf.nonnum = QStringLiteral("O");
-             pf.nonnumaxis = QStringLiteral("X");
+             named("X");
              pf.sc.graphxcat[1] = 1;
          },
          131, 950, "x= L3  y= 2.5"},
         {"a named x on a shifted axis",
          [] {
-             pf.nonnum = QStringLiteral("O");
-             pf.nonnumaxis = QStringLiteral("X");
+             named("X");
              pf.sc.xshift = QStringLiteral("o");
              pf.sc.graphxcat[1] = 1;
          },
          131, 950, "x= L4  y= 2.5"},
         {"a named x outside the plot width",
          [] {
-             pf.nonnum = QStringLiteral("O");
-             pf.nonnumaxis = QStringLiteral("X");
+             named("X");
              pf.sc.graphxcat[1] = 1;
          },
          500, 950, "x=   y= 2.5"},
         {"a named x past the last label row",
          [] {
-             pf.nonnum = QStringLiteral("O");
-             pf.nonnumaxis = QStringLiteral("X");
+             named("X");
              pf.sc.graphxcat[1] = 0.1;
          },
          390, 950, "x=   y= 2.5"},
         {"a named y",
          [] {
-             pf.nonnum = QStringLiteral("O");
-             pf.nonnumaxis = QStringLiteral("Y");
+             named("Y");
              pf.sc.graphycat[1] = 1;
          },
          125, 940, "x= 2.5  y= L3"},
@@ -170,8 +174,7 @@ TEST_F(ReadOut, LiveTextsByKind)
          [] {
              cv.xdates = QStringLiteral("O");
              pf.sc.winxscale[1] = 1;
-             pf.nonnum = QStringLiteral("O");
-             pf.nonnumaxis = QStringLiteral("Y");
+             named("Y");
              pf.sc.graphycat[1] = 1;
          },
          100 + 730, 940, "x= 1/1/3  y= L3"},
@@ -179,14 +182,12 @@ TEST_F(ReadOut, LiveTextsByKind)
         {"a zero y scale leaves the y part empty", [] { pf.winyscale[1] = 0; }, 125, 950, "x= 2.5  y= "},
         {"a zero label width leaves the label empty",
          [] {
-             pf.nonnum = QStringLiteral("O");
-             pf.nonnumaxis = QStringLiteral("X");
+             named("X");
          },
          131, 950, "x=   y= 2.5"},
         {"an exponent out of range leaves the y part empty",
          [] {
-             pf.semilogmode = QStringLiteral("semilog");
-             pf.winyscale[1] = 1e-6;
+             semilog(1e-6);
          },
          125, 900, "x= 2.5  y= "},
     };

@@ -32,12 +32,10 @@ struct ClassReference {
 
 inline std::vector<ClassReference> classreference()
 {
-    QFile file(testenv::dataPath(QStringLiteral("../stats/regression/classref.txt")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
+    testenv::DataLines in(QStringLiteral("../stats/regression/classref.txt"));
     std::vector<ClassReference> all;
     while (!in.atEnd()) {
-        const QStringList w = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList w = in.next().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (w.isEmpty() || w[0] == QLatin1String("end"))
             continue;
         if (w[0] == QLatin1String("fixture")) {

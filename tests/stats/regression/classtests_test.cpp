@@ -34,12 +34,10 @@ struct TestReference {
 
 std::vector<TestReference> testreference()
 {
-    QFile file(testenv::dataPath(QStringLiteral("../stats/regression/clstestref.txt")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
+    testenv::DataLines in(QStringLiteral("../stats/regression/clstestref.txt"));
     std::vector<TestReference> all;
     while (!in.atEnd()) {
-        const QString line = in.readLine();
+        const QString line = in.next();
         const QStringList w = line.split(QLatin1Char(' '));
         if (w[0] == QLatin1String("fixture")) {
             all.push_back({w[1], {}, {}});
@@ -49,10 +47,7 @@ std::vector<TestReference> testreference()
                 points.push_back({w[1].toDouble(), w[k].toDouble()});
             all.back().classes.push_back(points);
         } else {
-            QStringList lines;
-            for (QString next = in.readLine(); next != QLatin1String("end"); next = in.readLine())
-                lines << next;
-            all.back().blocks.emplace_back(line, lines);
+            all.back().blocks.emplace_back(line, in.block());
         }
     }
     return all;

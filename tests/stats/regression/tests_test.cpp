@@ -30,22 +30,17 @@ struct RefSeries {
 
 std::vector<RefSeries> reference()
 {
-    QFile file(testenv::dataPath(QStringLiteral("../stats/regression/reference.txt")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
+    testenv::DataLines in(QStringLiteral("../stats/regression/reference.txt"));
     std::vector<RefSeries> all;
     while (!in.atEnd()) {
-        const QString line = in.readLine();
+        const QString line = in.next();
         if (line.startsWith(QLatin1String("series "))) {
             all.push_back({line.mid(7), {}, {}});
         } else if (line.startsWith(QLatin1String("point "))) {
             const QStringList w = line.split(QLatin1Char(' '));
             all.back().points.push_back({w[1].toDouble(), w[2].toDouble()});
         } else {
-            QStringList lines;
-            for (QString next = in.readLine(); next != QLatin1String("end"); next = in.readLine())
-                lines << next;
-            all.back().blocks.emplace_back(line, lines);
+            all.back().blocks.emplace_back(line, in.block());
         }
     }
     return all;

@@ -38,12 +38,10 @@ QStringList words(const QString &line)
 
 std::vector<RefSeries> reference()
 {
-    QFile file(testenv::dataPath(QStringLiteral("../stats/seasonal/trendref.txt")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
+    testenv::DataLines in(QStringLiteral("../stats/seasonal/trendref.txt"));
     std::vector<RefSeries> all;
     while (!in.atEnd()) {
-        const QString line = in.readLine();
+        const QString line = in.next();
         if (line.startsWith(QLatin1String("series "))) {
             all.push_back({words(line).value(0), {}, {}, {}, {}, {}});
         } else if (line.startsWith(QLatin1String("table "))) {
@@ -54,11 +52,9 @@ std::vector<RefSeries> reference()
         } else if (line.startsWith(QLatin1String("equation "))) {
             all.back().equation = words(line);
         } else if (line.startsWith(QLatin1String("forecast ")) || line.startsWith(QLatin1String("couple "))) {
-            for (QString next = in.readLine(); next != QLatin1String("end"); next = in.readLine())
-                all.back().blocks[line] << next;
+            all.back().blocks[line] << in.block();
         } else if (line == QLatin1String("tests")) {
-            for (QString next = in.readLine(); next != QLatin1String("end"); next = in.readLine())
-                all.back().tests << next;
+            all.back().tests << in.block();
         }
     }
     return all;

@@ -11,22 +11,10 @@ quorel_work(COPY ${DEMO})
 
 quorel_menus(${LANG})
 
+quorel_open_lines(opening ${data} LANG ${LANG})
+quorel_plotstart_lines(plotting LANG ${LANG} NOVARIATION)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${language}click Feuille2.${open}
-dialog ${data}
-click Feuille2.${plot}
-wait Feuille1
-click Feuille1.Image1
-# the file option: read a file, the one already open
-type Feuille3.Texte2 ${read}
-click Feuille3.Commande1
-box yes
-# message 171: no tuning for this screen and font
-box ok
-# the offer of a polar graph: no
+"${opening}${plotting}# the offer of a polar graph: no
 box no
 # the options dialog: bars
 click Feuille7.Option8
@@ -50,32 +38,5 @@ quorel_run(${WORK}/script.txt)
 expect_texts("the plot" ${WORK}/plot.txt "Heights of 200 adults")
 # The bars in cyan inside the pale yellow frame.
 expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff)
-file(STRINGS ${WORK}/places.txt places)
-set(names 150-155 155-160 160-165 165-170 170-175 175-180 180-185 185-190)
-set(xs)
-set(row "")
-foreach(name ${names})
-  set(found "")
-  foreach(place ${places})
-    if(place MATCHES "^([-0-9.]+) ([-0-9.]+) +${name} *$")
-      set(found ${CMAKE_MATCH_1})
-      if(row STREQUAL "")
-        set(row ${CMAKE_MATCH_2})
-      elseif(NOT row STREQUAL CMAKE_MATCH_2)
-        message(FATAL_ERROR "${name} is printed at y ${CMAKE_MATCH_2}, not on the row ${row} of the others")
-      endif()
-    endif()
-  endforeach()
-  if(found STREQUAL "")
-    message(FATAL_ERROR "the plot lacks the class name ${name}:\n${places}")
-  endif()
-  list(APPEND xs ${found})
-endforeach()
-# Left to right in the order of the classes.
-set(previous -1)
-foreach(x ${xs})
-  if(NOT x GREATER previous)
-    message(FATAL_ERROR "the class names are not left to right: ${xs}")
-  endif()
-  set(previous ${x})
-endforeach()
+expect_label_row("the class name" ${WORK}/places.txt xs
+  150-155 155-160 160-165 165-170 170-175 175-180 180-185 185-190)

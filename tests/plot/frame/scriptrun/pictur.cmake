@@ -5,11 +5,9 @@
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P pictur.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnupict1
+"${starting}click Feuille2.mnupict1
 box ok
 wait Feuille2
 click Feuille2.mnuquit1

@@ -14,24 +14,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 
 # Picture positions are twips of the plot picture (15 a pixel).
+quorel_open_lines(opening ${data})
+quorel_plotstart_lines(plotting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: read a file, the one already open
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# the variation offer: a plain plot
-dialog 0
-# message 171: no tuning for this screen and font
-box ok
-# no polar graph
+"${opening}${plotting}# no polar graph
 box no
 # the options dialog with the mouse filter
 click Feuille7.Coche8

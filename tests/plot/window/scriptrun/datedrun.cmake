@@ -19,24 +19,10 @@ else()
   set(months jan feb apr may jul aug oct nov)
 endif()
 
+quorel_open_lines(opening ${data} LANG ${LANG})
+quorel_plotstart_lines(plotting LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-${language}click Feuille2.${open}
-dialog ${data}
-click Feuille2.${plot}
-wait Feuille1
-click Feuille1.Image1
-# the file option: read a file, the one already open
-type Feuille3.Texte2 ${read}
-click Feuille3.Commande1
-box yes
-# the variation offer: a plain plot
-dialog 0
-# message 171: no tuning for this screen and font
-box ok
-click Feuille7.Commande1
+"${opening}${plotting}click Feuille7.Commande1
 wait Feuille1(1)
 snap Feuille1(1).Image1 ${WORK}/plot.png
 textat Feuille1(1).Image1 ${WORK}/places.txt
@@ -54,34 +40,7 @@ click Feuille2.${quit}
 
 quorel_run(${WORK}/script.txt)
 
-file(STRINGS ${WORK}/places.txt places ENCODING UTF-8)
-set(xs)
-set(row "")
-foreach(month ${months})
-  set(found "")
-  foreach(place ${places})
-    if(place MATCHES "^([-0-9.]+) ([-0-9.]+) +${month} *$")
-      set(found ${CMAKE_MATCH_1})
-      if(row STREQUAL "")
-        set(row ${CMAKE_MATCH_2})
-      elseif(NOT row STREQUAL CMAKE_MATCH_2)
-        message(FATAL_ERROR "${month} is printed at y ${CMAKE_MATCH_2}, not on the row ${row} of the others")
-      endif()
-    endif()
-  endforeach()
-  if(found STREQUAL "")
-    string(REPLACE ";" "\n" shown "${places}")
-    message(FATAL_ERROR "the plot lacks the month ${month}:\n${shown}")
-  endif()
-  list(APPEND xs ${found})
-endforeach()
-set(previous -1)
-foreach(x ${xs})
-  if(NOT x GREATER previous)
-    message(FATAL_ERROR "the month names are not left to right: ${xs}")
-  endif()
-  set(previous ${x})
-endforeach()
+expect_label_row("the month name" ${WORK}/places.txt xs ${months})
 # Spread over the width of the picture (800 of the scale), not crowded at
 # one edge.
 list(GET xs 0 first)

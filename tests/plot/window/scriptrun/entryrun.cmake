@@ -18,10 +18,8 @@ function(answer text)
   set(lines "${lines}" PARENT_SCOPE)
 endfunction()
 
-set(lines "# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuquore
+quorel_start_lines(lines)
+string(APPEND lines "click Feuille2.mnuquore
 wait Feuille1
 click Feuille1.Image1
 ")
@@ -56,23 +54,10 @@ answer("")
 string(APPEND lines "click Feuille2.mnuquit1\n")
 file(WRITE ${WORK}/typing.txt "${lines}")
 
+quorel_open_lines(opening ${WORK}/typed.xy)
+quorel_plotstart_lines(plotting)
 file(WRITE ${WORK}/opening.txt
-"box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${WORK}/typed.xy
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-# the file option: read a file, the one already open
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# the variation offer: a plain plot
-dialog 0
-# message 171: no tuning for this screen and font
-box ok
-# no comments
+"${opening}${plotting}# no comments
 click Feuille3.Commande1
 click Feuille7.Commande1
 wait Feuille1(1)

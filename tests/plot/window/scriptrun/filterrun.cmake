@@ -14,11 +14,9 @@ quorel_work(COPY ${DEMO})
 # The stored filter applies; then a plain plot, no tuning (171), no comments.
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt
   VARIATION "dialog 1" "dialog 0" OPTIONS "click Feuille3.Commande1")
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnufiltre1
+"${starting}click Feuille2.mnufiltre1
 # message 344, then the data file
 box ok
 dialog ${data}

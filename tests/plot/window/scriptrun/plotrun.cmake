@@ -13,13 +13,9 @@ quorel_work(COPY ${DEMO})
 
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt
   PRESENTATION "text Feuille1.Image1 ${WORK}/presentation.txt" "snap Feuille1 ${WORK}/presentation.png")
+quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${plot}click Feuille2.mnuquit1
+"${opening}${plot}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)

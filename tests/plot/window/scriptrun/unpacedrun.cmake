@@ -27,22 +27,10 @@ configure_file(${WORK}/set.xy ${WORK}/original.xy COPYONLY)
 
 quorel_menus(${LANG})
 
+quorel_open_lines(opening ${WORK}/set.xy LANG ${LANG})
+quorel_plotstart_lines(plotting LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"box ok
-wait Feuille2
-${language}click Feuille2.${open}
-dialog ${WORK}/set.xy
-click Feuille2.${plot}
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 ${read}
-click Feuille3.Commande1
-box yes
-# the variation offer: a plain plot
-dialog 0
-# message 171: no tuning for this screen and font
-box ok
-click Feuille7.Commande1
+"${opening}${plotting}click Feuille7.Commande1
 wait Feuille1(1)
 snap Feuille1(1).Image1 ${WORK}/plot.png
 text Feuille1(1).Image1 ${WORK}/plot.txt

@@ -13,11 +13,9 @@ set(models ${WORK}/drives/c/temp/z312)
 quorel_model_lines(plot 1)
 quorel_plotend_lines(end 1)
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnusuitcomp2
+"${starting}click Feuille2.mnusuitcomp2
 click fboxf.commande1
 wait Feuille2
 ${plot}${end}click Feuille2.mnuaperçu1

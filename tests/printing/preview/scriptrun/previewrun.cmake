@@ -28,19 +28,9 @@ endif()
 # The plot: its presentation clicked away, the file read again, a plain plot,
 # message 171, the options as they stand; the window's end, message 271 and
 # the end-of-plot question; then the preview.
-file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-dialog 0
-box ok
-${plottype}click Feuille7.Commande1
+quorel_open_lines(opening ${data})
+quorel_plotstart_lines(plotting)
+file(WRITE ${WORK}/script.txt "${opening}${plotting}${plottype}click Feuille7.Commande1
 wait Feuille1(1)
 click Feuille1(1).Image1
 box ok

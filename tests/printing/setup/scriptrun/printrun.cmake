@@ -34,19 +34,9 @@ if(RUN STREQUAL "tofile" OR RUN STREQUAL "tofile_surface")
   # The print file's path is kept short: the program refuses names of 127
   # characters or more, which a build folder deep enough reaches.
   execute_process(COMMAND mktemp -d OUTPUT_VARIABLE printdir OUTPUT_STRIP_TRAILING_WHITESPACE)
-  file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-dialog 0
-box ok
-${plottype}click Feuille7.check5
+  quorel_open_lines(opening ${data})
+  quorel_plotstart_lines(plotting)
+  file(WRITE ${WORK}/script.txt "${opening}${plotting}${plottype}click Feuille7.check5
 click Feuille7.Commande1
 box yes
 dialog tofile
@@ -85,9 +75,8 @@ click Feuille2.mnuquit1
     expect_colours("the printed page" ${WORK}/page.png ffffff 00ffff 000080)
   endif()
 elseif(RUN STREQUAL "test")
-  file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-click Feuille2.test_printer1
+  quorel_start_lines(starting)
+  file(WRITE ${WORK}/script.txt "${starting}click Feuille2.test_printer1
 dialog orientation=landscape
 text messagef ${WORK}/box.txt
 box no
@@ -111,9 +100,8 @@ click Feuille2.mnuquit1
 elseif(RUN STREQUAL "test_fr")
   # Key 2 of the settings holds the language the program starts in.
   file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
-  file(WRITE ${WORK}/script.txt "box ok
-wait Feuille2
-click Feuille2.test_printer1
+  quorel_start_lines(starting)
+  file(WRITE ${WORK}/script.txt "${starting}click Feuille2.test_printer1
 dialog orientation=landscape
 text messagef ${WORK}/box.txt
 box no

@@ -13,11 +13,9 @@ foreach(value 2 2 1 3 2 5 3 1 2 4)
   string(APPEND typed "type feuille13.Text2 ${value}\nclick feuille13.commande1\n")
 endforeach()
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnucrit1
+"${starting}click Feuille2.mnucrit1
 # 593, 594 no (typed table), 307 yes (saved)
 box ok
 box no

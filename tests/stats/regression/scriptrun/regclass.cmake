@@ -19,11 +19,9 @@ quorel_tables_lines(tables 100 20)
 quorel_forecast_lines(forecast 7 PAGE ${WORK}/forecast.txt)
 quorel_couple_lines(couple 3 40 PAGE ${WORK}/couple.txt)
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.regclass1
+"${starting}click Feuille2.regclass1
 # 265, then 103: an existing file
 box ok
 box yes

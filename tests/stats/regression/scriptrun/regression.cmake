@@ -48,11 +48,9 @@ string(REPLACE "@" "1" curve1 "${curve}")
 string(REPLACE "@" "2" curve2 "${curve}")
 quorel_tables_lines(tables 100)
 quorel_forecast_lines(forecast 2.5 PAGE ${WORK}/forecast1.txt)
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.regress21
+"${starting}click Feuille2.regress21
 # 886, then 103: an existing file
 box ok
 box yes

@@ -9,11 +9,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 quorel_tables_lines(tables 100 10)
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.tabbstat1
+"${starting}click Feuille2.tabbstat1
 # the tables' notice and the sizes notice, then both sizes
 ${tables}type Feuille3.Texte2 F(6,30)
 click Feuille3.Commande1

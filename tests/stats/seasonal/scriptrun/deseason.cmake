@@ -17,11 +17,9 @@ quorel_tables_lines(tables 100 10)
 quorel_forecast_lines(forecast 13 PAGE ${WORK}/forecast.txt)
 quorel_couple_lines(couple 5 13 PAGE ${WORK}/couple.txt)
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnudeseas1
+"${starting}click Feuille2.mnudeseas1
 # 296, 297 no (typed values), 307 no (not saved)
 box ok
 box no

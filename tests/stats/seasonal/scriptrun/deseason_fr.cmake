@@ -9,11 +9,9 @@ quorel_work()
 # Key 2 of the settings holds the language the program starts in.
 file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
 
+quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"# the first-use notice of the main window
-box ok
-wait Feuille2
-click Feuille2.mnudeseas1
+"${starting}click Feuille2.mnudeseas1
 # 296, then 297 saved and answered no (typed values), 307 no (not saved)
 box ok
 text messagef ${WORK}/source.txt
