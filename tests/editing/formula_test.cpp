@@ -10,6 +10,7 @@
 #include "shell/state.h"
 #include "platform/ui/script.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/editing/formulaanswers.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ formulastep function(int f)
     return s;
 }
 
-class FormulaTest : public testenv::ScriptTest {
+class FormulaTest : public testenv::ScriptTest, protected formulaanswers::FormulaAnswers {
 protected:
     void SetUp() override
     {
@@ -67,25 +68,8 @@ protected:
         messages::resetstate();
     }
     static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
-    static void input(const QString &text)
-    {
-        answer(QStringLiteral("type feuille13.Text2 ") + text);
-        answer(QStringLiteral("click feuille13.commande1"));
-    }
     // Cancel gives an empty answer.
     static void cancelinput() { answer(QStringLiteral("click feuille13.commande2")); }
-    // An operator step with a constant, then the answer to "more steps"
-    // (none after =).
-    static void constantstep(int oper, const char *value, const char *more)
-    {
-        input(QStringLiteral("1"));
-        input(QString::number(oper));
-        box("yes");
-        box("yes");
-        input(QString::fromLatin1(value));
-        if (oper != 6)
-            box(more);
-    }
     static void functionstep(int f, const char *more)
     {
         input(QStringLiteral("2"));

@@ -10,6 +10,7 @@
 #include "messages/msgtext.h"
 #include "plot/frame/state.h"
 #include "platform/runtime/vberror.h"
+#include "tests/editing/formulaanswers.h"
 #include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
 
@@ -25,17 +26,12 @@ using namespace xyfixture;
 using namespace programfixture;
 namespace pf = editing::pointfields;
 
-class ProcessingTest : public ProgramTest {
+class ProcessingTest : public ProgramTest, protected formulaanswers::FormulaAnswers {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
         editing::pr = {};
-    }
-    static void input(const QString &text)
-    {
-        answer(QStringLiteral("type feuille13.Text2 ") + text);
-        answer(QStringLiteral("click feuille13.commande1"));
     }
     // The input box answered with what it shows.
     static void inputasshown() { answer(QStringLiteral("click feuille13.commande1")); }
@@ -57,13 +53,7 @@ protected:
     // The formula "(x or y) OPER value" on one step, confirmed.
     static void onestep(int oper, const char *value)
     {
-        input(QStringLiteral("1"));
-        input(QString::number(oper));
-        box("yes");
-        box("yes");
-        input(QString::fromLatin1(value));
-        if (oper != 6)
-            box("no");
+        constantstep(oper, value, "no");
         box("yes");
     }
 

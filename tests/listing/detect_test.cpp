@@ -190,6 +190,15 @@ void renumber(SetBytes &bytes, int k, std::int16_t curve, std::int32_t point)
     });
 }
 
+// The three curves of 5, 4 and 6 points with record 2 numbered point 7 of
+// curve 1: one point out of place for the check to mark.
+SetBytes misnumbered()
+{
+    SetBytes bytes = make({{5, 4, 6}, false, false, 46});
+    renumber(bytes, 2, 1, 7);
+    return bytes;
+}
+
 dataset::pointrec pointof(const QByteArray &main, int ncurves, int k)
 {
     return dataset::decode<dataset::pointrec>(main.mid(105 + 62 * ncurves + 30 * (k - 1), 30));
@@ -524,8 +533,7 @@ TEST_F(DetectTest, TuningsMarkedInTwoTurnsAreRewrittenWithTheirMark)
 
 TEST_F(DetectTest, AFailedWriteLeavesTheFileAsItWasAndTheRunFinishes)
 {
-    SetBytes bytes = make({{5, 4, 6}, false, false, 46});
-    renumber(bytes, 2, 1, 7);
+    SetBytes bytes = misnumbered();
     makeset(bytes.main());
     start();
     page();
@@ -597,8 +605,7 @@ TEST_F(DetectTest, ThePointsMoveWhenTheMainFileHoldsTheExtraCurveRecordToo)
 
 TEST_F(DetectTest, ACancelledRunTakesBackTheMarksItWrote)
 {
-    SetBytes bytes = make({{5, 4, 6}, false, false, 46});
-    renumber(bytes, 2, 1, 7);
+    SetBytes bytes = misnumbered();
     makeset(bytes.main());
     start();
     firstchecks();
@@ -638,8 +645,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ProgressTest,
 
 TEST_F(DetectTest, AWrongAnswerNotRetriedLeavesTheRunWithItsMarksKept)
 {
-    SetBytes bytes = make({{5, 4, 6}, false, false, 46});
-    renumber(bytes, 2, 1, 7);
+    SetBytes bytes = misnumbered();
     makeset(bytes.main());
     start();
     firstchecks();
