@@ -116,6 +116,18 @@ long long total(const struct iovec *iov, int iovcnt)
     return sum;
 }
 
+// A write of n bytes to fd cut to what the budget allows: put makes the
+// real call for the count allowed, and what it wrote is settled.
+template <typename Put> ssize_t budgeted(int fd, size_t n, Put put)
+{
+    const long long allowed = budget().allow(fd, static_cast<long long>(n));
+    if (allowed < 0)
+        return -1;
+    const ssize_t done = put(static_cast<size_t>(allowed));
+    budget().settle(fd, allowed, done);
+    return done;
+}
+
 } // namespace
 
 extern "C" {
@@ -123,34 +135,19 @@ extern "C" {
 ssize_t write(int fd, const void *buf, size_t n)
 {
     static auto real = next<ssize_t (*)(int, const void *, size_t)>("write");
-    const long long allowed = budget().allow(fd, static_cast<long long>(n));
-    if (allowed < 0)
-        return -1;
-    const ssize_t put = real(fd, buf, static_cast<size_t>(allowed));
-    budget().settle(fd, allowed, put);
-    return put;
+    return budgeted(fd, n, [&](size_t allowed) { return real(fd, buf, allowed); });
 }
 
 ssize_t pwrite(int fd, const void *buf, size_t n, off_t offset)
 {
     static auto real = next<ssize_t (*)(int, const void *, size_t, off_t)>("pwrite");
-    const long long allowed = budget().allow(fd, static_cast<long long>(n));
-    if (allowed < 0)
-        return -1;
-    const ssize_t put = real(fd, buf, static_cast<size_t>(allowed), offset);
-    budget().settle(fd, allowed, put);
-    return put;
+    return budgeted(fd, n, [&](size_t allowed) { return real(fd, buf, allowed, offset); });
 }
 
 ssize_t pwrite64(int fd, const void *buf, size_t n, off64_t offset)
 {
     static auto real = next<ssize_t (*)(int, const void *, size_t, off64_t)>("pwrite64");
-    const long long allowed = budget().allow(fd, static_cast<long long>(n));
-    if (allowed < 0)
-        return -1;
-    const ssize_t put = real(fd, buf, static_cast<size_t>(allowed), offset);
-    budget().settle(fd, allowed, put);
-    return put;
+    return budgeted(fd, n, [&](size_t allowed) { return real(fd, buf, allowed, offset); });
 }
 
 // A gathered write all or nothing: a short one would need the buffers cut.
@@ -176,23 +173,13 @@ ssize_t writev(int fd, const struct iovec *iov, int iovcnt)
 ssize_t copy_file_range(int in, off64_t *inoff, int out, off64_t *outoff, size_t n, unsigned flags)
 {
     static auto real = next<ssize_t (*)(int, off64_t *, int, off64_t *, size_t, unsigned)>("copy_file_range");
-    const long long allowed = budget().allow(out, static_cast<long long>(n));
-    if (allowed < 0)
-        return -1;
-    const ssize_t put = real(in, inoff, out, outoff, static_cast<size_t>(allowed), flags);
-    budget().settle(out, allowed, put);
-    return put;
+    return budgeted(out, n, [&](size_t allowed) { return real(in, inoff, out, outoff, allowed, flags); });
 }
 
 ssize_t sendfile(int out, int in, off_t *offset, size_t n)
 {
     static auto real = next<ssize_t (*)(int, int, off_t *, size_t)>("sendfile");
-    const long long allowed = budget().allow(out, static_cast<long long>(n));
-    if (allowed < 0)
-        return -1;
-    const ssize_t put = real(out, in, offset, static_cast<size_t>(allowed));
-    budget().settle(out, allowed, put);
-    return put;
+    return budgeted(out, n, [&](size_t allowed) { return real(out, in, offset, allowed); });
 }
 
 } // extern "C"

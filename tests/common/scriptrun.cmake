@@ -55,13 +55,19 @@ function(quorel_start_lines var)
 endfunction()
 
 # The script lines of the program's start (quorel_start_lines) and of the
-# set <set> opened through the main window's Open item. Keyword:
+# set <set> opened through the main window's Open item. Keywords:
 #   LANG <F|E>  the program switched to that language first, and the Open
-#               item of its menus (quorel_menus).
+#               item of its menus (quorel_menus);
+#   AGAIN       the main window waited for after an earlier command, in
+#               place of the start.
 function(quorel_open_lines var set)
-  cmake_parse_arguments(PARSE_ARGV 2 opening "" "LANG" "")
+  cmake_parse_arguments(PARSE_ARGV 2 opening "AGAIN" "LANG" "")
   quorel_menus("${opening_LANG}")
-  quorel_start_lines(lines)
+  if(opening_AGAIN)
+    set(lines "wait Feuille2\n")
+  else()
+    quorel_start_lines(lines)
+  endif()
   string(APPEND lines "${language}click Feuille2.${open}\ndialog ${set}\n")
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
@@ -411,6 +417,38 @@ function(expect_lines what lines)
       message(FATAL_ERROR "${what} lacks \"${line}\":\n${shown}")
     endif()
   endforeach()
+endfunction()
+
+# Renders the first page of the PDF document <pdf> at 72 dots an inch,
+# without smoothing, into <root>.png; stops the test when pdftoppm cannot,
+# <what> naming the document.
+function(render_page what pdf root)
+  execute_process(COMMAND pdftoppm -r 72 -aa no -aaVector no -singlefile -png ${pdf} ${root}
+    RESULT_VARIABLE rendered)
+  if(NOT rendered EQUAL 0)
+    message(FATAL_ERROR "pdftoppm cannot render ${what}")
+  endif()
+endfunction()
+
+# Renders what a print button printed on the PDF printer (quorel.pdf in the
+# home's Documents) into <root>.png; stops the test when nothing was printed.
+function(render_printed root)
+  set(printed ${WORK}/home/Documents/quorel.pdf)
+  if(NOT EXISTS ${printed})
+    message(FATAL_ERROR "the print button printed nothing")
+  endif()
+  render_page("the printed page" ${printed} ${root})
+endfunction()
+
+# Stops the test unless the plot on the screen shows what it should: its
+# saved texts <txt> hold each of TEXTS (compared stripped, as texts are
+# padded to their field) and its picture <png> draws each colour (RRGGBB)
+# of COLOURS inside the pale yellow frame.
+function(expect_plot txt png)
+  cmake_parse_arguments(PARSE_ARGV 2 plot "" "" "TEXTS;COLOURS")
+  printed_lines(${txt} plotted)
+  expect_lines("the plot" "${plotted}" ${plot_TEXTS})
+  expect_colours("the plot" ${png} ffffcc ${plot_COLOURS})
 endfunction()
 
 # Stops the test unless each label is printed in the places file (the "x y

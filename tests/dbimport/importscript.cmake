@@ -82,9 +82,7 @@ endfunction()
 # names, with curve 1 in cyan and curve 2 in navy inside the pale yellow
 # frame.
 function(expect_two_curves title)
-  printed_lines(${WORK}/plot.txt plotted)
-  expect_lines("the plot" "${plotted}" "${title}" "curve 1" "curve 2")
-  expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
+  expect_plot(${WORK}/plot.txt ${WORK}/plot.png TEXTS "${title}" "curve 1" "curve 2" COLOURS 00ffff 000080)
 endfunction()
 
 # An SQLite file made of the statements in `sql`, named by the run's own

@@ -18,6 +18,7 @@ get_filename_component(linesname ${LINES} NAME)
 set(data ${WORK}/out/three.xy)
 set(ok "click Feuille3.Commande1")
 
+quorel_open_lines(reopening ${data} AGAIN)
 quorel_plotstart_lines(plotting)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
@@ -47,10 +48,7 @@ ${ok}
 dialog ${WORK}/out/three
 ${params}# the comments blanked
 ${ok}
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${plotting}# the options dialog of the plot, taken as it stands
+${reopening}${plotting}# the options dialog of the plot, taken as it stands
 click Feuille7.Commande1
 wait Feuille1(1)
 snap Feuille1(1).Image1 ${WORK}/plot.png

@@ -16,59 +16,34 @@ quorel_graphparams_lines(params "Bellows")
 
 set(pause "click Feuille3.Commande1")
 set(ok "click Feuille3.Commande1")
+# The answers to one model's writers: the precision notes and the page
+# pauses of the lines writer, question 1415 and the lines file <file>, the
+# notes and pauses of the frames writer, then the notice of the path.
+function(model_lines var file notes pauses framenotes framepauses)
+  string(REPEAT "box ok\n" ${notes} lines)
+  math(EXPR asked "${pauses} + 1")
+  string(REPEAT "${pause}\n" ${asked} more)
+  string(APPEND lines "${more}dialog ${file}\n")
+  string(REPEAT "box ok\n" ${framenotes} more)
+  string(APPEND lines "${more}")
+  string(REPEAT "${pause}\n" ${framepauses} more)
+  string(APPEND lines "${more}box ok\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+# developed: two precision notes and three pauses, one note and three pauses
+# between the frames; compact: two notes and two pauses in each writer;
+# overlap: the vertical cross lines and two notes, four pauses in each.
+model_lines(developed ${WORK}/out/k45dev.txt 2 3 1 3)
+model_lines(compact ${WORK}/out/k45compact.txt 2 2 2 2)
+model_lines(overlap ${WORK}/out/k45overlap.txt 4 4 4 4)
 # all three models and both rib-link files
 quorel_bellows_lines(bellows 1 2 3 4 5)
 # the bellows set has too many points for the variation offer
 quorel_plotstart_lines(plotting VARIATION "box ok")
+quorel_open_lines(reopening ${WORK}/out/bellows.xy AGAIN)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"${starting}${bellows}# developed: two precision notes, three pauses, question 1415, the file,
-# one note and three pauses between the frames, the notice of the path
-box ok
-box ok
-${pause}
-${pause}
-${pause}
-${pause}
-dialog ${WORK}/out/k45dev.txt
-box ok
-${pause}
-${pause}
-${pause}
-box ok
-# compact: two notes and two pauses in each writer
-box ok
-box ok
-${pause}
-${pause}
-${pause}
-dialog ${WORK}/out/k45compact.txt
-box ok
-box ok
-${pause}
-${pause}
-box ok
-# overlap: the vertical cross lines and two notes, four pauses in each
-box ok
-box ok
-box ok
-box ok
-${pause}
-${pause}
-${pause}
-${pause}
-${pause}
-dialog ${WORK}/out/k45overlap.txt
-box ok
-box ok
-box ok
-box ok
-${pause}
-${pause}
-${pause}
-${pause}
-box ok
-# the rib-link files of the developed and the compact model
+"${starting}${bellows}${developed}${compact}${overlap}# the rib-link files of the developed and the compact model
 dialog ${WORK}/out/devpct.txt
 dialog ${WORK}/out/compactpct.txt
 # the end prompt
@@ -105,10 +80,7 @@ ${ok}
 ${ok}
 dialog ${WORK}/out/bellows
 ${params}${ok}
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${WORK}/out/bellows.xy
-${plotting}click Feuille7.Commande1
+${reopening}${plotting}click Feuille7.Commande1
 wait Feuille1(1)
 snap Feuille1(1).Image1 ${WORK}/plot.png
 click Feuille1(1).Image1

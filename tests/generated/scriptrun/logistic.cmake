@@ -14,6 +14,7 @@ set(data ${WORK}/logistic.xy)
 
 # The options dialog: a scatter of points.
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt OPTIONS "click Feuille7.Option5")
+quorel_open_lines(reopening ${data} AGAIN)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
 "${starting}click Feuille2.mnusuite12
@@ -32,10 +33,7 @@ click Feuille3.Commande1
 click Feuille3.Commande1
 ${params}# the comments blanked
 click Feuille3.Commande1
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${plot}click Feuille2.mnuquit1
+${reopening}${plot}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)
@@ -44,9 +42,6 @@ quorel_run(${WORK}/script.txt)
 # 82 + 2 bytes.
 expect_size("the saved set" ${data} 9971)
 
-# The title and the first curve's name on the plot.
-printed_lines(${WORK}/plot.txt plotted)
-expect_lines("the plot" "${plotted}" "Logistic" "r= 2.5")
-
-# The points inside the pale yellow frame, in the first curve's cyan.
-expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff)
+# The title and the first curve's name on the plot; the points inside the
+# pale yellow frame, in the first curve's cyan.
+expect_plot(${WORK}/plot.txt ${WORK}/plot.png TEXTS "Logistic" "r= 2.5" COLOURS 00ffff)

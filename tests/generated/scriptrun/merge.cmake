@@ -47,10 +47,8 @@ expect_no_members(sine_cosine histogram)
 # comments of 82 + 2 bytes.
 expect_size("the merged set" ${data} 5047)
 
-# The title and the curves' names on the plot.
-printed_lines(${WORK}/plot.txt plotted)
-expect_lines("the plot" "${plotted}" "Merged" "sine" "cosine" "number of adults")
-
-# The three curves inside the pale yellow frame, each in its colour: the
-# sine cyan, the cosine navy, the histogram's curve red.
-expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080 ff0000)
+# The title and the curves' names on the plot; the three curves inside the
+# pale yellow frame, each in its colour: the sine cyan, the cosine navy, the
+# histogram's curve red.
+expect_plot(${WORK}/plot.txt ${WORK}/plot.png TEXTS "Merged" "sine" "cosine" "number of adults"
+  COLOURS 00ffff 000080 ff0000)

@@ -12,6 +12,7 @@ quorel_graphparams_lines(params "Parabola")
 set(data ${WORK}/parabola.xy)
 
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt)
+quorel_open_lines(reopening ${data} AGAIN)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
 "${starting}click Feuille2.defequat2
@@ -43,10 +44,7 @@ box yes
 click Feuille3.Commande1
 ${params}# the comments blanked
 click Feuille3.Commande1
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${plot}click Feuille2.mnuquit1
+${reopening}${plot}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)
@@ -54,9 +52,6 @@ quorel_run(${WORK}/script.txt)
 # 101 + 2 + 62 + 2 + 17 points of 30 + 2 + 2 + 25 comments of 82 + 2 bytes.
 expect_size("the saved set" ${data} 2733)
 
-# The title and the curve's name on the plot.
-printed_lines(${WORK}/plot.txt plotted)
-expect_lines("the plot" "${plotted}" "Parabola" "(x^2)/(1)")
-
-# The parabola inside the pale yellow frame, in the first curve's cyan.
-expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff)
+# The title and the curve's name on the plot; the parabola inside the pale
+# yellow frame, in the first curve's cyan.
+expect_plot(${WORK}/plot.txt ${WORK}/plot.png TEXTS "Parabola" "(x^2)/(1)" COLOURS 00ffff)

@@ -14,6 +14,7 @@ quorel_work(COPY ${DEMO})
 # The stored filter applies; then a plain plot, no tuning (171), no comments.
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt
   VARIATION "dialog 1" "dialog 0" OPTIONS "click Feuille3.Commande1")
+quorel_open_lines(reopening ${data} AGAIN)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
 "${starting}click Feuille2.mnufiltre1
@@ -30,10 +31,7 @@ click feuille13.commande1
 # the shift of variable of y is confirmed; message 185
 box yes
 box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog ${data}
-${plot}click Feuille2.mnuquit1
+${reopening}${plot}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)

@@ -29,14 +29,11 @@ expect_texts("the presentation" ${WORK}/presentation.txt
   "(click on the screen or on the 'p' key to send to printer).")
 expect_snapshots(presentation)
 
-# The plot's title, the x graduations from 0 to 2 pi and both curves' names.
-# Texts are padded to their field: the lines are compared stripped.
-printed_lines(${WORK}/plot.txt plotted)
-expect_lines("the plot" "${plotted}" "Sine and cosine" "0.00" "6.02" "sine" "cosine")
-
-# Both curves inside the pale yellow frame: the sine in cyan, the cosine in
+# The plot's title, the x graduations from 0 to 2 pi and both curves' names;
+# both curves inside the pale yellow frame: the sine in cyan, the cosine in
 # navy.
-expect_colours("the plot" ${WORK}/plot.png ffffcc 00ffff 000080)
+expect_plot(${WORK}/plot.txt ${WORK}/plot.png TEXTS "Sine and cosine" "0.00" "6.02" "sine" "cosine"
+  COLOURS 00ffff 000080)
 
 expect_same_past_tag("the data file" ${DEMO} ${data})
 get_filename_component(title ${name} NAME_WE)

@@ -32,15 +32,7 @@ quorel_run(${WORK}/script.txt TIMEOUT 90)
 
 # The set in black inside the blue field of the companion's colours.
 expect_colours("the preview" ${WORK}/preview.png whole 0e42fd 000000)
-set(printed ${WORK}/home/Documents/quorel.pdf)
-if(NOT EXISTS ${printed})
-  message(FATAL_ERROR "the print button printed nothing")
-endif()
-execute_process(COMMAND pdftoppm -r 72 -aa no -aaVector no -singlefile -png ${printed} ${WORK}/page
-  RESULT_VARIABLE rendered)
-if(NOT rendered EQUAL 0)
-  message(FATAL_ERROR "pdftoppm cannot render the printed page")
-endif()
+render_printed(${WORK}/page)
 expect_colours("the printed page" ${WORK}/page.png whole 0f42fd 000000)
 foreach(left mdl0.bmp mdl0.bmpr)
   if(EXISTS ${models}/${left})

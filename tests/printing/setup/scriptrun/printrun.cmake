@@ -63,55 +63,47 @@ click Feuille2.mnuquit1
   if(NOT checked EQUAL 0)
     message(FATAL_ERROR "qpdf refuses the print file: ${why}")
   endif()
-  execute_process(COMMAND pdftoppm -r 72 -aa no -aaVector no -singlefile -png ${WORK}/plot.prn ${WORK}/page
-    RESULT_VARIABLE rendered)
-  if(NOT rendered EQUAL 0)
-    message(FATAL_ERROR "pdftoppm cannot render the print file")
-  endif()
+  render_page("the print file" ${WORK}/plot.prn ${WORK}/page)
   if(RUN STREQUAL "tofile_surface")
     expect_fills("the printed page" ${WORK}/page.png 00ffff 000080)
   else()
     # The paper is white; the sine in cyan, the cosine in navy.
     expect_colours("the printed page" ${WORK}/page.png ffffff 00ffff 000080)
   endif()
-elseif(RUN STREQUAL "test")
-  quorel_start_lines(starting)
-  file(WRITE ${WORK}/script.txt "${starting}click Feuille2.test_printer1
-dialog orientation=landscape
-text messagef ${WORK}/box.txt
-box no
-wait Feuille2
-click Feuille2.dispmod_screen1
+elseif(RUN STREQUAL "test" OR RUN STREQUAL "test_fr")
+  # The printer test, its result between the emphasis marks, which the box
+  # shows as emphasis, not as characters; in English the screen's
+  # capabilities follow.
+  if(RUN STREQUAL "test_fr")
+    # Key 2 of the settings holds the language the program starts in.
+    file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
+    set(screen "")
+    set(result "Un test sur l'utilisation de l'imprimante en mode portrait et paysage a été effectué.Le mode de l'imprimante est : paysageVoulez vous changer l'orientation de l'imprimante ?")
+  else()
+    set(screen "click Feuille2.dispmod_screen1
 text messagef ${WORK}/screen.txt
 box ok
 wait Feuille2
-click Feuille2.mnuquit1
 ")
-  quorel_run(${WORK}/script.txt)
-  printed_lines(${WORK}/box.txt lines)
-  # The result stands between the emphasis marks, which the box shows as
-  # emphasis, not as characters.
-  expect_lines("the printer test's box" "${lines}"
-    "A test upon the use of the printer in orientation portrait and landscape has been done.The printer mode is : landscapeDo you want to change the printer orientation ?")
-  printed_lines(${WORK}/screen.txt lines)
-  expect_lines("the screen's capabilities" "${lines}"
-    "(BITSPIXEL)  Color bits per Pixel:32" "(NUMRESERVED)  Reserved palette entries:20"
-    "(COLORRES)  Actual color resolution:24")
-elseif(RUN STREQUAL "test_fr")
-  # Key 2 of the settings holds the language the program starts in.
-  file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
+    set(result "A test upon the use of the printer in orientation portrait and landscape has been done.The printer mode is : landscapeDo you want to change the printer orientation ?")
+  endif()
   quorel_start_lines(starting)
   file(WRITE ${WORK}/script.txt "${starting}click Feuille2.test_printer1
 dialog orientation=landscape
 text messagef ${WORK}/box.txt
 box no
 wait Feuille2
-click Feuille2.mnuquit1
+${screen}click Feuille2.mnuquit1
 ")
   quorel_run(${WORK}/script.txt)
   printed_lines(${WORK}/box.txt lines)
-  expect_lines("the printer test's box" "${lines}"
-    "Un test sur l'utilisation de l'imprimante en mode portrait et paysage a été effectué.Le mode de l'imprimante est : paysageVoulez vous changer l'orientation de l'imprimante ?")
+  expect_lines("the printer test's box" "${lines}" "${result}")
+  if(RUN STREQUAL "test")
+    printed_lines(${WORK}/screen.txt lines)
+    expect_lines("the screen's capabilities" "${lines}"
+      "(BITSPIXEL)  Color bits per Pixel:32" "(NUMRESERVED)  Reserved palette entries:20"
+      "(COLORRES)  Actual color resolution:24")
+  endif()
 else()
   message(FATAL_ERROR "unknown run ${RUN}")
 endif()
