@@ -32,6 +32,8 @@ protected:
         plot::frame::pf = {};
         plot::curves::cv = {};
         plot::window::pw = {};
+        // The main plot window made and registered, so that its picture is
+        // surface 11 as in the program.
         plot::window::mainplot();
         shell::shell.langletter = QStringLiteral("U");
         shell::shell.modword.clear();
@@ -45,6 +47,7 @@ protected:
         dataset::closefile(0);
         files::Reset();
         messages::Feuille3::instance().Unload();
+        // Before the application object ends, not at the program's exit.
         plot::window::releaseplotwindows();
         dataset::ds = {};
         messages::resetstate();

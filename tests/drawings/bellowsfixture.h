@@ -140,6 +140,16 @@ protected:
             answer(QStringLiteral("box ok"));
     }
     static void goon() { answer(QStringLiteral("click Feuille3.Commande1")); }
+    // A writer's page pauses, then "annul" at its output question and the
+    // notice that follows.
+    static void annul(int pauses)
+    {
+        for (int i = 0; i < pauses; ++i)
+            goon();
+        answer(QStringLiteral("type Feuille3.Texte2 annul"));
+        goon();
+        answer(QStringLiteral("box ok"));
+    }
     static void cancelpause()
     {
         answer(QStringLiteral("click Feuille3.Commande3"));

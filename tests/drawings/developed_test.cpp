@@ -192,12 +192,7 @@ TEST_F(DevelopedTest, ACancelAtAPauseOfEitherWriterLeavesNoFile)
 TEST_F(DevelopedTest, AnnulAtTheOutputQuestionSkipsTheModelAndEndsTheRun)
 {
     precisionnotes(2);
-    goon();
-    goon();
-    goon();
-    answer(QStringLiteral("type Feuille3.Texte2 annul"));
-    goon();
-    answer(QStringLiteral("box ok"));
+    annul(3);
     rundeveloped();
     EXPECT_FALSE(exists(LinesFile));
     ASSERT_FALSE(boxes().empty());
@@ -215,14 +210,8 @@ TEST_F(DevelopedTest, WithoutAnglesEveryStepIsVerticalAndTheEdgesUndefined)
     bel.cenlentop = bel.cenlensid = bel.cornlentop = bel.cornlensid = 200;
     bel.cameraname = QStringLiteral("k45");
     bel.drawingdir = QStringLiteral("c:\\Work\\Drawings");
-    for (int i = 0; i < 8; ++i)
-        answer(QStringLiteral("box ok"));  // message 1188 for each vertical edge
-    goon();
-    goon();
-    goon();
-    answer(QStringLiteral("type Feuille3.Texte2 annul"));
-    goon();
-    answer(QStringLiteral("box ok"));
+    notes(8);  // message 1188 for each vertical edge
+    annul(3);
     int rc = 0;
     drawings::developlines(5, 13, rc);
     EXPECT_EQ(rc, drawings::WriterSkipped);

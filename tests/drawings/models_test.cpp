@@ -233,15 +233,6 @@ protected:
         bel.cameraname = QStringLiteral("k45");
         bel.drawingdir = QStringLiteral("c:\\Work\\Drawings");
     }
-    // The pauses, then "annul" at the output question.
-    void annul(int pauses)
-    {
-        for (int i = 0; i < pauses; ++i)
-            goon();
-        answer(QStringLiteral("type Feuille3.Texte2 annul"));
-        goon();
-        answer(QStringLiteral("box ok"));
-    }
 };
 
 TEST_F(SquareBellows, CompactCornerLinesLieAtTheWidthsAndEveryEdgeIsVertical)

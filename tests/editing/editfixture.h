@@ -16,7 +16,7 @@
 #include "shell/state.h"
 #include "platform/files/filenum.h"
 #include "platform/ui/script.h"
-#include "tests/common/scriptfixture.h"
+#include "tests/common/programstate.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,22 +25,12 @@
 
 #include <vector>
 
-class EditTest : public testenv::ScriptTest {
+class EditTest : public testenv::ProgramStateTest {
 protected:
     void SetUp() override
     {
-        testenv::ScriptTest::SetUp();
-        messages::resetstate();
-        dataset::ds = {};
-        dataset::choice = {};
+        testenv::ProgramStateTest::SetUp();
         editing::ed = {};
-        plot::frame::pf = {};
-        plot::curves::cv = {};
-        plot::window::pw = {};
-        // The main plot window made and registered, so that its picture is
-        // surface 11 as in the program.
-        plot::window::mainplot();
-        shell::shell.langletter = QStringLiteral("U");
         general = dataset::newgeneralrec();
         general.ncurves = 2;
         general.title = QStringLiteral("hand made");
@@ -55,18 +45,6 @@ protected:
             curves.push_back(r);
         }
     }
-    void TearDown() override
-    {
-        testenv::ScriptTest::TearDown();
-        dataset::closefile(0);
-        files::Reset();
-        messages::Feuille3::instance().Unload();
-        // Before the application object ends, not at the program's exit.
-        plot::window::releaseplotwindows();
-        dataset::ds = {};
-        messages::resetstate();
-    }
-
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
 
     // Writes the members and opens them as files 2, 3 and 4 (comments of
@@ -143,7 +121,6 @@ protected:
         return texts;
     }
 
-    QTemporaryDir dir;
     dataset::generalrec general;
     std::vector<dataset::curverec> curves;
 };

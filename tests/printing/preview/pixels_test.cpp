@@ -49,6 +49,18 @@ protected:
         pf.previewflag = QStringLiteral("o");
         surfaces::drz.paperout = 2;
     }
+    // An engine image of 10 x 5 pixels on a screen of that size, copied to a
+    // preview of 50 x 25 units: each pixel covers 5 units each way.
+    void smalltable()
+    {
+        shell::shell.scrwidth = 10;
+        shell::shell.scrheight = 5;
+        picture().setScaleWidth(50);
+        picture().setScaleHeight(25);
+        pc.fracwidth = 10;
+        pc.fracheight = 5;
+        pc.fracpixels.redim({0, 5, 10});
+    }
     void TearDown() override
     {
         pc = {};
@@ -154,13 +166,7 @@ TEST_F(Pixels, EachPixelOfAnEngineImageFillsItsCellOfTheCopy)
 {
     // A table of 10 x 5 pixels on a preview of 50 x 25 units, 4 pixels a
     // unit: each pixel of the table covers 5 units each way, its middle too.
-    shell::shell.scrwidth = 10;
-    shell::shell.scrheight = 5;
-    picture().setScaleWidth(50);
-    picture().setScaleHeight(25);
-    pc.fracwidth = 10;
-    pc.fracheight = 5;
-    pc.fracpixels.redim({0, 5, 10});
+    smalltable();
     for (int i = 0; i <= 5; ++i)
         for (int j = 0; j <= 10; ++j)
             pc.fracpixels(0, i, j) = Red;
@@ -176,13 +182,7 @@ TEST_F(Pixels, EachPixelOfAnEngineImageFillsItsCellOfTheCopy)
 // their cells.
 TEST_F(Pixels, TheRunsOfAColumnKeepTheirCellsOnTheCopy)
 {
-    shell::shell.scrwidth = 10;
-    shell::shell.scrheight = 5;
-    picture().setScaleWidth(50);
-    picture().setScaleHeight(25);
-    pc.fracwidth = 10;
-    pc.fracheight = 5;
-    pc.fracpixels.redim({0, 5, 10});
+    smalltable();
     const long Green = 0x00FF00, Blue = 0xFF0000;
     // Column j, row i (row 1 at the foot): red but for a green row 3, and blue from row 4 in
     // the odd columns.

@@ -16,7 +16,19 @@ using namespace stats::regression;
 using messages::msgtext;
 using tabletest::TablesTest;
 
-class Loader : public TablesTest {};
+class Loader : public TablesTest {
+protected:
+    // The tables' notice and message 583 of a missing table, then in the
+    // open dialog a name too long for the file system (its open fails with
+    // error 52), the error box answered with <answer>.
+    void unopenablechosen(const char *answer)
+    {
+        queue(QStringLiteral("box ok"));
+        queue(QStringLiteral("box ok"));
+        queue(QStringLiteral("dialog ") + drives.native(QString(300, u'x')));
+        queue(QStringLiteral("box ") + QString::fromLatin1(answer));
+    }
+};
 
 TEST_F(Loader, FisherModeReadsEachCellFromItsRecordInTheGrid)
 {
@@ -298,12 +310,6 @@ TEST_F(Loader, MissingInBothPlacesAsksWhereTheTableIs)
     EXPECT_EQ(stattables.statsizes[0], 25);
 }
 
-// A name too long for the file system fails its open with error 52.
-QString unopenable(const testenv::DriveRoot &drives)
-{
-    return drives.native(QString(300, u'x'));
-}
-
 TEST_F(Loader, BadFileNameAsksAbortRetryOrIgnore)
 {
     writefile(first(QStringLiteral("ki295")), chi2file(30));
@@ -317,10 +323,7 @@ TEST_F(Loader, BadFileNameAsksAbortRetryOrIgnore)
         SCOPED_TRACE(row.answer);
         ui::Script::instance().reset();
         resetall();
-        queue(QStringLiteral("box ok"));
-        queue(QStringLiteral("box ok"));
-        queue(QStringLiteral("dialog ") + unopenable(drives));
-        queue(QStringLiteral("box ") + row.answer);
+        unopenablechosen(row.answer);
         // Retry looks again in both places, then asks where the table is.
         if (std::string(row.answer) == "retry")
             queue(QStringLiteral("box cancel"));
@@ -359,10 +362,7 @@ TEST_F(Loader, IgnoredFisherTableInTheLookUpModeGoesOnWithoutIt)
 {
     writefile(first(QStringLiteral("studnt95")), studentfile(30));
     writefile(first(QStringLiteral("ki295")), chi2file(30));
-    queue(QStringLiteral("box ok"));
-    queue(QStringLiteral("box ok"));
-    queue(QStringLiteral("dialog ") + unopenable(drives));
-    queue(QStringLiteral("box ignore"));
+    unopenablechosen("ignore");
     // 585 and the one size: no numerator is asked.
     queue(QStringLiteral("box ok"));
     answerbox(QStringLiteral("30"));
@@ -378,10 +378,7 @@ TEST_F(Loader, IgnoredFisherTableInTheClassModeLeavesWithoutTables)
 {
     writefile(first(QStringLiteral("studnt95")), studentfile(30));
     writefile(first(QStringLiteral("ki295")), chi2file(30));
-    queue(QStringLiteral("box ok"));
-    queue(QStringLiteral("box ok"));
-    queue(QStringLiteral("dialog ") + unopenable(drives));
-    queue(QStringLiteral("box ignore"));
+    unopenablechosen("ignore");
     load(QStringLiteral("statistic2"));
     EXPECT_TRUE(boxtexts().contains(msgtext(724)));
     EXPECT_EQ(stattables.notables, QStringLiteral("n"));
@@ -391,10 +388,7 @@ TEST_F(Loader, IgnoredFisherTableInTheClassModeLeavesWithoutTables)
 TEST_F(Loader, NoTablesStaysAfterALaterSuccessfulLoad)
 {
     writefile(first(QStringLiteral("ki295")), chi2file(30));
-    queue(QStringLiteral("box ok"));
-    queue(QStringLiteral("box ok"));
-    queue(QStringLiteral("dialog ") + unopenable(drives));
-    queue(QStringLiteral("box ignore"));
+    unopenablechosen("ignore");
     load(QStringLiteral("statistic0"));
     ASSERT_EQ(stattables.notables, QStringLiteral("n"));
 
