@@ -28,14 +28,17 @@ endfunction()
 # for the scripts of the runs that work in both: `language` the lines that
 # switch the program to French (the language command is an English item
 # while the menus are English; empty in English), `open`, `plot` and `quit`
-# the names of the Open, Plot and Quit items, `read` the file option that
-# reads a file ("l", lire, in French), `yes` the letter of a yes.
+# the names of the Open, Plot and Quit items, `add` and `delete` those of the
+# add-data and deletion programs, `read` the file option that reads a file
+# ("l", lire, in French), `yes` the letter of a yes.
 macro(quorel_menus lang)
   if("${lang}" STREQUAL "F")
     set(language "click Feuille2.mnulang1\ninput F\nwait Feuille2\n")
     set(open mnuopen1)
     set(plot mnuquore1)
     set(quit mnuquit)
+    set(add mnuajout)
+    set(delete mnusupp)
     set(read l)
     set(yes O)
   else()
@@ -43,10 +46,25 @@ macro(quorel_menus lang)
     set(open mnuopen)
     set(plot mnuquore)
     set(quit mnuquit1)
+    set(add mnuajout1)
+    set(delete mnusupp1)
     set(read r)
     set(yes Y)
   endif()
 endmacro()
+
+# The script lines that give the prompt window its answers in turn: each
+# typed (nothing for an empty answer, given as "") and confirmed.
+function(quorel_answers var)
+  set(lines "")
+  foreach(text IN LISTS ARGN)
+    if(NOT "${text}" STREQUAL "")
+      string(APPEND lines "type Feuille3.Texte2 ${text}\n")
+    endif()
+    string(APPEND lines "click Feuille3.Commande1\n")
+  endforeach()
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
 
 # The script lines of the program's start: the main window's first-use
 # notice answered and the main window waited for.

@@ -15,45 +15,17 @@ quorel_work(COPY ${DEMO})
 file(SIZE ${data} before)
 
 quorel_menus(${LANG})
-if(LANG STREQUAL "F")
-  set(add mnuajout)
-else()
-  set(add mnuajout1)
-endif()
 quorel_inuse_lines(start ${add} EXPLANATION)
 
-# One answer typed in the prompt window.
-function(answer text out)
-  set(${out} "${${out}}type Feuille3.Texte2 ${text}
-click Feuille3.Commande1
-" PARENT_SCOPE)
-endfunction()
-
-set(steps "")
 if(MODE STREQUAL "insert")
   # manual positioning, record 3 (of curve 1) confirmed, the point, no more
   # points, the end of the insertion
-  answer(2 steps)
-  answer(1 steps)
-  answer(3 steps)
-  answer(${yes} steps)
-  answer(2${SEP}5 steps)
-  answer(2${SEP}5 steps)
-  string(APPEND steps "click Feuille3.Commande1\n")
-  answer(N steps)
-  string(APPEND steps "click Feuille3.Commande1\n")
+  quorel_answers(steps 2 1 3 ${yes} 2${SEP}5 2${SEP}5 "" N "")
   set(grown 30)
   set(points "2.5 2.5")
 else()
   # one new curve, its two points, no more points, its name
-  answer(3 steps)
-  answer(1 steps)
-  answer(2${SEP}5 steps)
-  answer(2${SEP}5 steps)
-  answer(3${SEP}75 steps)
-  answer(1${SEP}25 steps)
-  answer(N steps)
-  answer(typed steps)
+  quorel_answers(steps 3 1 2${SEP}5 2${SEP}5 3${SEP}75 1${SEP}25 N typed)
   # a curve record and two points
   set(grown 122)
   set(points "2.5 2.5" "3.75 1.25")

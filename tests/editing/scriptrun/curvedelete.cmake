@@ -33,23 +33,13 @@ w 4 8
 file(SIZE ${data} before)
 
 quorel_menus(${LANG})
-if(LANG STREQUAL "F")
-  set(delete mnusupp)
-else()
-  set(delete mnusupp1)
-endif()
 quorel_inuse_lines(start ${delete})
+# a curve, curve 1, confirmed
+quorel_answers(deletion 2 1 ${yes})
 
 quorel_open_lines(opening ${data} LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"${opening}${start}# a curve, curve 1, confirmed
-type Feuille3.Texte2 2
-click Feuille3.Commande1
-type Feuille3.Texte2 1
-click Feuille3.Commande1
-type Feuille3.Texte2 ${yes}
-click Feuille3.Commande1
-click Feuille2.${quit}
+"${opening}${start}${deletion}click Feuille2.${quit}
 ")
 quorel_run(${WORK}/script.txt)
 
@@ -67,12 +57,9 @@ if(NOT ncurves STREQUAL "0100")
 endif()
 
 # Opened again, the set shows no anomaly: an unexpected box fails the run.
+quorel_open_lines(reopening ${data} LANG ${LANG})
 file(WRITE ${WORK}/again.txt
-"box ok
-wait Feuille2
-${language}click Feuille2.${open}
-dialog ${data}
-click Feuille2.${quit}
+"${reopening}click Feuille2.${quit}
 ")
 quorel_run(${WORK}/again.txt ERRORS err)
 string(FIND "${err}" "script line" stopped)

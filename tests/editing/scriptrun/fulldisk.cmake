@@ -15,25 +15,14 @@ file(SIZE ${data} size)
 math(EXPR half "${size} / 2")
 
 quorel_menus(${LANG})
-if(LANG STREQUAL "F")
-  set(add mnuajout)
-else()
-  set(add mnuajout1)
-endif()
 quorel_inuse_lines(start ${add} EXPLANATION)
+# choice 1, curve 1, the point (0.5, 2)
+quorel_answers(point 1 1 0.5 2)
 
 quorel_open_lines(opening ${data} LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"${opening}${start}# choice 1, curve 1, the point (0.5, 2): its save meets the full disk
-type Feuille3.Texte2 1
-click Feuille3.Commande1
-type Feuille3.Texte2 1
-click Feuille3.Commande1
-type Feuille3.Texte2 0.5
-click Feuille3.Commande1
-type Feuille3.Texte2 2
-click Feuille3.Commande1
-box ${ANSWER}
+"${opening}${start}# the point's save meets the full disk
+${point}box ${ANSWER}
 idle
 click Feuille2.${quit}
 ")

@@ -10,43 +10,18 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 quorel_edit_lines(edit)
+# the points: rank 3, abscissa kept, ordinate 9.5, curve and point numbers
+# kept; the update (yes by default), no other point, no parameters
+quorel_answers(point C 3 "" 1 9.5 "" "" "" 0 "")
+# the weights: rank 7 (July), abscissa kept, weight 5; the update, no
+# other weight, no parameters
+quorel_answers(weight W 7 "" 1 5 "" 0 "")
 
 # Yes/no answers are given as "1" and "0", which mean yes and no in either
 # language; an empty answer takes each question's default.
 quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"${opening}${edit}# the points: rank 3, abscissa kept, ordinate 9.5, curve and point numbers kept
-type Feuille3.Texte2 C
-click Feuille3.Commande1
-type Feuille3.Texte2 3
-click Feuille3.Commande1
-click Feuille3.Commande1
-type Feuille3.Texte2 1
-click Feuille3.Commande1
-type Feuille3.Texte2 9.5
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-# the update (yes by default), no other point, no parameters
-click Feuille3.Commande1
-type Feuille3.Texte2 0
-click Feuille3.Commande1
-click Feuille3.Commande1
-${edit}# the weights: rank 7 (July), abscissa kept, weight 5
-type Feuille3.Texte2 W
-click Feuille3.Commande1
-type Feuille3.Texte2 7
-click Feuille3.Commande1
-click Feuille3.Commande1
-type Feuille3.Texte2 1
-click Feuille3.Commande1
-type Feuille3.Texte2 5
-click Feuille3.Commande1
-click Feuille3.Commande1
-type Feuille3.Texte2 0
-click Feuille3.Commande1
-click Feuille3.Commande1
-# the save, now enabled, and its notice
+"${opening}${edit}${point}${edit}${weight}# the save, now enabled, and its notice
 click Feuille2.mnusave1
 box ok
 click Feuille2.mnuquit1

@@ -9,24 +9,14 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 quorel_inuse_lines(start mnuajout1 EXPLANATION)
+# choice 1, curve 1, the point (0.5, 2)
+quorel_answers(point 1 1 0.5 2)
+# no more points, no other curve, the end
+quorel_answers(ends N N "")
 
 quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"${opening}${start}# choice 1, curve 1, the point (0.5, 2)
-type Feuille3.Texte2 1
-click Feuille3.Commande1
-type Feuille3.Texte2 1
-click Feuille3.Commande1
-type Feuille3.Texte2 0.5
-click Feuille3.Commande1
-type Feuille3.Texte2 2
-click Feuille3.Commande1
-# no more points, no other curve, the end, no check
-type Feuille3.Texte2 N
-click Feuille3.Commande1
-type Feuille3.Texte2 N
-click Feuille3.Commande1
-click Feuille3.Commande1
+"${opening}${start}${point}${ends}# no check
 box no
 click Feuille2.mnuquit1
 ")

@@ -9,21 +9,12 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
 quorel_inuse_lines(start mnusupp1)
+# choice 1, three records from record 5, confirmed; the record-count line
+quorel_answers(deletion 1 3 5 Y "")
 
 quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"${opening}${start}# choice 1, three records from record 5, confirmed
-type Feuille3.Texte2 1
-click Feuille3.Commande1
-type Feuille3.Texte2 3
-click Feuille3.Commande1
-type Feuille3.Texte2 5
-click Feuille3.Commande1
-type Feuille3.Texte2 Y
-click Feuille3.Commande1
-# the record-count line
-click Feuille3.Commande1
-click Feuille2.mnuquit1
+"${opening}${start}${deletion}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)
