@@ -259,6 +259,21 @@ function(quorel_grid_lines var set)
   set(${var} "click Feuille2.mnuvisual1\n# message 344, an existing set\nbox ok\nbox yes\ndialog ${set}\nwait Feuille8\n" PARENT_SCOPE)
 endfunction()
 
+# The script lines of the Files parameters item from the main window on the
+# folder of <file>: its explanation, the file chosen, the catalogue's page
+# saved to <page> and closed.
+function(quorel_catalogue_lines var file page)
+  string(CONCAT lines
+    "click Feuille2.mnuparamfile1\n"
+    "# the explanation, any file of the folder\n"
+    "box ok\n"
+    "dialog ${file}\n"
+    "wait Feuille3\n"
+    "text Feuille1.Image1 ${page}\n"
+    "click Feuille3.Commande1\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
 # The script lines that give item <item> of the 22 general parameters the
 # answer <value> from the modification program's menu: "P", the general
 # parameters (not a curve's), the item and its answer; then the update,
@@ -572,6 +587,21 @@ function(expect_same_past_tag what original set)
   string(SUBSTRING "${after}" 10 -1 after)
   if(NOT before STREQUAL after)
     message(FATAL_ERROR "${what} changed beyond its state tag")
+  endif()
+endfunction()
+
+# Stops the test unless the title field of the data set (the 50 characters
+# from byte 28 of its general record) holds <title> padded with blanks;
+# <what> names the set in the message.
+function(expect_title what set title)
+  file(READ ${set} bytes HEX)
+  string(SUBSTRING "${bytes}" 54 100 titlehex)
+  string(LENGTH "${title}" length)
+  math(EXPR padding "50 - ${length}")
+  string(REPEAT " " ${padding} blanks)
+  string(HEX "${title}${blanks}" wanted)
+  if(NOT titlehex STREQUAL wanted)
+    message(FATAL_ERROR "${what}'s title field holds ${titlehex}, not ${wanted}")
   endif()
 endfunction()
 

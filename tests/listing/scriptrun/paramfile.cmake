@@ -9,17 +9,10 @@ foreach(file growth.xy histogram.xy sine_cosine.xy growth.txt)
   configure_file(${DEMO}/${file} ${WORK}/sets/${file} COPYONLY)
 endforeach()
 
+quorel_start_lines(starting)
+quorel_catalogue_lines(catalogue ${WORK}/sets/growth.xy ${WORK}/page.txt)
 file(WRITE ${WORK}/script.txt
-"box ok
-wait Feuille2
-click Feuille2.mnuparamfile1
-# the explanation, any file of the folder
-box ok
-dialog ${WORK}/sets/growth.xy
-wait Feuille3
-text Feuille1.Image1 ${WORK}/page.txt
-click Feuille3.Commande1
-click Feuille2.mnuquit1
+"${starting}${catalogue}click Feuille2.mnuquit1
 ")
 quorel_run(${WORK}/script.txt)
 

@@ -15,17 +15,12 @@ set(newtitle "Edited before the catalogue")
 quorel_edit_lines(edit)
 # item 22, the title
 quorel_param_lines(title 22 "${newtitle}")
+# the catalogue of the other folder
+quorel_catalogue_lines(catalogue ${WORK}/sets/growth.xy ${WORK}/page.txt)
 
 quorel_open_lines(opening ${data})
 file(WRITE ${WORK}/script.txt
-"${opening}${edit}${title}# the catalogue of the other folder
-click Feuille2.mnuparamfile1
-box ok
-dialog ${WORK}/sets/growth.xy
-wait Feuille3
-text Feuille1.Image1 ${WORK}/page.txt
-click Feuille3.Commande1
-click Feuille2.mnuquit1
+"${opening}${edit}${title}${catalogue}click Feuille2.mnuquit1
 ")
 quorel_run(${WORK}/script.txt)
 
@@ -41,16 +36,7 @@ foreach(file growth.xy histogram.xy)
     message(FATAL_ERROR "the catalogue changed ${file}")
   endif()
 endforeach()
-file(READ ${data} after HEX)
-string(SUBSTRING "${after}" 54 100 titlehex)
-string(LENGTH "${newtitle}" titlelength)
-math(EXPR padding "50 - ${titlelength}")
-string(REPEAT " " ${padding} blanks)
-file(WRITE ${WORK}/title.txt "${newtitle}${blanks}")
-file(READ ${WORK}/title.txt wanted HEX)
-if(NOT titlehex STREQUAL wanted)
-  message(FATAL_ERROR "the edited set lost its new title: its title field holds ${titlehex}")
-endif()
+expect_title("the edited set" ${data} "${newtitle}")
 expect_no_members(sine_cosine)
 file(GLOB left ${WORK}/sets/*)
 list(LENGTH left count)
