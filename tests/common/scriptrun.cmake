@@ -57,12 +57,16 @@ endmacro()
 # typed (nothing for an empty answer, given as "") and confirmed.
 function(quorel_answers var)
   set(lines "")
-  foreach(text IN LISTS ARGN)
-    if(NOT "${text}" STREQUAL "")
-      string(APPEND lines "type Feuille3.Texte2 ${text}\n")
-    endif()
-    string(APPEND lines "click Feuille3.Commande1\n")
-  endforeach()
+  # The arguments one by one: a list of one empty answer would be empty.
+  math(EXPR last "${ARGC} - 1")
+  if(last GREATER_EQUAL 1)
+    foreach(i RANGE 1 ${last})
+      if(NOT "${ARGV${i}}" STREQUAL "")
+        string(APPEND lines "type Feuille3.Texte2 ${ARGV${i}}\n")
+      endif()
+      string(APPEND lines "click Feuille3.Commande1\n")
+    endforeach()
+  endif()
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 
@@ -189,6 +193,32 @@ function(quorel_graphparams_lines var title)
     "# significant figures, columns, lines, title\n"
     "input 3\ninput 3\ninput 80\ninput 25\n"
     "input ${title}\n")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The script lines that make a model picture from the main window: the
+# complex sequences' view dialog taken as it stands (a Mandelbrot image);
+# the main window is waited for. Keywords:
+#   JULIA <re> <im>  the Julia image of that constant instead;
+#   ENGINE           the in-program engine first (the fractal options' bitmap
+#                    box unticked), whose timing box is answered.
+function(quorel_view_lines var)
+  cmake_parse_arguments(PARSE_ARGV 1 view "ENGINE" "" "JULIA")
+  set(lines "")
+  if(view_ENGINE)
+    string(APPEND lines "click Feuille2.mnufractal1\nclick rboxr.Check1(1)\nclick rboxr.commande1\n")
+  endif()
+  string(APPEND lines "click Feuille2.mnusuitcomp2\n")
+  if(view_JULIA)
+    list(GET view_JULIA 0 re)
+    list(GET view_JULIA 1 im)
+    string(APPEND lines "click fboxf.Option2\ntype fboxf.Text5 ${re}\ntype fboxf.Text6 ${im}\n")
+  endif()
+  string(APPEND lines "click fboxf.commande1\n")
+  if(view_ENGINE)
+    string(APPEND lines "box ok\n")
+  endif()
+  string(APPEND lines "wait Feuille2\n")
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 

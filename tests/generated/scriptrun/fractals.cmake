@@ -15,12 +15,11 @@ quorel_model_lines(plot1 1)
 quorel_model_lines(plot2 2)
 quorel_plotend_lines(end1 1)
 
+quorel_view_lines(mandelbrot)
+quorel_view_lines(engine ENGINE)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"${starting}click Feuille2.mnusuitcomp2
-click fboxf.commande1
-wait Feuille2
-${plot1}snap Feuille1(1).Image1 ${WORK}/plot1.png
+"${starting}${mandelbrot}${plot1}snap Feuille1(1).Image1 ${WORK}/plot1.png
 # the zoom choice of the click menu (the right button), then a rectangle
 mouse Feuille1(1).Image1 down 6000 6000 right
 mouse Feuille1(1).Image1 up 6000 6000 right
@@ -51,14 +50,7 @@ click Feuille5.commande1
 click fboxf.commande1
 wait Feuille2
 # the in-program engine, then the image again and its timing box
-click Feuille2.mnufractal1
-click rboxr.Check1(1)
-click rboxr.commande1
-click Feuille2.mnusuitcomp2
-click fboxf.commande1
-box ok
-wait Feuille2
-click Feuille2.mnuquit1
+${engine}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)

@@ -15,28 +15,15 @@ quorel_plotend_lines(end1 1)
 quorel_plotend_lines(end2 2)
 quorel_plotend_lines(end3 3)
 
+quorel_view_lines(mandelbrot)
+quorel_view_lines(julia JULIA -0.8 0.156)
+quorel_view_lines(engine ENGINE)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
 "${starting}# the companion's Mandelbrot image, plotted from memory and ended
-click Feuille2.mnusuitcomp2
-click fboxf.commande1
-wait Feuille2
-${plot1}${end1}# its Julia image of the constant -0.8 + 0.156i, the same way
-click Feuille2.mnusuitcomp2
-click fboxf.Option2
-type fboxf.Text5 -0.8
-type fboxf.Text6 0.156
-click fboxf.commande1
-wait Feuille2
-${plot2}${end2}# the in-program engine (its timing box), the third plot and its end
-click Feuille2.mnufractal1
-click rboxr.Check1(1)
-click rboxr.commande1
-click Feuille2.mnusuitcomp2
-click fboxf.commande1
-box ok
-wait Feuille2
-${plot3}# the in-program engine draws the image pixel by pixel: slow on a loaded machine
+${mandelbrot}${plot1}${end1}# its Julia image of the constant -0.8 + 0.156i, the same way
+${julia}${plot2}${end2}# the in-program engine (its timing box), the third plot and its end
+${engine}${plot3}# the in-program engine draws the image pixel by pixel: slow on a loaded machine
 idle 60000
 snap Feuille1(3).Image1 ${WORK}/third.png
 ${end3}click Feuille2.mnuquit1

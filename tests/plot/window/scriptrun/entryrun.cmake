@@ -9,13 +9,10 @@ cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 
-# One answer to the prompt window.
+# Appends one answer to the prompt window to the lines.
 function(answer text)
-  if(NOT "${text}" STREQUAL "")
-    string(APPEND lines "type Feuille3.Texte2 ${text}\n")
-  endif()
-  string(APPEND lines "click Feuille3.Commande1\n")
-  set(lines "${lines}" PARENT_SCOPE)
+  quorel_answers(more "${text}")
+  set(lines "${lines}${more}" PARENT_SCOPE)
 endfunction()
 
 quorel_start_lines(lines)

@@ -13,12 +13,10 @@ set(models ${WORK}/drives/c/temp/z312)
 quorel_model_lines(plot 1)
 quorel_plotend_lines(end 1)
 
+quorel_view_lines(mandelbrot)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
-"${starting}click Feuille2.mnusuitcomp2
-click fboxf.commande1
-wait Feuille2
-${plot}${end}click Feuille2.mnuaperçu1
+"${starting}${mandelbrot}${plot}${end}click Feuille2.mnuaperçu1
 dialog orientation=landscape
 wait Feuille5
 snap Feuille5.Image1 ${WORK}/preview.png
