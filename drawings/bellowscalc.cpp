@@ -1,7 +1,8 @@
 // The bellows calculator: the dialog, the dimensions on the console, the
 // derived geometry with its two checks, and the writers of the chosen models.
-#include "drawings/bellows.h"
+#include "drawings/bellowscalc.h"
 
+#include "drawings/bellows.h"
 #include "drawings/bellowsframe.h"
 #include "drawings/boxes.h"
 #include "drawings/links.h"

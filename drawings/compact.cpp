@@ -2,8 +2,9 @@
 // trapezoids, each turned the other way from its neighbour, over the total
 // length (compactlines) and between the frames (compactframes), both layers
 // in one lines file.
-#include "drawings/bellows.h"
+#include "drawings/compact.h"
 
+#include "drawings/bellows.h"
 #include "drawings/bellowsframe.h"
 #include "drawings/state.h"
 #include "platform/runtime/convert.h"

@@ -1,8 +1,9 @@
 // The developed bellows model: the four faces laid flat side by side, over
 // the total length (developlines) and between the frames (developframes),
 // both layers in one lines file, and the model's rib-link file.
-#include "drawings/bellows.h"
+#include "drawings/developed.h"
 
+#include "drawings/bellows.h"
 #include "dataset/filetable.h"
 #include "drawings/bellowsframe.h"
 #include "drawings/folders.h"

@@ -3,8 +3,9 @@
 // half left/right faces and overlap strips on its outer edges; over the
 // total length (overlaplines) and between the frames (overlapframes), both
 // layers in one lines file.
-#include "drawings/bellows.h"
+#include "drawings/overlap.h"
 
+#include "drawings/bellows.h"
 #include "drawings/bellowsframe.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"

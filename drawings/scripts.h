@@ -54,13 +54,8 @@ void scr_linklayer(int u);
 void scr_edgeslayer(int l);
 void scr_printborders(int k);
 
-// --- the simple script -------------------------------------------------------------
-void scr_lineadd(int k);
-void scr_bordadd(int k, int ignored, int c1, int c2);
-void scr_linkadd(int k, int s);
-void scr_headsimple(int file, int n, int b, float w, const runtime::Array<QString, 0, 100> &ignored);
-// The layer call and the current-layer call of a layer of the simple script.
-QString simplelayer(const QString &name, const QString &colour);
-QString simplecurrent(const QString &name);
+// The simple script's statement builders: simplescript.h, included below.
 
 } // namespace drawings
+
+#include "drawings/simplescript.h"

@@ -1,8 +1,9 @@
 // The simple script: the same drawing in flat calls, no pens, functions or
 // objects.
-#include "drawings/scripts.h"
+#include "drawings/simplescript.h"
 
 #include "drawings/numtexts.h"
+#include "drawings/scripts.h"
 #include "drawings/state.h"
 #include "platform/files/filenum.h"
 

@@ -1,7 +1,8 @@
 // The model database "dbmdl.bin" of the work folder: 78-byte records of
 // stored views, numbered from 1, and the reproduction of one of them.
-#include "generated/fractals.h"
+#include "generated/dbmdl.h"
 
+#include "generated/fractals.h"
 #include "generated/links.h"
 #include "platform/ui/dialogs.h"
 

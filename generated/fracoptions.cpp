@@ -1,7 +1,8 @@
 // The fractal options: the command "fractales" and the colour code that the
 // renderer receives.
-#include "generated/fractals.h"
+#include "generated/fracoptions.h"
 
+#include "generated/fractals.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"

@@ -118,42 +118,11 @@ plot::window::FractalWindow fracwindow();
 // The plot window's mark of index n: "o" when its image lies in the table.
 QString fracmark(int n);
 
-// --- the model files -------------------------------------------------------------------
-std::int16_t countmodels(const QString &ext);
-std::int16_t max3(std::int16_t a, std::int16_t b, std::int16_t c);
-std::int16_t tidymodels();
-void nextmodel(std::int16_t p);
-std::int16_t loadmodel();
-
-// --- the fractal options ---------------------------------------------------------------
-void fracoptions();
-std::int16_t fraccolcode();
-
-// --- the model database ----------------------------------------------------------------
-struct dbmdlrec {
-    QByteArray title;  // 20 single-byte characters, blank-padded
-    std::int16_t recno = 0;
-    std::int16_t iter = 0;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double refx = 0, refy = 0;
-    std::int16_t col1 = 0;
-    std::int32_t col2 = 0;
-};
-inline constexpr int DbmdlRecLen = 78;
-void write(files::ByteWriter &w, const dbmdlrec &r);
-void read(files::ByteReader &r, dbmdlrec &out);
-QByteArray encodedbmdl(const dbmdlrec &r);
-dbmdlrec decodedbmdl(const QByteArray &bytes);
-
-inline dbmdlrec dbmdlbuf;
-
-void adddbmdl(const QString &title, std::int16_t iter, double x1, double x2, double y1, double y2, double refx,
-              double refy, std::int16_t col1, std::int32_t col2);
-void replaymodel();
-// The command "dbmdl": the records listed in the viewer, the one picked
-// reproduced.
-void browsedbmdl();
-// The plot window's "save the view": the current image under the title.
-void saveview(const QString &title, double refx, double refy);
+// The model files: models.h; the fractal options: fracoptions.h; the model
+// database: dbmdl.h. All included below.
 
 } // namespace generated
+
+#include "generated/dbmdl.h"
+#include "generated/fracoptions.h"
+#include "generated/models.h"

@@ -85,14 +85,9 @@ void maxweightcount();
 // a member of the current data set is never touched.
 void cleanmergefiles();
 
-// --- the reading and writing of the sets ---------------------------------------
-// Reads the curves, points and weight records of the selected sets, whose
-// files are open under the numbers 4(i - 1) + 1 to + 4, into the curve
-// tables and mergeweights; flags are those of step 12, one per set.
-void readmergedcurves(const std::vector<MergeSetFlags> &sets);
-// Writes the curves, points and weight records of the tables into the
-// members of the current data set (file 1, 2 and 7) and returns the points
-// written; nweights counts the weight records.
-std::int32_t writemergedcurves();
+// The reading and writing of the sets' points: mergeread.h, included
+// below.
 
 } // namespace generated
+
+#include "generated/mergeread.h"

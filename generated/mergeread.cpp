@@ -3,8 +3,9 @@
 // merged curves written into the new set. Both touch every point, so the
 // points move in large blocks of records, straight between the file and
 // the contiguous runs of the point table.
-#include "generated/merge.h"
+#include "generated/mergeread.h"
 
+#include "generated/merge.h"
 #include "dataset/dataset.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/vberror.h"

@@ -1,8 +1,9 @@
 // The numbered model files of the work folder: their counts, the tidying
 // that keeps the numbering dense, the choice of the next number and the
 // preparation of a model's display.
-#include "generated/fractals.h"
+#include "generated/models.h"
 
+#include "generated/fractals.h"
 #include "dataset/dataset.h"
 #include "dataset/filetable.h"
 #include "dataset/state.h"

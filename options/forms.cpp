@@ -1,4 +1,6 @@
 // Reference form sizes and the small form utilities around the layout engine.
+#include "options/forms.h"
+
 #include "options/layout.h"
 #include "shell/registry.h"
 #include "shell/state.h"

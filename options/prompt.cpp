@@ -1,6 +1,8 @@
 // The prompt window's own layout: the window and the controls its code keeps
 // in the layout (f3ctltab row 1) are scaled to the working screen, then the
 // window is sized to hold them.
+#include "options/prompt.h"
+
 #include "options/layout.h"
 #include "platform/ui/dialogs.h"
 #include "shell/state.h"

@@ -1,6 +1,8 @@
 // The commands "reglage" and "resolution": the options dialog opened for
 // one graduation tuning, or to show the screen resolution in use. Both leave
 // the dialog unloaded, so the next plot loads it afresh in mode "center".
+#include "options/dialog/commands.h"
+
 #include "options/dialog/dialog.h"
 #include "options/dialog/feuille7.h"
 #include "options/dialog/flags.h"

@@ -36,13 +36,11 @@ void nameintersp(const Feuille7 &form);
 // and "3 D", each set as a click would, so the options follow.
 void presetoptions(const plot::frame::OptionsPreset &preset);
 
-// The commands "reglage" (the dialog for one graduation tuning) and
-// "resolution" (the dialog showing the screen resolution in use); each
-// unloads the dialog at its end, so the next use initialises it afresh.
-void showsettings();
-void showresolution();
+// The commands "reglage" and "resolution": commands.h, included below.
 // The tuning that OK applied, for the data sets' offer to save it at
 // shut-down.
 dataset::CurrentTuning currenttuning();
 
 } // namespace options::dialog
+
+#include "options/dialog/commands.h"

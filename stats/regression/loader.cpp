@@ -6,6 +6,8 @@
 // folder that start-up fills; only when neither holds it is the user asked
 // where it is. Existence is tested without opening, so that no empty file is
 // ever created, and the current folder is never changed.
+#include "stats/regression/loader.h"
+
 #include "stats/regression/tables.h"
 
 #include "dataset/filetable.h"

@@ -9,10 +9,7 @@ namespace stats::regression {
 
 // The routine of the command word "regclass".
 void run_regclass();
-// The same on the grid's open data set (fromgrid "grille"): every curve one
-// class, no class sharing, no report; the scatter and the adjusted plot are
-// drawn with the button under the scatter, and the tests come last.
-void run_regclassgrid();
+// The same on the grid's open data set: regclassgrid.h, included below.
 
 // --- the steps both routines share ------------------------------------------------
 // File: the command "regclass"; Grid: run_regclassgrid.
@@ -57,3 +54,5 @@ void classscales(ClassScales &scales);
 double unitdivisor(double range);
 
 } // namespace stats::regression
+
+#include "stats/regression/regclassgrid.h"

@@ -1,6 +1,8 @@
 // The regression by classes on the grid's data: every curve of the grid's
 // open data set is one class (or the classes are typed), the tables, the
 // class computations, the scatter and the adjusted plot, then the tests.
+#include "stats/regression/regclassgrid.h"
+
 #include "stats/regression/classplot.h"
 #include "stats/regression/links.h"
 #include "stats/regression/regclass.h"

@@ -2,6 +2,8 @@
 // picture: the scatter of points, then the same points with their fitted
 // values, the adjusted line and the values of a, b and r. The picture gets a
 // user scale of about one unit per pixel, so every position is a pixel.
+#include "stats/regression/regplot.h"
+
 #include "stats/regression/regprivate.h"
 #include "stats/regression/regression.h"
 

@@ -85,17 +85,12 @@ Chi2Bounds chi2at(int k);
 // 1..statsizes(1) for n (0 when the Fisher table was not read).
 float fisherat(int d, int n);
 
-// Confirms or loads the tables by shell.modword ("statistic0",
-// "statistic2", "statistic3", "tabstatwi"); in "tabstatwi" then runs the
-// look-up tool. Callers test the cancel flag, ops.echecflag ("echec": the
-// user gave up) and stattables.notables afterwards.
-void loadstattables();
-
-// Ends a statistics operation as failed: opcount + 1, every file closed,
-// echecflag "echec".
-void echecop();
+// The loading of the tables and the failed end of an operation: loader.h,
+// included below.
 
 // The folder looked in first for the tables, and its file names.
 inline constexpr char16_t TablesFolder[] = u"c:\\pelmord\\";
 
 } // namespace stats::regression
+
+#include "stats/regression/loader.h"
