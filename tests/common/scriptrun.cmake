@@ -28,9 +28,10 @@ endfunction()
 # for the scripts of the runs that work in both: `language` the lines that
 # switch the program to French (the language command is an English item
 # while the menus are English; empty in English), `open`, `plot` and `quit`
-# the names of the Open, Plot and Quit items, `add` and `delete` those of the
-# add-data and deletion programs, `read` the file option that reads a file
-# ("l", lire, in French), `yes` the letter of a yes.
+# the names of the Open, Plot and Quit items, `add`, `delete` and `link`
+# those of the add-data and deletion programs and of the spreadsheet link,
+# `read` the file option that reads a file ("l", lire, in French), `yes` the
+# letter of a yes.
 macro(quorel_menus lang)
   if("${lang}" STREQUAL "F")
     set(language "click Feuille2.mnulang1\ninput F\nwait Feuille2\n")
@@ -39,6 +40,7 @@ macro(quorel_menus lang)
     set(quit mnuquit)
     set(add mnuajout)
     set(delete mnusupp)
+    set(link mnulink)
     set(read l)
     set(yes O)
   else()
@@ -48,6 +50,7 @@ macro(quorel_menus lang)
     set(quit mnuquit1)
     set(add mnuajout1)
     set(delete mnusupp1)
+    set(link mnulink1)
     set(read r)
     set(yes Y)
   endif()

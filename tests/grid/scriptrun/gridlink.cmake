@@ -14,6 +14,7 @@ make_set("title orig\ncurve one\n7 70\n8 80\n" ${WORK}/set.xy)
 make_set("title orig\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n" ${WORK}/expected.xy)
 
 set(input "click feuille13.commande1")
+link_dialog_lines(sheet)
 link_counts_lines(counts)
 link_rows_lines(rows)
 quorel_grid_lines(opengrid ${WORK}/set.xy)
@@ -21,11 +22,7 @@ quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt "${starting}${opengrid}click Feuille8.Commande6
 box yes
 box ok
-choose Feuille9.ListeModifiable1 EXCEL (32 bits)
-choose Feuille9.Fichier1 points.xls
-click Feuille9.Commande1
-box yes
-${counts}${rows}box ok
+${sheet}${counts}${rows}box ok
 box no
 type feuille13.Text2 1
 ${input}

@@ -10,17 +10,14 @@
 include(${CMAKE_CURRENT_LIST_DIR}/linkserver.cmake)
 start_sheetserver()
 
+link_dialog_lines(sheet)
 link_counts_lines(counts)
 link_rows_lines(rows)
 link_newset_lines(newset)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt "${starting}click Feuille2.mnulink1
 box ok
-choose Feuille9.ListeModifiable1 EXCEL (32 bits)
-choose Feuille9.Fichier1 points.xls
-click Feuille9.Commande1
-box yes
-box no
+${sheet}box no
 dialog ${WORK}/new.xy
 ${counts}${rows}${newset}wait Feuille2
 click Feuille2.mnuquit1

@@ -43,6 +43,16 @@ function(start_sheetserver)
   set(sockets ${run} PARENT_SCOPE)
 endfunction()
 
+# The script lines of the link dialog on the source sheet: the spreadsheet
+# EXCEL (32 bits), its file points.xls, OK, and the Yes that confirms them.
+function(link_dialog_lines var)
+  set(${var} [=[choose Feuille9.ListeModifiable1 EXCEL (32 bits)
+choose Feuille9.Fichier1 points.xls
+click Feuille9.Commande1
+box yes
+]=] PARENT_SCOPE)
+endfunction()
+
 # The script lines of the link's counts for points.xls: two curves, of two
 # and three points.
 function(link_counts_lines var)

@@ -15,23 +15,15 @@ set(program ${WORK}/drives/c/excel.exe)
 file(COPY_FILE ${SERVER} ${program})
 
 quorel_menus(${LANG})
-if(LANG STREQUAL "F")
-  set(link mnulink)
-else()
-  set(link mnulink1)
-endif()
 
+link_dialog_lines(sheet)
 link_counts_lines(counts)
 link_rows_lines(rows)
 link_newset_lines(newset)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt "${starting}${language}click Feuille2.${link}
 box ok
-choose Feuille9.ListeModifiable1 EXCEL (32 bits)
-choose Feuille9.Fichier1 points.xls
-click Feuille9.Commande1
-box yes
-box no
+${sheet}box no
 dialog ${WORK}/new.xy
 ${counts}# no server: the program is started from the link dialog
 box yes
