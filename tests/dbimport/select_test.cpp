@@ -50,6 +50,14 @@ protected:
         else
             dbselect();
     }
+    // The first field of a curve: both ends of its range taken as offered,
+    // then the field as x.
+    void wholerangeasx()
+    {
+        ok();
+        ok();
+        ok(QStringLiteral("x"));
+    }
     // The summary, a field screen and the closing summary answered OK: the
     // run of a press that adds no criterion ends.
     void finish()
@@ -196,9 +204,7 @@ TEST_P(BothForms, AWordOnlyRepeatsThePromptLines)
 TEST_P(BothForms, AxisTakenLowerCaseXAndAnswersOtherThanXOrY)
 {
     // The first field of curve 1 is its x.
-    ok();
-    ok();
-    ok(QStringLiteral("x"));
+    wholerangeasx();
     finish();
     press();
     ASSERT_EQ(sel.selaxes[1][1], 1);
@@ -263,9 +269,7 @@ TEST_P(BothForms, TheFirstFieldOfACurveWithACriterionAsksNoRange)
 
 TEST_P(BothForms, ClosingSummaryFollowsTheParity)
 {
-    ok();
-    ok();
-    ok(QStringLiteral("x"));
+    wholerangeasx();
     ok();  // summary
     ok();  // field screen
     screen(QStringLiteral("closing1"));
@@ -473,9 +477,7 @@ TEST_P(BothForms, ThePressOfA16thCurveIsRefusedAndRecordsNothing)
     EXPECT_EQ(boxes[0].caption, msgtext(98));
     // A pending restart makes that press field 1 again.
     sel.selrestart = QStringLiteral("o");
-    ok();
-    ok();
-    ok(QStringLiteral("x"));
+    wholerangeasx();
     close();
     press();
     EXPECT_EQ(sel.selcount, 1);
@@ -484,9 +486,7 @@ TEST_P(BothForms, ThePressOfA16thCurveIsRefusedAndRecordsNothing)
 TEST_P(BothForms, APressDuringAWaitRunsInsideItAndTheOuterRunReadsWhatItLeft)
 {
     // Press 1 to its summary; a press there is run 2, inside that wait.
-    ok();
-    ok();
-    ok(QStringLiteral("x"));
+    wholerangeasx();
     click("sélectionner");
     ok(QStringLiteral("y"));  // run 2: axis
     ok();                     // run 2: summary
