@@ -211,6 +211,74 @@ void storepoint(int c, std::vector<float> &xs, std::vector<float> &ys, std::int3
     cv.pointtab(2, offset, block, c) = y;
 }
 
+// The loop cursor as the walk leaves it at point k of a curve.
+void placecursor(std::int32_t k)
+{
+    if (k == 1) {
+        cv.prevblock = cv.curblock;
+        cv.prevpoint = cv.curpoint;
+        cv.curblock = 1;
+        cv.curpoint = 1;
+        return;
+    }
+    pointplace(k - 1, cv.prevblock, cv.prevpoint);
+    pointplace(k, cv.curblock, cv.curpoint);
+}
+
+// Makes the reserved room of curve c present PresentAhead points past
+// point n once the walk reaches `present`, without holding it.
+void presentahead(int c, std::int32_t n, std::int32_t &present)
+{
+    if (n < present)
+        return;
+    for (int row = 1; row <= 2; ++row) {
+        std::vector<float> &run = cv.pointtab.run(row, c);
+        makepresent(run, run.size(), std::size_t(n) + 1 + PresentAhead);
+    }
+    present = n + PresentAhead;
+}
+
+// The walk of a curve read from the file with no filter, no weights and no
+// staircase, whose every point is stored at its running number: the points
+// between two of the pacer's turns at a time, appended to the curve's runs
+// where their room is reserved (nothing zeroed that is written at once),
+// the loop cursor placed where the events may look at it. False when
+// cancelled.
+bool plainwalk(Walk &walk, dataset::PointBlockReader &reader, int c, std::int32_t stored, std::int32_t room)
+{
+    std::vector<float> &xs = rowrun(1, c);
+    std::vector<float> &ys = rowrun(2, c);
+    std::int32_t held = 0;
+    std::int32_t present = 0;
+    for (std::int32_t k = 1; k <= stored;) {
+        if (stored > 10000)
+            showprogress(walk, stored, k, k, c);
+        if ((k & 1023) == 1 && messages::testflag(1))
+            return false;
+        // Up to the point before the next one the pacer looks at.
+        const std::int32_t last = std::min(stored, ((k - 1) | 1023) + 1);
+        const bool appended = last <= room && xs.size() == std::size_t(k) && ys.size() == std::size_t(k)
+                              && xs.capacity() > std::size_t(last) && ys.capacity() > std::size_t(last);
+        if (appended)
+            presentahead(c, last, present);
+        for (; k <= last; ++k) {
+            float fx, fy;
+            takepoint(walk, reader.next(), fx, fy);
+            if (appended) {
+                xs.push_back(fx);
+                ys.push_back(fy);
+                continue;
+            }
+            if (k > held)
+                held = holdupto(c, std::min(room, k + HoldAhead - 1), present);
+            storepoint(c, xs, ys, k, fx, fy);
+        }
+        placecursor(last);
+    }
+    holdupto(c, room, present);
+    return true;
+}
+
 } // namespace
 
 bool loadpoints()
@@ -246,6 +314,13 @@ bool loadpoints()
         messages::msg.progtotal = stored;
         if (stored <= 10000 && !walk.dates)
             plot::frame::busyopen(ds.npointrecs, c);
+        if (fromfile && !walk.filtered && !walk.weighted && !walk.staircase) {
+            if (!plainwalk(walk, *reader, c, stored, room))
+                return false;
+            cv.keptpts[c] = 0;
+            surfaces::drz_mousepointer(0, 0, 0);
+            continue;
+        }
         // The curve's runs: holding room in them never moves them.
         std::vector<float> &xs = rowrun(1, c);
         std::vector<float> &ys = rowrun(2, c);

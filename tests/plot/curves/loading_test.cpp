@@ -5,6 +5,9 @@
 #include "surfaces/state.h"
 #include "plot/window/state.h"
 
+#include <cmath>
+#include <vector>
+
 namespace curvestest {
 namespace {
 
@@ -129,6 +132,43 @@ TEST_F(Loading, TheReservedRoomIsHeldByTheWalk)
             EXPECT_EQ(y(3, 2), 3);
         }
         EXPECT_TRUE(ui::Script::instance().idle());
+    }
+}
+
+// Without a filter the walk appends a slice of points at a time; with a
+// filter that keeps every point it stores them one by one. Both leave the
+// same runs and the same loop cursor, in reserved and in held room, across
+// the pacer's slices and the blocks of 32766 points.
+TEST_F(Loading, TheUnfilteredWalkStoresWhatAWalkKeepingEveryPointStores)
+{
+    Curve noisy;
+    for (int k = 1; k <= 40000; ++k)
+        noisy.push_back({k * 0.25, std::sin(k * 0.01) * 1e3 + 1.0 / 3, 'o'});
+    const std::vector<Curve> curves = {noisy, {{7, -2, 'o'}}, {{1, 1, 'o'}, {2, 1e-3, 'o'}, {3, 5, 'o'}}};
+    for (const auto room : {plot::curves::PointRoom::Reserved, plot::curves::PointRoom::Held}) {
+        SCOPED_TRACE(room == plot::curves::PointRoom::Reserved ? "reserved room" : "held room");
+        std::vector<std::vector<float>> runs[2];
+        std::vector<int> cursor[2];
+        for (const bool filter : {false, true}) {
+            cv = {};
+            cv.filteron = filter ? QStringLiteral("o") : QStringLiteral("n");
+            cv.filtersel = QStringLiteral("2");
+            shell::cmds.filtermode = QStringLiteral("union");
+            writeset(curves);
+            ASSERT_EQ(plot::curves::allocpoints(cv.nblocks, room), 1);
+            answer("ok");  // message 749: too many points for the variation plot
+            plot::curves::allocsisters(dataset::ds.fileopt);
+            ASSERT_TRUE(plot::curves::loadpoints());
+            for (int c = 1; c <= int(curves.size()); ++c)
+                for (int row = 1; row <= 2; ++row)
+                    runs[filter].push_back(cv.pointtab.run(row, c));
+            cursor[filter] = {cv.curblock, cv.curpoint, cv.prevblock, cv.prevpoint};
+            EXPECT_TRUE(ui::Script::instance().idle());
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+        EXPECT_EQ(cursor[0], cursor[1]);
+        EXPECT_EQ(cursor[0], (std::vector<int>{1, 3, 1, 2}));
+        EXPECT_EQ(runs[0][1].at(40000), float(std::sin(40000 * 0.01) * 1e3 + 1.0 / 3));
     }
 }
 
