@@ -70,13 +70,18 @@ struct Walk {
     messages::ProgressPacer pacer;
 };
 
+// Whether a value is well inside the single range: it keeps its place in
+// single precision as it stands.
+bool wellinside(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude <= double(runtime::SingleMax) && (value == 0 || magnitude >= 1e-44);
+}
+
 // checksingle, without its call for the values well inside the range.
 std::int16_t rangeof(double value)
 {
-    const double magnitude = std::fabs(value);
-    if (magnitude <= double(runtime::SingleMax) && (value == 0 || magnitude >= 1e-44))
-        return 0;
-    return shell::checksingle(value);
+    return wellinside(value) ? 0 : shell::checksingle(value);
 }
 
 // A value placed against the single range: beyond it the end of the range,
@@ -262,8 +267,12 @@ bool plainwalk(Walk &walk, dataset::PointBlockReader &reader, int c, std::int32_
         if (appended)
             presentahead(c, last, present);
         for (; k <= last; ++k) {
-            float fx, fy;
-            takepoint(walk, reader.next(), fx, fy);
+            // What takepoint gives two values well inside the range, inline.
+            const dataset::PointBytes record = reader.next();
+            const double x = record.x(), y = record.y();
+            float fx = float(x) + walk.shift, fy = float(y);
+            if (!wellinside(x) || !wellinside(y))
+                takepoint(walk, record, fx, fy);
             if (appended) {
                 xs.push_back(fx);
                 ys.push_back(fy);

@@ -172,6 +172,30 @@ TEST_F(Loading, TheUnfilteredWalkStoresWhatAWalkKeepingEveryPointStores)
     }
 }
 
+// A curve too long for the variation plot is walked a slice at a time: its
+// values outside single precision are brought into range and counted as
+// one by one.
+TEST_F(Loading, ALongCurveBringsItsValuesIntoRangeAndCountsThem)
+{
+    Curve points = ramp(40000);
+    points[999] = {1e39, 3};      // point 1000: x above the range
+    points[1023] = {5, -1e40};    // point 1024: y below, the last of a slice
+    points[33000] = {1e-50, 1e-50};  // point 33001, in block 2: both vanishing
+    answer("ok");  // message 749: too many points for the variation plot
+    answer("ok");  // message 1345
+    ASSERT_TRUE(load({points}));
+    EXPECT_EQ(x(1000, 1), 3.402823e38f);
+    EXPECT_EQ(y(1000, 1), 3);
+    EXPECT_EQ(x(1024, 1), 5);
+    EXPECT_EQ(y(1024, 1), -3.402823e38f);
+    EXPECT_EQ(x(33001, 1), 0);
+    EXPECT_EQ(y(33001, 1), 0);
+    EXPECT_EQ(y(40000, 1), 40000);
+    EXPECT_EQ(cv.xclamped, 2);
+    EXPECT_EQ(cv.yclamped, 2);
+    EXPECT_TRUE(ui::Script::instance().idle());
+}
+
 TEST_F(Loading, WithoutFilterEveryPointIsPlotted)
 {
     answer("ok");  // message 749
