@@ -31,12 +31,15 @@ public:
             const QPointF units = canvas.fromPixels(QPointF(1, 1));
             unitsx_ = units.x();
             unitsy_ = units.y();
+            pixelscale_ = unitsx_ == 1 && unitsy_ == 1;
         }
     }
     QPoint operator()(const QPointF &point) const
     {
-        const QPointF at = direct_ ? QPointF(point.x() / unitsx_, point.y() / unitsy_)
-                                   : canvas_.toPixels(point.x(), point.y());
+        // A pixel scale's division by 1 gives the value itself: skipped.
+        const QPointF at = pixelscale_ ? point
+                           : direct_   ? QPointF(point.x() / unitsx_, point.y() / unitsy_)
+                                       : canvas_.toPixels(point.x(), point.y());
         return QPoint(qRound(at.x()), qRound(at.y()));
     }
 
@@ -44,43 +47,63 @@ private:
     const gdi::Canvas &canvas_;
     bool direct_;
     double unitsx_ = 1, unitsy_ = 1;
+    bool pixelscale_ = false;
 };
 
-// One column's group of consecutive pixels reduced to its first, lowest,
-// highest and last, in their order along the run.
-void flushColumn(const std::vector<QPoint> &group, std::vector<QPoint> &out)
-{
-    if (group.empty())
-        return;
-    std::size_t low = 0, high = 0;
-    for (std::size_t k = 1; k < group.size(); ++k) {
-        if (group[k].y() < group[low].y())
-            low = k;
-        if (group[k].y() > group[high].y())
-            high = k;
+// One column's consecutive pixels along a run, kept as they come as its
+// first, lowest, highest and last (the first of equal lowest or highest).
+class Column {
+public:
+    bool empty() const { return count_ == 0; }
+    int x() const { return first_.x(); }
+    void add(QPoint p)
+    {
+        const std::size_t k = count_++;
+        if (k == 0) {
+            first_ = low_ = high_ = last_ = p;
+            lowk_ = highk_ = 0;
+            return;
+        }
+        if (p.y() < low_.y()) {
+            low_ = p;
+            lowk_ = k;
+        }
+        if (p.y() > high_.y()) {
+            high_ = p;
+            highk_ = k;
+        }
+        last_ = p;
     }
-    std::size_t keep[4] = {0, std::min(low, high), std::max(low, high), group.size() - 1};
-    for (std::size_t k : keep) {
-        if (out.empty() || out.back() != group[k])
-            out.push_back(group[k]);
+    // The kept pixels in their order along the run, each once in a row.
+    void flush(std::vector<QPoint> &out)
+    {
+        if (count_ == 0)
+            return;
+        const bool lowfirst = lowk_ <= highk_;
+        for (const QPoint &p : {first_, lowfirst ? low_ : high_, lowfirst ? high_ : low_, last_}) {
+            if (out.empty() || out.back() != p)
+                out.push_back(p);
+        }
+        count_ = 0;
     }
-}
+
+private:
+    std::size_t count_ = 0, lowk_ = 0, highk_ = 0;
+    QPoint first_, low_, high_, last_;
+};
 
 void reduceRun(const gdi::Canvas &canvas, const QPointF *points, int count, std::vector<QPoint> &out)
 {
-    static thread_local std::vector<QPoint> group;
     out.clear();
-    group.clear();
+    Column column;
     const PixelPlacer pixelOf(canvas);
     for (int i = 0; i < count; ++i) {
         const QPoint p = pixelOf(points[i]);
-        if (!group.empty() && group.back().x() != p.x()) {
-            flushColumn(group, out);
-            group.clear();
-        }
-        group.push_back(p);
+        if (!column.empty() && column.x() != p.x())
+            column.flush(out);
+        column.add(p);
     }
-    flushColumn(group, out);
+    column.flush(out);
 }
 
 void reducePoints(const gdi::Canvas &canvas, const QPointF *points, int count, std::vector<QPoint> &out)

@@ -119,6 +119,19 @@ public:
     void point(std::int32_t k, QPointF at);
     // The segment from running point `from` to running point `to`.
     void segment(std::int32_t from, QPointF a, std::int32_t to, QPointF b);
+    // The pixel of running point k and its segment from point k - 1 at
+    // `before`: point then segment, with the common case, a run that goes
+    // on from point k - 1 with no pixel held, kept inline.
+    void joined(std::int32_t k, QPointF before, QPointF at)
+    {
+        if (heldk_ < 0 && pendingk_ < 0 && runlast_ == k - 1 && !run_.empty() && run_.size() + 1 < SlicePoints) {
+            run_.push_back(at);
+            runlast_ = k;
+            return;
+        }
+        point(k, at);
+        segment(k - 1, before, k, at);
+    }
     void flush();
 
 private:

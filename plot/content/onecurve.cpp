@@ -96,6 +96,9 @@ private:
     void polygon(std::int32_t i, bool saturate);
     void polygonstep(std::int32_t i);
     bool batchable() const;
+    bool plainthin() const;
+    void plainwalk(std::int32_t n, messages::ErrorScope &scope, messages::ProgressPacer &pacer);
+    void plainpoints(std::int32_t last);
     float wx(std::int32_t p, int b) const
     {
         return runs_.on() ? runs_.winx(walk::Runs::running(p, b)) : cv.winptx(p, b, c_);
@@ -155,6 +158,18 @@ private:
     walk::Runs runs_;
 };
 
+// The window x of abscissa x and the window y of ordinate y, in the
+// precision the plot has always placed them with: the walk's steps and its
+// plain thin run place their points through these alone.
+float windowx(float left, float x)
+{
+    return float(left + (pf.xorigin + x) * pf.sc.xscale);
+}
+float windowy(float bottom, float y, float w, float s)
+{
+    return float(bottom + (pf.yorigin + y) * w * pf.sc.yscale * s);
+}
+
 void CurveWalk::xof()
 {
     const float thickness = pf.sc.thickness;
@@ -166,7 +181,7 @@ void CurveWalk::xof()
         ox = 0;
         x = pc.cumulvalues(1, cv.curpoint, cv.curblock, c_);
     }
-    const float wx = float((pf.sc.plotleft + ox) + (pf.xorigin + x) * pf.sc.xscale);
+    const float wx = windowx(pf.sc.plotleft + ox, x);
     if (runs_.on())
         winx_ = wx;
     else
@@ -211,7 +226,7 @@ void CurveWalk::yof(std::int32_t i)
         const float w = factor_ ? *factor_ : plot::curves::weightfactor(c_, i);
         const float oy = f_.horizontal && f_.histo ? float(c_ - 1) * pf.sc.thickness : 0;
         const float y = runs_.on() ? runs_.y(i_) : cv.pointtab(2, p, b, c_);
-        const float wy = float((pf.plotbottom - oy) + (pf.yorigin + y) * w * yscale * s);
+        const float wy = windowy(pf.plotbottom - oy, y, w, s);
         sety(wy);
         if (cumul_) {
             if (b == 1 && p == 1)
@@ -419,12 +434,74 @@ void CurveWalk::run()
     // A long curve lets the events run now and then, so that the window
     // stays responsive and the progress line's End is heard.
     messages::ProgressPacer pacer;
+    if (plainthin()) {
+        plainwalk(n, scope, pacer);
+        return;
+    }
     for (i_ = 1; i_ <= n && !ended_; ++i_) {
         scope.step(body);
         if (scope.abandoned())
             break;
         if (pacer.serve(i_) && messages::testflag(1) != 0)
             break;
+    }
+}
+
+// The main road's curve: thin segments joining every point to the one
+// before, drawn through the batched runs, on linear axes with one weight
+// factor, no selection rectangle, nothing kept or printed. Its steps do
+// nothing but place the point and hand it to the run.
+bool CurveWalk::plainthin() const
+{
+    return batch_ && !kept_ && runs_.on() && factor_ && draw_ == 1 && !selection_ && !cumul_ && !f_.semilog
+           && !f_.paper && !f_.stack && !f_.bars && !f_.marks && !f_.threed && f_.segments && f_.thin;
+}
+
+// The steps of a plain thin curve, a slice between two of the pacer's
+// turns at a time: what the steps did point by point, the flags they read
+// fixed for the curve and the places read again at each turn, when the
+// events may have changed them. Nothing in a slice lets the events run, so
+// the cancel flag that the steps tested at every point is tested where the
+// slice ends.
+void CurveWalk::plainwalk(std::int32_t n, messages::ErrorScope &scope, messages::ProgressPacer &pacer)
+{
+    std::int32_t last = 0;
+    const std::function<void()> body = [this, &last] { plainpoints(last); };
+    for (i_ = 1; i_ <= n;) {
+        // Up to the next point whose number the pacer looks at.
+        last = std::min<std::int32_t>(n, ((i_ - 2) | 1023) + 2);
+        const bool done = scope.step(body);
+        if (scope.abandoned())
+            break;
+        const std::int32_t at = done ? last : i_;
+        const bool cancelled = done && messages::testflag(1) != 0;
+        cv.curblock = std::int16_t((at - 1) / plot::curves::BlockPoints + 1);
+        cv.curpoint = (at - 1) % plot::curves::BlockPoints + 1;
+        walk::placeprev();
+        if ((pacer.serve(at) && messages::testflag(1) != 0) || cancelled)
+            break;
+        i_ = at + 1;
+    }
+}
+
+// Points i_..last of a plain thin curve; i_ is the point a failure stopped
+// at.
+void CurveWalk::plainpoints(std::int32_t last)
+{
+    const float ox = (f_.vertical && f_.histo) || f_.linehisto ? float(c_ - 1) * pf.sc.thickness : 0;
+    const float left = pf.sc.plotleft + ox;
+    const float oy = f_.horizontal && f_.histo ? float(c_ - 1) * pf.sc.thickness : 0;
+    const float bottom = pf.plotbottom - oy;
+    const float w = *factor_;
+    for (; i_ <= last; ++i_) {
+        const float s = runs_.negative(i_) == 0 ? -1.0f : 1.0f;
+        here_ = QPointF(windowx(left, runs_.x(i_)), windowy(bottom, runs_.y(i_), w, s));
+        before_ = last_;
+        last_ = here_;
+        if (i_ == 1)
+            batch_->point(1, here_);
+        else
+            batch_->joined(i_, before_, here_);
     }
 }
 

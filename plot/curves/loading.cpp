@@ -70,13 +70,18 @@ struct Walk {
     messages::ProgressPacer pacer;
 };
 
+// Whether a value is well inside the single range: it keeps its place in
+// single precision as it stands.
+bool wellinside(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude <= double(runtime::SingleMax) && (value == 0 || magnitude >= 1e-44);
+}
+
 // checksingle, without its call for the values well inside the range.
 std::int16_t rangeof(double value)
 {
-    const double magnitude = std::fabs(value);
-    if (magnitude <= double(runtime::SingleMax) && (value == 0 || magnitude >= 1e-44))
-        return 0;
-    return shell::checksingle(value);
+    return wellinside(value) ? 0 : shell::checksingle(value);
 }
 
 // A value placed against the single range: beyond it the end of the range,
@@ -211,6 +216,78 @@ void storepoint(int c, std::vector<float> &xs, std::vector<float> &ys, std::int3
     cv.pointtab(2, offset, block, c) = y;
 }
 
+// The loop cursor as the walk leaves it at point k of a curve.
+void placecursor(std::int32_t k)
+{
+    if (k == 1) {
+        cv.prevblock = cv.curblock;
+        cv.prevpoint = cv.curpoint;
+        cv.curblock = 1;
+        cv.curpoint = 1;
+        return;
+    }
+    pointplace(k - 1, cv.prevblock, cv.prevpoint);
+    pointplace(k, cv.curblock, cv.curpoint);
+}
+
+// Makes the reserved room of curve c present PresentAhead points past
+// point n once the walk reaches `present`, without holding it.
+void presentahead(int c, std::int32_t n, std::int32_t &present)
+{
+    if (n < present)
+        return;
+    for (int row = 1; row <= 2; ++row) {
+        std::vector<float> &run = cv.pointtab.run(row, c);
+        makepresent(run, run.size(), std::size_t(n) + 1 + PresentAhead);
+    }
+    present = n + PresentAhead;
+}
+
+// The walk of a curve read from the file with no filter, no weights and no
+// staircase, whose every point is stored at its running number: the points
+// between two of the pacer's turns at a time, appended to the curve's runs
+// where their room is reserved (nothing zeroed that is written at once),
+// the loop cursor placed where the events may look at it. False when
+// cancelled.
+bool plainwalk(Walk &walk, dataset::PointBlockReader &reader, int c, std::int32_t stored, std::int32_t room)
+{
+    std::vector<float> &xs = rowrun(1, c);
+    std::vector<float> &ys = rowrun(2, c);
+    std::int32_t held = 0;
+    std::int32_t present = 0;
+    for (std::int32_t k = 1; k <= stored;) {
+        if (stored > 10000)
+            showprogress(walk, stored, k, k, c);
+        if ((k & 1023) == 1 && messages::testflag(1))
+            return false;
+        // Up to the point before the next one the pacer looks at.
+        const std::int32_t last = std::min(stored, ((k - 1) | 1023) + 1);
+        const bool appended = last <= room && xs.size() == std::size_t(k) && ys.size() == std::size_t(k)
+                              && xs.capacity() > std::size_t(last) && ys.capacity() > std::size_t(last);
+        if (appended)
+            presentahead(c, last, present);
+        for (; k <= last; ++k) {
+            // What takepoint gives two values well inside the range, inline.
+            const dataset::PointBytes record = reader.next();
+            const double x = record.x(), y = record.y();
+            float fx = float(x) + walk.shift, fy = float(y);
+            if (!wellinside(x) || !wellinside(y))
+                takepoint(walk, record, fx, fy);
+            if (appended) {
+                xs.push_back(fx);
+                ys.push_back(fy);
+                continue;
+            }
+            if (k > held)
+                held = holdupto(c, std::min(room, k + HoldAhead - 1), present);
+            storepoint(c, xs, ys, k, fx, fy);
+        }
+        placecursor(last);
+    }
+    holdupto(c, room, present);
+    return true;
+}
+
 } // namespace
 
 bool loadpoints()
@@ -246,6 +323,13 @@ bool loadpoints()
         messages::msg.progtotal = stored;
         if (stored <= 10000 && !walk.dates)
             plot::frame::busyopen(ds.npointrecs, c);
+        if (fromfile && !walk.filtered && !walk.weighted && !walk.staircase) {
+            if (!plainwalk(walk, *reader, c, stored, room))
+                return false;
+            cv.keptpts[c] = 0;
+            surfaces::drz_mousepointer(0, 0, 0);
+            continue;
+        }
         // The curve's runs: holding room in them never moves them.
         std::vector<float> &xs = rowrun(1, c);
         std::vector<float> &ys = rowrun(2, c);

@@ -297,6 +297,73 @@ TEST_F(CurvePass, BatchedRunsJoinThePointsInsideTheSelection)
     EXPECT_EQ(differ, 0);
 }
 
+// The plain thin curve (no selection rectangle) is walked a slice at a
+// time; with a rectangle around every point the same curve goes step by
+// step. Both give the same pixels and leave the loop cursor on the last
+// point, across the pacer's slices, the blocks of 32766 points and the
+// slices of the batched runs, with mirrored points and a curve factor.
+TEST_F(CurvePass, APlainThinCurveGivesThePixelsAndCursorOfTheStepByStepWalk)
+{
+    constexpr int Slice = int(plot::content::walk::ThinRun::SlicePoints);
+    const struct {
+        const char *name;
+        int points;
+        float coef;
+        bool mirrored;
+    } rows[] = {
+        {"one point", 1, 1, false},
+        {"two points", 2, 1, false},
+        {"a pacer slice and one point", 1026, 1, true},
+        {"past the first block, factor 0.5", 40000, 0.5f, true},
+        {"past a batched slice", Slice + 3, 1, false},
+    };
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> noise(-40, 40);
+    std::bernoulli_distribution flip(0.2);
+    stopRecording();
+    ui::PictureBox &picture = windows[Window]->Image1;
+    pf.sc.xscale = 2;
+    pf.sc.yscale = 1;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<QPointF> points;
+        for (int k = 0; k < row.points; ++k)
+            points.push_back({k * 90.0 / row.points, 60 + noise(random)});
+        load({points});
+        cv.ycoef[1] = row.coef;
+        for (int k = 1; k <= row.points; ++k) {
+            const int b = (k - 1) / plot::curves::BlockPoints + 1;
+            cv.ynegpoint(k - (b - 1) * plot::curves::BlockPoints, b, 1) = row.mirrored && flip(random) ? -1 : 0;
+        }
+        const auto cursor = [] { return std::vector<int>{cv.curblock, cv.curpoint, cv.prevblock, cv.prevpoint}; };
+        surfaces::drz_cls(191, Window);
+        draw(1);
+        const QImage plain = picture.image().copy();
+        const std::vector<int> plaincursor = cursor();
+        for (int k = 1; k <= row.points; ++k) {
+            const int b = (k - 1) / plot::curves::BlockPoints + 1;
+            cv.inzoom(k - (b - 1) * plot::curves::BlockPoints, b, 1) = 1;
+        }
+        pf.mfcorner1 = pf.su.mfcorner2 = QStringLiteral("o");
+        surfaces::drz_cls(191, Window);
+        draw(1);
+        pf.mfcorner1.clear();
+        pf.su.mfcorner2.clear();
+        EXPECT_EQ(plaincursor, cursor());
+        const QImage stepped = picture.image();
+        int differ = 0;
+        for (int y = 0; y < stepped.height(); ++y)
+            for (int x = 0; x < stepped.width(); ++x)
+                differ += plain.pixel(x, y) != stepped.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differ, 0);
+        const QImage blank = [&] {
+            surfaces::drz_cls(191, Window);
+            return picture.image().copy();
+        }();
+        EXPECT_NE(plain, blank) << "something was drawn";
+    }
+}
+
 // The window coordinates stay in the tables only for the walks that read
 // them again (one call per step, marks, computing only); a curve drawn
 // through the batched runs alone lets go of those of an earlier pass.

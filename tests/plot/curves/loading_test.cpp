@@ -5,6 +5,9 @@
 #include "surfaces/state.h"
 #include "plot/window/state.h"
 
+#include <cmath>
+#include <vector>
+
 namespace curvestest {
 namespace {
 
@@ -130,6 +133,67 @@ TEST_F(Loading, TheReservedRoomIsHeldByTheWalk)
         }
         EXPECT_TRUE(ui::Script::instance().idle());
     }
+}
+
+// Without a filter the walk appends a slice of points at a time; with a
+// filter that keeps every point it stores them one by one. Both leave the
+// same runs and the same loop cursor, in reserved and in held room, across
+// the pacer's slices and the blocks of 32766 points.
+TEST_F(Loading, TheUnfilteredWalkStoresWhatAWalkKeepingEveryPointStores)
+{
+    Curve noisy;
+    for (int k = 1; k <= 40000; ++k)
+        noisy.push_back({k * 0.25, std::sin(k * 0.01) * 1e3 + 1.0 / 3, 'o'});
+    const std::vector<Curve> curves = {noisy, {{7, -2, 'o'}}, {{1, 1, 'o'}, {2, 1e-3, 'o'}, {3, 5, 'o'}}};
+    for (const auto room : {plot::curves::PointRoom::Reserved, plot::curves::PointRoom::Held}) {
+        SCOPED_TRACE(room == plot::curves::PointRoom::Reserved ? "reserved room" : "held room");
+        std::vector<std::vector<float>> runs[2];
+        std::vector<int> cursor[2];
+        for (const bool filter : {false, true}) {
+            cv = {};
+            cv.filteron = filter ? QStringLiteral("o") : QStringLiteral("n");
+            cv.filtersel = QStringLiteral("2");
+            shell::cmds.filtermode = QStringLiteral("union");
+            writeset(curves);
+            ASSERT_EQ(plot::curves::allocpoints(cv.nblocks, room), 1);
+            answer("ok");  // message 749: too many points for the variation plot
+            plot::curves::allocsisters(dataset::ds.fileopt);
+            ASSERT_TRUE(plot::curves::loadpoints());
+            for (int c = 1; c <= int(curves.size()); ++c)
+                for (int row = 1; row <= 2; ++row)
+                    runs[filter].push_back(cv.pointtab.run(row, c));
+            cursor[filter] = {cv.curblock, cv.curpoint, cv.prevblock, cv.prevpoint};
+            EXPECT_TRUE(ui::Script::instance().idle());
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+        EXPECT_EQ(cursor[0], cursor[1]);
+        EXPECT_EQ(cursor[0], (std::vector<int>{1, 3, 1, 2}));
+        EXPECT_EQ(runs[0][1].at(40000), float(std::sin(40000 * 0.01) * 1e3 + 1.0 / 3));
+    }
+}
+
+// A curve too long for the variation plot is walked a slice at a time: its
+// values outside single precision are brought into range and counted as
+// one by one.
+TEST_F(Loading, ALongCurveBringsItsValuesIntoRangeAndCountsThem)
+{
+    Curve points = ramp(40000);
+    points[999] = {1e39, 3};      // point 1000: x above the range
+    points[1023] = {5, -1e40};    // point 1024: y below, the last of a slice
+    points[33000] = {1e-50, 1e-50};  // point 33001, in block 2: both vanishing
+    answer("ok");  // message 749: too many points for the variation plot
+    answer("ok");  // message 1345
+    ASSERT_TRUE(load({points}));
+    EXPECT_EQ(x(1000, 1), 3.402823e38f);
+    EXPECT_EQ(y(1000, 1), 3);
+    EXPECT_EQ(x(1024, 1), 5);
+    EXPECT_EQ(y(1024, 1), -3.402823e38f);
+    EXPECT_EQ(x(33001, 1), 0);
+    EXPECT_EQ(y(33001, 1), 0);
+    EXPECT_EQ(y(40000, 1), 40000);
+    EXPECT_EQ(cv.xclamped, 2);
+    EXPECT_EQ(cv.yclamped, 2);
+    EXPECT_TRUE(ui::Script::instance().idle());
 }
 
 TEST_F(Loading, WithoutFilterEveryPointIsPlotted)
