@@ -518,8 +518,7 @@ void Feuille2::initf2()
     scope.step([this] {
         // A missing or unreadable picture leaves the window without one.
         messages::resumenext([this] {
-            const QString path = files::mapPath(shell.windir + QStringLiteral("inf3") + QStringLiteral(".gif"));
-            Image1.setPicture(gdi::LoadPicture(path));
+            Image1.setPicture(gdi::LoadPicture(mainpicturefile()));
         });
     });
     scope.step([this] {
@@ -530,6 +529,11 @@ void Feuille2::initf2()
     scope.step([this] { firstusenotice(); });
     scope.step([this] { savestate(); });
     scope.step([] { messages::closeallfiles(); });
+}
+
+QString mainpicturefile()
+{
+    return files::mapPath(shell.windir + QStringLiteral("inf3") + QStringLiteral(".gif"));
 }
 
 void Feuille2::Form_Load()

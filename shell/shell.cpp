@@ -19,6 +19,7 @@
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
+#include "platform/gdi/picture.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
@@ -314,6 +315,9 @@ void startup()
         shell.crlf = QStringLiteral("\r\n");
         shell.tempdir = QStringLiteral("c:\\temp\\") + QStringLiteral("z312");
     });
+    // The main window's picture is read on a worker while the speed is
+    // measured; the window takes it when it loads.
+    scope.step([] { gdi::readPictureAhead(mainpicturefile()); });
     scope.step([] { checkspeed(); });
     scope.step([] {
         getlang();

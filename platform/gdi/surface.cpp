@@ -118,22 +118,59 @@ Surface::~Surface()
 
 void Surface::resize(int widthPx, int heightPx)
 {
+    size_ = widthPx > 0 && heightPx > 0 ? QSize(widthPx, heightPx) : QSize(0, 0);
     // The same size again keeps the picture as it is: a new image filled and
     // painted over with the old one would hold the same pixels. Layouts
     // resize their pictures to their size many times over.
     const int dotsX = int(std::lround(dpiX() / 0.0254)), dotsY = int(std::lround(dpiY() / 0.0254));
-    if (!image_.isNull() && image_.width() == widthPx && image_.height() == heightPx
-        && image_.format() == QImage::Format_RGB32 && image_.dotsPerMeterX() == dotsX
-        && image_.dotsPerMeterY() == dotsY) {
+    const bool same = image_.size() == size_ && image_.format() == QImage::Format_RGB32
+                      && image_.dotsPerMeterX() == dotsX && image_.dotsPerMeterY() == dotsY;
+    if (blank_) {
+        // The back colour alone: the image of the new size is made when it
+        // is first needed.
+        if (!same)
+            image_ = QImage();
         updateStandardScale();
         return;
     }
-    image_ = resized(blank_ ? QImage() : image_, widthPx, heightPx, dotsX, dotsY, toQColor(BackColor()));
+    if (!image_.isNull() && same) {
+        updateStandardScale();
+        return;
+    }
+    image_ = resized(image_, widthPx, heightPx, dotsX, dotsY, toQColor(BackColor()));
     // The kept image follows the size, as the image does.
     if (auto kept = keptImages().find(this); kept != keptImages().end() && !kept->second.image.isNull())
         kept->second.image = resized(kept->second.image, image_.width(), image_.height(), dotsX, dotsY,
                                      toQColor(BackColor()));
     updateStandardScale();
+}
+
+void Surface::makeImage() const
+{
+    if (!image_.isNull() || size_.isEmpty())
+        return;
+    image_ = QImage(size_, QImage::Format_RGB32);
+    if (image_.isNull())
+        return;
+    image_.setDotsPerMeterX(int(std::lround(dpiX() / 0.0254)));
+    image_.setDotsPerMeterY(int(std::lround(dpiY() / 0.0254)));
+    image_.fill(toQColor(BackColor()));
+}
+
+const QImage &Surface::image() const
+{
+    makeImage();
+    return image_;
+}
+
+void Surface::paint(QPainter &painter, const QPoint &at) const
+{
+    if (image_.isNull() && blank_) {
+        if (!size_.isEmpty())
+            painter.fillRect(QRect(at, size_), toQColor(BackColor()));
+        return;
+    }
+    painter.drawImage(at, image_);
 }
 
 // With AutoRedraw off only what was drawn since it went off is lost: the
@@ -226,6 +263,7 @@ QPaintDevice *Surface::metricsDevice() const
 
 QImage *Surface::pixels()
 {
+    makeImage();
     if (image_.isNull())
         return nullptr;
     // Whoever has the pixels may set them.
@@ -235,6 +273,7 @@ QImage *Surface::pixels()
 
 QPainter *Surface::beginPaint()
 {
+    makeImage();
     if (image_.isNull())
         return nullptr;
     blank_ = false;
@@ -264,10 +303,14 @@ void Surface::clearTarget()
         keptImages()[this] = Kept{};
     else
         keptImages().erase(this);
+    blank_ = picture_.isNull();
+    // The back colour alone needs no image yet; a Picture needs one.
+    if (image_.isNull() && blank_)
+        return;
+    makeImage();
     if (image_.isNull())
         return;
     image_.fill(toQColor(BackColor()));
-    blank_ = picture_.isNull();
     if (!picture_.isNull()) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_.image());

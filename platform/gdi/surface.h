@@ -2,8 +2,8 @@
 // of Canvas on a backing image of the control's client size in pixels.
 //
 // The widget that shows it:
-// - calls resize() when its client area changes size, paints image() in its
-//   paint event, and schedules update() from the `changed` callback;
+// - calls resize() when its client area changes size, paints with paint() in
+//   its paint event, and schedules update() from the `changed` callback;
 // - calls exposed() when it is shown again after being hidden: with
 //   AutoRedraw off what was drawn since it went off is lost (the image goes
 //   back to what AutoRedraw kept) and exposed() returns true: the owner then
@@ -28,7 +28,14 @@ public:
 
     // Keeps the existing content top-left; the new area is BackColor.
     void resize(int widthPx, int heightPx);
-    const QImage &image() const { return image_; }
+    // The backing image. While the surface holds its back colour alone
+    // (nothing drawn since it was cleared, no Picture) the image is made only
+    // when it is first drawn on or read: the forms' layouts resize their
+    // surfaces many times, and many surfaces are never drawn on.
+    const QImage &image() const;
+    // Paints the surface at `at`: the image, or the back colour over the
+    // surface's size while no image was made.
+    void paint(QPainter &painter, const QPoint &at) const;
     std::function<void()> changed;
     bool exposed();
 
@@ -42,7 +49,7 @@ public:
     void setPicture(const Picture &picture);
     // The Image property: what has been drawn, as a picture (SavePicture of
     // it writes a BMP file).
-    Picture Image() const { return Picture(image_); }
+    Picture Image() const { return Picture(image()); }
 
     // A window handle for GetDC; the widget may hand out the same value as
     // its hWnd.
@@ -52,7 +59,7 @@ public:
 
     double dpiX() const override;
     double dpiY() const override;
-    QSize sizePixels() const override { return image_.size(); }
+    QSize sizePixels() const override { return size_; }
     long deviceCaps(int index) const override;
     QPaintDevice *metricsDevice() const override;
     QPainter *beginPaint() override;
@@ -64,9 +71,16 @@ protected:
     void clearTarget() override;
 
 private:
-    QImage image_;
-    // The image holds the back colour alone (cleared, nothing drawn since,
-    // no Picture): a resize then fills the new image without copying it.
+    // Makes the image of a surface that holds its back colour alone.
+    void makeImage() const;
+
+    // Null while the surface is empty, or holds its back colour alone and
+    // nothing asked for its pixels yet.
+    mutable QImage image_;
+    // The size in pixels; empty when either side is 0.
+    QSize size_{0, 0};
+    // The surface holds the back colour alone (cleared, nothing drawn since,
+    // no Picture): a resize then needs no image at all.
     bool blank_ = true;
     Picture picture_;
     bool autoRedraw_ = false;

@@ -571,7 +571,7 @@ protected:
     {
         {
             QPainter painter(this);
-            painter.drawImage(contentsRect().topLeft(), box_->image());
+            box_->paint(painter, contentsRect().topLeft());
         }
         QFrame::paintEvent(event);
     }

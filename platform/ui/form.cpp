@@ -77,7 +77,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.drawImage(0, 0, form_->image());
+        form_->paint(painter, QPoint(0, 0));
     }
     void mousePressEvent(QMouseEvent *event) override { form_->mouseOnClient(event); }
     void mouseMoveEvent(QMouseEvent *event) override { form_->mouseOnClient(event); }

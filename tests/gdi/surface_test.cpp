@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 
 #include <functional>
 #include <QTemporaryDir>
@@ -566,3 +567,140 @@ TEST(Surface, HatchedFillLeavesGapsTransparent)
 }
 
 } // namespace
+
+// A surface that held its back colour alone through a layout's resizes gives
+// the image, the painted pixels and the drawing of a surface made at its
+// last size, whatever happened to it meanwhile.
+TEST(Surface, ASurfaceLeftBlankThroughResizesIsTheSameAsOneMadeAtItsSize)
+{
+    const struct {
+        const char *what;
+        std::function<void(gdi::Surface &)> before;
+    } rows[] = {
+        {"resized only", [](gdi::Surface &) {}},
+        {"back colour set while blank", [](gdi::Surface &s) { s.setBackColor(yellow); }},
+        {"cleared while blank", [](gdi::Surface &s) { s.Cls(); }},
+        {"drawn on, then cleared", [](gdi::Surface &s) {
+             s.Line(0, 0, 30, 30, red, gdi::Box::BF);
+             s.Cls();
+         }},
+        {"exposed while blank", [](gdi::Surface &s) { s.exposed(); }},
+        {"zero-sized meanwhile", [](gdi::Surface &s) { s.resize(0, 40); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        PixelSurface surface(50, 40);
+        surface.resize(300, 10);
+        row.before(surface);
+        surface.resize(120, 90);
+        surface.resize(81, 57);
+        PixelSurface fresh(81, 57);
+        fresh.setBackColor(surface.BackColor());
+        EXPECT_EQ(surface.sizePixels(), QSize(81, 57));
+
+        // Painted as the widget paints it, over a background of another
+        // colour: the back colour over the surface's size.
+        QImage painted(100, 70, QImage::Format_RGB32);
+        painted.fill(Qt::black);
+        {
+            QPainter painter(&painted);
+            surface.paint(painter, QPoint(5, 3));
+        }
+        QImage expected(100, 70, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(5, 3, fresh.image());
+        }
+        EXPECT_EQ(painted, expected);
+
+        const QImage &image = surface.image();
+        ASSERT_EQ(image.size(), QSize(81, 57));
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(image.dotsPerMeterX(), fresh.image().dotsPerMeterX());
+        EXPECT_EQ(image, fresh.image());
+        EXPECT_EQ(surface.Point(80, 56), surface.BackColor());
+
+        surface.Line(10, 10, 40, 30, blue, gdi::Box::BF);
+        fresh.Line(10, 10, 40, 30, blue, gdi::Box::BF);
+        EXPECT_EQ(surface.image(), fresh.image());
+        EXPECT_EQ(surface.Image().image(), fresh.image());
+    }
+}
+
+// A Picture given to a surface that had no image yet shows at once, and a
+// zero-sized surface has none.
+TEST(Surface, APictureOnASurfaceWithNoImageYetShows)
+{
+    PixelSurface source(20, 10);
+    source.Line(0, 0, 19, 9, red, gdi::Box::BF);
+    PixelSurface surface(10, 10);
+    surface.resize(60, 30);
+    surface.setPicture(source.Image());
+    QImage painted(60, 30, QImage::Format_RGB32);
+    {
+        QPainter painter(&painted);
+        surface.paint(painter, QPoint(0, 0));
+    }
+    EXPECT_EQ(pixelAt(painted, 19, 9), red);
+    EXPECT_EQ(pixelAt(painted, 20, 9), white);
+    EXPECT_EQ(painted, surface.image());
+
+    PixelSurface empty(0, 0);
+    empty.resize(40, 0);
+    EXPECT_TRUE(empty.image().isNull());
+    EXPECT_EQ(empty.sizePixels(), QSize(0, 0));
+}
+
+// LoadPicture takes the picture read ahead only while its file stands as it
+// was read: a file written since, or one that did not exist then, is read
+// again, and a read ahead of another file changes nothing.
+TEST(Surface, APictureReadAheadIsTakenOnlyWhileItsFileIsUnchanged)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("inf3.gif"));
+    const QString other = dir.filePath(QStringLiteral("other.bmp"));
+    const auto write = [](const QString &path, long color, int width) {
+        PixelSurface source(width, 10);
+        source.Line(0, 0, width - 1, 9, color, gdi::Box::BF);
+        gdi::SavePicture(source.Image(), path);
+    };
+    write(other, green, 8);
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> between;  // after the read ahead
+        std::function<void(const QString &)> before;   // before it
+        long color;
+        int width;
+    } rows[] = {
+        {"unchanged", [](const QString &) {}, [&](const QString &f) { write(f, red, 20); }, red, 20},
+        {"written again since", [&](const QString &f) { write(f, blue, 30); },
+         [&](const QString &f) { write(f, red, 20); }, blue, 30},
+        {"made after the read ahead", [&](const QString &f) { write(f, blue, 12); },
+         [](const QString &f) { QFile::remove(f); }, blue, 12},
+        {"another file read ahead", [&](const QString &) { gdi::readPictureAhead(other); },
+         [&](const QString &f) { write(f, red, 20); }, red, 20},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        row.before(file);
+        gdi::readPictureAhead(file);
+        // A file's time has a resolution of its own: a file written again
+        // in the same instant keeps it, but not its size (the widths differ).
+        row.between(file);
+        const gdi::Picture picture = gdi::LoadPicture(file);
+        ASSERT_EQ(picture.image().size(), QSize(row.width, 10));
+        EXPECT_EQ(picture.image().format(), QImage::Format_RGB32);
+        EXPECT_EQ(pixelAt(picture.image(), row.width - 1, 9), row.color);
+    }
+    // A read ahead left untaken, then a missing file: still error 53.
+    gdi::readPictureAhead(other);
+    QFile::remove(file);
+    try {
+        gdi::LoadPicture(file);
+        FAIL() << "no error for a missing file";
+    } catch (const runtime::vberror &error) {
+        EXPECT_EQ(error.number(), 53);
+    }
+    EXPECT_EQ(pixelAt(gdi::LoadPicture(other).image(), 7, 9), green);
+}
