@@ -278,7 +278,7 @@ void wiredrawings()
 // What the plot frame provides to the subsystems built before it.
 void wireplotframe()
 {
-    shell::links.speedtest = [] { return long(plot::frame::speedtest()); };
+    shell::links.speedtest = [](long enough) { return long(plot::frame::speedtest(std::int32_t(enough))); };
     messages::links.stagetext = [] { return plot::frame::stagetext(); };
     // The plot run's flags that the main window and the prompt window read
     // and set, and the running module the data sets name in their texts.

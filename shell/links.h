@@ -91,7 +91,8 @@ struct ShellLinks {
     std::function<void()> run_bellowscalc = [] {};
 
     // --- not built yet: plotting ------------------------------------------------------
-    std::function<long()> speedtest = [] { return 500L; };  // the speed figure: fast
+    // The speed figure, counted no further than `enough`: fast by default.
+    std::function<long(long enough)> speedtest = [](long enough) { return enough; };
     std::function<void()> setmarkers = [] {};
     std::function<void(const QString &path)> progentry = [](const QString &) {};
     std::function<void(const QString &path)> run_grid = [](const QString &) {};

@@ -198,8 +198,10 @@ void setsharing()
 
 void checkspeed()
 {
-    const long figure = links.speedtest();
-    shell.slowcpu = figure < 500 ? 1 : 0;
+    // Only the comparison with 500 is kept, so the count need not go past it.
+    constexpr long SlowFigure = 500;
+    const long figure = links.speedtest(SlowFigure);
+    shell.slowcpu = figure < SlowFigure ? 1 : 0;
 }
 
 void refreshupdmenus()

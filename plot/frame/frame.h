@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace plot::frame {
@@ -76,7 +77,10 @@ QString isscatter();
 
 // --- speed benchmark and angle functions --------------------------------------------
 // Evaluations done in 50 ms; 0 when the operation is cancelled meanwhile.
-std::int32_t speedtest();
+// The count stops at `enough`: a caller that only compares the figure with
+// a threshold has its answer once the count reaches it, without the rest of
+// the 50 ms.
+std::int32_t speedtest(std::int32_t enough = std::numeric_limits<std::int32_t>::max());
 // The speed factor 1..10 asked in the input box, 0 when the box was closed.
 std::int16_t askspeed();
 float arccos(float x);

@@ -157,14 +157,14 @@ QString isscatter() { return typeflag(u'N', options::plotopts.scatterplot); }
 
 // --- speed benchmark ---------------------------------------------------------------
 
-std::int32_t speedtest()
+std::int32_t speedtest(std::int32_t enough)
 {
     // A monotonic clock: the figure counts 50 ms of elapsed time even when
     // the system clock is set meanwhile.
     using clock = std::chrono::steady_clock;
     const clock::time_point end = clock::now() + std::chrono::milliseconds(50);
     std::int32_t count = 0;
-    while (clock::now() < end) {
+    while (count < enough && clock::now() < end) {
         arccos(float(std::cos(double(count))));
         if (messages::testflag(1) != 0)
             return 0;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 
@@ -144,6 +146,30 @@ TEST_F(CommandLoop, AWordWithoutARoutineRunsNothingAndTheWindowShowsAgain)
 {
     run({QStringLiteral("click Feuille2.mnufusion1"), QStringLiteral("click Feuille2.mnuquit1")});
     EXPECT_EQ(watch.shows, 2);
+}
+
+// The start marks a slow machine by its speed figure below 500, and asks
+// the benchmark for no more than that.
+TEST(CheckSpeed, AFigureBelowFiveHundredMarksASlowMachine)
+{
+    const struct {
+        long figure;
+        int slowcpu;
+    } rows[] = {{0, 1}, {499, 1}, {500, 0}, {20000, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.figure);
+        shell::links = {};
+        long asked = -1;
+        shell::links.speedtest = [&](long enough) {
+            asked = enough;
+            return std::min(row.figure, enough);
+        };
+        shell::shell.slowcpu = -1;
+        shell::checkspeed();
+        EXPECT_EQ(asked, 500);
+        EXPECT_EQ(shell::shell.slowcpu, row.slowcpu);
+    }
+    shell::links = {};
 }
 
 TEST(CommandTable, UnknownAndEmptyWordsRunNothing)

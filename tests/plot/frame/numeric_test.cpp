@@ -278,7 +278,11 @@ TEST_F(Angles, AngleByQuadrant)
 
 TEST_F(Angles, SpeedTestCountsAndStopsOnCancel)
 {
-    EXPECT_GT(speedtest(), 0);
+    EXPECT_GT(speedtest(), 500);
+    // A bounded count stops at its bound: this machine does 500 evaluations
+    // well within 50 ms.
+    EXPECT_EQ(speedtest(500), 500);
+    EXPECT_EQ(speedtest(0), 0);
     messages::ops.cancelflag = QStringLiteral("O");
     EXPECT_EQ(speedtest(), 0);
 }
