@@ -166,16 +166,14 @@ void Feuille10::refresh()
 bool Feuille10::sortonce(const QString &sortquery, const QString &basequery, bool &again)
 {
     again = false;
-    if (!ask({msgtext(354), sortquery, msgtext(355), msgtext(356)}))
+    if (!asksort(sortquery))
         return false;
     adodc.enabled = false;
-    const QString reply = messages::msg.answer.toUpper();
-    const bool own = reply == QLatin1String("O") || (!shell::french() && reply == QLatin1String("Y"));
+    const bool own = ownrequest();
     QString querypart, orderpart;
     if (own) {
-        if (!ask({msgtext(357), msgtext(358) + QLatin1Char(' ') + state.dbtable + QLatin1Char(' ') + msgtext(359)}))
+        if (!askrequest(querypart))
             return false;
-        querypart = messages::msg.answer;
         if (!ask({msgtext(357), msgtext(832) + QLatin1Char(' ') + msgtext(359)}))
             return false;
         orderpart = messages::msg.answer;

@@ -127,6 +127,26 @@ bool DbForm::ask(const QStringList &lines, bool masked)
     return going;
 }
 
+bool DbForm::asksort(const QString &request)
+{
+    return ask({messages::msgtext(354), request, messages::msgtext(355), messages::msgtext(356)});
+}
+
+bool DbForm::ownrequest()
+{
+    const QString reply = messages::msg.answer.toUpper();
+    return reply == QLatin1String("O") || (!shell::french() && reply == QLatin1String("Y"));
+}
+
+bool DbForm::askrequest(QString &request)
+{
+    if (!ask({messages::msgtext(357),
+              messages::msgtext(358) + QLatin1Char(' ') + state.dbtable + QLatin1Char(' ') + messages::msgtext(359)}))
+        return false;
+    request = messages::msg.answer;
+    return true;
+}
+
 DbForm::SetName DbForm::asksetname(const QString &base, QString &name)
 {
     const QString annul = QStringLiteral("annul");

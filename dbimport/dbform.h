@@ -62,6 +62,16 @@ public:
     // Clears Image1 and Texte1, prints the lines and waits.
     bool ask(const QStringList &lines, bool masked = false);
 
+    // The sort's question (messages 354 to 356, the generated request
+    // between them); false when the program is ending.
+    bool asksort(const QString &request);
+    // The answer to it asks for a request of the user's own: "O", or "Y"
+    // in English, in either case.
+    static bool ownrequest();
+    // The user's own request on the open table (messages 357 to 359) into
+    // request; false when the program is ending.
+    bool askrequest(QString &request);
+
     // The set's name once the radical question (messages 449 to 451) was
     // answered: any answer but "annul" names the set after base; "annul"
     // asks the name (message 452) until one is typed, and "annul" to that

@@ -1,6 +1,7 @@
 #include "dbimport/writer.h"
 
 #include "dataset/dataset.h"
+#include "dataset/members.h"
 #include "dataset/replace.h"
 #include "dbimport/dates.h"
 #include "dbimport/dbform.h"
@@ -461,9 +462,7 @@ WriteEnd writeset(DbForm &f, bool datewarn)
     ds.datafile = stage.path(base + QStringLiteral(".xy"));
     ds.chosenfile = ds.datafile;
     ds.setbase = stage.path(base);
-    ds.setfile2 = ds.setbase + QLatin1Char('2');
-    ds.setfile3 = ds.setbase + QLatin1Char('3');
-    ds.setfile4 = ds.setbase + QLatin1Char('4');
+    dataset::namemembers({2, 3, 4});
     ds.setfile5.clear();
     ds.setfile7.clear();
     dataset::closefile(0);
@@ -500,11 +499,7 @@ WriteEnd writeset(DbForm &f, bool datewarn)
     ds.datafile = QDir(folder).filePath(base + QStringLiteral(".xy"));
     ds.chosenfile = ds.datafile;
     ds.setbase = QDir(folder).filePath(base);
-    ds.setfile2 = ds.setbase + QLatin1Char('2');
-    ds.setfile3 = ds.setbase + QLatin1Char('3');
-    ds.setfile4 = ds.setbase + QLatin1Char('4');
-    ds.setfile5 = ds.setbase + QLatin1Char('5');
-    ds.setfile7 = ds.setbase + QLatin1Char('7');
+    dataset::namemembers();
     dataset::closefile(0);
     f.settext(QString());
     f.clear(1);

@@ -4,8 +4,9 @@
 #include "editing/addstate.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
-#include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "surfaces/surfaces.h"
+#include "platform/ui/dialogs.h"
 
 namespace editing {
 
@@ -41,7 +42,7 @@ int errorbox(int number)
 
 bool dated()
 {
-    return ad.xdates.toUpper() == QLatin1String("O");
+    return shell::isOany(ad.xdates);
 }
 
 } // namespace editing

@@ -10,6 +10,7 @@
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
 #include "plot/window/state.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "shell/wrappers.h"
@@ -33,7 +34,7 @@ QString yesword(bool yes)
 // Items 2 to 5 and 17: yes for "O" in either case.
 QString yesof(const QString &flag)
 {
-    return yesword(flag.toUpper() == QLatin1String("O"));
+    return yesword(shell::isOany(flag));
 }
 
 // The character, or "n/a" when its code is 0 (empty or NUL).

@@ -14,6 +14,7 @@
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
 #include "plot/curves/state.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "platform/calc/calc.h"
@@ -239,7 +240,7 @@ DateEnd pointdate(std::int16_t block)
 
 bool dated()
 {
-    return ad.xdates.toUpper() == QLatin1String("O");
+    return shell::isOany(ad.xdates);
 }
 
 // The step back of pointentry.

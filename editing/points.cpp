@@ -7,11 +7,13 @@
 #include "editing/ask.h"
 #include "editing/pointsteps.h"
 #include "dataset/dataset.h"
+#include "dataset/general.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
 #include "plot/curves/state.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -36,7 +38,7 @@ using runtime::CStr;
 
 bool datedset()
 {
-    return ds.generalbuf.xdates.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0;
+    return dataset::isdated(ds.generalbuf);
 }
 
 // Message 337: Yes asks again (true); No abandons, the files staying open.
@@ -128,7 +130,7 @@ void datelines(std::int32_t day)
 void valuesheader(std::int32_t day, const QString &abscissa)
 {
     say(lang("valeur des données courantes du point sélectionné :", "current values of the selected point :"));
-    if (plot::curves::cv.xdates.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0)
+    if (shell::isOany(plot::curves::cv.xdates))
         datelines(day);
     else
         pointsteps::labelled(lang("abscisse      =", "abscissa      ="), abscissa);
@@ -152,25 +154,20 @@ class PointEditor {
 public:
     void run()
     {
-        pointsteps::resettables();
-        Next next = Next::Listing;
-        while (next != Next::Leave)
-            next = perform(next);
+        pointsteps::runsteps<Next>(limit_, [this](Next step) { return perform(step); });
     }
 
 private:
     Next perform(Next step)
     {
         switch (step) {
-        case Next::Listing:
-            limit_ = pointsteps::listcurves();
-            return Next::Choice;
         case Next::Choice: return choice();
         case Next::Abscissa: return abscissa();
         case Next::Ordinate: return value(625, [] { return CStr(ds.pointbuf.y); }, Next::Curve);
         case Next::Curve: return value(665, [] { return CStr(int(ds.pointbuf.curve)); }, Next::Point);
         case Next::Point: return value(664, [] { return CStr(int(ds.pointbuf.point)); }, Next::Update);
         case Next::Update: return update();
+        case Next::Listing:
         case Next::Leave: break;
         }
         return Next::Leave;

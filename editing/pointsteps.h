@@ -60,6 +60,24 @@ Next after(Outcome outcome, Next done)
     return Next::Leave;
 }
 
+// The steps of an editor from the curve listing until it leaves: Listing
+// lists the curves, their rank limit into limit, and goes on to Choice;
+// every other step is perform's, which answers the step that follows.
+template <typename Next, typename Perform>
+void runsteps(std::int32_t &limit, Perform perform)
+{
+    resettables();
+    Next next = Next::Listing;
+    while (next != Next::Leave) {
+        if (next == Next::Listing) {
+            limit = listcurves();
+            next = Next::Choice;
+        } else {
+            next = perform(next);
+        }
+    }
+}
+
 // One console line, a label, a tab and a value.
 void labelled(const QString &label, const QString &value);
 

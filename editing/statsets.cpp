@@ -112,6 +112,39 @@ void regroupif(int header, int values)
         dataset::regroupement();
 }
 
+// The header of the set, record 1 of its header member (file 2), read
+// into rec or written from it.
+template <typename Rec>
+void readheader(Rec &rec)
+{
+    rec = dataset::decode<Rec>(files::Get(2, 1, Rec::length));
+}
+
+template <typename Rec>
+void writeheader(const Rec &rec)
+{
+    files::Put(2, 1, dataset::encode(rec));
+}
+
+// The steps of an editor from its Choice, each answered by perform with the
+// step that follows, until End (the set regrouped when its header member
+// or its values member changed), FileChoice or Leave.
+template <typename Step, typename Perform>
+StatEnd runsteps(int header, int values, Perform perform)
+{
+    Step step = Step::Choice;
+    for (;;) {
+        switch (step) {
+        case Step::End:
+            regroupif(header, values);
+            return StatEnd::End;
+        case Step::FileChoice: return StatEnd::FileChoice;
+        case Step::Leave: return StatEnd::Leave;
+        default: step = perform(step); break;
+        }
+    }
+}
+
 // The choice question of both sets: true with the answer in upper case in
 // letter; false with otherwise the file selection after a Cancel, or Leave.
 template <typename Step>
@@ -243,40 +276,32 @@ class DeseasEditor {
 public:
     StatEnd run()
     {
-        Step step = Step::Choice;
-        for (;;) {
-            switch (step) {
-            case Step::Choice: step = choice(); break;
-            case Step::Params: step = params(); break;
-            case Step::Line: step = line(); break;
-            case Step::MoreParams: step = moreparams(); break;
-            case Step::Values: step = number(); break;
-            case Step::Current: step = current(); break;
-            case Step::NewValue: step = newvalue(); break;
-            case Step::MoreValues: step = morevalues(); break;
-            case Step::End:
-                regroupif(12, 13);
-                return StatEnd::End;
-            case Step::FileChoice: return StatEnd::FileChoice;
-            case Step::Leave: return StatEnd::Leave;
-            }
-        }
+        return runsteps<Step>(12, 13, [this](Step step) { return perform(step); });
     }
 
 private:
     enum class Step { Choice, Params, Line, MoreParams, Values, Current, NewValue, MoreValues, End, FileChoice, Leave };
 
-    static void readheader()
+    Step perform(Step step)
     {
-        ds.deasbuf = dataset::decode<dataset::deasrec>(files::Get(2, 1, dataset::deasrec::length));
+        switch (step) {
+        case Step::Choice: return choice();
+        case Step::Params: return params();
+        case Step::Line: return line();
+        case Step::MoreParams: return moreparams();
+        case Step::Values: return number();
+        case Step::Current: return current();
+        case Step::NewValue: return newvalue();
+        case Step::MoreValues: return morevalues();
+        default: return Step::Leave;
+        }
     }
-    static void writeheader() { files::Put(2, 1, dataset::encode(ds.deasbuf)); }
 
     Step choice() { return choosestep<Step>(82, {{"P", Step::Params}, {"C", Step::Values}}); }
 
     Step params()
     {
-        readheader();
+        readheader(ds.deasbuf);
         listparams(lang("...................paramêtres module désaisonnalisation :", "...................parameters deseason module :"),
                    lang("1 : périodicité ('t' : trimestre, 'm' : mois, 'a' : année :)  ",
                         "1 : periodicity ('t' : term, 'm' : month, 'a' : year :)  ")
@@ -302,7 +327,7 @@ private:
         if (reply != Reply::Given)
             return reply == Reply::Back ? Step::Line : Step::Leave;
         ds.deasbuf.periodicity = msg.answer.left(1);
-        writeheader();
+        writeheader(ds.deasbuf);
         dataset::setdirty(12, -1);
         return Step::MoreParams;
     }
@@ -334,7 +359,7 @@ private:
             dataset::setdirty(13, -1);
         }
         ds.deasbuf.nperiods = std::int16_t(periods);
-        writeheader();
+        writeheader(ds.deasbuf);
         dataset::setdirty(12, -1);
     }
 
@@ -346,7 +371,7 @@ private:
 
     Step number()
     {
-        readheader();
+        readheader(ds.deasbuf);
         for (;;) {
             const Reply reply = ask(hint(83), true, false);
             if (reply != Reply::Given)
@@ -400,27 +425,7 @@ class LinrelEditor {
 public:
     StatEnd run()
     {
-        Step step = Step::Choice;
-        for (;;) {
-            switch (step) {
-            case Step::Choice: step = choice(); break;
-            case Step::Params: step = params(); break;
-            case Step::Line: step = line(); break;
-            case Step::MoreParams: step = moreparams(); break;
-            case Step::Listing: step = listing(); break;
-            case Step::Cell: step = cell(); break;
-            case Step::Current: step = current(); break;
-            case Step::NewValue: step = newvalue(); break;
-            case Step::MoreValues: step = morevalues(); break;
-            case Step::Criteria: step = criteria(); break;
-            case Step::Criterion: step = criterion(); break;
-            case Step::End:
-                regroupif(10, 11);
-                return StatEnd::End;
-            case Step::FileChoice: return StatEnd::FileChoice;
-            case Step::Leave: return StatEnd::Leave;
-            }
-        }
+        return runsteps<Step>(10, 11, [this](Step step) { return perform(step); });
     }
 
 private:
@@ -429,11 +434,24 @@ private:
         Criterion, End, FileChoice, Leave
     };
 
-    static void readheader()
+    Step perform(Step step)
     {
-        ds.linrbuf = dataset::decode<dataset::linrrec>(files::Get(2, 1, dataset::linrrec::length));
+        switch (step) {
+        case Step::Choice: return choice();
+        case Step::Params: return params();
+        case Step::Line: return line();
+        case Step::MoreParams: return moreparams();
+        case Step::Listing: return listing();
+        case Step::Cell: return cell();
+        case Step::Current: return current();
+        case Step::NewValue: return newvalue();
+        case Step::MoreValues: return morevalues();
+        case Step::Criteria: return criteria();
+        case Step::Criterion: return criterion();
+        default: return Step::Leave;
+        }
     }
-    static void writeheader() { files::Put(2, 1, dataset::encode(ds.linrbuf)); }
+
     static int X() { return ds.linrbuf.dimx; }
     static int Y() { return ds.linrbuf.dimy; }
     static void readvalue(qint64 r) { ds.linrvalbuf = dataset::decode<dataset::linrvalrec>(valuerecord(r)); }
@@ -447,7 +465,7 @@ private:
 
     Step params()
     {
-        readheader();
+        readheader(ds.linrbuf);
         listparams(lang("...................paramêtres du module  : relation linéaire entre critères qualitatifs :",
                         "...................parameters for the module : linear relation between discrete variables :"),
                    QStringLiteral("1 : dimension x  :") + u' ' + CStr(X()),
@@ -506,7 +524,7 @@ private:
         }
         ds.linrbuf.dimx = std::int16_t(x);
         ds.linrbuf.dimy = std::int16_t(y);
-        writeheader();
+        writeheader(ds.linrbuf);
         dataset::setdirty(10, -1);
     }
 
@@ -514,7 +532,7 @@ private:
 
     Step listing()
     {
-        readheader();
+        readheader(ds.linrbuf);
         const QString header = QString(20, u' ') + msgtext(1390);
         say(header + QStringLiteral(" : ") + ds.datafile);
         say(QString());
@@ -607,7 +625,7 @@ private:
 
     Step criteria()
     {
-        readheader();
+        readheader(ds.linrbuf);
         for (;;) {
             const Reply reply = ask(hint(615), true, false);
             if (reply != Reply::Given)

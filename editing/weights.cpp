@@ -37,23 +37,18 @@ class WeightEditor {
 public:
     void run()
     {
-        pointsteps::resettables();
-        Next next = Next::Listing;
-        while (next != Next::Leave)
-            next = perform(next);
+        pointsteps::runsteps<Next>(limit_, [this](Next step) { return perform(step); });
     }
 
 private:
     Next perform(Next step)
     {
         switch (step) {
-        case Next::Listing:
-            limit_ = pointsteps::listcurves();
-            return Next::Choice;
         case Next::Choice: return choice();
         case Next::Abscissa: return abscissa();
         case Next::Weight: return weight();
         case Next::Update: return update();
+        case Next::Listing:
         case Next::Leave: break;
         }
         return Next::Leave;
@@ -93,10 +88,17 @@ private:
         return from(outcome, Next::Weight);
     }
 
-    Next weight()
+    // The console cleared and the chosen point located again, with its
+    // weight values shown, before its weight and before its update.
+    void relocate() const
     {
         surfaces::drz_cls(11, 0);
         locateweight(k_, ed.editxday);
+    }
+
+    Next weight()
+    {
+        relocate();
         const std::int32_t k = k_;
         double typed = 0;
         const Outcome outcome = pointsteps::askvalue(
@@ -109,8 +111,7 @@ private:
 
     Next update()
     {
-        surfaces::drz_cls(11, 0);
-        locateweight(k_, ed.editxday);
+        relocate();
         const std::int32_t r = r_;
         return from(pointsteps::update([r] {
                         files::Put(7, r, dataset::encode(ds.weightbuf));

@@ -28,6 +28,7 @@
 #include "plot/window/form.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -955,7 +956,7 @@ bool Detect::abscissae()
         if (low < 0 && high > 0) {
             lo = low;
             hi = high;
-        } else if (shift.toUpper() == QLatin1String("O")) {
+        } else if (shell::isOany(shift)) {
             if (low > 0)
                 lo = std::abs(t);
             if (high < 0)
