@@ -77,4 +77,9 @@ int question(const QString &text, int style, const QString &title)
     return messages::msgbox(1, text, std::int16_t(style), title);
 }
 
+int errorbox(int number, int title)
+{
+    return question(messages::msgtext(number), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title));
+}
+
 } // namespace editing

@@ -34,5 +34,9 @@ void showplot();
 // A notice box without an answer, and a box with one (its button code).
 void notice(const QString &text, int style, const QString &title);
 int question(const QString &text, int style, const QString &title);
+// The question box of a wrong answer: catalogue message number, Yes and No
+// with the question icon, under the title message title (98, "error
+// message", or 118, "invalid entry"): the button pressed.
+int errorbox(int number, int title = 98);
 
 } // namespace editing

@@ -3,10 +3,8 @@
 
 #include "editing/addstate.h"
 #include "messages/msgstate.h"
-#include "messages/msgtext.h"
 #include "shell/flags.h"
 #include "surfaces/surfaces.h"
-#include "platform/ui/dialogs.h"
 
 namespace editing {
 
@@ -33,11 +31,6 @@ void printcoloured(const QString &text, long colour, int mode)
     surfaces::drz_forecolor(11, 0, colour);
     printline(text, mode);
     surfaces::drz_forecolor(11, 0, kept);
-}
-
-int errorbox(int number)
-{
-    return question(messages::msgtext(number), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98));
 }
 
 bool dated()

@@ -41,7 +41,7 @@ void print(const QString &text, int mode)
 // Message 337: Yes asks again (true), No abandons the operation.
 bool refusedagain()
 {
-    if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (errorbox(337) == ui::vbYes)
         return true;
     messages::cancelop();
     return false;

@@ -185,7 +185,7 @@ std::optional<std::int16_t> asknumber(const QString &prompt, const QString &titl
             return std::nullopt;
         if (shell::checknum(*answer, min, max) == QLatin1String("ok"))
             return runtime::CInt(*answer);
-        if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbNo) {
+        if (errorbox(337) == ui::vbNo) {
             endask();
             return std::nullopt;
         }
@@ -272,7 +272,7 @@ private:
             QString text = *answer;
             if (shell::isnumtext(text) != 0)
                 return std::int16_t(text.trimmed() == QLatin1String("1") ? 1 : 2);
-            if (question(msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+            if (errorbox(8) != ui::vbYes) {
                 endask();
                 return std::nullopt;
             }
@@ -317,7 +317,7 @@ private:
             if (!answer)
                 return std::nullopt;
             if (shell::checkvalue(*answer, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok")) {
-                if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbNo) {
+                if (errorbox(337) == ui::vbNo) {
                     endask();
                     return std::nullopt;
                 }

@@ -56,7 +56,7 @@ bool extended(const QString &item21)
 // Message 337 for a refused number: Yes asks again, No abandons.
 Outcome refused()
 {
-    if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (errorbox(337) == ui::vbYes)
         return Outcome::Again;
     messages::cancelop();
     return Outcome::Abandon;
@@ -311,7 +311,7 @@ private:
             item_ = runtime::CInt(runtime::Val(text));
             if (item_ >= 1 && item_ <= 22)
                 return Next::Item;
-            if (question(msgtext(89), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
+            if (errorbox(89, 118) == ui::vbYes)
                 return Next::Listing;
             messages::abortop();
             return Next::Leave;

@@ -226,7 +226,7 @@ DateEnd pointdate(std::int16_t block)
             ++i;
             continue;
         }
-        if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+        if (errorbox(337) != ui::vbYes) {
             messages::markcancelled();
             return DateEnd::Stopped;
         }
@@ -261,7 +261,7 @@ Typed typednumber(double &out)
         out = shell::checkedvalue(msg.answer);
         return Typed::Value;
     }
-    if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (errorbox(337) == ui::vbYes)
         return Typed::Again;
     messages::markcancelled();
     return Typed::Stopped;
@@ -493,7 +493,7 @@ QString enterdate(const QString &name)
                                                 runtime::CLng(parts[2]));
             return answer;
         }
-        if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+        if (errorbox(337) != ui::vbYes) {
             messages::setcancel();
             return QStringLiteral("annul");
         }

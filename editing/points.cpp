@@ -44,7 +44,7 @@ bool datedset()
 // Message 337: Yes asks again (true); No abandons, the files staying open.
 bool refusedagain()
 {
-    if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (errorbox(337) == ui::vbYes)
         return true;
     messages::setcancel();
     return false;

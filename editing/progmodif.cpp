@@ -253,7 +253,7 @@ private:
             ed.modreentry.clear();
             return Step::Comments;
         }
-        if (question(msgtext(89), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
+        if (errorbox(89, 118) == ui::vbYes)
             return Step::Menu;
         messages::abortop();
         return Step::Leave;

@@ -116,7 +116,7 @@ Chosen choosefields(int row)
             ad.addstate.lastpair = msg.answer;
             return Chosen::Given;
         }
-        if (question(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+        if (errorbox(9) != ui::vbYes) {
             ++messages::ops.opcount;
             messages::markcancelled();
             return Chosen::Ended;

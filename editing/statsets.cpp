@@ -63,7 +63,7 @@ bool wholein(double value, qint64 lo, qint64 hi, int &n)
 // A box with Yes and No: true on Yes.
 bool again(int message, int title)
 {
-    return question(msgtext(message), ui::vbYesNo + ui::vbQuestion, msgtext(title)) == ui::vbYes;
+    return errorbox(message, title) == ui::vbYes;
 }
 
 // No to a wrong answer: the files closed, the operation ended.

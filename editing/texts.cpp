@@ -153,7 +153,7 @@ private:
         } catch (const runtime::vberror &error) {
             if (error.number() == runtime::err::BadRecordLength) {
                 notice(msgtext(940), ui::vbCritical, msgtext(530));
-            } else if (question(msgtext(257), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes) {
+            } else if (errorbox(257) == ui::vbYes) {
                 return;
             }
             messages::abortop();
