@@ -7,6 +7,7 @@
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/insertion.h"
+#include "editing/names.h"
 #include "editing/newcurves.h"
 #include "editing/links.h"
 #include "editing/rebuild.h"
@@ -125,9 +126,6 @@ Reply askentry(const QString &text, bool needed, bool rich, bool notice)
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 bool webmode(const QString &mode)

@@ -9,6 +9,7 @@
 #include "dataset/pointblocks.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/names.h"
 #include "editing/recordmove.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
@@ -38,9 +39,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 using shell::is;

@@ -1,5 +1,6 @@
 #include "editing/ask.h"
 
+#include "editing/names.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
@@ -13,8 +14,6 @@
 #include "platform/ui/dialogs.h"
 
 namespace editing {
-
-using messages::msg;
 
 bool yes(const QString &mode)
 {

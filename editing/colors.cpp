@@ -4,6 +4,7 @@
 // It has its own error scope of the modification program's form.
 #include "editing/colors.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "shell/utils.h"
 #include "editing/ask.h"
@@ -31,11 +32,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
 
 constexpr int LastColour = 139;
 

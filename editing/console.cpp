@@ -2,13 +2,12 @@
 #include "editing/console.h"
 
 #include "editing/addstate.h"
+#include "editing/names.h"
 #include "messages/msgstate.h"
 #include "shell/flags.h"
 #include "surfaces/surfaces.h"
 
 namespace editing {
-
-using messages::msg;
 
 Reply askfixed(const QString &text, bool needed)
 {

@@ -2,6 +2,7 @@
 // weight, name and abscissa shift (its number of points is refused).
 #include "editing/curvehdr.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
@@ -22,11 +23,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
 
 void readcurve(int c)
 {

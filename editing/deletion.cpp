@@ -11,6 +11,7 @@
 #include "editing/console.h"
 #include "editing/addstate.h"
 #include "editing/links.h"
+#include "editing/names.h"
 #include "editing/rebuild.h"
 #include "dataset/dataset.h"
 #include "dataset/services.h"
@@ -52,10 +53,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr std::int32_t MaxRun = 32766;
 // Records read and written in one block.

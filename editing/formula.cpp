@@ -3,6 +3,7 @@
 #include "editing/formula.h"
 
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgtext.h"
@@ -19,8 +20,6 @@
 #include <limits>
 
 namespace editing {
-
-using messages::msgtext;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/names.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -28,11 +29,7 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
-
 
 QString nl()
 {

@@ -5,6 +5,7 @@
 // before it made it; the data file changes at the end only.
 #include "editing/intercurve.h"
 
+#include "editing/names.h"
 #include "editing/processing.h"
 
 #include "dataset/filetable.h"
@@ -39,10 +40,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr int CurveAt = 16;
 constexpr int PointAt = 18;

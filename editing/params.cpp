@@ -3,6 +3,7 @@
 // the update, another-item, other-parameters and comments questions.
 #include "editing/params.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/comments.h"
 #include "editing/digits.h"
@@ -30,9 +31,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::frame::pf;
 
 // What an item's answer did.

@@ -3,6 +3,7 @@
 // text of a significant-figures code.
 #include "editing/paramview.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
@@ -23,8 +24,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
 
 QString yesword(bool yes)
 {

@@ -5,6 +5,7 @@
 #include "editing/adddata.h"
 
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -31,8 +32,6 @@ namespace editing {
 
 namespace {
 
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 constexpr std::int32_t YearMin = std::numeric_limits<std::int32_t>::min();

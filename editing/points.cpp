@@ -3,6 +3,7 @@
 // editor, the location and value displays and the day number of a typed date.
 #include "editing/points.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/ask.h"
 #include "editing/pointsteps.h"
@@ -30,11 +31,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
 
 bool datedset()
 {

@@ -6,6 +6,7 @@
 
 #include "editing/editing.h"
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "editing/statsets.h"
 #include "dataset/general.h"
 #include "dataset/dataset.h"
@@ -29,10 +30,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 enum class Step {
     Warning,     // steps 2 to 4

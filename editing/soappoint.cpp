@@ -7,6 +7,7 @@
 #include "editing/addstate.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/names.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "dataset/dates.h"
@@ -28,10 +29,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr long TitleColor = 8388613;
 constexpr long ExtraColor = 15193794;

@@ -7,6 +7,7 @@
 #include "editing/statsets.h"
 
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "dataset/dataset.h"
 #include "dataset/replace.h"
 #include "messages/errors.h"
@@ -31,11 +32,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
 
 constexpr int ValueLength = 8;
 // The most values a regrouped statistics set holds (and its opening reads).

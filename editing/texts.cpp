@@ -4,6 +4,7 @@
 // once and the lines are listed again on the plot picture.
 #include "editing/texts.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/progmodif.h"
 #include "editing/ask.h"
@@ -27,11 +28,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
 
 constexpr int CommentLines = 25;
 constexpr int LabelLength = 10;

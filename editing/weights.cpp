@@ -3,6 +3,7 @@
 // record rewritten in place.
 #include "editing/weights.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/points.h"
 #include "shell/utils.h"
@@ -21,9 +22,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msgtext;
-using runtime::CStr;
 using pointsteps::Outcome;
 
 enum class Next { Listing, Choice, Abscissa, Weight, Update, Leave };

@@ -8,6 +8,7 @@
 #include "listing/detect.h"
 
 #include "listing/checks.h"
+#include "listing/names.h"
 #include "listing/report.h"
 #include "listing/state.h"
 #include "dataset/general.h"
@@ -53,10 +54,6 @@ namespace listing {
 
 namespace {
 
-using dataset::ds;
-using editing::lang;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 constexpr int CurveFile = 2;

@@ -4,6 +4,7 @@
 #include "listing/internotes.h"
 
 #include "listing/intero.h"
+#include "listing/names.h"
 
 #include "editing/ask.h"
 #include "dataset/dataset.h"
@@ -26,10 +27,6 @@
 namespace listing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr int Page = 11;
 constexpr int HeaderFile = 2;

@@ -4,6 +4,7 @@
 #include "listing/paramfile.h"
 
 #include "listing/intero.h"
+#include "listing/names.h"
 
 #include "dataset/general.h"
 #include "dataset/filetable.h"
@@ -24,14 +25,9 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
-
 namespace listing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr std::int16_t Channel = 8;
 
