@@ -276,12 +276,7 @@ private:
 
     Stage end()
     {
-        const QString print = msg.hideprint, close = msg.hideclose, cancel = msg.hidecancel;
-        msg.hideprint = msg.hideclose = msg.hidecancel = QStringLiteral("N");
-        ask(msgtext(682, 1), false, false, false);
-        msg.hideprint = print;
-        msg.hideclose = close;
-        msg.hidecancel = cancel;
+        askclosing(msgtext(682, 1));
         return Stage::Leave;
     }
 

@@ -2,6 +2,7 @@
 
 #include "editing/names.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
@@ -74,6 +75,14 @@ void notice(const QString &text, int style, const QString &title)
 int question(const QString &text, int style, const QString &title)
 {
     return messages::msgbox(1, text, std::int16_t(style), title);
+}
+
+void askclosing(const QString &text)
+{
+    using messages::MessagesState;
+    const messages::HiddenControls hidden{&MessagesState::hideprint, &MessagesState::hideclose,
+                                          &MessagesState::hidecancel};
+    ask(text, false, false, false);
 }
 
 int errorbox(int number, int title)

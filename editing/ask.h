@@ -18,6 +18,9 @@ enum class Reply {
 // when needed) and richpane ("o" when rich), show the window and wait.
 // notice false leaves out message 29 on "annul" (the introduction).
 Reply ask(const QString &text, bool needed, bool rich, bool notice = true);
+// The closing notice of a program: asked without its answer being needed,
+// the print, close and Cancel buttons left off and message 29 left out.
+void askclosing(const QString &text);
 // The last answer (msg.answer) read as yes: mode says what an empty or
 // unclear answer means ("", "oui", "non": see messages::yesno).
 bool yes(const QString &mode = QString());

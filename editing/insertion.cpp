@@ -362,12 +362,7 @@ private:
             return Next::Leave;
         if (!said(QStringLiteral("oui"), "N"))
             return Next::Again;
-        const QString print = msg.hideprint, close = msg.hideclose, cancel = msg.hidecancel;
-        msg.hideprint = msg.hideclose = msg.hidecancel = QStringLiteral("N");
-        ask(msgtext(693, 1), false, false, false);
-        msg.hideprint = print;
-        msg.hideclose = close;
-        msg.hidecancel = cancel;
+        askclosing(msgtext(693, 1));
         msg.lastreply = msg.answer;
         return Next::Leave;
     }

@@ -9,6 +9,7 @@
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
@@ -87,16 +88,10 @@ bool pagewait(bool cancel)
 
 // The statistics listings print nothing, so their prompts leave the print
 // button out.
-class NoPrintButton {
-public:
-    NoPrintButton() : kept_(msg.hideprint) { msg.hideprint = QStringLiteral("N"); }
-    ~NoPrintButton() { msg.hideprint = kept_; }
-    NoPrintButton(const NoPrintButton &) = delete;
-    NoPrintButton &operator=(const NoPrintButton &) = delete;
-
-private:
-    QString kept_;
-};
+messages::HiddenControls noprintbutton()
+{
+    return messages::HiddenControls{&messages::MessagesState::hideprint};
+}
 
 // How a prompt of the statistics listings was answered.
 enum class Answer { Given, Annul, Ended };
@@ -243,7 +238,7 @@ void printcomments()
 
 bool listdeseas()
 {
-    const NoPrintButton noprint;
+    const messages::HiddenControls noprint = noprintbutton();
     if (!openstat(dataset::deasrec::length))
         return true;
     for (;;) {
@@ -274,7 +269,7 @@ bool listdeseas()
 
 bool listlinrelat()
 {
-    const NoPrintButton noprint;
+    const messages::HiddenControls noprint = noprintbutton();
     if (!openstat(dataset::linrrec::length))
         return true;
     const QString gap(10, u' ');

@@ -11,6 +11,7 @@
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
@@ -195,13 +196,12 @@ bool Catalogue::end()
     messages::closeask();
     msg.prompt = messages::addprompt(1, msgtext(1387));
     msg.needanswer = QStringLiteral("n");
-    const QString kept[] = {msg.hidecancel, msg.hideclose, msg.hideprint, msg.hideanswer};
-    msg.hidecancel = msg.hideclose = msg.hideprint = msg.hideanswer = QStringLiteral("N");
-    messages::showask();
-    msg.hidecancel = kept[0];
-    msg.hideclose = kept[1];
-    msg.hideprint = kept[2];
-    msg.hideanswer = kept[3];
+    {
+        using messages::MessagesState;
+        const messages::HiddenControls hidden{&MessagesState::hidecancel, &MessagesState::hideclose,
+                                              &MessagesState::hideprint, &MessagesState::hideanswer};
+        messages::showask();
+    }
     if (!ended())
         ++messages::ops.opcount;
     messages::resultclose();
