@@ -77,6 +77,14 @@ int question(const QString &text, int style, const QString &title)
     return messages::msgbox(1, text, std::int16_t(style), title);
 }
 
+bool askorback(const QString &text, bool needed, bool rich, const char *back)
+{
+    const Reply reply = ask(text, needed, rich);
+    if (reply == Reply::Back)
+        messages::setstepcode(QString::fromLatin1(back));
+    return reply == Reply::Given;
+}
+
 void askclosing(const QString &text)
 {
     using messages::MessagesState;

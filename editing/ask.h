@@ -18,6 +18,10 @@ enum class Reply {
 // when needed) and richpane ("o" when rich), show the window and wait.
 // notice false leaves out message 29 on "annul" (the introduction).
 Reply ask(const QString &text, bool needed, bool rich, bool notice = true);
+// The question asked as ask asks it; false when it did not end with an
+// answer. After "annul" the step code is set to back first, the step the
+// program returns to ("files", "parasel").
+bool askorback(const QString &text, bool needed, bool rich, const char *back);
 // The closing notice of a program: asked without its answer being needed,
 // the print, close and Cancel buttons left off and message 29 left out.
 void askclosing(const QString &text);

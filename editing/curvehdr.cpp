@@ -86,13 +86,8 @@ private:
     Next number()
     {
         for (;;) {
-            const Reply reply = ask(hint(40) + shell::shell.nl + hint(631) + u' ' + CStr(int(ds.ncurves)), true, true);
-            if (reply == Reply::Stopped)
+            if (!askorback(hint(40) + shell::shell.nl + hint(631) + u' ' + CStr(int(ds.ncurves)), true, true, "parasel"))
                 return Next::Leave;
-            if (reply == Reply::Back) {
-                messages::setstepcode(QStringLiteral("parasel"));
-                return Next::Leave;
-            }
             QString text = msg.answer;
             if (shell::isnumtext(text) == 0)
                 continue;
@@ -222,13 +217,8 @@ private:
             header();
             return Next::Value;
         }
-        reply = ask(hint(641) + nl + hint(62) + QStringLiteral(" ?"), false, true);
-        if (reply == Reply::Stopped)
+        if (!askorback(hint(641) + nl + hint(62) + QStringLiteral(" ?"), false, true, "parasel"))
             return Next::Leave;
-        if (reply == Reply::Back) {
-            messages::setstepcode(QStringLiteral("parasel"));
-            return Next::Leave;
-        }
         if (yes())
             return Next::Listing;
         reply = ask(hint(69) + nl + hint(62), false, true);

@@ -293,16 +293,11 @@ private:
     {
         for (;;) {
             showplot();
-            const Reply reply = ask(lang("entrez le numéro à modifier (1 à 22),", "enter the line number to modify (1 to 22),")
+            if (!askorback(lang("entrez le numéro à modifier (1 à 22),", "enter the line number to modify (1 to 22),")
                                         + shell::shell.nl
                                         + lang("la réponse doit être un entier", "answer must be integer"),
-                                    true, true);
-            if (reply == Reply::Stopped)
+                                    true, true, "files"))
                 return Next::Leave;
-            if (reply == Reply::Back) {
-                messages::setstepcode(QStringLiteral("files"));
-                return Next::Leave;
-            }
             QString text = msg.answer;
             if (shell::isnumtext(text) == 0)
                 continue;
@@ -359,13 +354,8 @@ private:
             messages::setstepcode(QStringLiteral("parasel"));
             return Next::Leave;
         }
-        reply = ask(hint(645), false, false);
-        if (reply == Reply::Stopped)
+        if (!askorback(hint(645), false, false, "parasel"))
             return Next::Leave;
-        if (reply == Reply::Back) {
-            messages::setstepcode(QStringLiteral("parasel"));
-            return Next::Leave;
-        }
         if (yes()) {
             messages::setstepcode(QStringLiteral("textes"));
             return Next::Leave;

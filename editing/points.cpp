@@ -258,13 +258,8 @@ std::int32_t listcurves()
 Outcome choosepoint(std::int32_t ranklimit, std::int32_t &k)
 {
     for (;;) {
-        const Reply reply = ask(hint(60) + shell::shell.nl + hint(88), true, true);
-        if (reply == Reply::Stopped)
+        if (!askorback(hint(60) + shell::shell.nl + hint(88), true, true, "files"))
             return Outcome::Leave;
-        if (reply == Reply::Back) {
-            messages::setstepcode(QStringLiteral("files"));
-            return Outcome::Leave;
-        }
         QString typed = msg.answer;
         if (shell::checknum(typed, 1, ranklimit) == QLatin1String("ok"))
             break;
