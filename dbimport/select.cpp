@@ -144,6 +144,10 @@ private:
     // wait ended, CancelCheck (the cancel shown) after "annul"; nothing
     // while the answer in msg.answer is to be read.
     std::optional<Step> awaitbound();
+    // The buttons of row set, the form hidden until the answer: End when the
+    // wait ended, Restart (message 29 shown) after "annul"; nothing while
+    // the answer is to be read.
+    std::optional<Step> awaitchoice(const ButtonRow &row);
     // The answer to a bound's question, from low to the last record: the
     // default "vide" (Empty), a number in range (Typed, into value), a text
     // that is no number (NotNumber: the lines are cleared for the question
@@ -301,6 +305,19 @@ std::optional<SelectRun::Step> SelectRun::awaitbound()
     return std::nullopt;
 }
 
+std::optional<SelectRun::Step> SelectRun::awaitchoice(const ButtonRow &row)
+{
+    setbuttons(row);
+    f_.Hide();
+    if (!wait())
+        return Step::End;
+    if (messages::msg.answer == annul()) {
+        messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99));
+        return Step::Restart;
+    }
+    return std::nullopt;
+}
+
 SelectRun::Bound SelectRun::readbound(std::int32_t low, std::int32_t &value)
 {
     QString answer = messages::msg.answer;
@@ -423,14 +440,8 @@ SelectRun::Step SelectRun::summary()
         say(msgtext(385));
         reminders();
     }
-    setbuttons(even() ? road_.buttons.summaryeven : road_.buttons.summaryodd);
-    f_.Hide();
-    if (!wait())
-        return Step::End;
-    if (messages::msg.answer == annul()) {
-        messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99));
-        return Step::Restart;
-    }
+    if (const std::optional<Step> leave = awaitchoice(even() ? road_.buttons.summaryeven : road_.buttons.summaryodd))
+        return *leave;
     // A move on the way to the field of the other criterion asked for keeps
     // the summary, with its criteria button, until that criterion is given.
     if (sel.critagain == QLatin1String("o") && sel.fieldmoved == QLatin1String("o"))
@@ -476,14 +487,8 @@ SelectRun::Step SelectRun::more()
         return Step::Closing;
     clear();
     say(msgtext(393));
-    setbuttons(road_.buttons.more);
-    f_.Hide();
-    if (!wait())
-        return Step::End;
-    if (messages::msg.answer == annul()) {
-        messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99));
-        return Step::Restart;
-    }
+    if (const std::optional<Step> leave = awaitchoice(road_.buttons.more))
+        return *leave;
     // The entry itself decides, not the answer word: an empty entry is no.
     if (shell::isOany(f_.Texte1.Text())) {
         sel.critagain = QStringLiteral("o");

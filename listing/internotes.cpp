@@ -214,24 +214,30 @@ void listcomments()
     }
 }
 
-void printnames()
+namespace {
+
+// The heading, then one printed line a note: its number, a tab and the
+// field.
+void printnotes(int heading, QString Note::*field)
 {
-    shell::prnprint(msgtext(911), 0, 0);
+    shell::prnprint(msgtext(heading), 0, 0);
     for (int k = 1; k <= Comments; ++k) {
         shell::prnprint(num(k), 1, 0);
         shell::prnprint(QString(), 1, 1);
-        shell::prnprint(note(k).label, 0, 0);
+        shell::prnprint(note(k).*field, 0, 0);
     }
+}
+
+} // namespace
+
+void printnames()
+{
+    printnotes(911, &Note::label);
 }
 
 void printcomments()
 {
-    shell::prnprint(msgtext(237), 0, 0);
-    for (int k = 1; k <= Comments; ++k) {
-        shell::prnprint(num(k), 1, 0);
-        shell::prnprint(QString(), 1, 1);
-        shell::prnprint(note(k).text, 0, 0);
-    }
+    printnotes(237, &Note::text);
 }
 
 // --- the statistics sets ----------------------------------------------------------------
