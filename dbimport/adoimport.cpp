@@ -36,19 +36,15 @@ Step leave()
 Step radical()
 {
     Feuille10 &f = f10();
-    f.clear(1);
-    f.settext(QString());
     f.clear(2);
-    f.say(1, msgtext(449) + QLatin1Char(' ') + imp.dbbase);
-    f.say(1, msgtext(450));
-    f.say(1, msgtext(451));
     for (ui::CommandButton *b : {&f.selectionner, &f.precedent, &f.suivant, &f.critere, &f.cleprim, &f.classement,
                                  &f.finselect})
         b->setEnabled(false);
     f.Texte1.setEnabled(false);
-    if (!f.wait())
+    const std::optional<DbForm::SetName> named = f.askradical(imp.dbbase, imp.dbsetname);
+    if (!named)
         return leave();
-    switch (f.asksetname(imp.dbbase, imp.dbsetname)) {
+    switch (*named) {
     case DbForm::SetName::Named:
         return Step::Count;
     case DbForm::SetName::Back:

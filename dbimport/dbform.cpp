@@ -147,6 +147,18 @@ bool DbForm::askrequest(QString &request)
     return true;
 }
 
+std::optional<DbForm::SetName> DbForm::askradical(const QString &base, QString &name)
+{
+    clear(1);
+    settext(QString());
+    say(1, messages::msgtext(449) + QLatin1Char(' ') + base);
+    say(1, messages::msgtext(450));
+    say(1, messages::msgtext(451));
+    if (!wait())
+        return std::nullopt;
+    return asksetname(base, name);
+}
+
 DbForm::SetName DbForm::asksetname(const QString &base, QString &name)
 {
     const QString annul = QStringLiteral("annul");

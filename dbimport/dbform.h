@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace dbimport {
@@ -78,6 +79,9 @@ public:
     // is the step back (box 29, then the radical question again).
     enum class SetName { Named, Back, Ended };
     SetName asksetname(const QString &base, QString &name);
+    // The radical question itself asked on picture 1, then the set's name
+    // as asksetname has it; nothing when the wait ended.
+    std::optional<SetName> askradical(const QString &base, QString &name);
 
     // A button's caption in each language (UTF-8).
     struct Caption {

@@ -128,16 +128,12 @@ Step radical()
     f.compatcritere(false);
     f.k1enable(false);
     f.Texte1.setEnabled(false);
-    f.clear(1);
-    f.settext(QString());
-    f.say(1, msgtext(449) + QLatin1Char(' ') + imp.dbbase);
-    f.say(1, msgtext(450));
-    f.say(1, msgtext(451));
-    if (!f.wait()) {
+    const std::optional<DbForm::SetName> named = f.askradical(imp.dbbase, imp.dbsetname);
+    if (!named) {
         shell::unloadform(4);
         return Step::Done;
     }
-    switch (f.asksetname(imp.dbbase, imp.dbsetname)) {
+    switch (*named) {
     case DbForm::SetName::Named:
         return Step::Worksheet;
     case DbForm::SetName::Back:
