@@ -13,6 +13,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 
 namespace dbimport {
@@ -103,22 +104,22 @@ Step browser()
         f.settext(QString());
         return Step::Radical;
     }
-    if (isyes(plot::frame::pf.optshown))
+    if (shell::isOany(plot::frame::pf.optshown))
         return Step::Ending;
-    if ((isyes(sel.fieldmoved) && sel.selcount > 0) || isyes(sel.selmade)) {
+    if ((shell::isOany(sel.fieldmoved) && sel.selcount > 0) || shell::isOany(sel.selmade)) {
         f.say(1, msgtext(sel.selcount % 2 == 0 ? 459 : 460));
         return Step::Browser;
     }
-    if (isyes(sel.selrestart)) {
+    if (shell::isOany(sel.selrestart)) {
         f.say(1, msgtext(458));
         return Step::Browser;
     }
-    if (isyes(sel.sortfirst) && sel.selcount == 0) {
+    if (shell::isOany(sel.sortfirst) && sel.selcount == 0) {
         f.say(1, msgtext(457));
         f.say(1, msgtext(458));
         return Step::Browser;
     }
-    if (!isyes(sel.sortfirst) && isyes(sel.fieldmoved)) {
+    if (!shell::isOany(sel.sortfirst) && shell::isOany(sel.fieldmoved)) {
         sortreminder();
         return Step::Browser;
     }
@@ -194,7 +195,7 @@ void saveimport_ado()
         // The entry goes back to the browser once for a failed criterion.
         sel.selnew.clear();
         step = Step::Browser;
-    } else if (isyes(sel.selended)) {
+    } else if (shell::isOany(sel.selended)) {
         step = Step::Writing;
     }
     while (step != Step::Done) {

@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
 #include "shell/shell.h"
@@ -133,7 +134,7 @@ QString Feuille10::recorddisplay()
     if (rs->iseof())
         return msgtext(366);
     int field = rs->fieldindex(sel.showfield);
-    if (isyes(sel.selended))
+    if (shell::isOany(sel.selended))
         field = sel.selaxes[2][std::size_t(sel.showcurve)] - 1;
     if (field < 0 || field >= rs->fieldcount())
         return QString();

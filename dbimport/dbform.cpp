@@ -10,6 +10,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "surfaces/registry.h"
 
@@ -242,7 +243,7 @@ QString DbForm::recorddisplay()
         sel.showfield = db_fieldname(0);
     if (db_eof())
         return messages::msgtext(366);
-    if (!isyes(sel.selended))
+    if (!shell::isOany(sel.selended))
         return db_fieldnameof(sel.showfield) + nl() + runtime::CStr(db_valueof(sel.showfield))
                + QStringLiteral("     ") + label;
     const auto field = std::int16_t(sel.selaxes[2][std::size_t(sel.showcurve)] - 1);

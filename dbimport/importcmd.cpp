@@ -15,6 +15,7 @@
 #include "messages/result.h"
 #include "plot/frame/state.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
@@ -229,20 +230,20 @@ Step criteria()
         backbox();
         return Step::Radical;
     }
-    if (isyes(optshown))
+    if (shell::isOany(optshown))
         return Step::Ending;
-    if ((isyes(sel.fieldmoved) && sel.selcount > 0) || isyes(sel.selmade))
+    if ((shell::isOany(sel.fieldmoved) && sel.selcount > 0) || shell::isOany(sel.selmade))
         return Step::Parity;
-    if (isyes(sel.selrestart)) {
+    if (shell::isOany(sel.selrestart)) {
         f.say(1, msgtext(458));
         return Step::Criteria;
     }
-    if (isyes(sel.sortfirst) && sel.selcount == 0) {
+    if (shell::isOany(sel.sortfirst) && sel.selcount == 0) {
         f.say(1, msgtext(457));
         f.say(1, msgtext(458));
         return Step::Criteria;
     }
-    if (!isyes(sel.sortfirst) && isyes(sel.fieldmoved)) {
+    if (!shell::isOany(sel.sortfirst) && shell::isOany(sel.fieldmoved)) {
         sel.fieldmoved = QStringLiteral("n");
         f.say(1, msgtext(456));
         f.say(1, msgtext(727));
@@ -351,7 +352,7 @@ void run_dbimport()
         sel.selnew.clear();
         step = Step::Criteria;
     }
-    else if (isyes(sel.selended))
+    else if (shell::isOany(sel.selended))
         step = Step::Writing;
     while (step != Step::Done) {
         try {

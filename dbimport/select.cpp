@@ -232,12 +232,12 @@ void SelectRun::cancelshown()
 // records nothing; the form stays as it was.
 bool SelectRun::entry()
 {
-    if (!isyes(sel.selrestart) && sel.selclicks >= 2 * (CurveSlots - 1)) {
+    if (!shell::isOany(sel.selrestart) && sel.selclicks >= 2 * (CurveSlots - 1)) {
         messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
         return false;
     }
     f_.Hide();
-    if (isyes(sel.selrestart)) {
+    if (shell::isOany(sel.selrestart)) {
         sel.selcount = 0;
         sel.selclicks = 0;
         sel.selfirst = {};
@@ -451,7 +451,7 @@ SelectRun::Step SelectRun::summary()
 
 SelectRun::Step SelectRun::fields()
 {
-    if (isyes(sel.selended))
+    if (shell::isOany(sel.selended))
         return Step::End;
     while (sel.critpending != QLatin1String("o")) {
         clear();
@@ -468,7 +468,7 @@ SelectRun::Step SelectRun::fields()
             say(msgtext(392));
             setbuttons(road_.buttons.withoutfields);
         }
-        if (!wait() || isyes(sel.selended))
+        if (!wait() || shell::isOany(sel.selended))
             return Step::End;
         if (messages::msg.answer == annul()) {
             cancelshown();

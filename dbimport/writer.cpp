@@ -22,6 +22,7 @@
 #include "platform/ui/screen.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "shell/folders.h"
 #include "shell/registry.h"
 #include "shell/state.h"
@@ -159,7 +160,7 @@ bool parameters(DbForm &f)
             continue;
         }
         answers.xshift = a->toUpper();
-        answers.xshiftupd = isyes(answers.xshift) ? QStringLiteral("O") : n;
+        answers.xshiftupd = shell::isOany(answers.xshift) ? QStringLiteral("O") : n;
         a = ask({msgtext(466)}, n);
         if (!a)
             return false;
@@ -168,7 +169,7 @@ bool parameters(DbForm &f)
             continue;
         }
         answers.yshift = a->toUpper();
-        if (!isyes(answers.xdates)) {
+        if (!shell::isOany(answers.xdates)) {
             const auto digits = asknumber(ask, {msgtext(161)}, QStringLiteral("5"), 2, 7, [] {
                 messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
             }, back);
@@ -247,7 +248,7 @@ bool namesandweights(DbForm &f, std::vector<QString> &names, std::vector<float> 
         }
         names[std::size_t(c)] = *a;
     }
-    if (!isyes(answers.weighton))
+    if (!shell::isOany(answers.weighton))
         return true;
     for (std::int16_t c = 1; c <= nc; ++c) {
         const auto a = ask({msgtext(140) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
@@ -289,7 +290,7 @@ bool datesquestion(DbForm &f)
             continue;
         }
         answers.xdates = a->toUpper();
-        if (isyes(answers.xdates))
+        if (shell::isOany(answers.xdates))
             state.importpts.allocatedates();
         return true;
     }
@@ -331,7 +332,7 @@ private:
 // The point records at their places in the main file (file 1).
 bool writepoints(DbForm &f, bool datewarn)
 {
-    const bool convert = isyes(answers.xdates) && !imp.xdatefields;
+    const bool convert = shell::isOany(answers.xdates) && !imp.xdatefields;
     if (convert)
         finddateorder(true);
     const std::int16_t nc = state.importpts.ncurves();
