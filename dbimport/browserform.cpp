@@ -89,16 +89,11 @@ Feuille10::Feuille10() : DbForm(names10)
 
 void Feuille10::Form_Load()
 {
-    initbrowser();
-    f10_loaded = true;
-    shell::markloaded(10, 0);
+    loadform(f10_loaded, [this] { initbrowser(); });
 }
 
 void Feuille10::initbrowser()
 {
-    if (shell::formloaded(10))
-        return;
-    options::inifdim(10);
     options::tagform(*this, 10);
     const bool french = shell::french();
     setCaption(french ? QStringLiteral("Quorel : accès aux bases de données") : QStringLiteral("Quorel : data bases access"));

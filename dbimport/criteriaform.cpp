@@ -79,16 +79,11 @@ Feuille4::Feuille4() : DbForm(names4)
 
 void Feuille4::Form_Load()
 {
-    f4init();
-    f4_loaded = true;
-    shell::markloaded(4, 0);
+    loadform(f4_loaded, [this] { f4init(); });
 }
 
 void Feuille4::f4init()
 {
-    if (shell::formloaded(4))
-        return;
-    options::inifdim(4);
     resetdbimages(4);
     options::tagform(*this, 4);
     QString caption = messages::msgtext(929);

@@ -7,10 +7,12 @@
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
+#include "options/layout.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "shell/flags.h"
+#include "shell/registry.h"
 #include "shell/state.h"
 #include "surfaces/registry.h"
 
@@ -126,6 +128,16 @@ bool DbForm::ask(const QStringList &lines, bool masked)
     const bool going = wait();
     Texte1.setPasswordChar(QString());
     return going;
+}
+
+void DbForm::loadform(bool &loaded, const std::function<void()> &setup)
+{
+    if (!shell::formloaded(number())) {
+        options::inifdim(number());
+        setup();
+    }
+    loaded = true;
+    shell::markloaded(number(), 0);
 }
 
 bool DbForm::asksort(const QString &request)

@@ -130,6 +130,10 @@ protected:
     // The record's text: field name, line break, value, five blanks, label.
     virtual QString recorddisplay();
     void Form_Activate() override { flushdisplay(); }
+    // The form's load: setup runs on the first load only, once the form's
+    // reference size is taken; then loaded is set and the form is marked
+    // loaded.
+    void loadform(bool &loaded, const std::function<void()> &setup);
 
 private:
     DbFormNames names_;
