@@ -146,14 +146,9 @@ void writepoint(std::int32_t k)
 
 enum class Next { Listing, Choice, Abscissa, Ordinate, Curve, Point, Update, Leave };
 
-class PointEditor {
-public:
-    void run()
-    {
-        pointsteps::runsteps<Next>(limit_, [this](Next step) { return perform(step); });
-    }
+class PointEditor : public pointsteps::StepEditor<PointEditor, Next> {
+    friend StepEditor;
 
-private:
     Next perform(Next step)
     {
         switch (step) {
@@ -218,9 +213,6 @@ private:
         const std::int32_t k = k_;
         return from(pointsteps::update([k] { writepoint(k); }), Next::Leave);
     }
-
-    std::int32_t limit_ = 0;
-    std::int32_t k_ = 0;
 };
 
 } // namespace

@@ -78,6 +78,22 @@ void runsteps(std::int32_t &limit, Perform perform)
     }
 }
 
+// The base of the two editors: run goes through the steps from the
+// listing, Editor's perform answering every step but Listing. The rank
+// limit of the listing and the rank of the chosen point are kept here.
+template <typename Editor, typename Next>
+class StepEditor {
+public:
+    void run()
+    {
+        runsteps<Next>(limit_, [this](Next step) { return static_cast<Editor &>(*this).perform(step); });
+    }
+
+protected:
+    std::int32_t limit_ = 0;
+    std::int32_t k_ = 0;
+};
+
 // One console line, a label, a tab and a value.
 void labelled(const QString &label, const QString &value);
 

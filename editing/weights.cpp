@@ -31,14 +31,9 @@ Next from(Outcome outcome, Next done)
     return pointsteps::after(outcome, done);
 }
 
-class WeightEditor {
-public:
-    void run()
-    {
-        pointsteps::runsteps<Next>(limit_, [this](Next step) { return perform(step); });
-    }
+class WeightEditor : public pointsteps::StepEditor<WeightEditor, Next> {
+    friend StepEditor;
 
-private:
     Next perform(Next step)
     {
         switch (step) {
@@ -118,8 +113,6 @@ private:
                     Next::Leave);
     }
 
-    std::int32_t limit_ = 0;
-    std::int32_t k_ = 0;
     std::int32_t r_ = 0;
 };
 
