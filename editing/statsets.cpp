@@ -122,24 +122,38 @@ void writeheader(const Rec &rec)
     files::Put(2, 1, dataset::encode(rec));
 }
 
-// The steps of an editor from its Choice, each answered by perform with the
-// step that follows, until End (the set regrouped when its header member
-// or its values member changed), FileChoice or Leave.
-template <typename Step, typename Perform>
-StatEnd runsteps(int header, int values, Perform perform)
-{
-    Step step = Step::Choice;
-    for (;;) {
-        switch (step) {
-        case Step::End:
-            regroupif(header, values);
-            return StatEnd::End;
-        case Step::FileChoice: return StatEnd::FileChoice;
-        case Step::Leave: return StatEnd::Leave;
-        default: step = perform(step); break;
+// The base of the two editors. The steps both sets have (the choice, the
+// parameters and the values) are the editor's steps of those names, its
+// other steps its ownstep's. run goes through them from the choice until
+// End (the set regrouped when the editor's header member or its values
+// member changed), FileChoice or Leave.
+template <typename Editor>
+class StatEditor {
+public:
+    StatEnd run()
+    {
+        using Step = typename Editor::Step;
+        Editor &editor = static_cast<Editor &>(*this);
+        Step step = Step::Choice;
+        for (;;) {
+            switch (step) {
+            case Step::Choice: step = editor.choice(); break;
+            case Step::Params: step = editor.params(); break;
+            case Step::Line: step = editor.line(); break;
+            case Step::MoreParams: step = editor.moreparams(); break;
+            case Step::Current: step = editor.current(); break;
+            case Step::NewValue: step = editor.newvalue(); break;
+            case Step::MoreValues: step = editor.morevalues(); break;
+            case Step::End:
+                regroupif(Editor::HeaderFlag, Editor::ValuesFlag);
+                return StatEnd::End;
+            case Step::FileChoice: return StatEnd::FileChoice;
+            case Step::Leave: return StatEnd::Leave;
+            default: step = editor.ownstep(step); break;
+            }
         }
     }
-}
+};
 
 // The choice question of both sets: true with the answer in upper case in
 // letter; false with otherwise the file selection after a Cancel, or Leave.
@@ -268,30 +282,14 @@ Step newnumber(int wrong, Step back, const std::function<void(double)> &keep)
 
 // --- the deseasonalisation set ----------------------------------------------
 
-class DeseasEditor {
-public:
-    StatEnd run()
-    {
-        return runsteps<Step>(12, 13, [this](Step step) { return perform(step); });
-    }
+class DeseasEditor : public StatEditor<DeseasEditor> {
+    friend StatEditor;
 
-private:
     enum class Step { Choice, Params, Line, MoreParams, Values, Current, NewValue, MoreValues, End, FileChoice, Leave };
+    static constexpr int HeaderFlag = 12;
+    static constexpr int ValuesFlag = 13;
 
-    Step perform(Step step)
-    {
-        switch (step) {
-        case Step::Choice: return choice();
-        case Step::Params: return params();
-        case Step::Line: return line();
-        case Step::MoreParams: return moreparams();
-        case Step::Values: return number();
-        case Step::Current: return current();
-        case Step::NewValue: return newvalue();
-        case Step::MoreValues: return morevalues();
-        default: return Step::Leave;
-        }
-    }
+    Step ownstep(Step step) { return step == Step::Values ? number() : Step::Leave; }
 
     Step choice() { return choosestep<Step>(82, {{"P", Step::Params}, {"C", Step::Values}}); }
 
@@ -417,31 +415,21 @@ private:
 
 // --- the linear-relation set ------------------------------------------------
 
-class LinrelEditor {
-public:
-    StatEnd run()
-    {
-        return runsteps<Step>(10, 11, [this](Step step) { return perform(step); });
-    }
+class LinrelEditor : public StatEditor<LinrelEditor> {
+    friend StatEditor;
 
-private:
     enum class Step {
         Choice, Params, Line, MoreParams, Listing, Cell, Current, NewValue, MoreValues, Criteria,
         Criterion, End, FileChoice, Leave
     };
+    static constexpr int HeaderFlag = 10;
+    static constexpr int ValuesFlag = 11;
 
-    Step perform(Step step)
+    Step ownstep(Step step)
     {
         switch (step) {
-        case Step::Choice: return choice();
-        case Step::Params: return params();
-        case Step::Line: return line();
-        case Step::MoreParams: return moreparams();
         case Step::Listing: return listing();
         case Step::Cell: return cell();
-        case Step::Current: return current();
-        case Step::NewValue: return newvalue();
-        case Step::MoreValues: return morevalues();
         case Step::Criteria: return criteria();
         case Step::Criterion: return criterion();
         default: return Step::Leave;
