@@ -121,10 +121,18 @@ bool openstat(int headerlength)
     return messages::testflag(4) == 0;
 }
 
-// The header page's pause: Given lists the values, Annul brings back the
+// The header page of a statistics set under message 231, its two labelled
+// values, then its pause: Given lists the values, Annul brings back the
 // file choice.
-Answer headerpause()
+Answer headerpage(const QString &first, const QString &firstvalue, const QString &second,
+                  const QString &secondvalue)
 {
+    surfaces::drz_cls(Page, 0);
+    editing::say(msgtext(231));
+    surfaces::drz_print(Page, 0, first, 2, 0);
+    editing::say(firstvalue);
+    surfaces::drz_print(Page, 0, second, 2, 0);
+    editing::say(secondvalue);
     plot::frame::pf.pkeymode = QStringLiteral("ena");
     plot::window::mainplot().Show(ui::vbModeless);
     return statprompt(QStringLiteral("appuyer sur enter/click on enter"));
@@ -249,13 +257,8 @@ bool listdeseas()
         return true;
     for (;;) {
         const auto header = dataset::decode<dataset::deasrec>(files::Get(HeaderFile, 1, dataset::deasrec::length));
-        surfaces::drz_cls(Page, 0);
-        editing::say(msgtext(231));
-        surfaces::drz_print(Page, 0, QStringLiteral("périodicité/periodicity"), 2, 0);
-        editing::say(header.periodicity);
-        surfaces::drz_print(Page, 0, QStringLiteral("nombre de périodes/number of periods"), 2, 0);
-        editing::say(num(header.nperiods));
-        const Answer pause = headerpause();
+        const Answer pause = headerpage(QStringLiteral("périodicité/periodicity"), header.periodicity,
+                                        QStringLiteral("nombre de périodes/number of periods"), num(header.nperiods));
         if (pause != Answer::Given)
             return pause == Answer::Ended;
         surfaces::drz_cls(Page, 0);
@@ -281,13 +284,8 @@ bool listlinrelat()
     const QString gap(10, u' ');
     for (;;) {
         const auto header = dataset::decode<dataset::linrrec>(files::Get(HeaderFile, 1, dataset::linrrec::length));
-        surfaces::drz_cls(Page, 0);
-        editing::say(msgtext(231));
-        surfaces::drz_print(Page, 0, QStringLiteral("dimension x"), 2, 0);
-        editing::say(num(header.dimx));
-        surfaces::drz_print(Page, 0, QStringLiteral("dimension y"), 2, 0);
-        editing::say(num(header.dimy));
-        const Answer pause = headerpause();
+        const Answer pause = headerpage(QStringLiteral("dimension x"), num(header.dimx), QStringLiteral("dimension y"),
+                                        num(header.dimy));
         if (pause != Answer::Given)
             return pause == Answer::Ended;
         surfaces::drz_cls(Page, 0);
