@@ -115,6 +115,16 @@ struct Asker {
             return std::nullopt;
         return messages::msg.answer;
     }
+    // The question asked again after each "annul" (box 29 shown first).
+    std::optional<QString> again(const QStringList &lines, const QString &defanswer = QString())
+    {
+        for (;;) {
+            const std::optional<QString> a = (*this)(lines, defanswer);
+            if (!a || *a != annul())
+                return a;
+            backbox();
+        }
+    }
 };
 
 // A whole number answer in bounds, asked until given; outside runs on a
@@ -217,17 +227,11 @@ bool parameters(DbForm &f)
         answers.plottitle = *a;
         break;
     }
-    for (;;) {
-        const auto a = ask({msgtext(137)}, n);
-        if (!a)
-            return false;
-        if (*a == annul()) {
-            backbox();
-            continue;
-        }
-        answers.weighton = *a;
-        return true;
-    }
+    const auto weighton = ask.again({msgtext(137)}, n);
+    if (!weighton)
+        return false;
+    answers.weighton = *weighton;
+    return true;
 }
 
 // Curve names and weights; false when the form was left.
@@ -238,28 +242,18 @@ bool namesandweights(DbForm &f, std::vector<QString> &names, std::vector<float> 
     QString lastdefault;
     for (std::int16_t c = 1; c <= nc; ++c) {
         lastdefault = msgtext(577) + QLatin1Char(' ') + QString::number(c);
-        const auto a = ask({msgtext(288) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
+        const auto a = ask.again({msgtext(288) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
         if (!a)
             return false;
-        if (*a == annul()) {
-            backbox();
-            --c;
-            continue;
-        }
         names[std::size_t(c)] = *a;
     }
     if (!shell::isOany(answers.weighton))
         return true;
     for (std::int16_t c = 1; c <= nc; ++c) {
-        const auto a = ask({msgtext(140) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
+        const auto a = ask.again({msgtext(140) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
         if (!a)
             return false;
         QString text = *a;
-        if (text == annul()) {
-            backbox();
-            --c;
-            continue;
-        }
         if (shell::isnumtext(text) == 0) {
             --c;
             continue;
@@ -281,19 +275,13 @@ bool datesquestion(DbForm &f)
         || dataset::splitdate(runtime::CStr(state.importpts.at(1, 1, 1, 1))) != 1)
         return true;
     Asker ask{f, {}};
-    for (;;) {
-        const auto a = ask({msgtext(425)});
-        if (!a)
-            return false;
-        if (*a == annul()) {
-            backbox();
-            continue;
-        }
-        answers.xdates = a->toUpper();
-        if (shell::isOany(answers.xdates))
-            state.importpts.allocatedates();
-        return true;
-    }
+    const auto a = ask.again({msgtext(425)});
+    if (!a)
+        return false;
+    answers.xdates = a->toUpper();
+    if (shell::isOany(answers.xdates))
+        state.importpts.allocatedates();
+    return true;
 }
 
 // The point records of one writing. They share their codes and blanks, so
