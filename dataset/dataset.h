@@ -7,6 +7,7 @@
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/members.h"
 #include "dataset/opening.h"
 #include "dataset/pointblocks.h"
 #include "dataset/recordaccess.h"

@@ -4,6 +4,7 @@
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/links.h"
+#include "dataset/members.h"
 #include "dataset/opening.h"
 #include "dataset/records.h"
 #include "dataset/saving.h"
@@ -466,11 +467,7 @@ private:
             ds.setbase = runtime::Left(ds.datafile, runtime::Len(ds.datafile) - 3);
             if (!ds.altplace.endsWith(QLatin1String("dro"))) {
                 ds.setname = ds.settitle;
-                ds.setfile2 = ds.setbase + QLatin1Char('2');
-                ds.setfile3 = ds.setbase + QLatin1Char('3');
-                ds.setfile4 = ds.setbase + QLatin1Char('4');
-                ds.setfile5 = ds.setbase + QLatin1Char('5');
-                ds.setfile7 = ds.setbase + QLatin1Char('7');
+                namemembers();
             }
             closefile(0);
             if (ds.updexisting != QLatin1String("n") && fileLength(ds.setfile3) / generalrec::length > 1) {

@@ -5,6 +5,7 @@
 #include "dataset/recordaccess.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
+#include "shell/flags.h"
 #include "platform/files/filenum.h"
 
 namespace dataset {
@@ -29,12 +30,12 @@ generalrec readgeneralrec(const QString &path)
 
 bool isdated(const generalrec &g)
 {
-    return g.xdates.toUpper() == QLatin1String("O");
+    return shell::isOany(g.xdates);
 }
 
 bool isweighted(const generalrec &g)
 {
-    return g.weighted.toUpper() == QLatin1String("O");
+    return shell::isOany(g.weighted);
 }
 
 generalrec &loadgeneralrec()

@@ -13,6 +13,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 
 namespace dbimport {
@@ -36,19 +37,15 @@ Step leave()
 Step radical()
 {
     Feuille10 &f = f10();
-    f.clear(1);
-    f.settext(QString());
     f.clear(2);
-    f.say(1, msgtext(449) + QLatin1Char(' ') + imp.dbbase);
-    f.say(1, msgtext(450));
-    f.say(1, msgtext(451));
     for (ui::CommandButton *b : {&f.selectionner, &f.precedent, &f.suivant, &f.critere, &f.cleprim, &f.classement,
                                  &f.finselect})
         b->setEnabled(false);
     f.Texte1.setEnabled(false);
-    if (!f.wait())
+    const std::optional<DbForm::SetName> named = f.askradical(imp.dbbase, imp.dbsetname);
+    if (!named)
         return leave();
-    switch (f.asksetname(imp.dbbase, imp.dbsetname)) {
+    switch (*named) {
     case DbForm::SetName::Named:
         return Step::Count;
     case DbForm::SetName::Back:
@@ -107,22 +104,22 @@ Step browser()
         f.settext(QString());
         return Step::Radical;
     }
-    if (isyes(plot::frame::pf.optshown))
+    if (shell::isOany(plot::frame::pf.optshown))
         return Step::Ending;
-    if ((isyes(sel.fieldmoved) && sel.selcount > 0) || isyes(sel.selmade)) {
+    if ((shell::isOany(sel.fieldmoved) && sel.selcount > 0) || shell::isOany(sel.selmade)) {
         f.say(1, msgtext(sel.selcount % 2 == 0 ? 459 : 460));
         return Step::Browser;
     }
-    if (isyes(sel.selrestart)) {
+    if (shell::isOany(sel.selrestart)) {
         f.say(1, msgtext(458));
         return Step::Browser;
     }
-    if (isyes(sel.sortfirst) && sel.selcount == 0) {
+    if (shell::isOany(sel.sortfirst) && sel.selcount == 0) {
         f.say(1, msgtext(457));
         f.say(1, msgtext(458));
         return Step::Browser;
     }
-    if (!isyes(sel.sortfirst) && isyes(sel.fieldmoved)) {
+    if (!shell::isOany(sel.sortfirst) && shell::isOany(sel.fieldmoved)) {
         sortreminder();
         return Step::Browser;
     }
@@ -198,7 +195,7 @@ void saveimport_ado()
         // The entry goes back to the browser once for a failed criterion.
         sel.selnew.clear();
         step = Step::Browser;
-    } else if (isyes(sel.selended)) {
+    } else if (shell::isOany(sel.selended)) {
         step = Step::Writing;
     }
     while (step != Step::Done) {

@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
 #include "shell/shell.h"
@@ -88,16 +89,11 @@ Feuille10::Feuille10() : DbForm(names10)
 
 void Feuille10::Form_Load()
 {
-    initbrowser();
-    f10_loaded = true;
-    shell::markloaded(10, 0);
+    loadform(f10_loaded, [this] { initbrowser(); });
 }
 
 void Feuille10::initbrowser()
 {
-    if (shell::formloaded(10))
-        return;
-    options::inifdim(10);
     options::tagform(*this, 10);
     const bool french = shell::french();
     setCaption(french ? QStringLiteral("Quorel : accès aux bases de données") : QStringLiteral("Quorel : data bases access"));
@@ -133,7 +129,7 @@ QString Feuille10::recorddisplay()
     if (rs->iseof())
         return msgtext(366);
     int field = rs->fieldindex(sel.showfield);
-    if (isyes(sel.selended))
+    if (shell::isOany(sel.selended))
         field = sel.selaxes[2][std::size_t(sel.showcurve)] - 1;
     if (field < 0 || field >= rs->fieldcount())
         return QString();
@@ -166,16 +162,14 @@ void Feuille10::refresh()
 bool Feuille10::sortonce(const QString &sortquery, const QString &basequery, bool &again)
 {
     again = false;
-    if (!ask({msgtext(354), sortquery, msgtext(355), msgtext(356)}))
+    if (!asksort(sortquery))
         return false;
     adodc.enabled = false;
-    const QString reply = messages::msg.answer.toUpper();
-    const bool own = reply == QLatin1String("O") || (!shell::french() && reply == QLatin1String("Y"));
+    const bool own = ownrequest();
     QString querypart, orderpart;
     if (own) {
-        if (!ask({msgtext(357), msgtext(358) + QLatin1Char(' ') + state.dbtable + QLatin1Char(' ') + msgtext(359)}))
+        if (!askrequest(querypart))
             return false;
-        querypart = messages::msg.answer;
         if (!ask({msgtext(357), msgtext(832) + QLatin1Char(' ') + msgtext(359)}))
             return false;
         orderpart = messages::msg.answer;

@@ -18,7 +18,6 @@ public:
     std::array<QString, 16> sortfield;
     bool f10_loaded = false;
 
-    void initbrowser();
     void adodc_validate(int reason) override;
     void classement_Click();
     void commande3_Click();
@@ -30,6 +29,8 @@ protected:
     QString recorddisplay() override;
     void Form_Load() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
+    // The form's own setting-up, run by its first load.
+    void initbrowser();
 
 private:
     Feuille10();

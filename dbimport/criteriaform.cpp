@@ -79,16 +79,11 @@ Feuille4::Feuille4() : DbForm(names4)
 
 void Feuille4::Form_Load()
 {
-    f4init();
-    f4_loaded = true;
-    shell::markloaded(4, 0);
+    loadform(f4_loaded, [this] { f4init(); });
 }
 
 void Feuille4::f4init()
 {
-    if (shell::formloaded(4))
-        return;
-    options::inifdim(4);
     resetdbimages(4);
     options::tagform(*this, 4);
     QString caption = messages::msgtext(929);
@@ -158,19 +153,13 @@ void Feuille4::Commande3_Click()
 bool Feuille4::sortonce(const QString &generated, bool &again)
 {
     again = false;
-    const QString hint = messages::msgtext(356);
-    if (!ask({messages::msgtext(354), generated, messages::msgtext(355), hint}))
+    if (!asksort(generated))
         return false;
     donnee_enable(false);
-    const QString reply = messages::msg.answer.toUpper();
-    const bool own = reply == QLatin1String("O") || (!shell::french() && reply == QLatin1String("Y"));
+    const bool own = ownrequest();
     QString request;
-    if (own) {
-        if (!ask({messages::msgtext(357), messages::msgtext(358) + QLatin1Char(' ') + state.dbtable + QLatin1Char(' ')
-                                              + messages::msgtext(359)}))
-            return false;
-        request = messages::msg.answer;
-    }
+    if (own && !askrequest(request))
+        return false;
     // Failures before the records are opened are passed over.
     messages::resumenext([] { db_close(); });
     bool stopped = false;

@@ -27,7 +27,6 @@ public:
     void donnee_enable(bool on);
     void showdatactl();
     void placeadodc();
-    void f4init();
 
     void classement_Click();
     void Commande3_Click();
@@ -38,6 +37,8 @@ protected:
     void showfielddisplay() override;
     void Form_Load() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
+    // The form's own setting-up, run by its first load.
+    void f4init();
 
 private:
     Feuille4();

@@ -7,9 +7,12 @@
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
+#include "options/layout.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
+#include "shell/registry.h"
 #include "shell/state.h"
 #include "surfaces/registry.h"
 
@@ -127,6 +130,48 @@ bool DbForm::ask(const QStringList &lines, bool masked)
     return going;
 }
 
+void DbForm::loadform(bool &loaded, const std::function<void()> &setup)
+{
+    if (!shell::formloaded(number())) {
+        options::inifdim(number());
+        setup();
+    }
+    loaded = true;
+    shell::markloaded(number(), 0);
+}
+
+bool DbForm::asksort(const QString &request)
+{
+    return ask({messages::msgtext(354), request, messages::msgtext(355), messages::msgtext(356)});
+}
+
+bool DbForm::ownrequest()
+{
+    const QString reply = messages::msg.answer.toUpper();
+    return reply == QLatin1String("O") || (!shell::french() && reply == QLatin1String("Y"));
+}
+
+bool DbForm::askrequest(QString &request)
+{
+    if (!ask({messages::msgtext(357),
+              messages::msgtext(358) + QLatin1Char(' ') + state.dbtable + QLatin1Char(' ') + messages::msgtext(359)}))
+        return false;
+    request = messages::msg.answer;
+    return true;
+}
+
+std::optional<DbForm::SetName> DbForm::askradical(const QString &base, QString &name)
+{
+    clear(1);
+    settext(QString());
+    say(1, messages::msgtext(449) + QLatin1Char(' ') + base);
+    say(1, messages::msgtext(450));
+    say(1, messages::msgtext(451));
+    if (!wait())
+        return std::nullopt;
+    return asksetname(base, name);
+}
+
 DbForm::SetName DbForm::asksetname(const QString &base, QString &name)
 {
     const QString annul = QStringLiteral("annul");
@@ -210,7 +255,7 @@ QString DbForm::recorddisplay()
         sel.showfield = db_fieldname(0);
     if (db_eof())
         return messages::msgtext(366);
-    if (!isyes(sel.selended))
+    if (!shell::isOany(sel.selended))
         return db_fieldnameof(sel.showfield) + nl() + runtime::CStr(db_valueof(sel.showfield))
                + QStringLiteral("     ") + label;
     const auto field = std::int16_t(sel.selaxes[2][std::size_t(sel.showcurve)] - 1);

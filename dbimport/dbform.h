@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace dbimport {
@@ -62,12 +63,25 @@ public:
     // Clears Image1 and Texte1, prints the lines and waits.
     bool ask(const QStringList &lines, bool masked = false);
 
+    // The sort's question (messages 354 to 356, the generated request
+    // between them); false when the program is ending.
+    bool asksort(const QString &request);
+    // The answer to it asks for a request of the user's own: "O", or "Y"
+    // in English, in either case.
+    static bool ownrequest();
+    // The user's own request on the open table (messages 357 to 359) into
+    // request; false when the program is ending.
+    bool askrequest(QString &request);
+
     // The set's name once the radical question (messages 449 to 451) was
     // answered: any answer but "annul" names the set after base; "annul"
     // asks the name (message 452) until one is typed, and "annul" to that
     // is the step back (box 29, then the radical question again).
     enum class SetName { Named, Back, Ended };
     SetName asksetname(const QString &base, QString &name);
+    // The radical question itself asked on picture 1, then the set's name
+    // as asksetname has it; nothing when the wait ended.
+    std::optional<SetName> askradical(const QString &base, QString &name);
 
     // A button's caption in each language (UTF-8).
     struct Caption {
@@ -116,6 +130,10 @@ protected:
     // The record's text: field name, line break, value, five blanks, label.
     virtual QString recorddisplay();
     void Form_Activate() override { flushdisplay(); }
+    // The form's load: setup runs on the first load only, once the form's
+    // reference size is taken; then loaded is set and the form is marked
+    // loaded.
+    void loadform(bool &loaded, const std::function<void()> &setup);
 
 private:
     DbFormNames names_;

@@ -15,6 +15,7 @@
 #include "messages/result.h"
 #include "plot/frame/state.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
@@ -128,16 +129,12 @@ Step radical()
     f.compatcritere(false);
     f.k1enable(false);
     f.Texte1.setEnabled(false);
-    f.clear(1);
-    f.settext(QString());
-    f.say(1, msgtext(449) + QLatin1Char(' ') + imp.dbbase);
-    f.say(1, msgtext(450));
-    f.say(1, msgtext(451));
-    if (!f.wait()) {
+    const std::optional<DbForm::SetName> named = f.askradical(imp.dbbase, imp.dbsetname);
+    if (!named) {
         shell::unloadform(4);
         return Step::Done;
     }
-    switch (f.asksetname(imp.dbbase, imp.dbsetname)) {
+    switch (*named) {
     case DbForm::SetName::Named:
         return Step::Worksheet;
     case DbForm::SetName::Back:
@@ -233,20 +230,20 @@ Step criteria()
         backbox();
         return Step::Radical;
     }
-    if (isyes(optshown))
+    if (shell::isOany(optshown))
         return Step::Ending;
-    if ((isyes(sel.fieldmoved) && sel.selcount > 0) || isyes(sel.selmade))
+    if ((shell::isOany(sel.fieldmoved) && sel.selcount > 0) || shell::isOany(sel.selmade))
         return Step::Parity;
-    if (isyes(sel.selrestart)) {
+    if (shell::isOany(sel.selrestart)) {
         f.say(1, msgtext(458));
         return Step::Criteria;
     }
-    if (isyes(sel.sortfirst) && sel.selcount == 0) {
+    if (shell::isOany(sel.sortfirst) && sel.selcount == 0) {
         f.say(1, msgtext(457));
         f.say(1, msgtext(458));
         return Step::Criteria;
     }
-    if (!isyes(sel.sortfirst) && isyes(sel.fieldmoved)) {
+    if (!shell::isOany(sel.sortfirst) && shell::isOany(sel.fieldmoved)) {
         sel.fieldmoved = QStringLiteral("n");
         f.say(1, msgtext(456));
         f.say(1, msgtext(727));
@@ -355,7 +352,7 @@ void run_dbimport()
         sel.selnew.clear();
         step = Step::Criteria;
     }
-    else if (isyes(sel.selended))
+    else if (shell::isOany(sel.selended))
         step = Step::Writing;
     while (step != Step::Done) {
         try {

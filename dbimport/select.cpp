@@ -12,6 +12,7 @@
 #include "plot/frame/frame.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/utils.h"
 
 #include <algorithm>
@@ -143,6 +144,25 @@ private:
     // wait ended, CancelCheck (the cancel shown) after "annul"; nothing
     // while the answer in msg.answer is to be read.
     std::optional<Step> awaitbound();
+    // The buttons of row set, the form hidden until the answer: End when the
+    // wait ended, Restart (message 29 shown) after "annul"; nothing while
+    // the answer is to be read.
+    std::optional<Step> awaitchoice(const ButtonRow &row);
+    // The answer to a bound's question, from low to the last record: the
+    // default "vide" (Empty), a number in range (Typed, into value), a text
+    // that is no number (NotNumber: the lines are cleared for the question
+    // again) or a number out of range (Refused, checknum's box shown).
+    enum class Bound { Empty, Typed, NotNumber, Refused };
+    Bound readbound(std::int32_t low, std::int32_t &value);
+    // A question's screen: the form hidden, the lines cleared, then the
+    // selection's line and its criterion.
+    void begin(const QString &selection, const QString &criterion)
+    {
+        f_.Hide();
+        clear();
+        say(selection);
+        say(critline(criterion));
+    }
 
     QString field() const { return selfield(sel.selcount); }
     QString numbered() const { return msgtext(374) + u' ' + num(sel.selcount) + QStringLiteral(", ") + field(); }
@@ -212,12 +232,12 @@ void SelectRun::cancelshown()
 // records nothing; the form stays as it was.
 bool SelectRun::entry()
 {
-    if (!isyes(sel.selrestart) && sel.selclicks >= 2 * (CurveSlots - 1)) {
+    if (!shell::isOany(sel.selrestart) && sel.selclicks >= 2 * (CurveSlots - 1)) {
         messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
         return false;
     }
     f_.Hide();
-    if (isyes(sel.selrestart)) {
+    if (shell::isOany(sel.selrestart)) {
         sel.selcount = 0;
         sel.selclicks = 0;
         sel.selfirst = {};
@@ -285,12 +305,37 @@ std::optional<SelectRun::Step> SelectRun::awaitbound()
     return std::nullopt;
 }
 
+std::optional<SelectRun::Step> SelectRun::awaitchoice(const ButtonRow &row)
+{
+    setbuttons(row);
+    f_.Hide();
+    if (!wait())
+        return Step::End;
+    if (messages::msg.answer == annul()) {
+        messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99));
+        return Step::Restart;
+    }
+    return std::nullopt;
+}
+
+SelectRun::Bound SelectRun::readbound(std::int32_t low, std::int32_t &value)
+{
+    QString answer = messages::msg.answer;
+    if (answer == QLatin1String("vide"))
+        return Bound::Empty;
+    if (shell::isnumtext(answer) != -1) {
+        f_.clear(1);
+        return Bound::NotNumber;
+    }
+    if (shell::checknum(answer, low, road_.records()) != QLatin1String("ok"))
+        return Bound::Refused;
+    value = runtime::CLng(answer);
+    return Bound::Typed;
+}
+
 SelectRun::Step SelectRun::first()
 {
-    f_.Hide();
-    clear();
-    say(numbered());
-    say(critline(sel.critfields[c()]));
+    begin(numbered(), sel.critfields[c()]);
     messages::msg.defanswer = QStringLiteral("vide");
     for (;;) {
         const std::int32_t n = road_.records();
@@ -302,28 +347,20 @@ SelectRun::Step SelectRun::first()
         f_.Adodc1.setEnabled(false);
         if (const std::optional<Step> leave = awaitbound())
             return *leave;
-        QString answer = messages::msg.answer;
-        if (answer == QLatin1String("vide")) {
-            sel.selfirst[c()] = 1;
-            return Step::Last;
+        std::int32_t typed = 0;
+        switch (readbound(1, typed)) {
+        case Bound::NotNumber: continue;
+        case Bound::Refused: return Step::First;
+        case Bound::Empty: sel.selfirst[c()] = 1; break;
+        case Bound::Typed: sel.selfirst[c()] = typed; break;
         }
-        if (shell::isnumtext(answer) != -1) {
-            f_.clear(1);
-            continue;
-        }
-        if (shell::checknum(answer, 1, road_.records()) != QLatin1String("ok"))
-            return Step::First;
-        sel.selfirst[c()] = runtime::CLng(answer);
         return Step::Last;
     }
 }
 
 SelectRun::Step SelectRun::last()
 {
-    f_.Hide();
-    clear();
-    say(plain());
-    say(critline(sel.critfields[c()]));
+    begin(plain(), sel.critfields[c()]);
     for (;;) {
         const std::int32_t n = road_.records();
         const std::int32_t low = sel.selfirst[c()] + road_.endabove;
@@ -334,16 +371,12 @@ SelectRun::Step SelectRun::last()
         say(msgtext(396));
         if (const std::optional<Step> leave = awaitbound())
             return *leave;
-        QString answer = messages::msg.answer;
-        if (answer == QLatin1String("vide")) {
-            sel.sellast[c()] = road_.records();
-        } else if (shell::isnumtext(answer) != -1) {
-            f_.clear(1);
-            continue;
-        } else if (shell::checknum(answer, std::max(low, 1), road_.records()) != QLatin1String("ok")) {
-            return Step::Last;
-        } else {
-            sel.sellast[c()] = runtime::CLng(answer);
+        std::int32_t typed = 0;
+        switch (readbound(std::max(low, 1), typed)) {
+        case Bound::NotNumber: continue;
+        case Bound::Refused: return Step::Last;
+        case Bound::Empty: sel.sellast[c()] = road_.records(); break;
+        case Bound::Typed: sel.sellast[c()] = typed; break;
         }
         sel.storedpoints[c()] = sel.sellast[c()] - sel.selfirst[c()] + 1;
         return Step::Axis;
@@ -352,10 +385,7 @@ SelectRun::Step SelectRun::last()
 
 SelectRun::Step SelectRun::axis()
 {
-    f_.Hide();
-    clear();
-    say(numbered());
-    say(critline(sel.crittext[c()]));
+    begin(numbered(), sel.crittext[c()]);
     say(msgtext(400));
     lock();
     if (!wait())
@@ -410,14 +440,8 @@ SelectRun::Step SelectRun::summary()
         say(msgtext(385));
         reminders();
     }
-    setbuttons(even() ? road_.buttons.summaryeven : road_.buttons.summaryodd);
-    f_.Hide();
-    if (!wait())
-        return Step::End;
-    if (messages::msg.answer == annul()) {
-        messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99));
-        return Step::Restart;
-    }
+    if (const std::optional<Step> leave = awaitchoice(even() ? road_.buttons.summaryeven : road_.buttons.summaryodd))
+        return *leave;
     // A move on the way to the field of the other criterion asked for keeps
     // the summary, with its criteria button, until that criterion is given.
     if (sel.critagain == QLatin1String("o") && sel.fieldmoved == QLatin1String("o"))
@@ -427,7 +451,7 @@ SelectRun::Step SelectRun::summary()
 
 SelectRun::Step SelectRun::fields()
 {
-    if (isyes(sel.selended))
+    if (shell::isOany(sel.selended))
         return Step::End;
     while (sel.critpending != QLatin1String("o")) {
         clear();
@@ -444,7 +468,7 @@ SelectRun::Step SelectRun::fields()
             say(msgtext(392));
             setbuttons(road_.buttons.withoutfields);
         }
-        if (!wait() || isyes(sel.selended))
+        if (!wait() || shell::isOany(sel.selended))
             return Step::End;
         if (messages::msg.answer == annul()) {
             cancelshown();
@@ -463,16 +487,10 @@ SelectRun::Step SelectRun::more()
         return Step::Closing;
     clear();
     say(msgtext(393));
-    setbuttons(road_.buttons.more);
-    f_.Hide();
-    if (!wait())
-        return Step::End;
-    if (messages::msg.answer == annul()) {
-        messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99));
-        return Step::Restart;
-    }
+    if (const std::optional<Step> leave = awaitchoice(road_.buttons.more))
+        return *leave;
     // The entry itself decides, not the answer word: an empty entry is no.
-    if (f_.Texte1.Text().toUpper() == QLatin1String("O")) {
+    if (shell::isOany(f_.Texte1.Text())) {
         sel.critagain = QStringLiteral("o");
         return Step::Summary;
     }

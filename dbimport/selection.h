@@ -101,7 +101,4 @@ inline QString selfield(int number) { return sel.selfields.value(number); }
 // A curve's slot in the per-curve tables, kept inside them.
 inline std::size_t curveslot(int curve) { return std::size_t(curve < 0 ? 0 : curve >= CurveSlots ? CurveSlots - 1 : curve); }
 
-// The letters of the flags, compared in one place.
-inline bool isyes(const QString &flag) { return flag.toUpper() == QLatin1String("O"); }
-
 } // namespace dbimport

@@ -1,6 +1,7 @@
 #include "dbimport/writer.h"
 
 #include "dataset/dataset.h"
+#include "dataset/members.h"
 #include "dataset/replace.h"
 #include "dbimport/dates.h"
 #include "dbimport/dbform.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/screen.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "shell/folders.h"
 #include "shell/registry.h"
 #include "shell/state.h"
@@ -113,6 +115,16 @@ struct Asker {
             return std::nullopt;
         return messages::msg.answer;
     }
+    // The question asked again after each "annul" (box 29 shown first).
+    std::optional<QString> again(const QStringList &lines, const QString &defanswer = QString())
+    {
+        for (;;) {
+            const std::optional<QString> a = (*this)(lines, defanswer);
+            if (!a || *a != annul())
+                return a;
+            backbox();
+        }
+    }
 };
 
 // A whole number answer in bounds, asked until given; outside runs on a
@@ -158,7 +170,7 @@ bool parameters(DbForm &f)
             continue;
         }
         answers.xshift = a->toUpper();
-        answers.xshiftupd = isyes(answers.xshift) ? QStringLiteral("O") : n;
+        answers.xshiftupd = shell::isOany(answers.xshift) ? QStringLiteral("O") : n;
         a = ask({msgtext(466)}, n);
         if (!a)
             return false;
@@ -167,7 +179,7 @@ bool parameters(DbForm &f)
             continue;
         }
         answers.yshift = a->toUpper();
-        if (!isyes(answers.xdates)) {
+        if (!shell::isOany(answers.xdates)) {
             const auto digits = asknumber(ask, {msgtext(161)}, QStringLiteral("5"), 2, 7, [] {
                 messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
             }, back);
@@ -215,17 +227,11 @@ bool parameters(DbForm &f)
         answers.plottitle = *a;
         break;
     }
-    for (;;) {
-        const auto a = ask({msgtext(137)}, n);
-        if (!a)
-            return false;
-        if (*a == annul()) {
-            backbox();
-            continue;
-        }
-        answers.weighton = *a;
-        return true;
-    }
+    const auto weighton = ask.again({msgtext(137)}, n);
+    if (!weighton)
+        return false;
+    answers.weighton = *weighton;
+    return true;
 }
 
 // Curve names and weights; false when the form was left.
@@ -236,28 +242,18 @@ bool namesandweights(DbForm &f, std::vector<QString> &names, std::vector<float> 
     QString lastdefault;
     for (std::int16_t c = 1; c <= nc; ++c) {
         lastdefault = msgtext(577) + QLatin1Char(' ') + QString::number(c);
-        const auto a = ask({msgtext(288) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
+        const auto a = ask.again({msgtext(288) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
         if (!a)
             return false;
-        if (*a == annul()) {
-            backbox();
-            --c;
-            continue;
-        }
         names[std::size_t(c)] = *a;
     }
-    if (!isyes(answers.weighton))
+    if (!shell::isOany(answers.weighton))
         return true;
     for (std::int16_t c = 1; c <= nc; ++c) {
-        const auto a = ask({msgtext(140) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
+        const auto a = ask.again({msgtext(140) + QLatin1Char(' ') + QString::number(c)}, lastdefault);
         if (!a)
             return false;
         QString text = *a;
-        if (text == annul()) {
-            backbox();
-            --c;
-            continue;
-        }
         if (shell::isnumtext(text) == 0) {
             --c;
             continue;
@@ -279,19 +275,13 @@ bool datesquestion(DbForm &f)
         || dataset::splitdate(runtime::CStr(state.importpts.at(1, 1, 1, 1))) != 1)
         return true;
     Asker ask{f, {}};
-    for (;;) {
-        const auto a = ask({msgtext(425)});
-        if (!a)
-            return false;
-        if (*a == annul()) {
-            backbox();
-            continue;
-        }
-        answers.xdates = a->toUpper();
-        if (isyes(answers.xdates))
-            state.importpts.allocatedates();
-        return true;
-    }
+    const auto a = ask.again({msgtext(425)});
+    if (!a)
+        return false;
+    answers.xdates = a->toUpper();
+    if (shell::isOany(answers.xdates))
+        state.importpts.allocatedates();
+    return true;
 }
 
 // The point records of one writing. They share their codes and blanks, so
@@ -330,7 +320,7 @@ private:
 // The point records at their places in the main file (file 1).
 bool writepoints(DbForm &f, bool datewarn)
 {
-    const bool convert = isyes(answers.xdates) && !imp.xdatefields;
+    const bool convert = shell::isOany(answers.xdates) && !imp.xdatefields;
     if (convert)
         finddateorder(true);
     const std::int16_t nc = state.importpts.ncurves();
@@ -461,9 +451,7 @@ WriteEnd writeset(DbForm &f, bool datewarn)
     ds.datafile = stage.path(base + QStringLiteral(".xy"));
     ds.chosenfile = ds.datafile;
     ds.setbase = stage.path(base);
-    ds.setfile2 = ds.setbase + QLatin1Char('2');
-    ds.setfile3 = ds.setbase + QLatin1Char('3');
-    ds.setfile4 = ds.setbase + QLatin1Char('4');
+    dataset::namemembers({2, 3, 4});
     ds.setfile5.clear();
     ds.setfile7.clear();
     dataset::closefile(0);
@@ -500,11 +488,7 @@ WriteEnd writeset(DbForm &f, bool datewarn)
     ds.datafile = QDir(folder).filePath(base + QStringLiteral(".xy"));
     ds.chosenfile = ds.datafile;
     ds.setbase = QDir(folder).filePath(base);
-    ds.setfile2 = ds.setbase + QLatin1Char('2');
-    ds.setfile3 = ds.setbase + QLatin1Char('3');
-    ds.setfile4 = ds.setbase + QLatin1Char('4');
-    ds.setfile5 = ds.setbase + QLatin1Char('5');
-    ds.setfile7 = ds.setbase + QLatin1Char('7');
+    dataset::namemembers();
     dataset::closefile(0);
     f.settext(QString());
     f.clear(1);

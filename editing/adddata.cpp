@@ -7,6 +7,7 @@
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/insertion.h"
+#include "editing/names.h"
 #include "editing/newcurves.h"
 #include "editing/links.h"
 #include "editing/rebuild.h"
@@ -125,9 +126,6 @@ Reply askentry(const QString &text, bool needed, bool rich, bool notice)
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 bool webmode(const QString &mode)
@@ -315,21 +313,34 @@ private:
                 return failed();
             return webmode(mode_) ? Step::Choose : Step::Explain;
         }
-        QString answer = msg.answer;
-        if (shell::checknum(answer, 0, 3) != QLatin1String("ok")) {
-            if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
-                messages::abortop();
-                messages::markcancelled();
-                return Step::Leave;
-            }
-            return Step::Choice;
-        }
-        ad.addchoice = runtime::CInt(answer);
-        if (ad.addchoice == 0) {
-            messages::markcancelled();
-            return Step::Leave;
+        switch (readchoice(3, ad.addchoice)) {
+        case Chosen::Again: return Step::Choice;
+        case Chosen::Leave: return Step::Leave;
+        case Chosen::Choice: break;
         }
         return dispatch();
+    }
+
+    // The answer read as a choice from 0 to high, into choice. A refused
+    // answer asks message 337: Again on Yes, Leave on No with the operation
+    // abandoned. 0 is the cancel: Leave.
+    enum class Chosen { Choice, Again, Leave };
+    static Chosen readchoice(int high, std::int16_t &choice)
+    {
+        QString answer = msg.answer;
+        if (shell::checknum(answer, 0, high) != QLatin1String("ok")) {
+            if (errorbox(337) == ui::vbYes)
+                return Chosen::Again;
+            messages::abortop();
+            messages::markcancelled();
+            return Chosen::Leave;
+        }
+        choice = runtime::CInt(answer);
+        if (choice == 0) {
+            messages::markcancelled();
+            return Chosen::Leave;
+        }
+        return Chosen::Choice;
     }
 
     // Where the web-service results go: an existing curve (1), a new curve
@@ -357,19 +368,10 @@ private:
                 return failed();
             return Step::Choose;
         }
-        QString answer = msg.answer;
-        if (shell::checknum(answer, 0, rows == 1 ? 2 : 3) != QLatin1String("ok")) {
-            if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
-                messages::abortop();
-                messages::markcancelled();
-                return Step::Leave;
-            }
-            return Step::Question;
-        }
-        ad.soapchoice = runtime::CInt(answer);
-        if (ad.soapchoice == 0) {
-            messages::markcancelled();
-            return Step::Leave;
+        switch (readchoice(rows == 1 ? 2 : 3, ad.soapchoice)) {
+        case Chosen::Again: return Step::Question;
+        case Chosen::Leave: return Step::Leave;
+        case Chosen::Choice: break;
         }
         ad.addchoice = ad.soapchoice == 2 ? 3 : 1;
         return dispatch();
@@ -520,7 +522,7 @@ std::int16_t choosecurve()
                 messages::setcancel();
             return n;
         }
-        if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+        if (errorbox(337) != ui::vbYes) {
             messages::cancelop();
             return 0;
         }

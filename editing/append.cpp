@@ -9,6 +9,7 @@
 #include "dataset/pointblocks.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/names.h"
 #include "editing/recordmove.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
@@ -38,9 +39,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 using shell::is;
@@ -278,12 +276,7 @@ private:
 
     Stage end()
     {
-        const QString print = msg.hideprint, close = msg.hideclose, cancel = msg.hidecancel;
-        msg.hideprint = msg.hideclose = msg.hidecancel = QStringLiteral("N");
-        ask(msgtext(682, 1), false, false, false);
-        msg.hideprint = print;
-        msg.hideclose = close;
-        msg.hidecancel = cancel;
+        askclosing(msgtext(682, 1));
         return Stage::Leave;
     }
 

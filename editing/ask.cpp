@@ -1,6 +1,8 @@
 #include "editing/ask.h"
 
+#include "editing/names.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
@@ -13,8 +15,6 @@
 #include "platform/ui/dialogs.h"
 
 namespace editing {
-
-using messages::msg;
 
 bool yes(const QString &mode)
 {
@@ -75,6 +75,27 @@ void notice(const QString &text, int style, const QString &title)
 int question(const QString &text, int style, const QString &title)
 {
     return messages::msgbox(1, text, std::int16_t(style), title);
+}
+
+bool askorback(const QString &text, bool needed, bool rich, const char *back)
+{
+    const Reply reply = ask(text, needed, rich);
+    if (reply == Reply::Back)
+        messages::setstepcode(QString::fromLatin1(back));
+    return reply == Reply::Given;
+}
+
+void askclosing(const QString &text)
+{
+    using messages::MessagesState;
+    const messages::HiddenControls hidden{&MessagesState::hideprint, &MessagesState::hideclose,
+                                          &MessagesState::hidecancel};
+    ask(text, false, false, false);
+}
+
+int errorbox(int number, int title)
+{
+    return question(messages::msgtext(number), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title));
 }
 
 } // namespace editing

@@ -18,6 +18,13 @@ enum class Reply {
 // when needed) and richpane ("o" when rich), show the window and wait.
 // notice false leaves out message 29 on "annul" (the introduction).
 Reply ask(const QString &text, bool needed, bool rich, bool notice = true);
+// The question asked as ask asks it; false when it did not end with an
+// answer. After "annul" the step code is set to back first, the step the
+// program returns to ("files", "parasel").
+bool askorback(const QString &text, bool needed, bool rich, const char *back);
+// The closing notice of a program: asked without its answer being needed,
+// the print, close and Cancel buttons left off and message 29 left out.
+void askclosing(const QString &text);
 // The last answer (msg.answer) read as yes: mode says what an empty or
 // unclear answer means ("", "oui", "non": see messages::yesno).
 bool yes(const QString &mode = QString());
@@ -34,5 +41,9 @@ void showplot();
 // A notice box without an answer, and a box with one (its button code).
 void notice(const QString &text, int style, const QString &title);
 int question(const QString &text, int style, const QString &title);
+// The question box of a wrong answer: catalogue message number, Yes and No
+// with the question icon, under the title message title (98, "error
+// message", or 118, "invalid entry"): the button pressed.
+int errorbox(int number, int title = 98);
 
 } // namespace editing

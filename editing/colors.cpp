@@ -4,6 +4,7 @@
 // It has its own error scope of the modification program's form.
 #include "editing/colors.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "shell/utils.h"
 #include "editing/ask.h"
@@ -31,11 +32,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
 
 constexpr int LastColour = 139;
 
@@ -109,13 +105,8 @@ private:
         swatch(msgtext(647) + u' ' + CStr(c) + u' ' + msgtext(649) + u' ' + CStr(k), 0, k);
         showplot();
         for (;;) {
-            Reply reply = ask(msgtext(648), false, false);
-            if (reply == Reply::Stopped)
+            if (!askorback(msgtext(648), false, false, "files"))
                 return Next::Leave;
-            if (reply == Reply::Back) {
-                messages::setstepcode(QStringLiteral("files"));
-                return Next::Leave;
-            }
             if (!yes())
                 return Next::Curve;
             const int r = choosecolour();
@@ -124,7 +115,7 @@ private:
             ds.curvebuf.color = std::int16_t(r);
             ds.generalbuf.coloropt = 1;
             swatch(QString(20, u' ') + msgtext(1144) + u' ' + CStr(c) + u' ' + msgtext(649) + u' ' + CStr(r), 10, r);
-            reply = ask(hint(642) + shell::shell.nl + hint(63), false, true);
+            const Reply reply = ask(hint(642) + shell::shell.nl + hint(63), false, true);
             if (reply == Reply::Stopped)
                 return Next::Leave;
             if (reply == Reply::Back)

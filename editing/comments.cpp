@@ -12,6 +12,7 @@
 #include "editing/editing.h"
 
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "dataset/dataset.h"
 #include "dataset/replace.h"
 #include "messages/errors.h"
@@ -24,8 +25,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
 
 constexpr int CommentCount = 25;
 constexpr qint64 ShortMember = CommentCount * dataset::commentrec::length;   // 2050

@@ -2,14 +2,12 @@
 #include "editing/console.h"
 
 #include "editing/addstate.h"
+#include "editing/names.h"
 #include "messages/msgstate.h"
-#include "messages/msgtext.h"
-#include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "surfaces/surfaces.h"
 
 namespace editing {
-
-using messages::msg;
 
 Reply askfixed(const QString &text, bool needed)
 {
@@ -34,14 +32,9 @@ void printcoloured(const QString &text, long colour, int mode)
     surfaces::drz_forecolor(11, 0, kept);
 }
 
-int errorbox(int number)
-{
-    return question(messages::msgtext(number), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98));
-}
-
 bool dated()
 {
-    return ad.xdates.toUpper() == QLatin1String("O");
+    return shell::isOany(ad.xdates);
 }
 
 } // namespace editing

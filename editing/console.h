@@ -18,10 +18,6 @@ Reply askfixed(const QString &text, bool needed);
 void printline(const QString &text, int mode = 0);
 // The same in colour, the previous colour restored after.
 void printcoloured(const QString &text, long colour, int mode = 0);
-
-// A question box of a catalogue message, Yes and No with the question
-// icon, title message 98: the button pressed.
-int errorbox(int number);
 // The abscissae of the open set are dates.
 bool dated();
 

@@ -2,6 +2,7 @@
 // weight, name and abscissa shift (its number of points is refused).
 #include "editing/curvehdr.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
@@ -23,11 +24,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
-
 void readcurve(int c)
 {
     ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, c, dataset::curverec::length));
@@ -41,7 +37,7 @@ void print(const QString &text, int mode)
 // Message 337: Yes asks again (true), No abandons the operation.
 bool refusedagain()
 {
-    if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (errorbox(337) == ui::vbYes)
         return true;
     messages::cancelop();
     return false;
@@ -90,13 +86,8 @@ private:
     Next number()
     {
         for (;;) {
-            const Reply reply = ask(hint(40) + shell::shell.nl + hint(631) + u' ' + CStr(int(ds.ncurves)), true, true);
-            if (reply == Reply::Stopped)
+            if (!askorback(hint(40) + shell::shell.nl + hint(631) + u' ' + CStr(int(ds.ncurves)), true, true, "parasel"))
                 return Next::Leave;
-            if (reply == Reply::Back) {
-                messages::setstepcode(QStringLiteral("parasel"));
-                return Next::Leave;
-            }
             QString text = msg.answer;
             if (shell::isnumtext(text) == 0)
                 continue;
@@ -226,13 +217,8 @@ private:
             header();
             return Next::Value;
         }
-        reply = ask(hint(641) + nl + hint(62) + QStringLiteral(" ?"), false, true);
-        if (reply == Reply::Stopped)
+        if (!askorback(hint(641) + nl + hint(62) + QStringLiteral(" ?"), false, true, "parasel"))
             return Next::Leave;
-        if (reply == Reply::Back) {
-            messages::setstepcode(QStringLiteral("parasel"));
-            return Next::Leave;
-        }
         if (yes())
             return Next::Listing;
         reply = ask(hint(69) + nl + hint(62), false, true);

@@ -11,6 +11,7 @@
 #include "editing/console.h"
 #include "editing/addstate.h"
 #include "editing/links.h"
+#include "editing/names.h"
 #include "editing/rebuild.h"
 #include "dataset/dataset.h"
 #include "dataset/services.h"
@@ -53,10 +54,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-
 constexpr std::int32_t MaxRun = 32766;
 // Records read and written in one block.
 constexpr std::int32_t BlockRecords = 32768;
@@ -94,6 +91,29 @@ bool wholenumber(QString text, double &value, double *typed = nullptr)
         return false;
     }
     return true;
+}
+
+// How a question for a rank ended.
+enum class Rank { Typed, Back, Leave };
+
+// The question asked, its answer emptied first, until a whole number from 1
+// to high is typed, into rank. A refused answer asks message 337, whose No
+// leaves; Back after "annul", Leave when the operation was cancelled.
+Rank askrank(const QString &text, bool rich, bool notice, std::int32_t high, std::int32_t &rank)
+{
+    for (;;) {
+        msg.answer.clear();
+        const Reply reply = ask(text, true, rich, notice);
+        if (reply != Reply::Given)
+            return reply == Reply::Back ? Rank::Back : Rank::Leave;
+        QString typed = msg.answer;
+        if (shell::checknum(typed, 1, high) == QLatin1String("ok")) {
+            rank = runtime::CLng(typed);
+            return Rank::Typed;
+        }
+        if (errorbox(337) != ui::vbYes)
+            return Rank::Leave;
+    }
 }
 
 // --- the pass over the kept records --------------------------------------------------------
@@ -453,26 +473,14 @@ private:
 
     Step first()
     {
-        for (;;) {
-            msg.answer.clear();
-            const Reply reply = ask(lang("à partir de quelle fiche voulez-vous supprimer ?",
-                                         "from which record do you want to delete ?")
-                                        + shell::shell.nl
-                                        + lang("cette fiche sera la première suppression",
-                                               "this record will be the first deletion"),
-                                    true, true, false);
-            if (reply == Reply::Stopped)
-                return Step::Leave;
-            if (reply == Reply::Back)
-                return Step::Choice;
-            QString text = msg.answer;
-            if (shell::checknum(text, 1, ds.reccount) == QLatin1String("ok")) {
-                runfirst_ = runtime::CLng(text);
-                break;
-            }
-            if (errorbox(337) != ui::vbYes)
-                return Step::Leave;
-        }
+        const Rank rank = askrank(lang("à partir de quelle fiche voulez-vous supprimer ?",
+                                       "from which record do you want to delete ?")
+                                      + shell::shell.nl
+                                      + lang("cette fiche sera la première suppression",
+                                             "this record will be the first deletion"),
+                                  true, false, ds.reccount, runfirst_);
+        if (rank != Rank::Typed)
+            return rank == Rank::Back ? Step::Choice : Step::Leave;
         listdeleted(runfirst_, runlength_);
         showplot();
         if (askfixed(lang("confirmez-vous la suppression  (non par défaut) ?    ",
@@ -568,24 +576,13 @@ private:
 
     Step curve()
     {
-        std::int16_t d = 0;
-        for (;;) {
-            msg.answer.clear();
-            const Reply reply = ask(lang("quel est le numéro de la courbe à supprimer ?",
-                                         "what is the number of the curve to delete ?"),
-                                    true, false, true);
-            if (reply == Reply::Stopped)
-                return Step::Leave;
-            if (reply == Reply::Back)
-                return Step::Listing;
-            QString text = msg.answer;
-            if (shell::checknum(text, 1, ds.ncurves) == QLatin1String("ok")) {
-                d = runtime::CInt(text);
-                break;
-            }
-            if (errorbox(337) != ui::vbYes)
-                return Step::Leave;
-        }
+        std::int32_t rank = 0;
+        const Rank asked = askrank(lang("quel est le numéro de la courbe à supprimer ?",
+                                        "what is the number of the curve to delete ?"),
+                                   false, true, ds.ncurves, rank);
+        if (asked != Rank::Typed)
+            return asked == Rank::Back ? Step::Listing : Step::Leave;
+        const std::int16_t d = std::int16_t(rank);
         const std::int32_t nd = listcurve(d);
         showplot();
         if (askfixed(lang("confirmez-vous la suppression", "do you confirm deletion") + hint(62), false)

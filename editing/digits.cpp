@@ -1,5 +1,6 @@
 #include "editing/digits.h"
 
+#include "editing/names.h"
 #include "messages/messages.h"
 #include "messages/prompt.h"
 #include "platform/ui/dialogs.h"
@@ -12,8 +13,6 @@
 namespace editing {
 
 namespace {
-
-using messages::msg;
 
 // Rounded to the nearest whole number, halves to even as the runtime's
 // integer conversion does.

@@ -3,6 +3,7 @@
 #include "editing/formula.h"
 
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgtext.h"
@@ -19,8 +20,6 @@
 #include <limits>
 
 namespace editing {
-
-using messages::msgtext;
 
 namespace {
 
@@ -113,41 +112,38 @@ double constpower(double v, double e, std::int32_t p)
     return power.value;
 }
 
+// v combined with the operand u by the operator oper: a sum, a
+// difference, a product, a quotient (a zero divisor warns through zero and
+// gives 0) or the power's own result; any other operator gives the operand.
+template <typename Zero, typename Power>
+double combine(int oper, double v, double u, Zero zero, Power power)
+{
+    switch (oper) {
+    case 1: return checked(u + v);
+    case 2: return checked(v - u);
+    case 3: return checked(u * v);
+    case 4:
+        if (u == 0) {
+            zero();
+            return 0;
+        }
+        return checked(v / u);
+    case PowerOp: return power();
+    default: return u;
+    }
+}
+
 double withconstant(const formulastep &s, double v, std::int32_t p)
 {
     const double e = s.constval;
-    switch (s.oper) {
-    case 1: return checked(e + v);
-    case 2: return checked(v - e);
-    case 3: return checked(e * v);
-    case 4:
-        if (e == 0) {
-            constantwarning(p);
-            return 0;
-        }
-        return checked(v / e);
-    case PowerOp: return constpower(v, e, p);
-    default: return e;
-    }
+    return combine(s.oper, v, e, [p] { constantwarning(p); }, [&] { return constpower(v, e, p); });
 }
 
 double withfunction(const formulastep &s, double v, double x, double y, std::int32_t p)
 {
     const double w = s.opvar == QLatin1String("Y") ? y : x;
     const double u = single(function(s.opfunc, w, p));
-    switch (s.oper) {
-    case 1: return checked(u + v);
-    case 2: return checked(v - u);
-    case 3: return checked(u * v);
-    case 4:
-        if (u == 0) {
-            functionwarning(p);
-            return 0;
-        }
-        return checked(v / u);
-    case PowerOp: return checked(std::pow(v, u));
-    default: return u;
-    }
+    return combine(s.oper, v, u, [p] { functionwarning(p); }, [&] { return checked(std::pow(v, u)); });
 }
 
 // --- entry -------------------------------------------------------------------------------------
@@ -185,7 +181,7 @@ std::optional<std::int16_t> asknumber(const QString &prompt, const QString &titl
             return std::nullopt;
         if (shell::checknum(*answer, min, max) == QLatin1String("ok"))
             return runtime::CInt(*answer);
-        if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbNo) {
+        if (errorbox(337) == ui::vbNo) {
             endask();
             return std::nullopt;
         }
@@ -272,7 +268,7 @@ private:
             QString text = *answer;
             if (shell::isnumtext(text) != 0)
                 return std::int16_t(text.trimmed() == QLatin1String("1") ? 1 : 2);
-            if (question(msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+            if (errorbox(8) != ui::vbYes) {
                 endask();
                 return std::nullopt;
             }
@@ -317,7 +313,7 @@ private:
             if (!answer)
                 return std::nullopt;
             if (shell::checkvalue(*answer, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok")) {
-                if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbNo) {
+                if (errorbox(337) == ui::vbNo) {
                     endask();
                     return std::nullopt;
                 }

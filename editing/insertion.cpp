@@ -7,6 +7,7 @@
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/names.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -28,11 +29,7 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
-
 
 QString nl()
 {
@@ -365,12 +362,7 @@ private:
             return Next::Leave;
         if (!said(QStringLiteral("oui"), "N"))
             return Next::Again;
-        const QString print = msg.hideprint, close = msg.hideclose, cancel = msg.hidecancel;
-        msg.hideprint = msg.hideclose = msg.hidecancel = QStringLiteral("N");
-        ask(msgtext(693, 1), false, false, false);
-        msg.hideprint = print;
-        msg.hideclose = close;
-        msg.hidecancel = cancel;
+        askclosing(msgtext(693, 1));
         msg.lastreply = msg.answer;
         return Next::Leave;
     }

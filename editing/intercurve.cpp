@@ -5,6 +5,7 @@
 // before it made it; the data file changes at the end only.
 #include "editing/intercurve.h"
 
+#include "editing/names.h"
 #include "editing/processing.h"
 
 #include "dataset/filetable.h"
@@ -39,10 +40,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr int CurveAt = 16;
 constexpr int PointAt = 18;
@@ -133,7 +130,7 @@ private:
     // Message 9: Yes asks again; No ends the run.
     bool retry()
     {
-        if (question(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
+        if (errorbox(9, 118) == ui::vbYes)
             return true;
         messages::abortop();
         ended_ = true;
@@ -241,7 +238,7 @@ private:
                 return declined();
             }
             if (shell::checknum(answer, 1, 5) != QLatin1String("ok")) {
-                if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+                if (errorbox(337) == ui::vbYes)
                     continue;
                 return declined();
             }
@@ -402,7 +399,7 @@ private:
             std::int16_t choice = 0;
             if (shell::checknum(answer, 0, 2) == QLatin1String("ok"))
                 choice = runtime::CInt(answer);
-            else if (question(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
+            else if (errorbox(9, 118) == ui::vbYes)
                 continue;
             if (choice == 0) {
                 again_ = 0;

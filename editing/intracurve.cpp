@@ -4,6 +4,7 @@
 // interruption leaves it as it was; the data file changes at the end only.
 #include "editing/intracurve.h"
 
+#include "editing/names.h"
 #include "editing/processing.h"
 
 #include "dataset/general.h"
@@ -35,10 +36,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 QString curveword(std::int16_t c)
 {

@@ -4,6 +4,7 @@
 // changes sides. The data file changes when the whole pass is done.
 #include "editing/inversion.h"
 
+#include "editing/names.h"
 #include "editing/processing.h"
 
 #include "dataset/general.h"
@@ -28,9 +29,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msgtext;
 
 // Records exchanged in one block.
 constexpr std::int32_t BlockRecords = 32768;

@@ -10,6 +10,7 @@
 #include "editing/adddata.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/names.h"
 #include "editing/recordmove.h"
 #include "editing/session.h"
 #include "editing/soappoint.h"
@@ -37,9 +38,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 constexpr int Chunk = 10;

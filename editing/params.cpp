@@ -3,6 +3,7 @@
 // the update, another-item, other-parameters and comments questions.
 #include "editing/params.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/comments.h"
 #include "editing/digits.h"
@@ -30,9 +31,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 using plot::frame::pf;
 
 // What an item's answer did.
@@ -56,7 +54,7 @@ bool extended(const QString &item21)
 // Message 337 for a refused number: Yes asks again, No abandons.
 Outcome refused()
 {
-    if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (errorbox(337) == ui::vbYes)
         return Outcome::Again;
     messages::cancelop();
     return Outcome::Abandon;
@@ -295,23 +293,18 @@ private:
     {
         for (;;) {
             showplot();
-            const Reply reply = ask(lang("entrez le numéro à modifier (1 à 22),", "enter the line number to modify (1 to 22),")
+            if (!askorback(lang("entrez le numéro à modifier (1 à 22),", "enter the line number to modify (1 to 22),")
                                         + shell::shell.nl
                                         + lang("la réponse doit être un entier", "answer must be integer"),
-                                    true, true);
-            if (reply == Reply::Stopped)
+                                    true, true, "files"))
                 return Next::Leave;
-            if (reply == Reply::Back) {
-                messages::setstepcode(QStringLiteral("files"));
-                return Next::Leave;
-            }
             QString text = msg.answer;
             if (shell::isnumtext(text) == 0)
                 continue;
             item_ = runtime::CInt(runtime::Val(text));
             if (item_ >= 1 && item_ <= 22)
                 return Next::Item;
-            if (question(msgtext(89), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
+            if (errorbox(89, 118) == ui::vbYes)
                 return Next::Listing;
             messages::abortop();
             return Next::Leave;
@@ -361,13 +354,8 @@ private:
             messages::setstepcode(QStringLiteral("parasel"));
             return Next::Leave;
         }
-        reply = ask(hint(645), false, false);
-        if (reply == Reply::Stopped)
+        if (!askorback(hint(645), false, false, "parasel"))
             return Next::Leave;
-        if (reply == Reply::Back) {
-            messages::setstepcode(QStringLiteral("parasel"));
-            return Next::Leave;
-        }
         if (yes()) {
             messages::setstepcode(QStringLiteral("textes"));
             return Next::Leave;

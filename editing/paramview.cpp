@@ -3,6 +3,7 @@
 // text of a significant-figures code.
 #include "editing/paramview.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
@@ -10,6 +11,7 @@
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
 #include "plot/window/state.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "shell/wrappers.h"
@@ -23,8 +25,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-
 QString yesword(bool yes)
 {
     return yes ? lang("oui", "yes") : lang("non", "no");
@@ -33,7 +33,7 @@ QString yesword(bool yes)
 // Items 2 to 5 and 17: yes for "O" in either case.
 QString yesof(const QString &flag)
 {
-    return yesword(flag.toUpper() == QLatin1String("O"));
+    return yesword(shell::isOany(flag));
 }
 
 // The character, or "n/a" when its code is 0 (empty or NUL).

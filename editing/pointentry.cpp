@@ -5,6 +5,7 @@
 #include "editing/adddata.h"
 
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -14,6 +15,7 @@
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
 #include "plot/curves/state.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "platform/calc/calc.h"
@@ -30,8 +32,6 @@ namespace editing {
 
 namespace {
 
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 constexpr std::int32_t YearMin = std::numeric_limits<std::int32_t>::min();
@@ -225,7 +225,7 @@ DateEnd pointdate(std::int16_t block)
             ++i;
             continue;
         }
-        if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+        if (errorbox(337) != ui::vbYes) {
             messages::markcancelled();
             return DateEnd::Stopped;
         }
@@ -239,7 +239,7 @@ DateEnd pointdate(std::int16_t block)
 
 bool dated()
 {
-    return ad.xdates.toUpper() == QLatin1String("O");
+    return shell::isOany(ad.xdates);
 }
 
 // The step back of pointentry.
@@ -260,7 +260,7 @@ Typed typednumber(double &out)
         out = shell::checkedvalue(msg.answer);
         return Typed::Value;
     }
-    if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (errorbox(337) == ui::vbYes)
         return Typed::Again;
     messages::markcancelled();
     return Typed::Stopped;
@@ -492,7 +492,7 @@ QString enterdate(const QString &name)
                                                 runtime::CLng(parts[2]));
             return answer;
         }
-        if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+        if (errorbox(337) != ui::vbYes) {
             messages::setcancel();
             return QStringLiteral("annul");
         }

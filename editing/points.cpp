@@ -3,15 +3,18 @@
 // editor, the location and value displays and the day number of a typed date.
 #include "editing/points.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/ask.h"
 #include "editing/pointsteps.h"
 #include "dataset/dataset.h"
+#include "dataset/general.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
 #include "plot/curves/state.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -29,20 +32,15 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
-
 bool datedset()
 {
-    return ds.generalbuf.xdates.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0;
+    return dataset::isdated(ds.generalbuf);
 }
 
 // Message 337: Yes asks again (true); No abandons, the files staying open.
 bool refusedagain()
 {
-    if (question(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (errorbox(337) == ui::vbYes)
         return true;
     messages::setcancel();
     return false;
@@ -128,7 +126,7 @@ void datelines(std::int32_t day)
 void valuesheader(std::int32_t day, const QString &abscissa)
 {
     say(lang("valeur des données courantes du point sélectionné :", "current values of the selected point :"));
-    if (plot::curves::cv.xdates.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0)
+    if (shell::isOany(plot::curves::cv.xdates))
         datelines(day);
     else
         pointsteps::labelled(lang("abscisse      =", "abscissa      ="), abscissa);
@@ -148,29 +146,19 @@ void writepoint(std::int32_t k)
 
 enum class Next { Listing, Choice, Abscissa, Ordinate, Curve, Point, Update, Leave };
 
-class PointEditor {
-public:
-    void run()
-    {
-        pointsteps::resettables();
-        Next next = Next::Listing;
-        while (next != Next::Leave)
-            next = perform(next);
-    }
+class PointEditor : public pointsteps::StepEditor<PointEditor, Next> {
+    friend StepEditor;
 
-private:
     Next perform(Next step)
     {
         switch (step) {
-        case Next::Listing:
-            limit_ = pointsteps::listcurves();
-            return Next::Choice;
         case Next::Choice: return choice();
         case Next::Abscissa: return abscissa();
         case Next::Ordinate: return value(625, [] { return CStr(ds.pointbuf.y); }, Next::Curve);
         case Next::Curve: return value(665, [] { return CStr(int(ds.pointbuf.curve)); }, Next::Point);
         case Next::Point: return value(664, [] { return CStr(int(ds.pointbuf.point)); }, Next::Update);
         case Next::Update: return update();
+        case Next::Listing:
         case Next::Leave: break;
         }
         return Next::Leave;
@@ -225,9 +213,6 @@ private:
         const std::int32_t k = k_;
         return from(pointsteps::update([k] { writepoint(k); }), Next::Leave);
     }
-
-    std::int32_t limit_ = 0;
-    std::int32_t k_ = 0;
 };
 
 } // namespace
@@ -265,13 +250,8 @@ std::int32_t listcurves()
 Outcome choosepoint(std::int32_t ranklimit, std::int32_t &k)
 {
     for (;;) {
-        const Reply reply = ask(hint(60) + shell::shell.nl + hint(88), true, true);
-        if (reply == Reply::Stopped)
+        if (!askorback(hint(60) + shell::shell.nl + hint(88), true, true, "files"))
             return Outcome::Leave;
-        if (reply == Reply::Back) {
-            messages::setstepcode(QStringLiteral("files"));
-            return Outcome::Leave;
-        }
         QString typed = msg.answer;
         if (shell::checknum(typed, 1, ranklimit) == QLatin1String("ok"))
             break;

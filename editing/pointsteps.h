@@ -60,6 +60,40 @@ Next after(Outcome outcome, Next done)
     return Next::Leave;
 }
 
+// The steps of an editor from the curve listing until it leaves: Listing
+// lists the curves, their rank limit into limit, and goes on to Choice;
+// every other step is perform's, which answers the step that follows.
+template <typename Next, typename Perform>
+void runsteps(std::int32_t &limit, Perform perform)
+{
+    resettables();
+    Next next = Next::Listing;
+    while (next != Next::Leave) {
+        if (next == Next::Listing) {
+            limit = listcurves();
+            next = Next::Choice;
+        } else {
+            next = perform(next);
+        }
+    }
+}
+
+// The base of the two editors: run goes through the steps from the
+// listing, Editor's perform answering every step but Listing. The rank
+// limit of the listing and the rank of the chosen point are kept here.
+template <typename Editor, typename Next>
+class StepEditor {
+public:
+    void run()
+    {
+        runsteps<Next>(limit_, [this](Next step) { return static_cast<Editor &>(*this).perform(step); });
+    }
+
+protected:
+    std::int32_t limit_ = 0;
+    std::int32_t k_ = 0;
+};
+
 // One console line, a label, a tab and a value.
 void labelled(const QString &label, const QString &value);
 

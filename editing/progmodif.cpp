@@ -6,6 +6,7 @@
 
 #include "editing/editing.h"
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "editing/statsets.h"
 #include "dataset/general.h"
 #include "dataset/dataset.h"
@@ -29,10 +30,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 enum class Step {
     Warning,     // steps 2 to 4
@@ -253,7 +250,7 @@ private:
             ed.modreentry.clear();
             return Step::Comments;
         }
-        if (question(msgtext(89), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
+        if (errorbox(89, 118) == ui::vbYes)
             return Step::Menu;
         messages::abortop();
         return Step::Leave;

@@ -1,5 +1,6 @@
 #include "editing/rebuild.h"
 
+#include "editing/names.h"
 #include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/filetable.h"
@@ -22,7 +23,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
 namespace err = runtime::err;
 
 void putmarker(int n)

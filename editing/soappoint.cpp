@@ -7,6 +7,7 @@
 #include "editing/addstate.h"
 #include "editing/ask.h"
 #include "editing/console.h"
+#include "editing/names.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
 #include "dataset/dates.h"
@@ -28,10 +29,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr long TitleColor = 8388613;
 constexpr long ExtraColor = 15193794;
@@ -116,7 +113,7 @@ Chosen choosefields(int row)
             ad.addstate.lastpair = msg.answer;
             return Chosen::Given;
         }
-        if (question(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+        if (errorbox(9) != ui::vbYes) {
             ++messages::ops.opcount;
             messages::markcancelled();
             return Chosen::Ended;

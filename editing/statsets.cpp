@@ -7,6 +7,7 @@
 #include "editing/statsets.h"
 
 #include "editing/ask.h"
+#include "editing/names.h"
 #include "dataset/dataset.h"
 #include "dataset/replace.h"
 #include "messages/errors.h"
@@ -31,11 +32,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
 
 constexpr int ValueLength = 8;
 // The most values a regrouped statistics set holds (and its opening reads).
@@ -63,7 +59,7 @@ bool wholein(double value, qint64 lo, qint64 hi, int &n)
 // A box with Yes and No: true on Yes.
 bool again(int message, int title)
 {
-    return question(msgtext(message), ui::vbYesNo + ui::vbQuestion, msgtext(title)) == ui::vbYes;
+    return errorbox(message, title) == ui::vbYes;
 }
 
 // No to a wrong answer: the files closed, the operation ended.
@@ -111,6 +107,53 @@ void regroupif(int header, int values)
     if (ds.dirtyflags[header] != 0 || ds.dirtyflags[values] != 0)
         dataset::regroupement();
 }
+
+// The header of the set, record 1 of its header member (file 2), read
+// into rec or written from it.
+template <typename Rec>
+void readheader(Rec &rec)
+{
+    rec = dataset::decode<Rec>(files::Get(2, 1, Rec::length));
+}
+
+template <typename Rec>
+void writeheader(const Rec &rec)
+{
+    files::Put(2, 1, dataset::encode(rec));
+}
+
+// The base of the two editors. The steps both sets have (the choice, the
+// parameters and the values) are the editor's steps of those names, its
+// other steps its ownstep's. run goes through them from the choice until
+// End (the set regrouped when the editor's header member or its values
+// member changed), FileChoice or Leave.
+template <typename Editor>
+class StatEditor {
+public:
+    StatEnd run()
+    {
+        using Step = typename Editor::Step;
+        Editor &editor = static_cast<Editor &>(*this);
+        Step step = Step::Choice;
+        for (;;) {
+            switch (step) {
+            case Step::Choice: step = editor.choice(); break;
+            case Step::Params: step = editor.params(); break;
+            case Step::Line: step = editor.line(); break;
+            case Step::MoreParams: step = editor.moreparams(); break;
+            case Step::Current: step = editor.current(); break;
+            case Step::NewValue: step = editor.newvalue(); break;
+            case Step::MoreValues: step = editor.morevalues(); break;
+            case Step::End:
+                regroupif(Editor::HeaderFlag, Editor::ValuesFlag);
+                return StatEnd::End;
+            case Step::FileChoice: return StatEnd::FileChoice;
+            case Step::Leave: return StatEnd::Leave;
+            default: step = editor.ownstep(step); break;
+            }
+        }
+    }
+};
 
 // The choice question of both sets: true with the answer in upper case in
 // letter; false with otherwise the file selection after a Cancel, or Leave.
@@ -239,44 +282,20 @@ Step newnumber(int wrong, Step back, const std::function<void(double)> &keep)
 
 // --- the deseasonalisation set ----------------------------------------------
 
-class DeseasEditor {
-public:
-    StatEnd run()
-    {
-        Step step = Step::Choice;
-        for (;;) {
-            switch (step) {
-            case Step::Choice: step = choice(); break;
-            case Step::Params: step = params(); break;
-            case Step::Line: step = line(); break;
-            case Step::MoreParams: step = moreparams(); break;
-            case Step::Values: step = number(); break;
-            case Step::Current: step = current(); break;
-            case Step::NewValue: step = newvalue(); break;
-            case Step::MoreValues: step = morevalues(); break;
-            case Step::End:
-                regroupif(12, 13);
-                return StatEnd::End;
-            case Step::FileChoice: return StatEnd::FileChoice;
-            case Step::Leave: return StatEnd::Leave;
-            }
-        }
-    }
+class DeseasEditor : public StatEditor<DeseasEditor> {
+    friend StatEditor;
 
-private:
     enum class Step { Choice, Params, Line, MoreParams, Values, Current, NewValue, MoreValues, End, FileChoice, Leave };
+    static constexpr int HeaderFlag = 12;
+    static constexpr int ValuesFlag = 13;
 
-    static void readheader()
-    {
-        ds.deasbuf = dataset::decode<dataset::deasrec>(files::Get(2, 1, dataset::deasrec::length));
-    }
-    static void writeheader() { files::Put(2, 1, dataset::encode(ds.deasbuf)); }
+    Step ownstep(Step step) { return step == Step::Values ? number() : Step::Leave; }
 
     Step choice() { return choosestep<Step>(82, {{"P", Step::Params}, {"C", Step::Values}}); }
 
     Step params()
     {
-        readheader();
+        readheader(ds.deasbuf);
         listparams(lang("...................paramêtres module désaisonnalisation :", "...................parameters deseason module :"),
                    lang("1 : périodicité ('t' : trimestre, 'm' : mois, 'a' : année :)  ",
                         "1 : periodicity ('t' : term, 'm' : month, 'a' : year :)  ")
@@ -302,7 +321,7 @@ private:
         if (reply != Reply::Given)
             return reply == Reply::Back ? Step::Line : Step::Leave;
         ds.deasbuf.periodicity = msg.answer.left(1);
-        writeheader();
+        writeheader(ds.deasbuf);
         dataset::setdirty(12, -1);
         return Step::MoreParams;
     }
@@ -334,7 +353,7 @@ private:
             dataset::setdirty(13, -1);
         }
         ds.deasbuf.nperiods = std::int16_t(periods);
-        writeheader();
+        writeheader(ds.deasbuf);
         dataset::setdirty(12, -1);
     }
 
@@ -346,7 +365,7 @@ private:
 
     Step number()
     {
-        readheader();
+        readheader(ds.deasbuf);
         for (;;) {
             const Reply reply = ask(hint(83), true, false);
             if (reply != Reply::Given)
@@ -396,44 +415,27 @@ private:
 
 // --- the linear-relation set ------------------------------------------------
 
-class LinrelEditor {
-public:
-    StatEnd run()
-    {
-        Step step = Step::Choice;
-        for (;;) {
-            switch (step) {
-            case Step::Choice: step = choice(); break;
-            case Step::Params: step = params(); break;
-            case Step::Line: step = line(); break;
-            case Step::MoreParams: step = moreparams(); break;
-            case Step::Listing: step = listing(); break;
-            case Step::Cell: step = cell(); break;
-            case Step::Current: step = current(); break;
-            case Step::NewValue: step = newvalue(); break;
-            case Step::MoreValues: step = morevalues(); break;
-            case Step::Criteria: step = criteria(); break;
-            case Step::Criterion: step = criterion(); break;
-            case Step::End:
-                regroupif(10, 11);
-                return StatEnd::End;
-            case Step::FileChoice: return StatEnd::FileChoice;
-            case Step::Leave: return StatEnd::Leave;
-            }
-        }
-    }
+class LinrelEditor : public StatEditor<LinrelEditor> {
+    friend StatEditor;
 
-private:
     enum class Step {
         Choice, Params, Line, MoreParams, Listing, Cell, Current, NewValue, MoreValues, Criteria,
         Criterion, End, FileChoice, Leave
     };
+    static constexpr int HeaderFlag = 10;
+    static constexpr int ValuesFlag = 11;
 
-    static void readheader()
+    Step ownstep(Step step)
     {
-        ds.linrbuf = dataset::decode<dataset::linrrec>(files::Get(2, 1, dataset::linrrec::length));
+        switch (step) {
+        case Step::Listing: return listing();
+        case Step::Cell: return cell();
+        case Step::Criteria: return criteria();
+        case Step::Criterion: return criterion();
+        default: return Step::Leave;
+        }
     }
-    static void writeheader() { files::Put(2, 1, dataset::encode(ds.linrbuf)); }
+
     static int X() { return ds.linrbuf.dimx; }
     static int Y() { return ds.linrbuf.dimy; }
     static void readvalue(qint64 r) { ds.linrvalbuf = dataset::decode<dataset::linrvalrec>(valuerecord(r)); }
@@ -447,7 +449,7 @@ private:
 
     Step params()
     {
-        readheader();
+        readheader(ds.linrbuf);
         listparams(lang("...................paramêtres du module  : relation linéaire entre critères qualitatifs :",
                         "...................parameters for the module : linear relation between discrete variables :"),
                    QStringLiteral("1 : dimension x  :") + u' ' + CStr(X()),
@@ -506,7 +508,7 @@ private:
         }
         ds.linrbuf.dimx = std::int16_t(x);
         ds.linrbuf.dimy = std::int16_t(y);
-        writeheader();
+        writeheader(ds.linrbuf);
         dataset::setdirty(10, -1);
     }
 
@@ -514,7 +516,7 @@ private:
 
     Step listing()
     {
-        readheader();
+        readheader(ds.linrbuf);
         const QString header = QString(20, u' ') + msgtext(1390);
         say(header + QStringLiteral(" : ") + ds.datafile);
         say(QString());
@@ -607,7 +609,7 @@ private:
 
     Step criteria()
     {
-        readheader();
+        readheader(ds.linrbuf);
         for (;;) {
             const Reply reply = ask(hint(615), true, false);
             if (reply != Reply::Given)

@@ -4,6 +4,7 @@
 // once and the lines are listed again on the plot picture.
 #include "editing/texts.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/progmodif.h"
 #include "editing/ask.h"
@@ -27,11 +28,6 @@
 namespace editing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
-using runtime::CStr;
 
 constexpr int CommentLines = 25;
 constexpr int LabelLength = 10;
@@ -153,7 +149,7 @@ private:
         } catch (const runtime::vberror &error) {
             if (error.number() == runtime::err::BadRecordLength) {
                 notice(msgtext(940), ui::vbCritical, msgtext(530));
-            } else if (question(msgtext(257), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes) {
+            } else if (errorbox(257) == ui::vbYes) {
                 return;
             }
             messages::abortop();

@@ -3,6 +3,7 @@
 // record rewritten in place.
 #include "editing/weights.h"
 
+#include "editing/names.h"
 #include "editing/state.h"
 #include "editing/points.h"
 #include "shell/utils.h"
@@ -21,9 +22,6 @@ namespace editing {
 
 namespace {
 
-using dataset::ds;
-using messages::msgtext;
-using runtime::CStr;
 using pointsteps::Outcome;
 
 enum class Next { Listing, Choice, Abscissa, Weight, Update, Leave };
@@ -33,27 +31,17 @@ Next from(Outcome outcome, Next done)
     return pointsteps::after(outcome, done);
 }
 
-class WeightEditor {
-public:
-    void run()
-    {
-        pointsteps::resettables();
-        Next next = Next::Listing;
-        while (next != Next::Leave)
-            next = perform(next);
-    }
+class WeightEditor : public pointsteps::StepEditor<WeightEditor, Next> {
+    friend StepEditor;
 
-private:
     Next perform(Next step)
     {
         switch (step) {
-        case Next::Listing:
-            limit_ = pointsteps::listcurves();
-            return Next::Choice;
         case Next::Choice: return choice();
         case Next::Abscissa: return abscissa();
         case Next::Weight: return weight();
         case Next::Update: return update();
+        case Next::Listing:
         case Next::Leave: break;
         }
         return Next::Leave;
@@ -93,10 +81,17 @@ private:
         return from(outcome, Next::Weight);
     }
 
-    Next weight()
+    // The console cleared and the chosen point located again, with its
+    // weight values shown, before its weight and before its update.
+    void relocate() const
     {
         surfaces::drz_cls(11, 0);
         locateweight(k_, ed.editxday);
+    }
+
+    Next weight()
+    {
+        relocate();
         const std::int32_t k = k_;
         double typed = 0;
         const Outcome outcome = pointsteps::askvalue(
@@ -109,8 +104,7 @@ private:
 
     Next update()
     {
-        surfaces::drz_cls(11, 0);
-        locateweight(k_, ed.editxday);
+        relocate();
         const std::int32_t r = r_;
         return from(pointsteps::update([r] {
                         files::Put(7, r, dataset::encode(ds.weightbuf));
@@ -119,8 +113,6 @@ private:
                     Next::Leave);
     }
 
-    std::int32_t limit_ = 0;
-    std::int32_t k_ = 0;
     std::int32_t r_ = 0;
 };
 

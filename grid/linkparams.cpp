@@ -13,6 +13,7 @@
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/members.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -209,11 +210,7 @@ void newlinkset()
     ds.setbase = ds.datafile.left(ds.datafile.size() - 3);
     dataset::fitnames();
     ds.setname = ds.settitle;
-    ds.setfile2 = ds.setbase + QLatin1Char('2');
-    ds.setfile3 = ds.setbase + QLatin1Char('3');
-    ds.setfile4 = ds.setbase + QLatin1Char('4');
-    ds.setfile5 = ds.setbase + QLatin1Char('5');
-    ds.setfile7 = ds.setbase + QLatin1Char('7');
+    dataset::namemembers();
     dataset::closefile(0);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/script.h"
+#include "shell/flags.h"
 #include "shell/folders.h"
 #include "shell/registry.h"
 #include "shell/state.h"
@@ -430,7 +431,7 @@ bool finishlink()
         return false;
     if (messages::msg.answer == QLatin1String("annul"))
         return true;
-    if (messages::msg.answer.toUpper() == QLatin1String("O"))
+    if (shell::isOany(messages::msg.answer))
         clearcomments();
     linkgeneral();
     return !messages::cancelled();

@@ -1,5 +1,6 @@
 #include "grid/newset.h"
 
+#include "dataset/general.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -35,7 +36,7 @@ bool askdates(QString &answer)
 
 bool weighted()
 {
-    return dataset::ds.generalbuf.weighted.toUpper() == QLatin1String("O");
+    return dataset::isweighted(dataset::ds.generalbuf);
 }
 
 bool updatingset()

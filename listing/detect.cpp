@@ -8,6 +8,7 @@
 #include "listing/detect.h"
 
 #include "listing/checks.h"
+#include "listing/names.h"
 #include "listing/report.h"
 #include "listing/state.h"
 #include "dataset/general.h"
@@ -28,6 +29,7 @@
 #include "plot/window/form.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -52,10 +54,6 @@ namespace listing {
 
 namespace {
 
-using dataset::ds;
-using editing::lang;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 
 constexpr int CurveFile = 2;
@@ -955,7 +953,7 @@ bool Detect::abscissae()
         if (low < 0 && high > 0) {
             lo = low;
             hi = high;
-        } else if (shift.toUpper() == QLatin1String("O")) {
+        } else if (shell::isOany(shift)) {
             if (low > 0)
                 lo = std::abs(t);
             if (high < 0)

@@ -4,10 +4,12 @@
 #include "listing/internotes.h"
 
 #include "listing/intero.h"
+#include "listing/names.h"
 
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
@@ -26,10 +28,6 @@
 namespace listing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr int Page = 11;
 constexpr int HeaderFile = 2;
@@ -90,16 +88,10 @@ bool pagewait(bool cancel)
 
 // The statistics listings print nothing, so their prompts leave the print
 // button out.
-class NoPrintButton {
-public:
-    NoPrintButton() : kept_(msg.hideprint) { msg.hideprint = QStringLiteral("N"); }
-    ~NoPrintButton() { msg.hideprint = kept_; }
-    NoPrintButton(const NoPrintButton &) = delete;
-    NoPrintButton &operator=(const NoPrintButton &) = delete;
-
-private:
-    QString kept_;
-};
+messages::HiddenControls noprintbutton()
+{
+    return messages::HiddenControls{&messages::MessagesState::hideprint};
+}
 
 // How a prompt of the statistics listings was answered.
 enum class Answer { Given, Annul, Ended };
@@ -129,10 +121,18 @@ bool openstat(int headerlength)
     return messages::testflag(4) == 0;
 }
 
-// The header page's pause: Given lists the values, Annul brings back the
+// The header page of a statistics set under message 231, its two labelled
+// values, then its pause: Given lists the values, Annul brings back the
 // file choice.
-Answer headerpause()
+Answer headerpage(const QString &first, const QString &firstvalue, const QString &second,
+                  const QString &secondvalue)
 {
+    surfaces::drz_cls(Page, 0);
+    editing::say(msgtext(231));
+    surfaces::drz_print(Page, 0, first, 2, 0);
+    editing::say(firstvalue);
+    surfaces::drz_print(Page, 0, second, 2, 0);
+    editing::say(secondvalue);
     plot::frame::pf.pkeymode = QStringLiteral("ena");
     plot::window::mainplot().Show(ui::vbModeless);
     return statprompt(QStringLiteral("appuyer sur enter/click on enter"));
@@ -222,42 +222,43 @@ void listcomments()
     }
 }
 
-void printnames()
+namespace {
+
+// The heading, then one printed line a note: its number, a tab and the
+// field.
+void printnotes(int heading, QString Note::*field)
 {
-    shell::prnprint(msgtext(911), 0, 0);
+    shell::prnprint(msgtext(heading), 0, 0);
     for (int k = 1; k <= Comments; ++k) {
         shell::prnprint(num(k), 1, 0);
         shell::prnprint(QString(), 1, 1);
-        shell::prnprint(note(k).label, 0, 0);
+        shell::prnprint(note(k).*field, 0, 0);
     }
+}
+
+} // namespace
+
+void printnames()
+{
+    printnotes(911, &Note::label);
 }
 
 void printcomments()
 {
-    shell::prnprint(msgtext(237), 0, 0);
-    for (int k = 1; k <= Comments; ++k) {
-        shell::prnprint(num(k), 1, 0);
-        shell::prnprint(QString(), 1, 1);
-        shell::prnprint(note(k).text, 0, 0);
-    }
+    printnotes(237, &Note::text);
 }
 
 // --- the statistics sets ----------------------------------------------------------------
 
 bool listdeseas()
 {
-    const NoPrintButton noprint;
+    const messages::HiddenControls noprint = noprintbutton();
     if (!openstat(dataset::deasrec::length))
         return true;
     for (;;) {
         const auto header = dataset::decode<dataset::deasrec>(files::Get(HeaderFile, 1, dataset::deasrec::length));
-        surfaces::drz_cls(Page, 0);
-        editing::say(msgtext(231));
-        surfaces::drz_print(Page, 0, QStringLiteral("périodicité/periodicity"), 2, 0);
-        editing::say(header.periodicity);
-        surfaces::drz_print(Page, 0, QStringLiteral("nombre de périodes/number of periods"), 2, 0);
-        editing::say(num(header.nperiods));
-        const Answer pause = headerpause();
+        const Answer pause = headerpage(QStringLiteral("périodicité/periodicity"), header.periodicity,
+                                        QStringLiteral("nombre de périodes/number of periods"), num(header.nperiods));
         if (pause != Answer::Given)
             return pause == Answer::Ended;
         surfaces::drz_cls(Page, 0);
@@ -277,19 +278,14 @@ bool listdeseas()
 
 bool listlinrelat()
 {
-    const NoPrintButton noprint;
+    const messages::HiddenControls noprint = noprintbutton();
     if (!openstat(dataset::linrrec::length))
         return true;
     const QString gap(10, u' ');
     for (;;) {
         const auto header = dataset::decode<dataset::linrrec>(files::Get(HeaderFile, 1, dataset::linrrec::length));
-        surfaces::drz_cls(Page, 0);
-        editing::say(msgtext(231));
-        surfaces::drz_print(Page, 0, QStringLiteral("dimension x"), 2, 0);
-        editing::say(num(header.dimx));
-        surfaces::drz_print(Page, 0, QStringLiteral("dimension y"), 2, 0);
-        editing::say(num(header.dimy));
-        const Answer pause = headerpause();
+        const Answer pause = headerpage(QStringLiteral("dimension x"), num(header.dimx), QStringLiteral("dimension y"),
+                                        num(header.dimy));
         if (pause != Answer::Given)
             return pause == Answer::Ended;
         surfaces::drz_cls(Page, 0);

@@ -4,6 +4,7 @@
 // table.
 #include "listing/intero.h"
 
+#include "listing/names.h"
 #include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
@@ -41,11 +42,6 @@
 namespace listing {
 
 namespace {
-
-using dataset::ds;
-using editing::lang;
-using messages::msg;
-using messages::msgtext;
 
 constexpr int Page = 11;
 constexpr int CurveFile = 2;

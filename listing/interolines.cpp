@@ -4,6 +4,7 @@
 #include "listing/interolines.h"
 
 #include "listing/intero.h"
+#include "listing/names.h"
 
 #include "dataset/general.h"
 #include "dataset/filetable.h"
@@ -37,10 +38,6 @@ namespace listing {
 
 namespace {
 
-using dataset::ds;
-using editing::lang;
-using messages::msg;
-using messages::msgtext;
 using plot::curves::cv;
 using runtime::CStr;
 

@@ -4,12 +4,14 @@
 #include "listing/paramfile.h"
 
 #include "listing/intero.h"
+#include "listing/names.h"
 
 #include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
@@ -24,14 +26,9 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
-
 namespace listing {
 
 namespace {
-
-using dataset::ds;
-using messages::msg;
-using messages::msgtext;
 
 constexpr std::int16_t Channel = 8;
 
@@ -199,13 +196,12 @@ bool Catalogue::end()
     messages::closeask();
     msg.prompt = messages::addprompt(1, msgtext(1387));
     msg.needanswer = QStringLiteral("n");
-    const QString kept[] = {msg.hidecancel, msg.hideclose, msg.hideprint, msg.hideanswer};
-    msg.hidecancel = msg.hideclose = msg.hideprint = msg.hideanswer = QStringLiteral("N");
-    messages::showask();
-    msg.hidecancel = kept[0];
-    msg.hideclose = kept[1];
-    msg.hideprint = kept[2];
-    msg.hideanswer = kept[3];
+    {
+        using messages::MessagesState;
+        const messages::HiddenControls hidden{&MessagesState::hidecancel, &MessagesState::hideclose,
+                                              &MessagesState::hideprint, &MessagesState::hideanswer};
+        messages::showask();
+    }
     if (!ended())
         ++messages::ops.opcount;
     messages::resultclose();

@@ -16,4 +16,10 @@ inline bool isO(const QString &flag)
     return flag == u"O";
 }
 
+// The flag set in either case ("O" or "o").
+inline bool isOany(const QString &flag)
+{
+    return flag == u"O" || flag == u"o";
+}
+
 } // namespace shell

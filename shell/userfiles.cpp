@@ -117,6 +117,34 @@ public:
     }
 };
 
+// One block of the set-up (its diagnostic line named block): every file of
+// source copied into each of targets, once the folders are made. A missing
+// source is reported lacking; a block that copied nothing adds bit to the
+// summary. False when a copy failed and the set-up stops.
+bool copyblock(Check &check, const char *block, int bit, const QString &source, const QStringList &folders,
+               const char *what, const QStringList &targets)
+{
+    writediag(14, QString::fromLatin1(block));
+    int count = 0;
+    if (sourceexists(source)) {
+        for (const QString &folder : folders)
+            makefolders(folder);
+        writediag(14, QStringLiteral("copying ") + QLatin1String(what) + QStringLiteral(" files to : ") + targets.first());
+        for (const QString &name : listfiles(source)) {
+            for (const QString &target : targets)
+                if (!copyonce(source, target, name))
+                    return false;
+            ++count;
+        }
+    } else {
+        writediag(14, QStringLiteral("not existing directory : ") + source);
+        check.reportlacking();
+    }
+    if (count == 0)
+        check.summary += bit;
+    return true;
+}
+
 } // namespace
 
 std::int16_t checkcompanions()
@@ -227,44 +255,13 @@ void extendtouser(std::int16_t standard, std::int16_t demos, std::int16_t tables
             if (count == 0)
                 check.summary += 1;
         }
-        if (demos != 0) {
-            writediag(14, QStringLiteral("bloc pb"));
-            int count = 0;
-            if (sourceexists(f.demosource)) {
-                for (const QString &folder : {f.user, f.userdemo, f.documents, f.docsdemo})
-                    makefolders(folder);
-                writediag(14, QStringLiteral("copying model files to : ") + f.userdemo);
-                for (const QString &name : listfiles(f.demosource)) {
-                    if (!copyonce(f.demosource, f.userdemo, name) || !copyonce(f.demosource, f.docsdemo, name))
-                        return;
-                    ++count;
-                }
-            } else {
-                writediag(14, QStringLiteral("not existing directory : ") + f.demosource);
-                check.reportlacking();
-            }
-            if (count == 0)
-                check.summary += 2;
-        }
-        if (tables != 0) {
-            writediag(14, QStringLiteral("bloc pc"));
-            int count = 0;
-            if (sourceexists(f.tablesource)) {
-                makefolders(f.user);
-                makefolders(f.usertables);
-                writediag(14, QStringLiteral("copying stat files to : ") + f.usertables);
-                for (const QString &name : listfiles(f.tablesource)) {
-                    if (!copyonce(f.tablesource, f.usertables, name))
-                        return;
-                    ++count;
-                }
-            } else {
-                writediag(14, QStringLiteral("not existing directory : ") + f.tablesource);
-                check.reportlacking();
-            }
-            if (count == 0)
-                check.summary += 4;
-        }
+        if (demos != 0
+            && !copyblock(check, "bloc pb", 2, f.demosource, {f.user, f.userdemo, f.documents, f.docsdemo}, "model",
+                          {f.userdemo, f.docsdemo}))
+            return;
+        if (tables != 0
+            && !copyblock(check, "bloc pc", 4, f.tablesource, {f.user, f.usertables}, "stat", {f.usertables}))
+            return;
     } catch (const runtime::vberror &error) {
         if (!goon(error))
             return;

@@ -20,6 +20,7 @@
 #include "platform/soap/wsdl.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -555,7 +556,7 @@ void Feuille12::initnewset()
     if (!grid::askdates(answer))
         return;
     g.xdates = answer.left(1);
-    if (answer.toUpper() == QLatin1String("O"))
+    if (shell::isOany(answer))
         g.dateopt = 1;
     files::Put(3, 1, dataset::encode(g));
     dataset::setdirty(3, -1);

@@ -8,8 +8,11 @@
 #include "dataset/recordaccess.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
+#include "messages/inputbox.h"
 #include "messages/msgbox.h"
+#include "messages/msgstate.h"
 #include "messages/msgtext.h"
+#include "messages/prompt.h"
 #include "platform/files/filenum.h"
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
@@ -180,6 +183,23 @@ void saveparm(int mode)
     savestep([&] { dataset::closefile(number); });
     if (secrets::Store *store = secrets::store(); store && !password.isEmpty())
         store->write(secretkey(QStringLiteral("uid"), path), password);
+}
+
+std::optional<bool> askretrieve(bool needed, const QString &mode)
+{
+    messages::closeask();
+    messages::msg.prompt = messages::addprompt(1, messages::msgtext(1200, 1));
+    messages::msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
+    messages::showask();
+    if (messages::testflag(1)) {
+        messages::abortop();
+        return std::nullopt;
+    }
+    if (messages::msg.answer == QLatin1String("annul")) {
+        messages::markcancelled();
+        return std::nullopt;
+    }
+    return messages::yesno(messages::msg.answer, mode) == QLatin1String("O");
 }
 
 } // namespace webservices

@@ -19,6 +19,7 @@
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 #include "webservices/links.h"
+#include "webservices/parmfile.h"
 #include "webservices/parmrecord.h"
 #include "webservices/soarecord.h"
 
@@ -166,19 +167,10 @@ bool opening(Run &run)
     }
     if (!step(run.kind, [] { surfaces::drz_load(120, 0); }))
         return false;
-    messages::closeask();
-    messages::msg.prompt = messages::addprompt(1, msgtext(1200, 1));
-    messages::msg.needanswer = QStringLiteral("o");
-    messages::showask();
-    if (messages::testflag(1)) {
-        messages::abortop();
+    const std::optional<bool> retrieve = askretrieve(true, QString());
+    if (!retrieve)
         return false;
-    }
-    if (messages::msg.answer == QLatin1String("annul")) {
-        messages::markcancelled();
-        return false;
-    }
-    if (messages::yesno(messages::msg.answer, QString()) != QLatin1String("O"))
+    if (!*retrieve)
         return true;
     int number = 0;
     if (!step(run.kind, [&] { number = opensoapfile(run.kind == Kind::Quote ? 2 : 3); }))

@@ -23,6 +23,7 @@
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
 #include "webservices/feuille12.h"
+#include "webservices/parmfile.h"
 #include "webservices/state.h"
 
 #include <QFileInfo>
@@ -115,19 +116,10 @@ enum class Go { On, Return };
 // Step 3: a parameter file to reload, or the hint where to begin.
 Go parameterfile()
 {
-    messages::closeask();
-    messages::msg.prompt = messages::addprompt(1, msgtext(1200, 1));
-    messages::msg.needanswer = QStringLiteral("n");
-    messages::showask();
-    if (messages::testflag(1)) {
-        messages::abortop();
+    const std::optional<bool> retrieve = askretrieve(false, QStringLiteral("non"));
+    if (!retrieve)
         return Go::Return;
-    }
-    if (messages::msg.answer == QLatin1String("annul")) {
-        messages::markcancelled();
-        return Go::Return;
-    }
-    if (messages::yesno(messages::msg.answer, QStringLiteral("non")) == QLatin1String("O")) {
+    if (*retrieve) {
         loadsoafile(0);
         return Go::On;
     }

@@ -5,6 +5,7 @@
 #include "plot/window/entry.h"
 
 #include "dataset/dataset.h"
+#include "dataset/members.h"
 #include "dataset/dates.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
@@ -960,10 +961,7 @@ EntryStep createset()
     ds.setbase = ds.datafile.left(ds.datafile.size() - 3);
     dataset::fitnames();
     shell::setworkdir(QFileInfo(ds.datafile).absolutePath(), 0);
-    ds.setfile2 = ds.setbase + u'2';
-    ds.setfile3 = ds.setbase + u'3';
-    ds.setfile4 = ds.setbase + u'4';
-    ds.setfile7 = ds.setbase + u'7';
+    dataset::namemembers({2, 3, 4, 7});
     // The chosen empty file is filled now: the next entry asks its name.
     ds.emptyfile.clear();
     pw.entryopen = QStringLiteral("o");

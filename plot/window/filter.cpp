@@ -7,6 +7,7 @@
 
 #include "dataset/general.h"
 #include "dataset/dataset.h"
+#include "dataset/members.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/recordaccess.h"
@@ -127,9 +128,7 @@ bool openmembers()
     dataset::choosefile();
     if (messages::testflag(1))
         return false;
-    ds.setfile2 = ds.setbase + u'2';
-    ds.setfile3 = ds.setbase + u'3';
-    ds.setfile4 = ds.setbase + u'4';
+    dataset::namemembers({2, 3, 4});
     messages::closeallfiles();
     ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
     if (dataset::openset(0, QStringLiteral("111100"), ds.commentreclen) != 0 || messages::testflag(4))

@@ -42,6 +42,31 @@ TEST(SourceTypes, TableAndRadicalComeFromTheFileName)
     EXPECT_EQ(odbcbase(QStringLiteral("prices")), QStringLiteral("prices"));
 }
 
+// The answer to the sort's question keeps a request of one's own: "O" in
+// either case in both languages, "Y" in either case in English only.
+TEST(SortQuestion, AnOwnRequestIsOInBothLanguagesAndYInEnglish)
+{
+    const struct {
+        const char *answer;
+        bool french, english;
+    } rows[] = {
+        {"O", true, true}, {"o", true, true}, {"Y", false, true}, {"y", false, true},
+        {"N", false, false}, {"", false, false}, {"oui", false, false}, {"yes", false, false},
+    };
+    const QString letter = shell::shell.langletter;
+    const QString answer = messages::msg.answer;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.answer);
+        messages::msg.answer = QString::fromLatin1(row.answer);
+        shell::shell.langletter = QStringLiteral("F");
+        EXPECT_EQ(DbForm::ownrequest(), row.french);
+        shell::shell.langletter = QStringLiteral("U");
+        EXPECT_EQ(DbForm::ownrequest(), row.english);
+    }
+    shell::shell.langletter = letter;
+    messages::msg.answer = answer;
+}
+
 TEST(SourceTypes, ConnectStringsOfTheTypesWithoutQuestions)
 {
     struct Row {

@@ -423,6 +423,47 @@ TEST_F(Writer, GraphQuestionsOutsideTheirLimitsAskAgainAndNamesAndWeightsAreKept
     EXPECT_EQ(curveat(main, 2).npoints, 1);
 }
 
+// "annul" to the weights question, to a curve's name or to its weight
+// shows box 29 and asks that same question again; the answers after it
+// are the ones kept.
+TEST_F(Writer, AnnulAtTheWeightsANameOrAWeightAsksThatQuestionAgain)
+{
+    opensource({"1, 1, 1, 'a', 0, null", "2, 2, 2, 'b', 0, null"});
+    curve(1, 2, 3, 1, 2);
+    curve(2, 2, 3, 1, 1);
+    ASSERT_TRUE(gather4());
+    imp.dbsetname = QStringLiteral("again");
+    folder(dir.path());
+    answer(QStringLiteral("box ok"));  // 461
+    answer(QStringLiteral("click Feuille4.Commande1"));
+    answer(QStringLiteral("click Feuille4.Commande1"));
+    reply(QStringLiteral("2"));
+    reply(QStringLiteral("7"));
+    reply(QStringLiteral("20"));
+    reply(QStringLiteral("25"));
+    answer(QStringLiteral("click Feuille4.Commande1"));  // the default title
+    reply(QStringLiteral("annul"));
+    answer(QStringLiteral("box ok"));  // 29
+    reply(QStringLiteral("O"));
+    reply(QStringLiteral("annul"));
+    answer(QStringLiteral("box ok"));  // 29
+    reply(QStringLiteral("first"));
+    answer(QStringLiteral("click Feuille4.Commande1"));
+    reply(QStringLiteral("annul"));
+    answer(QStringLiteral("box ok"));  // 29
+    reply(QStringLiteral("2.5"));
+    reply(QStringLiteral("0.5"));
+    ASSERT_EQ(writeset(Feuille4::instance(), true), WriteEnd::Written);
+    EXPECT_EQ(boxes(29), 3);
+    const QByteArray main = bytes(path(QStringLiteral("again.xy")));
+    const auto general = dataset::decode<dataset::generalrec>(main.left(dataset::generalrec::length));
+    EXPECT_EQ(general.weighted, QStringLiteral("O"));
+    EXPECT_EQ(curveat(main, 1).name.trimmed(), QStringLiteral("first"));
+    EXPECT_EQ(curveat(main, 2).name.trimmed(), messages::msgtext(577) + QStringLiteral(" 2"));
+    EXPECT_EQ(curveat(main, 1).weight, 2.5f);
+    EXPECT_EQ(curveat(main, 2).weight, 0.5f);
+}
+
 TEST_F(Writer, WrongDatesAreReportedUntilAStarOnTheCriteriaFormOnly)
 {
     messages::links.curpoint = [] { return QString::number(state.curpoint); };
