@@ -118,6 +118,23 @@ struct Side {
     }
 };
 
+// What each x graduation pass draws with: the driver case of its code, its
+// tag on the paper, whether it draws on the window and on the paper, and
+// the two sides.
+struct GradPass {
+    GradPass(const char *name, int window, const QString &code, int windowflag, int recordingflag)
+        : c(codeof(code)), tag(QString::fromLatin1(name)), onwindow(windowflag == 1),
+          onpaper(paperoutput(recordingflag) > 0), win{false, window, recordingflag}, paper{true, window, recordingflag}
+    {
+    }
+    Code c;
+    QString tag;
+    bool onwindow;
+    bool onpaper;
+    Side win;
+    Side paper;
+};
+
 // The stroke of a tick at the side's current position.
 void stroke(const Side &side, Stroke kind, Code c, const QString &tag)
 {
@@ -278,11 +295,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
 void grax1(int window, float rowoffset, const QString &code, int windowflag, int recordingflag)
 {
     auto &fp = pf.fp;
-    const Code c = codeof(code);
-    const QString tag = QStringLiteral("grax1");
-    const bool onwindow = windowflag == 1;
-    const bool onpaper = paperoutput(recordingflag) > 0;
-    const Side win{false, window, recordingflag}, paper{true, window, recordingflag};
+    const auto [c, tag, onwindow, onpaper, win, paper] = GradPass("grax1", window, code, windowflag, recordingflag);
     const float end = pf.plotwidth - pf.paperleft;
     const float tickstep = pf.su.xtickstep;
     int i = -1;
@@ -331,11 +344,7 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
 void grax2(int window, float rowoffset, const QString &code, int windowflag, int recordingflag)
 {
     auto &fp = pf.fp;
-    const Code c = codeof(code);
-    const QString tag = QStringLiteral("grax2");
-    const bool onwindow = windowflag == 1;
-    const bool onpaper = paperoutput(recordingflag) > 0;
-    const Side win{false, window, recordingflag}, paper{true, window, recordingflag};
+    const auto [c, tag, onwindow, onpaper, win, paper] = GradPass("grax2", window, code, windowflag, recordingflag);
     const float ratio = pf.colratio;
     const float F = pf.freecols * messages::resfont.plotfontsize / fp.winfontref;
     const float Fp = pf.freecols * messages::resfont.prnfontsize / fp.prnfontref;
@@ -457,11 +466,7 @@ void grax3(int window, float yaxisx, float rowoffset, const QString &code, int w
 {
     auto &fp = pf.fp;
     auto &su = pf.su;
-    const Code c = codeof(code);
-    const QString tag = QStringLiteral("grax3");
-    const bool onwindow = windowflag == 1;
-    const bool onpaper = paperoutput(recordingflag) > 0;
-    const Side win{false, window, recordingflag}, paper{true, window, recordingflag};
+    const auto [c, tag, onwindow, onpaper, win, paper] = GradPass("grax3", window, code, windowflag, recordingflag);
     const float ratio = pf.colratio, scr = shell::shell.scrwidth, sf = pf.sizefactor;
     const float axis = yaxisx * ratio;
     const float ydig = countdigits(pf.ydigits), xdig = countdigits(pf.xdigits);
