@@ -269,11 +269,13 @@ void inference()
 
 } // namespace
 
-int askforecastrequest(int emptyno, int emptytitle)
+int askforecastrequest(int emptyno, int emptytitle, const QString &shown, bool (*isstopped)())
 {
+    if (isstopped == nullptr)
+        isstopped = stopped;
     for (;;) {
-        const QString answer = messages::askbox(msgtext(260), msgtext(259), QString(), 0, 0);
-        if (stopped())
+        const QString answer = messages::askbox(msgtext(260), msgtext(259), shown, 0, 0);
+        if (isstopped())
             return 0;
         if (answer.isEmpty()) {
             if (askyes(msgtext(emptyno), msgtext(emptytitle)))
