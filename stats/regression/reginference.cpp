@@ -256,11 +256,8 @@ void inference()
             next = kind == 3 ? fitness(linecount) : forecasts(linecount);
             if (next != Next::On)
                 break;
-            if (!askyes(msgtext(263), msgtext(259))) {
-                messages::msgbox(0, msgtext(264), ui::vbInformation, QStringLiteral("information"));
-                ++messages::ops.opcount;
+            if (!anotherrequest())
                 return;
-            }
         }
         if (next != Next::Opening)
             return;
@@ -268,6 +265,15 @@ void inference()
 }
 
 } // namespace
+
+bool anotherrequest()
+{
+    if (askyes(msgtext(263), msgtext(259)))
+        return true;
+    messages::msgbox(0, msgtext(264), ui::vbInformation, QStringLiteral("information"));
+    ++messages::ops.opcount;
+    return false;
+}
 
 int askforecastrequest(int emptyno, int emptytitle, const QString &shown, bool (*isstopped)())
 {

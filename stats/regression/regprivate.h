@@ -109,6 +109,10 @@ struct Forecast {
 };
 Forecast forecastat(double x, double a, double b, double n, double xbar, double sxx, double h);
 
+// After the report of a request of the forecasts, message 263: true for
+// another request; No shows message 264 and counts the operation.
+bool anotherrequest();
+
 // The request question of the forecasts (message 260 under 259): 1, 2 or 3,
 // or 0 to leave (the box closed, the operation cancelled, or No after an
 // empty answer, which counts the operation). An empty answer asks message
