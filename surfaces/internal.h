@@ -39,6 +39,13 @@ void invalidobject(int style);
 // "an error condition was met" (1501) in the critical box titled by message 98.
 void nopaper();
 
+// An absolute move's position in margin kind: kind 0 the value as it stands;
+// the target's own two kinds, own and own + 1 (1 and 2 the window's, 3 and
+// 4 the paper's), the value with margins[kind][column] added; the other
+// target's kinds are told an invalid parameter and give the value, any
+// other kind too and gives 0.
+float marginmove(float value, int kind, int column, int own);
+
 // The box kind of a line's style text: "" none, "B" box, "BF" filled box;
 // nothing for any other text.
 std::optional<gdi::Box> boxOf(const QString &style);

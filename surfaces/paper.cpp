@@ -105,18 +105,7 @@ float moved(float value, int relative, int kind, int column)
         return value;
     if (relative != 0)
         return 0;
-    switch (kind) {
-    case 0: return value;
-    case 3:
-    case 4: return value + drz.margins[kind][column];
-    case 1:
-    case 2:
-        internal::invalidparameter(ui::vbInformation);
-        return value;
-    default:
-        internal::invalidparameter(ui::vbInformation);
-        return 0;
-    }
+    return internal::marginmove(value, kind, column, 3);
 }
 
 void movePaper(float value, int relative, int kind, bool across)

@@ -124,6 +124,16 @@ void invalidobject(int style)
     services::msgbox(0, messages::msgtext(1161), style, QStringLiteral("information"));
 }
 
+float marginmove(float value, int kind, int column, int own)
+{
+    if (kind == 0)
+        return value;
+    if (kind == own || kind == own + 1)
+        return value + drz.margins[kind][column];
+    invalidparameter(ui::vbInformation);
+    return kind >= 1 && kind <= 4 ? value : 0;
+}
+
 void nopaper()
 {
     services::msgbox(0, messages::msgtext(1501), ui::vbCritical, messages::msgtext(98));

@@ -417,9 +417,7 @@ bool filterchoice()
         cv.filteron = QStringLiteral("n");
         return true;
     }
-    pf.selhandle = companion::showsel(0, shell::ascof(shell::shell.langletter), shell::shell.scrwidth, 1,
-                                      pf.selstate);
-    pf.selopen = QStringLiteral("o");
+    plot::frame::showselection(true);
     std::int16_t work = 0;
     const std::int16_t choice = companion::showsel1(0, work, 0);
     if (choice == 0)

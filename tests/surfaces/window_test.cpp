@@ -4,6 +4,7 @@
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
+#include "surfaces/internal.h"
 
 #include <random>
 #include <vector>
@@ -304,4 +305,41 @@ TEST_F(Surfaces, FillStyleMapBothWays)
     EXPECT_EQ(fillstylemap(-3, 1), 0);
     EXPECT_EQ(fillstylemap(6, 1), 0);
     EXPECT_EQ(fillstylemap(3, 2), 0);
+}
+
+// The margin kinds of an absolute move, shared by the window's and the
+// paper's positions: each target adds its own two kinds' margins and
+// refuses the other's.
+TEST_F(Surfaces, AnAbsoluteMoveAddsItsOwnKindsMarginsAndRefusesTheOthers)
+{
+    for (int kind = 1; kind <= 4; ++kind)
+        for (int column = 1; column <= 2; ++column)
+            drz.margins[kind][column] = float(10 * kind + column);
+    struct Row {
+        const char *name;
+        int own, kind, column;
+        bool refused;
+        float moved;
+    };
+    const Row rows[] = {
+        {"window, kind 0", 1, 0, 1, false, 100},
+        {"window, kind 1", 1, 1, 2, false, 112},
+        {"window, kind 2", 1, 2, 1, false, 121},
+        {"window, paper kind 3", 1, 3, 1, true, 100},
+        {"window, paper kind 4", 1, 4, 2, true, 100},
+        {"paper, kind 0", 3, 0, 2, false, 100},
+        {"paper, kind 3", 3, 3, 1, false, 131},
+        {"paper, kind 4", 3, 4, 2, false, 142},
+        {"paper, window kind 1", 3, 1, 1, true, 100},
+        {"paper, window kind 2", 3, 2, 2, true, 100},
+        {"paper, unknown kind", 3, 5, 1, true, 0},
+        {"window, unknown kind", 1, -1, 1, true, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.refused)
+            answer("ok");  // message 1162
+        EXPECT_FLOAT_EQ(internal::marginmove(100, row.kind, row.column, row.own), row.moved);
+        EXPECT_TRUE(ui::Script::instance().idle());
+    }
 }
