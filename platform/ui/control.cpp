@@ -19,6 +19,18 @@ namespace {
     runtime::raise(runtime::err::NotSupported);
 }
 
+// A width or height given to a control: one without a size has no such
+// property, and the platform refuses a negative size with "Invalid property
+// value".
+double checkedsize(bool hasSize, double twips)
+{
+    if (!hasSize)
+        noSuchProperty();
+    if (twips < 0)
+        runtime::raise(runtime::err::InvalidPropertyValue);
+    return twips;
+}
+
 } // namespace
 
 Control::Control(Form *form, Kind kind, const QString &name, Control *container)
@@ -116,22 +128,13 @@ void Control::setTop(double twips)
 
 void Control::setWidth(double twips)
 {
-    if (!hasSize_)
-        noSuchProperty();
-    // The platform refuses a negative size with "Invalid property value".
-    if (twips < 0)
-        runtime::raise(runtime::err::InvalidPropertyValue);
-    width_ = twips;
+    width_ = checkedsize(hasSize_, twips);
     place();
 }
 
 void Control::setHeight(double twips)
 {
-    if (!hasSize_)
-        noSuchProperty();
-    if (twips < 0)
-        runtime::raise(runtime::err::InvalidPropertyValue);
-    height_ = twips;
+    height_ = checkedsize(hasSize_, twips);
     place();
 }
 
