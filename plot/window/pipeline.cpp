@@ -451,12 +451,7 @@ void readcurves()
     for (int c = 1; c <= n; ++c) {
         dataset::getrec(0, 2, std::int16_t(c), 0, 2, QStringLiteral("r"));
         const dataset::curverec &rec = ds.curvebuf;
-        ds.storedpoints[c] = rec.npoints;
-        cv.curvenames[c] = rec.name;
-        cv.curveweight[c] = rec.weight;
-        ds.weightcount[c] = rec.nweights;
-        cv.reccolor[c] = rec.color;
-        cv.curveshift[c] = rec.xshift;
+        plot::curves::takecurverec(c, rec);
         cv.totalpoints += rec.npoints;
     }
 }
