@@ -71,13 +71,8 @@ public:
         case Curves: return curves();
         case InfoLine: return infoline();
         case Comments: return comments();
-        case PreviewEnd:
-        case EndOfRun:
-        case AfterRun: return endstep(step);
-        case Return:
-        case Again: break;
+        default: return endstep(step);
         }
-        return Return;
     }
 
 private:

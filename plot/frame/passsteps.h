@@ -36,10 +36,10 @@ void endofpass();
 // to the command loop cancelled.
 bool passagain();
 
-// The three last steps of a driver's pass, in the driver's own steps, which
-// end in PreviewEnd, EndOfRun, AfterRun, Return, Again: a preview or a
+// The last steps of a driver's pass, in the driver's own steps, which end
+// in PreviewEnd, EndOfRun, AfterRun, Return, Again: a preview or a
 // cancelled run returns before printfin, and after it the pass returns or
-// starts again.
+// starts again. Return and Again stay where they are.
 template <class Step>
 Step endstep(Step step)
 {
@@ -49,7 +49,9 @@ Step endstep(Step step)
         endofpass();
         return Step::AfterRun;
     }
-    return passagain() ? Step::Again : Step::Return;
+    if (step == Step::AfterRun)
+        return passagain() ? Step::Again : Step::Return;
+    return Step::Return;
 }
 
 // Runs a driver's pass from its first step, Names, to Return; Again starts

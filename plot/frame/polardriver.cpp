@@ -289,13 +289,8 @@ public:
             driverlinks.editcomments(pf.su.freerows, pf.freecols, 1, recordingflag_);
             surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 0);
             return PreviewEnd;
-        case PreviewEnd:
-        case EndOfRun:
-        case AfterRun: return endstep(step);
-        case Return:
-        case Again: break;
+        default: return endstep(step);
         }
-        return Return;
     }
 
 private:
