@@ -483,15 +483,7 @@ void setpaperpen(int type, long first, long second, int)
 
 void setpaperbrush(int type, long first, long second, int mode)
 {
-    if (type >= 0 && type <= 3)
-        drz.paperbrush.setcurtype(type);
-    drz.papercolors.brush = {first, second};
-    if (mode == 1) {
-        drz.papercolors.keptbrush = drz.paperbrush.getbrush();
-        drz.paperbrush.setbrush({first, second});
-    } else if (mode == -1) {
-        drz.paperbrush.setbrush(drz.papercolors.keptbrush);
-    }
+    internal::choosebrush(drz.paperbrush, drz.papercolors.brush, drz.papercolors.keptbrush, type, first, second, mode);
 }
 
 int isrecording(int)

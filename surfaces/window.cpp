@@ -124,6 +124,19 @@ void invalidobject(int style)
     services::msgbox(0, messages::msgtext(1161), style, QStringLiteral("information"));
 }
 
+void choosebrush(graphobj &brush, colorpair &shown, colorpair &kept, int type, long first, long second, int mode)
+{
+    if (type >= 0 && type <= 3)
+        brush.setcurtype(type);
+    shown = {first, second};
+    if (mode == 1) {
+        kept = brush.getbrush();
+        brush.setbrush({first, second});
+    } else if (mode == -1) {
+        brush.setbrush(kept);
+    }
+}
+
 float marginmove(float value, int kind, int column, int own)
 {
     if (kind == 0)

@@ -343,3 +343,35 @@ TEST_F(Surfaces, AnAbsoluteMoveAddsItsOwnKindsMarginsAndRefusesTheOthers)
         EXPECT_TRUE(ui::Script::instance().idle());
     }
 }
+
+// The brush choice the window's fills and the paper's share: the type taken
+// when it is one, the colours shown, and the brush kept and given back.
+TEST_F(Surfaces, ABrushChoiceKeepsTheBrushInUseAndGivesItBack)
+{
+    struct Row {
+        const char *name;
+        int type, mode;
+        int curtype;
+        colorpair brush, kept;
+    };
+    const colorpair before{1, 2}, chosen{7, 8}, keptbefore{3, 4};
+    const Row rows[] = {
+        {"mode 1 keeps the brush and takes the colours", 2, 1, 2, chosen, before},
+        {"mode -1 gives the kept brush back", 1, -1, 1, keptbefore, keptbefore},
+        {"mode 0 leaves the brush", 3, 0, 3, before, keptbefore},
+        {"a type out of range is not taken", 4, 0, 1, before, keptbefore},
+        {"nor a negative one", -1, 1, 1, chosen, before},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        graphobj brush;
+        brush.setcurtype(1);
+        brush.setbrush(before);
+        colorpair shown, kept = keptbefore;
+        internal::choosebrush(brush, shown, kept, row.type, chosen.first, chosen.second, row.mode);
+        EXPECT_EQ(brush.curtype(), row.curtype);
+        EXPECT_EQ(brush.getbrush(), row.brush);
+        EXPECT_EQ(kept, row.kept);
+        EXPECT_EQ(shown, chosen);
+    }
+}
