@@ -19,13 +19,20 @@ namespace {
     runtime::raise(runtime::err::NotSupported);
 }
 
+// A position or size value of a control that has the property.
+double held(bool has, double value)
+{
+    if (!has)
+        noSuchProperty();
+    return value;
+}
+
 // A width or height given to a control: one without a size has no such
 // property, and the platform refuses a negative size with "Invalid property
 // value".
 double checkedsize(bool hasSize, double twips)
 {
-    if (!hasSize)
-        noSuchProperty();
+    held(hasSize, twips);
     if (twips < 0)
         runtime::raise(runtime::err::InvalidPropertyValue);
     return twips;
@@ -84,45 +91,33 @@ void Control::place()
 
 double Control::Left() const
 {
-    if (!hasPosition_)
-        noSuchProperty();
-    return left_;
+    return held(hasPosition_, left_);
 }
 
 double Control::Top() const
 {
-    if (!hasPosition_)
-        noSuchProperty();
-    return top_;
+    return held(hasPosition_, top_);
 }
 
 double Control::Width() const
 {
-    if (!hasSize_)
-        noSuchProperty();
-    return width_;
+    return held(hasSize_, width_);
 }
 
 double Control::Height() const
 {
-    if (!hasSize_)
-        noSuchProperty();
-    return height_;
+    return held(hasSize_, height_);
 }
 
 void Control::setLeft(double twips)
 {
-    if (!hasPosition_)
-        noSuchProperty();
-    left_ = twips;
+    left_ = held(hasPosition_, twips);
     place();
 }
 
 void Control::setTop(double twips)
 {
-    if (!hasPosition_)
-        noSuchProperty();
-    top_ = twips;
+    top_ = held(hasPosition_, twips);
     place();
 }
 

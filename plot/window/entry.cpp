@@ -578,6 +578,22 @@ QString suggestion(Table &table, int c, std::int32_t k)
     return v != 0 ? runtime::CStr(v) : QString();
 }
 
+// A day or a month of a date, asked until it lies from 1 to high (message
+// refused after any other number); false on "annul" or when stopped.
+bool askdatepart(const Question &q, int high, int refused, std::int16_t &part)
+{
+    for (;;) {
+        const int v = askwhole(q, -2147483647, 2147483647);
+        if (v < 0 && (stopped() || annul(messages::msg.answer)))
+            return false;
+        if (v >= 1 && v <= high) {
+            part = std::int16_t(v);
+            return true;
+        }
+        messages::msgbox(0, msgtext(refused), ui::vbCritical, msgtext(98));
+    }
+}
+
 // The date parts of point k; false on "annul" or when stopped.
 bool askdate(std::int16_t mask, std::int16_t period, std::int32_t k)
 {
@@ -586,33 +602,17 @@ bool askdate(std::int16_t mask, std::int16_t period, std::int32_t k)
     std::int32_t year = 0;
     std::int16_t month = 0, day = 0;
     if (mask % 10 == 1) {
-        for (;;) {
-            Question q{msgtext(143) + u' ' + num(k) + u' ' + where};
-            q.suggest = suggestion(cv.dateday, c, k);
-            const int v = askwhole(q, -2147483647, 2147483647);
-            if (v < 0 && (stopped() || annul(messages::msg.answer)))
-                return false;
-            if (v >= 1 && v <= 31) {
-                day = std::int16_t(v);
-                break;
-            }
-            messages::msgbox(0, msgtext(145), ui::vbCritical, msgtext(98));
-        }
+        Question q{msgtext(143) + u' ' + num(k) + u' ' + where};
+        q.suggest = suggestion(cv.dateday, c, k);
+        if (!askdatepart(q, 31, 145, day))
+            return false;
     }
     if ((mask / 10) % 10 == 1) {
-        for (;;) {
-            Question q{msgtext(144) + u' ' + num(k) + nl() + where};
-            q.rich = true;
-            q.suggest = suggestion(cv.datemonth, c, k);
-            const int v = askwhole(q, -2147483647, 2147483647);
-            if (v < 0 && (stopped() || annul(messages::msg.answer)))
-                return false;
-            if (v >= 1 && v <= 12) {
-                month = std::int16_t(v);
-                break;
-            }
-            messages::msgbox(0, msgtext(142), ui::vbCritical, msgtext(98));
-        }
+        Question q{msgtext(144) + u' ' + num(k) + nl() + where};
+        q.rich = true;
+        q.suggest = suggestion(cv.datemonth, c, k);
+        if (!askdatepart(q, 12, 142, month))
+            return false;
     }
     if (mask / 100 == 1) {
         Question q{msgtext(146) + u' ' + num(k) + u' ' + where};
