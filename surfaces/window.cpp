@@ -184,44 +184,47 @@ int bindform(int code, int index)
     return 1;
 }
 
+namespace {
+
+// A new target selected: code and index into their slots of the selection,
+// then bound by bind; a failed binding the user does not accept puts the
+// old selection back and gives 2.
+int selecttarget(int &codeslot, int &indexslot, int code, int index, int (*bind)(int, int))
+{
+    const int oldCode = codeslot;
+    const int oldIndex = indexslot;
+    codeslot = code;
+    indexslot = index;
+    if (bind(code, index) == 0 && !failureAccepted()) {
+        codeslot = oldCode;
+        indexslot = oldIndex;
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
 int aselobj(int code, int index)
 {
     plot::curves::cv.plotsurface = code;
     DispSel &sel = drz.dispsel;
-    const int oldCode = sel.piccode;
-    const int oldIndex = sel.picindex;
     const bool sameTarget = code == sel.piccode && (code != 191 || index == sel.picindex);
     // A picture whose form was destroyed since is bound afresh.
     if (sameTarget && (boundPicture(code) || !isPictureCode(code)))
         return 0;
-    sel.piccode = code;
-    sel.picindex = index;
-    if (bindpic(code, index) == 0 && !failureAccepted()) {
-        sel.piccode = oldCode;
-        sel.picindex = oldIndex;
-        return 2;
-    }
-    return 0;
+    return selecttarget(sel.piccode, sel.picindex, code, index, bindpic);
 }
 
 int bselobj(int code, int index)
 {
     plot::curves::cv.plotsurface = code;
     DispSel &sel = drz.dispsel;
-    const int oldCode = sel.formcode;
-    const int oldIndex = sel.formindex;
     const bool indexed = code == 19 || code == 191;
     const bool sameTarget = code == sel.formcode && (!indexed || index == sel.formindex);
     if (sameTarget && drz.curform)
         return 0;
-    sel.formcode = code;
-    sel.formindex = index;
-    if (bindform(code, index) == 0 && !failureAccepted()) {
-        sel.formcode = oldCode;
-        sel.formindex = oldIndex;
-        return 2;
-    }
-    return 0;
+    return selecttarget(sel.formcode, sel.formindex, code, index, bindform);
 }
 
 int drz_formno(int code)
