@@ -408,26 +408,32 @@ float drz_getscaletop(int code, int index)
     return s ? float(s->ScaleTop()) : 0;
 }
 
-float drz_getscalewidth(int code, int index)
+namespace {
+
+// A scale width or height of a surface (0 without one), as scale gives it;
+// the nested frame of a plot picture that has none yet takes it.
+float scaleextent(int code, int index, double (gdi::Surface::*scale)() const,
+                  float (nestimg::*nested)(int, int) const, void (nestimg::*setnested)(int, int, float))
 {
     gdi::Surface *s = formOrPicture(code, index).surface;
     if (!s)
         return 0;
-    const float width = float(s->ScaleWidth());
-    if (isPlotPictureCode(code) && drz.nest && drz.nest->hscalewidth(code, index) == 0)
-        drz.nest->sethscalewidth(code, index, width);
-    return width;
+    const float extent = float((s->*scale)());
+    if (isPlotPictureCode(code) && drz.nest && ((*drz.nest).*nested)(code, index) == 0)
+        ((*drz.nest).*setnested)(code, index, extent);
+    return extent;
+}
+
+} // namespace
+
+float drz_getscalewidth(int code, int index)
+{
+    return scaleextent(code, index, &gdi::Surface::ScaleWidth, &nestimg::hscalewidth, &nestimg::sethscalewidth);
 }
 
 float drz_getscaleheight(int code, int index)
 {
-    gdi::Surface *s = formOrPicture(code, index).surface;
-    if (!s)
-        return 0;
-    const float height = float(s->ScaleHeight());
-    if (isPlotPictureCode(code) && drz.nest && drz.nest->hscaleheight(code, index) == 0)
-        drz.nest->sethscaleheight(code, index, height);
-    return height;
+    return scaleextent(code, index, &gdi::Surface::ScaleHeight, &nestimg::hscaleheight, &nestimg::sethscaleheight);
 }
 
 void drz_scale(int code, int index, int userflag, float x1, float y1, float x2, float y2)
