@@ -3,6 +3,7 @@
 // plain QPainter::drawPolyline of the same device points on a 1024 x 768
 // QImage in the same run.
 #include "bench/benchmain.h"
+#include "bench/plainpolyline.h"
 #include "dataset/state.h"
 #include "options/plotoptions.h"
 #include "plot/content/content.h"
@@ -18,8 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <cmath>
 #include <memory>
@@ -88,13 +87,7 @@ void BM_PlainPolyline(benchmark::State &state)
     for (std::int32_t k = 1; k <= Points; ++k)
         device[std::size_t(k - 1)] = QPointF(10 + cv.pointtab.run(1, 1)[std::size_t(k)],
                                              760 - cv.pointtab.run(2, 1)[std::size_t(k)]);
-    QImage image(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawPolyline(device.data(), int(device.size()));
-    }
+    bench::plainpolyline(state, device);
 }
 
 void BM_CurvePass(benchmark::State &state)

@@ -3,6 +3,7 @@
 // same run: the walk reads the point records in large blocks, so it should
 // cost little more than reading the bytes.
 #include "bench/benchmain.h"
+#include "bench/setfile.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
 #include "plot/curves/curves.h"
@@ -42,9 +43,7 @@ struct Fixture {
                 point.filtercode = QStringLiteral("0");
                 bytes += dataset::encode(point);
             }
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
+        bench::writefile(file, bytes);
     }
     void size()
     {

@@ -3,6 +3,7 @@
 // plain baseline in the same run: the same 40,000 answers made from the same
 // sheet in this process, with no transport at all.
 #include "bench/benchmain.h"
+#include "bench/setfile.h"
 #include "platform/dde/dde.h"
 
 #include <benchmark/benchmark.h>
@@ -35,10 +36,7 @@ struct Server {
     Server()
     {
         file = dir.path() + QStringLiteral("/bench.xls");
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(sheetBytes());
-        f.close();
+        bench::writefile(file, sheetBytes());
         process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/quorel_sheetserver"),
                       {QStringLiteral("--service"), QStringLiteral("benchsheet"), file});
         process.waitForStarted();

@@ -8,6 +8,7 @@
 // (every point record moved, then the rebuild) beside the same copy.
 #include "bench/benchmain.h"
 #include "bench/bigset.h"
+#include "bench/setfile.h"
 #include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/filetable.h"
@@ -37,8 +38,6 @@ namespace {
 using bench::Curves;
 using bench::PointsPerCurve;
 using bench::bigSet;
-using bench::Curves;
-using bench::PointsPerCurve;
 
 struct Fixture {
     QTemporaryDir dir;
@@ -46,10 +45,7 @@ struct Fixture {
     Fixture()
     {
         file = dir.path() + QStringLiteral("/big.xy");
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(bigSet());
-        f.close();
+        bench::writefile(file, bigSet());
         dataset::ds.datafile = file;
         dataset::ds.chosenfile = file;
         dataset::ds.selname = QStringLiteral("big.xy");
@@ -204,10 +200,8 @@ struct EditFixture {
     bool reopen()
     {
         dataset::closefile(0);
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        if (!bench::writefile(file, bytes))
             return false;
-        f.close();
         dataset::ds.datafile = file;
         dataset::ds.chosenfile = file;
         dataset::ds.selname = QStringLiteral("edit.xy");
@@ -268,20 +262,32 @@ void BM_PlainCopy(benchmark::State &state)
 }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The runs of one command of the grid: each iteration the set made afresh,
+// the answers queued and setup done before the command is timed; the grid's
+// record count after the last.
+template <class Setup, class Command>
+void commandruns(benchmark::State &state, std::initializer_list<const char *> answers, Setup setup, Command command)
+{
+    for (auto _ : state) {
+        if (!prepare(state, answers))
+            return;
+        setup();
+        state.ResumeTiming();
+        command();
+    }
+    state.counters["records"] = grid::grid.gridcount;
+}
+
 // "supprimer" on row 5: the questions answered, "transit" written and the
 // main file rebuilt.
 void BM_DeleteRecord(benchmark::State &state)
 {
     grid::Feuille8 &w = grid::feuille8();
-    for (auto _ : state) {
-        if (!prepare(state, {"box yes", "box no", "box yes", "click Feuille3.Commande1"}))
-            return;
+    const auto onrow5 = [&w] {
         w.Grid1.setRow(5);
         w.Grid1.setRowSel(5);
-        state.ResumeTiming();
-        grid::delrecord();
-    }
-    state.counters["records"] = grid::grid.gridcount;
+    };
+    commandruns(state, {"box yes", "box no", "box yes", "click Feuille3.Commande1"}, onrow5, [] { grid::delrecord(); });
 }
 BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -290,17 +296,14 @@ BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_OnePointSeries(benchmark::State &state)
 {
     grid::Feuille8 &w = grid::feuille8();
-    for (auto _ : state) {
-        if (!prepare(state, {"box ok", "box no", "type feuille13.Text2 0", "click feuille13.commande1"}))
-            return;
-        state.ResumeTiming();
+    const auto onepoint = [&w] {
         grid::addpoints();
         w.Text5.setText(QStringLiteral("2"));
         w.Commande10_Click();
         w.Text5.setText(QStringLiteral("3"));
         w.Commande10_Click();
-    }
-    state.counters["records"] = grid::grid.gridcount;
+    };
+    commandruns(state, {"box ok", "box no", "type feuille13.Text2 0", "click feuille13.commande1"}, [] {}, onepoint);
 }
 BENCHMARK(BM_OnePointSeries)->Unit(benchmark::kMillisecond)->Iterations(3);
 

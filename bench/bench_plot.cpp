@@ -5,6 +5,7 @@
 // QPainter::drawPolyline of the same points on a 1024 x 768 image, and a
 // plain loop that flags the same floats.
 #include "bench/benchmain.h"
+#include "bench/plainpolyline.h"
 #include "bigset.h"
 
 #include "dataset/state.h"
@@ -23,8 +24,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -119,13 +118,7 @@ void BM_PlainPolyline(benchmark::State &state)
         for (std::int32_t k = 1; k <= bench::PointsPerCurve; ++k)
             device.emplace_back(50 + cv.pointtab.run(1, c)[std::size_t(k)] * pf.sc.winxscale[Graph],
                                 700 - cv.pointtab.run(2, c)[std::size_t(k)] * pf.winyscale[Graph]);
-    QImage image(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawPolyline(device.data(), int(device.size()));
-    }
+    bench::plainpolyline(state, device);
 }
 
 // The same comparisons as the zoom's, over contiguous floats.

@@ -26,13 +26,7 @@ work="$build/plotbench"
 quorel="$build/app/quorel"
 mkdir -p "$work"
 
-# The program's own folders, so that the user's settings are not touched; a
-# stored user font (key 8) as the script runs of the tests have.
-empty_home() {
-    rm -rf "$work/home" "$work/config" "$work/drives"
-    mkdir -p "$work/home" "$work/config/quorel" "$work/drives"
-    printf '8=0,Arial-8-normal\n' > "$work/config/quorel/settings"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/plotrun.sh"
 
 # The folders as a first start and quit left them, saved once: a user
 # starts the program for the first time once and from then on finds the
@@ -49,26 +43,11 @@ started_home() {
     cp -a "$saved/home" "$saved/config" "$saved/drives" "$work/"
 }
 
-# The program opening the set through the main window's menu, the file
-# option "r" (read the file already open), a plain plot (the variation plot
-# is not offered for so many points), the options dialog taken as it stands; then the plot ended with an empty answer and the
-# program quits.
+# The set opened and plotted (open_set_script), the options dialog taken as
+# it stands; then the plot ended with an empty answer and the program quits.
 plot_script() {
+    open_set_script "$1"
     cat <<EOF
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog $1
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# message 749: too many points for the variation plot
-box ok
-# message 171: no tuning for this screen and font
-box ok
 click Feuille7.Commande1
 wait Feuille1(1)
 click Feuille1(1).Image1

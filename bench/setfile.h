@@ -14,6 +14,14 @@
 
 namespace bench {
 
+// The file at path made of these bytes alone; false when it could not be
+// written whole.
+inline bool writefile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 struct SetFile {
     explicit SetFile(QByteArray setbytes) : bytes(std::move(setbytes)) { write(); }
 
@@ -24,9 +32,7 @@ struct SetFile {
         QDir folder(dir.path());
         for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
             folder.remove(name);
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
+        writefile(file, bytes);
     }
 
     QTemporaryDir dir;

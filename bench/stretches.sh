@@ -40,30 +40,17 @@ fi
 rm -f "$work/$points"/set[0-9]
 
 # The program's own folders, as the plot benchmark has them.
-rm -rf "$work/home" "$work/config" "$work/drives"
-mkdir -p "$work/home" "$work/config/quorel" "$work/drives"
-printf '8=0,Arial-8-normal\n' > "$work/config/quorel/settings"
+. "$(dirname "${BASH_SOURCE[0]}")/plotrun.sh"
+empty_home
 
 # Picture positions are twips (15 a pixel). The x axis of the plot runs over
 # about pixels 50 to 790 of its picture: the drag from pixel 400 to 474
 # covers a tenth of it, from the top curve to the bottom one. The read-outs
 # are the mouse moves; the driver's own "text" and "snap", which write files
 # and flush them to the disk, are left out of the run measured.
-cat > "$work/script.txt" <<EOF
-box ok
-wait Feuille2
-click Feuille2.mnuopen
-dialog $set_file
-click Feuille2.mnuquore
-wait Feuille1
-click Feuille1.Image1
-type Feuille3.Texte2 r
-click Feuille3.Commande1
-box yes
-# message 749: too many points for the variation plot
-box ok
-# message 171: no tuning for this screen and font
-box ok
+{
+    open_set_script "$set_file"
+    cat <<EOF
 click Feuille7.Coche8
 click Feuille7.Commande1
 wait Feuille1(1)
@@ -87,6 +74,7 @@ box ok
 click Feuille3.Commande1
 click Feuille2.mnuquit1
 EOF
+} > "$work/script.txt"
 
 cleanup() { perf probe -q -d "$group:*" 2> /dev/null || true; }
 trap cleanup EXIT

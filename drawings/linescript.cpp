@@ -62,11 +62,6 @@ constexpr int MaxLines = 100;
 // (the user was told already), or start again at the number of lines.
 enum class Flow { Go, End, Leave, Again };
 
-bool isok(const QString &check)
-{
-    return check == QLatin1String("ok");
-}
-
 QString nl()
 {
     return shell::shell.nl;

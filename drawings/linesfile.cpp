@@ -2,6 +2,7 @@
 
 #include "dataset/state.h"
 #include "drawings/boxes.h"
+#include "drawings/fileheader.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
 #include "drawings/typedlines.h"
@@ -32,22 +33,9 @@ constexpr int CompleteMask = 255;
 constexpr int OverlapMask = 247;
 constexpr int ClosingBit = 128;
 
-bool isok(const QString &check) { return check == QLatin1String("ok"); }
-
 QString rest(const QString &line, int at, int keylength)
 {
     return Mid(line, at + keylength);
-}
-
-// The question after an invalid header value: Yes tries the key's default,
-// No refuses the header and ends the operation.
-bool trydefault(int headermessage)
-{
-    const QString text = box::joinlines(box::msg(headermessage) + box::msg(1442), box::msg(101));
-    if (box::askyes(text, ui::vbCritical, box::errortitle()))
-        return true;
-    messages::setcancel();
-    return false;
 }
 
 void headererror(int headermessage)
@@ -213,24 +201,11 @@ int readheader(int file, int &mask)
 {
     try {
         Header h;
-        int counted = 0;
-        int keyless = 0;
-        while (counted < HeaderLines) {
-            if (files::Eof(file))
-                return refuse(mask);
-            const QString raw = files::LineInput(file);
-            if (raw.isEmpty())
-                continue;
-            bool found = false;
-            if (!headerkeys(runtime::LCase(raw), counted + 1, h, found))
-                return refuse(mask);
-            if (found)
-                ++counted;
-            else if (keyless < HeaderKeyless) {
-                ++keyless;
-                ++counted;
-            }
-        }
+        const auto keys = [&h](const QString &line, int position, bool &found) {
+            return headerkeys(line, position, h, found);
+        };
+        if (!readheaderlines(file, HeaderLines, HeaderKeyless, keys))
+            return refuse(mask);
         if (h.mask == h.expected) {
             mask = h.mask;
             return h.lines;

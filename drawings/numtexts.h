@@ -33,6 +33,12 @@ int lastpos(const QString &text, const QString &find);
 // A run-time error of the check is raised.
 std::optional<int> wholenumber(QString text, int min, int max);
 
+// True when a check of shell (checkvalue, checknum) accepted its text.
+inline bool isok(const QString &check)
+{
+    return check == QLatin1String("ok");
+}
+
 // The value with a fixed count of decimals (1 to 5; any other count gives 6),
 // under the user's decimal separator, without grouping.
 QString fixedtext(double value, int decimals);

@@ -1,6 +1,7 @@
 #include "drawings/ribfile.h"
 
 #include "drawings/boxes.h"
+#include "drawings/fileheader.h"
 #include "drawings/numtexts.h"
 #include "drawings/state.h"
 #include "platform/ui/dialogs.h"
@@ -25,17 +26,6 @@ constexpr int HeaderKeyless = 8;
 constexpr int CompleteMask = 55;
 constexpr int ClosingBit = 32;
 
-bool isok(const QString &check) { return check == QLatin1String("ok"); }
-
-bool trydefault()
-{
-    const QString text = box::joinlines(box::msg(1440) + box::msg(1442), box::msg(101));
-    if (box::askyes(text, ui::vbCritical, box::errortitle()))
-        return true;
-    messages::setcancel();
-    return false;
-}
-
 bool interribkey(const QString &line, int &mask)
 {
     const int at = InStr(line, QStringLiteral("inter-rib="));
@@ -46,7 +36,7 @@ bool interribkey(const QString &line, int &mask)
         dwg.pctinterrib = runtime::CSng(shell::fixdecsep(value));
     } else {
         dwg.pctinterrib = 0;
-        if (!trydefault())
+        if (!trydefault(1440))
             return false;
         dwg.pctinterrib = runtime::CSng(QStringLiteral("1.5"));
     }
@@ -69,7 +59,7 @@ bool modelkey(const QString &line, int &mask)
         mask += 2;
         return true;
     }
-    if (!trydefault())
+    if (!trydefault(1440))
         return false;
     // Only a model of the bellows with ribs can stand in; otherwise the key
     // stays missing and the header is refused at its end.
@@ -88,7 +78,7 @@ bool shapekey(const QString &line, int &mask)
     dwg.pctshape = Mid(line, at + 6);
     if (dwg.pctshape != QLatin1String("cut-off") && dwg.pctshape != QLatin1String("shaped")) {
         dwg.pctshape.clear();
-        if (!trydefault())
+        if (!trydefault(1440))
             return false;
         dwg.pctshape = QStringLiteral("cut-off");
     }
@@ -121,24 +111,11 @@ int readpctheader(int file)
 {
     try {
         int mask = 0;
-        int counted = 0;
-        int keyless = 0;
-        while (counted < HeaderLines) {
-            if (files::Eof(file))
-                return -1;
-            const QString raw = files::LineInput(file);
-            if (raw.isEmpty())
-                continue;
-            bool found = false;
-            if (!headerkeys(runtime::LCase(raw), counted + 1, mask, found))
-                return -1;
-            if (found)
-                ++counted;
-            else if (keyless < HeaderKeyless) {
-                ++keyless;
-                ++counted;
-            }
-        }
+        const auto keys = [&mask](const QString &line, int position, bool &found) {
+            return headerkeys(line, position, mask, found);
+        };
+        if (!readheaderlines(file, HeaderLines, HeaderKeyless, keys))
+            return -1;
         if (mask == CompleteMask)
             return mask;
         if (mask < ClosingBit) {

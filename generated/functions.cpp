@@ -154,16 +154,7 @@ bool askplan(Plan &plan)
 // operation is ended).
 bool askentry(const QString &question, bool cancelbutton)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, question);
-    msg.needanswer = QStringLiteral("o");
-    messages::Feuille3::instance().commande2.setEnabled(cancelbutton);
-    messages::showask();
-    if (!messages::testflag(2))
-        return true;
-    ++messages::ops.opcount;
-    messages::abortop();
-    return false;
+    return promptanswered(question, QStringLiteral("o"), cancelbutton, 2);
 }
 
 std::int16_t askdegree(int question, int c, bool &ok)

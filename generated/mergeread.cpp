@@ -102,12 +102,7 @@ void readmergedcurves(const std::vector<MergeSetFlags> &sets)
             ++k;
             dataset::getrec(0, curvefile(i), 0, c, 2, QStringLiteral("r"));
             const dataset::curverec &curve = ds.curvebuf;
-            ds.storedpoints[k] = curve.npoints;
-            cv.curvenames[k] = curve.name;
-            cv.curveweight[k] = curve.weight;
-            ds.weightcount[k] = curve.nweights;
-            cv.reccolor[k] = curve.color;
-            cv.curveshift[k] = curve.xshift;
+            plot::curves::takecurverec(k, curve);
             cv.maxstored = std::max(cv.maxstored, curve.npoints);
             claimed += curve.npoints;
         }
@@ -147,13 +142,7 @@ std::int32_t writemergedcurves()
     // curves' counts, which the reading left in weightcount.
     ds.delweights = 0;
     for (int c = 1; c <= total; ++c) {
-        dataset::curverec curve = ds.curvebuf;
-        curve.npoints = ds.storedpoints[c];
-        curve.name = cv.curvenames[c];
-        curve.weight = cv.curveweight[c];
-        curve.nweights = ds.weightcount[c];
-        curve.color = cv.reccolor[c];
-        curve.xshift = cv.curveshift[c];
+        const dataset::curverec curve = plot::curves::curverecat(c, ds.curvebuf);
         files::Put(2, c, dataset::encode(curve));
         dataset::setdirty(2, -1);
 

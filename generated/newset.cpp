@@ -62,18 +62,26 @@ bool exists(const QString &path)
     return QFileInfo(files::mapPath(path)).isFile();
 }
 
-// The prompt-window question that every step of a generator asks the same
-// way: the cancel button disabled for numbers, an empty answer refused.
-void askprompt(const QString &question, bool cancelbutton)
+} // namespace
+
+void showprompt(const QString &question, const QString &need, bool cancelbutton)
 {
     messages::closeask();
     msg.prompt = messages::addprompt(1, question);
-    msg.needanswer = QStringLiteral("o");
+    msg.needanswer = need;
     messages::Feuille3::instance().commande2.setEnabled(cancelbutton);
     messages::showask();
 }
 
-} // namespace
+bool promptanswered(const QString &question, const QString &need, bool cancelbutton, int stopflag)
+{
+    showprompt(question, need, cancelbutton);
+    if (!messages::testflag(stopflag))
+        return true;
+    ++messages::ops.opcount;
+    messages::abortop();
+    return false;
+}
 
 void showexplanation(const QStringList &lines)
 {
@@ -208,13 +216,10 @@ void newseqset()
         return;
     }
     for (;;) {
-        askprompt(msgtext(521) + QLatin1Char(' ') + msgtext(277) + QString::number(MaxCurves) + QStringLiteral(")"),
-                  false);
-        if (messages::testflag(1)) {
-            ++messages::ops.opcount;
-            messages::abortop();
+        const QString question =
+            msgtext(521) + QLatin1Char(' ') + msgtext(277) + QString::number(MaxCurves) + QStringLiteral(")");
+        if (!promptanswered(question, QStringLiteral("o"), false, 1))
             return;
-        }
         QString typed = msg.answer;
         const QString check = shell::checknum(typed, 1, MaxCurves);
         if (check == QLatin1String("ok")) {
@@ -308,19 +313,12 @@ Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname)
 {
     ds.curvebuf.npoints = npoints;
     ds.curvebuf.weight = 1;
-    messages::closeask();
     msg.defanswer = defname;
-    msg.prompt = messages::addprompt(1, msgtext(288, 1) + QLatin1Char(' ') + QString::number(c) + QLatin1Char(' ')
-                                            + msgtext(728, 1) + defname);
-    msg.needanswer = QStringLiteral("n");
+    const QString question =
+        msgtext(288, 1) + QLatin1Char(' ') + QString::number(c) + QLatin1Char(' ') + msgtext(728, 1) + defname;
     // The name may be cancelled, whatever the questions before it allowed.
-    messages::Feuille3::instance().commande2.setEnabled(true);
-    messages::showask();
-    if (messages::testflag(1)) {
-        ++messages::ops.opcount;
-        messages::abortop();
+    if (!promptanswered(question, QStringLiteral("n"), true, 1))
         return Naming::Cancelled;
-    }
     if (msg.answer == QLatin1String("annul")) {
         messages::msgbox(1, msgtext(29), ui::vbInformation, msgtext(99));
         return Naming::Restart;

@@ -32,31 +32,17 @@ namespace {
 constexpr int MaxPoints = 20000;
 constexpr int Green = 10;
 
-bool showquestion(const QString &question, const QString &need, bool cancelbutton)
-{
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, question);
-    msg.needanswer = need;
-    messages::Feuille3::instance().commande2.setEnabled(cancelbutton);
-    messages::showask();
-    if (!messages::testflag(1))
-        return true;
-    ++messages::ops.opcount;
-    messages::abortop();
-    return false;
-}
-
 } // namespace
 
 bool seqask(const QString &question)
 {
-    return showquestion(question, QStringLiteral("o"), false);
+    return promptanswered(question, QStringLiteral("o"), false, 1);
 }
 
 bool seqaskdefault(const QString &question, const QString &def, bool cancelbutton)
 {
     msg.defanswer = def;
-    return showquestion(question, QStringLiteral("n"), cancelbutton);
+    return promptanswered(question, QStringLiteral("n"), cancelbutton, 1);
 }
 
 bool seqnumber(const QString &question, QString &typed)

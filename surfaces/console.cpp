@@ -36,18 +36,7 @@ float movedTo(float present, float value, int relative, int kind, int column)
 {
     if (relative == 1)
         return present + value;
-    switch (kind) {
-    case 0: return value;
-    case 1:
-    case 2: return value + drz.margins[kind][column];
-    case 3:
-    case 4:
-        internal::invalidparameter(ui::vbInformation);
-        return value;
-    default:
-        internal::invalidparameter(ui::vbInformation);
-        return 0;
-    }
+    return internal::marginmove(value, kind, column, 1);
 }
 
 void move(int code, int index, float value, int relative, int kind, bool across)

@@ -99,15 +99,7 @@ void setscreenpen(int type, long c1, long c2, int)
 void changefillcolor(int type, long c1, long c2, int mode)
 {
     services::step([&] {
-        if (type >= 0 && type <= 3)
-            drz.fillbrush.setcurtype(type);
-        drz.dispsel.brush = {c1, c2};
-        if (mode == 1) {
-            drz.dispsel.keptbrush = drz.fillbrush.getbrush();
-            drz.fillbrush.setbrush({c1, c2});
-        } else if (mode == -1) {
-            drz.fillbrush.setbrush(drz.dispsel.keptbrush);
-        }
+        internal::choosebrush(drz.fillbrush, drz.dispsel.brush, drz.dispsel.keptbrush, type, c1, c2, mode);
     });
 }
 

@@ -105,18 +105,7 @@ float moved(float value, int relative, int kind, int column)
         return value;
     if (relative != 0)
         return 0;
-    switch (kind) {
-    case 0: return value;
-    case 3:
-    case 4: return value + drz.margins[kind][column];
-    case 1:
-    case 2:
-        internal::invalidparameter(ui::vbInformation);
-        return value;
-    default:
-        internal::invalidparameter(ui::vbInformation);
-        return 0;
-    }
+    return internal::marginmove(value, kind, column, 3);
 }
 
 void movePaper(float value, int relative, int kind, bool across)
@@ -494,15 +483,7 @@ void setpaperpen(int type, long first, long second, int)
 
 void setpaperbrush(int type, long first, long second, int mode)
 {
-    if (type >= 0 && type <= 3)
-        drz.paperbrush.setcurtype(type);
-    drz.papercolors.brush = {first, second};
-    if (mode == 1) {
-        drz.papercolors.keptbrush = drz.paperbrush.getbrush();
-        drz.paperbrush.setbrush({first, second});
-    } else if (mode == -1) {
-        drz.paperbrush.setbrush(drz.papercolors.keptbrush);
-    }
+    internal::choosebrush(drz.paperbrush, drz.papercolors.brush, drz.papercolors.keptbrush, type, first, second, mode);
 }
 
 int isrecording(int)

@@ -124,6 +124,29 @@ void invalidobject(int style)
     services::msgbox(0, messages::msgtext(1161), style, QStringLiteral("information"));
 }
 
+void choosebrush(graphobj &brush, colorpair &shown, colorpair &kept, int type, long first, long second, int mode)
+{
+    if (type >= 0 && type <= 3)
+        brush.setcurtype(type);
+    shown = {first, second};
+    if (mode == 1) {
+        kept = brush.getbrush();
+        brush.setbrush({first, second});
+    } else if (mode == -1) {
+        brush.setbrush(kept);
+    }
+}
+
+float marginmove(float value, int kind, int column, int own)
+{
+    if (kind == 0)
+        return value;
+    if (kind == own || kind == own + 1)
+        return value + drz.margins[kind][column];
+    invalidparameter(ui::vbInformation);
+    return kind >= 1 && kind <= 4 ? value : 0;
+}
+
 void nopaper()
 {
     services::msgbox(0, messages::msgtext(1501), ui::vbCritical, messages::msgtext(98));
@@ -161,44 +184,47 @@ int bindform(int code, int index)
     return 1;
 }
 
+namespace {
+
+// A new target selected: code and index into their slots of the selection,
+// then bound by bind; a failed binding the user does not accept puts the
+// old selection back and gives 2.
+int selecttarget(int &codeslot, int &indexslot, int code, int index, int (*bind)(int, int))
+{
+    const int oldCode = codeslot;
+    const int oldIndex = indexslot;
+    codeslot = code;
+    indexslot = index;
+    if (bind(code, index) == 0 && !failureAccepted()) {
+        codeslot = oldCode;
+        indexslot = oldIndex;
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
 int aselobj(int code, int index)
 {
     plot::curves::cv.plotsurface = code;
     DispSel &sel = drz.dispsel;
-    const int oldCode = sel.piccode;
-    const int oldIndex = sel.picindex;
     const bool sameTarget = code == sel.piccode && (code != 191 || index == sel.picindex);
     // A picture whose form was destroyed since is bound afresh.
     if (sameTarget && (boundPicture(code) || !isPictureCode(code)))
         return 0;
-    sel.piccode = code;
-    sel.picindex = index;
-    if (bindpic(code, index) == 0 && !failureAccepted()) {
-        sel.piccode = oldCode;
-        sel.picindex = oldIndex;
-        return 2;
-    }
-    return 0;
+    return selecttarget(sel.piccode, sel.picindex, code, index, bindpic);
 }
 
 int bselobj(int code, int index)
 {
     plot::curves::cv.plotsurface = code;
     DispSel &sel = drz.dispsel;
-    const int oldCode = sel.formcode;
-    const int oldIndex = sel.formindex;
     const bool indexed = code == 19 || code == 191;
     const bool sameTarget = code == sel.formcode && (!indexed || index == sel.formindex);
     if (sameTarget && drz.curform)
         return 0;
-    sel.formcode = code;
-    sel.formindex = index;
-    if (bindform(code, index) == 0 && !failureAccepted()) {
-        sel.formcode = oldCode;
-        sel.formindex = oldIndex;
-        return 2;
-    }
-    return 0;
+    return selecttarget(sel.formcode, sel.formindex, code, index, bindform);
 }
 
 int drz_formno(int code)
@@ -382,26 +408,32 @@ float drz_getscaletop(int code, int index)
     return s ? float(s->ScaleTop()) : 0;
 }
 
-float drz_getscalewidth(int code, int index)
+namespace {
+
+// A scale width or height of a surface (0 without one), as scale gives it;
+// the nested frame of a plot picture that has none yet takes it.
+float scaleextent(int code, int index, double (gdi::Surface::*scale)() const,
+                  float (nestimg::*nested)(int, int) const, void (nestimg::*setnested)(int, int, float))
 {
     gdi::Surface *s = formOrPicture(code, index).surface;
     if (!s)
         return 0;
-    const float width = float(s->ScaleWidth());
-    if (isPlotPictureCode(code) && drz.nest && drz.nest->hscalewidth(code, index) == 0)
-        drz.nest->sethscalewidth(code, index, width);
-    return width;
+    const float extent = float((s->*scale)());
+    if (isPlotPictureCode(code) && drz.nest && ((*drz.nest).*nested)(code, index) == 0)
+        ((*drz.nest).*setnested)(code, index, extent);
+    return extent;
+}
+
+} // namespace
+
+float drz_getscalewidth(int code, int index)
+{
+    return scaleextent(code, index, &gdi::Surface::ScaleWidth, &nestimg::hscalewidth, &nestimg::sethscalewidth);
 }
 
 float drz_getscaleheight(int code, int index)
 {
-    gdi::Surface *s = formOrPicture(code, index).surface;
-    if (!s)
-        return 0;
-    const float height = float(s->ScaleHeight());
-    if (isPlotPictureCode(code) && drz.nest && drz.nest->hscaleheight(code, index) == 0)
-        drz.nest->sethscaleheight(code, index, height);
-    return height;
+    return scaleextent(code, index, &gdi::Surface::ScaleHeight, &nestimg::hscaleheight, &nestimg::sethscaleheight);
 }
 
 void drz_scale(int code, int index, int userflag, float x1, float y1, float x2, float y2)

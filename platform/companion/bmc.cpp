@@ -3,6 +3,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/le32.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,20 +15,6 @@ namespace companion {
 namespace {
 
 constexpr int HeaderSize = 12;
-
-void putU32(QByteArray &out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-}
-
-std::uint32_t getU32(const QByteArray &bytes, int at)
-{
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= std::uint32_t(std::uint8_t(bytes[at + i])) << (8 * i);
-    return value;
-}
 
 } // namespace
 
@@ -45,8 +32,8 @@ QByteArray encodeBmc(const QImage &image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     QByteArray out("BMC1");
-    putU32(out, std::uint32_t(rgb.width()));
-    putU32(out, std::uint32_t(rgb.height()));
+    runtime::appendU32(out, std::uint32_t(rgb.width()));
+    runtime::appendU32(out, std::uint32_t(rgb.height()));
     out.reserve(HeaderSize + 3 * rgb.width() * rgb.height());
     for (int y = 0; y < rgb.height(); ++y)
         out.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), 3 * rgb.width());
@@ -57,8 +44,8 @@ std::optional<QImage> decodeBmc(const QByteArray &bytes)
 {
     if (bytes.size() < HeaderSize || !bytes.startsWith("BMC1"))
         return std::nullopt;
-    const std::uint32_t width = getU32(bytes, 4);
-    const std::uint32_t height = getU32(bytes, 8);
+    const std::uint32_t width = runtime::readU32(bytes, 4);
+    const std::uint32_t height = runtime::readU32(bytes, 8);
     if (width < 1 || height < 1 || width > BmcMaxSide || height > BmcMaxSide)
         return std::nullopt;
     if (qint64(bytes.size()) != HeaderSize + 3 * qint64(width) * qint64(height))

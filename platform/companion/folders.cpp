@@ -1,7 +1,7 @@
 #include "platform/companion/folders.h"
 
+#include "platform/companion/bmc.h"
 #include "platform/files/paths.h"
-#include "platform/runtime/cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,16 +22,6 @@
 namespace companion {
 
 namespace {
-
-QString textOfCodes(const std::int16_t *codes)
-{
-    QByteArray bytes;
-    for (int i = 1; i < 256; ++i) {
-        if (codes[i] != 0)
-            bytes.append(char(codes[i] & 0xFF));
-    }
-    return runtime::cp1252::decode(bytes).trimmed();
-}
 
 // The file-system type of the mount that holds a native path, from the
 // kernel's mount table: the entry with the longest mount point that is a
@@ -101,7 +91,7 @@ bool folderWriteable(const QString &path)
 
 std::int16_t isdirectorywriteable(const std::int16_t *codes)
 {
-    return folderWriteable(textOfCodes(codes)) ? 1 : 0;
+    return folderWriteable(pathOfCodes(codes)) ? 1 : 0;
 }
 
 bool isRemoteFolder(const QString &path)

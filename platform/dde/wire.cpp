@@ -1,6 +1,7 @@
 #include "platform/dde/wire.h"
 
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/le32.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,29 +17,11 @@
 
 namespace dde::wire {
 
-namespace {
-
-void putLength(QByteArray &out, std::uint32_t n)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((n >> (8 * i)) & 0xFF));
-}
-
-std::uint32_t getLength(const QByteArray &in, int at)
-{
-    std::uint32_t n = 0;
-    for (int i = 0; i < 4; ++i)
-        n |= std::uint32_t(static_cast<unsigned char>(in[at + i])) << (8 * i);
-    return n;
-}
-
-} // namespace
-
 QByteArray frame(Kind kind, const QByteArray &body)
 {
     QByteArray out;
     out.reserve(5 + body.size());
-    putLength(out, std::uint32_t(body.size() + 1));
+    runtime::appendU32(out, std::uint32_t(body.size() + 1));
     out.append(char(kind));
     out.append(body);
     return out;
@@ -48,14 +31,14 @@ QByteArray numbered(Kind kind, std::uint32_t sequence, const QByteArray &rest)
 {
     QByteArray body;
     body.reserve(4 + rest.size());
-    putLength(body, sequence);
+    runtime::appendU32(body, sequence);
     body.append(rest);
     return frame(kind, body);
 }
 
 std::uint32_t sequenceOf(const Frame &f)
 {
-    return f.body.size() >= 4 ? getLength(f.body, 0) : 0;
+    return f.body.size() >= 4 ? runtime::readU32(f.body, 0) : 0;
 }
 
 QByteArray restOf(const Frame &f)
@@ -67,7 +50,7 @@ Take take(QByteArray &buffer, Frame &out)
 {
     if (buffer.size() < 4)
         return Take::Incomplete;
-    const std::uint32_t length = getLength(buffer, 0);
+    const std::uint32_t length = runtime::readU32(buffer, 0);
     if (length == 0 || length > MaxFrame)
         return Take::Bad;
     if (std::uint32_t(buffer.size() - 4) < length)

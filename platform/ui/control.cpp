@@ -19,6 +19,25 @@ namespace {
     runtime::raise(runtime::err::NotSupported);
 }
 
+// A position or size value of a control that has the property.
+double held(bool has, double value)
+{
+    if (!has)
+        noSuchProperty();
+    return value;
+}
+
+// A width or height given to a control: one without a size has no such
+// property, and the platform refuses a negative size with "Invalid property
+// value".
+double checkedsize(bool hasSize, double twips)
+{
+    held(hasSize, twips);
+    if (twips < 0)
+        runtime::raise(runtime::err::InvalidPropertyValue);
+    return twips;
+}
+
 } // namespace
 
 Control::Control(Form *form, Kind kind, const QString &name, Control *container)
@@ -72,66 +91,45 @@ void Control::place()
 
 double Control::Left() const
 {
-    if (!hasPosition_)
-        noSuchProperty();
-    return left_;
+    return held(hasPosition_, left_);
 }
 
 double Control::Top() const
 {
-    if (!hasPosition_)
-        noSuchProperty();
-    return top_;
+    return held(hasPosition_, top_);
 }
 
 double Control::Width() const
 {
-    if (!hasSize_)
-        noSuchProperty();
-    return width_;
+    return held(hasSize_, width_);
 }
 
 double Control::Height() const
 {
-    if (!hasSize_)
-        noSuchProperty();
-    return height_;
+    return held(hasSize_, height_);
 }
 
 void Control::setLeft(double twips)
 {
-    if (!hasPosition_)
-        noSuchProperty();
-    left_ = twips;
+    left_ = held(hasPosition_, twips);
     place();
 }
 
 void Control::setTop(double twips)
 {
-    if (!hasPosition_)
-        noSuchProperty();
-    top_ = twips;
+    top_ = held(hasPosition_, twips);
     place();
 }
 
 void Control::setWidth(double twips)
 {
-    if (!hasSize_)
-        noSuchProperty();
-    // The platform refuses a negative size with "Invalid property value".
-    if (twips < 0)
-        runtime::raise(runtime::err::InvalidPropertyValue);
-    width_ = twips;
+    width_ = checkedsize(hasSize_, twips);
     place();
 }
 
 void Control::setHeight(double twips)
 {
-    if (!hasSize_)
-        noSuchProperty();
-    if (twips < 0)
-        runtime::raise(runtime::err::InvalidPropertyValue);
-    height_ = twips;
+    height_ = checkedsize(hasSize_, twips);
     place();
 }
 

@@ -166,6 +166,14 @@ bool CommonDialog::scripted(const QString &what, QString *answer)
     return true;
 }
 
+bool CommonDialog::scriptedOrCancelled(const QString &what, QString *answer)
+{
+    if (scripted(what, answer))
+        return true;
+    cancelled();
+    return false;
+}
+
 void CommonDialog::cancelled()
 {
     if (CancelError)
@@ -184,10 +192,8 @@ void CommonDialog::showFile(bool save)
 {
     if (Script::instance().active()) {
         QString path;
-        if (!scripted(save ? QStringLiteral("save") : QStringLiteral("open"), &path)) {
-            cancelled();
+        if (!scriptedOrCancelled(save ? QStringLiteral("save") : QStringLiteral("open"), &path))
             return;
-        }
         acceptPath(path);
         return;
     }
@@ -291,10 +297,8 @@ void CommonDialog::ShowPrinter()
 {
     if (Script::instance().active()) {
         QString answer;
-        if (!scripted(QStringLiteral("print"), &answer)) {
-            cancelled();
+        if (!scriptedOrCancelled(QStringLiteral("print"), &answer))
             return;
-        }
         PrintChoice choice;
         QString error;
         if (!readPrintChoice(answer, choice, &error)) {
@@ -340,8 +344,7 @@ void CommonDialog::ShowFont()
 {
     if (Script::instance().active()) {
         QString answer;
-        if (!scripted(QStringLiteral("font"), &answer))
-            cancelled();
+        scriptedOrCancelled(QStringLiteral("font"), &answer);
         return;
     }
     QFont initial(FontName);
@@ -369,10 +372,8 @@ void CommonDialog::ShowColor()
 {
     if (Script::instance().active()) {
         QString answer;
-        if (!scripted(QStringLiteral("colour"), &answer)) {
-            cancelled();
+        if (!scriptedOrCancelled(QStringLiteral("colour"), &answer))
             return;
-        }
         bool ok = false;
         const long color = answer.toLong(&ok);
         if (ok)

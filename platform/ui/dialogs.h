@@ -104,6 +104,9 @@ public:
 protected:
     // Takes the script's answer; false when the dialog counts as cancelled.
     bool scripted(const QString &what, QString *answer);
+    // The same, and a cancelled dialog is answered as one: false after
+    // cancelled().
+    bool scriptedOrCancelled(const QString &what, QString *answer);
     void cancelled();
     // Copies, orientation, page range and the print-to-file flag of a
     // script's choice; false (a script failure) when it ticks a hidden

@@ -14,7 +14,19 @@
 #include <cstdint>
 #include <optional>
 
+namespace dataset {
+struct curverec;
+}
+
 namespace plot::curves {
+
+// --- the per-curve tables and the curve records ------------------------------------
+// Curve record rec into slot c of the per-curve tables: its counts of
+// points and weights in the set's state (storedpoints, weightcount), its
+// name, weight, colour and shift in the curves' state.
+void takecurverec(int c, const dataset::curverec &rec);
+// The curve record of slot c from those tables, its other fields from base.
+dataset::curverec curverecat(int c, dataset::curverec base);
 
 // --- the block rule and allocation ---------------------------------------------
 // nblocks and blockdim for the largest stored curve: 1 block up to 32766

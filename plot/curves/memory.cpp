@@ -15,6 +15,29 @@
 
 namespace plot::curves {
 
+void takecurverec(int c, const dataset::curverec &rec)
+{
+    auto &ds = dataset::ds;
+    ds.storedpoints[c] = rec.npoints;
+    cv.curvenames[c] = rec.name;
+    cv.curveweight[c] = rec.weight;
+    ds.weightcount[c] = rec.nweights;
+    cv.reccolor[c] = rec.color;
+    cv.curveshift[c] = rec.xshift;
+}
+
+dataset::curverec curverecat(int c, dataset::curverec base)
+{
+    const auto &ds = dataset::ds;
+    base.npoints = ds.storedpoints[c];
+    base.name = cv.curvenames[c];
+    base.weight = cv.curveweight[c];
+    base.nweights = ds.weightcount[c];
+    base.color = cv.reccolor[c];
+    base.xshift = cv.curveshift[c];
+    return base;
+}
+
 namespace {
 
 std::size_t memlimit = 0;

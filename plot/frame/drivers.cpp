@@ -71,13 +71,8 @@ public:
         case Curves: return curves();
         case InfoLine: return infoline();
         case Comments: return comments();
-        case PreviewEnd: return messages::cancelled() || pf.previewflag.contains(u'o') ? Return : EndOfRun;
-        case EndOfRun: endofpass(); return AfterRun;
-        case AfterRun: return passagain() ? Again : Return;
-        case Return:
-        case Again: break;
+        default: return endstep(step);
         }
-        return Return;
     }
 
 private:
@@ -237,18 +232,8 @@ namespace {
 
 void drive(int &window, int windowflag, int recordingflag, const Member &member)
 {
-    messages::ErrorScope scope(messages::HandlerForm::Resume);
     Pass pass(window, windowflag, recordingflag, member);
-    Step at = Names;
-    while (at != Return) {
-        if (at == Again)
-            at = Names;
-        Step next = Step(at + 1);
-        scope.step([&] { next = pass.run(at); });
-        if (scope.abandoned())
-            return;
-        at = next;
-    }
+    drivepass<Step>(pass);
 }
 
 } // namespace

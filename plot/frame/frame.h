@@ -27,6 +27,9 @@ void busyclose(std::int32_t count);
 // A plot the data make impossible: message 752, the selection window
 // closed, the operation cancelled.
 void failplot();
+// The companion's selection window shown (open) or hidden, in the user's
+// language under the selection state; selopen tells which.
+void showselection(bool open);
 // Row scale and offset of the y graduations.
 void setrowscale();
 // The x axis and grey bands of the prog1 drivers, on the window when

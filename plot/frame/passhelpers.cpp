@@ -203,12 +203,16 @@ void busyclose(std::int32_t count)
 void failplot()
 {
     messages::msgbox(0, messages::msgtext(752), ui::vbCritical, messages::msgtext(98));
-    if (pf.selopen == u"o") {
-        pf.selhandle = companion::showsel(0, shell::ascof(shell::shell.langletter),
-                                          shell::shell.scrwidth, 0, pf.selstate);
-        pf.selopen = QStringLiteral("n");
-    }
+    if (pf.selopen == u"o")
+        showselection(false);
     messages::setcancel();
+}
+
+void showselection(bool open)
+{
+    pf.selhandle = companion::showsel(0, shell::ascof(shell::shell.langletter), shell::shell.scrwidth, open ? 1 : 0,
+                                      pf.selstate);
+    pf.selopen = open ? QStringLiteral("o") : QStringLiteral("n");
 }
 
 void setrowscale()

@@ -2,6 +2,7 @@
 // The pieces of the frame steps that framepass.cpp shares with the y rows and
 // the x graduations of the same library: the sign tests of a driver case and
 // the y graduation rows.
+#include "messages/errors.h"
 #include "plot/frame/framepass.h"
 #include "plot/frame/state.h"
 
@@ -34,5 +35,42 @@ void endofpass();
 // when the run is over. A run that ends without a chained command goes back
 // to the command loop cancelled.
 bool passagain();
+
+// The last steps of a driver's pass, in the driver's own steps, which end
+// in PreviewEnd, EndOfRun, AfterRun, Return, Again: a preview or a
+// cancelled run returns before printfin, and after it the pass returns or
+// starts again. Return and Again stay where they are.
+template <class Step>
+Step endstep(Step step)
+{
+    if (step == Step::PreviewEnd)
+        return messages::cancelled() || pf.previewflag.contains(u'o') ? Step::Return : Step::EndOfRun;
+    if (step == Step::EndOfRun) {
+        endofpass();
+        return Step::AfterRun;
+    }
+    if (step == Step::AfterRun)
+        return passagain() ? Step::Again : Step::Return;
+    return Step::Return;
+}
+
+// Runs a driver's pass from its first step, Names, to Return; Again starts
+// it over. Each step runs under the resume handler: after a failure answered
+// Yes the pass goes on with the step that follows it, after No it ends.
+template <class Step, class Pass>
+void drivepass(Pass &pass)
+{
+    messages::ErrorScope scope(messages::HandlerForm::Resume);
+    Step at = Step::Names;
+    while (at != Step::Return) {
+        if (at == Step::Again)
+            at = Step::Names;
+        Step next = Step(at + 1);
+        scope.step([&] { next = pass.run(at); });
+        if (scope.abandoned())
+            return;
+        at = next;
+    }
+}
 
 } // namespace plot::frame

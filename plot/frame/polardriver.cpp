@@ -289,13 +289,8 @@ public:
             driverlinks.editcomments(pf.su.freerows, pf.freecols, 1, recordingflag_);
             surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 0);
             return PreviewEnd;
-        case PreviewEnd: return messages::cancelled() || pf.previewflag.contains(u'o') ? Return : EndOfRun;
-        case EndOfRun: endofpass(); return AfterRun;
-        case AfterRun: return passagain() ? Again : Return;
-        case Return:
-        case Again: break;
+        default: return endstep(step);
         }
-        return Return;
     }
 
 private:
@@ -331,18 +326,8 @@ private:
 
 void prog4d(int &window, int windowflag, int recordingflag, int)
 {
-    messages::ErrorScope scope(messages::HandlerForm::Resume);
     PolarPass pass(window, windowflag, recordingflag);
-    Step at = Names;
-    while (at != Return) {
-        if (at == Again)
-            at = Names;
-        Step next = Step(at + 1);
-        scope.step([&] { next = pass.run(at); });
-        if (scope.abandoned())
-            return;
-        at = next;
-    }
+    drivepass<Step>(pass);
 }
 
 bool filledpolar(int window)

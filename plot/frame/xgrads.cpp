@@ -152,6 +152,37 @@ void stroke(const Side &side, Stroke kind, Code c, const QString &tag)
     }
 }
 
+// What each x graduation pass draws with: the driver case of its code, its
+// tag on the paper, whether it draws on the window and on the paper, and
+// the two sides.
+struct GradPass {
+    GradPass(const char *name, int window, const QString &code, int windowflag, int recordingflag)
+        : c(codeof(code)), tag(QString::fromLatin1(name)), onwindow(windowflag == 1),
+          onpaper(paperoutput(recordingflag) > 0), win{false, window, recordingflag}, paper{true, window, recordingflag}
+    {
+    }
+    Code c;
+    QString tag;
+    bool onwindow;
+    bool onpaper;
+    Side win;
+    Side paper;
+
+    // A tick of this kind at x on the plot's bottom, on each side the pass
+    // draws on.
+    void tick(float x, Stroke kind) const
+    {
+        if (onwindow) {
+            win.moveto(x, pf.plotbottom);
+            stroke(win, kind, c, tag);
+        }
+        if (onpaper) {
+            paper.moveto(x, pf.plotbottom);
+            stroke(paper, kind, c, tag);
+        }
+    }
+};
+
 // The stroke of grax1 and grax2: grid lines away from the axis, else a tick
 // or a depth stroke; the names of a named x axis get no flat tick.
 Stroke lrstroke(bool awayfromaxis)
@@ -278,11 +309,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
 void grax1(int window, float rowoffset, const QString &code, int windowflag, int recordingflag)
 {
     auto &fp = pf.fp;
-    const Code c = codeof(code);
-    const QString tag = QStringLiteral("grax1");
-    const bool onwindow = windowflag == 1;
-    const bool onpaper = paperoutput(recordingflag) > 0;
-    const Side win{false, window, recordingflag}, paper{true, window, recordingflag};
+    const auto [c, tag, onwindow, onpaper, win, paper] = GradPass("grax1", window, code, windowflag, recordingflag);
     const float end = pf.plotwidth - pf.paperleft;
     const float tickstep = pf.su.xtickstep;
     int i = -1;
@@ -331,11 +358,7 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
 void grax2(int window, float rowoffset, const QString &code, int windowflag, int recordingflag)
 {
     auto &fp = pf.fp;
-    const Code c = codeof(code);
-    const QString tag = QStringLiteral("grax2");
-    const bool onwindow = windowflag == 1;
-    const bool onpaper = paperoutput(recordingflag) > 0;
-    const Side win{false, window, recordingflag}, paper{true, window, recordingflag};
+    const auto [c, tag, onwindow, onpaper, win, paper] = GradPass("grax2", window, code, windowflag, recordingflag);
     const float ratio = pf.colratio;
     const float F = pf.freecols * messages::resfont.plotfontsize / fp.winfontref;
     const float Fp = pf.freecols * messages::resfont.prnfontsize / fp.prnfontref;
@@ -457,11 +480,8 @@ void grax3(int window, float yaxisx, float rowoffset, const QString &code, int w
 {
     auto &fp = pf.fp;
     auto &su = pf.su;
-    const Code c = codeof(code);
-    const QString tag = QStringLiteral("grax3");
-    const bool onwindow = windowflag == 1;
-    const bool onpaper = paperoutput(recordingflag) > 0;
-    const Side win{false, window, recordingflag}, paper{true, window, recordingflag};
+    const GradPass pass("grax3", window, code, windowflag, recordingflag);
+    const auto &[c, tag, onwindow, onpaper, win, paper] = pass;
     const float ratio = pf.colratio, scr = shell::shell.scrwidth, sf = pf.sizefactor;
     const float axis = yaxisx * ratio;
     const float ydig = countdigits(pf.ydigits), xdig = countdigits(pf.xdigits);
@@ -477,15 +497,7 @@ void grax3(int window, float yaxisx, float rowoffset, const QString &code, int w
     for (float pos = axis; su.xtickstep > 0 && pos <= su.infocols; pos += su.xtickstep) {
         if (pos < axis + skip)
             continue;
-        const Stroke kind = crossstroke(pos - axis > ydig + 1);
-        if (onwindow) {
-            win.moveto(8 * pos, pf.plotbottom);
-            stroke(win, kind, c, tag);
-        }
-        if (onpaper) {
-            paper.moveto(8 * pos, pf.plotbottom);
-            stroke(paper, kind, c, tag);
-        }
+        pass.tick(8 * pos, crossstroke(pos - axis > ydig + 1));
         fp.xlabelend3 = pos;
     }
 
@@ -536,15 +548,7 @@ void grax3(int window, float yaxisx, float rowoffset, const QString &code, int w
     // Ticks left of the y axis.
     su.xgradside = QStringLiteral("-");
     for (float pos = axis - 5 * su.widthfactor; su.xtickstep > 0 && pos > 0.5f; pos -= su.xtickstep) {
-        const Stroke kind = crossstroke(true);
-        if (onwindow) {
-            win.moveto(8 * pos, pf.plotbottom);
-            stroke(win, kind, c, tag);
-        }
-        if (onpaper) {
-            paper.moveto(8 * pos, pf.plotbottom);
-            stroke(paper, kind, c, tag);
-        }
+        pass.tick(8 * pos, crossstroke(true));
     }
 
     // Labels left of the y axis.

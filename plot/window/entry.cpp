@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace plot::window {
@@ -579,6 +580,22 @@ QString suggestion(Table &table, int c, std::int32_t k)
     return v != 0 ? runtime::CStr(v) : QString();
 }
 
+// A day or a month of a date, asked until it lies from 1 to high (message
+// refused after any other number); false on "annul" or when stopped.
+bool askdatepart(const Question &q, int high, int refused, std::int16_t &part)
+{
+    for (;;) {
+        const int v = askwhole(q, -2147483647, 2147483647);
+        if (v < 0 && (stopped() || annul(messages::msg.answer)))
+            return false;
+        if (v >= 1 && v <= high) {
+            part = std::int16_t(v);
+            return true;
+        }
+        messages::msgbox(0, msgtext(refused), ui::vbCritical, msgtext(98));
+    }
+}
+
 // The date parts of point k; false on "annul" or when stopped.
 bool askdate(std::int16_t mask, std::int16_t period, std::int32_t k)
 {
@@ -587,33 +604,17 @@ bool askdate(std::int16_t mask, std::int16_t period, std::int32_t k)
     std::int32_t year = 0;
     std::int16_t month = 0, day = 0;
     if (mask % 10 == 1) {
-        for (;;) {
-            Question q{msgtext(143) + u' ' + num(k) + u' ' + where};
-            q.suggest = suggestion(cv.dateday, c, k);
-            const int v = askwhole(q, -2147483647, 2147483647);
-            if (v < 0 && (stopped() || annul(messages::msg.answer)))
-                return false;
-            if (v >= 1 && v <= 31) {
-                day = std::int16_t(v);
-                break;
-            }
-            messages::msgbox(0, msgtext(145), ui::vbCritical, msgtext(98));
-        }
+        Question q{msgtext(143) + u' ' + num(k) + u' ' + where};
+        q.suggest = suggestion(cv.dateday, c, k);
+        if (!askdatepart(q, 31, 145, day))
+            return false;
     }
     if ((mask / 10) % 10 == 1) {
-        for (;;) {
-            Question q{msgtext(144) + u' ' + num(k) + nl() + where};
-            q.rich = true;
-            q.suggest = suggestion(cv.datemonth, c, k);
-            const int v = askwhole(q, -2147483647, 2147483647);
-            if (v < 0 && (stopped() || annul(messages::msg.answer)))
-                return false;
-            if (v >= 1 && v <= 12) {
-                month = std::int16_t(v);
-                break;
-            }
-            messages::msgbox(0, msgtext(142), ui::vbCritical, msgtext(98));
-        }
+        Question q{msgtext(144) + u' ' + num(k) + nl() + where};
+        q.rich = true;
+        q.suggest = suggestion(cv.datemonth, c, k);
+        if (!askdatepart(q, 12, 142, month))
+            return false;
     }
     if (mask / 100 == 1) {
         Question q{msgtext(146) + u' ' + num(k) + u' ' + where};
@@ -780,57 +781,72 @@ Walk typepoints()
     }
 }
 
-bool askvarnames()
+// Asks question(i) for i from 1 to count: "annul" starts again from 1, a
+// stop ends the questions (false); take keeps answer i, or returns false to
+// have it asked again.
+bool askeach(int count, const std::function<Question(int)> &question,
+             const std::function<bool(int, const QString &)> &take)
 {
-    for (int i = 1; i <= pf.nonnumcount;) {
-        const QString answer = ask(msgtext(377) + pf.nonnumaxis + QStringLiteral(" ; ") + QStringLiteral("point") + u' '
-                                   + num(i) + u' ' + msgtext(926));
+    for (int i = 1; i <= count;) {
+        const QString answer = ask(question(i));
         if (stopped())
             return false;
         if (annul(answer)) {
             i = 1;
             continue;
         }
-        pw.varnames[i++] = answer;
+        if (take(i, answer))
+            ++i;
     }
     return true;
+}
+
+bool askvarnames()
+{
+    return askeach(
+        pf.nonnumcount,
+        [](int i) {
+            return Question{msgtext(377) + pf.nonnumaxis + QStringLiteral(" ; ") + QStringLiteral("point") + u' '
+                            + num(i) + u' ' + msgtext(926)};
+        },
+        [](int i, const QString &answer) {
+            pw.varnames[i] = answer;
+            return true;
+        });
 }
 
 // --- the headers ---------------------------------------------------------------------------------
 
 bool askunsavedweightsandnames()
 {
+    const int n = dataset::ds.ncurves;
     if (is(cv.weighton, "O")) {
         pf.weightpasses = 1;
-        for (int c = 1; c <= dataset::ds.ncurves;) {
-            QString answer = ask(msgtext(162) + u' ' + cv.curvenames[c] + u' ' + msgtext(163) + u' '
-                                 + runtime::CStr(cv.curveweight[c]));
-            if (stopped())
+        const auto weightquestion = [](int c) {
+            return Question{msgtext(162) + u' ' + cv.curvenames[c] + u' ' + msgtext(163) + u' '
+                            + runtime::CStr(cv.curveweight[c])};
+        };
+        const auto takeweight = [](int c, const QString &answer) {
+            QString typed = answer;
+            if (!numeric(typed))
                 return false;
-            if (annul(answer)) {
-                c = 1;
-                continue;
-            }
-            if (!numeric(answer))
-                continue;
-            cv.curveweight[c++] = float(value(answer));
-        }
+            cv.curveweight[c] = float(value(typed));
+            return true;
+        };
+        if (!askeach(n, weightquestion, takeweight))
+            return false;
     }
-    for (int c = 1; c <= dataset::ds.ncurves;) {
-        Question q{msgtext(138) + nl() + msgtext(139) + u' ' + num((80 - pf.freecols) / dataset::ds.ncurves) + nl()
+    const auto namequestion = [n](int c) {
+        Question q{msgtext(138) + nl() + msgtext(139) + u' ' + num((80 - pf.freecols) / n) + nl()
                    + QStringLiteral(" courbe/curve : ") + u' ' + num(c) + u' ' + QStringLiteral("nom actuel/present name =")
                    + u' ' + cv.curvenames[c]};
         q.rich = true;
-        const QString answer = ask(q);
-        if (stopped())
-            return false;
-        if (annul(answer)) {
-            c = 1;
-            continue;
-        }
-        cv.curvenames[c++] = answer;
-    }
-    return true;
+        return q;
+    };
+    return askeach(n, namequestion, [](int c, const QString &answer) {
+        cv.curvenames[c] = answer;
+        return true;
+    });
 }
 
 void fillgeneral(dataset::generalrec &g)

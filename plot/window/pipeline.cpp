@@ -417,9 +417,7 @@ bool filterchoice()
         cv.filteron = QStringLiteral("n");
         return true;
     }
-    pf.selhandle = companion::showsel(0, shell::ascof(shell::shell.langletter), shell::shell.scrwidth, 1,
-                                      pf.selstate);
-    pf.selopen = QStringLiteral("o");
+    plot::frame::showselection(true);
     std::int16_t work = 0;
     const std::int16_t choice = companion::showsel1(0, work, 0);
     if (choice == 0)
@@ -453,12 +451,7 @@ void readcurves()
     for (int c = 1; c <= n; ++c) {
         dataset::getrec(0, 2, std::int16_t(c), 0, 2, QStringLiteral("r"));
         const dataset::curverec &rec = ds.curvebuf;
-        ds.storedpoints[c] = rec.npoints;
-        cv.curvenames[c] = rec.name;
-        cv.curveweight[c] = rec.weight;
-        ds.weightcount[c] = rec.nweights;
-        cv.reccolor[c] = rec.color;
-        cv.curveshift[c] = rec.xshift;
+        plot::curves::takecurverec(c, rec);
         cv.totalpoints += rec.npoints;
     }
 }

@@ -277,11 +277,8 @@ bool xorigin()
             sc.xshiftval = 0;
             return true;
         }
-        if (!is(pf.selopen, "o")) {
-            pf.selhandle = companion::showsel(0, shell::ascof(shell::shell.langletter), shell::shell.scrwidth,
-                                              1, pf.selstate);
-            pf.selopen = QStringLiteral("o");
-        }
+        if (!is(pf.selopen, "o"))
+            plot::frame::showselection(true);
         std::int16_t work = 0;
         const std::int16_t choice = companion::showsel3(0, sc.xshiftval, work, 0);
         if (choice == 0)

@@ -512,10 +512,7 @@ void run_criteria()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     Run run;
-    Step step = Step::Leave;
-    scope.step([&] { run.start(); });
-    scope.step([&] { step = run.source(); });
-    if (scope.abandoned() || step != Step::On)
+    if (!regression::runopens(scope, run, &Run::source, Step::Leave))
         return;
     for (int k = 1; k <= crit.critntab; ++k) {
         if (!run.table(scope, k))

@@ -106,6 +106,28 @@ int critpagefull(std::int16_t wrapped)
     return crt.critline > (wrapped > 0 ? 5 : 30) ? 1 : 0;
 }
 
+namespace {
+
+// One list of the criteria's items after an empty line: its heading
+// (message heading) and an empty line, the lines counted that far, then
+// items 1 to count in red from column 1, and an empty line.
+void itemlist(int heading, int lines, std::int32_t count, void (*item)(std::int32_t))
+{
+    print(msgtext(heading), 0);
+    print(QString(), 0);
+    crt.critline += lines;
+    crt.critcol = 1;
+    colour(Red);
+    for (std::int32_t k = 1; k <= count; ++k) {
+        item(k);
+        ++crt.critcol;
+    }
+    colour(Black);
+    print(QString(), 0);
+}
+
+} // namespace
+
 void critlists()
 {
     crt.critline = 1;
@@ -116,28 +138,8 @@ void critlists()
     print(msgtext(1350), 0);
     critheader();
     print(QString(), 0);
-    print(msgtext(607), 0);
-    print(QString(), 0);
-    crt.critline += 4;
-    crt.critcol = 1;
-    colour(Red);
-    for (std::int32_t j = 1; j <= crit.critny; ++j) {
-        crityitem(j);
-        ++crt.critcol;
-    }
-    colour(Black);
-    print(QString(), 0);
-    print(msgtext(606), 0);
-    print(QString(), 0);
-    crt.critcol = 1;
-    crt.critline += 3;
-    colour(Red);
-    for (std::int32_t i = 1; i <= crit.critnx; ++i) {
-        critxitem(i);
-        ++crt.critcol;
-    }
-    colour(Black);
-    print(QString(), 0);
+    itemlist(607, 4, crit.critny, [](std::int32_t j) { crityitem(j); });
+    itemlist(606, 3, crit.critnx, [](std::int32_t i) { critxitem(i); });
 }
 
 bool critpage(std::int16_t a)

@@ -98,23 +98,38 @@ int Inference::askrequest()
     return askforecastrequest(101, 118);
 }
 
-// Steps 3 and 6: the count, rounded halves to even. A count beyond the
-// 16-bit range is asked again.
-Next Inference::askcount(int titleno, std::int16_t &m)
+// The input box asked until a number is typed, left in answer (On): Leave
+// when the box was closed or the operation cancelled, onempty after No to
+// an empty answer (Yes asks again); a text that is no number is told by
+// message 39 and asked again.
+Next asknumbertext(const QString &prompt, const QString &title, Next onempty, QString &answer)
 {
     for (;;) {
-        QString answer = messages::askbox(msgtext(262), msgtext(titleno), QString(), 0, 0);
+        answer = messages::askbox(prompt, title, QString(), 0, 0);
         if (stopped())
             return Next::Leave;
         if (answer.isEmpty()) {
             if (askyes(msgtext(97), msgtext(99)))
                 continue;
-            return Next::Opening;
+            return onempty;
         }
         if (shell::isnumtext(answer) != -1) {
             again39();
             continue;
         }
+        return Next::On;
+    }
+}
+
+// Steps 3 and 6: the count, rounded halves to even. A count beyond the
+// 16-bit range is asked again.
+Next Inference::askcount(int titleno, std::int16_t &m)
+{
+    for (;;) {
+        QString answer;
+        const Next next = asknumbertext(msgtext(262), msgtext(titleno), Next::Opening, answer);
+        if (next != Next::On)
+            return next;
         const double count = std::nearbyint(runtime::CDbl(answer));
         if (count > 32767 || count < -32768) {
             again39();
@@ -128,22 +143,11 @@ Next Inference::askcount(int titleno, std::int16_t &m)
 // One abscissa or ordinate: Count after No to an empty answer.
 Next Inference::askvalue(const QString &prompt, const QString &title, float &value)
 {
-    for (;;) {
-        QString answer = messages::askbox(prompt, title, QString(), 0, 0);
-        if (stopped())
-            return Next::Leave;
-        if (answer.isEmpty()) {
-            if (askyes(msgtext(97), msgtext(99)))
-                continue;
-            return Next::Count;
-        }
-        if (shell::isnumtext(answer) != -1) {
-            again39();
-            continue;
-        }
+    QString answer;
+    const Next next = asknumbertext(prompt, title, Next::Count, answer);
+    if (next == Next::On)
         value = runtime::CSng(answer);
-        return Next::On;
-    }
+    return next;
 }
 
 // The lists of the forecasts for m values; a negative count cannot size
@@ -302,11 +306,8 @@ void Inference::run()
                 break;
             if (next != Next::On)
                 return;
-            if (!askyes(msgtext(263), msgtext(259))) {
-                messages::msgbox(0, msgtext(264), ui::vbInformation, QStringLiteral("information"));
-                ++messages::ops.opcount;
+            if (!anotherrequest())
                 return;
-            }
         }
     }
 }

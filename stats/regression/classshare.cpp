@@ -358,6 +358,15 @@ bool prepare(bool severalquestion)
     return true;
 }
 
+// The share's preparation as a step of the run's scope: true when it went
+// through and the run goes on.
+bool prepared(messages::ErrorScope &scope, bool severalquestion)
+{
+    bool on = false;
+    scope.step([&] { on = prepare(severalquestion); });
+    return !scope.abandoned() && on;
+}
+
 } // namespace
 
 bool loadsharedpoints()
@@ -600,10 +609,11 @@ void countclasses(const ClassAxis &axis, bool log)
 void clsshare()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    bool on = false;
-    scope.step([&] { on = prepare(false); });
-    if (scope.abandoned() || !on)
+    if (!prepared(scope, false))
         return;
+    // A failed question goes on after the handler's box, as after the
+    // preparation.
+    bool on = true;
     float lower = 0;
     ClassAxis axis;
     scope.step([&] {
@@ -713,10 +723,11 @@ void critcounting(const ClassAxis &xs, const ClassAxis &ys)
 void critshare()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
-    bool on = false;
-    scope.step([&] { on = prepare(true); });
-    if (scope.abandoned() || !on)
+    if (!prepared(scope, true))
         return;
+    // A failed question goes on after the handler's box, as after the
+    // preparation.
+    bool on = true;
     float xlower = 0, ylower = 0;
     ClassAxis xs, ys;
     scope.step([&] {

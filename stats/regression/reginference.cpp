@@ -256,11 +256,8 @@ void inference()
             next = kind == 3 ? fitness(linecount) : forecasts(linecount);
             if (next != Next::On)
                 break;
-            if (!askyes(msgtext(263), msgtext(259))) {
-                messages::msgbox(0, msgtext(264), ui::vbInformation, QStringLiteral("information"));
-                ++messages::ops.opcount;
+            if (!anotherrequest())
                 return;
-            }
         }
         if (next != Next::Opening)
             return;
@@ -269,11 +266,22 @@ void inference()
 
 } // namespace
 
-int askforecastrequest(int emptyno, int emptytitle)
+bool anotherrequest()
 {
+    if (askyes(msgtext(263), msgtext(259)))
+        return true;
+    messages::msgbox(0, msgtext(264), ui::vbInformation, QStringLiteral("information"));
+    ++messages::ops.opcount;
+    return false;
+}
+
+int askforecastrequest(int emptyno, int emptytitle, const QString &shown, bool (*isstopped)())
+{
+    if (isstopped == nullptr)
+        isstopped = stopped;
     for (;;) {
-        const QString answer = messages::askbox(msgtext(260), msgtext(259), QString(), 0, 0);
-        if (stopped())
+        const QString answer = messages::askbox(msgtext(260), msgtext(259), shown, 0, 0);
+        if (isstopped())
             return 0;
         if (answer.isEmpty()) {
             if (askyes(msgtext(emptyno), msgtext(emptytitle)))

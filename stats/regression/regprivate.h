@@ -27,6 +27,20 @@ Answer emptyanswer(int titleno);
 // A refused value asks message 337 (title message 98).
 Answer refusedvalue();
 
+// The opening of a statistics run, each part a step of the run's resume
+// scope: the run's start, then its choice of data. True when the run goes
+// on, neither step abandoned and the choice answering On. failed is what a
+// choice that failed leaves: On goes on after the handler's box, any other
+// step ends the run there.
+template <class Scope, class Run, class Step>
+bool runopens(Scope &scope, Run &run, Step (Run::*choose)(), Step failed)
+{
+    Step step = failed;
+    scope.step([&] { run.start(); });
+    scope.step([&] { step = (run.*choose)(); });
+    return !scope.abandoned() && step == Step::On;
+}
+
 // Above this many points the loops show the progress line, once per block
 // of points rather than at every point, and test the cancel flag there.
 inline constexpr std::int32_t ProgressAbove = 10000;
@@ -70,12 +84,18 @@ struct Forecast {
 };
 Forecast forecastat(double x, double a, double b, double n, double xbar, double sxx, double h);
 
+// After the report of a request of the forecasts, message 263: true for
+// another request; No shows message 264 and counts the operation.
+bool anotherrequest();
+
 // The request question of the forecasts (message 260 under 259): 1, 2 or 3,
 // or 0 to leave (the box closed, the operation cancelled, or No after an
 // empty answer, which counts the operation). An empty answer asks message
 // emptyno under title emptytitle, whose Yes asks again; any other answer
-// asks message 261, whose Yes takes request 1 and No asks again.
-int askforecastrequest(int emptyno, int emptytitle);
+// asks message 261, whose Yes takes request 1 and No asks again. shown is
+// the answer the box opens with; isstopped tells when the box was closed or
+// the operation cancelled (the regression's own test by default).
+int askforecastrequest(int emptyno, int emptytitle, const QString &shown = QString(), bool (*isstopped)() = nullptr);
 
 // The statistical tables, loaded when a curve of the run has at most 1000
 // points (tables "o", else "n" and message 785); after a failed load,

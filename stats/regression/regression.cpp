@@ -381,15 +381,14 @@ void run_regression()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     Run run;
-    Step step = Step::On;
-    scope.step([&] { run.start(); });
-    scope.step([&] { step = run.choosedata(); });
-    if (scope.abandoned() || step != Step::On)
+    if (!runopens(scope, run, &Run::choosedata, Step::On))
         return;
     bool goon = false;
     scope.step([&] { goon = run.loadtables(); });
     if (scope.abandoned() || !goon)
         return;
+    // A curve that failed leaves the step as it was: the run goes on.
+    Step step = Step::On;
     for (std::int16_t c = 1; c <= reg.nclasscurves; ++c) {
         scope.step([&] { step = run.curve(c); });
         if (scope.abandoned() || step == Step::Leave)

@@ -515,11 +515,10 @@ void run_deseason()
     Run run;
     // A failure while the series is acquired leaves no series to work on:
     // the run then ends after the handler's box, whatever its answer.
-    Step step = Step::Leave;
-    scope.step([&] { run.start(); });
-    scope.step([&] { step = run.choosesource(); });
-    if (scope.abandoned() || step != Step::On)
+    if (!regression::runopens(scope, run, &Run::choosesource, Step::Leave))
         return;
+    // A failed computation goes on to the end after the handler's box.
+    Step step = Step::On;
     scope.step([&] { step = run.compute(); });
     if (scope.abandoned() || step != Step::On)
         return;

@@ -73,24 +73,11 @@ Flow asknumber(const QString &prompt, const QString &title, int &value)
     return Flow::On;
 }
 
-// The mode 1, 2 or 3; 0 when the dialogue ends.
+// The mode 1, 2 or 3; 0 when the dialogue ends. The box opens on 1 and
+// only a closed box stops it.
 int askmode()
 {
-    for (;;) {
-        const QString answer = messages::askbox(msgtext(260), msgtext(259), QStringLiteral("1"), 0, 0);
-        if (messages::testflag(3))
-            return 0;
-        if (answer.isEmpty()) {
-            if (askyes(msgtext(101), msgtext(98)))
-                continue;
-            ++messages::ops.opcount;
-            return 0;
-        }
-        if (answer == QLatin1String("1") || answer == QLatin1String("2") || answer == QLatin1String("3"))
-            return answer.toInt();
-        if (askyes(msgtext(261), msgtext(98)))
-            return 1;
-    }
+    return regression::askforecastrequest(101, 98, QStringLiteral("1"), []() -> bool { return messages::testflag(3); });
 }
 
 void sizetables(int k)

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
+#include "surfaces/internal.h"
 
 #include <random>
 #include <vector>
@@ -304,4 +305,73 @@ TEST_F(Surfaces, FillStyleMapBothWays)
     EXPECT_EQ(fillstylemap(-3, 1), 0);
     EXPECT_EQ(fillstylemap(6, 1), 0);
     EXPECT_EQ(fillstylemap(3, 2), 0);
+}
+
+// The margin kinds of an absolute move, shared by the window's and the
+// paper's positions: each target adds its own two kinds' margins and
+// refuses the other's.
+TEST_F(Surfaces, AnAbsoluteMoveAddsItsOwnKindsMarginsAndRefusesTheOthers)
+{
+    for (int kind = 1; kind <= 4; ++kind)
+        for (int column = 1; column <= 2; ++column)
+            drz.margins[kind][column] = float(10 * kind + column);
+    struct Row {
+        const char *name;
+        int own, kind, column;
+        bool refused;
+        float moved;
+    };
+    const Row rows[] = {
+        {"window, kind 0", 1, 0, 1, false, 100},
+        {"window, kind 1", 1, 1, 2, false, 112},
+        {"window, kind 2", 1, 2, 1, false, 121},
+        {"window, paper kind 3", 1, 3, 1, true, 100},
+        {"window, paper kind 4", 1, 4, 2, true, 100},
+        {"paper, kind 0", 3, 0, 2, false, 100},
+        {"paper, kind 3", 3, 3, 1, false, 131},
+        {"paper, kind 4", 3, 4, 2, false, 142},
+        {"paper, window kind 1", 3, 1, 1, true, 100},
+        {"paper, window kind 2", 3, 2, 2, true, 100},
+        {"paper, unknown kind", 3, 5, 1, true, 0},
+        {"window, unknown kind", 1, -1, 1, true, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.refused)
+            answer("ok");  // message 1162
+        EXPECT_FLOAT_EQ(internal::marginmove(100, row.kind, row.column, row.own), row.moved);
+        EXPECT_TRUE(ui::Script::instance().idle());
+    }
+}
+
+// The brush choice the window's fills and the paper's share: the type taken
+// when it is one, the colours shown, and the brush kept and given back.
+TEST_F(Surfaces, ABrushChoiceKeepsTheBrushInUseAndGivesItBack)
+{
+    struct Row {
+        const char *name;
+        int type, mode;
+        int curtype;
+        colorpair brush, kept;
+    };
+    const colorpair before{1, 2}, chosen{7, 8}, keptbefore{3, 4};
+    const Row rows[] = {
+        {"mode 1 keeps the brush and takes the colours", 2, 1, 2, chosen, before},
+        {"mode -1 gives the kept brush back", 1, -1, 1, keptbefore, keptbefore},
+        {"mode 0 leaves the brush", 3, 0, 3, before, keptbefore},
+        {"a type out of range is not taken", 4, 0, 1, before, keptbefore},
+        {"nor a negative one", -1, 1, 1, chosen, before},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        graphobj brush;
+        brush.setcurtype(1);
+        brush.setbrush(before);
+        colorpair shown, kept = keptbefore;
+        internal::choosebrush(brush, shown, kept, row.type, chosen.first, chosen.second, row.mode);
+        EXPECT_EQ(brush.curtype(), row.curtype);
+        EXPECT_EQ(brush.getbrush(), row.brush);
+        EXPECT_EQ(kept, row.kept);
+        EXPECT_EQ(shown, chosen);
+    }
 }

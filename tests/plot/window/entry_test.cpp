@@ -210,6 +210,27 @@ TEST_F(Entry, AnUnsavedSetWithWeightsPerPoint)
     }
 }
 
+// The weight and the name of an unsaved set's curve: an answer that is no
+// number asks the weight again, and "annul" at the name asks the names from
+// the first curve again, the weights kept.
+TEST_F(Entry, AnUnsavedSetAsksAWeightAgainAndAnnulRestartsTheNames)
+{
+    reply("x");
+    say("box yes");     // 116: enter without saving
+    replies({"1", "", "", "w", "2", "1", "1", "n", "0", "n"});
+    replies({"0", "0", "0.5", "1", "2", "0.25"});
+    replies({"4", "4"});
+    replies({"heavy", "3"});  // no number, then the weight
+    cancel();                 // "annul" at the name
+    reply("new name");
+    say("box ok");            // 171: no tuning
+    say("click pboxp.commande2");
+    plot::window::progentry(QString());
+    EXPECT_EQ(cv.curvenames[1], QLatin1String("new name"));
+    EXPECT_FLOAT_EQ(cv.curveweight[1], 3.0f);
+    EXPECT_TRUE(datafiles().isEmpty());
+}
+
 TEST_F(Entry, DateMasksAndNames)
 {
     const int masks[] = {0, 111, 110, 100, 11, 0};
