@@ -317,8 +317,8 @@ void startup()
         shell.crlf = QStringLiteral("\r\n");
         shell.tempdir = QStringLiteral("c:\\temp\\") + QStringLiteral("z312");
     });
-    // The main window's picture is read on a worker while the speed is
-    // measured; the window takes it when it loads.
+    // The main window's picture is read on a worker while the rest of the
+    // start goes on; the window takes it when it loads.
     scope.step([] { gdi::readPictureAhead(mainpicturefile()); });
     scope.step([] { checkspeed(); });
     scope.step([] {

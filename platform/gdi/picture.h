@@ -28,7 +28,7 @@ private:
 Picture LoadPicture(const QString &fileName = QString());
 // Starts reading the picture of a file on a worker thread, so that a later
 // LoadPicture of the same file takes what it read instead of decoding it then
-// (the main window's picture is read while the start measures the speed).
+// (the main window's picture is read while the rest of the start goes on).
 // LoadPicture reads the file itself when it changed meanwhile or could not be
 // read. One file at a time: a second call replaces the first.
 void readPictureAhead(const QString &fileName);
