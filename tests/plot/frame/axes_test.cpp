@@ -2,12 +2,11 @@
 // 3-D ribbons with the paper ribbon colour question, the curve ribbons, and
 // the date labels' texts on the window and on paper.
 #include "plot/frame/state.h"
+#include "tests/common/boxcloser.h"
 #include "framefixture.h"
 
 #include "messages/inputbox.h"
 #include "plot/frame/framepass.h"
-
-#include <QTimer>
 
 #include <cmath>
 
@@ -249,14 +248,8 @@ TEST_F(RibbonColour, ACancelDrawsNothingThenBlackWithoutAskingAgain)
     pf.paperaxis3dcount = 0;
     pf.ribboncolor = 0;
     // The box's own close button is the cancel: pressed once the box is up.
-    messages::feuille13 &box = messages::feuille13::instance();
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (box.Visible() && ui::Script::instance().idle())
-            box.close();
-    });
-    closer.start(5);
-    ui::Script::instance().queue(QStringLiteral("wait feuille13"));
+    testenv::InputBoxCloser closer;
+    closer.start();
     plot();
     closer.stop();
     EXPECT_TRUE(only(paperCalls, [](const QString &call) { return call.startsWith(u"Line"); }).empty());
