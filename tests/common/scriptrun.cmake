@@ -158,22 +158,32 @@ endfunction()
 # it stands; the plot is snapped to <png> with its texts in <txt>, then
 # message 271 and an empty answer end the plot. Keywords add lines where a
 # run answers otherwise:
-#   PRESENTATION, VARIATION  as quorel_plotstart_lines takes them;
+#   LANG, PRESENTATION, VARIATION, NOVARIATION
+#                           as quorel_plotstart_lines takes them;
 #   OPTIONS <line...>       before the options dialog is accepted (a
-#                           comments answer, an option ticked).
+#                           comments answer, an option ticked);
+#   TEXTAT <file>           the places of the plot's texts saved to <file>
+#                           after its texts.
 function(quorel_plot_lines var png txt)
-  cmake_parse_arguments(PARSE_ARGV 3 plot "" "" "PRESENTATION;VARIATION;OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 3 plot "NOVARIATION" "LANG;TEXTAT" "PRESENTATION;VARIATION;OPTIONS")
   set(keywords "")
-  foreach(part PRESENTATION VARIATION)
+  foreach(part LANG PRESENTATION VARIATION)
     if(plot_${part})
       list(APPEND keywords ${part} ${plot_${part}})
     endif()
   endforeach()
+  if(plot_NOVARIATION)
+    list(APPEND keywords NOVARIATION)
+  endif()
   quorel_plotstart_lines(start ${keywords})
   set(options "")
   foreach(line IN LISTS plot_OPTIONS)
     string(APPEND options "${line}\n")
   endforeach()
+  set(textat "")
+  if(plot_TEXTAT)
+    set(textat "textat Feuille1(1).Image1 ${plot_TEXTAT}\n")
+  endif()
   string(CONCAT lines
     "${start}"
     "${options}"
@@ -181,6 +191,7 @@ function(quorel_plot_lines var png txt)
     "wait Feuille1(1)\n"
     "snap Feuille1(1).Image1 ${png}\n"
     "text Feuille1(1).Image1 ${txt}\n"
+    "${textat}"
     "click Feuille1(1).Image1\n"
     "# message 271, then an empty answer ends the plot\n"
     "box ok\n"
