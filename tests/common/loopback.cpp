@@ -175,4 +175,14 @@ std::vector<LoopbackServer::Request> LoopbackServer::requests() const
     return shared_->requests;
 }
 
+std::vector<LoopbackServer::Request> LoopbackServer::posts() const
+{
+    std::vector<Request> found;
+    for (const Request &request : requests()) {
+        if (request.method == "POST")
+            found.push_back(request);
+    }
+    return found;
+}
+
 } // namespace testenv

@@ -48,6 +48,8 @@ public:
     // "http://127.0.0.1:PORT" followed by path.
     QString url(const QString &path) const;
     std::vector<Request> requests() const;
+    // The POST requests among them, in the order they came.
+    std::vector<Request> posts() const;
 
     // Used by the server's thread.
     struct Shared;

@@ -158,22 +158,32 @@ endfunction()
 # it stands; the plot is snapped to <png> with its texts in <txt>, then
 # message 271 and an empty answer end the plot. Keywords add lines where a
 # run answers otherwise:
-#   PRESENTATION, VARIATION  as quorel_plotstart_lines takes them;
+#   LANG, PRESENTATION, VARIATION, NOVARIATION
+#                           as quorel_plotstart_lines takes them;
 #   OPTIONS <line...>       before the options dialog is accepted (a
-#                           comments answer, an option ticked).
+#                           comments answer, an option ticked);
+#   TEXTAT <file>           the places of the plot's texts saved to <file>
+#                           after its texts.
 function(quorel_plot_lines var png txt)
-  cmake_parse_arguments(PARSE_ARGV 3 plot "" "" "PRESENTATION;VARIATION;OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 3 plot "NOVARIATION" "LANG;TEXTAT" "PRESENTATION;VARIATION;OPTIONS")
   set(keywords "")
-  foreach(part PRESENTATION VARIATION)
+  foreach(part LANG PRESENTATION VARIATION)
     if(plot_${part})
       list(APPEND keywords ${part} ${plot_${part}})
     endif()
   endforeach()
+  if(plot_NOVARIATION)
+    list(APPEND keywords NOVARIATION)
+  endif()
   quorel_plotstart_lines(start ${keywords})
   set(options "")
   foreach(line IN LISTS plot_OPTIONS)
     string(APPEND options "${line}\n")
   endforeach()
+  set(textat "")
+  if(plot_TEXTAT)
+    set(textat "textat Feuille1(1).Image1 ${plot_TEXTAT}\n")
+  endif()
   string(CONCAT lines
     "${start}"
     "${options}"
@@ -181,6 +191,7 @@ function(quorel_plot_lines var png txt)
     "wait Feuille1(1)\n"
     "snap Feuille1(1).Image1 ${png}\n"
     "text Feuille1(1).Image1 ${txt}\n"
+    "${textat}"
     "click Feuille1(1).Image1\n"
     "# message 271, then an empty answer ends the plot\n"
     "box ok\n"
@@ -396,6 +407,58 @@ function(quorel_class_set xy)
     string(APPEND points "${k} ${y}\n")
   endforeach()
   quorel_mkxy("title class run\ncurve shared\n${points}" ${xy})
+endfunction()
+
+# The script lines of the regression by classes on the class set
+# (quorel_class_set) from its lower-limit question to the main window: the
+# lower limit 0 and the width 5; the tables' notice, the sizes notice and
+# the two sizes (20 Fisher numerators, so that f2 at 2 and 17 is read); the
+# summary, the coherence check and message 1451; the scatter and the class
+# counts; the tests at 5%, their page's text saved to <tests>; a forecast
+# at 7 and a couple (3, 40); no other, then the adjusted plot. Keyword:
+#   INTO <folder>  the three plots snapped as scatter.png, cardinality.png
+#                  and adjusted.png in <folder>, and the pages of the
+#                  forecast and of the couple saved there as forecast.txt
+#                  and couple.txt.
+function(quorel_regclass_lines var tests)
+  cmake_parse_arguments(PARSE_ARGV 2 class "" "INTO" "")
+  quorel_tables_lines(tables 100 20)
+  set(scatter "")
+  set(cardinality "")
+  set(adjusted "")
+  if(class_INTO)
+    quorel_forecast_lines(forecast 7 PAGE ${class_INTO}/forecast.txt)
+    quorel_couple_lines(couple 3 40 PAGE ${class_INTO}/couple.txt)
+    foreach(plot scatter cardinality adjusted)
+      set(${plot} "snap Feuille1.Image1 ${class_INTO}/${plot}.png\n")
+    endforeach()
+  else()
+    quorel_forecast_lines(forecast 7)
+    quorel_couple_lines(couple 3 40)
+  endif()
+  string(CONCAT lines
+    "type Feuille3.Texte2 0\n"
+    "click Feuille3.Commande1\n"
+    "type Feuille3.Texte2 5\n"
+    "click Feuille3.Commande1\n"
+    "# the tables' notice, the sizes notice and the two sizes\n"
+    "${tables}"
+    "# the summary, the coherence check and 1451\n"
+    "box ok\nbox ok\nbox ok\n"
+    "wait Feuille1\n${scatter}click Feuille1.Commande1\n"
+    "wait Feuille1\n${cardinality}click Feuille1.Commande1\n"
+    "# the tests at 5%: the level, then the results\n"
+    "type feuille13.Text2 5\n"
+    "click feuille13.commande1\n"
+    "wait Feuille1\n"
+    "text Feuille1.Image1 ${tests}\n"
+    "click Feuille1.Commande1\n"
+    "# a forecast at 7, then a couple (3, 40)\n"
+    "${forecast}${couple}box no\n"
+    "box ok\n"
+    "wait Feuille1\n${adjusted}click Feuille1.Commande1\n"
+    "wait Feuille2\n")
+  set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 
 # The script lines that open the bellows dialog from the main window and

@@ -165,6 +165,18 @@ protected:
         EXPECT_TRUE(ui::Script::instance().idle()) << "actions left unanswered";
     }
     static bool cancelled() { return messages::ops.cancelflag == QLatin1String("O"); }
+    // The choice of module <modword> answered in the open dialog with a new
+    // copy <name> of the demonstration set, every answer used; the copy's
+    // path.
+    QString chosen(const QString &modword, const QString &name)
+    {
+        shell::shell.modword = modword;
+        const QString file = dataset(name);
+        queue(QStringLiteral("dialog ") + file);
+        choosefile();
+        expectScriptDone();
+        return file;
+    }
 
     QTemporaryDir dir_;
     QByteArray previousSettings_;
@@ -172,11 +184,7 @@ protected:
 
 TEST_F(FileChoiceTest, DialogAnsweredWithADataSetOpensIt)
 {
-    shell::shell.modword = QStringLiteral("entry");
-    const QString file = dataset(QStringLiteral("Curves.Xy"));
-    queue(QStringLiteral("dialog ") + file);
-    choosefile();
-    expectScriptDone();
+    const QString file = chosen(QStringLiteral("entry"), QStringLiteral("Curves.Xy"));
     EXPECT_FALSE(cancelled());
     EXPECT_EQ(ds.datafile, file);
     EXPECT_EQ(ds.settitle, QLatin1String("Curves"));
@@ -195,11 +203,7 @@ TEST_F(FileChoiceTest, DialogAnsweredWithADataSetOpensIt)
 // again.
 TEST_F(FileChoiceTest, TheOpenCommandSavesTheChangedMembersOfTheSetInUse)
 {
-    shell::shell.modword = QStringLiteral("filter");
-    const QString file = dataset(QStringLiteral("inuse.xy"));
-    queue(QStringLiteral("dialog ") + file);
-    choosefile();
-    expectScriptDone();
+    const QString file = chosen(QStringLiteral("filter"), QStringLiteral("inuse.xy"));
     getrec(0, 3, 1, 0, 3, QStringLiteral("r"));
     generalrec g = ds.generalbuf;
     g.filter = QStringLiteral("1");
@@ -385,11 +389,7 @@ TEST_F(FileChoiceTest, AsksaveWithoutASetAsksNothing)
 
 TEST_F(FileChoiceTest, PrunlockNamesTheMarkerOfTheChosenSet)
 {
-    shell::shell.modword = QStringLiteral("prunlock");
-    const QString file = dataset(QStringLiteral("Data.Tms"));
-    queue(QStringLiteral("dialog ") + file);
-    choosefile();
-    expectScriptDone();
+    chosen(QStringLiteral("prunlock"), QStringLiteral("Data.Tms"));
     EXPECT_EQ(ds.setfile0, path(QStringLiteral("Data0")));
     EXPECT_TRUE(ds.datafile.isEmpty()) << "nothing is opened";
 

@@ -7,6 +7,7 @@
 #include "platform/ui/script.h"
 #include "shell/state.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/dataset/chosen.h"
 #include "tests/dataset/helpers.h"
 
 #include <QDir>
@@ -128,15 +129,7 @@ protected:
     }
     QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
     // Names a data file as the choice of a file does before the opening.
-    void choose(const QString &file)
-    {
-        dataset::ds.datafile = file;
-        dataset::ds.chosenfile = file;
-        dataset::ds.selname = QFileInfo(file).fileName();
-        dataset::ds.settitle = QFileInfo(file).completeBaseName();
-        dataset::ds.setname = dataset::ds.settitle;
-        dataset::ds.setbase = file;
-    }
+    static void choose(const QString &file) { testenv::namechosen(file); }
     bool cancelled() const { return messages::cancelled(); }
 
     QTemporaryDir dir;

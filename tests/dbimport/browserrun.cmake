@@ -66,19 +66,8 @@ string(APPEND lines "click Feuille10.finselect
 type feuille13.Text2 ${out}
 click feuille13.commande1
 box ok
-# shifts, digits, columns and lines as proposed
-click Feuille10.commande1
-click Feuille10.commande1
-click Feuille10.commande1
-click Feuille10.commande1
-click Feuille10.commande1
 ")
-reply("browsed pairs")
-string(APPEND lines "# no weights, the proposed curve names
-click Feuille10.commande1
-click Feuille10.commande1
-click Feuille10.commande1
-")
+writer_lines(Feuille10 5 "browsed pairs" 3)
 append_plot()
 run_import(${odbcenv})
 

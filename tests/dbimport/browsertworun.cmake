@@ -61,18 +61,7 @@ click feuille13.commande1
 box ok
 ")
 reply(n)
-string(APPEND lines "# shifts, digits, columns and lines as proposed
-click Feuille10.commande1
-click Feuille10.commande1
-click Feuille10.commande1
-click Feuille10.commande1
-click Feuille10.commande1
-")
-reply("two criteria")
-string(APPEND lines "# no weights, the proposed curve name
-click Feuille10.commande1
-click Feuille10.commande1
-")
+writer_lines(Feuille10 5 "two criteria" 2)
 append_grid()
 run_import(${odbcenv})
 

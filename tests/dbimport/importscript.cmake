@@ -40,6 +40,25 @@ function(reply text)
   set(lines "${lines}" PARENT_SCOPE)
 endfunction()
 
+# Appends to `lines` the answers of the set's writing that follow the dates
+# question on <form> (Feuille4, the criteria form, or Feuille10, the
+# browser): <proposed> answers as proposed (the shifts, digits, columns and
+# lines), the title <title>, then <names> answers as proposed (no weights
+# and the proposed curve names).
+function(writer_lines form proposed title names)
+  if(form STREQUAL "Feuille4")
+    set(ok "click Feuille4.Commande1\n")
+  else()
+    set(ok "click ${form}.commande1\n")
+  endif()
+  string(REPEAT "${ok}" ${proposed} asproposed)
+  string(REPEAT "${ok}" ${names} named)
+  string(APPEND lines "# shifts, digits, columns and lines as proposed\n" "${asproposed}"
+                      "type ${form}.Texte1 ${title}\n" "${ok}"
+                      "# no weights, the proposed curve names\n" "${named}")
+  set(lines "${lines}" PARENT_SCOPE)
+endfunction()
+
 # Appends to `lines` the Plot on the set in use, from the main window back
 # to it, and the end of the program: the plot is saved as ${WORK}/plot.png
 # and its texts as ${WORK}/plot.txt.

@@ -67,18 +67,8 @@ box ok
 type Feuille4.Texte1 n
 click Feuille4.Commande1
 text Feuille4.Image1 ${WORK}/dates.txt
-# shifts, digits, columns and lines as proposed
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
-type Feuille4.Texte1 two criteria
-click Feuille4.Commande1
-# no weights, the proposed curve name
-click Feuille4.Commande1
 ")
+writer_lines(Feuille4 6 "two criteria" 1)
 append_grid()
 run_import()
 

@@ -49,20 +49,8 @@ click feuille13.commande1
 type Feuille4.Texte1 n
 click Feuille4.Commande1
 box ok
-# shifts, digits, columns and lines as proposed
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
-type Feuille4.Texte1 imported pairs
-click Feuille4.Commande1
-# no weights, the proposed curve names
-click Feuille4.Commande1
-click Feuille4.Commande1
-click Feuille4.Commande1
 ")
+writer_lines(Feuille4 6 "imported pairs" 3)
 append_plot()
 run_import()
 

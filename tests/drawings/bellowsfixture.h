@@ -192,6 +192,21 @@ protected:
         }
         return found;
     }
+    // What the line calculators leave for a bellows of square steps
+    // (every step 100 by 100): the eight edges, lines 6 to 13, vertical,
+    // their equations undefined and their lengths 100; message 1188 first
+    // of the nine boxes; every one of the 13 length checks blue.
+    void expectverticaledges() const
+    {
+        for (int i = 6; i <= 13; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(drawings::dwg.linetab[i].equation, QStringLiteral("indéterminé/undefined"));
+            EXPECT_EQ(drawings::dwg.linetab[i].length, 100.0);
+        }
+        ASSERT_EQ(boxes().size(), 9u);
+        EXPECT_EQ(boxes()[0].text, msg(1188));
+        EXPECT_EQ(console().count(QStringLiteral("<colour 16711680>")), 13);
+    }
     // The lines of a file under the drive root, CR LF removed; every file
     // is closed first, as the command loop does after a command.
     QStringList filelines(const QString &relative) const

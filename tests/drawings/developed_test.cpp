@@ -220,15 +220,8 @@ TEST_F(DevelopedTest, WithoutAnglesEveryStepIsVerticalAndTheEdgesUndefined)
         EXPECT_EQ(dwg.linetab[i].x1, 0.0);
         EXPECT_EQ(dwg.linetab[i].y1, 100.0 * (i - 1));
     }
-    for (int i = 6; i <= 13; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(dwg.linetab[i].equation, QStringLiteral("indéterminé/undefined"));
-        EXPECT_EQ(dwg.linetab[i].length, 100.0);
-    }
-    ASSERT_EQ(boxes().size(), 9u);
-    EXPECT_EQ(boxes()[0].text, msg(1188));
     // Every length matches: every check is blue.
-    EXPECT_EQ(console().count(QStringLiteral("<colour 16711680>")), 13);
+    expectverticaledges();
 }
 
 // The rib-link writers on their own, from bellows values set by hand.

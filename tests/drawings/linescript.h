@@ -6,6 +6,7 @@
 #include "fixture.h"
 
 #include "../common/testenv.h"
+#include "tests/dataset/chosen.h"
 #include "dataset/dataset.h"
 #include "messages/msgstate.h"
 #include "messages/prompt.h"
@@ -145,12 +146,7 @@ protected:
     void reopen(const QString &file)
     {
         dataset::closefile(0);
-        dataset::ds.datafile = file;
-        dataset::ds.chosenfile = file;
-        dataset::ds.selname = QFileInfo(file).fileName();
-        dataset::ds.settitle = QFileInfo(file).completeBaseName();
-        dataset::ds.setname = dataset::ds.settitle;
-        dataset::ds.setbase = file;
+        testenv::namechosen(file);
         dataset::openregroup();
         EXPECT_EQ(dataset::ds.openresult, QLatin1String("o"));
         dataset::closefile(0);

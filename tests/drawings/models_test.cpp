@@ -250,14 +250,7 @@ TEST_F(SquareBellows, CompactCornerLinesLieAtTheWidthsAndEveryEdgeIsVertical)
     EXPECT_EQ(dwg.linetab[3].y2, 200.0);
     EXPECT_EQ(dwg.linetab[3].x1, 200.0);
     EXPECT_EQ(dwg.linetab[3].x2, 0.0) << "line 3 runs back";
-    for (int i = 6; i <= 13; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(dwg.linetab[i].equation, QStringLiteral("indéterminé/undefined"));
-        EXPECT_EQ(dwg.linetab[i].length, 100.0);
-    }
-    ASSERT_EQ(boxes().size(), 9u);
-    EXPECT_EQ(boxes()[0].text, msg(1188));
-    EXPECT_EQ(console().count(QStringLiteral("<colour 16711680>")), 13);
+    expectverticaledges();
 }
 
 TEST_F(SquareBellows, OverlapStripsAreMovedByTheSinglePrecisionHalfPi)

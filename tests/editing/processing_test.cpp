@@ -56,6 +56,15 @@ protected:
         constantstep(oper, value, "no");
         box("yes");
     }
+    // The intra-curve start, message 473 (for the first curve only), then
+    // the first curve's formula on one step and its target.
+    void firstformula(int oper, const char *value, const char *target, const char *currency = "no")
+    {
+        startmono(currency);
+        box("ok");
+        onestep(oper, value);
+        input(QString::fromLatin1(target));
+    }
 
     // The set of spec written with changes to its point records.
     void makeedited(const SetSpec &spec, const std::function<void(QByteArray &points)> &edit)
@@ -106,10 +115,7 @@ protected:
 TEST_F(ProcessingTest, AKeptFormulaRewritesTheNextCurveAndCancelSkipsOne)
 {
     makeset(SetSpec{{5, 4, 6}, true});
-    startmono();
-    box("ok");  // message 473, for the first curve only
-    onestep(3, "2");
-    input(QStringLiteral("y"));
+    firstformula(3, "2", "y");
     box("yes");     // curve 2 keeps the formula
     inputasshown(); // its target: the previous one, Y
     box("cancel");  // curve 3 skipped
@@ -133,10 +139,7 @@ TEST_F(ProcessingTest, AKeptFormulaRewritesTheNextCurveAndCancelSkipsOne)
 TEST_F(ProcessingTest, TheOfferLooksBackPastARejectedFormula)
 {
     makeset(SetSpec{{3, 2, 4}});
-    startmono();
-    box("ok");
-    onestep(1, "1");
-    input(QStringLiteral("Y"));
+    firstformula(1, "1", "Y");
     box("no");  // curve 2 does not keep it
     input(QStringLiteral("2"));
     input(QStringLiteral("4"));
@@ -187,10 +190,7 @@ TEST_F(ProcessingTest, CancelAtAWarningKeepsOnlyTheCurvesBefore)
 TEST_F(ProcessingTest, CurrencyResultsAreRoundedAndTooLargeOnesLeaveThePoint)
 {
     makeset(SetSpec{{2, 2}});
-    startmono("yes");
-    box("ok");
-    onestep(6, "1.03125");
-    input(QStringLiteral("Y"));
+    firstformula(6, "1.03125", "Y", "yes");
     box("no");  // curve 2: a formula of its own
     onestep(6, "1E15");
     input(QStringLiteral("Y"));
@@ -205,10 +205,7 @@ TEST_F(ProcessingTest, CurrencyResultsAreRoundedAndTooLargeOnesLeaveThePoint)
 TEST_F(ProcessingTest, AFailedWriteAnsweredNoLeavesTheFileAsItWas)
 {
     makeset(SetSpec{{60, 50, 40}});
-    startmono();
-    box("ok");
-    onestep(1, "1");
-    input(QStringLiteral("Y"));
+    firstformula(1, "1", "Y");
     box("no");  // the error box: do not resume
     withsmallfiles([] { editing::traitmono(); });
     expectScriptClean();

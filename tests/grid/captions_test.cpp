@@ -81,16 +81,23 @@ TEST_P(GridCaptions, TheSearchReportShowsAllItsLines)
 INSTANTIATE_TEST_SUITE_P(Languages, GridCaptions, testing::ValuesIn(languages),
                          [](const testing::TestParamInfo<Language> &info) { return std::string(info.param.name); });
 
-class LinkCaptions : public LinkTest {};
+class LinkCaptions : public LinkTest {
+protected:
+    // The link dialog loaded afresh in the language, on the test screen.
+    void loadin(const Language &language)
+    {
+        shell::shell.langletter = QString::fromLatin1(language.letter);
+        shell::forms = {};
+        useTestScreen();
+        load();
+    }
+};
 
 TEST_F(LinkCaptions, EveryCaptionOfTheLinkDialogShowsWhole)
 {
     for (const Language &language : languages) {
         SCOPED_TRACE(language.name);
-        shell::shell.langletter = QString::fromLatin1(language.letter);
-        shell::forms = {};
-        useTestScreen();
-        load();
+        loadin(language);
         expectWholeCaptions(f9(), language);
         EXPECT_EQ(f9().check1.Caption(), *language.letter == 'F' ? QStringLiteral("dialogue selection fichier")
                                                                  : QStringLiteral("file selection dialog box"));
@@ -115,10 +122,7 @@ TEST_F(LinkCaptions, EveryStatusOfTheLinkShowsWhole)
     };
     for (const Language &language : languages) {
         SCOPED_TRACE(language.name);
-        shell::shell.langletter = QString::fromLatin1(language.letter);
-        shell::forms = {};
-        useTestScreen();
-        load();
+        loadin(language);
         f9().Show();
         auto *status = static_cast<QPlainTextEdit *>(f9().Texte3.widget());
         for (const auto &s : statuses) {

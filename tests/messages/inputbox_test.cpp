@@ -1,8 +1,7 @@
 // yesno in every mode and language; the input box answered with OK, Cancel
 // and its close box, and placed where askbox says.
 #include "windows_helpers.h"
-
-#include <QTimer>
+#include "tests/common/boxcloser.h"
 
 using messages::askbox;
 using messages::feuille13;
@@ -109,15 +108,10 @@ TEST_F(InputBoxTest, CloseBoxSetsInputClosedAndKeepsTheDefault)
     feuille13 &box = feuille13::instance();
     // The close box is the window's own, not a control: a person's click on
     // it is the window's close request once the box is up.
-    QTimer closer;
     // It closes the box only once the script has seen it up, so the queued
     // wait is always used.
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (box.Visible() && ui::Script::instance().idle())
-            box.close();
-    });
-    closer.start(5);
-    queue(QStringLiteral("wait feuille13"));
+    testenv::InputBoxCloser closer;
+    closer.start();
     const QString reply =
         askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("def"), 0, 0);
     closer.stop();

@@ -4,10 +4,10 @@
 // watermark, which must land on the page whatever the unit.
 #include "tests/printing/pdfhelpers.h"
 
+#include "tests/common/pdfpage.h"
 #include "tests/common/testenv.h"
 
 #include <QImage>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -304,12 +304,7 @@ TEST(Content, UnderlinedTextAfterItsText)
 // The share of pixels close to pink on a page rendered by pdftoppm.
 double pinkshare(const QString &pdfpath, const QString &prefix)
 {
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                  pdfpath, prefix});
-    EXPECT_TRUE(render.waitForFinished(30000));
-    const QImage page(prefix + QStringLiteral(".png"));
+    const QImage page = testenv::renderedpage(pdfpath, prefix, 20);
     EXPECT_FALSE(page.isNull());
     int pink = 0;
     for (int y = 0; y < page.height(); ++y)

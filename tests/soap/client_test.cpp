@@ -71,10 +71,8 @@ TEST_F(SoapClientTest, ArgumentsGoByPositionAndTheAnswerKeepsItsElementsInOrder)
     handler->write = false;
     client.call(QStringLiteral("Pair"), {});
     std::vector<QByteArray> bodies;
-    for (const auto &request : server.requests()) {
-        if (request.method == "POST")
-            bodies.push_back(request.body);
-    }
+    for (const auto &request : server.posts())
+        bodies.push_back(request.body);
     ASSERT_EQ(bodies.size(), 3u);
     EXPECT_TRUE(bodies[0].contains("Header><Count>1</Count></SOAP-ENV:Header>")) << bodies[0].toStdString();
     EXPECT_TRUE(bodies[0].contains("<A>first</A><B>&lt;second&gt;</B>"));

@@ -2,6 +2,7 @@
 // plot frames drawn and saved as pictures.
 #include "surfaces/state.h"
 #include "fixture.h"
+#include "tests/common/pdfpage.h"
 
 #include "dataset/state.h"
 #include "platform/gdi/color.h"
@@ -9,8 +10,6 @@
 #include "platform/printer/printer.h"
 
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -112,7 +111,7 @@ TEST_F(Surfaces, CurveAboveTenThousandPointsIsNotFilled)
 
 TEST_F(Surfaces, BothOutputsDrawThePreviewAndThePdfPage)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    if (!testenv::canrenderpdf())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     QTemporaryDir dir;
     printer::PrinterObject &page = printer::Printer();
@@ -136,13 +135,7 @@ TEST_F(Surfaces, BothOutputsDrawThePreviewAndThePdfPage)
     EXPECT_EQ(pixel(preview, 144, 240), blue);  // 2.5 inch
     EXPECT_EQ(pixel(preview, 250, 144), white);
 
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                  dir.filePath(QStringLiteral("page.pdf")), dir.filePath(QStringLiteral("page"))});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-    const QImage pdf(dir.filePath(QStringLiteral("page.png")));
+    const QImage pdf = testenv::renderedpage(dir.filePath(QStringLiteral("page.pdf")), dir.filePath(QStringLiteral("page")), 150);
     ASSERT_FALSE(pdf.isNull());
     const QColor inside = pdf.pixelColor(245, 245);  // 1.5 inch at 150 dpi, and the offset
     EXPECT_GT(inside.red(), 200);

@@ -214,14 +214,11 @@ TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
     const Finished run = runscript(lines, work.path(), settings);
     ASSERT_NO_FATAL_FAILURE(expectfinished(run));
 
-    const auto requests = server.requests();
     std::vector<QByteArray> posts;
-    for (const auto &request : requests) {
-        if (request.method == "POST") {
-            EXPECT_EQ(request.soapAction, QByteArray("http://tempuri.org/Add"));
-            EXPECT_TRUE(request.body.contains("<intA>2</intA><intB>3</intB>")) << request.body.toStdString();
-            posts.push_back(request.body);
-        }
+    for (const auto &request : server.posts()) {
+        EXPECT_EQ(request.soapAction, QByteArray("http://tempuri.org/Add"));
+        EXPECT_TRUE(request.body.contains("<intA>2</intA><intB>3</intB>")) << request.body.toStdString();
+        posts.push_back(request.body);
     }
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_FALSE(posts[0].contains("Header"));
@@ -290,10 +287,8 @@ TEST(SoapScriptRun, TheRequestGoesToTheAddressOfThePort)
         const QString shown = QString::fromUtf8(readAll(url)).trimmed();
         EXPECT_EQ(shown, address.isEmpty() ? server.url(QStringLiteral("/adder.wsdl")) : address);
         std::vector<QByteArray> posted;
-        for (const auto &request : server.requests()) {
-            if (request.method == "POST")
-                posted.push_back(request.path);
-        }
+        for (const auto &request : server.posts())
+            posted.push_back(request.path);
         EXPECT_EQ(posted, std::vector<QByteArray>{row.posted});
     }
 }
@@ -374,10 +369,8 @@ TEST(ProviderScriptRun, AQuoteFromTheMenuSavesTheIdentificationWithoutThePasswor
     ASSERT_NO_FATAL_FAILURE(expectfinished(run));
 
     std::vector<QByteArray> posts;
-    for (const auto &request : server.requests()) {
-        if (request.method == "POST")
-            posts.push_back(request.body);
-    }
+    for (const auto &request : server.posts())
+        posts.push_back(request.body);
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_TRUE(posts[0].contains("<Username>alice</Username><Password>" + password.toLatin1() + "</Password>"));
     EXPECT_TRUE(posts[0].contains("<Symbol>MSFT</Symbol>"));

@@ -23,9 +23,8 @@ file(WRITE ${WORK}/config/quorel/settings
   "0=0,\\\\\\\\SERVER\\\\SHARE\n2=0,${LANG}\n8=0,Arial-8-normal\n")
 
 quorel_class_set(${WORK}/set.xy)
-quorel_tables_lines(tables 100 20)
-quorel_forecast_lines(forecast 7)
-quorel_couple_lines(couple 3 40)
+# the result pages take the user font: no font is asked for
+quorel_regclass_lines(classes ${WORK}/tests.txt)
 
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
@@ -43,32 +42,7 @@ click Feuille3.Commande1
 click Feuille3.Commande1
 wait Feuille3
 text Feuille3.RichText1p ${WORK}/m964.txt
-type Feuille3.Texte2 0
-click Feuille3.Commande1
-type Feuille3.Texte2 5
-click Feuille3.Commande1
-# the tables' notice, the sizes notice and the two sizes
-${tables}# the summary, the coherence check and 1451
-box ok
-box ok
-box ok
-wait Feuille1
-click Feuille1.Commande1
-wait Feuille1
-click Feuille1.Commande1
-# the tests at 5%: a result page in the user font, no font asked for
-type feuille13.Text2 5
-click feuille13.commande1
-wait Feuille1
-text Feuille1.Image1 ${WORK}/tests.txt
-click Feuille1.Commande1
-# a forecast at 7, then a couple (3, 40)
-${forecast}${couple}box no
-box ok
-wait Feuille1
-click Feuille1.Commande1
-wait Feuille2
-# 1053: a stored model asked for, none in the work folder
+${classes}# 1053: a stored model asked for, none in the work folder
 click Feuille2.mnufractal${tree}
 click rboxr.Check1(0)
 click rboxr.commande1

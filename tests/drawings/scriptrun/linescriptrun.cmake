@@ -19,7 +19,8 @@ set(data ${WORK}/out/three.xy)
 set(ok "click Feuille3.Commande1")
 
 quorel_open_lines(reopening ${data} AGAIN)
-quorel_plotstart_lines(plotting)
+# the plot's options dialog taken as it stands
+quorel_plot_lines(plotting ${WORK}/plot.png ${WORK}/plot.txt)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
 "${starting}click Feuille2.${MENU}
@@ -48,16 +49,7 @@ ${ok}
 dialog ${WORK}/out/three
 ${params}# the comments blanked
 ${ok}
-${reopening}${plotting}# the options dialog of the plot, taken as it stands
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-click Feuille1(1).Image1
-# message 271
-box ok
-# the end-of-plot question: an empty answer ends the plot
-${ok}
-click Feuille2.mnuquit1
+${reopening}${plotting}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt ENV LC_ALL=C)

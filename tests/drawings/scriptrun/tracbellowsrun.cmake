@@ -39,7 +39,7 @@ model_lines(overlap ${WORK}/out/k45overlap.txt 4 4 4 4)
 # all three models and both rib-link files
 quorel_bellows_lines(bellows 1 2 3 4 5)
 # the bellows set has too many points for the variation offer
-quorel_plotstart_lines(plotting VARIATION "box ok")
+quorel_plot_lines(plotting ${WORK}/plot.png ${WORK}/plot.txt VARIATION "box ok")
 quorel_open_lines(reopening ${WORK}/out/bellows.xy AGAIN)
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
@@ -80,13 +80,7 @@ ${ok}
 ${ok}
 dialog ${WORK}/out/bellows
 ${params}${ok}
-${reopening}${plotting}click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-click Feuille1(1).Image1
-box ok
-${ok}
-click Feuille2.mnuquit1
+${reopening}${plotting}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt ENV LC_ALL=C)

@@ -42,4 +42,16 @@ function(expect_same what a b)
     message(FATAL_ERROR "${what} differs from the copy's")
   endif()
 endfunction()
+# Stops the test unless the count bytes of the data file (after) at byte
+# offset <at> are those of the copy (before) at byte offset <from> (count
+# -1: to the end); the offsets may be sums.
+function(expect_moved what from at count)
+  bytes_at("${before}" ${from} ${count} b)
+  bytes_at("${after}" ${at} ${count} a)
+  expect_same("${what}" "${b}" "${a}")
+endfunction()
+# The same at one offset of both: bytes the program left in place.
+function(expect_kept what offset count)
+  expect_moved("${what}" ${offset} ${offset} ${count})
+endfunction()
 

@@ -40,16 +40,10 @@ endif()
 
 # The general record and "A1", then curve 1's record past its count, the
 # other curve records, "B2" and curve 1's points.
-bytes_at("${before}" 0 107 b1)
-bytes_at("${after}" 0 107 a1)
-string(SUBSTRING "${b1}" 0 206 b1)
-string(SUBSTRING "${a1}" 0 206 a1)
-expect_same("the general record" "${b1}" "${a1}")
+expect_kept("the general record" 0 103)
 math(EXPR points "62 * ${ncurves} + 105")
 math(EXPR headrest "${points} - 107 + 30 * ${count}")
-bytes_at("${before}" 107 ${headrest} b2)
-bytes_at("${after}" 107 ${headrest} a2)
-expect_same("the curve records or the points of curve 1" "${b2}" "${a2}")
+expect_kept("the curve records or the points of curve 1" 107 ${headrest})
 
 # The new point record: x 0.5, y 2, curve 1, point count + 1, filter "0",
 # a blank indicator and spare.
@@ -69,10 +63,7 @@ if(NOT rest STREQUAL "3020202020202020")
 endif()
 
 # Everything behind it: the other curves' points, weights, comments, tunings.
-bytes_at("${before}" ${newat} -1 b3)
-math(EXPR behind "${newat} + 30")
-bytes_at("${after}" ${behind} -1 a3)
-expect_same("the rest of the file" "${b3}" "${a3}")
+expect_moved("the rest of the file" ${newat} ${newat}+30 -1)
 
 get_filename_component(title ${name} NAME_WE)
 expect_no_members(${title})

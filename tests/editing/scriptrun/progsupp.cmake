@@ -36,38 +36,28 @@ endif()
 
 # The general record with "A1", curve 1's record past its count, the other
 # curve records with "B2", and the first four points.
-bytes_at("${before}" 0 103 b)
-bytes_at("${after}" 0 103 a)
-expect_same("the general record" "${b}" "${a}")
+expect_kept("the general record" 0 103)
 math(EXPR points "62 * ${ncurves} + 105")
 math(EXPR headrest "${points} + 120 - 107")
-bytes_at("${before}" 107 ${headrest} b)
-bytes_at("${after}" 107 ${headrest} a)
-expect_same("the curve records or points 1 to 4 of curve 1" "${b}" "${a}")
+expect_kept("the curve records or points 1 to 4 of curve 1" 107 ${headrest})
 
 # Points 8 to 41 of the copy are points 5 to 38 now: the same x, y, filter
 # code, indicator and spare, point numbers lowered by three.
 foreach(k RANGE 5 38)
   math(EXPR at "${points} + 30 * (${k} - 1)")
   math(EXPR from "${at} + 90")
-  bytes_at("${before}" ${from} 18 b)
-  bytes_at("${after}" ${at} 18 a)
-  expect_same("the x, y and curve of point ${k}" "${b}" "${a}")
+  expect_moved("the x, y and curve of point ${k}" ${from} ${at} 18)
   le_int("${after}" ${at}+18 4 number)
   if(NOT number EQUAL k)
     message(FATAL_ERROR "point ${k} of curve 1 is numbered ${number}")
   endif()
-  bytes_at("${before}" ${from}+22 8 b)
-  bytes_at("${after}" ${at}+22 8 a)
-  expect_same("the filter code, indicator and spare of point ${k}" "${b}" "${a}")
+  expect_moved("the filter code, indicator and spare of point ${k}" ${from}+22 ${at}+22 8)
 endforeach()
 
 # Curve 2's points and everything behind them.
 math(EXPR restbefore "${points} + 30 * 41")
 math(EXPR restafter "${points} + 30 * 38")
-bytes_at("${before}" ${restbefore} -1 b)
-bytes_at("${after}" ${restafter} -1 a)
-expect_same("curve 2, the weights, the comments or the tunings" "${b}" "${a}")
+expect_moved("curve 2, the weights, the comments or the tunings" ${restbefore} ${restafter} -1)
 
 get_filename_component(title ${name} NAME_WE)
 expect_no_members(${title})

@@ -43,11 +43,7 @@ foreach(i RANGE 1 5000)
   math(EXPR y "${i} * 10")
   string(APPEND desc "${i} ${y}\n")
 endforeach()
-file(WRITE ${WORK}/desc.txt "${desc}")
-execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${WORK}/orig.xy RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "quorel_mkxy failed")
-endif()
+quorel_mkxy("${desc}" ${WORK}/orig.xy)
 file(COPY_FILE ${WORK}/orig.xy ${WORK}/set.xy)
 quorel_grid_lines(opengrid ${WORK}/set.xy)
 run_quorel("${start}${opengrid}text Feuille8.Grid1 ${WORK}/opening.txt
@@ -117,8 +113,7 @@ if(left)
 endif()
 
 # --- 3. a set made by the grid, named on the command line --------------------------------
-file(WRITE ${WORK}/tagged.txt "tag 88888\ncurve one\n1 10\n2 20\n3 30\n")
-execute_process(COMMAND ${MKXY} ${WORK}/tagged.txt ${WORK}/tagged.xy)
+quorel_mkxy("tag 88888\ncurve one\n1 10\n2 20\n3 30\n" ${WORK}/tagged.xy)
 run_quorel("wait Feuille8
 text Feuille8.Grid1 ${WORK}/tagged.grid
 click Feuille8.Commande3

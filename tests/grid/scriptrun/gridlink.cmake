@@ -10,8 +10,8 @@
 #         -DWORK=<empty folder> -P gridlink.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/linkserver.cmake)
 start_sheetserver()
-make_set("title orig\ncurve one\n7 70\n8 80\n" ${WORK}/set.xy)
-make_set("title orig\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n" ${WORK}/expected.xy)
+quorel_mkxy("title orig\ncurve one\n7 70\n8 80\n" ${WORK}/set.xy)
+quorel_mkxy("title orig\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n" ${WORK}/expected.xy)
 
 set(input "click feuille13.commande1")
 link_dialog_lines(sheet)

@@ -24,6 +24,6 @@ click Feuille2.mnuquit1
 ")
 run_linkscript()
 
-make_set("title linked\nxshift O\nyshift n\nxdigits 5\nydigits 5\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n"
+quorel_mkxy("title linked\nxshift O\nyshift n\nxdigits 5\nydigits 5\ncurve first\n1 10\n2.5 20\ncurve second\n3 30\n4 40\n5 50\n"
   ${WORK}/expected.xy)
 expect_same_set(${WORK}/new.xy ${WORK}/expected.xy)

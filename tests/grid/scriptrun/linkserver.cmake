@@ -105,15 +105,6 @@ function(run_linkscript)
   endif()
 endfunction()
 
-# quorel_mkxy's set for the description, in file.
-function(make_set description file)
-  file(WRITE ${WORK}/desc.txt "${description}")
-  execute_process(COMMAND ${MKXY} ${WORK}/desc.txt ${file} RESULT_VARIABLE made)
-  if(NOT made EQUAL 0)
-    message(FATAL_ERROR "quorel_mkxy failed on ${description}")
-  endif()
-endfunction()
-
 # Stops the test unless both sets are equal from byte 6 on: the tag apart.
 function(expect_same_set made expected)
   foreach(name made expected)

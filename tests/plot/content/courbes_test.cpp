@@ -4,6 +4,7 @@
 // window, from the preview and printed on the PDF printer.
 #include "tests/plot/content/contentfixture.h"
 #include "tests/plot/content/drawfixture.h"
+#include "tests/common/pdfpage.h"
 
 #include "plot/content/state.h"
 #include "shell/state.h"
@@ -12,8 +13,6 @@
 #include "plot/frame/state.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <set>
 
@@ -308,7 +307,7 @@ TEST_F(Courbes, ThreeCurvesSavedFromTheWindowAndThePreview)
 
 TEST_F(Courbes, ThreeCurvesPrintedOnThePdfPrinterInTheirColours)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    if (!testenv::canrenderpdf())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     printer::PrinterObject &page = printer::Printer();
     page.selectDevice(printer::pdfPrinterName());
@@ -326,14 +325,9 @@ TEST_F(Courbes, ThreeCurvesPrintedOnThePdfPrinterInTheirColours)
     pass();
     page.EndDoc();
 
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-aa"), QStringLiteral("no"),
-                  QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"),
-                  QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("curves"))});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-    const QImage image(dir.filePath(QStringLiteral("curves.png")));
+    const QImage image = testenv::renderedpage(pdf, dir.filePath(QStringLiteral("curves")), 50,
+                                               {QStringLiteral("-aa"), QStringLiteral("no"),
+                                                QStringLiteral("-aaVector"), QStringLiteral("no")});
     ASSERT_FALSE(image.isNull());
     // Each curve's pixels: how many, and their mean row.
     double rows[4] = {}, counts[4] = {};

@@ -21,6 +21,16 @@ namespace {
 using namespace contenttest;
 using surfaces::drz;
 
+// The number of pixels in which two pictures of the same size differ.
+int differingpixels(const QImage &a, const QImage &b)
+{
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return differ;
+}
+
 class CurvePass : public Drawing {
 protected:
     void SetUp() override
@@ -245,11 +255,7 @@ TEST_F(CurvePass, BatchedRunsGiveTheSamePixels)
         }
     }
     const QImage single = picture.image();
-    int differ = 0;
-    for (int y = 0; y < single.height(); ++y)
-        for (int x = 0; x < single.width(); ++x)
-            differ += batched.pixel(x, y) != single.pixel(x, y) ? 1 : 0;
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differingpixels(batched, single), 0);
 }
 
 // Inside a complete selection rectangle the batched runs join each point
@@ -290,11 +296,7 @@ TEST_F(CurvePass, BatchedRunsJoinThePointsInsideTheSelection)
         last = at;
     }
     const QImage single = picture.image();
-    int differ = 0;
-    for (int y = 0; y < single.height(); ++y)
-        for (int x = 0; x < single.width(); ++x)
-            differ += batched.pixel(x, y) != single.pixel(x, y) ? 1 : 0;
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differingpixels(batched, single), 0);
 }
 
 // The plain thin curve (no selection rectangle) is walked a slice at a
@@ -351,11 +353,7 @@ TEST_F(CurvePass, APlainThinCurveGivesThePixelsAndCursorOfTheStepByStepWalk)
         pf.su.mfcorner2.clear();
         EXPECT_EQ(plaincursor, cursor());
         const QImage stepped = picture.image();
-        int differ = 0;
-        for (int y = 0; y < stepped.height(); ++y)
-            for (int x = 0; x < stepped.width(); ++x)
-                differ += plain.pixel(x, y) != stepped.pixel(x, y) ? 1 : 0;
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(differingpixels(plain, stepped), 0);
         const QImage blank = [&] {
             surfaces::drz_cls(191, Window);
             return picture.image().copy();

@@ -2,12 +2,11 @@
 // 3-D ribbons with the paper ribbon colour question, the curve ribbons, and
 // the date labels' texts on the window and on paper.
 #include "plot/frame/state.h"
+#include "tests/common/boxcloser.h"
 #include "framefixture.h"
 
 #include "messages/inputbox.h"
 #include "plot/frame/framepass.h"
-
-#include <QTimer>
 
 #include <cmath>
 
@@ -26,7 +25,23 @@ int endingwith(const std::vector<QString> &calls, const char *tail)
     return int(only(calls, [&](const QString &call) { return call.endsWith(QLatin1String(tail)); }).size());
 }
 
-class Axes : public frametest::SmallPlot {};
+class Axes : public frametest::SmallPlot {
+protected:
+    // The axes of routine 2 or 3 in case <letter> (a, b or c) on the left or
+    // the right side, flat or 3-D, drawn on the window (pass 1) or on paper
+    // (pass 0).
+    void drawaxes(int routine, char letter, bool right, bool threed, int pass)
+    {
+        bounds(letter, right);
+        pf.curmodule = QStringLiteral("prog%1%2").arg(routine).arg(QLatin1Char(letter));
+        setfontrefs();
+        options::plotopts.threedplot = threed ? QStringLiteral("O") : QStringLiteral("N");
+        if (routine == 2)
+            axesprog2(3, 24, pass, 0);
+        else
+            axesprog3(3, pass, 0);
+    }
+};
 
 TEST_F(Axes, WindowBandsAxesAndRibbonsOfEachCaseAndSide)
 {
@@ -71,16 +86,9 @@ TEST_F(Axes, WindowBandsAxesAndRibbonsOfEachCaseAndSide)
     pf.fp.lowbandtop = 40;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        bounds(row.letter, row.right);
-        pf.curmodule = QStringLiteral("prog%1%2").arg(row.routine).arg(QLatin1Char(row.letter));
-        setfontrefs();
-        options::plotopts.threedplot = row.threed ? QStringLiteral("O") : QStringLiteral("N");
         dataset::ds.modelplot = row.model ? QStringLiteral("O") : QString();
         windowCalls.clear();
-        if (row.routine == 2)
-            axesprog2(3, 24, 1, 0);
-        else
-            axesprog3(3, 1, 0);
+        drawaxes(row.routine, row.letter, row.right, row.threed, 1);
         EXPECT_EQ(frame(windowCalls), row.calls);
         EXPECT_EQ(endingwith(windowCalls, ",65535"), 9 * row.ribbons) << "yellow ribbons";
     }
@@ -117,15 +125,8 @@ TEST_F(Axes, PaperLinesAndRibbonsOfEachCaseAndSide)
     pf.previewflag = QStringLiteral("o");
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        bounds(row.letter, row.right);
-        pf.curmodule = QStringLiteral("prog%1%2").arg(row.routine).arg(QLatin1Char(row.letter));
-        setfontrefs();
-        options::plotopts.threedplot = row.threed ? QStringLiteral("O") : QStringLiteral("N");
         paperCalls.clear();
-        if (row.routine == 2)
-            axesprog2(3, 24, 0, 0);
-        else
-            axesprog3(3, 0, 0);
+        drawaxes(row.routine, row.letter, row.right, row.threed, 0);
         EXPECT_EQ(frame(paperCalls), row.calls);
         EXPECT_EQ(endingwith(paperCalls, ",15724527"), row.threed ? 9 * int(row.calls.size()) : 0);
     }
@@ -249,14 +250,8 @@ TEST_F(RibbonColour, ACancelDrawsNothingThenBlackWithoutAskingAgain)
     pf.paperaxis3dcount = 0;
     pf.ribboncolor = 0;
     // The box's own close button is the cancel: pressed once the box is up.
-    messages::feuille13 &box = messages::feuille13::instance();
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (box.Visible() && ui::Script::instance().idle())
-            box.close();
-    });
-    closer.start(5);
-    ui::Script::instance().queue(QStringLiteral("wait feuille13"));
+    testenv::InputBoxCloser closer;
+    closer.start();
     plot();
     closer.stop();
     EXPECT_TRUE(only(paperCalls, [](const QString &call) { return call.startsWith(u"Line"); }).empty());

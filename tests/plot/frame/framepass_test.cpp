@@ -2,6 +2,7 @@
 // graduation rows, the x graduations, and pictures of the frame of the nine
 // sign cases on a plot window and on a printed page.
 #include "framefixture.h"
+#include "tests/common/pdfpage.h"
 
 #include "messages/result.h"
 #include "plot/frame/framepass.h"
@@ -11,9 +12,7 @@
 #include "platform/printer/printer.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -527,7 +526,7 @@ TEST_F(Snapshots, FrameOfEachSignCase)
 
 TEST_F(Snapshots, APrintedPassShowsTheAxes)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    if (!testenv::canrenderpdf())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     QTemporaryDir dir;
     printer::PrinterObject &page = printer::Printer();
@@ -544,13 +543,7 @@ TEST_F(Snapshots, APrintedPassShowsTheAxes)
     run(dc, 0);
     page.EndDoc();
 
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                              QStringLiteral("-singlefile"), dir.filePath(QStringLiteral("page.pdf")),
-                                              dir.filePath(QStringLiteral("page"))});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-    const QImage pdf(dir.filePath(QStringLiteral("page.png")));
+    const QImage pdf = testenv::renderedpage(dir.filePath(QStringLiteral("page.pdf")), dir.filePath(QStringLiteral("page")), 60);
     ASSERT_FALSE(pdf.isNull());
     QDir().mkpath(QStringLiteral("snapshots"));
     pdf.save(QStringLiteral("snapshots/frame-printed.png"));

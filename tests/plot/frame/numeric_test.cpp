@@ -1,12 +1,11 @@
 // The point-table and numeric helpers, the plot-type flags, the speed
 // benchmark with its prompt on the real input box, and the angle functions.
 #include "framefixture.h"
+#include "tests/common/boxcloser.h"
 
 #include "messages/inputbox.h"
 #include "messages/messages.h"
 #include "surfaces/state.h"
-
-#include <QTimer>
 
 #include <cmath>
 
@@ -339,15 +338,9 @@ TEST_F(AskSpeed, TenAndTheEmptyDefault)
 
 TEST_F(AskSpeed, ClosingTheBoxGivesZero)
 {
-    messages::feuille13 &box = messages::feuille13::instance();
-    QTimer closer;
     // A person closes the box once it is up: after the script saw it shown.
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (box.Visible() && ui::Script::instance().idle())
-            box.close();
-    });
-    closer.start(5);
-    ui::Script::instance().queue(QStringLiteral("wait feuille13"));
+    testenv::InputBoxCloser closer;
+    closer.start();
     EXPECT_EQ(askspeed(), 0);
     closer.stop();
     EXPECT_GT(pf.speedcount, 0) << "the figure measured for the prompt stays";

@@ -6,6 +6,7 @@
 // standard errors, degrees of freedom outside the tables, shared classes,
 // the pages of the forecasts and their questions.
 #include "tests/stats/regression/classfixture.h"
+#include "tests/common/boxcloser.h"
 
 #include "messages/inputbox.h"
 #include "messages/msgtext.h"
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -164,18 +164,9 @@ protected:
 
     // The next input box closed with its close box once every queued answer
     // was used.
-    void closenextbox()
-    {
-        closer_.callOnTimeout([] {
-            messages::feuille13 &box = messages::feuille13::instance();
-            if (box.Visible() && ui::Script::instance().idle())
-                box.close();
-        });
-        closer_.start(5);
-        say(QStringLiteral("wait feuille13"));
-    }
+    void closenextbox() { closer_.start(); }
 
-    QTimer closer_;
+    testenv::InputBoxCloser closer_;
     QTemporaryDir snaps_;
 };
 

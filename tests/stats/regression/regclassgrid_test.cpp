@@ -3,13 +3,13 @@
 // too), the typed entry whose close box ends the run, the tables decision,
 // and the two pictures with their axes, checks, legend and colours.
 #include "tests/stats/regression/sharefixture.h"
+#include "tests/common/boxcloser.h"
 
 #include "messages/inputbox.h"
 #include "messages/msgtext.h"
 #include "stats/regression/regclass.h"
 
 #include <QImage>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -97,7 +97,7 @@ protected:
     }
 
     int testsrun = 0;
-    QTimer closer;
+    testenv::InputBoxCloser closer;
 };
 
 // One curve of 8 points is one class: no class sharing, the classes equal;
@@ -139,13 +139,7 @@ TEST_F(RegClassGrid, TheCloseBoxAtTheSecondXEndsTheRun)
         say(QStringLiteral("type feuille13.Text2 ") + QLatin1String(answer));
         say(QStringLiteral("click feuille13.commande1"));
     }
-    closer.callOnTimeout([] {
-        messages::feuille13 &box = messages::feuille13::instance();
-        if (box.Visible() && ui::Script::instance().idle())
-            box.close();
-    });
-    closer.start(5);
-    say(QStringLiteral("wait feuille13"));
+    closer.start();
     const std::int16_t count = messages::ops.opcount;
     run_regclassgrid();
     closer.stop();

@@ -12,23 +12,11 @@ quorel_work(COPY ${DEMO})
 quorel_menus(${LANG})
 
 quorel_open_lines(opening ${data} LANG ${LANG})
-quorel_plotstart_lines(plotting LANG ${LANG} NOVARIATION)
+# The offer of a polar graph answered no, then bars in the options dialog.
+quorel_plot_lines(plotting ${WORK}/plot.png ${WORK}/plot.txt LANG ${LANG} NOVARIATION
+  OPTIONS "box no" "click Feuille7.Option8" TEXTAT ${WORK}/places.txt)
 file(WRITE ${WORK}/script.txt
-"${opening}${plotting}# the offer of a polar graph: no
-box no
-# the options dialog: bars
-click Feuille7.Option8
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-text Feuille1(1).Image1 ${WORK}/plot.txt
-textat Feuille1(1).Image1 ${WORK}/places.txt
-click Feuille1(1).Image1
-# message 271
-box ok
-# the end-of-plot question: an empty answer ends the plot
-click Feuille3.Commande1
-click Feuille2.${quit}
+"${opening}${plotting}click Feuille2.${quit}
 ")
 
 quorel_run(${WORK}/script.txt)

@@ -52,18 +52,10 @@ string(APPEND lines "click Feuille2.mnuquit1\n")
 file(WRITE ${WORK}/typing.txt "${lines}")
 
 quorel_open_lines(opening ${WORK}/typed.xy)
-quorel_plotstart_lines(plotting)
+# no comments
+quorel_plot_lines(plotting ${WORK}/opened.png ${WORK}/opened.txt OPTIONS "click Feuille3.Commande1")
 file(WRITE ${WORK}/opening.txt
-"${opening}${plotting}# no comments
-click Feuille3.Commande1
-click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/opened.png
-text Feuille1(1).Image1 ${WORK}/opened.txt
-click Feuille1(1).Image1
-box ok
-click Feuille3.Commande1
-click Feuille2.mnuquit1
+"${opening}${plotting}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/typing.txt)

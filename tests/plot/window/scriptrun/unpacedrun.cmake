@@ -18,26 +18,15 @@ foreach(c RANGE 1 16)
     string(APPEND description "${k} ${y}\n")
   endforeach()
 endforeach()
-file(WRITE ${WORK}/set.txt "${description}")
-execute_process(COMMAND ${MKXY} ${WORK}/set.txt ${WORK}/set.xy RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "quorel_mkxy could not write the set")
-endif()
+quorel_mkxy("${description}" ${WORK}/set.xy)
 configure_file(${WORK}/set.xy ${WORK}/original.xy COPYONLY)
 
 quorel_menus(${LANG})
 
 quorel_open_lines(opening ${WORK}/set.xy LANG ${LANG})
-quorel_plotstart_lines(plotting LANG ${LANG})
+quorel_plot_lines(plotting ${WORK}/plot.png ${WORK}/plot.txt LANG ${LANG})
 file(WRITE ${WORK}/script.txt
-"${opening}${plotting}click Feuille7.Commande1
-wait Feuille1(1)
-snap Feuille1(1).Image1 ${WORK}/plot.png
-text Feuille1(1).Image1 ${WORK}/plot.txt
-click Feuille1(1).Image1
-box ok
-click Feuille3.Commande1
-click Feuille2.${quit}
+"${opening}${plotting}click Feuille2.${quit}
 ")
 
 quorel_run(${WORK}/script.txt ENV QUOREL_SCRIPT_NOPACE=1)

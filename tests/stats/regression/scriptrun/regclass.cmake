@@ -14,10 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 
 quorel_class_set(${WORK}/set.xy)
-# 20 Fisher numerators, so that f2 at 2 and 17 is read
-quorel_tables_lines(tables 100 20)
-quorel_forecast_lines(forecast 7 PAGE ${WORK}/forecast.txt)
-quorel_couple_lines(couple 3 40 PAGE ${WORK}/couple.txt)
+quorel_regclass_lines(classes ${WORK}/tests.txt INTO ${WORK})
 
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
@@ -26,38 +23,10 @@ file(WRITE ${WORK}/script.txt
 box ok
 box yes
 dialog ${WORK}/set.xy
-# the two pages of introduction, the lower limit and the width
+# the two pages of introduction, then the run from its lower limit
 click Feuille3.Commande1
 click Feuille3.Commande1
-type Feuille3.Texte2 0
-click Feuille3.Commande1
-type Feuille3.Texte2 5
-click Feuille3.Commande1
-# the tables' notice, the sizes notice and the two sizes
-${tables}# the summary, the coherence check and 1451
-box ok
-box ok
-box ok
-wait Feuille1
-snap Feuille1.Image1 ${WORK}/scatter.png
-click Feuille1.Commande1
-wait Feuille1
-snap Feuille1.Image1 ${WORK}/cardinality.png
-click Feuille1.Commande1
-# the tests at 5%: the level, then the results
-type feuille13.Text2 5
-click feuille13.commande1
-wait Feuille1
-text Feuille1.Image1 ${WORK}/tests.txt
-click Feuille1.Commande1
-# a forecast at 7, then a couple (3, 40)
-${forecast}${couple}box no
-box ok
-wait Feuille1
-snap Feuille1.Image1 ${WORK}/adjusted.png
-click Feuille1.Commande1
-wait Feuille2
-click Feuille2.mnuquit1
+${classes}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt TIMEOUT 90)
