@@ -616,7 +616,7 @@ TEST_F(Scales, TenfoldJumpsAreListedInTheOrderOfThePoints)
     std::vector<Point> second(1500, Point{0, 1});  // taken 3 times
     second[4].y = 0.015625f;    // 0.046875, 0.375 times 0.125: no line
     second[6].y = 1000;         // 3000, 6 times 500: no line
-    second[9].y = 20000;        // 60000, 20 times 3000
+    second[1200].y = 20000;     // 60000, 20 times 3000, in a slice where the least stays
     const auto line = [](int which, int c, int k, const char *bound, const char *before) {
         return u'\n' + messages::msgtext(which) + messages::msgtext(925) + u' ' + messages::msgtext(577)
                + QString::number(c) + QStringLiteral(" point : ") + QString::number(k) + u' '
@@ -624,10 +624,10 @@ TEST_F(Scales, TenfoldJumpsAreListedInTheOrderOfThePoints)
                + QLatin1String(before);
     };
     const QString full = messages::msgtext(919) + line(920, 1, 1000, "40", "2") + line(921, 1, 1025, "0.125", "2")
-                         + line(920, 1, 2001, "500", "40") + line(920, 2, 10, "60000", "3000");
+                         + line(920, 1, 2001, "500", "40") + line(920, 2, 1201, "60000", "3000");
     // In the zoom point 2001 is left out, so 3000 is 75 times 40.
     const QString zoomed = line(920, 1, 1000, "40", "2") + line(921, 1, 1025, "0.125", "2")
-                           + line(920, 2, 7, "3000", "40") + line(920, 2, 10, "60000", "3000");
+                           + line(920, 2, 7, "3000", "40") + line(920, 2, 1201, "60000", "3000");
     for (bool zoom : {false, true}) {
         for (bool onefactor : {true, false}) {
             SCOPED_TRACE(std::string(zoom ? "zoom" : "full") + (onefactor ? ", one factor" : ", a weight a point"));
