@@ -18,8 +18,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -666,6 +670,66 @@ TEST_F(Scales, TenfoldJumpsAreListedInTheOrderOfThePoints)
             EXPECT_EQ(pf.sc.prevymax, 60000);
             EXPECT_EQ(pf.sc.prevymin, 0.046875f);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The scan of one factor a curve takes each slice's extremes before it
+// walks the slice's points; what it leaves (the bounds, the curve's
+// extremes, the bounds before the last point) is bit for bit what the walk
+// point by point leaves, zeros of either sign, NaNs and infinities among
+// the points, in the first or a later slice of 1,024.
+TEST_F(Scales, TheOneFactorScanLeavesWhatThePointByPointWalkLeaves)
+{
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Row {
+        const char *name;
+        std::vector<std::pair<int, float>> points;  // point, value; the rest 3 and 4
+        bool nanslice = false;                      // points 1025 on NaN
+    } rows[] = {
+        // Lanes of eight: points 1026 and 1033 fall in the second and the
+        // first of them, so a zero met later lies in an earlier lane.
+        {"zeros of both signs in the first slice", {{2, -0.0f}, {9, 0.0f}}},
+        {"zeros of both signs in a later slice, the negative one first", {{1026, -0.0f}, {1033, 0.0f}}},
+        {"zeros of both signs in a later slice, the positive one first", {{1026, 0.0f}, {1033, -0.0f}}},
+        {"NaNs, a whole slice of them", {{5, nan}, {1100, 9}}, true},
+        {"an infinity in a later slice", {{1030, inf}, {1900, 5}}},
+        {"a minus infinity and a largest single", {{700, -inf}, {1500, 3.4e38f}}},
+    };
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // A first curve below zero, so that the second's slices that reach
+        // zero move no bound; 2,000 points in all, no jump notice.
+        const std::vector<Point> low(10, Point{0, -5});
+        std::vector<Point> points(1990, Point{0, 3});
+        for (std::size_t k = 0; k < points.size(); k += 3)
+            points[k].y = 4;
+        for (int k = 1025; row.nanslice && k <= 1990; ++k)
+            points[std::size_t(k - 1)].y = nan;
+        for (const auto &[k, v] : row.points)
+            points[std::size_t(k - 1)].y = v;
+        std::vector<std::uint32_t> left[2];
+        for (bool onefactor : {false, true}) {
+            loadcurves({low, points});
+            plot::frame::scalelinks.curvefactor = [onefactor](int) {
+                return onefactor ? std::optional<float>(2.0f) : std::nullopt;
+            };
+            plot::frame::scalelinks.weightfactor = [](int, std::int32_t) { return 2.0f; };
+            pf.sc.curveymin.redim(0, 2);
+            pf.sc.curveymax.redim(0, 2);
+            pf.sc.prevymax = pf.sc.prevymin = 0;
+            pf.sc.semilogasked = QStringLiteral("o");  // the axis question already answered
+            float none = 0;
+            plot::frame::echelley(pf.ploty1, pf.ploty2, none);
+            left[onefactor] = {bits(pf.ploty1),          bits(pf.ploty2),          bits(pf.sc.curveymin[1]),
+                               bits(pf.sc.curveymax[1]), bits(pf.sc.curveymin[2]), bits(pf.sc.curveymax[2]),
+                               bits(pf.sc.prevymin),     bits(pf.sc.prevymax)};
+        }
+        EXPECT_EQ(left[1], left[0]);
     }
 }
 
