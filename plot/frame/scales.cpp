@@ -103,8 +103,12 @@ bool walkcurve(int c, Visit visit)
 // flag can then change only while the events run, so it is tested at the
 // first point and after each turn the pacer takes, and the shared loop
 // variables are left on the last point visited. visit(k).
-template <class Visit>
-bool scancurve(int c, Visit visit)
+// scanslices hands it the points a slice of 1,024 at a time: visit(first,
+// last).
+constexpr std::int32_t ScanSlice = 1024;
+
+template <class VisitSlice>
+bool scanslices(int c, VisitSlice visit)
 {
     const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
     const bool longcurve = n > 10000;
@@ -112,20 +116,79 @@ bool scancurve(int c, Visit visit)
         messages::msg.progtotal = n;
     surfaces::drz.curcurve = c;
     messages::ProgressPacer pacer;
-    for (std::int32_t k = 1; k <= n; ++k) {
-        if ((k & 1023) == 1) {
-            if (longcurve && pacer.due(k))
-                scalelinks.showprogress(n, k, k, std::int16_t(c));
-            if (messages::testflag(1)) {
-                placeloop(k);
-                return false;
-            }
+    for (std::int32_t k = 1; k <= n; k += ScanSlice) {
+        if (longcurve && pacer.due(k))
+            scalelinks.showprogress(n, k, k, std::int16_t(c));
+        if (messages::testflag(1)) {
+            placeloop(k);
+            return false;
         }
-        visit(k);
+        visit(k, std::min(n, k + ScanSlice - 1));
     }
     if (n >= 1)
         placeloop(n);
     return true;
+}
+
+template <class Visit>
+bool scancurve(int c, Visit visit)
+{
+    return scanslices(c, [&visit](std::int32_t first, std::int32_t last) {
+        for (std::int32_t k = first; k <= last; ++k)
+            visit(k);
+    });
+}
+
+// The least and the greatest of f times the values first..last of a run,
+// NaNs left out (-inf and +inf when all are), as the compares of a walk
+// point by point find them. Eight running extremes side by side, so that
+// the compares do not wait on each other; what they leave can differ from
+// the walk's only in the sign of a zero (the walk keeps the first of equal
+// values), so the caller walks a slice whose extreme is zero again.
+struct Extremes {
+    float lo, hi;
+};
+
+Extremes extremes(const float *run, std::int32_t first, std::int32_t last, float f)
+{
+    constexpr int Lanes = 8;
+    float lo[Lanes], hi[Lanes];
+    for (int j = 0; j < Lanes; ++j) {
+        lo[j] = INFINITY;
+        hi[j] = -INFINITY;
+    }
+    std::int32_t k = first;
+    for (; k + Lanes - 1 <= last; k += Lanes) {
+        for (int j = 0; j < Lanes; ++j) {
+            const float v = f * run[k + j];
+            lo[j] = v < lo[j] ? v : lo[j];
+            hi[j] = v > hi[j] ? v : hi[j];
+        }
+    }
+    for (int j = 0; k <= last; ++k, ++j) {
+        const float v = f * run[k];
+        lo[j] = v < lo[j] ? v : lo[j];
+        hi[j] = v > hi[j] ? v : hi[j];
+    }
+    Extremes e{lo[0], hi[0]};
+    for (int j = 1; j < Lanes; ++j) {
+        e.lo = lo[j] < e.lo ? lo[j] : e.lo;
+        e.hi = hi[j] > e.hi ? hi[j] : e.hi;
+    }
+    return e;
+}
+
+// The extremes of points first..last of a run, or none when the run does
+// not hold them all or an extreme is zero (see extremes).
+std::optional<Extremes> sliceextremes(const std::vector<float> &run, std::int32_t first, std::int32_t last,
+                                      float f)
+{
+    if (std::size_t(last) >= run.size())
+        return std::nullopt;
+    const Extremes e = extremes(run.data(), first, last, f);
+    if (e.lo == 0 || e.hi == 0)
+        return std::nullopt;
+    return e;
 }
 
 // Row row of curve c of the point table, indexed by running number, when it
@@ -271,12 +334,21 @@ void findxrange(int first, int last)
         bool going = true;
         if (xs) {
             float lo = pf.plotx1, hi = pf.plotx2;
-            going = scancurve(c, [&](std::int32_t k) {
-                const float x = runat(*xs, k);
-                if (x < lo)
-                    lo = x;
-                if (x > hi)
-                    hi = x;
+            going = scanslices(c, [&](std::int32_t first, std::int32_t last) {
+                if (const auto e = sliceextremes(*xs, first, last, 1.0f)) {
+                    if (e->lo < lo)
+                        lo = e->lo;
+                    if (e->hi > hi)
+                        hi = e->hi;
+                    return;
+                }
+                for (std::int32_t k = first; k <= last; ++k) {
+                    const float x = runat(*xs, k);
+                    if (x < lo)
+                        lo = x;
+                    if (x > hi)
+                        hi = x;
+                }
             });
             pf.plotx1 = lo;
             pf.plotx2 = hi;
@@ -345,6 +417,25 @@ struct Jumps {
     }
 };
 
+// Whether no point of a slice moves the bounds lo..hi: then no point of it
+// gives a jump line and the curve's extremes take the slice's; else the
+// slice is walked point by point. A bound out of the Single range is
+// walked too: its single copy, being infinite, takes part in the jump test.
+bool quietslice(const std::vector<float> &ys, std::int32_t first, std::int32_t last, float f, double lo,
+                double hi, float &cmin, float &cmax)
+{
+    if (!std::isfinite(float(lo)) || !std::isfinite(float(hi)))
+        return false;
+    const auto e = sliceextremes(ys, first, last, f);
+    if (!e || e->lo < lo || e->hi > hi)
+        return false;
+    if (e->hi > cmax)
+        cmax = e->hi;
+    if (e->lo < cmin)
+        cmin = e->lo;
+    return true;
+}
+
 // Steps 6 and 7: the weighted range of every measured curve. False when
 // cancelled.
 bool rangescan(const YRun &run, double &y1, double &y2)
@@ -396,13 +487,20 @@ bool rangescan(const YRun &run, double &y1, double &y2)
             const float f = *factor;
             const std::vector<std::int16_t> &inzoom = std::as_const(cv.inzoom).run(1, c);
             const bool zoom = run.zoom();
-            going = scancurve(c, [&](std::int32_t k) {
-                pmax = float(hi);
-                pmin = float(lo);
-                const float v = f * runat(*ys, k);
-                if (zoom && runat(inzoom, k) != 1)
+            going = scanslices(c, [&](std::int32_t first, std::int32_t last) {
+                if (!zoom && quietslice(*ys, first, last, f, lo, hi, cmin, cmax)) {
+                    pmax = float(hi);
+                    pmin = float(lo);
                     return;
-                measure(k, v);
+                }
+                for (std::int32_t k = first; k <= last; ++k) {
+                    pmax = float(hi);
+                    pmin = float(lo);
+                    const float v = f * runat(*ys, k);
+                    if (zoom && runat(inzoom, k) != 1)
+                        continue;
+                    measure(k, v);
+                }
             });
         } else {
             going = walkcurve(c, [&](std::int32_t k, std::int32_t offset, int block) {

@@ -7,6 +7,7 @@
 #include "dataset/filetable.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
+#include "messages/msgtext.h"
 #include "platform/files/bytes.h"
 #include "platform/runtime/vberror.h"
 #include "plot/frame/links.h"
@@ -17,8 +18,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -594,6 +599,138 @@ TEST_F(Scales, EmptySemilogRangeOverAZeroOriginIsADivisionByZero)
         EXPECT_EQ(error.number(), runtime::err::DivisionByZero);
     }
     EXPECT_FLOAT_EQ(cv.pointtab(2, 1, 1, 1), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The notice of tenfold jumps lists, in the order of the points, every
+// point that took a bound ten times past the one before it, with that
+// bound and the one it replaced; a bound that moves less, or a point
+// outside the zoom, gives no line. The same through the scan of one factor
+// a curve and the walk of a weight a point, points at the first and last
+// of the scan's slices of 1,024 among them.
+TEST_F(Scales, TenfoldJumpsAreListedInTheOrderOfThePoints)
+{
+    std::vector<Point> first(2001, Point{0, 2});
+    first[999].y = 40;      // 20 times 2
+    first[1024].y = 0.125f; // a sixteenth of 2, first of the second slice
+    first[2000].y = 500;    // 12.5 times 40, the last point
+    std::vector<Point> second(1500, Point{0, 1});  // taken 3 times
+    second[4].y = 0.015625f;    // 0.046875, 0.375 times 0.125: no line
+    second[6].y = 1000;         // 3000, 6 times 500: no line
+    second[1200].y = 20000;     // 60000, 20 times 3000, in a slice where the least stays
+    const auto line = [](int which, int c, int k, const char *bound, const char *before) {
+        return u'\n' + messages::msgtext(which) + messages::msgtext(925) + u' ' + messages::msgtext(577)
+               + QString::number(c) + QStringLiteral(" point : ") + QString::number(k) + u' '
+               + messages::msgtext(922) + u' ' + QLatin1String(bound) + QStringLiteral(" ; ")
+               + QLatin1String(before);
+    };
+    const QString full = messages::msgtext(919) + line(920, 1, 1000, "40", "2") + line(921, 1, 1025, "0.125", "2")
+                         + line(920, 1, 2001, "500", "40") + line(920, 2, 1201, "60000", "3000");
+    // In the zoom point 2001 is left out, so 3000 is 75 times 40.
+    const QString zoomed = line(920, 1, 1000, "40", "2") + line(921, 1, 1025, "0.125", "2")
+                           + line(920, 2, 7, "3000", "40") + line(920, 2, 1201, "60000", "3000");
+    for (bool zoom : {false, true}) {
+        for (bool onefactor : {true, false}) {
+            SCOPED_TRACE(std::string(zoom ? "zoom" : "full") + (onefactor ? ", one factor" : ", a weight a point"));
+            ui::Script::instance().reset();
+            loadcurves({first, second});
+            for (int c = 1; c <= 2; ++c) {
+                for (std::int32_t k = 1; k <= cv.curvepoints[c]; ++k) {
+                    const int block = (k - 1) / plot::curves::BlockPoints + 1;
+                    cv.inzoom(k - (block - 1) * plot::curves::BlockPoints, block, c) = c == 1 && k == 2001 ? 0 : 1;
+                }
+            }
+            plot::frame::scalelinks.curvefactor = [onefactor](int c) {
+                return onefactor ? std::optional<float>(c == 2 ? 3.0f : 1.0f) : std::nullopt;
+            };
+            plot::frame::scalelinks.weightfactor = [](int c, std::int32_t) { return c == 2 ? 3.0f : 1.0f; };
+            pf.sc.curveymin.redim(0, 2);
+            pf.sc.curveymax.redim(0, 2);
+            pf.sc.prevymax = pf.sc.prevymin = 0;
+            pf.sc.lowyshown.clear();
+            answer("ok");
+            answer("ok");  // the notice of fractions, which rule logarithms out
+            if (zoom) {
+                double lo = 2, hi = 2;
+                plot::frame::echelleyzoom(lo, hi);
+                EXPECT_EQ(hi, 60000);
+            } else {
+                float none = 0;
+                plot::frame::echelley(pf.ploty1, pf.ploty2, none);
+                EXPECT_EQ(pf.ploty2, 60000);
+            }
+            const auto &boxes = ui::Script::instance().answered();
+            ASSERT_EQ(boxes.size(), 2u);
+            EXPECT_EQ(boxes[0].caption, messages::msgtext(11));
+            EXPECT_EQ(boxes[0].text.toStdString(), (zoom ? zoomed : full).toStdString());
+            // The bounds before the last point, which the next scan starts from.
+            EXPECT_EQ(pf.sc.prevymax, 60000);
+            EXPECT_EQ(pf.sc.prevymin, 0.046875f);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The scan of one factor a curve takes each slice's extremes before it
+// walks the slice's points; what it leaves (the bounds, the curve's
+// extremes, the bounds before the last point) is bit for bit what the walk
+// point by point leaves, zeros of either sign, NaNs and infinities among
+// the points, in the first or a later slice of 1,024.
+TEST_F(Scales, TheOneFactorScanLeavesWhatThePointByPointWalkLeaves)
+{
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Row {
+        const char *name;
+        std::vector<std::pair<int, float>> points;  // point, value; the rest 3 and 4
+        bool nanslice = false;                      // points 1025 on NaN
+    } rows[] = {
+        // Lanes of eight: points 1026 and 1033 fall in the second and the
+        // first of them, so a zero met later lies in an earlier lane.
+        {"zeros of both signs in the first slice", {{2, -0.0f}, {9, 0.0f}}},
+        {"zeros of both signs in a later slice, the negative one first", {{1026, -0.0f}, {1033, 0.0f}}},
+        {"zeros of both signs in a later slice, the positive one first", {{1026, 0.0f}, {1033, -0.0f}}},
+        {"NaNs, a whole slice of them", {{5, nan}, {1100, 9}}, true},
+        {"an infinity in a later slice", {{1030, inf}, {1900, 5}}},
+        {"a minus infinity and a largest single", {{700, -inf}, {1500, 3.4e38f}}},
+    };
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // A first curve below zero, so that the second's slices that reach
+        // zero move no bound; 2,000 points in all, no jump notice.
+        const std::vector<Point> low(10, Point{0, -5});
+        std::vector<Point> points(1990, Point{0, 3});
+        for (std::size_t k = 0; k < points.size(); k += 3)
+            points[k].y = 4;
+        for (int k = 1025; row.nanslice && k <= 1990; ++k)
+            points[std::size_t(k - 1)].y = nan;
+        for (const auto &[k, v] : row.points)
+            points[std::size_t(k - 1)].y = v;
+        std::vector<std::uint32_t> left[2];
+        for (bool onefactor : {false, true}) {
+            loadcurves({low, points});
+            plot::frame::scalelinks.curvefactor = [onefactor](int) {
+                return onefactor ? std::optional<float>(2.0f) : std::nullopt;
+            };
+            plot::frame::scalelinks.weightfactor = [](int, std::int32_t) { return 2.0f; };
+            pf.sc.curveymin.redim(0, 2);
+            pf.sc.curveymax.redim(0, 2);
+            pf.sc.prevymax = pf.sc.prevymin = 0;
+            pf.sc.semilogasked = QStringLiteral("o");  // the axis question already answered
+            float none = 0;
+            plot::frame::echelley(pf.ploty1, pf.ploty2, none);
+            left[onefactor] = {bits(pf.ploty1),          bits(pf.ploty2),          bits(pf.sc.curveymin[1]),
+                               bits(pf.sc.curveymax[1]), bits(pf.sc.curveymin[2]), bits(pf.sc.curveymax[2]),
+                               bits(pf.sc.prevymin),     bits(pf.sc.prevymax)};
+        }
+        EXPECT_EQ(left[1], left[0]);
+    }
 }
 
 } // namespace
