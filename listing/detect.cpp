@@ -690,19 +690,15 @@ bool Detect::listnumbers(qint64 anomalies)
 bool Detect::askrepair(int &choice)
 {
     for (;;) {
-        messages::closeask();
-        msg.prompt = messages::addprompt(
-            1, lang("voulez-vous éliminer les records en anomalie par rapport aux paramêtres (1);",
-                    "do you want to eliminate records in anomaly according to parameters (1);")
-                   + shell::shell.nl
-                   + lang("ou recalculer tous les paramêtres n° courbe et n° point (2) ",
-                          "or recalculate all parameters n° curve and n° point (2) ")
-                   + shell::shell.nl
-                   + lang("(cliquez sur 'annul' pour abandonner cette opération)",
-                          "(click on 'cancel' to give up this step)"));
-        msg.richpane = QStringLiteral("o");
-        msg.needanswer = QStringLiteral("o");
-        messages::showask();
+        messages::showprompt(lang("voulez-vous éliminer les records en anomalie par rapport aux paramêtres (1);",
+                                  "do you want to eliminate records in anomaly according to parameters (1);")
+                                 + shell::shell.nl
+                                 + lang("ou recalculer tous les paramêtres n° courbe et n° point (2) ",
+                                        "or recalculate all parameters n° curve and n° point (2) ")
+                                 + shell::shell.nl
+                                 + lang("(cliquez sur 'annul' pour abandonner cette opération)",
+                                        "(click on 'cancel' to give up this step)"),
+                             QStringLiteral("o"), true, true);
         if (messages::testflag(1) != 0)
             return false;
         QString answer = msg.answer;
@@ -1182,10 +1178,7 @@ void Detect::showzone(int first, int last)
 
 bool Detect::zonequestion(const QString &question)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, question);
-    msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    messages::showprompt(question, QStringLiteral("n"));
     // The zone stays in view only while the question is asked.
     plot::window::mainplot().Hide();
     if (messages::testflag(1) != 0) {

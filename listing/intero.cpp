@@ -79,10 +79,7 @@ bool waitenter()
 // A question with the Cancel button: Given, Back ("annul") or End.
 editing::Reply question(const QString &text, bool needed)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, text);
-    msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
-    messages::showask();
+    messages::showprompt(text, needed ? QStringLiteral("o") : QStringLiteral("n"));
     if (ended()) {
         messages::resultclose();
         return editing::Reply::Stopped;
