@@ -18,6 +18,7 @@
 #include "dataset/dataset.h"
 #include "dataset/workcopy.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
@@ -1415,14 +1416,12 @@ bool Detect::tunings()
 void Detect::end()
 {
     shell::unloadform(1);
-    messages::closeask();
     msg.prompt.clear();
-    msg.prompt = messages::addprompt(1, lang("fin du module de détection des anomalies", "End of the anomalies detection module"));
-    msg.needanswer = QStringLiteral("n");
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    messages::showask();
-    msg.hidecancel = kept;
+    {
+        const messages::HiddenControls hidden{&messages::MessagesState::hidecancel};
+        messages::showprompt(lang("fin du module de détection des anomalies", "End of the anomalies detection module"),
+                             QStringLiteral("n"));
+    }
     if (messages::testflag(1) != 0) {
         ++messages::ops.opcount;
         return;
