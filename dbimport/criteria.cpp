@@ -1,6 +1,8 @@
 // The criteria builders of Feuille4 and Feuille10: an operator by number,
 // then one or two terms, each a date or a number, make one condition on the
 // field on display for the curve being selected.
+#include "dbimport/criteria.h"
+
 #include "dataset/dates.h"
 #include "dbimport/browserform.h"
 #include "dbimport/criteriaform.h"

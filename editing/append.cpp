@@ -2,6 +2,8 @@
 // question, the entry of each point, the move of the later point records
 // one record further and the point written in the freed place, all on the
 // working copy of the main file.
+#include "editing/append.h"
+
 #include "editing/adddata.h"
 
 #include "dataset/general.h"

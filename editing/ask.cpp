@@ -23,12 +23,7 @@ bool yes(const QString &mode)
 
 Reply ask(const QString &text, bool needed, bool rich, bool notice)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, text);
-    if (rich)
-        msg.richpane = QStringLiteral("o");
-    msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
-    messages::showask();
+    messages::showprompt(text, needed ? QStringLiteral("o") : QStringLiteral("n"), true, rich);
     if (messages::testflag(1)) {
         messages::abortop();
         return Reply::Stopped;

@@ -24,11 +24,7 @@ long nearest(const QString &number)
 // The out-of-range note in the prompt window, answered by OK only.
 void rangemessage()
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, messages::msgtext(160, 1));
-    msg.needanswer = QStringLiteral("n");
-    messages::Feuille3::instance().commande2.setEnabled(false);
-    messages::showask();
+    messages::showprompt(messages::msgtext(160, 1), QStringLiteral("n"), false);
 }
 
 // The digits answer for one axis; sumrefusal is what a refused "a+b" gives.

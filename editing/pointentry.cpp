@@ -2,6 +2,8 @@
 // first: as a number, or as the parts of a date by the data set's date
 // option; and the two other ways a date comes in, the day/month/year box of
 // the insert program and the date texts of imported values.
+#include "editing/pointentry.h"
+
 #include "editing/adddata.h"
 
 #include "editing/ask.h"

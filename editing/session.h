@@ -5,6 +5,7 @@
 // puts the points in the data file's place by a rebuild from the copy; a
 // failure throws the copy away and puts the members back as they were.
 #include "dataset/workcopy.h"
+#include "editing/append.h"
 
 #include <QString>
 
@@ -58,15 +59,5 @@ void sizeblocks(bool fresh);
 // The curve bound of the tables is ds.ncurves, or curves when given (new
 // curves not counted yet).
 void resizedates(bool fresh, int curves = -1);
-
-// The pending point (ad.newx, ad.newy, number ad.pointno) written to the end
-// of curve c as running record sum: the records sum to ad.totalpoints moved
-// one record further first, then the point record and the curve's count, on
-// the working copy. A failure marks the session failed.
-void writepoint(std::int16_t c, std::int32_t sum);
-// The same at running record position: the records position to last move
-// one record further first (none when last is below position), those of
-// curve c renumbered on.
-void writepointat(std::int16_t c, std::int32_t position, std::int32_t last);
 
 } // namespace editing

@@ -64,25 +64,6 @@ bool exists(const QString &path)
 
 } // namespace
 
-void showprompt(const QString &question, const QString &need, bool cancelbutton)
-{
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, question);
-    msg.needanswer = need;
-    messages::Feuille3::instance().commande2.setEnabled(cancelbutton);
-    messages::showask();
-}
-
-bool promptanswered(const QString &question, const QString &need, bool cancelbutton, int stopflag)
-{
-    showprompt(question, need, cancelbutton);
-    if (!messages::testflag(stopflag))
-        return true;
-    ++messages::ops.opcount;
-    messages::abortop();
-    return false;
-}
-
 void showexplanation(const QStringList &lines)
 {
     surfaces::drz_autoredraw(11, 0, -1);

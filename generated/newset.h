@@ -3,6 +3,7 @@
 // no other subsystem calls.
 #include "dataset/records.h"
 #include "messages/errors.h"
+#include "messages/prompt.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,13 +12,9 @@
 
 namespace generated {
 
-// A question in the prompt window: need "o" refuses an empty answer, "n"
-// takes one; the Cancel button enabled as asked.
-void showprompt(const QString &question, const QString &need, bool cancelbutton);
-// The same, then the test of flag stopflag (messages::testflag: 1 cancelled,
-// 2 cancelled or ending): false when it holds, after opcount + 1 and
-// abortop.
-bool promptanswered(const QString &question, const QString &need, bool cancelbutton, int stopflag);
+// The generators' questions go through the prompt window's own routines.
+using messages::promptanswered;
+using messages::showprompt;
 
 // The explanation of the generator on the plot picture (surface 11), one
 // text a line, with frame 0 hidden.

@@ -128,11 +128,7 @@ bool counttext(std::int32_t copied, std::int32_t expected)
     else
         text = french ? QStringLiteral("le nouveau fichier comprend le nombre d'enregistrements prévu")
                       : QStringLiteral("the new file has the number of records forecasted");
-    messages::closeask();
-    messages::msg.prompt = messages::addprompt(1, text);
-    messages::Feuille3::instance().commande2.setEnabled(false);
-    messages::msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    messages::showprompt(text, QStringLiteral("n"), false);
     return !messages::cancelled();
 }
 

@@ -177,6 +177,20 @@ std::optional<QString> askcount(const QString &title, const QString &defaulttext
     }
 }
 
+// The count question, its answer kept as the count announced and as the
+// points still to come; else the flow that ends the series.
+Flow keepcount(const QString &title, const QString &defaulttext, bool newcurve, QString &answer,
+               std::int16_t &left, std::int16_t &total)
+{
+    Flow flow = Flow::Go;
+    const std::optional<QString> typed = askcount(title, defaulttext, newcurve, flow);
+    if (!typed)
+        return flow;
+    answer = *typed;
+    left = total = runtime::CInt(*typed);
+    return Flow::Go;
+}
+
 // The name of a new curve; nullopt when the box was closed.
 std::optional<QString> askcurvename()
 {
@@ -204,13 +218,7 @@ Flow startcurve(Feuille8 &f)
     ds.generalbuf.ncurves = nc;
     writegeneral();
     series().curve = ds.curvebuf;
-    Flow flow = Flow::Go;
-    const std::optional<QString> answer = askcount(msgtext(100), QStringLiteral("1"), true, flow);
-    if (!answer)
-        return flow;
-    e.newanswer = *answer;
-    e.newleft = e.newtotal = runtime::CInt(*answer);
-    return Flow::Go;
+    return keepcount(msgtext(100), QStringLiteral("1"), true, e.newanswer, e.newleft, e.newtotal);
 }
 
 // The questions of the first point: a new curve or the last one continued.
@@ -247,13 +255,7 @@ Flow firstpoint(Feuille8 &f)
     ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, nc, dataset::curverec::length));
     series().curve = ds.curvebuf;
     ds.storedpoints[nc] = ds.curvebuf.npoints + 1;
-    Flow flow = Flow::Go;
-    const std::optional<QString> answer = askcount(msgtext(10), QStringLiteral("0"), false, flow);
-    if (!answer)
-        return flow;
-    e.oldanswer = *answer;
-    e.oldleft = e.oldtotal = runtime::CInt(*answer);
-    return Flow::Go;
+    return keepcount(msgtext(10), QStringLiteral("0"), false, e.oldanswer, e.oldleft, e.oldtotal);
 }
 
 // The point written to the working copy at the end of the point records,

@@ -1,6 +1,8 @@
 // The link's server table and the helpers the link dialog and the transport
 // share: the file patterns and dialog filters by server, the status line,
 // the kept list selections and the closing of the dialog.
+#include "grid/linkops.h"
+
 #include "grid/link.h"
 
 #include "grid/feuille9.h"

@@ -1,6 +1,8 @@
 // The questions that settle where the linked rows go and how many there
 // are: the target data set, the curve count and the points of each curve,
 // the sheet and the worksheet rows, and the first target record.
+#include "grid/linkparams.h"
+
 #include "grid/link.h"
 #include "grid/linkboxes.h"
 #include "grid/linkrun.h"

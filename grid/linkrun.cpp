@@ -421,12 +421,7 @@ bool finishlink()
     }
     // A new set's member 4 starts with its 25 blank records, written whole.
     clearcomments();
-    messages::closeask();
-    messages::msg.prompt = messages::addprompt(1, msgtext(164));
-    messages::msg.prompt = messages::addprompt(1, nl() + msgtext(165));
-    messages::msg.needanswer = QStringLiteral("n");
-    messages::msg.richpane = QStringLiteral("o");
-    messages::showask();
+    messages::showprompt(msgtext(164) + nl() + msgtext(165), QStringLiteral("n"), true, true);
     if (messages::testflag(1))
         return false;
     if (messages::msg.answer == QLatin1String("annul"))

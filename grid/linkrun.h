@@ -4,6 +4,8 @@
 // to a working copy of the main file and to the members, which a failure,
 // a cancel or a refused count puts back as they were; the copy becomes the
 // data file only through a rebuild after the finishing steps.
+#include "grid/linkparams.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -31,26 +33,8 @@ struct LinkRunState {
 
 inline LinkRunState linkrun;
 
-// Results of linkparams.
-inline constexpr int TargetAbandoned = 5062;
-inline constexpr int ParamsAgain = 5290;
-
-int linkparams(int mode);
-void linktarget();
-void newlinkset();
-// The general record of the open set, from member 3.
-void readgeneral();
-void askcurvepoints();
-void askrows();
-QString defsheet();
-// The first-cell item of a service key; false for a key that needs 498.
-QString firstcellitem(const QString &service, bool &known);
 // The address of column (2 to 5) of worksheet row for the current service.
 QString celladdress(int column, std::int32_t row);
-// The existing point records of an updated set of mainlength bytes.
-std::int32_t existingpoints(qint64 mainlength, int ncurves, int nweights, int commentlength, int ntunings);
-// The first target record; false when the operation ends.
-bool askfirstrecord();
 void requestcells(std::int32_t firstrec);
 // The cell text as a field reads it: up to the NUL, CR LF dropped; "0" when
 // empty.

@@ -2,6 +2,8 @@
 // Texte1): the instance, the names, the connection with its first request,
 // one request per cell, and the start of the source program when no server
 // answers.
+#include "grid/transport.h"
+
 #include "grid/link.h"
 
 #include "dataset/filetable.h"

@@ -18,6 +18,7 @@
 #include "dataset/dataset.h"
 #include "dataset/workcopy.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
@@ -690,19 +691,15 @@ bool Detect::listnumbers(qint64 anomalies)
 bool Detect::askrepair(int &choice)
 {
     for (;;) {
-        messages::closeask();
-        msg.prompt = messages::addprompt(
-            1, lang("voulez-vous éliminer les records en anomalie par rapport aux paramêtres (1);",
-                    "do you want to eliminate records in anomaly according to parameters (1);")
-                   + shell::shell.nl
-                   + lang("ou recalculer tous les paramêtres n° courbe et n° point (2) ",
-                          "or recalculate all parameters n° curve and n° point (2) ")
-                   + shell::shell.nl
-                   + lang("(cliquez sur 'annul' pour abandonner cette opération)",
-                          "(click on 'cancel' to give up this step)"));
-        msg.richpane = QStringLiteral("o");
-        msg.needanswer = QStringLiteral("o");
-        messages::showask();
+        messages::showprompt(lang("voulez-vous éliminer les records en anomalie par rapport aux paramêtres (1);",
+                                  "do you want to eliminate records in anomaly according to parameters (1);")
+                                 + shell::shell.nl
+                                 + lang("ou recalculer tous les paramêtres n° courbe et n° point (2) ",
+                                        "or recalculate all parameters n° curve and n° point (2) ")
+                                 + shell::shell.nl
+                                 + lang("(cliquez sur 'annul' pour abandonner cette opération)",
+                                        "(click on 'cancel' to give up this step)"),
+                             QStringLiteral("o"), true, true);
         if (messages::testflag(1) != 0)
             return false;
         QString answer = msg.answer;
@@ -1182,10 +1179,7 @@ void Detect::showzone(int first, int last)
 
 bool Detect::zonequestion(const QString &question)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, question);
-    msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    messages::showprompt(question, QStringLiteral("n"));
     // The zone stays in view only while the question is asked.
     plot::window::mainplot().Hide();
     if (messages::testflag(1) != 0) {
@@ -1422,14 +1416,12 @@ bool Detect::tunings()
 void Detect::end()
 {
     shell::unloadform(1);
-    messages::closeask();
     msg.prompt.clear();
-    msg.prompt = messages::addprompt(1, lang("fin du module de détection des anomalies", "End of the anomalies detection module"));
-    msg.needanswer = QStringLiteral("n");
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    messages::showask();
-    msg.hidecancel = kept;
+    {
+        const messages::HiddenControls hidden{&messages::MessagesState::hidecancel};
+        messages::showprompt(lang("fin du module de détection des anomalies", "End of the anomalies detection module"),
+                             QStringLiteral("n"));
+    }
     if (messages::testflag(1) != 0) {
         ++messages::ops.opcount;
         return;

@@ -98,10 +98,7 @@ enum class Answer { Given, Annul, Ended };
 
 Answer statprompt(const QString &text)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, text);
-    msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    messages::showprompt(text, QStringLiteral("n"));
     if (messages::testflag(1) != 0) {
         messages::resultclose();
         return Answer::Ended;

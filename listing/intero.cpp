@@ -11,6 +11,7 @@
 #include "dataset/dataset.h"
 #include "dataset/recordaccess.h"
 #include "messages/errors.h"
+#include "messages/hiddencontrols.h"
 #include "messages/inputbox.h"
 #include "messages/links.h"
 #include "messages/msgbox.h"
@@ -79,10 +80,7 @@ bool waitenter()
 // A question with the Cancel button: Given, Back ("annul") or End.
 editing::Reply question(const QString &text, bool needed)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, text);
-    msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
-    messages::showask();
+    messages::showprompt(text, needed ? QStringLiteral("o") : QStringLiteral("n"));
     if (ended()) {
         messages::resultclose();
         return editing::Reply::Stopped;
@@ -580,14 +578,12 @@ Intero::Step Intero::openmembers()
 
 Intero::Step Intero::askgeneral()
 {
-    messages::closeask();
-    msg.prompt = msgtext(229) + shell::shell.nl + msgtext(230) + msgtext(62);
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    msg.needanswer = QStringLiteral("n");
-    msg.richpane = QStringLiteral("o");
-    messages::showask();
-    msg.hidecancel = kept;
+    msg.prompt.clear();
+    {
+        const messages::HiddenControls hidden{&messages::MessagesState::hidecancel};
+        messages::showprompt(msgtext(229) + shell::shell.nl + msgtext(230) + msgtext(62), QStringLiteral("n"), true,
+                             true);
+    }
     if (ended()) {
         messages::resultclose();
         return Step::Done;

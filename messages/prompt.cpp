@@ -514,6 +514,27 @@ void showask()
     f.Texte2.setText(QString());
 }
 
+void showprompt(const QString &question, const QString &need, bool cancelbutton, bool rich)
+{
+    closeask();
+    msg.prompt = addprompt(1, question);
+    msg.needanswer = need;
+    if (rich)
+        msg.richpane = QStringLiteral("o");
+    Feuille3::instance().commande2.setEnabled(cancelbutton);
+    showask();
+}
+
+bool promptanswered(const QString &question, const QString &need, bool cancelbutton, int stopflag)
+{
+    showprompt(question, need, cancelbutton);
+    if (!testflag(stopflag))
+        return true;
+    ++ops.opcount;
+    abortop();
+    return false;
+}
+
 void showmsg()
 {
     Feuille3 &f = Feuille3::instance();

@@ -95,6 +95,13 @@ void closeask();
 QString addprompt(int mode, const QString &text);
 // Shows msg.prompt modally until it is answered; the reply is in msg.answer.
 void showask();
+// One question in the whole order: closeask, the question after msg.prompt,
+// need "o" refusing an empty answer and "n" taking one, the rich pane when
+// asked, the Cancel button enabled as asked, then showask.
+void showprompt(const QString &question, const QString &need, bool cancelbutton = true, bool rich = false);
+// The same, then the test of flag stopflag (testflag: 1 cancelled, 2
+// cancelled or ending): false when it holds, after opcount + 1 and abortop.
+bool promptanswered(const QString &question, const QString &need, bool cancelbutton, int stopflag);
 // Shows msg.prompt without waiting (listings, data checks).
 void showmsg();
 // The page pause of a listing: lines unchanged while within the page, else a

@@ -4,6 +4,8 @@
 // header-only so that the message catalogue, which the shell itself uses,
 // can read the language letter without a link cycle. A test resets the shell
 // with shell::shell = {}.
+#include "shell/reset.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -85,10 +87,6 @@ struct ShellState {
 
 inline ShellState shell;
 
-// Resets the shell's state, shell and the structs of its parts (settings,
-// folders, diagnostic channels, text buffers), as a test starts
-// (shell/reset.cpp).
-void resetstate();
 
 // The texts are shown in French (language letter "F").
 inline bool french()

@@ -187,10 +187,7 @@ void saveparm(int mode)
 
 std::optional<bool> askretrieve(bool needed, const QString &mode)
 {
-    messages::closeask();
-    messages::msg.prompt = messages::addprompt(1, messages::msgtext(1200, 1));
-    messages::msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
-    messages::showask();
+    messages::showprompt(messages::msgtext(1200, 1), needed ? QStringLiteral("o") : QStringLiteral("n"));
     if (messages::testflag(1)) {
         messages::abortop();
         return std::nullopt;

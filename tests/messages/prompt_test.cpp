@@ -127,6 +127,44 @@ TEST_F(PromptTest, HideFlagsHideTheirControlsUntilChanged)
     EXPECT_EQ(msg.hideclose, QStringLiteral("N"));
 }
 
+// One question asked whole: the Cancel button and the rich pane as that
+// question asks, the next question starting from the designed window.
+TEST_F(PromptTest, ShowPromptSetsCancelAndRichPaneForItsQuestionOnly)
+{
+    struct Row {
+        const char *name;
+        bool cancelbutton;
+        bool rich;
+    };
+    const Row rows[] = {
+        {"cancel refused", false, false},
+        {"after a refusal, cancel offered", true, false},
+        {"rich pane, cancel refused", false, true},
+        {"plain again", true, false},
+    };
+    Feuille3 &f = Feuille3::instance();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        bool cancelEnabled = !row.cancelbutton;
+        QString richpane = QStringLiteral("unseen");
+        f.Texte2.Change = [&] {
+            if (f.Texte2.Text().isEmpty())
+                return;
+            cancelEnabled = f.commande2.Enabled();
+            richpane = msg.richpane;
+        };
+        queue(QStringLiteral("type Feuille3.Texte2 5"));
+        queue(QStringLiteral("click Feuille3.Commande1"));
+        messages::showprompt(QStringLiteral("how many ?"), QStringLiteral("o"), row.cancelbutton, row.rich);
+        f.Texte2.Change = nullptr;
+        EXPECT_EQ(msg.answer, QStringLiteral("5"));
+        EXPECT_EQ(cancelEnabled, row.cancelbutton);
+        EXPECT_EQ(richpane, row.rich ? QStringLiteral("o") : QString());
+        EXPECT_TRUE(msg.richpane.isEmpty());
+        EXPECT_TRUE(msg.prompt.isEmpty());
+    }
+}
+
 // --- the coloured hint -------------------------------------------------------------
 
 TEST_F(PromptTest, MarkedHintIsShownWithoutMarkupInItsColour)
