@@ -1,5 +1,7 @@
 // The plot-type buttons of the options dialog, its pattern, direction and
 // point-mark lists, and the check of the options against the data set.
+#include "options/dialog/plottypes.h"
+
 #include "options/dialog/dialog.h"
 #include "dataset/state.h"
 #include "options/dialog/feuille7.h"
