@@ -2,7 +2,8 @@
 // Drawing surfaces: the window side addressed by surface code and index, the
 // text console with its tracked text positions, forms by number, the paper
 // side addressed by the paper output of the pass, the plot frames, the pen and
-// brush objects, filled curve polygons and the unit conversions.
+// brush objects, filled curve polygons and the unit conversions; each family
+// has its own header, included here.
 #include "surfaces/batched.h"
 #include "surfaces/console.h"
 #include "surfaces/drawing.h"
@@ -27,12 +28,3 @@
 namespace ui {
 class PictureBox;
 } // namespace ui
-
-namespace surfaces {
-
-// The plot-frames object of start-up, made anew.
-void makenest();
-// The four pen and brush objects of the drawing surfaces, made anew.
-void makegraphobjs();
-
-} // namespace surfaces
