@@ -65,6 +65,16 @@ Fixture &fixture()
     return f;
 }
 
+// The big set opened in the grid; false, the benchmark skipped, when it
+// did not open.
+bool gridopen(benchmark::State &state)
+{
+    if (fixture().ok)
+        return true;
+    state.SkipWithError("the set did not open in the grid");
+    return false;
+}
+
 constexpr int Total = Curves * PointsPerCurve;
 
 // The records of a page read in one block each.
@@ -107,11 +117,8 @@ BENCHMARK(BM_BlockReadTexts)->Unit(benchmark::kMillisecond);
 // Every page, first to last, by ">".
 void BM_PageForward(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    if (!f.ok) {
-        state.SkipWithError("the set did not open in the grid");
+    if (!gridopen(state))
         return;
-    }
     grid::Feuille8 &w = grid::feuille8();
     for (auto _ : state) {
         state.PauseTiming();
@@ -126,11 +133,8 @@ BENCHMARK(BM_PageForward)->Unit(benchmark::kMillisecond);
 // One page by ">": onto page 1, and onto the last page.
 void onepage(benchmark::State &state, std::int32_t from)
 {
-    Fixture &f = fixture();
-    if (!f.ok) {
-        state.SkipWithError("the set did not open in the grid");
+    if (!gridopen(state))
         return;
-    }
     grid::Feuille8 &w = grid::feuille8();
     for (auto _ : state) {
         state.PauseTiming();
@@ -155,11 +159,8 @@ void setcriterion()
 // "rechercher" without its dialog: the count of every record.
 void BM_Search(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    if (!f.ok) {
-        state.SkipWithError("the set did not open in the grid");
+    if (!gridopen(state))
         return;
-    }
     setcriterion();
     for (auto _ : state) {
         grid::countmatches();
@@ -172,11 +173,8 @@ BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
 // "appliquer": the timed block index of the matches and their first page.
 void BM_Apply(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    if (!f.ok) {
-        state.SkipWithError("the set did not open in the grid");
+    if (!gridopen(state))
         return;
-    }
     setcriterion();
     grid::countmatches();
     grid::Feuille8 &w = grid::feuille8();

@@ -1,3 +1,5 @@
+#include "printing/papercopy.h"
+
 #include "printing/preview.h"
 
 #include "dataset/filetable.h"

@@ -2,6 +2,8 @@
 // and the raster abilities of the screen and of the default printer, each in
 // one box. The reports are English whatever the language, apart from
 // message 1128.
+#include "printing/reports.h"
+
 #include "printing/printing.h"
 
 #include "messages/msgbox.h"

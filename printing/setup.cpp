@@ -1,6 +1,8 @@
 // The print set-up: the colour question, the print dialog of each context on
 // the component's path and on the common dialog's, the orientation question
 // and the end of a printed document.
+#include "printing/setup.h"
+
 #include "printing/printing.h"
 
 #include "dataset/state.h"

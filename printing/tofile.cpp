@@ -1,4 +1,6 @@
 // Print to file after a plot's print dialog, and the printer test's report.
+#include "printing/tofile.h"
+
 #include "printing/printing.h"
 
 #include "messages/errors.h"

@@ -4,6 +4,8 @@
 // on the same device pixel column as the one before are dropped, except
 // each column's first, lowest, highest and last point: between them the
 // segments are vertical strokes of that column, so the pixels stay the same.
+#include "surfaces/batched.h"
+
 #include "surfaces/internal.h"
 #include "surfaces/surfaces.h"
 

@@ -1,6 +1,8 @@
 // The text console and the tracked text positions: every print, clear, move
 // and line of the window side keeps its own record of where the next text
 // goes on the picture, in the picture's scale unit.
+#include "surfaces/console.h"
+
 #include "surfaces/internal.h"
 #include "surfaces/surfaces.h"
 

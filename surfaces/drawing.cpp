@@ -1,4 +1,6 @@
 // Lines, points, circles and pictures on the window side.
+#include "surfaces/drawing.h"
+
 #include "surfaces/internal.h"
 #include "surfaces/surfaces.h"
 

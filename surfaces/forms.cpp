@@ -1,5 +1,7 @@
 // Forms by number, the printing of a form, and the pen and fill-brush
 // records of the window side.
+#include "surfaces/forms.h"
+
 #include "surfaces/internal.h"
 #include "surfaces/links.h"
 #include "surfaces/services.h"

@@ -94,4 +94,9 @@ private:
     SavedFont savedfont_;
 };
 
+// The plot-frames object of start-up, made anew.
+void makenest();
+// The four pen and brush objects of the drawing surfaces, made anew.
+void makegraphobjs();
+
 } // namespace surfaces

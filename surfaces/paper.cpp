@@ -2,6 +2,8 @@
 // the pass. Paper output 1 is the printer, 2 the preview picture, 3 both: a
 // pass with printing and preview draws the same page on each, so that the
 // getters, which read the preview, answer for what was drawn.
+#include "surfaces/paper.h"
+
 #include "messages/errors.h"
 #include "surfaces/internal.h"
 #include "surfaces/links.h"

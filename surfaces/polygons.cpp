@@ -1,5 +1,7 @@
 // Plot-window device contexts, the display's capability test, the filled
 // curve areas of surface and polar plots, and the length conversions.
+#include "surfaces/polygons.h"
+
 #include "shell/state.h"
 #include "dataset/state.h"
 #include "shell/shellcmds.h"

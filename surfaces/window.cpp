@@ -1,5 +1,7 @@
 // The surface codes, their checks and bindings, and the property family of
 // the window side.
+#include "surfaces/window.h"
+
 #include "surfaces/internal.h"
 #include "messages/errors.h"
 #include "surfaces/services.h"

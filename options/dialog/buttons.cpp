@@ -38,20 +38,6 @@ using plot::frame::pf;
 
 namespace {
 
-QString mode() { return shell::shell.modword; }
-bool incenter() { return mode() == u"center"; }
-
-// One step of OK: a run-time error shows the bare error box and OK goes on
-// with the next step.
-void guarded(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const runtime::vberror &error) {
-        messages::showerr(error);
-    }
-}
-
 bool numerictext(const QString &text)
 {
     QString copy = text;
@@ -92,7 +78,7 @@ void Feuille7::Commande1_Click()
 {
     const QString m = mode();
     if (m == u"presolution") {
-        guarded([] { messages::msgbox(0, messages::msgtext(406), ui::vbInformation, messages::msgtext(37)); });
+        step([] { messages::msgbox(0, messages::msgtext(406), ui::vbInformation, messages::msgtext(37)); });
         ++messages::ops.opcount;
         Hide();
         return;
@@ -102,7 +88,7 @@ void Feuille7::Commande1_Click()
     if (incenter())
         centersettings();
     Next next = Next::Go;
-    guarded([&] { next = tuningpass(); });
+    step([&] { next = tuningpass(); });
     if (next == Next::End)
         return;
     if (next != Next::ModeEnding)
@@ -114,35 +100,35 @@ void Feuille7::Commande1_Click()
 void Feuille7::centersettings()
 {
     PlotOptions &po = plotopts;
-    guarded([&] { po.winbackpic[cv.curgraph] = shell::cmds.backpicfile; });
-    guarded([] { plot::frame::setupsurface(); });
+    step([&] { po.winbackpic[cv.curgraph] = shell::cmds.backpicfile; });
+    step([] { plot::frame::setupsurface(); });
     const bool printing = pf.printopt == u"o";
     if (printing) {
-        guarded([&] {
+        step([&] {
             if (densityok(ListeModifiable3, QStringLiteral(" : densité courbes/curves density"))
                 && densityon[2] == u"cur")
                 pf.prncurvewidth = runtime::CInt(ListeModifiable3.Text());
         });
-        guarded([&] {
+        step([&] {
             if (densityok(ListeModifiable4, QStringLiteral(" : densité axes/axes density"))
                 && densityon[1] == u"ax")
                 pf.prnaxiswidth = runtime::CInt(ListeModifiable4.Text());
         });
-        guarded([] { plot::frame::checkwidth(); });
+        step([] { plot::frame::checkwidth(); });
     }
-    guarded([&] {
+    step([&] {
         if (Liste1.ListIndex() < 0 && isO(po.thickline))
             po.fillpattern = QStringLiteral("plein");
     });
-    guarded([&] {
+    step([&] {
         if (ListeModifiable2.ListIndex() < 0)
             pf.sc.thickness = 2;
     });
-    guarded([&] {
+    step([&] {
         if (po.curvefilteron == u"o")
             links.selcurves(firstcurve, lastcurve);
     });
-    guarded([&] { nameintersp(*this); });
+    step([&] { nameintersp(*this); });
 }
 
 // A printed-line density that is not a number sends the user back to the
@@ -160,29 +146,29 @@ bool Feuille7::densityok(ui::ComboBox &box, const QString &what)
 // next load.
 void Feuille7::closingstep()
 {
-    guarded([this] { Hide(); });
-    guarded([this] { rememberplotkind(*this); });
+    step([this] { Hide(); });
+    step([this] { rememberplotkind(*this); });
     ++messages::ops.opcount;
 }
 
 void Feuille7::modeending()
 {
     if (mode() == u"preglage") {
-        guarded([this] { Hide(); });
+        step([this] { Hide(); });
         ++messages::ops.opcount;
         return;
     }
     if (!incenter())
         return;
-    guarded([] {
+    step([] {
         if (isO(plotopts.stackplot))
             plot::content::buildcumul();
     });
-    guarded([] {
+    step([] {
         if (isO(pf.su.cumulopt))
             plot::curves::runningtotals();
     });
-    guarded([this] { Hide(); });
+    step([this] { Hide(); });
     ++messages::ops.opcount;
     // The end of the plot window's wait, which the full pass ends with.
     pf.plotdone = -1;
@@ -210,7 +196,7 @@ void Feuille7::Commande3_Click()
     pf.su.answer = QStringLiteral("annul");
     shell::shell.chain.clear();
     restoreplotopts();
-    guarded([] { plot::frame::setupsurface(); });
+    step([] { plot::frame::setupsurface(); });
     messages::markcancelled();
 }
 

@@ -20,9 +20,6 @@ void growoptslots(int form);
 // Copy the 18 option variables into plotopts.savedopts and back.
 void saveplotopts();
 void restoreplotopts();
-// "histvert" for 1, "histhori" for 2 (and the y range is to be computed
-// again), "" for any other code.
-QString defhstori(int code);
 // Remembers the plot type, fill style and thickness just applied, which the
 // next load selects again.
 void rememberplotkind(const Feuille7 &form);
@@ -36,11 +33,11 @@ void nameintersp(const Feuille7 &form);
 // and "3 D", each set as a click would, so the options follow.
 void presetoptions(const plot::frame::OptionsPreset &preset);
 
-// The commands "reglage" and "resolution": commands.h, included below.
-// The tuning that OK applied, for the data sets' offer to save it at
-// shut-down.
-dataset::CurrentTuning currenttuning();
+// The commands "reglage" and "resolution", the plot-type names and the
+// tuning applied: commands.h, plottypes.h and tuning.h, included below.
 
 } // namespace options::dialog
 
 #include "options/dialog/commands.h"
+#include "options/dialog/plottypes.h"
+#include "options/dialog/tuning.h"

@@ -48,22 +48,6 @@ std::unique_ptr<Feuille7> &instance()
     return dialog;
 }
 
-QString mode() { return shell::shell.modword; }
-bool incenter() { return mode() == u"center"; }
-bool inpreglage() { return mode() == u"preglage"; }
-bool inpresolution() { return mode() == u"presolution"; }
-
-// Runs one step of the initialisation past its error: the error box shows
-// what failed and the next step runs, as the later steps need.
-void step(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const runtime::vberror &error) {
-        messages::showerr(error);
-    }
-}
-
 // A selection from code that the list may not hold is passed over.
 void trylistindex(ui::ListControl &list, int index)
 {

@@ -121,6 +121,9 @@ public:
     void rfixop();
 
     // --- plot types, patterns and directions -------------------------------------
+    // A plot type chosen: every type's flag cleared (rastonot), the plot
+    // code's letter set (majspelh), then the chosen type's flag on.
+    void choosetype(const QString &letter, QString &flag);
     void rastonot();
     void majspelh(const QString &letter);
     void populiste1();

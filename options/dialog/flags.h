@@ -1,10 +1,15 @@
 #pragma once
-// Small helpers shared by the dialog's files: the one-letter flag tests
-// and the caption of a control of any kind.
+// Small helpers shared by the dialog's files: the one-letter flag tests,
+// the caption of a control of any kind, the mode the dialog was opened in
+// and the steps that go on past their error.
+#include "messages/errors.h"
+#include "platform/runtime/vberror.h"
 #include "platform/ui/controls.h"
+#include "shell/state.h"
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 namespace options::dialog {
@@ -41,6 +46,24 @@ inline void setcontrolcaption(ui::Control &control, const QString &caption)
         option->setCaption(caption);
     else if (auto *button = dynamic_cast<ui::CommandButton *>(&control))
         button->setCaption(caption);
+}
+
+// The mode word the dialog was opened in, and its modes tested by name.
+inline QString mode() { return shell::shell.modword; }
+inline bool incenter() { return mode() == u"center"; }
+inline bool inpreglage() { return mode() == u"preglage"; }
+inline bool inpresolution() { return mode() == u"presolution"; }
+
+// Runs one step of the dialog's initialisation or of OK past its error: a
+// run-time error shows the bare error box and the caller goes on with its
+// next step, as the later steps need.
+inline void step(const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const runtime::vberror &error) {
+        messages::showerr(error);
+    }
 }
 
 } // namespace options::dialog

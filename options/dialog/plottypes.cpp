@@ -1,5 +1,7 @@
 // The plot-type buttons of the options dialog, its pattern, direction and
 // point-mark lists, and the check of the options against the data set.
+#include "options/dialog/plottypes.h"
+
 #include "options/dialog/dialog.h"
 #include "dataset/state.h"
 #include "options/dialog/feuille7.h"
@@ -118,6 +120,13 @@ void Feuille7::rastonot()
     Coche8.setValue(ui::vbUnchecked);
 }
 
+void Feuille7::choosetype(const QString &letter, QString &flag)
+{
+    rastonot();
+    majspelh(letter);
+    flag = QStringLiteral("O");
+}
+
 void Feuille7::majspelh(const QString &letter)
 {
     QString &code = plotopts.plotcode[cv.curgraph];
@@ -147,9 +156,7 @@ static void untick(ui::CheckBox &box)
 
 void Feuille7::Option4_Click()
 {
-    rastonot();
-    majspelh(QStringLiteral("0"));
-    plotopts.lineplot = QStringLiteral("O");
+    choosetype(QStringLiteral("0"), plotopts.lineplot);
     enapointmarks();
     Liste3.setEnabled(true);
     enable({&Liste2, &label2, &Liste1, &label1}, false);
@@ -160,9 +167,7 @@ void Feuille7::Option4_Click()
 
 void Feuille7::Option5_Click()
 {
-    rastonot();
-    majspelh(QStringLiteral("N"));
-    plotopts.scatterplot = QStringLiteral("O");
+    choosetype(QStringLiteral("N"), plotopts.scatterplot);
     enapointmarks();
     enable({&Liste1, &Liste2, &label1, &label2, &ListeModifiable2}, false);
     untick(Coche13);
@@ -173,9 +178,7 @@ void Feuille7::Option5_Click()
 
 void Feuille7::Option6_Click()
 {
-    rastonot();
-    majspelh(QStringLiteral("S"));
-    plotopts.surfaceopt = QStringLiteral("O");
+    choosetype(QStringLiteral("S"), plotopts.surfaceopt);
     if (surfaces::drz.windc[cv.curgraph] == 0)
         surfaces::getplotdc(1, cv.curgraph);
     Liste1.Clear();
@@ -192,9 +195,7 @@ void Feuille7::Option6_Click()
 
 void Feuille7::Option8_Click()
 {
-    rastonot();
-    majspelh(QStringLiteral("H"));
-    plotopts.histoplot = QStringLiteral("O");
+    choosetype(QStringLiteral("H"), plotopts.histoplot);
     enapointmarks();
     enable({&Liste2, &label2, &Coche13, &Coche16}, true);
     enamousefilter();
@@ -203,9 +204,7 @@ void Feuille7::Option8_Click()
 
 void Feuille7::Option9_Click()
 {
-    rastonot();
-    majspelh(QStringLiteral("P"));
-    plotopts.polarplot = QStringLiteral("O");
+    choosetype(QStringLiteral("P"), plotopts.polarplot);
     Liste1.Clear();
     enapointmarks();
     enable({&Coche13, &Coche16}, false);
@@ -219,9 +218,7 @@ void Feuille7::Option9_Click()
 
 void Feuille7::Option10_Click()
 {
-    rastonot();
-    majspelh(QStringLiteral("3"));
-    plotopts.threedplot = QStringLiteral("O");
+    choosetype(QStringLiteral("3"), plotopts.threedplot);
     enapointmarks();
     plotopts.thickline = QStringLiteral("N");
     plotopts.thinline = QStringLiteral("O");
@@ -232,9 +229,7 @@ void Feuille7::Option10_Click()
 
 void Feuille7::Option11_Click()
 {
-    rastonot();
-    majspelh(QStringLiteral("L"));
-    plotopts.linehisto = QStringLiteral("O");
+    choosetype(QStringLiteral("L"), plotopts.linehisto);
     enapointmarks();
     enable({&Liste1, &Liste2, &ListeModifiable2}, false);
     untick(Coche13);
@@ -246,9 +241,7 @@ void Feuille7::Option11_Click()
 void Feuille7::Option12_Click()
 {
     advise931();
-    rastonot();
-    majspelh(QStringLiteral("E"));
-    plotopts.stackplot = QStringLiteral("O");
+    choosetype(QStringLiteral("E"), plotopts.stackplot);
     enapointmarks();
     enacoche6();
     enable({&Liste2, &label2, &Coche13}, true);

@@ -3,6 +3,8 @@
 // this screen width, font size and paper orientation are applied to the
 // label margins, and the user's shift is added for every ticked axis and
 // direction.
+#include "options/dialog/tuning.h"
+
 #include "options/dialog/dialog.h"
 #include "messages/result.h"
 #include "options/dialog/feuille7.h"

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace ui {
 
 namespace {
@@ -175,14 +177,25 @@ long Control::BackColor() const
     return widget_ ? gdi::fromQColor(widget_->palette().color(widget_->backgroundRole())) : 0xFFFFFF;
 }
 
+namespace {
+
+// One colour in several roles of the widget's palette: the widget's own role
+// and those its kind of widget paints with.
+void setRoles(QWidget &widget, std::initializer_list<QPalette::ColorRole> roles, long color)
+{
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, gdi::toQColor(color));
+    widget.setPalette(palette);
+}
+
+} // namespace
+
 void Control::setBackColor(long color)
 {
     if (!widget_)
         return;
-    QPalette palette = widget_->palette();
-    palette.setColor(widget_->backgroundRole(), gdi::toQColor(color));
-    palette.setColor(QPalette::Base, gdi::toQColor(color));
-    widget_->setPalette(palette);
+    setRoles(*widget_, {widget_->backgroundRole(), QPalette::Base}, color);
     widget_->setAutoFillBackground(true);
 }
 
@@ -195,11 +208,7 @@ void Control::setForeColor(long color)
 {
     if (!widget_)
         return;
-    QPalette palette = widget_->palette();
-    palette.setColor(widget_->foregroundRole(), gdi::toQColor(color));
-    palette.setColor(QPalette::Text, gdi::toQColor(color));
-    palette.setColor(QPalette::ButtonText, gdi::toQColor(color));
-    widget_->setPalette(palette);
+    setRoles(*widget_, {widget_->foregroundRole(), QPalette::Text, QPalette::ButtonText}, color);
 }
 
 namespace {

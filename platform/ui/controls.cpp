@@ -777,10 +777,50 @@ void Frame::restoreDesign()
     setCaption(designCaption_);
 }
 
+// --- ValueButton --------------------------------------------------------------
+
+template <typename V>
+ValueButton<V>::ValueButton(Form *form, Kind kind, const QString &name, Control *container, V initial)
+    : Control(form, kind, name, container), value_(initial), designValue_(initial)
+{
+}
+
+template <typename V>
+QString ValueButton<V>::Caption() const
+{
+    return static_cast<QAbstractButton *>(widget())->text();
+}
+
+template <typename V>
+void ValueButton<V>::setCaption(const QString &caption)
+{
+    static_cast<QAbstractButton *>(widget())->setText(caption);
+}
+
+template <typename V>
+void ValueButton<V>::captureDesign()
+{
+    Control::captureDesign();
+    designValue_ = value_;
+    designCaption_ = Caption();
+}
+
+template <typename V>
+void ValueButton<V>::restoreDesign()
+{
+    Control::restoreDesign();
+    value_ = designValue_;
+    show();
+    setCaption(designCaption_);
+}
+
+template class ValueButton<int>;
+template class ValueButton<bool>;
+
 // --- CheckBox -----------------------------------------------------------------
 
 CheckBox::CheckBox(Form *form, const QString &name, Control *container)
-    : Control(form, Kind::CheckBox, name, container)
+    : ValueButton(form, Kind::CheckBox, name, container, vbUnchecked)
 {
     auto *box = new CaptionCheckBox;
     box->setTristate(true);
@@ -797,9 +837,6 @@ CheckBox::CheckBox(Form *form, const QString &name, Control *container)
     });
     attach(box);
 }
-
-QString CheckBox::Caption() const { return static_cast<QCheckBox *>(widget())->text(); }
-void CheckBox::setCaption(const QString &caption) { static_cast<QCheckBox *>(widget())->setText(caption); }
 
 void CheckBox::setValue(int value)
 {
@@ -824,25 +861,10 @@ void CheckBox::show()
         value_ == vbChecked ? Qt::Checked : value_ == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
-void CheckBox::captureDesign()
-{
-    Control::captureDesign();
-    designValue_ = value_;
-    designCaption_ = Caption();
-}
-
-void CheckBox::restoreDesign()
-{
-    Control::restoreDesign();
-    value_ = designValue_;
-    show();
-    setCaption(designCaption_);
-}
-
 // --- OptionButton -------------------------------------------------------------
 
 OptionButton::OptionButton(Form *form, const QString &name, Control *container)
-    : Control(form, Kind::OptionButton, name, container)
+    : ValueButton(form, Kind::OptionButton, name, container, false)
 {
     auto *button = new CaptionRadioButton;
     button->setAutoExclusive(false);
@@ -852,9 +874,6 @@ OptionButton::OptionButton(Form *form, const QString &name, Control *container)
     });
     attach(button);
 }
-
-QString OptionButton::Caption() const { return static_cast<QRadioButton *>(widget())->text(); }
-void OptionButton::setCaption(const QString &caption) { static_cast<QRadioButton *>(widget())->setText(caption); }
 
 void OptionButton::setValue(bool on)
 {
@@ -883,21 +902,6 @@ void OptionButton::click()
 void OptionButton::show()
 {
     static_cast<QRadioButton *>(widget())->setChecked(value_);
-}
-
-void OptionButton::captureDesign()
-{
-    Control::captureDesign();
-    designValue_ = value_;
-    designCaption_ = Caption();
-}
-
-void OptionButton::restoreDesign()
-{
-    Control::restoreDesign();
-    value_ = designValue_;
-    show();
-    setCaption(designCaption_);
 }
 
 // --- Menu ---------------------------------------------------------------------

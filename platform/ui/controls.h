@@ -214,51 +214,57 @@ private:
 
 enum CheckValues { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 
-// Setting Value from code raises Click exactly as a click of the user does.
-class CheckBox : public Control {
+// The part check boxes and option buttons share: a caption, and a value of
+// the control's own type, both kept at design time and restored from there.
+template <typename V>
+class ValueButton : public Control {
 public:
-    CheckBox(Form *form, const QString &name, Control *container = nullptr);
     QString Caption() const;
     void setCaption(const QString &caption);
-    int Value() const { return value_; }
+    V Value() const { return value_; }
+
+protected:
+    ValueButton(Form *form, Kind kind, const QString &name, Control *container, V initial);
+    void captureDesign() override;
+    void restoreDesign() override;
+    // Shows value_ in the widget.
+    virtual void show() = 0;
+    V value_;
+
+private:
+    V designValue_;
+    QString designCaption_;
+};
+
+// Made once, in controls.cpp, for the two value types.
+extern template class ValueButton<int>;
+extern template class ValueButton<bool>;
+
+// Setting Value from code raises Click exactly as a click of the user does.
+class CheckBox : public ValueButton<int> {
+public:
+    CheckBox(Form *form, const QString &name, Control *container = nullptr);
     void setValue(int value);
     void click() override;
     ClickEvent Click;
     // The pointer moving over the box, pressed or not (twips of the box).
     MouseEvent MouseMove;
 
-protected:
-    void captureDesign() override;
-    void restoreDesign() override;
-
 private:
-    void show();
-    int value_ = vbUnchecked;
-    int designValue_ = vbUnchecked;
-    QString designCaption_;
+    void show() override;
 };
 
 // Option buttons in one container are exclusive: selecting one clears the
 // others. Setting Value to true from code raises Click as a user's click does.
-class OptionButton : public Control {
+class OptionButton : public ValueButton<bool> {
 public:
     OptionButton(Form *form, const QString &name, Control *container = nullptr);
-    QString Caption() const;
-    void setCaption(const QString &caption);
-    bool Value() const { return value_; }
     void setValue(bool on);
     void click() override;
     ClickEvent Click;
 
-protected:
-    void captureDesign() override;
-    void restoreDesign() override;
-
 private:
-    void show();
-    bool value_ = false;
-    bool designValue_ = false;
-    QString designCaption_;
+    void show() override;
 };
 
 // The list members shared by list boxes, combo boxes and the file-system

@@ -196,6 +196,31 @@ TEST_F(FormsTest, SettingValuesFromCodeRaisesClickAsTheUserDoes)
     EXPECT_TRUE(form.Option3.Value());
 }
 
+// Unload gives check boxes and option buttons back the value and caption
+// they had when the form loaded, and raises no Click on the way.
+TEST_F(FormsTest, UnloadGivesButtonsBackTheirDesignValueAndCaptionWithoutAClick)
+{
+    Options form;
+    form.Check1.setCaption(QStringLiteral("grid"));
+    form.Check1.setValue(ui::vbGrayed);
+    form.Option1.setCaption(QStringLiteral("lines"));
+    form.Option1.setValue(true);
+    form.Load();
+    form.Check1.setCaption(QStringLiteral("other"));
+    form.Check1.setValue(ui::vbChecked);
+    form.Option1.setCaption(QStringLiteral("other"));
+    form.Option2.setValue(true);
+    form.clicks.clear();
+    form.Unload();
+    form.Load();
+    EXPECT_EQ(form.Check1.Value(), ui::vbGrayed);
+    EXPECT_EQ(form.Check1.Caption(), QStringLiteral("grid"));
+    EXPECT_TRUE(form.Option1.Value());
+    EXPECT_EQ(form.Option1.Caption(), QStringLiteral("lines"));
+    EXPECT_FALSE(form.Option2.Value());
+    EXPECT_EQ(form.clicks, QStringList());
+}
+
 TEST_F(FormsTest, ControlsWithoutASizeRaise438AndAreFoundByKind)
 {
     Options form;
