@@ -1,4 +1,6 @@
 // The block rule, the sizing step and the allocation of the point tables.
+#include "plot/curves/memory.h"
+
 #include "plot/curves/curves.h"
 
 #include "dataset/dataset.h"

@@ -2,6 +2,8 @@
 // labels of a polar plot on the window and on paper, then the curves, the
 // information line and the comment lines, and the end of the run that the
 // nine drivers share.
+#include "plot/frame/polardriver.h"
+
 #include "plot/frame/drivers.h"
 
 #include "dataset/dataset.h"

@@ -3,6 +3,8 @@
 // significant figures, the x range with its jump report, the layout of the
 // window in text cells, the x origin, the scales, the date era, the tunings
 // of member 5 and the copies kept per window.
+#include "plot/window/preparation.h"
+
 #include "plot/window/pipeline.h"
 
 #include "plot/window/entry.h"

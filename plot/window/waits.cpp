@@ -3,6 +3,8 @@
 // fractal plots; its end (docout), the continuation into the next window,
 // the per-window copies of the scales and the release of the picture's
 // device contexts.
+#include "plot/window/waits.h"
+
 #include "plot/window/form.h"
 #include "plot/window/links.h"
 #include "plot/window/state.h"
