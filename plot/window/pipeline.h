@@ -34,6 +34,10 @@ QString fileoption(const QString &answer, bool modelinmem, bool english);
 // The options accepted without the confirmation of message 116.
 bool fileoptionaccepted(const QString &option, bool modelinmem);
 
+// The answer of a companion selection window into flag: 0 and 1 set their
+// letter, 9 cancels the operation (false), any other answer leaves the flag.
+bool takeselection(std::int16_t choice, QString &flag, const char *onzero, const char *onone);
+
 // One driver of the plot frame, as the pipeline calls it.
 using Driver = void (*)(int &window, int windowflag, int recordingflag, int modecode);
 struct DriverChoice {

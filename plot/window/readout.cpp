@@ -7,6 +7,7 @@
 #include "plot/window/links.h"
 #include "plot/window/mouse.h"
 #include "plot/window/state.h"
+#include "plot/window/names.h"
 #include "shell/flags.h"
 
 #include "dataset/state.h"
@@ -29,11 +30,6 @@
 namespace plot::window {
 
 namespace {
-
-using plot::curves::cv;
-using plot::frame::pf;
-
-using shell::is;
 
 // The plot values one read-out works with: the current plot's, or those a
 // redisplayed window kept.

@@ -9,6 +9,7 @@
 #include "plot/window/links.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "plot/window/names.h"
 #include "shell/flags.h"
 
 #include "dataset/state.h"
@@ -34,12 +35,7 @@
 
 namespace plot::window {
 
-using plot::curves::cv;
-using plot::frame::pf;
-
 namespace {
-
-using shell::is;
 
 using shell::isO;
 
