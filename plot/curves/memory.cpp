@@ -28,6 +28,17 @@ void takecurverec(int c, const dataset::curverec &rec)
     cv.curveshift[c] = rec.xshift;
 }
 
+void sizecurverecs(int n)
+{
+    auto &ds = dataset::ds;
+    ds.storedpoints.redim(0, n);
+    ds.weightcount.redim(0, n);
+    cv.curvenames.redim(0, n);
+    cv.curveweight.redim(0, n);
+    cv.reccolor.redim(0, n);
+    cv.curveshift.redim(0, n);
+}
+
 dataset::curverec curverecat(int c, dataset::curverec base)
 {
     const auto &ds = dataset::ds;

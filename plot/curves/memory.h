@@ -17,6 +17,8 @@ namespace plot::curves {
 // points and weights in the set's state (storedpoints, weightcount), its
 // name, weight, colour and shift in the curves' state.
 void takecurverec(int c, const dataset::curverec &rec);
+// Those tables, with the curve record's fields, sized for slots 0..n.
+void sizecurverecs(int n);
 // The curve record of slot c from those tables, its other fields from base.
 dataset::curverec curverecat(int c, dataset::curverec base);
 

@@ -160,18 +160,12 @@ bool numeric(QString &text)
 
 void sizepercurve(int n)
 {
-    auto &ds = dataset::ds;
-    ds.storedpoints.redim(0, n);
-    ds.weightcount.redim(0, n);
-    ds.weightfirst.redim(0, n);
-    cv.curvenames.redim(0, n);
-    cv.curveweight.redim(0, n);
+    plot::curves::sizecurverecs(n);
+    dataset::ds.weightfirst.redim(0, n);
     cv.ycoef.redim(0, n);
     cv.loadedweights.redim(0, n);
-    cv.reccolor.redim(0, n);
     cv.curvepal.redim(0, n);
     cv.curvepoints.redim(0, n);
-    cv.curveshift.redim(0, n);
 }
 
 void writecurve(int c)

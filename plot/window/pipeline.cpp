@@ -424,12 +424,7 @@ void readcurves()
 {
     auto &ds = dataset::ds;
     const int n = dataset::ds.ncurves;
-    ds.storedpoints.redim(0, n);
-    ds.weightcount.redim(0, n);
-    cv.curvenames.redim(0, n);
-    cv.curveweight.redim(0, n);
-    cv.reccolor.redim(0, n);
-    cv.curveshift.redim(0, n);
+    plot::curves::sizecurverecs(n);
     cv.totalpoints = 0;
     for (int c = 1; c <= n; ++c) {
         dataset::getrec(0, 2, std::int16_t(c), 0, 2, QStringLiteral("r"));
