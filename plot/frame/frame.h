@@ -3,8 +3,9 @@
 // window and the shell call: the paper output and the helpers of a drawing
 // pass, the point-table and numeric helpers, the plot-type flags, the speed
 // benchmark and the angle functions, the graduation values and the texts of
-// the graduation labels, each family in a header of its own named after the
-// file that holds it. The shared state is in plot/frame/state.h.
+// the graduation labels, the y rows and exponent, each family in a header of
+// its own named after the file that holds it. The shared state is in
+// plot/frame/state.h.
 #include "plot/frame/axes.h"
 #include "plot/frame/datelabels.h"
 #include "plot/frame/gradvalues.h"
@@ -13,16 +14,10 @@
 #include "plot/frame/passhelpers.h"
 #include "plot/frame/state.h"
 #include "plot/frame/xgrads.h"
+#include "plot/frame/yrows.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <limits>
 #include <optional>
-
-namespace plot::frame {
-
-// yexponent, ypower and the window's log kind from ymaxabs.
-void setyexponent();
-
-} // namespace plot::frame

@@ -6,6 +6,7 @@
 #include "plot/frame/framepass.h"
 #include "plot/frame/state.h"
 #include "plot/frame/surface.h"
+#include "plot/frame/yrows.h"
 
 #include <QString>
 
@@ -28,9 +29,6 @@ bool digitholds(DriverCase dc);
 
 // The driver's mode name, "prog" with the case's digit and letter.
 QString modename(DriverCase dc);
-
-// The y graduation rows of the case, after the x axis of the case.
-void yrows(int window, int windowflag, int recordingflag, DriverCase dc);
 
 // --- the start and the end of a plot run, shared by every driver ---
 // The first step of a driver's pass names it: the mode word "center", the
