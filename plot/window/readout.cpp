@@ -3,6 +3,8 @@
 // into the read-out frame of the graph, for numbers, a semilogarithmic y,
 // dates, the labels of a named variable and the sectors and radius of a
 // polar plot, live or from the stored values of a redisplayed graph.
+#include "plot/window/readout.h"
+
 #include "plot/window/form.h"
 #include "plot/window/links.h"
 #include "plot/window/mouse.h"

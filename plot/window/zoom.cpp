@@ -4,6 +4,8 @@
 // new scales. The right button closes the plot window, or on a Julia or
 // Mandelbrot picture opens the option box. Each corner is written to the
 // selection log. Also the curve selection of the options dialog.
+#include "plot/window/zoom.h"
+
 #include "plot/window/form.h"
 #include "plot/window/links.h"
 #include "plot/window/mouse.h"
