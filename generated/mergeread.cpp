@@ -36,14 +36,9 @@ int weightfile(int set) { return 4 * (set - 1) + 4; }
 
 void sizecurvetables(int total)
 {
-    ds.storedpoints.redim(0, total);
+    plot::curves::sizecurverecs(total);
     ds.weightfirst.redim(0, total);
-    cv.curvenames.redim(0, total);
-    cv.curveweight.redim(0, total);
-    ds.weightcount.redim(0, total);
-    cv.reccolor.redim(0, total);
     cv.curvepal.redim(0, total);
-    cv.curveshift.redim(0, total);
 }
 
 // Reads the points first..first + n - 1 of a set's main file into the runs

@@ -1,5 +1,7 @@
 // The end-of-axis dates of the information line on a date x axis: the date
 // at the right end, the left end or both, on the window and on paper.
+#include "plot/content/axisdates.h"
+
 #include "plot/content/content.h"
 
 #include "plot/curves/curves.h"

@@ -2,6 +2,8 @@
 // picture of a Julia or Mandelbrot plot, painted behind the frame on the
 // plot window and on paper in the rectangle of the plot mode, mirrored as
 // the mode's axes require; the paper background colour.
+#include "plot/content/backpic.h"
+
 #include "plot/content/content.h"
 
 #include "dataset/filechoice.h"

@@ -2,6 +2,8 @@
 // horizontal, single lines or filled in one of three kinds, stacked on the
 // curves below in a stacked histogram; the reset of the plot style options
 // and the floor of the top margin, which live beside them.
+#include "plot/content/bars.h"
+
 #include "plot/content/content.h"
 
 #include "plot/content/bands.h"

@@ -1,6 +1,8 @@
 // The stored colour grid of a model picture painted into a plot window,
 // the filled polygons of a surface or polar pass, and the device context of
 // a plot window's picture.
+#include "plot/content/colorgrid.h"
+
 #include "plot/content/content.h"
 
 #include "messages/errors.h"

@@ -1,6 +1,8 @@
 // The colour tables of the curves, the light-colour test of the options
 // dialog, the colour look-up in a model picture's tables and the empty date
 // part of the information line.
+#include "plot/content/colors.h"
+
 #include "plot/content/content.h"
 
 #include "platform/companion/colours.h"

@@ -1,6 +1,8 @@
 // The comment lines of a plot: the editor that asks for them line by line
 // in the prompt window and stores their texts in member 4, and the printing
 // of the bottom and margin lines on the plot window and on paper.
+#include "plot/content/comments.h"
+
 #include "plot/content/content.h"
 
 #include "dataset/dataset.h"

@@ -2,6 +2,8 @@
 // weighted value plus those of the earlier curves at the same abscissa, and
 // the base its bar stands on; then the scale of the stacked axis that makes
 // the highest stack fit the plot.
+#include "plot/content/cumul.h"
+
 #include "plot/content/content.h"
 
 #include "dataset/state.h"

@@ -1,6 +1,8 @@
 // The information line at the bottom of a plot window: the powers of ten
 // of the labels, the shifted bounds, the origin shifts and the value at the
 // end of the x axis.
+#include "plot/content/infoline.h"
+
 #include "plot/content/content.h"
 #include "messages/result.h"
 #include "plot/content/infogroups.h"

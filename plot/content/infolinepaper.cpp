@@ -1,6 +1,8 @@
 // The information line on paper: the twin of the window line for every
 // pass through lastlin, and the line of the polar driver below the plot.
 // Each piece is printed on its own, with nothing between pieces.
+#include "plot/content/infolinepaper.h"
+
 #include "plot/content/content.h"
 #include "messages/result.h"
 #include "plot/content/infogroups.h"

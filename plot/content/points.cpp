@@ -1,5 +1,7 @@
 // One segment of a curve on the plot window (at once, progressively or
 // sparing short ones) and one point on the window or on paper, with its mark.
+#include "plot/content/points.h"
+
 #include "plot/content/content.h"
 
 #include "messages/errors.h"

@@ -1,6 +1,8 @@
 // One curve of a polar plot: every point placed around the polar centre at
 // the angle of its sector, its mark drawn, and the polygons of the window
 // and the printer closed on the first point for the surface fill.
+#include "plot/content/polarcurves.h"
+
 #include "plot/content/content.h"
 
 #include "dataset/state.h"

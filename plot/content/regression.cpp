@@ -1,6 +1,8 @@
 // The least-squares straight line of every curve over its abscissa range
 // (limited to a complete zoom rectangle), and its note: the slope, or on a
 // date axis the yearly relative rate, in percent.
+#include "plot/content/regression.h"
+
 #include "plot/content/content.h"
 
 #include "dataset/state.h"

@@ -1,6 +1,8 @@
 // The look of each curve: its colour, fill style and cone mark, whether a
 // point is joined to the one before it, and the point marks on the plot
 // window and on paper.
+#include "plot/content/styles.h"
+
 #include "plot/content/content.h"
 
 #include "options/plotoptions.h"

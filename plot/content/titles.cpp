@@ -1,5 +1,7 @@
 // The plot title line at the top of a plot, the curve titles under it and
 // their legend marks, on the plot window and on paper.
+#include "plot/content/titles.h"
+
 #include "plot/content/content.h"
 
 #include "dataset/state.h"

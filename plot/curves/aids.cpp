@@ -2,6 +2,8 @@
 // is weighted, the running totals of the "cumul" option with their scale,
 // the curves of that option, the base of a stacked bar and the palette entry
 // of a curve.
+#include "plot/curves/aids.h"
+
 #include "plot/curves/curves.h"
 
 #include "dataset/dataset.h"

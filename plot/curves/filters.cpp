@@ -1,6 +1,8 @@
 // The filter codes of the points: their levels and texts, how a code and the
 // recorded set change when a filter is added, the description records, the
 // choice of the filters a plot applies and the test of a point against it.
+#include "plot/curves/filters.h"
+
 #include "plot/curves/curves.h"
 
 #include "dataset/dataset.h"

@@ -1,4 +1,6 @@
 // The block rule, the sizing step and the allocation of the point tables.
+#include "plot/curves/memory.h"
+
 #include "plot/curves/curves.h"
 
 #include "dataset/dataset.h"
@@ -24,6 +26,17 @@ void takecurverec(int c, const dataset::curverec &rec)
     ds.weightcount[c] = rec.nweights;
     cv.reccolor[c] = rec.color;
     cv.curveshift[c] = rec.xshift;
+}
+
+void sizecurverecs(int n)
+{
+    auto &ds = dataset::ds;
+    ds.storedpoints.redim(0, n);
+    ds.weightcount.redim(0, n);
+    cv.curvenames.redim(0, n);
+    cv.curveweight.redim(0, n);
+    cv.reccolor.redim(0, n);
+    cv.curveshift.redim(0, n);
 }
 
 dataset::curverec curverecat(int c, dataset::curverec base)

@@ -1,5 +1,7 @@
 // Point identification, the kind of picture a plot window shows, and the
 // date parts of the information line.
+#include "plot/curves/points.h"
+
 #include "plot/curves/curves.h"
 
 #include "dataset/dataset.h"

@@ -1,5 +1,7 @@
 // Polar plots: the axis angles of named values, the angle of a mouse
 // position, and the radius range with its report of abnormal jumps.
+#include "plot/curves/polar.h"
+
 #include "plot/curves/curves.h"
 
 #include "dataset/state.h"

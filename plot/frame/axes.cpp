@@ -2,6 +2,8 @@
 // of the prog2 and prog3 modes, and the 3-D ribbons of curve segments. The
 // bands and axes of each case are rows of two tables, one per drawing side,
 // so that what a case draws reads as data.
+#include "plot/frame/axes.h"
+
 #include "plot/frame/framecolours.h"
 #include "messages/result.h"
 #include "plot/frame/frame.h"

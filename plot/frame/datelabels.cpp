@@ -2,6 +2,8 @@
 // the window's plot picture and on paper at the current text position. The
 // two sides differ slightly in spacing: the window puts a space between the
 // parts, the paper prints them back to back.
+#include "plot/frame/datelabels.h"
+
 #include "plot/frame/frame.h"
 
 #include "plot/curves/state.h"

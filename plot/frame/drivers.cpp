@@ -84,9 +84,7 @@ private:
 
     Step names()
     {
-        shell::shell.modword = QStringLiteral("center");
-        pf.curmodule = QString::fromLatin1(m_.name);
-        pf.cursubmodule = pf.curmodule;
+        namepass(QString::fromLatin1(m_.name));
         // The zero-line members label their y rows by value; across 0 on x
         // too, so neither axis takes the names.
         if (m_.dc.digit == 3 && letterc())
@@ -102,11 +100,8 @@ private:
 
     Step setup()
     {
-        if (repainted())
-            return Values;
-        if (pf.clickanswer == 1)
-            return EndOfRun;
-        rerunscales(window_);
+        if (const auto next = setupstart(repainted(), Values, window_))
+            return *next;
         if (!is(pf.curvepass, "o"))
             return Comments;
         if (!paper()) {
@@ -203,6 +198,13 @@ private:
 };
 
 } // namespace
+
+void namepass(const QString &module)
+{
+    shell::shell.modword = QStringLiteral("center");
+    pf.curmodule = module;
+    pf.cursubmodule = module;
+}
 
 void endofpass()
 {

@@ -3,9 +3,12 @@
 // driver and the repaint through it, and printfin, the end of every pass:
 // the options hand-over after the first pass, the wait after the full pass,
 // the printed copies, the weighted follow-up passes and the end-of-plot
-// question. The drivers' run flags are in plot/frame/state.h; what they call
-// of later subsystems is in driverlinks (plot/frame/links.h).
-#include <QString>
+// question (the polar driver, the redisplay and printfin in headers of their
+// own). The drivers' run flags are in plot/frame/state.h; what they call of
+// later subsystems is in driverlinks (plot/frame/links.h).
+#include "plot/frame/polardriver.h"
+#include "plot/frame/printfin.h"
+#include "plot/frame/showgraph.h"
 
 namespace plot::frame {
 
@@ -25,32 +28,6 @@ void prog3a(int &window, int windowflag, int recordingflag, int modecode);
 void prog3b(int &window, int windowflag, int recordingflag, int modecode);
 void prog3c(int &window, int windowflag, int recordingflag, int modecode);
 
-// --- the polar driver and the redisplay of a stored graph ---
-// The tenth driver: the polar frame (rings, centre, sectors and their names,
-// ring labels) of window `window`, its curves, information line and
-// comment lines, then the end of the run as the nine drivers have it.
-void prog4d(int &window, int windowflag, int recordingflag, int modecode);
-// The polar frame on paper, in printer pixels.
-void prog4dp(int recordingflag);
-// Whether the curves of polar window `window` are filled after the pass
-// (its plot code is exactly "P"): its sector names and ring labels are
-// printed after the fill, which would otherwise cover them.
-bool filledpolar(int window);
-// The sector names and ring labels of a filled polar window, over its
-// fill: on the window, and on paper when the pass has a paper output.
-void polarwindowlabels(int window);
-void polarpaperlabels(int window, int recordingflag);
-// Printer pixels per window unit of the polar frame and curves on paper:
-// the smaller of the page's width and height ratios, so that the rings
-// stay round and on the page whatever the screen's shape.
-float polarpaperfactor();
-// The picture kind and name stored with window `window` into pf.pickind and
-// pf.picname; returns the name.
-QString getpicinfo(int &window);
-// The command "pictur": asks for a graph number and shows that plot window
-// again, until the user wants no other graph.
-void showgraph();
-
 // pf.curmodule from the signs of the bounds; the last of the nine tests that
 // holds wins, and none holding leaves it as it was.
 void setplotmode();
@@ -61,10 +38,6 @@ void redrawplot(int &window);
 // image painted after the first pass drew it (the colour grid of a model
 // picture, which keeps pf.persistimg "o", so the pass stops after the frame).
 void redrawframe(int &window);
-
-// The end of a pass of a driver; the flags it leaves tell the driver what
-// comes next.
-void printfin();
 
 // The prompt window's OK or Close acted: msgdone 1 when the plot click was
 // confirmed; a close also forgets that answer.

@@ -1,6 +1,8 @@
 // Graduation values and formats: the value or name of a y label at a row
 // position, the name of an x label, the display pattern of a graduation or
 // read-out value, and the place of the origin label of a 3-D plot.
+#include "plot/frame/gradvalues.h"
+
 #include "plot/frame/frame.h"
 
 #include "dataset/recordaccess.h"

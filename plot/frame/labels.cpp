@@ -2,6 +2,8 @@
 // the significant-figures code of their axis, or the names of a named
 // variable; the small arithmetic of the codes, the x exponent and the point
 // limit of the paper polygon buffer.
+#include "plot/frame/labels.h"
+
 #include "plot/frame/frame.h"
 
 #include "messages/result.h"

@@ -1,5 +1,7 @@
 // Point-table and numeric helpers of the plot engine, the plot-type flags,
 // the speed benchmark with its prompt, and the angle functions.
+#include "plot/frame/numeric.h"
+
 #include "plot/frame/frame.h"
 
 #include "dataset/dataset.h"

@@ -3,6 +3,8 @@
 // impossible plot, the y row scale, the x axis and bands of the prog1
 // drivers, the border strips, the paper x of the y labels and the 3-D axis
 // ribbons.
+#include "plot/frame/passhelpers.h"
+
 #include "platform/ui/dialogs.h"
 #include "plot/frame/framecolours.h"
 #include "plot/frame/frame.h"

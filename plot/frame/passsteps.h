@@ -5,6 +5,12 @@
 #include "messages/errors.h"
 #include "plot/frame/framepass.h"
 #include "plot/frame/state.h"
+#include "plot/frame/surface.h"
+#include "plot/frame/yrows.h"
+
+#include <QString>
+
+#include <optional>
 
 namespace plot::frame {
 
@@ -24,10 +30,26 @@ bool digitholds(DriverCase dc);
 // The driver's mode name, "prog" with the case's digit and letter.
 QString modename(DriverCase dc);
 
-// The y graduation rows of the case, after the x axis of the case.
-void yrows(int window, int windowflag, int recordingflag, DriverCase dc);
+// --- the start and the end of a plot run, shared by every driver ---
+// The first step of a driver's pass names it: the mode word "center", the
+// current module and its submodule.
+void namepass(const QString &module);
 
-// --- the end of a plot run, shared by every driver ---
+// The start of every driver's set-up step: a window that is only repainted
+// goes on at `repaint`, a confirmed plot click ends the run, and otherwise
+// the scales of the window are worked out again and the set-up goes on
+// (none).
+template <class Step>
+std::optional<Step> setupstart(bool repainting, Step repaint, int window)
+{
+    if (repainting)
+        return repaint;
+    if (pf.clickanswer == 1)
+        return Step::EndOfRun;
+    rerunscales(window);
+    return std::nullopt;
+}
+
 // printfin, unless a repaint runs the driver.
 void endofpass();
 // After printfin: true when the driver starts its pass again (a weighted

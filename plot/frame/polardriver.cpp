@@ -2,6 +2,8 @@
 // labels of a polar plot on the window and on paper, then the curves, the
 // information line and the comment lines, and the end of the run that the
 // nine drivers share.
+#include "plot/frame/polardriver.h"
+
 #include "plot/frame/drivers.h"
 
 #include "dataset/dataset.h"
@@ -298,9 +300,7 @@ private:
 
     Step names()
     {
-        shell::shell.modword = QStringLiteral("center");
-        pf.curmodule = QStringLiteral("prog4d");
-        pf.cursubmodule = pf.curmodule;
+        namepass(QStringLiteral("prog4d"));
         paperarg_ = surfaces::isrecording(recordingflag_);
         setfontrefs();
         return Setup;
@@ -308,11 +308,8 @@ private:
 
     Step setup()
     {
-        if (repainting())
-            return Bands;
-        if (pf.clickanswer == 1)
-            return EndOfRun;
-        rerunscales(window_);
+        if (const auto next = setupstart(repainting(), Bands, window_))
+            return *next;
         return is(pf.curvepass, "o") ? Radius : Comments;
     }
 

@@ -2,6 +2,8 @@
 // moments of a plot run, told apart by the run flags (the options hand-over
 // after the first pass, the wait after the full pass, the printed copies,
 // then the weighted follow-up passes and the end-of-plot question).
+#include "plot/frame/printfin.h"
+
 #include "plot/frame/drivers.h"
 
 #include "dataset/saving.h"

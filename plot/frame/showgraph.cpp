@@ -1,5 +1,7 @@
 // The command "pictur": a graph kept in one of the plot windows shown again,
 // restored from its stored bounds when its picture did not keep its image.
+#include "plot/frame/showgraph.h"
+
 #include "plot/frame/drivers.h"
 
 #include "messages/errors.h"

@@ -3,6 +3,8 @@
 // named variable, or dates) on the window and on paper. grax1 walks right
 // from a y axis at the left in window units, grax2 left from a y axis at the
 // right in text columns, grax3 both ways from a y axis inside the plot.
+#include "plot/frame/xgrads.h"
+
 #include "plot/frame/framecolours.h"
 #include "messages/result.h"
 #include "plot/frame/frame.h"

@@ -1,6 +1,8 @@
 // The y graduation rows of a driver pass: the power of ten of the labels,
 // the alignment of the rows on zero when y crosses 0, then for every text
 // row of the plot its tick or grid line, its label position, value and label.
+#include "plot/frame/yrows.h"
+
 #include "platform/ui/dialogs.h"
 #include "plot/frame/framecolours.h"
 #include "messages/result.h"

@@ -2,6 +2,8 @@
 // curve-list spot of a plot of more than 15 curves, which shows the list of
 // the drawn curves in their colours, and the rubber band of a selection
 // under way, drawn as a box from the first corner to the cursor.
+#include "plot/window/band.h"
+
 #include "plot/window/form.h"
 #include "plot/window/mouse.h"
 #include "plot/window/state.h"

@@ -31,6 +31,7 @@
 #include "surfaces/state.h"
 #include "plot/content/state.h"
 #include "plot/window/state.h"
+#include "plot/window/names.h"
 #include "shell/folders.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -50,21 +51,10 @@ namespace plot::window {
 
 namespace {
 
-using messages::msgtext;
-using plot::curves::cv;
-using plot::frame::pf;
-
 constexpr int MaxCurves = 25;       // the fixed tables of the plot
 constexpr int AdvisedCurves = 15;
 constexpr std::int32_t MaxPoints = 32767;
 constexpr int CommentRecords = 25;
-
-using shell::is;
-
-bool stopped()
-{
-    return messages::testflag(2) != 0;
-}
 
 bool annul(const QString &answer)
 {
@@ -170,18 +160,12 @@ bool numeric(QString &text)
 
 void sizepercurve(int n)
 {
-    auto &ds = dataset::ds;
-    ds.storedpoints.redim(0, n);
-    ds.weightcount.redim(0, n);
-    ds.weightfirst.redim(0, n);
-    cv.curvenames.redim(0, n);
-    cv.curveweight.redim(0, n);
+    plot::curves::sizecurverecs(n);
+    dataset::ds.weightfirst.redim(0, n);
     cv.ycoef.redim(0, n);
     cv.loadedweights.redim(0, n);
-    cv.reccolor.redim(0, n);
     cv.curvepal.redim(0, n);
     cv.curvepoints.redim(0, n);
-    cv.curveshift.redim(0, n);
 }
 
 void writecurve(int c)

@@ -4,6 +4,7 @@
 // only once every point is marked, the general record's filter items, the
 // shift-of-variable question and the description of the filter.
 #include "plot/window/filter.h"
+#include "plot/window/names.h"
 
 #include "dataset/general.h"
 #include "dataset/dataset.h"
@@ -39,9 +40,6 @@ namespace plot::window {
 
 namespace {
 
-using messages::msgtext;
-using plot::curves::cv;
-
 constexpr int ChunkRecords = 8192;   // point records read or written at once
 constexpr int LongCurve = 10000;     // above it a curve shows the progress line
 constexpr double SingleLimit = 3.402823e38;
@@ -53,8 +51,6 @@ constexpr int StyleInformation = 64;
 // The end of the program without an error: the user refused to go on,
 // closed an input box or cancelled a pass.
 struct Ended {};
-
-using shell::is;
 
 void endifcancelled()
 {

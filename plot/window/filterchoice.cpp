@@ -2,6 +2,8 @@
 // the points are loaded, so that a choice that leaves nothing to plot can be
 // made again. The main file is read in blocks of records, not one positioned
 // read per point.
+#include "plot/window/filterchoice.h"
+
 #include "plot/window/pipeline.h"
 
 #include "dataset/dataset.h"

@@ -6,6 +6,7 @@
 #include "messages/result.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "plot/window/names.h"
 #include "shell/flags.h"
 
 #include "dataset/filetable.h"
@@ -34,12 +35,7 @@
 
 namespace plot::window {
 
-using plot::curves::cv;
-using plot::frame::pf;
-
 namespace {
-
-using shell::is;
 
 // The instances, made on first use and kept for the run.
 struct Instances {

@@ -16,6 +16,7 @@
 #include "plot/curves/curves.h"
 #include "plot/frame/state.h"
 #include "plot/window/state.h"
+#include "plot/window/names.h"
 #include "shell/diagnostics.h"
 #include "shell/flags.h"
 #include "shell/state.h"
@@ -30,15 +31,9 @@ namespace plot::window {
 
 namespace {
 
-using messages::msgtext;
-using plot::curves::cv;
-using plot::frame::pf;
-
 constexpr int RecordingChannel = 2;
 constexpr long White = 0xFFFFFF;
 constexpr long LightGrey = 0xC0C0C0;
-
-using shell::is;
 
 QChar upper(int key)
 {

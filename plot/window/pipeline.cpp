@@ -7,6 +7,7 @@
 #include "shell/flags.h"
 
 #include "plot/window/entry.h"
+#include "plot/window/names.h"
 
 #include "dataset/general.h"
 #include "dataset/dataset.h"
@@ -53,19 +54,8 @@ namespace plot::window {
 
 namespace {
 
-using messages::msgtext;
-using plot::curves::cv;
-using plot::frame::pf;
-
 constexpr int Hourglass = 11;
 constexpr int LastGraph = 16;
-
-using shell::is;
-
-bool stopped()
-{
-    return messages::testflag(2) != 0;
-}
 
 // The error handler of the run. Most errors ask the common question (Yes
 // goes on with the next step); a file already open goes on silently, an
@@ -419,15 +409,8 @@ bool filterchoice()
     }
     plot::frame::showselection(true);
     std::int16_t work = 0;
-    const std::int16_t choice = companion::showsel1(0, work, 0);
-    if (choice == 0)
-        cv.filteron = QStringLiteral("n");
-    else if (choice == 1)
-        cv.filteron = QStringLiteral("o");
-    else if (choice == 9) {
-        messages::markcancelled();
+    if (!takeselection(companion::showsel1(0, work, 0), cv.filteron, "n", "o"))
         return false;
-    }
     if (is(cv.filteron, "o")) {
         const std::int16_t set = plot::curves::askfilterset(pw.filteropt);
         if (stopped())
@@ -441,12 +424,7 @@ void readcurves()
 {
     auto &ds = dataset::ds;
     const int n = dataset::ds.ncurves;
-    ds.storedpoints.redim(0, n);
-    ds.weightcount.redim(0, n);
-    cv.curvenames.redim(0, n);
-    cv.curveweight.redim(0, n);
-    cv.reccolor.redim(0, n);
-    cv.curveshift.redim(0, n);
+    plot::curves::sizecurverecs(n);
     cv.totalpoints = 0;
     for (int c = 1; c <= n; ++c) {
         dataset::getrec(0, 2, std::int16_t(c), 0, 2, QStringLiteral("r"));
@@ -655,6 +633,19 @@ void fromfileoption(RunScope &scope, bool emptyfile)
 } // namespace
 
 // --- the pieces the tests reach ------------------------------------------------------------
+
+bool takeselection(std::int16_t choice, QString &flag, const char *onzero, const char *onone)
+{
+    if (choice == 0)
+        flag = QString::fromLatin1(onzero);
+    else if (choice == 1)
+        flag = QString::fromLatin1(onone);
+    else if (choice == 9) {
+        messages::markcancelled();
+        return false;
+    }
+    return true;
+}
 
 void resetplotflags()
 {

@@ -3,9 +3,12 @@
 // significant figures, the x range with its jump report, the layout of the
 // window in text cells, the x origin, the scales, the date era, the tunings
 // of member 5 and the copies kept per window.
+#include "plot/window/preparation.h"
+
 #include "plot/window/pipeline.h"
 
 #include "plot/window/entry.h"
+#include "plot/window/names.h"
 #include "shell/flags.h"
 
 #include "dataset/dataset.h"
@@ -45,12 +48,6 @@
 namespace plot::window {
 
 namespace {
-
-using messages::msgtext;
-using plot::curves::cv;
-using plot::frame::pf;
-
-using shell::is;
 
 bool newparameters()
 {
@@ -280,16 +277,7 @@ bool xorigin()
         if (!is(pf.selopen, "o"))
             plot::frame::showselection(true);
         std::int16_t work = 0;
-        const std::int16_t choice = companion::showsel3(0, sc.xshiftval, work, 0);
-        if (choice == 0)
-            sc.xorgatmin = QStringLiteral("O");
-        else if (choice == 1)
-            sc.xorgatmin = QStringLiteral("n");
-        else if (choice == 9) {
-            messages::markcancelled();
-            return false;
-        }
-        return true;
+        return takeselection(companion::showsel3(0, sc.xshiftval, work, 0), sc.xorgatmin, "O", "n");
     }
     if (is(fileopt.toUpper(), "S"))
         sc.xorgatmin = QStringLiteral("O");

@@ -1,6 +1,8 @@
 // The main plot picture's set-up: its size and grid, the plot area in text
 // cells, the presentation text of the entry program and the font of the plot
 // texts.
+#include "plot/window/presentation.h"
+
 #include "plot/window/pipeline.h"
 
 #include "dataset/state.h"

@@ -3,10 +3,13 @@
 // into the read-out frame of the graph, for numbers, a semilogarithmic y,
 // dates, the labels of a named variable and the sectors and radius of a
 // polar plot, live or from the stored values of a redisplayed graph.
+#include "plot/window/readout.h"
+
 #include "plot/window/form.h"
 #include "plot/window/links.h"
 #include "plot/window/mouse.h"
 #include "plot/window/state.h"
+#include "plot/window/names.h"
 #include "shell/flags.h"
 
 #include "dataset/state.h"
@@ -29,11 +32,6 @@
 namespace plot::window {
 
 namespace {
-
-using plot::curves::cv;
-using plot::frame::pf;
-
-using shell::is;
 
 // The plot values one read-out works with: the current plot's, or those a
 // redisplayed window kept.

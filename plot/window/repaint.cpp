@@ -8,6 +8,7 @@
 #include "plot/window/links.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "plot/window/names.h"
 #include "shell/flags.h"
 
 #include "dataset/state.h"
@@ -32,13 +33,9 @@
 
 namespace plot::window {
 
-using plot::curves::cv;
 using plot::frame::driverlinks;
-using plot::frame::pf;
 
 namespace {
-
-using shell::is;
 
 QChar plotkind(int g)
 {

@@ -3,10 +3,13 @@
 // fractal plots; its end (docout), the continuation into the next window,
 // the per-window copies of the scales and the release of the picture's
 // device contexts.
+#include "plot/window/waits.h"
+
 #include "plot/window/form.h"
 #include "plot/window/links.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "plot/window/names.h"
 #include "shell/flags.h"
 
 #include "dataset/state.h"
@@ -32,12 +35,7 @@
 
 namespace plot::window {
 
-using plot::curves::cv;
-using plot::frame::pf;
-
 namespace {
-
-using shell::is;
 
 using shell::isO;
 

@@ -3,6 +3,7 @@
 // set-up, the end-of-plot wait and the per-window bookkeeping around it, and
 // the steps of the shell and of the result display that act on the window.
 #include "plot/window/form.h"
+#include "plot/window/waits.h"
 
 namespace ui {
 class Timer;
@@ -31,17 +32,7 @@ void resetplotscale(int code, int index);
 // The frame offset of the plot frame for a screen height in pixels (twips).
 float frameoffset(int scrheight);
 
-// --- the end-of-plot wait and the per-window state -------------------------------------
-void endgraph();
-void nextplotwin();
-void savewinscales();
-void releasewindc();
-// The count of timer ticks of the wait, set by the end-of-run step.
-void setwaitticks(std::int32_t ticks);
-
 // --- for the shell and the messages ----------------------------------------------------------
-// unloadform(1): the slot of a graph that was never kept is given back.
-void dropunkeptgraph();
 // Timer1 of the main plot window.
 ui::Timer *maintimer();
 // The plot side of abandoning an operation on the prompt window's Close.

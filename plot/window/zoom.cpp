@@ -4,12 +4,15 @@
 // new scales. The right button closes the plot window, or on a Julia or
 // Mandelbrot picture opens the option box. Each corner is written to the
 // selection log. Also the curve selection of the options dialog.
+#include "plot/window/zoom.h"
+
 #include "plot/window/form.h"
 #include "plot/window/links.h"
 #include "plot/window/mouse.h"
 #include "plot/content/state.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "plot/window/names.h"
 #include "shell/flags.h"
 
 #include "dataset/filetable.h"
@@ -44,17 +47,12 @@ namespace plot::window {
 
 namespace {
 
-using plot::curves::cv;
-using plot::frame::pf;
-
 constexpr int RightButton = 2;
 constexpr int SelectionChannel = 1;
 // The progress line of a long flagging is refreshed this often.
 constexpr qint64 ProgressMs = 250;
 // Flags held at once ahead of the point flagged.
 constexpr std::int32_t HoldAhead = 8192;
-
-using shell::is;
 
 bool dateaxis()
 {

@@ -1,0 +1,30 @@
+#pragma once
+// The polar driver: the polar frame of a plot window and on paper, the
+// labels of a filled polar window, and the stored picture kind of a window.
+#include <QString>
+
+namespace plot::frame {
+
+// The tenth driver: the polar frame (rings, centre, sectors and their names,
+// ring labels) of window `window`, its curves, information line and
+// comment lines, then the end of the run as the nine drivers have it.
+void prog4d(int &window, int windowflag, int recordingflag, int modecode);
+// The polar frame on paper, in printer pixels.
+void prog4dp(int recordingflag);
+// Whether the curves of polar window `window` are filled after the pass
+// (its plot code is exactly "P"): its sector names and ring labels are
+// printed after the fill, which would otherwise cover them.
+bool filledpolar(int window);
+// The sector names and ring labels of a filled polar window, over its
+// fill: on the window, and on paper when the pass has a paper output.
+void polarwindowlabels(int window);
+void polarpaperlabels(int window, int recordingflag);
+// Printer pixels per window unit of the polar frame and curves on paper:
+// the smaller of the page's width and height ratios, so that the rings
+// stay round and on the page whatever the screen's shape.
+float polarpaperfactor();
+// The picture kind and name stored with window `window` into pf.pickind and
+// pf.picname; returns the name.
+QString getpicinfo(int &window);
+
+} // namespace plot::frame
