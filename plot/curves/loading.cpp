@@ -168,6 +168,19 @@ void makepresent(std::vector<float> &run, std::size_t from, std::size_t to)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
+// Makes the reserved room of curve c present PresentAhead points past
+// point n once the walk reaches `present`, without holding it.
+void presentahead(int c, std::int32_t n, std::int32_t &present)
+{
+    if (n < present)
+        return;
+    for (int row = 1; row <= 2; ++row) {
+        std::vector<float> &run = cv.pointtab.run(row, c);
+        makepresent(run, run.size(), std::size_t(n) + 1 + PresentAhead);
+    }
+    present = n + PresentAhead;
+}
+
 // Holds points 1..n of curve c in both rows of the point table, within the
 // room allocpoints gave it, the reserved room beyond them made present up
 // to `present` points and PresentAhead more when n reaches it; returns n.
@@ -175,16 +188,12 @@ std::int32_t holdupto(int c, std::int32_t n, std::int32_t &present)
 {
     if (n <= 0)
         return n;
-    const bool ahead = n >= present;
+    presentahead(c, n, present);
     for (int row = 1; row <= 2; ++row) {
         std::vector<float> &run = cv.pointtab.run(row, c);
-        if (ahead)
-            makepresent(run, run.size(), std::size_t(n) + 1 + PresentAhead);
         if (run.size() < std::size_t(n) + 1)
             growrun(run, std::size_t(n) + 1);
     }
-    if (ahead)
-        present = n + PresentAhead;
     return n;
 }
 
@@ -228,19 +237,6 @@ void placecursor(std::int32_t k)
     }
     pointplace(k - 1, cv.prevblock, cv.prevpoint);
     pointplace(k, cv.curblock, cv.curpoint);
-}
-
-// Makes the reserved room of curve c present PresentAhead points past
-// point n once the walk reaches `present`, without holding it.
-void presentahead(int c, std::int32_t n, std::int32_t &present)
-{
-    if (n < present)
-        return;
-    for (int row = 1; row <= 2; ++row) {
-        std::vector<float> &run = cv.pointtab.run(row, c);
-        makepresent(run, run.size(), std::size_t(n) + 1 + PresentAhead);
-    }
-    present = n + PresentAhead;
 }
 
 // The walk of a curve read from the file with no filter, no weights and no
