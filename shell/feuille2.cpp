@@ -518,7 +518,8 @@ void Feuille2::initf2()
     scope.step([this] {
         // A missing or unreadable picture leaves the window without one.
         messages::resumenext([this] {
-            Image1.setPicture(gdi::LoadPicture(mainpicturefile()));
+            const QString path = files::mapPath(shell.windir + QStringLiteral("inf3") + QStringLiteral(".gif"));
+            Image1.setPicture(gdi::LoadPicture(path));
         });
     });
     scope.step([this] {
@@ -529,11 +530,6 @@ void Feuille2::initf2()
     scope.step([this] { firstusenotice(); });
     scope.step([this] { savestate(); });
     scope.step([] { messages::closeallfiles(); });
-}
-
-QString mainpicturefile()
-{
-    return files::mapPath(shell.windir + QStringLiteral("inf3") + QStringLiteral(".gif"));
 }
 
 void Feuille2::Form_Load()

@@ -61,8 +61,6 @@ private:
 Feuille2 &mainwindow();
 // Destroys it (before the application object ends).
 void releasemainwindow();
-// The file of the picture the main window shows, under the Windows folder.
-QString mainpicturefile();
 
 // The direct commands that act at once inside the main window (language,
 // font, colours, conversions, ...) are built by their owners and registered

@@ -19,7 +19,6 @@
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
-#include "platform/gdi/picture.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
@@ -317,9 +316,6 @@ void startup()
         shell.crlf = QStringLiteral("\r\n");
         shell.tempdir = QStringLiteral("c:\\temp\\") + QStringLiteral("z312");
     });
-    // The main window's picture is read on a worker while the rest of the
-    // start goes on; the window takes it when it loads.
-    scope.step([] { gdi::readPictureAhead(mainpicturefile()); });
     scope.step([] { checkspeed(); });
     scope.step([] {
         getlang();

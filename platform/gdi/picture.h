@@ -26,12 +26,6 @@ private:
 // formats Qt reads) by their content. Raises error 53 when the file does not
 // exist and 481 when it is no picture. The caller maps Windows paths first.
 Picture LoadPicture(const QString &fileName = QString());
-// Starts reading the picture of a file on a worker thread, so that a later
-// LoadPicture of the same file takes what it read instead of decoding it then
-// (the main window's picture is read while the rest of the start goes on).
-// LoadPicture reads the file itself when it changed meanwhile or could not be
-// read. One file at a time: a second call replaces the first.
-void readPictureAhead(const QString &fileName);
 // Writes the picture as BMP data whatever the file's extension, as the
 // platform does for a drawn image. (A picture loaded from a GIF file is also
 // written as BMP: Qt has no GIF writer.) Error 380 for an empty picture, 75
