@@ -320,26 +320,6 @@ struct RepaintDone {
 
 } // namespace
 
-void scalectlwidth(ui::Control &control, float factor, const QString &)
-{
-    control.setWidth(float(control.Width()) * factor);
-}
-
-void scalectlheight(ui::Control &control, float factor, const QString &)
-{
-    control.setHeight(float(control.Height()) * factor);
-}
-
-void scalectltop(ui::Control &control, float factor, const QString &)
-{
-    control.setTop(float(control.Top()) * factor);
-}
-
-void scalectlleft(ui::Control &control, float factor, const QString &)
-{
-    control.setLeft(float(control.Left()) * factor);
-}
-
 void resetgeom(ui::Form &form, int n)
 {
     // A form whose reference size was emptied by a later inifdim of another

@@ -11,6 +11,12 @@ class Form;
 
 namespace options {
 
+// Short-name codes of the prompt window's controls (row 2 of f3ctltab).
+enum F3Code {
+    f3richtxt = 0, f3img1 = 1, f3cde1 = 2, f3cde2, f3cde3, f3cde4, f3cde5, f3cde6,
+    f3text1m = 8, f3text1p = 9, f3check1 = 10, f3text2 = 11, f3nothg2 = 12
+};
+
 void fitf3(ui::Form &form);
 // Builds f3ctltab from the prompt window's controls, every one laid out.
 void mapf3ctls(ui::Form &form);

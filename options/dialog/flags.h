@@ -5,6 +5,7 @@
 #include "messages/errors.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/controls.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 
 #include <QString>
@@ -14,17 +15,9 @@
 
 namespace options::dialog {
 
-// "O" (chosen) in the plot-type and option flags.
-inline bool isO(const QString &flag)
-{
-    return flag == u"O";
-}
-
-// "O" or "o".
-inline bool isOany(const QString &flag)
-{
-    return flag.compare(QLatin1String("O"), Qt::CaseInsensitive) == 0;
-}
+// The plot-type and option flags: "O" chosen, and "O" or "o".
+using shell::isO;
+using shell::isOany;
 
 // Enables or disables a group of controls together.
 inline void enable(std::initializer_list<ui::Control *> controls, bool on)

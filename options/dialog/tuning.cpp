@@ -225,7 +225,7 @@ Feuille7::Next Feuille7::choosedatafile()
         ds.setfile2 = ds.setbase + QStringLiteral("2");
         ds.setfile3 = ds.setbase + QStringLiteral("3");
         dataset::checknames();
-        if (dataset::choice.namecheck == u"O")
+        if (isO(dataset::choice.namecheck))
             continue;
         dataset::closefile(0);
         dataset::openfile(0, ds.datafile, DataFile, QStringLiteral("b"), 0, 0);
@@ -284,7 +284,7 @@ Feuille7::Next Feuille7::askorientation(bool printeraxis)
         return Next::Go;
     const QString &portrait = pf.portrait;
     if (portrait != u"*") {
-        tunings.paperorient = portrait == u"O" ? QStringLiteral("po") : QStringLiteral("pa");
+        tunings.paperorient = isO(portrait) ? QStringLiteral("po") : QStringLiteral("pa");
         return Next::Go;
     }
     for (;;) {
