@@ -24,6 +24,7 @@
 #include "plot/curves/state.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
+#include "shell/flags.h"
 #include "shell/folders.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
@@ -43,7 +44,6 @@ namespace {
 constexpr int YesNoQuestion = ui::vbYesNo + ui::vbQuestion;
 constexpr int OkCancelQuestion = ui::vbOKCancel + ui::vbQuestion;
 
-bool isdates(const QString &flag) { return flag == QLatin1String("O") || flag == QLatin1String("o"); }
 bool isoff(const QString &flag) { return flag == QLatin1String("N") || flag == QLatin1String("n"); }
 
 QString withoutextension(const QString &name) { return name.left(std::max<int>(0, int(name.size()) - 3)); }
@@ -261,7 +261,7 @@ private:
                 return Next::End;
             }
             msg.lastreply = msg.answer;
-            if (messages::yesno(msg.answer, QStringLiteral("non")) == QLatin1String("O"))
+            if (shell::isO(messages::yesno(msg.answer, QStringLiteral("non"))))
                 return Next::Again;
             // The proposed answer confirms in either language.
             const QString confirm = messages::askbox(QStringLiteral("pas d'autre fichier/No other file") + QStringLiteral(". ")
@@ -269,7 +269,7 @@ private:
                                                      msgtext(102), QStringLiteral("oui/yes"), 0, 0);
             if (messages::testflag(3))
                 return Next::End;
-            if (messages::yesno(confirm, QStringLiteral("oui")) == QLatin1String("O"))
+            if (shell::isO(messages::yesno(confirm, QStringLiteral("oui"))))
                 return Next::Go;
         }
     }
@@ -483,7 +483,7 @@ void endattempt()
 bool mergecompatible(const std::vector<MergeSetFlags> &sets)
 {
     return std::all_of(sets.begin(), sets.end(),
-                       [&](const MergeSetFlags &set) { return isdates(set.xdates) == isdates(sets.front().xdates); });
+                       [&](const MergeSetFlags &set) { return shell::isOany(set.xdates) == shell::isOany(sets.front().xdates); });
 }
 
 MergedFlags combineflags(const std::vector<MergeSetFlags> &sets)
@@ -495,10 +495,10 @@ MergedFlags combineflags(const std::vector<MergeSetFlags> &sets)
     merged.yshift = any([](const MergeSetFlags &s) { return isoff(s.yshift); }) ? QStringLiteral("n")
                                                                                 : QStringLiteral("o");
     merged.coloropt = any([](const MergeSetFlags &s) { return s.coloropt == 1; }) ? 1 : 0;
-    merged.weighted = any([](const MergeSetFlags &s) { return isdates(s.weighted); }) ? QStringLiteral("O")
+    merged.weighted = any([](const MergeSetFlags &s) { return shell::isOany(s.weighted); }) ? QStringLiteral("O")
                                                                                      : QStringLiteral("n");
     merged.dateopt = 0;
-    if (!sets.empty() && isdates(sets.front().xdates)) {
+    if (!sets.empty() && shell::isOany(sets.front().xdates)) {
         for (std::int16_t option : {2, 1, 3, 4}) {
             if (any([&](const MergeSetFlags &s) { return s.dateopt == option; })) {
                 merged.dateopt = option;
@@ -598,7 +598,7 @@ void cleanmergefiles()
                 files::killFile(path);
         });
     };
-    if (mst.tempsdone != QLatin1String("O"))
+    if (!shell::isO(mst.tempsdone))
         std::for_each(mst.tempfiles.begin(), mst.tempfiles.end(), drop);
     std::for_each(mst.keptfiles.begin(), mst.keptfiles.end(), drop);
     mst.keptfiles.clear();

@@ -17,6 +17,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numtext.h"
 #include "plot/curves/state.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -80,7 +81,7 @@ enum class Asked { Done, Again, Ended };
 bool goeson(const QString &answer)
 {
     const QString first = answer.left(1).toUpper();
-    return first == QLatin1String("O") || first == QLatin1String("Y") || messages::yesno(answer, QString()) == QLatin1String("O");
+    return shell::isO(first) || first == QLatin1String("Y") || shell::isO(messages::yesno(answer, QString()));
 }
 
 // The modulus and argument of K for curve c, with the overflow warning;

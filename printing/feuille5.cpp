@@ -18,6 +18,7 @@
 #include "printing/preview.h"
 #include "printing/printing.h"
 #include "shell/feuille6.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -264,7 +265,7 @@ void Feuille5::Image1_Paint()
     int graph = pf.viewmode == u"pictur" ? pf.viewgraph : plot::curves::cv.curgraph;
     pf.fontfitted = 0;
     const auto &opts = options::plotopts;
-    if (!((opts.surfaceopt == u"O" || opts.polarplot == u"O") && pf.su.backpicopt != u"O"))
+    if (!((shell::isO(opts.surfaceopt) || shell::isO(opts.polarplot)) && !shell::isO(pf.su.backpicopt)))
         return;
     messages::resumenext([&] {
         plot::content::setpaperback(1);

@@ -6,6 +6,7 @@
 #include "plot/window/window.h"
 #include "printing/feuille5.h"
 #include "printing/printing.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
@@ -78,7 +79,7 @@ void previewplot()
             setready = true;
         }
     }
-    if (pf.previewflag == u"of" && pf.printopt == u"O") {
+    if (pf.previewflag == u"of" && shell::isO(pf.printopt)) {
         scope.step([] { copyplot(PaperTarget::Printer); });
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "shell/feuille6.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/userfiles.h"
 #include "shell/wrappers.h"
@@ -40,7 +41,7 @@ QString ansi(int code)
 // The print-to-file box of the print dialog just shown.
 bool tofileticked()
 {
-    if (shell::userfiles.noprndlg == QLatin1String("O")) {
+    if (shell::isO(shell::userfiles.noprndlg)) {
         shell::Feuille6 &about = shell::aboutwindow();
         about.Load();
         return (about.Dialogue1.Flags & ui::cdlPDPrintToFile) != 0;

@@ -171,7 +171,7 @@ Step Run::source()
         if (save_) {
             dataset::closefile(0);
             regression::choosestatfile();
-            if (is(dataset::dates.stepback, "O")) {
+            if (shell::isO(dataset::dates.stepback)) {
                 dataset::dates.stepback.clear();
                 continue;
             }

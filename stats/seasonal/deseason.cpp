@@ -362,7 +362,7 @@ Step Run::typedseries()
     if (save) {
         dataset::closefile(0);
         regression::choosestatfile();
-        if (is(dataset::dates.stepback, "O")) {
+        if (shell::isO(dataset::dates.stepback)) {
             dataset::dates.stepback.clear();
             return Step::Back;
         }
