@@ -62,30 +62,15 @@ Run writecurves(const LogisticPlan &plan)
 {
     std::int32_t k = 1;
     for (std::int16_t c = 1; c <= ds.ncurves; ++c) {
-        gs.seqcurve = c;
-        const double z1 = plan.first(c);
-        gs.seqterm(1, c) = z1;
-        gs.seqindex(1, c) = 1;
-        gs.seqy(1, c) = z1;
-        gs.seqx(1, c) = 1;
-        writepoint(k++, 1, z1, c, 1);
-        std::int32_t j = 2;
-        for (std::int32_t i = 2; i <= plan.npoints; ++i) {
-            const Term term = guardedterm(c, i, [&] { gs.seqterm(i, c) = plan.step(i); });
-            if (term == Term::Ended)
-                return Run::Ended;
-            if (term == Term::CurveEnds)
-                break;
-            gs.seqindex(i, c) = gs.seqindex(i - 1, c) + 1;
-            gs.seqy(i, c) = gs.seqterm(i, c);
-            gs.seqx(i, c) = gs.seqindex(i, c);
-            writepoint(k++, gs.seqx(i, c), gs.seqy(i, c), c, j++);
-        }
+        const auto points = writeindexed(c, plan.npoints, plan.first(c), k,
+                                         [&](std::int32_t i) { return double(plan.step(i)); });
+        if (!points)
+            return Run::Ended;
         if (c > 1) {
-            writecurverec(c, j - 1, plan.name(c));
+            writecurverec(c, *points, plan.name(c));
             continue;
         }
-        const Run named = afternaming(namecurve(c, j - 1, plan.name(c)));
+        const Run named = afternaming(namecurve(c, *points, plan.name(c)));
         if (named != Run::Done)
             return named;
     }

@@ -53,25 +53,12 @@ Run writecurves(std::int32_t n, float z1)
     redimtables(n);
     std::int32_t k = 1;
     for (std::int16_t c = 1; c <= ds.ncurves; ++c) {
-        gs.seqcurve = c;
-        gs.seqterm(1, c) = z1;
-        gs.seqindex(1, c) = 1;
-        gs.seqx(1, c) = 1;
-        gs.seqy(1, c) = z1;
-        writepoint(k++, 1, z1, c, 1);
-        std::int32_t p = 2;
-        for (std::int32_t t = 2; t <= n; ++t) {
-            const Term term = guardedterm(c, t, [&] { gs.seqterm(t, c) = evalproduct(c, t, gs.seqterm(t - 1, c)); });
-            if (term == Term::Ended)
-                return Run::Ended;
-            if (term == Term::CurveEnds)
-                break;
-            gs.seqindex(t, c) = gs.seqindex(t - 1, c) + 1;
-            gs.seqx(t, c) = gs.seqindex(t, c);
-            gs.seqy(t, c) = gs.seqterm(t, c);
-            writepoint(k++, gs.seqx(t, c), gs.seqy(t, c), c, p++);
-        }
-        const Run named = afternaming(namecurve(c, p - 1, plot::curves::cv.curvenames[c]));
+        const auto points = writeindexed(c, n, z1, k, [c](std::int32_t t) {
+            return double(evalproduct(c, t, gs.seqterm(t - 1, c)));
+        });
+        if (!points)
+            return Run::Ended;
+        const Run named = afternaming(namecurve(c, *points, plot::curves::cv.curvenames[c]));
         if (named != Run::Done)
             return named;
     }

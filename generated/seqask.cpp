@@ -93,6 +93,30 @@ Term guardedterm(std::int16_t curve, std::int32_t n, const std::function<void()>
     }
 }
 
+std::optional<std::int32_t> writeindexed(std::int16_t c, std::int32_t n, double z1, std::int32_t &k,
+                                         const std::function<double(std::int32_t t)> &step)
+{
+    gs.seqcurve = c;
+    gs.seqterm(1, c) = z1;
+    gs.seqindex(1, c) = 1;
+    gs.seqx(1, c) = 1;
+    gs.seqy(1, c) = z1;
+    writepoint(k++, 1, z1, c, 1);
+    std::int32_t written = 1;
+    for (std::int32_t t = 2; t <= n; ++t) {
+        const Term term = guardedterm(c, t, [&] { gs.seqterm(t, c) = step(t); });
+        if (term == Term::Ended)
+            return std::nullopt;
+        if (term == Term::CurveEnds)
+            break;
+        gs.seqindex(t, c) = gs.seqindex(t - 1, c) + 1;
+        gs.seqx(t, c) = gs.seqindex(t, c);
+        gs.seqy(t, c) = gs.seqterm(t, c);
+        writepoint(k++, gs.seqx(t, c), gs.seqy(t, c), c, ++written);
+    }
+    return written;
+}
+
 Run afternaming(Naming named)
 {
     if (named == Naming::Cancelled)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace generated {
 
@@ -35,6 +36,12 @@ enum class Run { Done, Restart, Ended };
 // before it (CurveEnds), Cancel ends the operation (Ended).
 enum class Term { Value, CurveEnds, Ended };
 Term guardedterm(std::int16_t curve, std::int32_t n, const std::function<void()> &step);
+// Curve c of a sequence plotted against its term numbers: the first term z1,
+// then term t = step(t) (under the overflow guard) up to term n, each point
+// written at record k, which moves on. The count of points written, or
+// nothing when the operation ended.
+std::optional<std::int32_t> writeindexed(std::int16_t c, std::int32_t n, double z1, std::int32_t &k,
+                                         const std::function<double(std::int32_t t)> &step);
 // What the naming of a curve leaves the computation to do.
 Run afternaming(Naming named);
 // The start of every sequence command: the module word, empty record
