@@ -9,6 +9,7 @@
 #include "platform/files/paths.h"
 #include "platform/runtime/events.h"
 #include "platform/ui/dialogs.h"
+#include "plot/content/elapsed.h"
 #include "plot/content/state.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
@@ -81,16 +82,6 @@ void stoploop(std::int32_t npix)
     plot::frame::busyclose(npix);
     messages::abortop();
     messages::markcancelled();
-}
-
-// Elapsed seconds as "h:mm:ss".
-QString hms(qint64 millis)
-{
-    const qint64 s = millis / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600)
-        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 // The colour code handed to the renderer: the stored model's when it is
@@ -326,7 +317,7 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
     const qint64 millis = elapsed.elapsed();
     plot::frame::busyclose(npix);
     if (isinprogram())
-        messages::msgbox(0, msgtext(1050) + hms(millis) + msgtext(1051), ui::vbInformation, QStringLiteral("information"));
+        messages::msgbox(0, msgtext(1050) + plot::content::elapsedtext(millis) + msgtext(1051), ui::vbInformation, QStringLiteral("information"));
     pw.modelinmem = QStringLiteral("o");
     pf.sc.fracstate = isinprogram() && fr.fracdone == u"o" ? QStringLiteral("o1") : QStringLiteral("o2");
     surfaces::drz_mousepointer(0, 0, 0);

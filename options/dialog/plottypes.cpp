@@ -377,17 +377,12 @@ void Feuille7::checkplotopts()
     bool removed = false;
     // Reasons by message number, listed at the end in a fixed order.
     std::map<int, bool> reason;
-    if (nonnum && pf.nonnumaxis == u"Y") {
-        removedirection(Liste2, false);
-        pf.sc.histdir = QStringLiteral("histhori");
-        po.dirword = QStringLiteral("vertical");
-        reason[947] = true;
-        removed = true;
-    }
-    if (nonnum && pf.nonnumaxis == u"X") {
-        removedirection(Liste2, true);
-        pf.sc.histdir = QStringLiteral("histvert");
-        po.dirword = QStringLiteral("horizontal");
+    // An axis of texts takes one bar direction away and sets the other.
+    if (nonnum && (pf.nonnumaxis == u"Y" || pf.nonnumaxis == u"X")) {
+        const bool textsonx = pf.nonnumaxis == u"X";
+        removedirection(Liste2, textsonx);
+        pf.sc.histdir = textsonx ? QStringLiteral("histvert") : QStringLiteral("histhori");
+        po.dirword = textsonx ? QStringLiteral("horizontal") : QStringLiteral("vertical");
         reason[947] = true;
         removed = true;
     }

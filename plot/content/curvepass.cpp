@@ -7,6 +7,7 @@
 #include "messages/result.h"
 #include "plot/content/bands.h"
 #include "plot/content/curvewalk.h"
+#include "plot/content/elapsed.h"
 #include "plot/content/links.h"
 #include "shell/flags.h"
 
@@ -88,15 +89,6 @@ void tolerant(Body body)
 }
 
 // --- the colour-grid pass ------------------------------------------------------------
-
-QString elapsedtext(qint64 ms)
-{
-    const qint64 s = ms / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600)
-        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
 
 void gridpass(int &index, int windowflag, int recordingflag)
 {
