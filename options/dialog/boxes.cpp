@@ -35,20 +35,13 @@ namespace {
 
 bool tuningmode()
 {
-    return shell::shell.modword == u"center" || shell::shell.modword == u"preglage";
+    return incenter() || inpreglage();
 }
 
 // The text is numeric; the box's own text is repaired in place.
 bool numeric(QString &text)
 {
     return shell::isnumtext(text) != 0;
-}
-
-// The plain test, which leaves the text as typed.
-bool plainnumeric(const QString &text)
-{
-    QString copy = text;
-    return shell::isnumtext(copy) != 0;
 }
 
 void refuse(const QString &what)
@@ -191,7 +184,7 @@ QString withoutmark(const QString &text)
 
 bool outofrange(const QString &text)
 {
-    if (!plainnumeric(text))
+    if (!numerictext(text))
         return false;
     const std::int16_t v = runtime::CInt(text);
     return v < 1 || v > dataset::ds.ncurves;
@@ -201,7 +194,7 @@ bool outofrange(const QString &text)
 
 void Feuille7::ListeModifiable5_Change()
 {
-    if (shell::shell.modword != u"center")
+    if (!incenter())
         return;
     if (skipchange == 1) {
         skipchange = 0;
@@ -222,7 +215,7 @@ void Feuille7::ListeModifiable5_Click()
     filtertext = withoutmark(ListeModifiable5.Text());
     // A curve that does not exist is no bound: message 236 told the user, and
     // the bounds stay as they were.
-    if (plainnumeric(filtertext) && !outofrange(filtertext)) {
+    if (numerictext(filtertext) && !outofrange(filtertext)) {
         const std::int16_t v = runtime::CInt(filtertext);
         if (lastcurve > 0 && lastcurve != firstcurve) {
             for (;;) {
@@ -248,7 +241,7 @@ void Feuille7::ListeModifiable5_Click()
             po.curvefilteron = QStringLiteral("o");
         }
         pf.su.keepscales = po.curvefiltermark == u"*" ? QStringLiteral("o") : QStringLiteral("n");
-    } else if (!plainnumeric(filtertext) && filtertext == QStringLiteral("1-") + QString::number(dataset::ds.ncurves)) {
+    } else if (!numerictext(filtertext) && filtertext == QStringLiteral("1-") + QString::number(dataset::ds.ncurves)) {
         firstcurve = 0;
         lastcurve = 0;
         if (po.curvefilteron != u"o")

@@ -36,16 +36,6 @@ namespace options::dialog {
 using plot::curves::cv;
 using plot::frame::pf;
 
-namespace {
-
-bool numerictext(const QString &text)
-{
-    QString copy = text;
-    return shell::isnumtext(copy) != 0;
-}
-
-} // namespace
-
 namespace plain {
 
 void selcurves(std::int16_t &first, std::int16_t &last)
@@ -153,7 +143,7 @@ void Feuille7::closingstep()
 
 void Feuille7::modeending()
 {
-    if (mode() == u"preglage") {
+    if (inpreglage()) {
         step([this] { Hide(); });
         ++messages::ops.opcount;
         return;

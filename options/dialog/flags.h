@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "shell/flags.h"
 #include "shell/state.h"
+#include "shell/utils.h"
 
 #include <QString>
 
@@ -18,6 +19,13 @@ namespace options::dialog {
 // The plot-type and option flags: "O" chosen, and "O" or "o".
 using shell::isO;
 using shell::isOany;
+
+// The numeric test of a text that leaves the text as typed.
+inline bool numerictext(const QString &text)
+{
+    QString copy = text;
+    return shell::isnumtext(copy) != 0;
+}
 
 // Enables or disables a group of controls together.
 inline void enable(std::initializer_list<ui::Control *> controls, bool on)
