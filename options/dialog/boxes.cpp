@@ -38,12 +38,6 @@ bool tuningmode()
     return incenter() || inpreglage();
 }
 
-// The text is numeric; the box's own text is repaired in place.
-bool numeric(QString &text)
-{
-    return shell::isnumtext(text) != 0;
-}
-
 void refuse(const QString &what)
 {
     messages::msgbox(0, messages::msgtext(407) + what, ui::vbExclamation, QStringLiteral("message"));

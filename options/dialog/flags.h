@@ -20,6 +20,13 @@ namespace options::dialog {
 using shell::isO;
 using shell::isOany;
 
+// The numeric test of a text, which repairs the text in place (a box's own
+// text or an answer then holds the number as the machine writes it).
+inline bool numeric(QString &text)
+{
+    return shell::isnumtext(text) != 0;
+}
+
 // The numeric test of a text that leaves the text as typed.
 inline bool numerictext(const QString &text)
 {

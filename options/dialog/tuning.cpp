@@ -97,11 +97,6 @@ bool refusedagain()
     return false;
 }
 
-bool numeric(QString &text)
-{
-    return shell::isnumtext(text) != 0;
-}
-
 // The whole number of a numeric text, as the platform's 16-bit conversion
 // takes it, or -1 when the number lies beyond that conversion's range.
 int wholevalue(const QString &text)
