@@ -1,6 +1,7 @@
 #include "drawings/bellowsframe.h"
 
 #include "dataset/filetable.h"
+#include "drawings/bellows.h"
 #include "drawings/equations.h"
 #include "drawings/folders.h"
 #include "drawings/numtexts.h"
@@ -241,6 +242,15 @@ bool openlinesfile(const QString &suffix, int &rc)
     dwg.fileno1 = std::int16_t(files::FreeFile());
     bel.openrc = std::int16_t(dataset::openfile(0, bel.outpath, dwg.fileno1, QStringLiteral("o"), 0, 1));
     return true;
+}
+
+bool openlisted(bool listed, const QString &suffix, int &rc)
+{
+    if (!listed) {
+        rc = WriterCancelled;
+        return false;
+    }
+    return askoutput(rc) && openlinesfile(suffix, rc);
 }
 
 void endframes(bool listed, const QStringList &layer, int &rc)

@@ -103,6 +103,12 @@ QStringList linesheader(const QString &form, int nblines, const QString &diagona
 // when given up (rc 9, the operation ended).
 bool openlinesfile(const QString &suffix, int &rc);
 
+// The start of a lines writer's file once its lines are listed: when the
+// user cancelled at a pause (listed false) rc is WriterCancelled; else the
+// output question (askoutput) and the file choice (openlinesfile). True
+// when the file is open for the header and the layer.
+bool openlisted(bool listed, const QString &suffix, int &rc);
+
 // The end of a frames writer: the frames layer written, the file closed
 // and its path shown; when the user cancelled at a pause (listed false)
 // the file, whose header announces both layers, is deleted and rc is 9.

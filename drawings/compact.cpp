@@ -175,11 +175,8 @@ void compactlines(int ncorner, int nlines, int &rc)
     equations(nlines);
     totalfigures();
     const Expected e{{bel.cornlentop, bel.cornlensid}, {bel.wffxex, bel.wffyex}, {bel.rearwidth, bel.rearheight}};
-    if (!listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, false); }, false)) {
-        rc = WriterCancelled;
-        return;
-    }
-    if (!askoutput(rc) || !openlinesfile(QStringLiteral("compact-form-coord-shifting.txt"), rc))
+    const bool listed = listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, false); }, false);
+    if (!openlisted(listed, QStringLiteral("compact-form-coord-shifting.txt"), rc))
         return;
     writelines(dwg.fileno1, linesheader(QStringLiteral("forme compacte"), 26,
                                         gen(bel.sidespacing) + QStringLiteral(" ; ") + bel.shapeword,

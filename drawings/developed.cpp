@@ -235,13 +235,8 @@ void developlines(int ncorner, int nlines, int &rc)
     totalgeometry();
     equations(nlines);
     totalfigures();
-    if (!listlines(nlines, 11, [&](int i) { return totalcheck(i, ncorner); })) {
-        rc = WriterCancelled;
-        return;
-    }
-    if (!askoutput(rc))
-        return;
-    if (!openlinesfile(QStringLiteral("dev-form-coord-shifting.txt"), rc))
+    const bool listed = listlines(nlines, 11, [&](int i) { return totalcheck(i, ncorner); });
+    if (!openlisted(listed, QStringLiteral("dev-form-coord-shifting.txt"), rc))
         return;
     const bellowsrec &bel = dwg.bel;
     writelines(dwg.fileno1, linesheader(QStringLiteral("forme développée"), 26,

@@ -255,11 +255,8 @@ void overlaplines(int ncorner, int nlines, int &rc)
             {fix(bel.alphaxrad, 5), fix(bel.alphayrad, 5)});
     const Expected e{
         {bel.cornlentop, bel.cornlensid}, bel.cenlensid, {bel.wffxex, bel.wffyex}, {bel.rearwidth, bel.rearheight}};
-    if (!listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, totalcross); }, false)) {
-        rc = WriterCancelled;
-        return;
-    }
-    if (!askoutput(rc) || !openlinesfile(QStringLiteral("devov-form-coord-shifting.txt"), rc))
+    const bool listed = listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, totalcross); }, false);
+    if (!openlisted(listed, QStringLiteral("devov-form-coord-shifting.txt"), rc))
         return;
     writelines(dwg.fileno1, linesheader(QStringLiteral("forme développée overlap"), 44, gen(bel.sidespacing),
                                         QStringLiteral("overlap")));

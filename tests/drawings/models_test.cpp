@@ -1,7 +1,7 @@
 // The compact and overlap bellows models through the calculator: their
 // lines files with both layers against golden files, read back as the
 // bellows-script command reads them, the checks and the page pauses of
-// their listings, and a cancel at a pause of the frames writer.
+// their listings, and a cancel at a pause of either writer.
 #include "bellowsfixture.h"
 #include "golden.h"
 
@@ -212,6 +212,26 @@ TEST_F(ModelsTest, ACancelAtAFramesPauseLeavesNoFileAndTheRunGoesOn)
             run(*m);
             EXPECT_FALSE(exists(relative(*m)));
             EXPECT_EQ(messages::ops.cancelflag, QString());
+            expectScriptClean();
+        }
+    }
+}
+
+TEST_F(ModelsTest, ACancelAtALinesPauseLeavesNoFileAndEndsTheRun)
+{
+    for (const Model *m : {&Compact, &Overlap}) {
+        for (int pauses = 0; pauses < m->linespauses; ++pauses) {
+            SCOPED_TRACE(std::string(m->name) + " after " + std::to_string(pauses));
+            ui::Script::instance().reset();
+            messages::ops = {};
+            QFile::remove(native(relative(*m)));
+            notes(m->linesnotes);
+            for (int i = 0; i < pauses; ++i)
+                goon();
+            cancelpause();
+            run(*m);
+            EXPECT_FALSE(exists(relative(*m)));
+            EXPECT_EQ(messages::ops.cancelflag, QLatin1String("O"));
             expectScriptClean();
         }
     }
