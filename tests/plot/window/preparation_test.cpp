@@ -274,8 +274,9 @@ TEST_F(Preparation, TheYShiftIsConfirmedOnlyWhenRefusedOnANarrowRange)
 // the order of the points and across the curves, every point that took a
 // bound of the x range ten times past the one before it, or across zero,
 // with that bound and the one it replaced; a bound moved less, or a least
-// bound below zero moved thirteen times further from it, gives no line. Points at the first and last of the scan's slices of 1,024 and the
-// last point of a curve are among them. A set of 2,000 points has no notice.
+// bound below zero moved thirteen times further from it, gives no line.
+// Points at the first and last of the scan's slices of 1,024 and the last
+// point of a curve are among them. A set of 2,000 points has no notice.
 TEST_F(Preparation, TheAbscissaJumpsOfALongSetAreListedInTheOrderOfThePoints)
 {
     const auto line = [](int which, int c, int k, const char *bound, const char *before) {
@@ -301,10 +302,10 @@ TEST_F(Preparation, TheAbscissaJumpsOfALongSetAreListedInTheOrderOfThePoints)
     // Each notice short enough for the box, which shows 1,000 characters.
     const Row rows[] = {
         {"one curve of 2,500 points",
-         {curve(2500, 2, {{1000, 40}, {1024, 41}, {1025, 0.125}, {2000, 500}, {2048, 45}, {2500, -3}})},
+         {curve(2500, 2, {{1000, 40}, {1024, 41}, {1025, 0.125}, {2000, 500}, {2048, 600}, {2500, -3}})},
          messages::msgtext(919) + line(920, 1, 1000, "40", "2") + line(921, 1, 1025, ".125", "2")
              + line(920, 1, 2000, "500", "41") + line(921, 1, 2500, "-3", ".125"),
-         -3, 500},
+         -3, 600},
         {"two curves, 3,500 points, the bounds carried from one to the next",
          {curve(2000, 2, {{1500, 30}}), curve(1500, 1, {{5, 0.2}, {7, -3}, {1201, 6000}, {1500, -40}})},
          messages::msgtext(919) + line(920, 1, 1500, "30", "2") + line(921, 2, 7, "-3", ".2")
