@@ -2,6 +2,8 @@
 // curve-list tables, the titles and regression lines, every curve on the
 // window and, when the pass prints or previews, on paper point by point; for
 // a model picture of the program's own engine its colour grid instead.
+#include "plot/content/curvepass.h"
+
 #include "plot/content/content.h"
 
 #include "messages/result.h"
@@ -55,19 +57,9 @@ QString flagOf(const QString &value)
     return value == u"O" ? QStringLiteral("O") : QStringLiteral("N");
 }
 
-bool selectioncomplete()
-{
-    return pf.mfcorner1 == u"o" && pf.su.mfcorner2 == u"o";
-}
-
 bool polarorsurface()
 {
     return plot::frame::ispolar() == u"O" || isO(pc.cursurface);
-}
-
-bool barsdrawn()
-{
-    return isO(pc.curhisto) || isO(pc.curstack);
 }
 
 bool filteredout(int c)
@@ -279,12 +271,7 @@ private:
 
 bool PaperPass::batchable() const
 {
-    const auto &o = options::plotopts;
-    const bool marks = !isO(pc.cur3d) && cv.blockdim < 100 && pf.sc.thickness < 3 && !isO(pc.curstack)
-                       && !isO(pc.cursurface) && o.pointmark >= 1 && o.pointmark <= 3;
-    return !polar_ && o.turbolevel == 0 && pc.markflag == 0 && !barsdrawn() && !cumul_
-           && !(o.thinline == u"O" && isO(pc.curlinehisto)) && !marks && o.thickline != u"O" && !isO(pc.cur3d)
-           && !isO(pc.cursurface) && surfaces::prz_thinpen();
+    return !polar_ && walk::thinonly(cumul_) && surfaces::prz_thinpen();
 }
 
 void PaperPass::pointorbar(std::int32_t i)
@@ -292,7 +279,7 @@ void PaperPass::pointorbar(std::int32_t i)
     const std::int32_t p = cv.curpoint;
     const int b = cv.curblock;
     const std::int32_t colour = pc.prncolor;
-    if (barsdrawn()) {
+    if (walk::barsdrawn()) {
         if (pf.sc.histdir == u"histvert")
             histovp2(c_, b, p);
         else
@@ -351,7 +338,7 @@ void PaperPass::segments(std::int32_t i)
     const bool joined = joinprev(i) == 1;
     if (cumul_ && joined)
         surfaces::prz_line(px(pp, pb), pc.cumpty(pp, pb, c_), px(p, b), pc.cumpty(p, b, c_), 0, 0, colour, QString());
-    if (pc.curscatter != u"N" || !joined || barsdrawn())
+    if (pc.curscatter != u"N" || !joined || walk::barsdrawn())
         return;
     if (options::plotopts.thinline == u"O") {
         if (isO(pc.cur3d)) {
@@ -383,11 +370,8 @@ void PaperPass::step()
         return;
     walk::placeprev();
     prevk_ = i - 1;
-    if (!isO(pc.curscatter) && selection_ && cv.prevpoint > 0) {
-        const bool found = inside_.previous();
-        pc.prevfound = found ? QStringLiteral("o") : QStringLiteral("n");
-        prevk_ = found ? std::int32_t(cv.prevblock - 1) * plot::curves::BlockPoints + cv.prevpoint : 0;
-    }
+    if (!isO(pc.curscatter) && selection_ && cv.prevpoint > 0)
+        prevk_ = inside_.previous();
     if (selection_)
         inside_.passed(zoom);
     if (!regrdrawn_ && options::plotopts.regropt == u"o") {
@@ -399,7 +383,7 @@ void PaperPass::step()
                                QStringLiteral("droite regression"));
     }
     pointorbar(i);
-    if (!isO(pc.cur3d) && cv.blockdim < 100 && pf.sc.thickness < 3 && !isO(pc.curstack) && !isO(pc.cursurface))
+    if (walk::marksapply())
         marquesp();
     if (!polar_)
         segments(i);
@@ -425,7 +409,7 @@ void PaperPass::run()
         pc.prnsurfc2 = pc.prncolor;
     }
     cumul_ = pf.su.cumulopt == u"O" && plot::curves::iscumulcurve(c_) == 1;
-    selection_ = selectioncomplete();
+    selection_ = walk::selectioncomplete();
     std::optional<walk::ThinRun> batch;
     if (batchable()) {
         batch.emplace(true, index_, pc.prncolor);

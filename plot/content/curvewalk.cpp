@@ -2,7 +2,11 @@
 // the window walk and the paper pass of a curve share.
 #include "plot/content/curvewalk.h"
 
+#include "options/plotoptions.h"
+#include "plot/content/state.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/state.h"
+#include "shell/flags.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -77,6 +81,33 @@ void Runs::holdahead(std::vector<float> &run, std::int32_t k) const
     plot::curves::growrun(run, std::size_t(std::max<std::int64_t>(upto, std::int64_t(k) + 1)));
 }
 
+bool selectioncomplete()
+{
+    return plot::frame::pf.mfcorner1 == u"o" && plot::frame::pf.su.mfcorner2 == u"o";
+}
+
+bool barsdrawn()
+{
+    return shell::isO(pc.curhisto) || shell::isO(pc.curstack);
+}
+
+bool marksapply()
+{
+    using shell::isO;
+    return !isO(pc.cur3d) && cv.blockdim < 100 && plot::frame::pf.sc.thickness < 3 && !isO(pc.curstack)
+           && !isO(pc.cursurface);
+}
+
+bool thinonly(bool cumul)
+{
+    using shell::isO;
+    const auto &o = options::plotopts;
+    const bool marks = marksapply() && o.pointmark >= 1 && o.pointmark <= 3;
+    return o.turbolevel == 0 && pc.markflag == 0 && !barsdrawn() && !cumul
+           && !(o.thinline == u"O" && isO(pc.curlinehisto)) && !marks && o.thickline != u"O" && !isO(pc.cur3d)
+           && !isO(pc.cursurface);
+}
+
 void placepoint(std::int32_t i)
 {
     if (i < 32767)
@@ -96,11 +127,12 @@ void placeprev()
     }
 }
 
-bool InsideTracker::previous() const
+std::int32_t InsideTracker::previous() const
 {
     cv.prevblock = found_ ? block_ : 1;
     cv.prevpoint = found_ ? point_ : 0;
-    return found_;
+    pc.prevfound = found_ ? QStringLiteral("o") : QStringLiteral("n");
+    return found_ ? std::int32_t(block_ - 1) * plot::curves::BlockPoints + point_ : 0;
 }
 
 void InsideTracker::passed(std::int16_t inzoom)

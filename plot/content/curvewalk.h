@@ -13,6 +13,19 @@
 
 namespace plot::content::walk {
 
+// The plot-type flags that the window walk and the paper pass read alike.
+// Both corners of the selection rectangle placed.
+bool selectioncomplete();
+// The curve drawn as bars: a histogram or a stacked plot.
+bool barsdrawn();
+// The point marks drawn: not for 3-D, stacked or surface plots, thick
+// curves or blocks of 100 points and more.
+bool marksapply();
+// Only pixels and thin segments in the curve colour (no turbo, marks,
+// bars, cumulated curve, line histogram, thick line, 3-D or surface): in a
+// thin pen such a curve goes through the batched runs.
+bool thinonly(bool cumul);
+
 // cv.curblock and cv.curpoint of running point i (blocks of 32766 points).
 void placepoint(std::int32_t i);
 // cv.prevblock and cv.prevpoint: the point just before the current one.
@@ -24,8 +37,9 @@ void placeprev();
 class InsideTracker {
 public:
     // Sets cv.prevblock, cv.prevpoint (1 and 0 when there is none) and
-    // returns whether a point was found.
-    bool previous() const;
+    // pc.prevfound ("o" or "n"), and returns the running number of the
+    // point found, 0 when there is none.
+    std::int32_t previous() const;
     // Called after each point with its zoom flag.
     void passed(std::int16_t inzoom);
 

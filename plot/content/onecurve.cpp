@@ -2,6 +2,8 @@
 // point, and the point drawn as the plot type asks (dot, mark, bar, needle,
 // thin, thick or 3-D segment, surface polygon). Curves drawn only as pixels
 // and thin segments in a thin pen go through the batched runs instead.
+#include "plot/content/onecurve.h"
+
 #include "plot/content/content.h"
 
 #include "dataset/state.h"
@@ -40,11 +42,6 @@ constexpr float Pi = 3.1415927f;
 
 using shell::isO;
 
-bool selectioncomplete()
-{
-    return pf.mfcorner1 == u"o" && pf.su.mfcorner2 == u"o";
-}
-
 // A polygon vertex: the nearest 16-bit integer (halves to even), error 6
 // beyond the range, or the nearest value inside it when saturating.
 int vertex(float value, bool saturate)
@@ -64,17 +61,6 @@ float storedlog(std::int32_t offset, int block, int c)
         return pf.sc.logtab(offset, block, c);
     const float y = cv.pointtab(2, offset, block, c);
     return y == 0 ? 0.0f : float(std::log(std::fabs(double(y))));
-}
-
-bool marksapply()
-{
-    return !isO(pc.cur3d) && cv.blockdim < 100 && pf.sc.thickness < 3 && !isO(pc.curstack)
-           && !isO(pc.cursurface);
-}
-
-bool barsdrawn()
-{
-    return isO(pc.curhisto) || isO(pc.curstack);
 }
 
 // The walk of one call of courbe2.
@@ -386,11 +372,7 @@ bool CurveWalk::drawpoint(std::int32_t i)
 // thin copy pen: the same picture in one call per run.
 bool CurveWalk::batchable() const
 {
-    const auto &o = options::plotopts;
-    const bool marks = marksapply() && o.pointmark >= 1 && o.pointmark <= 3;
-    return draw_ == 1 && pd_ == 0 && o.turbolevel == 0 && pc.markflag == 0 && !barsdrawn() && !cumul_
-           && !(o.thinline == u"O" && isO(pc.curlinehisto)) && !marks && o.thickline != u"O" && !isO(pc.cur3d)
-           && !isO(pc.cursurface) && surfaces::drz_thinpen(191, graph_);
+    return draw_ == 1 && pd_ == 0 && walk::thinonly(cumul_) && surfaces::drz_thinpen(191, graph_);
 }
 
 void CurveWalk::run()
@@ -424,7 +406,7 @@ void CurveWalk::run()
         batch.emplace(false, graph_, pf.su.curcolor);
         batch_ = &*batch;
     }
-    selection_ = selectioncomplete();
+    selection_ = walk::selectioncomplete();
     runs_ = walk::Runs(c_, n, !batch_, f_.paper);
     kept_ = !batch_ || !runs_.on();
     // One step per point; the step captures only the walk, so that it
@@ -522,8 +504,8 @@ CurveWalk::Flags CurveWalk::flags()
     f.threed = isO(pc.cur3d);
     f.surface = isO(pc.cursurface);
     f.polyfill = isO(pc.polyfill);
-    f.marks = marksapply();
-    f.bars = barsdrawn();
+    f.marks = walk::marksapply();
+    f.bars = walk::barsdrawn();
     f.paper = pc.curpaper > 0;
     return f;
 }
@@ -540,11 +522,8 @@ void CurveWalk::step()
         before_ = tracked ? insidepoint_ : last_;
         last_ = here_;
     }
-    if (tracked && cv.prevpoint > 0) {
-        const bool found = inside_.previous();
-        pc.prevfound = found ? QStringLiteral("o") : QStringLiteral("n");
-        prevk_ = found ? std::int32_t(cv.prevblock - 1) * plot::curves::BlockPoints + cv.prevpoint : 0;
-    }
+    if (tracked && cv.prevpoint > 0)
+        prevk_ = inside_.previous();
     const std::int16_t zoom = selection_ ? std::int16_t(cv.inzoom(cv.curpoint, cv.curblock, c_)) : 1;
     if (selection_)
         inside_.passed(zoom);

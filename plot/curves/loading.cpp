@@ -1,5 +1,7 @@
 // The walk of the "L" option over the point records of the main file, the
 // counts to plot and the variation plot.
+#include "plot/curves/loading.h"
+
 #include "plot/curves/curves.h"
 
 #include "dataset/dataset.h"

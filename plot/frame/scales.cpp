@@ -18,6 +18,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
+#include "plot/frame/extremes.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
 #include "shell/settingskeys.h"
@@ -73,38 +74,12 @@ void placeloop(std::int32_t k)
     cv.curpoint = k - (std::int32_t(block) - 1) * BlockPoints;
 }
 
-// Visits points 1 .. curvepoints - skippoints of curve c, keeping the
-// curve, block and offset in the shared loop variables, with the progress
-// line of a long curve and the cancel test at every point. visit(k, offset,
-// block). False when the operation was cancelled.
-template <class Visit>
-bool walkcurve(int c, Visit visit)
-{
-    const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
-    const bool longcurve = n > 10000;
-    if (longcurve)
-        messages::msg.progtotal = n;
-    surfaces::drz.curcurve = c;
-    messages::ProgressPacer pacer;
-    for (std::int32_t k = 1; k <= n; ++k) {
-        placeloop(k);
-        const std::int32_t offset = cv.curpoint;
-        const int block = cv.curblock;
-        if (longcurve && pacer.due(k))
-            scalelinks.showprogress(n, k, k, std::int16_t(c));
-        if (messages::testflag(1))
-            return false;
-        visit(k, offset, block);
-    }
-    return true;
-}
-
-// walkcurve for a visit that calls out to nothing per point: the cancel
-// flag can then change only while the events run, so it is tested at the
-// first point and after each turn the pacer takes, and the shared loop
-// variables are left on the last point visited. visit(k).
-// scanslices hands it the points a slice of 1,024 at a time: visit(first,
-// last).
+// Visits points 1 .. curvepoints - skippoints of curve c a slice of 1,024
+// at a time, with the progress line of a long curve and the cancel test
+// where each slice starts, where the pacer lets the events run; the shared
+// loop variables are on the slice's first point meanwhile and left on the
+// last point visited. visit(first, last) is false when the operation was
+// cancelled within the slice. False when the operation was cancelled.
 constexpr std::int32_t ScanSlice = 1024;
 
 template <class VisitSlice>
@@ -117,65 +92,34 @@ bool scanslices(int c, VisitSlice visit)
     surfaces::drz.curcurve = c;
     messages::ProgressPacer pacer;
     for (std::int32_t k = 1; k <= n; k += ScanSlice) {
+        placeloop(k);
         if (longcurve && pacer.due(k))
             scalelinks.showprogress(n, k, k, std::int16_t(c));
-        if (messages::testflag(1)) {
-            placeloop(k);
+        if (messages::testflag(1))
             return false;
-        }
-        visit(k, std::min(n, k + ScanSlice - 1));
+        if (!visit(k, std::min(n, k + ScanSlice - 1)))
+            return false;
     }
     if (n >= 1)
         placeloop(n);
     return true;
 }
 
+// The same point by point for a visit that may call out: the shared loop
+// variables on each point as it is visited and the cancel test at every
+// point. visit(k, offset, block).
 template <class Visit>
-bool scancurve(int c, Visit visit)
+bool walkcurve(int c, Visit visit)
 {
     return scanslices(c, [&visit](std::int32_t first, std::int32_t last) {
-        for (std::int32_t k = first; k <= last; ++k)
-            visit(k);
-    });
-}
-
-// The least and the greatest of f times the values first..last of a run,
-// NaNs left out (-inf and +inf when all are), as the compares of a walk
-// point by point find them. Eight running extremes side by side, so that
-// the compares do not wait on each other; what they leave can differ from
-// the walk's only in the sign of a zero (the walk keeps the first of equal
-// values), so the caller walks a slice whose extreme is zero again.
-struct Extremes {
-    float lo, hi;
-};
-
-Extremes extremes(const float *run, std::int32_t first, std::int32_t last, float f)
-{
-    constexpr int Lanes = 8;
-    float lo[Lanes], hi[Lanes];
-    for (int j = 0; j < Lanes; ++j) {
-        lo[j] = INFINITY;
-        hi[j] = -INFINITY;
-    }
-    std::int32_t k = first;
-    for (; k + Lanes - 1 <= last; k += Lanes) {
-        for (int j = 0; j < Lanes; ++j) {
-            const float v = f * run[k + j];
-            lo[j] = v < lo[j] ? v : lo[j];
-            hi[j] = v > hi[j] ? v : hi[j];
+        for (std::int32_t k = first; k <= last; ++k) {
+            placeloop(k);
+            if (k > first && messages::testflag(1))
+                return false;
+            visit(k, cv.curpoint, cv.curblock);
         }
-    }
-    for (int j = 0; k <= last; ++k, ++j) {
-        const float v = f * run[k];
-        lo[j] = v < lo[j] ? v : lo[j];
-        hi[j] = v > hi[j] ? v : hi[j];
-    }
-    Extremes e{lo[0], hi[0]};
-    for (int j = 1; j < Lanes; ++j) {
-        e.lo = lo[j] < e.lo ? lo[j] : e.lo;
-        e.hi = hi[j] > e.hi ? hi[j] : e.hi;
-    }
-    return e;
+        return true;
+    });
 }
 
 // The extremes of points first..last of a run, or none when the run does
@@ -340,7 +284,7 @@ void findxrange(int first, int last)
                         lo = e->lo;
                     if (e->hi > hi)
                         hi = e->hi;
-                    return;
+                    return true;
                 }
                 for (std::int32_t k = first; k <= last; ++k) {
                     const float x = runat(*xs, k);
@@ -349,6 +293,7 @@ void findxrange(int first, int last)
                     if (x > hi)
                         hi = x;
                 }
+                return true;
             });
             pf.plotx1 = lo;
             pf.plotx2 = hi;
@@ -491,7 +436,7 @@ bool rangescan(const YRun &run, double &y1, double &y2)
                 if (!zoom && quietslice(*ys, first, last, f, lo, hi, cmin, cmax)) {
                     pmax = float(hi);
                     pmin = float(lo);
-                    return;
+                    return true;
                 }
                 for (std::int32_t k = first; k <= last; ++k) {
                     pmax = float(hi);
@@ -501,6 +446,7 @@ bool rangescan(const YRun &run, double &y1, double &y2)
                         continue;
                     measure(k, v);
                 }
+                return true;
             });
         } else {
             going = walkcurve(c, [&](std::int32_t k, std::int32_t offset, int block) {

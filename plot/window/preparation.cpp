@@ -31,6 +31,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 #include "plot/curves/curves.h"
+#include "plot/frame/extremes.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/labelpos.h"
 #include "plot/frame/scales.h"
@@ -193,9 +194,13 @@ void filterstart()
 }
 
 // The x range over every point, with the lines of the abscissa jumps of a
-// long data set; the report is shown when any jump was seen.
+// long data set; the report is shown when any jump was seen. The points are
+// taken a slice of 1,024 at a time: a slice whose least and greatest
+// abscissae lie within the bounds moves neither of them and gives no line,
+// and only a slice that moves one is walked point by point.
 void xrangeandjumps()
 {
+    constexpr std::int32_t Slice = 1024;
     const bool scanjumps = cv.totalpoints > 10000 / 5;
     QString report = msgtext(919);
     bool jumped = false;
@@ -206,16 +211,10 @@ void xrangeandjumps()
                   + runtime::Str(before).trimmed();
         jumped = true;
     };
-    // The scan lets the events run now and then, so that the window stays
-    // responsive over millions of points; a cancel made meanwhile is heard
-    // by the scales' scans that follow.
-    messages::ProgressPacer pacer;
-    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
-        const auto &xs = cv.pointtab.run(1, c);
-        const std::int32_t n = cv.curvepoints[c] - cv.skippoints;
-        for (std::int32_t k = 1; k <= n && k < std::int32_t(xs.size()); ++k) {
-            pacer.serve(k);
-            const float x = xs[std::size_t(k)];
+    // Points first..last of curve c, each moving the bounds it passes.
+    const auto walk = [&](int c, const float *xs, std::int32_t first, std::int32_t last) {
+        for (std::int32_t k = first; k <= last; ++k) {
+            const float x = xs[k];
             const float before1 = pf.plotx1, before2 = pf.plotx2;
             pf.plotx1 = std::min(pf.plotx1, x);
             pf.plotx2 = std::max(pf.plotx2, x);
@@ -227,6 +226,22 @@ void xrangeandjumps()
             if (before1 != 0 && pf.plotx1 != before1 && dataset::singleover(pf.plotx1) == 0
                 && pf.plotx1 / before1 < 0.1f)
                 line(921, c, k, pf.plotx1, before1);
+        }
+    };
+    // The scan lets the events run now and then, so that the window stays
+    // responsive over millions of points; a cancel made meanwhile is heard
+    // by the scales' scans that follow.
+    messages::ProgressPacer pacer;
+    for (int c = 1; c <= dataset::ds.ncurves; ++c) {
+        const auto &xs = cv.pointtab.run(1, c);
+        const std::int32_t n = std::min<std::int32_t>(cv.curvepoints[c] - cv.skippoints, std::int32_t(xs.size()) - 1);
+        for (std::int32_t first = 1; first <= n; first += Slice) {
+            pacer.serve(first);
+            const std::int32_t last = std::min(n, first + Slice - 1);
+            // A NaN bound stays as it is, and the compares say so.
+            const plot::frame::Extremes e = plot::frame::extremes(xs.data(), first, last, 1.0f);
+            if (e.lo < pf.plotx1 || e.hi > pf.plotx2)
+                walk(c, xs.data(), first, last);
         }
     }
     if (jumped)

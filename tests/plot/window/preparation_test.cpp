@@ -7,10 +7,14 @@
 #include "dataset/records.h"
 #include "messages/errors.h"
 #include "messages/messages.h"
+#include "messages/msgtext.h"
 #include "messages/result.h"
 #include "options/plotoptions.h"
 #include "platform/calc/calc.h"
 #include "surfaces/state.h"
+
+#include <utility>
+#include <vector>
 
 namespace pipelinetest {
 namespace {
@@ -145,13 +149,17 @@ protected:
     }
     // Every question of the preparation answered in order; the texts of the
     // prompts asked are in the script's record.
-    bool prepare(const curvestest::Curve &points)
+    bool prepare(const curvestest::Curve &points) { return prepare(std::vector<curvestest::Curve>{points}); }
+    bool prepare(const std::vector<curvestest::Curve> &curves)
     {
-        if (!load({points}))
+        if (!load(curves))
             return false;
-        // The curve record's weight, as the pipeline reads it.
-        for (int c = 1; c <= dataset::ds.ncurves; ++c)
+        // The curve records' weights and counts, as the pipeline reads them.
+        cv.totalpoints = 0;
+        for (int c = 1; c <= dataset::ds.ncurves; ++c) {
             cv.curveweight[c] = 1;
+            cv.totalpoints += cv.curvepoints[c];
+        }
         dataset::ds.fileopt = QStringLiteral("L");
         return plot::window::prepareplot();
     }
@@ -258,6 +266,76 @@ TEST_F(Preparation, TheYShiftIsConfirmedOnlyWhenRefusedOnANarrowRange)
         EXPECT_EQ(asked(158), row.confirmations);
         EXPECT_EQ(pf.sc.yshift, QLatin1String(row.yshift));
         EXPECT_TRUE(ui::Script::instance().idle());
+        prompts.clear();
+    }
+}
+
+// The notice of abscissa jumps of a set of more than 2,000 points lists, in
+// the order of the points and across the curves, every point that took a
+// bound of the x range ten times past the one before it, or across zero,
+// with that bound and the one it replaced; a bound moved less, or a least
+// bound below zero moved thirteen times further from it, gives no line.
+// Points at the first and last of the scan's slices of 1,024 and the last
+// point of a curve are among them. A set of 2,000 points has no notice.
+TEST_F(Preparation, TheAbscissaJumpsOfALongSetAreListedInTheOrderOfThePoints)
+{
+    const auto line = [](int which, int c, int k, const char *bound, const char *before) {
+        return QStringLiteral("\r\n") + messages::msgtext(which) + messages::msgtext(924) + u' ' + messages::msgtext(577)
+               + QString::number(c) + QStringLiteral(" point : ") + QString::number(k) + u' '
+               + messages::msgtext(922) + u' ' + QLatin1String(bound) + QStringLiteral(" ; ")
+               + QLatin1String(before);
+    };
+    const auto curve = [](int n, double x, std::vector<std::pair<int, double>> jumps) {
+        curvestest::Curve points;
+        for (int k = 1; k <= n; ++k)
+            points.push_back({x, double(k - 1000)});
+        for (const auto &[k, v] : jumps)
+            points[std::size_t(k - 1)].x = v;
+        return points;
+    };
+    struct Row {
+        const char *name;
+        std::vector<curvestest::Curve> curves;
+        QString notice;  // empty: none
+        float x1, x2;
+    };
+    // Each notice short enough for the box, which shows 1,000 characters.
+    const Row rows[] = {
+        {"one curve of 2,500 points",
+         {curve(2500, 2, {{1000, 40}, {1024, 41}, {1025, 0.125}, {2000, 500}, {2048, 600}, {2500, -3}})},
+         messages::msgtext(919) + line(920, 1, 1000, "40", "2") + line(921, 1, 1025, ".125", "2")
+             + line(920, 1, 2000, "500", "41") + line(921, 1, 2500, "-3", ".125"),
+         -3, 600},
+        {"two curves, 3,500 points, the bounds carried from one to the next",
+         {curve(2000, 2, {{1500, 30}}), curve(1500, 1, {{5, 0.2}, {7, -3}, {1201, 6000}, {1500, -40}})},
+         messages::msgtext(919) + line(920, 1, 1500, "30", "2") + line(921, 2, 7, "-3", ".2")
+             + line(920, 2, 1201, "6000", "30"),
+         -40, 6000},
+        {"2,000 points in all",
+         {curve(1000, 2, {{1000, 40}}), curve(1000, 1, {{1, -3}})},
+         QString(),
+         -3, 40},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        reply(QStringLiteral("4"));  // y figures
+        reply(QStringLiteral("4"));  // x figures
+        reply(QStringLiteral("n"));  // 166: the changes are not saved
+        if (!row.notice.isEmpty())
+            say("box ok");           // the notice of the jumps
+        say("box ok");               // 171
+        ASSERT_TRUE(prepare(row.curves));
+        EXPECT_TRUE(ui::Script::instance().idle());
+        EXPECT_EQ(pf.plotx1, row.x1);
+        EXPECT_EQ(pf.plotx2, row.x2);
+        const auto &boxes = ui::Script::instance().answered();
+        ASSERT_EQ(boxes.size(), row.notice.isEmpty() ? 1u : 2u);
+        if (!row.notice.isEmpty()) {
+            EXPECT_EQ(boxes[0].caption, messages::msgtext(11));
+            EXPECT_EQ(boxes[0].text.toStdString(), row.notice.toStdString());
+        }
+        EXPECT_EQ(asked(152), 0);
         prompts.clear();
     }
 }
