@@ -372,24 +372,31 @@ void drz_scaletop(int code, int index, float value)
         s->setScaleTop(value);
 }
 
-void drz_scalewidth(int code, int index, float value)
+namespace {
+
+// Sets a surface's scale width or height through setscale; the nested frame
+// of a plot picture follows it through setnested.
+void setscaleextent(int code, int index, float value, void (gdi::Surface::*setscale)(double),
+                    void (nestimg::*setnested)(int, int, float))
 {
     gdi::Surface *s = formOrPicture(code, index).surface;
     if (!s)
         return;
-    s->setScaleWidth(value);
+    (s->*setscale)(value);
     if (isPlotPictureCode(code) && drz.nest)
-        drz.nest->sethscalewidth(code, index, value);
+        ((*drz.nest).*setnested)(code, index, value);
+}
+
+} // namespace
+
+void drz_scalewidth(int code, int index, float value)
+{
+    setscaleextent(code, index, value, &gdi::Surface::setScaleWidth, &nestimg::sethscalewidth);
 }
 
 void drz_scaleheight(int code, int index, float value)
 {
-    gdi::Surface *s = formOrPicture(code, index).surface;
-    if (!s)
-        return;
-    s->setScaleHeight(value);
-    if (isPlotPictureCode(code) && drz.nest)
-        drz.nest->sethscaleheight(code, index, value);
+    setscaleextent(code, index, value, &gdi::Surface::setScaleHeight, &nestimg::sethscaleheight);
 }
 
 int drz_getscalemode(int code, int index)

@@ -36,6 +36,7 @@ enum ShiftMasks { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 // Alignment values of labels and text boxes.
 enum Alignments { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
+using ClickEvent = std::function<void()>;
 using KeyEvent = std::function<void(int &keyCode, int shift)>;
 using KeyPressEvent = std::function<void(int &keyAscii)>;
 using MouseEvent = std::function<void(int button, int shift, double x, double y)>;

@@ -264,10 +264,24 @@ private:
 
 } // namespace
 
+// --- CaptionedControl ---------------------------------------------------------
+
+void CaptionedControl::captureDesign()
+{
+    Control::captureDesign();
+    designCaption_ = Caption();
+}
+
+void CaptionedControl::restoreDesign()
+{
+    Control::restoreDesign();
+    setCaption(designCaption_);
+}
+
 // --- CommandButton ------------------------------------------------------------
 
 CommandButton::CommandButton(Form *form, const QString &name, Control *container)
-    : Control(form, Kind::CommandButton, name, container)
+    : CaptionedControl(form, Kind::CommandButton, name, container)
 {
     auto *button = new CaptionButton;
     button->setAutoDefault(false);
@@ -291,18 +305,6 @@ void CommandButton::click()
 {
     if (Enabled())
         fire(Click);
-}
-
-void CommandButton::captureDesign()
-{
-    Control::captureDesign();
-    designCaption_ = Caption();
-}
-
-void CommandButton::restoreDesign()
-{
-    Control::restoreDesign();
-    setCaption(designCaption_);
 }
 
 // --- TextBox ------------------------------------------------------------------
@@ -484,7 +486,7 @@ void TextBox::restoreDesign()
 // --- Label --------------------------------------------------------------------
 
 Label::Label(Form *form, const QString &name, Control *container)
-    : Control(form, Kind::Label, name, container)
+    : CaptionedControl(form, Kind::Label, name, container)
 {
     auto *label = new CaptionLabel;
     label->setAutoFillBackground(true);
@@ -540,17 +542,6 @@ void Label::click()
         fire(Click);
 }
 
-void Label::captureDesign()
-{
-    Control::captureDesign();
-    designCaption_ = Caption();
-}
-
-void Label::restoreDesign()
-{
-    Control::restoreDesign();
-    setCaption(designCaption_);
-}
 
 // --- PictureBox ---------------------------------------------------------------
 
@@ -757,7 +748,7 @@ void Image::restoreDesign()
 // --- Frame --------------------------------------------------------------------
 
 Frame::Frame(Form *form, const QString &name, Control *container)
-    : Control(form, Kind::Frame, name, container)
+    : CaptionedControl(form, Kind::Frame, name, container)
 {
     attach(new CaptionGroupBox);
 }
@@ -765,23 +756,12 @@ Frame::Frame(Form *form, const QString &name, Control *container)
 QString Frame::Caption() const { return static_cast<QGroupBox *>(widget())->title(); }
 void Frame::setCaption(const QString &caption) { static_cast<QGroupBox *>(widget())->setTitle(caption); }
 
-void Frame::captureDesign()
-{
-    Control::captureDesign();
-    designCaption_ = Caption();
-}
-
-void Frame::restoreDesign()
-{
-    Control::restoreDesign();
-    setCaption(designCaption_);
-}
 
 // --- ValueButton --------------------------------------------------------------
 
 template <typename V>
 ValueButton<V>::ValueButton(Form *form, Kind kind, const QString &name, Control *container, V initial)
-    : Control(form, kind, name, container), value_(initial), designValue_(initial)
+    : CaptionedControl(form, kind, name, container), value_(initial), designValue_(initial)
 {
 }
 
@@ -800,18 +780,16 @@ void ValueButton<V>::setCaption(const QString &caption)
 template <typename V>
 void ValueButton<V>::captureDesign()
 {
-    Control::captureDesign();
+    CaptionedControl::captureDesign();
     designValue_ = value_;
-    designCaption_ = Caption();
 }
 
 template <typename V>
 void ValueButton<V>::restoreDesign()
 {
-    Control::restoreDesign();
+    CaptionedControl::restoreDesign();
     value_ = designValue_;
     show();
-    setCaption(designCaption_);
 }
 
 template class ValueButton<int>;

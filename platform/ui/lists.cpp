@@ -1,4 +1,4 @@
-#include "platform/ui/controls.h"
+#include "platform/ui/lists.h"
 
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"

@@ -221,6 +221,43 @@ TEST_F(FormsTest, UnloadGivesButtonsBackTheirDesignValueAndCaptionWithoutAClick)
     EXPECT_EQ(form.clicks, QStringList());
 }
 
+class Captions : public ui::Form {
+public:
+    ui::CommandButton Command1{this, QStringLiteral("Command1")};
+    ui::Label Label1{this, QStringLiteral("Label1")};
+    ui::Frame Frame1{this, QStringLiteral("Frame1")};
+    ui::CheckBox Check1{this, QStringLiteral("Check1")};
+    ui::OptionButton Option1{this, QStringLiteral("Option1")};
+    Captions() : Form(QStringLiteral("Captions")) {}
+};
+
+// Every captioned control, whatever shows its caption, takes the caption it
+// had at load back on unload, and the one set before a load is kept again.
+TEST_F(FormsTest, UnloadGivesEveryCaptionedControlBackItsDesignCaption)
+{
+    Captions form;
+    const std::pair<const char *, ui::CaptionedControl *> controls[] = {
+        {"button", &form.Command1}, {"label", &form.Label1}, {"frame", &form.Frame1},
+        {"check box", &form.Check1}, {"option button", &form.Option1},
+    };
+    for (auto [what, control] : controls)
+        control->setCaption(QStringLiteral("design %1").arg(QLatin1String(what)));
+    form.Load();
+    for (auto [what, control] : controls)
+        control->setCaption(QStringLiteral("changed"));
+    form.Unload();
+    for (auto [what, control] : controls) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(control->Caption(), QStringLiteral("design %1").arg(QLatin1String(what)));
+    }
+    form.Load();
+    form.Unload();
+    for (auto [what, control] : controls) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(control->Caption(), QStringLiteral("design %1").arg(QLatin1String(what)));
+    }
+}
+
 TEST_F(FormsTest, ControlsWithoutASizeRaise438AndAreFoundByKind)
 {
     Options form;
