@@ -344,8 +344,10 @@ void Canvas::Cls()
     clearTarget();
     clearPrinted();
     // The texts held for a cleared picture go with it (a printer page is
-    // not cleared and keeps them); the hold goes on for the next ones.
-    if (pixels())
+    // not cleared and keeps them); the hold goes on for the next ones. A
+    // display's picture with a size has pixels: they are not asked for,
+    // since a cleared picture needs no image until it is drawn on.
+    if (deviceCaps(TECHNOLOGY) == DT_RASDISPLAY && !sizePixels().isEmpty())
         held_.clear();
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;

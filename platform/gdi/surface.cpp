@@ -67,27 +67,28 @@ QSize screenSize()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
-// A picture of the new size holding the old one at its top left corner and
-// the back colour around it. The rows of the old picture are copied as they
-// are and only what they do not cover is filled: a layout resizes its
+// A picture of the new size holding the part `keep` of the old one at its
+// top left corner and the back colour around it. The rows kept are copied as
+// they are and only what they do not cover is filled: a layout resizes its
 // pictures many times, and each new one is fresh memory written once.
-QImage resized(const QImage &old, int widthPx, int heightPx, int dotsX, int dotsY, const QColor &back)
+QImage resized(const QImage &old, QSize size, QSize keep, int dotsX, int dotsY, const QColor &back)
 {
-    QImage grown(std::max(widthPx, 0), std::max(heightPx, 0), QImage::Format_RGB32);
+    QImage grown(std::max(size.width(), 0), std::max(size.height(), 0), QImage::Format_RGB32);
     if (grown.isNull())
         return grown;
     grown.setDotsPerMeterX(dotsX);
     grown.setDotsPerMeterY(dotsY);
+    keep = keep.boundedTo(old.size()).boundedTo(grown.size());
     if (old.isNull() || old.format() != QImage::Format_RGB32) {
         grown.fill(back);
-        if (!old.isNull()) {
+        if (!old.isNull() && !keep.isEmpty()) {
             QPainter painter(&grown);
-            painter.drawImage(0, 0, old);
+            painter.drawImage(QPoint(0, 0), old, QRect(QPoint(0, 0), keep));
         }
         return grown;
     }
-    const int rows = std::min(old.height(), grown.height());
-    const int columns = std::min(old.width(), grown.width());
+    const int rows = std::max(keep.height(), 0);
+    const int columns = std::max(keep.width(), 0);
     const QRgb fill = back.rgb();
     for (int y = 0; y < rows; ++y) {
         auto *line = reinterpret_cast<QRgb *>(grown.scanLine(y));
@@ -100,6 +101,11 @@ QImage resized(const QImage &old, int widthPx, int heightPx, int dotsX, int dots
         std::fill(line, line + grown.width(), fill);
     }
     return grown;
+}
+
+int dotsPerMeter(double dpi)
+{
+    return int(std::lround(dpi / 0.0254));
 }
 
 } // namespace
@@ -119,41 +125,53 @@ Surface::~Surface()
 void Surface::resize(int widthPx, int heightPx)
 {
     size_ = widthPx > 0 && heightPx > 0 ? QSize(widthPx, heightPx) : QSize(0, 0);
-    // The same size again keeps the picture as it is: a new image filled and
-    // painted over with the old one would hold the same pixels. Layouts
-    // resize their pictures to their size many times over.
-    const int dotsX = int(std::lround(dpiX() / 0.0254)), dotsY = int(std::lround(dpiY() / 0.0254));
-    const bool same = image_.size() == size_ && image_.format() == QImage::Format_RGB32
-                      && image_.dotsPerMeterX() == dotsX && image_.dotsPerMeterY() == dotsY;
+    updateStandardScale();
     if (blank_) {
         // The back colour alone: the image of the new size is made when it
         // is first needed.
-        if (!same)
+        if (!fits())
             image_ = QImage();
-        updateStandardScale();
         return;
     }
-    if (!image_.isNull() && same) {
-        updateStandardScale();
+    // What was drawn is kept where every size since the image was last
+    // needed covers it; the new image is made once, when it is needed
+    // again: a layout resizes its pictures many times before they are
+    // painted, and each new image is fresh memory.
+    if (!pending_)
+        keep_ = image_.size();
+    keep_ = keep_.boundedTo(size_);
+    pending_ = !(fits() && keep_ == size_);
+}
+
+bool Surface::fits() const
+{
+    return image_.size() == size_ && image_.format() == QImage::Format_RGB32
+           && image_.dotsPerMeterX() == dotsPerMeter(dpiX()) && image_.dotsPerMeterY() == dotsPerMeter(dpiY());
+}
+
+void Surface::settle() const
+{
+    if (!pending_)
         return;
-    }
-    image_ = resized(image_, widthPx, heightPx, dotsX, dotsY, toQColor(BackColor()));
+    pending_ = false;
+    const int dotsX = dotsPerMeter(dpiX()), dotsY = dotsPerMeter(dpiY());
+    const QColor back = toQColor(BackColor());
+    image_ = resized(image_, size_, keep_, dotsX, dotsY, back);
     // The kept image follows the size, as the image does.
     if (auto kept = keptImages().find(this); kept != keptImages().end() && !kept->second.image.isNull())
-        kept->second.image = resized(kept->second.image, image_.width(), image_.height(), dotsX, dotsY,
-                                     toQColor(BackColor()));
-    updateStandardScale();
+        kept->second.image = resized(kept->second.image, image_.size(), keep_, dotsX, dotsY, back);
 }
 
 void Surface::makeImage() const
 {
+    settle();
     if (!image_.isNull() || size_.isEmpty())
         return;
     image_ = QImage(size_, QImage::Format_RGB32);
     if (image_.isNull())
         return;
-    image_.setDotsPerMeterX(int(std::lround(dpiX() / 0.0254)));
-    image_.setDotsPerMeterY(int(std::lround(dpiY() / 0.0254)));
+    image_.setDotsPerMeterX(dotsPerMeter(dpiX()));
+    image_.setDotsPerMeterY(dotsPerMeter(dpiY()));
     image_.fill(toQColor(BackColor()));
 }
 
@@ -165,6 +183,7 @@ const QImage &Surface::image() const
 
 void Surface::paint(QPainter &painter, const QPoint &at) const
 {
+    settle();
     if (image_.isNull() && blank_) {
         if (!size_.isEmpty())
             painter.fillRect(QRect(at, size_), toQColor(BackColor()));
@@ -184,6 +203,7 @@ bool Surface::exposed()
     if (kept == keptImages().end())
         clearTarget();
     else if (!kept->second.on) {
+        settle();
         image_ = kept->second.image;
         blank_ = false;
     }
@@ -247,14 +267,15 @@ long Surface::deviceCaps(int index) const
 
 QPaintDevice *Surface::metricsDevice() const
 {
-    // A null image cannot measure text; measure on a 1-pixel image of the
-    // same resolution.
+    // Text is measured by the resolution alone, which a resize still to be
+    // made does not change. A null image cannot measure text; measure on a
+    // 1-pixel image of the same resolution.
     if (image_.isNull()) {
         static QImage probe;
         if (probe.isNull()) {
             probe = QImage(1, 1, QImage::Format_RGB32);
-            probe.setDotsPerMeterX(int(std::lround(screenDpiX() / 0.0254)));
-            probe.setDotsPerMeterY(int(std::lround(screenDpiY() / 0.0254)));
+            probe.setDotsPerMeterX(dotsPerMeter(screenDpiX()));
+            probe.setDotsPerMeterY(dotsPerMeter(screenDpiY()));
         }
         return &probe;
     }
@@ -304,6 +325,11 @@ void Surface::clearTarget()
     else
         keptImages().erase(this);
     blank_ = picture_.isNull();
+    // Nothing of a resize still to be made survives the clearing.
+    if (pending_) {
+        image_ = QImage();
+        pending_ = false;
+    }
     // The back colour alone needs no image yet; a Picture needs one.
     if (image_.isNull() && blank_)
         return;

@@ -71,8 +71,14 @@ protected:
     void clearTarget() override;
 
 private:
-    // Makes the image of a surface that holds its back colour alone.
+    // Makes the image of a surface that holds its back colour alone, or of
+    // the size the surface took since the image was last needed.
     void makeImage() const;
+    // The image has the surface's size, format and resolution.
+    bool fits() const;
+    // Makes the resize still to be made: the new image holds the part
+    // `keep_` of the old one and the back colour around it.
+    void settle() const;
 
     // Null while the surface is empty, or holds its back colour alone and
     // nothing asked for its pixels yet.
@@ -82,6 +88,11 @@ private:
     // The surface holds the back colour alone (cleared, nothing drawn since,
     // no Picture): a resize then needs no image at all.
     bool blank_ = true;
+    // A resize of a drawn surface is made when the image is next needed:
+    // until then image_ keeps its old size, and keep_ is the part of it that
+    // every size since covers.
+    mutable bool pending_ = false;
+    QSize keep_{0, 0};
     Picture picture_;
     bool autoRedraw_ = false;
     HWND hwnd_ = 0;

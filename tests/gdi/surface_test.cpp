@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -650,4 +652,79 @@ TEST(Surface, APictureOnASurfaceWithNoImageYetShows)
     empty.resize(40, 0);
     EXPECT_TRUE(empty.image().isNull());
     EXPECT_EQ(empty.sizePixels(), QSize(0, 0));
+}
+
+// A drawn surface resized many times before its image is needed again shows
+// what the same resizes give when the image is read after each: what every
+// size in between covered, the back colour elsewhere, and the kept image of
+// an expose resized alike.
+TEST(Surface, ResizesMadeBeforeTheImageIsNeededGiveWhatEachResizeGives)
+{
+    const struct {
+        const char *what;
+        std::vector<QSize> sizes;
+    } chains[] = {
+        {"narrower, then wider", {{120, 150}, {300, 150}}},
+        {"taller, then lower, then taller", {{200, 260}, {200, 60}, {240, 200}}},
+        {"back to the first size after a smaller one", {{150, 100}, {200, 150}}},
+        {"zero-sized meanwhile", {{0, 150}, {220, 170}}},
+        {"the same size again", {{200, 150}, {200, 150}}},
+        {"smaller both ways only", {{181, 97}, {90, 40}}},
+    };
+    const struct {
+        const char *what;
+        std::function<QImage(gdi::Surface &)> look;
+    } looks[] = {
+        {"image", [](gdi::Surface &s) { return s.image(); }},
+        {"painted", [](gdi::Surface &s) {
+             QImage painted(320, 280, QImage::Format_RGB32);
+             painted.fill(Qt::black);
+             QPainter painter(&painted);
+             s.paint(painter, QPoint(3, 4));
+             painter.end();
+             return painted;
+         }},
+        {"exposed", [](gdi::Surface &s) {
+             s.exposed();
+             return s.image();
+         }},
+        {"drawn on", [](gdi::Surface &s) {
+             s.Line(5, 5, 70, 30, magenta, gdi::Box::BF);
+             return s.image();
+         }},
+        {"drawn on, then exposed", [](gdi::Surface &s) {
+             s.Line(5, 5, 70, 30, magenta, gdi::Box::BF);
+             s.exposed();
+             return s.image();
+         }},
+        {"cleared", [](gdi::Surface &s) {
+             s.Cls();
+             return s.image();
+         }},
+        {"back colour set", [](gdi::Surface &s) {
+             s.setBackColor(green);
+             return s.image();
+         }},
+        {"saved as a picture", [](gdi::Surface &s) { return s.Image().image(); }},
+    };
+    for (const auto &chain : chains) {
+        for (const auto &look : looks) {
+            SCOPED_TRACE(std::string(chain.what) + ", " + look.what);
+            PixelSurface later, stepwise;
+            for (PixelSurface *s : {&later, &stepwise}) {
+                s->setBackColor(yellow);
+                s->keptline(10, blue);
+                s->redbox();
+                s->Line(150, 100, 199, 149, black, gdi::Box::BF);
+            }
+            for (const QSize size : chain.sizes) {
+                later.resize(size.width(), size.height());
+                stepwise.resize(size.width(), size.height());
+                (void)stepwise.image();
+            }
+            EXPECT_EQ(later.sizePixels(), stepwise.sizePixels());
+            EXPECT_EQ(look.look(later), look.look(stepwise));
+            EXPECT_EQ(later.image(), stepwise.image());
+        }
+    }
 }
