@@ -336,7 +336,7 @@ private:
         choice.keepfile.clear();
         ds.updexisting.clear();
         asksave();
-        if (choice.keepfile == QLatin1String("n/a"))
+        if (keptset())
             return Step::Done;
         return Step::Restart;
     }
@@ -393,7 +393,7 @@ private:
         }
         stripExtension(ds.settitle);
         checknames();
-        if (choice.namecheck == QLatin1String("O"))
+        if (shell::isO(choice.namecheck))
             return Step::Restart;
         ds.selname = filename(path_);
         ds.chosenfile = path_;
@@ -558,7 +558,7 @@ void asksave()
         return;
     if (yes(ask(msgtext(755) + ds.datafile, ui::vbYesNo | ui::vbQuestion, msgtext(756)))) {
         choice.keepfile = QStringLiteral("n/a");
-        if (is(modword, "grille") && ds.updexisting == QLatin1String("n"))
+        if (is(modword, "grille") && makingset())
             ds.updexisting = QStringLiteral("o");
         return;
     }
