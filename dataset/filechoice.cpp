@@ -381,7 +381,7 @@ private:
             return Step::Done;
         }
         if (!previous_.isEmpty() && ds.generalbuf.tag == QLatin1String("*****")
-            && ds.inusedeclined != QLatin1String("o"))
+            && !declinedsetinuse())
             cleartag();
         ds.datafile = path_;
         ds.settitle = filename(path_);
@@ -554,7 +554,7 @@ void asksave()
         notice(msgtext(885), ui::vbCritical, msgtext(11));
         return;
     }
-    if (ds.inusedeclined == QLatin1String("o"))
+    if (declinedsetinuse())
         return;
     if (yes(ask(msgtext(755) + ds.datafile, ui::vbYesNo | ui::vbQuestion, msgtext(756)))) {
         choice.keepfile = QStringLiteral("n/a");

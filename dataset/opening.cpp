@@ -703,7 +703,7 @@ void openregroup()
     } catch (const vberror &e) {
         failOpening(e);
     }
-    if (ds.openresult != QLatin1String("o"))
+    if (!setopened())
         undoOpening();
     made() = {};
 }

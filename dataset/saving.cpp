@@ -342,7 +342,7 @@ void closeWithoutRewrite()
     // main file and the members open) is closed first, so that the tag can
     // be written through a number of its own and the members deleted.
     closefile(0);
-    const bool K = !ds.datafile.isEmpty() && ds.inusedeclined != QLatin1String("o")
+    const bool K = !ds.datafile.isEmpty() && !declinedsetinuse()
         && ds.altplace.isEmpty() && ds.readonly == 0;
     if (K && ds.tagflag == QLatin1String("n")) {
         openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 1);

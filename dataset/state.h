@@ -125,6 +125,11 @@ inline bool setopened()
 {
     return ds.openresult == u"o";
 }
+// The user declined the set in use when another module held it.
+inline bool declinedsetinuse()
+{
+    return ds.inusedeclined == u"o";
+}
 // A run writes into an existing set (updexisting "o") or makes a new one
 // ("n"); neither while the question was not asked.
 inline bool updatingset()
