@@ -97,7 +97,7 @@ bool choosebackedup()
     choosefile();
     if (messages::testflag(1) != 0)
         return false;
-    if (choice.keepfile == QLatin1String("n/a"))
+    if (keptset())
         backupdata();
     return messages::testflag(1) == 0;
 }

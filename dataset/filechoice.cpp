@@ -336,7 +336,7 @@ private:
         choice.keepfile.clear();
         ds.updexisting.clear();
         asksave();
-        if (choice.keepfile == QLatin1String("n/a"))
+        if (keptset())
             return Step::Done;
         return Step::Restart;
     }
@@ -381,7 +381,7 @@ private:
             return Step::Done;
         }
         if (!previous_.isEmpty() && ds.generalbuf.tag == QLatin1String("*****")
-            && ds.inusedeclined != QLatin1String("o"))
+            && !declinedsetinuse())
             cleartag();
         ds.datafile = path_;
         ds.settitle = filename(path_);
@@ -393,7 +393,7 @@ private:
         }
         stripExtension(ds.settitle);
         checknames();
-        if (choice.namecheck == QLatin1String("O"))
+        if (shell::isO(choice.namecheck))
             return Step::Restart;
         ds.selname = filename(path_);
         ds.chosenfile = path_;
@@ -554,11 +554,11 @@ void asksave()
         notice(msgtext(885), ui::vbCritical, msgtext(11));
         return;
     }
-    if (ds.inusedeclined == QLatin1String("o"))
+    if (declinedsetinuse())
         return;
     if (yes(ask(msgtext(755) + ds.datafile, ui::vbYesNo | ui::vbQuestion, msgtext(756)))) {
         choice.keepfile = QStringLiteral("n/a");
-        if (is(modword, "grille") && ds.updexisting == QLatin1String("n"))
+        if (is(modword, "grille") && makingset())
             ds.updexisting = QStringLiteral("o");
         return;
     }

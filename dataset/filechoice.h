@@ -79,6 +79,12 @@ struct FileChoiceState {
 
 inline FileChoiceState choice;
 
+// The user kept the data set in use instead of choosing another.
+inline bool keptset()
+{
+    return choice.keepfile == u"n/a";
+}
+
 // Chooses and opens the data file of the current module word; with
 // "prunlock" only names the in-use marker (setfile0) of the chosen set.
 void choosefile();

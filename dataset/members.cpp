@@ -28,4 +28,9 @@ void namemembers(std::initializer_list<int> members)
         memberfile(member) = memberPath(ds.setbase, member);
 }
 
+QString membersbase()
+{
+    return ds.altplace == u"dro" ? ds.altfolder + ds.settitle : ds.setbase;
+}
+
 } // namespace dataset

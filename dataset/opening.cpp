@@ -3,6 +3,7 @@
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/links.h"
+#include "dataset/members.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
 #include "dataset/replace.h"
@@ -35,12 +36,6 @@ namespace err = runtime::err;
 const QString info = QStringLiteral("information");
 constexpr int MaxStatValues = 4094;
 constexpr int MaxTunings = 20;
-
-// The members' base: beside the data file, or in the fallback folder.
-QString base()
-{
-    return ds.altplace == QLatin1String("dro") ? ds.altfolder + ds.settitle : ds.setbase;
-}
 
 void notice(int message, int icon, const QString &title)
 {
@@ -230,7 +225,7 @@ bool copyComments(const XyCounts &c)
 {
     const qint64 block = ds.commentreclen;
     if (files::LOF(1) > c.P + block - 1) {
-        ds.setfile4 = memberPath(base(), 4);
+        ds.setfile4 = memberPath(membersbase(), 4);
         writeMember(ds.setfile4, heldBytes(c.P, block));
         return true;
     }
@@ -246,7 +241,7 @@ void copyTuningRecords(const XyCounts &c)
     const qint64 R = length - (T - 1);
     if (R > 0 && R % tuningrec::length != 0)
         notice(861, ui::vbInformation, messages::msgtext(37));
-    ds.setfile5 = memberPath(base(), 5);
+    ds.setfile5 = memberPath(membersbase(), 5);
     QByteArray content;
     int j = 0;
     while (length > T && j < MaxTunings) {
@@ -294,13 +289,13 @@ bool copyTuningsHandled(const XyCounts &c)
 
 void copyCurves()
 {
-    ds.setfile2 = memberPath(base(), 2);
+    ds.setfile2 = memberPath(membersbase(), 2);
     writeMember(ds.setfile2, heldBytes(104, qint64(curverec::length) * ds.ncurves));
 }
 
 void copyGeneral()
 {
-    ds.setfile3 = memberPath(base(), 3);
+    ds.setfile3 = memberPath(membersbase(), 3);
     writeMember(ds.setfile3, heldBytes(1, generalrec::length));
 }
 
@@ -638,7 +633,7 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 bool gridAskedForNewFile()
 {
-    return ds.updexisting == QLatin1String("n") && link::modword() == QLatin1String("grille");
+    return makingset() && link::modword() == QLatin1String("grille");
 }
 
 void refuseExistingData()
@@ -708,7 +703,7 @@ void openregroup()
     } catch (const vberror &e) {
         failOpening(e);
     }
-    if (ds.openresult != QLatin1String("o"))
+    if (!setopened())
         undoOpening();
     made() = {};
 }
@@ -838,7 +833,7 @@ std::int32_t curvecounts(int mode)
 
 int markinuse()
 {
-    ds.setfile0 = memberPath(base(), 0);
+    ds.setfile0 = memberPath(membersbase(), 0);
     const int n = files::FreeFile();
     try {
         const bool exists = files::exists(ds.setfile0);
@@ -896,7 +891,7 @@ void releasemarker(const QString &path)
 
 void copyweights()
 {
-    ds.setfile7 = memberPath(base(), 7);
+    ds.setfile7 = memberPath(membersbase(), 7);
     const qint64 from = 108 + 62 * qint64(ds.ncurves) + 30 * qint64(ds.reccount);
     writeMember(ds.setfile7, heldBytes(from, qint64(weightrec::length) * ds.nweights));
 }

@@ -4,6 +4,7 @@
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/links.h"
+#include "dataset/members.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
 #include "dataset/replace.h"
@@ -17,6 +18,7 @@
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 
 #include <cmath>
@@ -29,11 +31,6 @@ using runtime::vberror;
 namespace err = runtime::err;
 
 const QString info = QStringLiteral("information");
-
-QString base()
-{
-    return ds.altplace == QLatin1String("dro") ? ds.altfolder + ds.settitle : ds.setbase;
-}
 
 void putText(int fileno, const char *text)
 {
@@ -120,7 +117,7 @@ struct XyRewrite {
 // them, to the same place in the new one.
 std::int32_t rewriteXy(const XyRewrite &how)
 {
-    const QString B = base();
+    const QString B = membersbase();
     if (ds.setfile2.isEmpty())
         ds.setfile2 = memberPath(B, 2);
     if (ds.setfile3.isEmpty())
@@ -345,7 +342,7 @@ void closeWithoutRewrite()
     // main file and the members open) is closed first, so that the tag can
     // be written through a number of its own and the members deleted.
     closefile(0);
-    const bool K = !ds.datafile.isEmpty() && ds.inusedeclined != QLatin1String("o")
+    const bool K = !ds.datafile.isEmpty() && !declinedsetinuse()
         && ds.altplace.isEmpty() && ds.readonly == 0;
     if (K && ds.tagflag == QLatin1String("n")) {
         openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 1);
@@ -469,7 +466,7 @@ void putweights(std::int32_t limit, std::int32_t seekpos, int fileno)
     if (seekpos > 0)
         files::Seek(1, seekpos);
     putMarker(f, 3);
-    if (ds.hasweights == QLatin1String("O")) {
+    if (shell::isO(ds.hasweights)) {
         std::int32_t s = 0;
         for (int c = 1; c <= ds.ncurves; ++c) {
             if (ds.weightcount[c] <= 0)
@@ -510,7 +507,7 @@ std::int32_t countweights()
 
 void savetuning()
 {
-    if (ds.modelplot == QLatin1String("O"))
+    if (shell::isO(ds.modelplot))
         return;
     if (ds.tuningchanged < 1) {
         closefile(5);
@@ -522,7 +519,7 @@ void savetuning()
         closefile(5);
         return;
     }
-    ds.tuningpath = memberPath(base(), 5);
+    ds.tuningpath = memberPath(membersbase(), 5);
     closefile(5);
     if (openfile(0, ds.tuningpath, 5, QStringLiteral("r"), tuningrec::length, 0) != 0)
         return;

@@ -6,6 +6,7 @@
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "shell/feuille2.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -20,7 +21,7 @@ constexpr int MainWindowForm = 2;
 
 void countop() { ++messages::ops.opcount; }
 void setfileerr() { messages::ops.fileerr = QStringLiteral("O"); }
-bool fileerr() { return messages::ops.fileerr == QLatin1String("O"); }
+bool fileerr() { return shell::isO(messages::ops.fileerr); }
 
 int fileerror(int number, const QString &path, const QString &shownname)
 {

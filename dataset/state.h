@@ -120,4 +120,25 @@ struct DataSetState {
 // The state of the subsystem; ds = {} resets it.
 inline DataSetState ds;
 
+// The last opening of a set succeeded.
+inline bool setopened()
+{
+    return ds.openresult == u"o";
+}
+// The user declined the set in use when another module held it.
+inline bool declinedsetinuse()
+{
+    return ds.inusedeclined == u"o";
+}
+// A run writes into an existing set (updexisting "o") or makes a new one
+// ("n"); neither while the question was not asked.
+inline bool updatingset()
+{
+    return ds.updexisting == u"o";
+}
+inline bool makingset()
+{
+    return ds.updexisting == u"n";
+}
+
 } // namespace dataset

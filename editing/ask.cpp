@@ -18,7 +18,7 @@ namespace editing {
 
 bool yes(const QString &mode)
 {
-    return messages::yesno(msg.answer, mode) == QLatin1String("O");
+    return messages::saidyes(msg.answer, mode);
 }
 
 Reply ask(const QString &text, bool needed, bool rich, bool notice)
@@ -91,6 +91,14 @@ void askclosing(const QString &text)
 int errorbox(int number, int title)
 {
     return question(messages::msgtext(number), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title));
+}
+
+bool retryorabort(int number, int title, int icon)
+{
+    if (question(messages::msgtext(number), ui::vbYesNo + icon, messages::msgtext(title)) == ui::vbYes)
+        return true;
+    messages::abortop();
+    return false;
 }
 
 } // namespace editing

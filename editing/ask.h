@@ -3,6 +3,8 @@
 // way of asking a question in the prompt window, the bilingual fixed texts,
 // the console lines on the main plot picture and the showing of the plot
 // window without a wait.
+#include "platform/ui/dialogs.h"
+
 #include <QString>
 
 namespace editing {
@@ -45,5 +47,9 @@ int question(const QString &text, int style, const QString &title);
 // with the question icon, under the title message title (98, "error
 // message", or 118, "invalid entry"): the button pressed.
 int errorbox(int number, int title = 98);
+// The box of a wrong answer that offers to ask again: catalogue message
+// number, Yes and No with the icon given, under the title message title.
+// True on Yes; on No the operation is abandoned (abortop) and false.
+bool retryorabort(int number, int title, int icon = ui::vbQuestion);
 
 } // namespace editing

@@ -64,10 +64,8 @@ int choosecolour()
         const int r = companion::dboxd(shell::ascof(shell::shell.langletter), 1, reserved, palette);
         if (r >= 1 && r <= LastColour)
             return r;
-        if (question(msgtext(89), ui::vbYesNo + ui::vbCritical, msgtext(98)) != ui::vbYes) {
-            messages::abortop();
+        if (!retryorabort(89, 98, ui::vbCritical))
             return 0;
-        }
     }
 }
 

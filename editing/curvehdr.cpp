@@ -94,9 +94,8 @@ private:
             ed.hdrcurve = runtime::CInt(runtime::Val(text));
             if (ed.hdrcurve >= 1 && ed.hdrcurve <= ds.ncurves)
                 break;
-            if (question(msgtext(89), ui::vbYesNo + ui::vbCritical, msgtext(118)) == ui::vbYes)
+            if (retryorabort(89, 118, ui::vbCritical))
                 continue;
-            messages::abortop();
             return Next::Leave;
         }
         readcurve(ed.hdrcurve);

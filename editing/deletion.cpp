@@ -387,7 +387,7 @@ private:
         dataset::choosefile();
         if (messages::testflag(1) != 0)
             return Step::Leave;
-        if (dataset::choice.keepfile == QLatin1String("n/a"))
+        if (dataset::keptset())
             dataset::backupdata();
         if (!dataset::opencheckedset(QStringLiteral("111000"), 0))
             return Step::Leave;

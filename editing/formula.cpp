@@ -53,11 +53,7 @@ double checked(double value)
 
 void constantwarning(std::int32_t p)
 {
-    if (pr.quietzero == QLatin1String("o"))
-        return;
-    pr.stopanswer = question(msgtext(485) + QString::number(p), ui::vbInformation, msgtext(480));
-    if (question(msgtext(971), ui::vbYesNo + ui::vbInformation, msgtext(480)) == ui::vbYes)
-        pr.quietzero = QStringLiteral("o");
+    undefinedwarning(QString::number(p), ui::vbOKOnly);
 }
 
 void functionwarning(std::int32_t p)
@@ -368,6 +364,15 @@ void fillopnames(int count)
     const auto &names = shell::french() ? opfr : openglish;
     for (int i = 1; i <= count; ++i)
         pr.opnames[i] = QString::fromUtf8(names[i - 1]);
+}
+
+void undefinedwarning(const QString &where, int buttons)
+{
+    if (pr.quietzero == u"o")
+        return;
+    pr.stopanswer = question(msgtext(485) + where, buttons + ui::vbInformation, msgtext(480));
+    if (question(msgtext(971), ui::vbYesNo + ui::vbInformation, msgtext(480)) == ui::vbYes)
+        pr.quietzero = QStringLiteral("o");
 }
 
 void endask()

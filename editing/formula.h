@@ -54,6 +54,12 @@ void fillopnames(int count);
 // again, the caller ends.
 void endask();
 
+// The notice of a zero put for an undefined value at the point named by
+// where (message 485, its answer in pr.stopanswer) with the buttons given,
+// then the offer not to be warned again in this run (message 971); nothing
+// once that offer was taken.
+void undefinedwarning(const QString &where, int buttons);
+
 // A letter typed in the input box, upper-cased: empty when the box was
 // closed, the operation cancelled, or an empty answer not given again
 // (message 97).

@@ -130,9 +130,8 @@ private:
     // Message 9: Yes asks again; No ends the run.
     bool retry()
     {
-        if (errorbox(9, 118) == ui::vbYes)
+        if (retryorabort(9, 118))
             return true;
-        messages::abortop();
         ended_ = true;
         return false;
     }
@@ -269,13 +268,9 @@ private:
 
     void warn(std::int32_t j)
     {
-        if (pr.quietzero == QLatin1String("o"))
-            return;
         // With OK alone the user could not stop the operation, which the
         // answer Cancel is there for.
-        pr.stopanswer = question(msgtext(485) + signednum(j), ui::vbOKCancel + ui::vbInformation, msgtext(480));
-        if (question(msgtext(971), ui::vbYesNo + ui::vbInformation, msgtext(480)) == ui::vbYes)
-            pr.quietzero = QStringLiteral("o");
+        undefinedwarning(signednum(j), ui::vbOKCancel);
     }
 
     // y1 (oper) y2; empty when the computation fails.

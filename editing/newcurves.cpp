@@ -21,6 +21,7 @@
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
 #include "plot/curves/state.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
@@ -215,7 +216,7 @@ private:
             }
             if (messages::testflag(1) != 0)
                 return Got::Ended;
-            if (dataset::dates.stepback == QLatin1String("O")) {
+            if (shell::isO(dataset::dates.stepback)) {
                 const Got again = afterstepback();
                 if (again != Got::Value)
                     return again;

@@ -304,9 +304,8 @@ private:
             item_ = runtime::CInt(runtime::Val(text));
             if (item_ >= 1 && item_ <= 22)
                 return Next::Item;
-            if (errorbox(89, 118) == ui::vbYes)
+            if (retryorabort(89, 118))
                 return Next::Listing;
-            messages::abortop();
             return Next::Leave;
         }
     }

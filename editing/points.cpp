@@ -49,10 +49,7 @@ bool refusedagain()
 // Message 9: Yes asks again (true); No closes the files and leaves.
 bool wrongagain(int title)
 {
-    if (question(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(title)) == ui::vbYes)
-        return true;
-    messages::abortop();
-    return false;
+    return retryorabort(9, title);
 }
 
 // A whole number within min..max typed at a date-part question: Done with

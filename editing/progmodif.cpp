@@ -171,7 +171,7 @@ private:
 
     Step opening()
     {
-        if (dataset::choice.keepfile == QLatin1String("n/a"))
+        if (dataset::keptset())
             dataset::backupdata();
         dataset::openfile(0, ds.datafile, 1, QStringLiteral("b"), 0, 0);
         if (openfailed())
@@ -186,7 +186,7 @@ private:
             openr(ds.setfile2, 3, 8);
             kind = deseas ? QStringLiteral("W") : QStringLiteral("Y");
             curvefile = 3;
-        } else if (ds.openresult == QLatin1String("o") || dataset::choice.keepfile == QLatin1String("n/a")) {
+        } else if (dataset::setopened() || dataset::keptset()) {
             openr(ds.setfile2, 2, dataset::curverec::length);
             kind = QStringLiteral("2");
             curvefile = 2;
@@ -250,9 +250,8 @@ private:
             ed.modreentry.clear();
             return Step::Comments;
         }
-        if (errorbox(89, 118) == ui::vbYes)
+        if (retryorabort(89, 118))
             return Step::Menu;
-        messages::abortop();
         return Step::Leave;
     }
 

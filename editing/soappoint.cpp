@@ -16,6 +16,7 @@
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
+#include "shell/flags.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
 #include "platform/runtime/convert.h"
@@ -152,7 +153,7 @@ Read readdate(const QString &text)
     dataset::dateformat(text);
     if (messages::testflag(1) != 0)
         return Read::Ended;
-    if (dataset::dates.stepback == QLatin1String("O")) {
+    if (shell::isO(dataset::dates.stepback)) {
         dataset::dates.stepback.clear();
         return Read::Again;
     }
@@ -180,7 +181,7 @@ void soappoint(std::int16_t, std::int16_t row)
 {
     dataset::dates.stepback.clear();
     surfaces::drz_cls(11, 0);
-    bool ask = row < 2 || ad.soapmapped == QLatin1String("O");
+    bool ask = row < 2 || shell::isO(ad.soapmapped);
     if (ask)
         fieldtable(row);
     for (;;) {

@@ -89,10 +89,7 @@ QString &field(Line &line)
 // Message 89 about a line number: Yes asks again (true), No abandons.
 bool outoflimits(int style)
 {
-    if (question(msgtext(89), ui::vbYesNo + style, msgtext(118)) == ui::vbYes)
-        return true;
-    messages::abortop();
-    return false;
+    return retryorabort(89, 118, style);
 }
 
 enum class Next { Restart, Mode, Listing, Kind, OneLine, Range, End, Leave };

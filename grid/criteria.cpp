@@ -6,6 +6,7 @@
 
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "grid/waitpointer.h"
 #include "platform/ui/dialogs.h"
 
 #include "dataset/layout.h"
@@ -36,10 +37,6 @@ using dataset::ds;
 
 // Records read at once by the scans.
 constexpr std::int32_t ScanBlock = 4096;
-
-bool critmode() { return grid.critmode == QLatin1String("o"); }
-void hourglass() { ui::Screen::setMousePointer(11); }
-void defaultpointer() { ui::Screen::setMousePointer(0); }
 
 // The start record of a criteria word that starts at a block of the index:
 // 0 when the page lies beyond the index.

@@ -6,9 +6,9 @@
 #include "grid/feuille8.h"
 #include "grid/grid.h"
 #include "grid/pages.h"
+#include "grid/waitpointer.h"
 
 #include "messages/errors.h"
-#include "platform/ui/screen.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,11 +16,6 @@
 namespace grid {
 
 namespace {
-
-bool critmode() { return grid.critmode == QLatin1String("o"); }
-bool critpages() { return grid.critpages == QLatin1String("o"); }
-void hourglass() { ui::Screen::setMousePointer(11); }
-void defaultpointer() { ui::Screen::setMousePointer(0); }
 
 void enablebuttons(bool back, bool forward)
 {

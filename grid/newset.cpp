@@ -39,14 +39,4 @@ bool weighted()
     return dataset::isweighted(dataset::ds.generalbuf);
 }
 
-bool updatingset()
-{
-    return dataset::ds.updexisting == u"o";
-}
-
-bool makingset()
-{
-    return dataset::ds.updexisting == u"n";
-}
-
 } // namespace grid

@@ -3,6 +3,7 @@
 // record yet: the record's layout and the dates question; and the flags
 // that say which set a run writes.
 #include "dataset/records.h"
+#include "dataset/state.h"
 
 #include <QString>
 
@@ -19,9 +20,8 @@ bool askdates(QString &answer);
 // The open set's general record says the set holds weights.
 bool weighted();
 
-// The run writes into an existing set (updexisting "o") or makes a new one
-// ("n"); neither while the question was not asked.
-bool updatingset();
-bool makingset();
+// Which set a run writes: the data set's own tests.
+using dataset::makingset;
+using dataset::updatingset;
 
 } // namespace grid

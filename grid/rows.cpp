@@ -8,6 +8,7 @@
 #include "grid/grid.h"
 #include "grid/newset.h"
 #include "grid/pages.h"
+#include "grid/waitpointer.h"
 
 #include "dataset/layout.h"
 #include "dataset/recordaccess.h"
@@ -18,7 +19,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/vberror.h"
-#include "platform/ui/screen.h"
 #include "shell/state.h"
 
 #include <algorithm>
@@ -30,9 +30,6 @@ namespace {
 
 using dataset::ds;
 namespace err = runtime::err;
-
-void hourglass() { ui::Screen::setMousePointer(11); }
-void defaultpointer() { ui::Screen::setMousePointer(0); }
 
 // The titles by title number 1..8, in the current language.
 QString title(int k)
@@ -72,7 +69,7 @@ void trackcell(ui::FlexGrid &g, int col)
 
 void gridrows()
 {
-    const std::int32_t n = grid.critmode == QLatin1String("o") ? grid.critcount : grid.gridcount;
+    const std::int32_t n = critmode() ? grid.critcount : grid.gridcount;
     feuille8().Grid1.setRows(rowsfor(n));
 }
 
@@ -109,7 +106,7 @@ void navstate(std::int32_t n)
         navoff();
         return;
     }
-    if (grid.critmode != QLatin1String("o")) {
+    if (!critmode()) {
         navon();
         return;
     }
@@ -126,7 +123,7 @@ void sliderrange()
     f.Slider1.setMin(1);
     f.Slider1.setMax(grid.gridpages + 1);
     const bool many = grid.gridpages > 10;
-    f.Slider1.setVisible(many || grid.critmode == QLatin1String("o"));
+    f.Slider1.setVisible(many || critmode());
     f.Slider1.setEnabled(many);
 }
 

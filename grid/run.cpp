@@ -28,6 +28,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/screen.h"
 #include "plot/curves/state.h"
+#include "shell/flags.h"
 #include "shell/registry.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
@@ -69,7 +70,7 @@ Step choosegridfile(int &reclen)
         messages::ops.cancelflag = QStringLiteral("N");
         ds.hasdata.clear();
     }
-    if (dataset::choice.keepfile == QLatin1String("n/a") && ds.npointrecs == 0)
+    if (dataset::keptset() && ds.npointrecs == 0)
         recountpoints();
     if (messages::testflag(1))
         return Step::Return;
@@ -97,7 +98,7 @@ bool newset()
     if (!askdates(answer))
         return false;
     g.xdates = answer.toUpper().left(1);
-    if (g.xdates == QLatin1String("O"))
+    if (shell::isO(g.xdates))
         g.dateopt = 1;
     // The comments take the form member 4 was opened with: the extended form
     // when the set has extended comments, and the general record says so,
@@ -138,12 +139,12 @@ bool loadset()
     if (ds.ncurves > 0 && grid.gridcount > 0) {
         grid.curvetotal = dataset::curvecounts(2);
         const std::int32_t merged = links.mergepoints();
-        if (ds.merged == QLatin1String("O") && merged != grid.curvetotal && grid.gridcount != grid.curvetotal) {
+        if (shell::isO(ds.merged) && merged != grid.curvetotal && grid.gridcount != grid.curvetotal) {
             if (messages::msgbox(1, messages::msgtext(723), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
                 ++messages::ops.opcount;
                 return false;
             }
-        } else if (ds.merged == QLatin1String("O")) {
+        } else if (shell::isO(ds.merged)) {
             grid.gridcount = merged;
         }
         feuille8().Text3.setText(curvelist());

@@ -79,4 +79,15 @@ struct GridState {
 
 inline GridState grid;
 
+// A criterion is applied: the grid shows its matches.
+inline bool critmode()
+{
+    return grid.critmode == u"o";
+}
+// The criterion's matches fill more than one page.
+inline bool critpages()
+{
+    return grid.critpages == u"o";
+}
+
 } // namespace grid

@@ -71,14 +71,10 @@ QString trimmedright(QString text)
 // false its Cancel button is hidden. False when the listing is to end.
 bool pagewait(bool cancel)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, msgtext(984, 1));
-    const QString kept = msg.hidecancel;
+    messages::PromptControls controls;
     if (!cancel)
-        msg.hidecancel = QStringLiteral("N");
-    msg.needanswer = QStringLiteral("n");
-    messages::showask();
-    msg.hidecancel = kept;
+        controls.hidden.push_back(&messages::MessagesState::hidecancel);
+    messages::showprompt(msgtext(984, 1), QStringLiteral("n"), true, false, controls);
     if (messages::testflag(1) != 0) {
         messages::resultclose();
         return false;
@@ -175,7 +171,7 @@ bool listnames()
         editing::say(QString());
         editing::say(msgtext(912));
     }
-    return enterpause(QStringLiteral("appuyez sur enter/click on enter"), msg.printlist != QLatin1String("o"));
+    return pressenter();
 }
 
 QStringList commentchunks(const QString &text, int width)

@@ -67,16 +67,6 @@ bool ended()
     return messages::testflag(1) != 0;
 }
 
-bool printrequested()
-{
-    return msg.printlist == QLatin1String("o");
-}
-
-bool waitenter()
-{
-    return enterpause(QStringLiteral("appuyez sur enter/click on enter"), !printrequested());
-}
-
 // A question with the Cancel button: Given, Back ("annul") or End.
 editing::Reply question(const QString &text, bool needed)
 {
@@ -538,7 +528,7 @@ Intero::Step Intero::statistics(bool deseas)
 
 Intero::Step Intero::openmembers()
 {
-    if (dataset::choice.keepfile == QLatin1String("n/a") || ds.openresult == QLatin1String("o")) {
+    if (dataset::keptset() || dataset::setopened()) {
         dataset::checkset();
         if (ended())
             return Step::Done;
@@ -615,7 +605,7 @@ Intero::Step Intero::curves()
 {
     surfaces::drz_cls(Page, 0);
     editing::say(msgtext(232));
-    if (!listcurves() || !waitenter())
+    if (!listcurves() || !pressenter())
         return Step::Done;
     if (weightsfit() && !listweights())
         return Step::Done;
@@ -627,7 +617,7 @@ Intero::Step Intero::coordinates()
     const Flow flow = screencoordinates();
     if (flow == Flow::General)
         return Step::Question;
-    if (flow != Flow::Go || !waitenter())
+    if (flow != Flow::Go || !pressenter())
         return Step::Done;
     if (!weightsfit() && !listweights())
         return Step::Done;

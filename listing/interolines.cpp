@@ -73,22 +73,26 @@ void printtabbed(const QString &line, int mode)
 
 bool enterpause(const QString &text, bool printable, bool rich)
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, text);
-    const QString kept = msg.hidecancel;
-    msg.hidecancel = QStringLiteral("N");
-    msg.needanswer = QStringLiteral("n");
-    if (rich)
-        msg.richpane = QStringLiteral("o");
-    messages::Feuille3::instance().Commande4.setEnabled(printable);
-    messages::showask();
-    msg.hidecancel = kept;
+    messages::PromptControls controls;
+    controls.hidden = {&messages::MessagesState::hidecancel};
+    controls.printable = printable;
+    messages::showprompt(text, QStringLiteral("n"), true, rich, controls);
     if (messages::testflag(1) != 0) {
         messages::resultclose();
         return false;
     }
     msg.lastreply = messages::Feuille3::instance().Texte2.Text();
     return true;
+}
+
+bool printrequested()
+{
+    return msg.printlist == u"o";
+}
+
+bool pressenter()
+{
+    return enterpause(QStringLiteral("appuyez sur enter/click on enter"), !printrequested());
 }
 
 // --- the page ------------------------------------------------------------------------
@@ -397,7 +401,7 @@ bool listweights()
     });
     if (scope.abandoned() || !going)
         return false;
-    return enterpause(QStringLiteral("appuyez sur enter/click on enter"), msg.printlist != QLatin1String("o"));
+    return pressenter();
 }
 
 } // namespace listing

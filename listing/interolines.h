@@ -22,6 +22,11 @@ void printtabbed(const QString &line, int mode);
 // lastreply holds the answer box. False when the run is to end (the
 // display is then closed).
 bool enterpause(const QString &text, bool printable, bool rich = false);
+// The listing is being printed (msg.printlist "o").
+bool printrequested();
+// The "press enter" pause, its print button enabled unless the listing is
+// being printed already.
+bool pressenter();
 // Lines of a page: Int(Int(n * scrheight / 640) * 8 / plotfontsize).
 std::int16_t pagelines(std::int16_t n);
 

@@ -11,7 +11,6 @@
 #include "editing/ask.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
-#include "messages/hiddencontrols.h"
 #include "messages/msgbox.h"
 #include "messages/msgstate.h"
 #include "messages/msgtext.h"
@@ -193,15 +192,11 @@ bool Catalogue::list()
 
 bool Catalogue::end()
 {
-    messages::closeask();
-    msg.prompt = messages::addprompt(1, msgtext(1387));
-    msg.needanswer = QStringLiteral("n");
-    {
-        using messages::MessagesState;
-        const messages::HiddenControls hidden{&MessagesState::hidecancel, &MessagesState::hideclose,
-                                              &MessagesState::hideprint, &MessagesState::hideanswer};
-        messages::showask();
-    }
+    using messages::MessagesState;
+    messages::PromptControls controls;
+    controls.hidden = {&MessagesState::hidecancel, &MessagesState::hideclose, &MessagesState::hideprint,
+                       &MessagesState::hideanswer};
+    messages::showprompt(msgtext(1387), QStringLiteral("n"), true, false, controls);
     if (!ended())
         ++messages::ops.opcount;
     messages::resultclose();

@@ -17,13 +17,8 @@ public:
     // One of hideprint, hideclose, hidecancel and hideanswer.
     using Flag = QString MessagesState::*;
 
-    explicit HiddenControls(std::initializer_list<Flag> flags)
-    {
-        for (const Flag flag : flags) {
-            kept_.emplace_back(flag, msg.*flag);
-            msg.*flag = QStringLiteral("N");
-        }
-    }
+    explicit HiddenControls(std::initializer_list<Flag> flags) { hide(flags); }
+    explicit HiddenControls(const std::vector<Flag> &flags) { hide(flags); }
     ~HiddenControls()
     {
         // Backwards, so that a flag given twice ends as it was.
@@ -34,6 +29,15 @@ public:
     HiddenControls &operator=(const HiddenControls &) = delete;
 
 private:
+    template <typename Flags>
+    void hide(const Flags &flags)
+    {
+        for (const Flag flag : flags) {
+            kept_.emplace_back(flag, msg.*flag);
+            msg.*flag = QStringLiteral("N");
+        }
+    }
+
     std::vector<std::pair<Flag, QString>> kept_;
 };
 

@@ -31,6 +31,11 @@ QString yesno(const QString &text, const QString &mode)
     return other;
 }
 
+bool saidyes(const QString &text, const QString &mode)
+{
+    return yesno(text, mode) == u"O";
+}
+
 feuille13 &feuille13::instance()
 {
     static feuille13 *form = new feuille13;

@@ -39,6 +39,8 @@ private:
 // "non", "oui", "undef"; any other mode gives ""). Yes is "O" in French,
 // "Y" otherwise, and "1" in both; no is "N" or "0".
 QString yesno(const QString &text, const QString &mode);
+// yesno gives yes ("O").
+bool saidyes(const QString &text, const QString &mode);
 
 // Asks for one line in the input box: the reply, "" after Cancel or when the
 // operation was cancelled or the program is ending. left and top in twips

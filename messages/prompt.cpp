@@ -514,14 +514,20 @@ void showask()
     f.Texte2.setText(QString());
 }
 
-void showprompt(const QString &question, const QString &need, bool cancelbutton, bool rich)
+void showprompt(const QString &question, const QString &need, bool cancelbutton, bool rich,
+                const PromptControls &controls)
 {
     closeask();
     msg.prompt = addprompt(1, question);
     msg.needanswer = need;
     if (rich)
         msg.richpane = QStringLiteral("o");
-    Feuille3::instance().commande2.setEnabled(cancelbutton);
+    Feuille3 &f = Feuille3::instance();
+    f.commande2.setEnabled(cancelbutton);
+    if (controls.printable)
+        f.Commande4.setEnabled(true);
+    // After closeask, whose loading sets the answer's flag again.
+    const HiddenControls hidden(controls.hidden);
     showask();
 }
 

@@ -4,12 +4,15 @@
 // msg.needanswer, msg.defanswer, msg.prefill and the hide flags; showask;
 // then test the cancel flag (testflag 1) and msg.answer, where "annul" is
 // Cancel. The same window carries the progress display (progress.h).
+#include "messages/hiddencontrols.h"
 #include "messages/links.h"
 #include "messages/msgstate.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace messages {
 
@@ -95,10 +98,20 @@ void closeask();
 QString addprompt(int mode, const QString &text);
 // Shows msg.prompt modally until it is answered; the reply is in msg.answer.
 void showask();
+// What one question changes on the window it has just loaded again, before
+// showing it: the controls taken off for this question alone (hide flags of
+// HiddenControls, their earlier values back once it is answered) and the
+// Print button enabled (the window loads with it disabled).
+struct PromptControls {
+    std::vector<HiddenControls::Flag> hidden;
+    bool printable = false;
+};
 // One question in the whole order: closeask, the question after msg.prompt,
 // need "o" refusing an empty answer and "n" taking one, the rich pane when
-// asked, the Cancel button enabled as asked, then showask.
-void showprompt(const QString &question, const QString &need, bool cancelbutton = true, bool rich = false);
+// asked, the Cancel button enabled as asked, the controls as given, then
+// showask.
+void showprompt(const QString &question, const QString &need, bool cancelbutton = true, bool rich = false,
+                const PromptControls &controls = {});
 // The same, then the test of flag stopflag (testflag: 1 cancelled, 2
 // cancelled or ending): false when it holds, after opcount + 1 and abortop.
 bool promptanswered(const QString &question, const QString &need, bool cancelbutton, int stopflag);

@@ -523,7 +523,7 @@ void Feuille12::Command9_Click()
         }
         if (messages::testflag(1))
             return;
-        if (QFileInfo(ds.datafile).size() == 0 && ds.updexisting == QLatin1String("o")) {
+        if (QFileInfo(ds.datafile).size() == 0 && dataset::updatingset()) {
             if (messages::msgbox(1, msgtext(423), ui::vbYesNo + ui::vbQuestion, msgtext(37)) != ui::vbYes) {
                 dataset::closefile(0);
                 QFile::remove(ds.datafile);

@@ -196,7 +196,7 @@ std::optional<bool> askretrieve(bool needed, const QString &mode)
         messages::markcancelled();
         return std::nullopt;
     }
-    return messages::yesno(messages::msg.answer, mode) == QLatin1String("O");
+    return messages::saidyes(messages::msg.answer, mode);
 }
 
 } // namespace webservices

@@ -1,6 +1,7 @@
 // Naming the members of the set in use from its base path: the members
 // listed follow setbase, the others keep the paths they had, and a number
-// that names no member is error 9.
+// that names no member is error 9; the members made or saved go to the
+// fallback folder, under the set's title, once the set was moved there.
 #include "dataset/members.h"
 
 #include "dataset/state.h"
@@ -65,6 +66,25 @@ TEST_F(MemberNames, ANumberThatNamesNoMemberIsError9)
     for (const int member : {0, 1, 6, 8}) {
         SCOPED_TRACE(member);
         EXPECT_EQ(errorOf([&] { dataset::namemembers({member}); }), runtime::err::SubscriptOutOfRange);
+    }
+}
+
+TEST_F(MemberNames, TheMembersBaseIsTheFallbackFolderOnlyAfterTheSetWentThere)
+{
+    const struct {
+        const char *name;
+        const char *altplace;
+        const char *expected;
+    } rows[] = {
+        {"beside the data file", "", "/sets/demo"},
+        {"in the fallback folder", "dro", "c:\\tarvosk\\demo"},
+    };
+    ds.altfolder = QStringLiteral("c:\\tarvosk\\");
+    ds.settitle = QStringLiteral("demo");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ds.altplace = QString::fromLatin1(row.altplace);
+        EXPECT_EQ(dataset::membersbase(), QString::fromLatin1(row.expected));
     }
 }
 

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 using messages::Feuille3;
 using messages::msg;
 using messages::ops;
@@ -162,6 +165,55 @@ TEST_F(PromptTest, ShowPromptSetsCancelAndRichPaneForItsQuestionOnly)
         EXPECT_EQ(richpane, row.rich ? QStringLiteral("o") : QString());
         EXPECT_TRUE(msg.richpane.isEmpty());
         EXPECT_TRUE(msg.prompt.isEmpty());
+    }
+}
+
+// The controls one question takes off and its Print button: changed on the
+// window loaded for that question, back as they were for the next one.
+TEST_F(PromptTest, ShowPromptHidesControlsAndEnablesPrintForItsQuestionOnly)
+{
+    using messages::MessagesState;
+    struct Row {
+        const char *name;
+        std::vector<messages::HiddenControls::Flag> hidden;
+        bool printable;
+    };
+    const Row rows[] = {
+        {"cancel off, print enabled", {&MessagesState::hidecancel}, true},
+        {"designed window again", {}, false},
+        {"cancel and close off", {&MessagesState::hidecancel, &MessagesState::hideclose}, false},
+    };
+    Feuille3 &f = Feuille3::instance();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        msg.hidecancel = QStringLiteral("O");
+        msg.hideclose = QStringLiteral("O");
+        bool cancelVisible = false;
+        bool closeVisible = false;
+        bool printEnabled = !row.printable;
+        f.Texte2.Change = [&] {
+            if (f.Texte2.Text().isEmpty())
+                return;
+            cancelVisible = f.commande2.Visible();
+            closeVisible = f.Commande3.Visible();
+            printEnabled = f.Commande4.Enabled();
+        };
+        queue(QStringLiteral("type Feuille3.Texte2 5"));
+        queue(QStringLiteral("click Feuille3.Commande1"));
+        messages::PromptControls controls;
+        controls.hidden = row.hidden;
+        controls.printable = row.printable;
+        messages::showprompt(QStringLiteral("go on ?"), QStringLiteral("n"), true, false, controls);
+        f.Texte2.Change = nullptr;
+        const auto hides = [&](messages::HiddenControls::Flag flag) {
+            return std::find(row.hidden.begin(), row.hidden.end(), flag) != row.hidden.end();
+        };
+        EXPECT_EQ(msg.answer, QStringLiteral("5"));
+        EXPECT_EQ(cancelVisible, !hides(&MessagesState::hidecancel));
+        EXPECT_EQ(closeVisible, !hides(&MessagesState::hideclose));
+        EXPECT_EQ(printEnabled, row.printable);
+        EXPECT_EQ(msg.hidecancel, QStringLiteral("O"));
+        EXPECT_EQ(msg.hideclose, QStringLiteral("O"));
     }
 }
 
