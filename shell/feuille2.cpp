@@ -8,7 +8,7 @@
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/gdi/color.h"
-#include "platform/gdi/picture.h"
+#include "platform/gdi/keptpicture.h"
 #include "platform/gdi/surface.h"
 #include "platform/runtime/texts.h"
 #include "platform/ui/dialogs.h"
@@ -20,7 +20,6 @@
 #include "shell/state.h"
 #include "shell/utils.h"
 #include "shell/wrappers.h"
-
 
 #include <cmath>
 
@@ -516,10 +515,12 @@ void Feuille2::initf2()
             shell.windir = getwindir();
     });
     scope.step([this] {
-        // A missing or unreadable picture leaves the window without one.
+        // A missing or unreadable picture leaves the window without one. Its
+        // decoded pixels are kept in the user's cache folder, so that the
+        // next start maps them instead of decoding the picture again.
         messages::resumenext([this] {
             const QString path = files::mapPath(shell.windir + QStringLiteral("inf3") + QStringLiteral(".gif"));
-            Image1.setPicture(gdi::LoadPicture(path));
+            Image1.setPicture(gdi::LoadKeptPicture(path, keptpicturefile(QStringLiteral("inf3.gif"))));
         });
     });
     scope.step([this] {

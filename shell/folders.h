@@ -61,6 +61,10 @@ std::int16_t canwritedir(const QString &folder);
 // 0 done (or the user chose to go on), 1 after error 70, 2 after 75, 3 other.
 std::int16_t makedir(const QString &path);
 
+// The file that keeps the decoded pixels of the picture file named `picture`
+// between starts, in the user's cache folder ("" when there is none).
+QString keptpicturefile(const QString &picture);
+
 QString getfolder(const QString &path);
 QString getparent(const QString &path);
 QString stripfolders(const QString &path);
