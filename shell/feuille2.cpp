@@ -322,6 +322,8 @@ void Feuille2::buildmenus()
     // Each row's twin is placed under the parent's twin: the English tree
     // mirrors the French one.
     std::map<QString, QString> twin;
+    // The bar is laid out once, with all its items.
+    const LayoutHold hold(*this);
     for (const Row &row : rows) {
         const QString fparent = QString::fromUtf8(row.parent);
         const QString fname = QString::fromUtf8(row.fname);
@@ -434,11 +436,15 @@ void Feuille2::majsavemnu(int enable)
 void Feuille2::showtree()
 {
     const bool french = shell::french();
-    for (const Row &row : rows) {
-        if (*row.parent != '\0')
-            continue;
-        menu(QString::fromUtf8(row.fname))->setVisible(french);
-        menu(QString::fromUtf8(row.ename))->setVisible(!french);
+    {
+        // The bar is laid out once, with one language's items shown.
+        const LayoutHold hold(*this);
+        for (const Row &row : rows) {
+            if (*row.parent != '\0')
+                continue;
+            menu(QString::fromUtf8(row.fname))->setVisible(french);
+            menu(QString::fromUtf8(row.ename))->setVisible(!french);
+        }
     }
     const bool preview = links.msgdone() != 0;
     if (french) {
