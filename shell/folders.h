@@ -61,10 +61,6 @@ std::int16_t canwritedir(const QString &folder);
 // 0 done (or the user chose to go on), 1 after error 70, 2 after 75, 3 other.
 std::int16_t makedir(const QString &path);
 
-// The file that keeps the decoded pixels of the picture file named `picture`
-// between starts, in the user's cache folder ("" when there is none).
-QString keptpicturefile(const QString &picture);
-
 QString getfolder(const QString &path);
 QString getparent(const QString &path);
 QString stripfolders(const QString &path);
@@ -74,5 +70,9 @@ QString filepart(const QString &path);
 // where the user must confirm it (a network file system or a share name).
 // It asks links.isremotefolder, which a test may replace.
 bool isnetworkfolder(const QString &folder);
+
+// The file that keeps the decoded pixels of the picture file named `picture`
+// between starts, in the user's cache folder ("" when there is none).
+QString keptpicturefile(const QString &picture);
 
 } // namespace shell
