@@ -21,11 +21,23 @@
 #include "shell/utils.h"
 #include "shell/wrappers.h"
 
+#include <QStandardPaths>
+
 #include <cmath>
 
 namespace shell {
 
 namespace {
+
+// The file that keeps the decoded pixels of the picture file named `picture`
+// between starts, in the user's cache folder ("" when there is none).
+QString keptpicturefile(const QString &picture)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return QString();
+    return cache + QStringLiteral("/quorel/") + picture + QStringLiteral(".pixels");
+}
 
 enum class Action {
     Submenu,    // opens further items

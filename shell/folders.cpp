@@ -16,7 +16,6 @@
 #include "shell/wrappers.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdlib>
 
@@ -273,14 +272,6 @@ void resetworkdir(const QString &word)
         messages::msgbox(0, error.description() + messages::ops.errwheretext, ui::vbCritical,
                          messages::msgtext(98));
     }
-}
-
-QString keptpicturefile(const QString &picture)
-{
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty())
-        return QString();
-    return cache + QStringLiteral("/quorel/") + picture + QStringLiteral(".pixels");
 }
 
 QString getfolder(const QString &path)

@@ -71,8 +71,4 @@ QString filepart(const QString &path);
 // It asks links.isremotefolder, which a test may replace.
 bool isnetworkfolder(const QString &folder);
 
-// The file that keeps the decoded pixels of the picture file named `picture`
-// between starts, in the user's cache folder ("" when there is none).
-QString keptpicturefile(const QString &picture);
-
 } // namespace shell
