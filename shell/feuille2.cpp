@@ -8,7 +8,7 @@
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/gdi/color.h"
-#include "platform/gdi/picture.h"
+#include "platform/gdi/keptpicture.h"
 #include "platform/gdi/surface.h"
 #include "platform/runtime/texts.h"
 #include "platform/ui/dialogs.h"
@@ -21,12 +21,23 @@
 #include "shell/utils.h"
 #include "shell/wrappers.h"
 
+#include <QStandardPaths>
 
 #include <cmath>
 
 namespace shell {
 
 namespace {
+
+// The file that keeps the decoded pixels of the picture file named `picture`
+// between starts, in the user's cache folder ("" when there is none).
+QString keptpicturefile(const QString &picture)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return QString();
+    return cache + QStringLiteral("/quorel/") + picture + QStringLiteral(".pixels");
+}
 
 enum class Action {
     Submenu,    // opens further items
@@ -323,6 +334,8 @@ void Feuille2::buildmenus()
     // Each row's twin is placed under the parent's twin: the English tree
     // mirrors the French one.
     std::map<QString, QString> twin;
+    // The bar is laid out once, with all its items.
+    const LayoutHold hold(*this);
     for (const Row &row : rows) {
         const QString fparent = QString::fromUtf8(row.parent);
         const QString fname = QString::fromUtf8(row.fname);
@@ -435,11 +448,15 @@ void Feuille2::majsavemnu(int enable)
 void Feuille2::showtree()
 {
     const bool french = shell::french();
-    for (const Row &row : rows) {
-        if (*row.parent != '\0')
-            continue;
-        menu(QString::fromUtf8(row.fname))->setVisible(french);
-        menu(QString::fromUtf8(row.ename))->setVisible(!french);
+    {
+        // The bar is laid out once, with one language's items shown.
+        const LayoutHold hold(*this);
+        for (const Row &row : rows) {
+            if (*row.parent != '\0')
+                continue;
+            menu(QString::fromUtf8(row.fname))->setVisible(french);
+            menu(QString::fromUtf8(row.ename))->setVisible(!french);
+        }
     }
     const bool preview = links.msgdone() != 0;
     if (french) {
@@ -516,10 +533,12 @@ void Feuille2::initf2()
             shell.windir = getwindir();
     });
     scope.step([this] {
-        // A missing or unreadable picture leaves the window without one.
+        // A missing or unreadable picture leaves the window without one. Its
+        // decoded pixels are kept in the user's cache folder, so that the
+        // next start maps them instead of decoding the picture again.
         messages::resumenext([this] {
             const QString path = files::mapPath(shell.windir + QStringLiteral("inf3") + QStringLiteral(".gif"));
-            Image1.setPicture(gdi::LoadPicture(path));
+            Image1.setPicture(gdi::LoadKeptPicture(path, keptpicturefile(QStringLiteral("inf3.gif"))));
         });
     });
     scope.step([this] {

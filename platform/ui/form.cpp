@@ -385,8 +385,20 @@ void Form::syncSizeFromWindow()
         height_ = pixelsToTwipsY(outer.height());
 }
 
+Form::LayoutHold::~LayoutHold()
+{
+    if (--form_.layoutHolds_ == 0 && form_.layoutDue_) {
+        form_.layoutDue_ = false;
+        form_.relayout();
+    }
+}
+
 void Form::relayout()
 {
+    if (layoutHolds_ > 0) {
+        layoutDue_ = true;
+        return;
+    }
     int top = 0;
     if (menuBar_) {
         bool anyVisible = false;

@@ -118,8 +118,22 @@ public:
     // The widget that the controls placed on the form itself are children of.
     QWidget *clientArea() const { return client_; }
     // Places the menu bar and the client area again, after a menu was shown
-    // or hidden.
+    // or hidden. While a LayoutHold of the form lives it is only noted, and
+    // done once as the last hold ends.
     void relayout();
+    // Holds the form's layout over a run of changes to its menu bar (the bar's
+    // items made, or shown and hidden by language), each of which would
+    // otherwise measure every item of the bar again.
+    class LayoutHold {
+    public:
+        explicit LayoutHold(Form &form) : form_(form) { ++form_.layoutHolds_; }
+        ~LayoutHold();
+        LayoutHold(const LayoutHold &) = delete;
+        LayoutHold &operator=(const LayoutHold &) = delete;
+
+    private:
+        Form &form_;
+    };
     // Runs when the form is unloaded, after its controls took back their
     // design state (a control array drops the elements loaded at run time).
     void addUnloadReset(std::function<void()> reset);
@@ -182,6 +196,8 @@ private:
     runtime::UserWait *modalWait_ = nullptr;
     QWidget *client_ = nullptr;
     QMenuBar *menuBar_ = nullptr;
+    int layoutHolds_ = 0;
+    bool layoutDue_ = false;
     std::vector<Control *> controls_;
     std::vector<std::function<void()>> unloadResets_;
 };

@@ -12,6 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -154,6 +159,63 @@ TEST_F(FormsTest, UnloadGivesTheControlsBackTheirDesignAndReloadRunsFormLoad)
     EXPECT_EQ(form.Texte2.Text(), QStringLiteral("design"));
     EXPECT_TRUE(form.Texte2.Visible());
     EXPECT_EQ(form.loads, 2);
+}
+
+// A form with a bar of three menus, as the main window makes its bar: the
+// items made and then shown or hidden, under a layout hold or not.
+class MenuBarForm : public ui::Form {
+public:
+    std::vector<std::unique_ptr<ui::Menu>> menus;
+    ui::Toolbar bar{this, QStringLiteral("bar")};
+
+    explicit MenuBarForm(bool held) : Form(QStringLiteral("MenuBarForm"))
+    {
+        Move(0, 0, 6000, 4000);
+        std::optional<LayoutHold> hold;
+        if (held)
+            hold.emplace(*this);
+        for (const char *caption : {"&File", "&Edit", "&Tools"}) {
+            menus.push_back(std::make_unique<ui::Menu>(this, QString::fromLatin1(caption).remove(u'&')));
+            menus.back()->setCaption(QString::fromLatin1(caption));
+        }
+    }
+
+    void show(const std::vector<bool> &visible, bool held)
+    {
+        std::optional<LayoutHold> outer, inner;
+        if (held) {
+            outer.emplace(*this);
+            inner.emplace(*this);
+        }
+        for (size_t i = 0; i < menus.size(); ++i)
+            menus[i]->setVisible(visible[i]);
+        // The inner hold's end leaves the layout to the outer one's.
+        inner.reset();
+    }
+
+    QRect clientGeometry() const { return clientArea()->geometry(); }
+};
+
+TEST_F(FormsTest, AMenuBarChangedUnderALayoutHoldEndsLaidOutAsWithout)
+{
+    MenuBarForm plain(false);
+    MenuBarForm held(true);
+    EXPECT_EQ(held.clientGeometry(), plain.clientGeometry());
+    EXPECT_GT(held.clientGeometry().top(), 0);
+    const std::vector<bool> shows[] = {{false, false, false}, {false, true, false}, {true, true, true}};
+    for (const std::vector<bool> &visible : shows) {
+        SCOPED_TRACE(testing::PrintToString(visible));
+        plain.show(visible, false);
+        held.show(visible, true);
+        EXPECT_EQ(held.clientGeometry(), plain.clientGeometry());
+        EXPECT_EQ(held.innerHeight(), plain.innerHeight());
+        EXPECT_EQ(held.bar.Width(), plain.bar.Width());
+        EXPECT_EQ(held.menuBar()->isVisibleTo(&held), plain.menuBar()->isVisibleTo(&plain));
+    }
+    // No menu shown: the client area starts at the top.
+    plain.show({false, false, false}, false);
+    held.show({false, false, false}, true);
+    EXPECT_EQ(held.clientGeometry().top(), 0);
 }
 
 class Options : public ui::Form {

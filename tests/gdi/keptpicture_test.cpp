@@ -1,0 +1,198 @@
+#include "platform/gdi/keptpicture.h"
+#include "platform/runtime/vberror.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A small picture of two halves, a colour of its own for each.
+QImage halves(QRgb left, QRgb right, int width = 12, int height = 5)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, x < width / 2 ? left : right);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(5000);
+    return image;
+}
+
+void save(const QImage &image, const QString &file)
+{
+    gdi::SavePicture(gdi::Picture(image), file);
+}
+
+// The picture as LoadPicture reads the file: what a kept read must give.
+void expectSameAsDecoded(const gdi::Picture &picture, const QString &file)
+{
+    const gdi::Picture decoded = gdi::LoadPicture(file);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.image().format(), decoded.image().format());
+    EXPECT_EQ(picture.image(), decoded.image());
+    EXPECT_EQ(picture.image().dotsPerMeterX(), decoded.image().dotsPerMeterX());
+    EXPECT_EQ(picture.image().dotsPerMeterY(), decoded.image().dotsPerMeterY());
+    EXPECT_DOUBLE_EQ(picture.Width(), decoded.Width());
+    EXPECT_DOUBLE_EQ(picture.Height(), decoded.Height());
+}
+
+// Sets the file's modification time to `seconds` since the epoch plus
+// `nanoseconds`.
+void setModified(const QString &file, qint64 seconds, long nanoseconds)
+{
+    const struct timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+// A picture file and its kept pixels, in a folder of their own.
+struct Files {
+    QTemporaryDir dir;
+    QString source = dir.filePath(QStringLiteral("picture.bmp"));
+    QString kept = dir.filePath(QStringLiteral("cache/picture.pixels"));
+};
+
+TEST(KeptPicture, ASecondReadIsTheKeptPixelsAndTheSamePicture)
+{
+    Files t;
+    const QString &source = t.source;
+    const QString &kept = t.kept;
+    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
+    const gdi::Picture first = gdi::LoadKeptPicture(source, kept);
+    expectSameAsDecoded(first, source);
+    ASSERT_TRUE(QFile::exists(kept));
+
+    // The kept file's last pixel changed behind the program's back: the
+    // second read shows it, so the pixels came from the kept file.
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() - 4);
+        const QRgb green = qRgb(0, 255, 0);
+        file.write(reinterpret_cast<const char *>(&green), 4);
+    }
+    const gdi::Picture second = gdi::LoadKeptPicture(source, kept);
+    EXPECT_EQ(second.image().pixel(11, 4), qRgb(0, 255, 0));
+    EXPECT_EQ(second.image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(second.image().dotsPerMeterY(), 5000);
+}
+
+TEST(KeptPicture, AChangedFileIsDecodedAgain)
+{
+    struct Change {
+        const char *what;
+        std::function<void(Files &)> apply;
+    };
+    const QImage other = halves(qRgb(0, 128, 0), qRgb(255, 255, 0));
+    const Change changes[] = {
+        // Same size of file and the same second: only the nanoseconds differ.
+        {"rewritten within the same second", [&](Files &t) {
+             save(other, t.source);
+             setModified(t.source, 1700000000, 500);
+         }},
+        {"rewritten at another time", [&](Files &t) {
+             save(other, t.source);
+             setModified(t.source, 1600000000, 0);
+         }},
+        {"of another size at the same time", [&](Files &t) {
+             save(halves(qRgb(0, 128, 0), qRgb(255, 255, 0), 14, 5), t.source);
+             setModified(t.source, 1700000000, 0);
+         }},
+        {"another file read with the same kept file", [&](Files &t) {
+             t.source = t.dir.filePath(QStringLiteral("other.bmp"));
+             save(other, t.source);
+             setModified(t.source, 1700000000, 0);
+         }},
+        {"a damaged kept file", [&](Files &t) {
+             QFile file(t.kept);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.resize(file.size() - 1);
+         }},
+        {"a kept file of no pixels", [&](Files &t) {
+             QFile file(t.kept);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write("QRLPIX1");
+         }},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.what);
+        Files t;
+        save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), t.source);
+        setModified(t.source, 1700000000, 0);
+        gdi::LoadKeptPicture(t.source, t.kept);
+        change.apply(t);
+        expectSameAsDecoded(gdi::LoadKeptPicture(t.source, t.kept), t.source);
+        // And kept anew: the next read gives the same again.
+        expectSameAsDecoded(gdi::LoadKeptPicture(t.source, t.kept), t.source);
+    }
+}
+
+TEST(KeptPicture, ErrorsAreThoseOfTheFileAsItStands)
+{
+    Files t;
+    const QString &source = t.source;
+    const QString &kept = t.kept;
+    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
+    gdi::LoadKeptPicture(source, kept);
+    struct Case {
+        const char *what;
+        QByteArray content; // empty: the file removed
+        int error;
+    };
+    const Case cases[] = {
+        {"the file removed since it was kept", {}, 53},
+        {"the file no picture any more", QByteArray("not a picture"), 481},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(source);
+        if (!c.content.isEmpty()) {
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        try {
+            gdi::LoadKeptPicture(source, kept);
+            ADD_FAILURE() << "no error";
+        } catch (const runtime::vberror &error) {
+            EXPECT_EQ(error.number(), c.error);
+        }
+    }
+    EXPECT_TRUE(gdi::LoadKeptPicture(QString(), kept).isNull());
+}
+
+TEST(KeptPicture, AMappedPictureChangedByItsUserLeavesTheKeptFileAlone)
+{
+    Files t;
+    const QString &source = t.source;
+    const QString &kept = t.kept;
+    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
+    gdi::LoadKeptPicture(source, kept);
+    QImage changed = gdi::LoadKeptPicture(source, kept).image();
+    changed.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_EQ(changed.pixel(0, 0), qRgb(1, 2, 3));
+    expectSameAsDecoded(gdi::LoadKeptPicture(source, kept), source);
+}
+
+TEST(KeptPicture, AKeptFileThatCannotBeWrittenCostsOnlyTheDecoding)
+{
+    Files t;
+    const QString &source = t.source;
+    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
+    // The kept file's folder would be a file.
+    const QString blocked = t.dir.filePath(QStringLiteral("picture.bmp/picture.pixels"));
+    for (const QString &where : {blocked, QString()}) {
+        SCOPED_TRACE(where.toStdString());
+        expectSameAsDecoded(gdi::LoadKeptPicture(source, where), source);
+        expectSameAsDecoded(gdi::LoadKeptPicture(source, where), source);
+    }
+}
+
+} // namespace
