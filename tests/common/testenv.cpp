@@ -45,6 +45,7 @@ QProcessEnvironment programEnvironment(const QString &folder, const QString &scr
     environment.insert(QStringLiteral("QUOREL_DRIVES"), folder + QStringLiteral("/drives"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), folder + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
     return environment;
 }
