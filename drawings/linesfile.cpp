@@ -294,7 +294,7 @@ QString sectionheader(const QString &number, const QString &name)
 std::optional<float> coordinate(const QString &text)
 {
     const QString fixed = shell::fixdecsep(text);
-    if (!isok(shell::checkvalue(fixed, -runtime::SingleMax, runtime::SingleMax)))
+    if (!shell::issingle(fixed))
         return std::nullopt;
     return runtime::CSng(fixed);
 }

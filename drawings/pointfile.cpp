@@ -57,7 +57,7 @@ std::optional<float> coordinate(View text)
         return static_cast<float>(value);
     }
     const QString fixed = shell::fixdecsep(totext(text));
-    if (shell::checkvalue(fixed, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok"))
+    if (!shell::issingle(fixed))
         return std::nullopt;
     return runtime::CSng(fixed);
 }

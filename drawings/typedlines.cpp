@@ -75,7 +75,7 @@ QString typedline(const QString &text, int i)
         // number typed with the other decimal separator passes the check and
         // must convert too.
         const QString fixed = shell::fixdecsep(texts[k]);
-        if (shell::checkvalue(fixed, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok"))
+        if (!shell::issingle(fixed))
             return refused(box::msg(337), ui::vbQuestion);
         try {
             xy[k] = runtime::CSng(fixed);

@@ -171,7 +171,7 @@ private:
                     notice(msgtext(948), ui::vbInformation, msgtext(37));
                 break;
             case 2:
-                taken = shell::checkvalue(text, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok");
+                taken = shell::issingle(text);
                 if (taken) {
                     shell::isnumtext(text);
                     ds.curvebuf.weight = runtime::CSng(text);

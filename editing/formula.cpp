@@ -308,7 +308,7 @@ private:
             auto answer = askinput(msgtext(478), title_, QStringLiteral("0"));
             if (!answer)
                 return std::nullopt;
-            if (shell::checkvalue(*answer, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok")) {
+            if (!shell::issingle(*answer)) {
                 if (errorbox(337) == ui::vbNo) {
                     endask();
                     return std::nullopt;

@@ -249,7 +249,7 @@ private:
                 return Outcome::Leave;
             if (y.isEmpty())
                 continue;
-            if (shell::checkvalue(y, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok")) {
+            if (!shell::issingle(y)) {
                 if (errorbox(337) != ui::vbYes) {
                     messages::markcancelled();
                     return Outcome::Leave;
@@ -286,7 +286,7 @@ private:
                 return -1;
             if (x.isEmpty())
                 continue;
-            if (shell::checkvalue(x, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok")) {
+            if (shell::issingle(x)) {
                 ad.newx = shell::checkedvalue(x);
                 typedx = x;
                 return 1;

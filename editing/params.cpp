@@ -137,7 +137,7 @@ Outcome extitem()
 
 Outcome shiftvalue()
 {
-    if (shell::checkvalue(msg.answer, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok"))
+    if (!shell::issingle(msg.answer))
         return refused();
     QString text = msg.answer;
     shell::isnumtext(text);

@@ -135,7 +135,7 @@ Read readvalue(QString text, const QString &axis, double &out)
         else
             text[text.indexOf(u',')] = u'.';
     }
-    if (shell::checkvalue(text, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok")) {
+    if (shell::issingle(text)) {
         out = double(float(shell::checkedvalue(text)));
         return Read::Value;
     }

@@ -98,15 +98,11 @@ bool askinterval(float &r1, float &r2)
         if (!seqask(msgtext(1019)))
             return false;
         const QString answer = msg.answer;
-        const int dash = answer.indexOf(QLatin1Char('-'));
-        if (dash < 0)
+        const auto sides = shell::splitrange(answer);
+        if (!sides)
             continue;
-        QString low = answer.left(dash);
-        QString high = answer.mid(dash + 1);
-        if (shell::isnumtext(low) == 0 || shell::isnumtext(high) == 0)
-            continue;
-        r1 = runtime::CSng(low);
-        r2 = runtime::CSng(high);
+        r1 = runtime::CSng(sides->low);
+        r2 = runtime::CSng(sides->high);
         const double curves = std::nearbyint((double(r2) - double(r1)) * 10);
         if (curves > MaxCoefCurves) {
             if (!seqaskdefault(msgtext(1023, 1), QString(), false))

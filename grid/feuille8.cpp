@@ -36,13 +36,8 @@ void applygridfont(const QString &name, double size, bool bold, bool italic)
 
 Feuille8 &feuille8()
 {
-    Feuille8 *&form = made();
-    if (!form)
-        form = new Feuille8;
     // The shell unloads and shows forms by number through the registry.
-    if (surfaces::registeredForm(8) != form)
-        surfaces::registerForm(8, 0, form);
-    return *form;
+    return surfaces::registeredonce(made(), 8);
 }
 
 Feuille8::Feuille8() : Form(QStringLiteral("Feuille8"))

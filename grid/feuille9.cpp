@@ -47,13 +47,8 @@ bool linkformmade()
 
 Feuille9 &feuille9()
 {
-    Feuille9 *&form = made();
-    if (!form)
-        form = new Feuille9;
     // The shell unloads and shows forms by number through the registry.
-    if (surfaces::registeredForm(9) != form)
-        surfaces::registerForm(9, 0, form);
-    return *form;
+    return surfaces::registeredonce(made(), 9);
 }
 
 int serverforfile(const QString &path)

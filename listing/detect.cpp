@@ -1200,15 +1200,11 @@ bool Detect::askinterval(int last, int &a, int &b)
         const QString answer = msg.answer;
         if (answer == QLatin1String("annul"))
             return true;
-        const int dash = answer.indexOf(QLatin1Char('-'));
-        if (dash < 0)
+        const auto sides = shell::splitrange(answer);
+        if (!sides)
             continue;
-        QString left = answer.left(dash);
-        QString right = answer.mid(dash + 1);
-        if (shell::isnumtext(left) == 0 || shell::isnumtext(right) == 0)
-            continue;
-        const double x = runtime::Val(left);
-        const double y = runtime::Val(right);
+        const double x = runtime::Val(sides->low);
+        const double y = runtime::Val(sides->high);
         if (x != std::floor(x) || y != std::floor(y) || x < 1 || x > last || y < 1 || y > last)
             continue;
         a = int(x);

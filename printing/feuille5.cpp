@@ -297,12 +297,10 @@ void Feuille5::Form_QueryUnload(int &cancel, int unloadMode)
 
 Feuille5 &viewer()
 {
-    static Feuille5 *form = nullptr;
-    if (!form)
-        form = new Feuille5;
-    surfaces::registerForm(5, 0, form);
-    surfaces::registerPicture(51, 0, &form->Image1);
-    return *form;
+    static Feuille5 *made = nullptr;
+    Feuille5 &form = surfaces::registeredonce(made, 5);
+    surfaces::registerPicture(51, 0, &form.Image1);
+    return form;
 }
 
 void setviewer()

@@ -211,12 +211,6 @@ std::map<QString, std::function<void()>> &directcommands()
     return table;
 }
 
-std::unique_ptr<Feuille2> &instance()
-{
-    static std::unique_ptr<Feuille2> window;
-    return window;
-}
-
 // --- the toolbar pictures, drawn here at 24 x 24 pixels ---------------------------
 constexpr int PictureSide = 24;
 
@@ -589,16 +583,12 @@ void Feuille2::Form_Resize()
 
 Feuille2 &mainwindow()
 {
-    if (!instance()) {
-        instance() = std::make_unique<Feuille2>();
-        ui::releaseWithApplication(releasemainwindow);
-    }
-    return *instance();
+    return ui::ApplicationForm<Feuille2>::get();
 }
 
 void releasemainwindow()
 {
-    instance().reset();
+    ui::ApplicationForm<Feuille2>::release();
 }
 
 } // namespace shell

@@ -20,12 +20,6 @@ namespace shell {
 
 namespace {
 
-std::unique_ptr<Feuille6> &instance()
-{
-    static std::unique_ptr<Feuille6> window;
-    return window;
-}
-
 // The four notice lines, used while the catalogue has no entry for them.
 QString noticeline(int n)
 {
@@ -100,16 +94,12 @@ Feuille6::Feuille6() : ui::Form(QStringLiteral("Feuille6"))
 
 Feuille6 &aboutwindow()
 {
-    if (!instance()) {
-        instance() = std::make_unique<Feuille6>();
-        ui::releaseWithApplication(releaseaboutwindow);
-    }
-    return *instance();
+    return ui::ApplicationForm<Feuille6>::get();
 }
 
 void releaseaboutwindow()
 {
-    instance().reset();
+    ui::ApplicationForm<Feuille6>::release();
 }
 
 void showabout()

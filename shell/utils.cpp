@@ -110,6 +110,22 @@ QString checkvalue(const QString &text, float min, float max)
     return QStringLiteral("ok");
 }
 
+bool issingle(const QString &text)
+{
+    return checkvalue(text, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok");
+}
+
+std::optional<RangeTexts> splitrange(const QString &text)
+{
+    const int dash = text.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return std::nullopt;
+    RangeTexts sides{text.left(dash), text.mid(dash + 1)};
+    if (isnumtext(sides.low) == 0 || isnumtext(sides.high) == 0)
+        return std::nullopt;
+    return sides;
+}
+
 QString checknum(QString &text, std::int32_t min, std::int32_t max)
 {
     if (isnumtext(text) == 0)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace ui {
 class Form;
@@ -37,6 +38,16 @@ QString fixdecsep(const QString &text);
 // range and positive), "toneg" (below min) or "tosmal" (a non-zero magnitude
 // that becomes 0 in single precision).
 QString checkvalue(const QString &text, float min, float max);
+// True when checkvalue finds the text a number within the whole single
+// range, either sign: the test every typed coordinate or factor passes.
+bool issingle(const QString &text);
+// The two sides of a typed range "a-b", split at its first dash, each
+// repaired by isnumtext; none when there is no dash or a side is no number.
+// The caller reads and checks the numbers its own way.
+struct RangeTexts {
+    QString low, high;
+};
+std::optional<RangeTexts> splitrange(const QString &text);
 // The range part of checkvalue, for a value already read: "ok", "tobig",
 // "toneg" and "tosmal" in that order.
 // Inline: readers of long files of numbers check every value they read.

@@ -38,6 +38,18 @@ ui::PictureBox *pictureOf(int code, int index = 0);
 // The registered form or picture without making one.
 ui::Form *registeredForm(int code, int index = 0);
 
+// The form of a code, made into holder on first use and registered under the
+// code whenever the registry does not hold it (after a cleared registry too).
+template <class F>
+F &registeredonce(F *&holder, int code)
+{
+    if (!holder)
+        holder = new F;
+    if (registeredForm(code) != holder)
+        registerForm(code, 0, holder);
+    return *holder;
+}
+
 // plotwin(n): the instance of the plot window n, nullptr while it has none.
 ui::Form *plotwin(int n);
 // The preview form and its picture (Feuille5 and its image1).

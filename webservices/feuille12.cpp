@@ -149,12 +149,7 @@ bool feuille12made()
 
 Feuille12 &feuille12()
 {
-    Feuille12 *&form = made();
-    if (!form)
-        form = new Feuille12;
-    if (surfaces::registeredForm(120) != form)
-        surfaces::registerForm(120, 0, form);
-    return *form;
+    return surfaces::registeredonce(made(), 120);
 }
 
 Feuille12::Feuille12() : Form(QStringLiteral("feuille12"))

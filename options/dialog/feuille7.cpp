@@ -42,12 +42,6 @@ using plot::frame::pf;
 
 namespace {
 
-std::unique_ptr<Feuille7> &instance()
-{
-    static std::unique_ptr<Feuille7> dialog;
-    return dialog;
-}
-
 // A selection from code that the list may not hold is passed over.
 void trylistindex(ui::ListControl &list, int index)
 {
@@ -59,16 +53,12 @@ void trylistindex(ui::ListControl &list, int index)
 
 Feuille7 &optionsdialog()
 {
-    if (!instance()) {
-        instance() = std::make_unique<Feuille7>();
-        ui::releaseWithApplication(releaseoptionsdialog);
-    }
-    return *instance();
+    return ui::ApplicationForm<Feuille7>::get();
 }
 
 void releaseoptionsdialog()
 {
-    instance().reset();
+    ui::ApplicationForm<Feuille7>::release();
 }
 
 Feuille7::Feuille7() : ui::Form(QStringLiteral("Feuille7"))

@@ -278,6 +278,20 @@ void CaptionedControl::restoreDesign()
     setCaption(designCaption_);
 }
 
+// --- TextedControl ------------------------------------------------------------
+
+void TextedControl::captureDesign()
+{
+    Control::captureDesign();
+    designText_ = Text();
+}
+
+void TextedControl::restoreDesign()
+{
+    Control::restoreDesign();
+    setText(designText_);
+}
+
 // --- CommandButton ------------------------------------------------------------
 
 CommandButton::CommandButton(Form *form, const QString &name, Control *container)
@@ -310,7 +324,7 @@ void CommandButton::click()
 // --- TextBox ------------------------------------------------------------------
 
 TextBox::TextBox(Form *form, const QString &name, Control *container)
-    : Control(form, Kind::TextBox, name, container)
+    : TextedControl(form, Kind::TextBox, name, container)
 {
     build();
 }
@@ -469,18 +483,6 @@ void TextBox::setAlignment(int alignment)
     alignment_ = alignment;
     if (auto *line = qobject_cast<QLineEdit *>(widget()))
         line->setAlignment(qtAlignment(alignment));
-}
-
-void TextBox::captureDesign()
-{
-    Control::captureDesign();
-    designText_ = Text();
-}
-
-void TextBox::restoreDesign()
-{
-    Control::restoreDesign();
-    setText(designText_);
 }
 
 // --- Label --------------------------------------------------------------------
@@ -1112,7 +1114,7 @@ QTextEdit *editOf(const Control *control)
 } // namespace
 
 RichTextBox::RichTextBox(Form *form, const QString &name, Control *container)
-    : Control(form, Kind::RichTextBox, name, container)
+    : TextedControl(form, Kind::RichTextBox, name, container)
 {
     auto *edit = new QTextEdit;
     edit->setAcceptRichText(false);
@@ -1230,18 +1232,6 @@ void RichTextBox::setBackColor(long color)
     QPalette palette = editOf(this)->palette();
     palette.setColor(QPalette::Base, gdi::toQColor(color));
     editOf(this)->setPalette(palette);
-}
-
-void RichTextBox::captureDesign()
-{
-    Control::captureDesign();
-    designText_ = Text();
-}
-
-void RichTextBox::restoreDesign()
-{
-    Control::restoreDesign();
-    setText(designText_);
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/ui/control.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/toolbar.h"
 
 #include <QStringList>
 
@@ -37,6 +38,21 @@ private:
     QString designCaption_;
 };
 
+// A control with a text kept as a design property, as the caption is above.
+class TextedControl : public Control {
+public:
+    virtual QString Text() const = 0;
+    virtual void setText(const QString &text) = 0;
+
+protected:
+    using Control::Control;
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    QString designText_;
+};
+
 class CommandButton : public CaptionedControl {
 public:
     CommandButton(Form *form, const QString &name, Control *container = nullptr);
@@ -58,12 +74,12 @@ private:
     bool cancel_ = false;
 };
 
-class TextBox : public Control {
+class TextBox : public TextedControl {
 public:
     TextBox(Form *form, const QString &name, Control *container = nullptr);
-    QString Text() const;
+    QString Text() const override;
     // Raises Change when the text differs.
-    void setText(const QString &text);
+    void setText(const QString &text) override;
     // SelStart counts from 0; SelLength in characters.
     int SelStart() const;
     void setSelStart(int start);
@@ -86,10 +102,6 @@ public:
     std::function<void()> Change;
     ClickEvent Click;
 
-protected:
-    void captureDesign() override;
-    void restoreDesign() override;
-
 private:
     void build();
     bool multiLine_ = false;
@@ -97,7 +109,6 @@ private:
     int maxLength_ = 0;
     int alignment_ = 0;
     QString passwordChar_;
-    QString designText_;
 };
 
 class Label : public CaptionedControl {
@@ -366,12 +377,12 @@ public:
 
 // A rich text box: text with coloured and bold stretches set through the
 // selection (SelStart, SelLength, then SelColor or SelBold).
-class RichTextBox : public Control {
+class RichTextBox : public TextedControl {
 public:
     RichTextBox(Form *form, const QString &name, Control *container = nullptr);
-    QString Text() const;
+    QString Text() const override;
     // Plain text: the colours and weights start over.
-    void setText(const QString &text);
+    void setText(const QString &text) override;
     int SelStart() const;
     void setSelStart(int start);
     int SelLength() const;
@@ -387,90 +398,6 @@ public:
     long BackColor() const override;
     void setBackColor(long color) override;
     std::function<void()> Change;
-
-protected:
-    void captureDesign() override;
-    void restoreDesign() override;
-
-private:
-    QString designText_;
-};
-
-// An image list: the pictures a toolbar shows, by 1-based index or by key.
-class ImageList : public Control {
-public:
-    ImageList(Form *form, const QString &name);
-    void Add(const gdi::Picture &picture, const QString &key = QString());
-    int Count() const { return int(images_.size()); }
-    // Error 35600 ("Index out of bounds") for an index or key not in the list.
-    const gdi::Picture &ListImage(int index) const;
-    const gdi::Picture &ListImage(const QString &key) const;
-    int indexOfKey(const QString &key) const;
-
-private:
-    struct Entry {
-        gdi::Picture picture;
-        QString key;
-    };
-    std::vector<Entry> images_;
-};
-
-class Toolbar;
-
-// One button of a toolbar.
-class ToolbarButton {
-public:
-    QString Key() const { return key_; }
-    QString Tag() const { return tag_; }
-    void setTag(const QString &tag) { tag_ = tag; }
-    QString Caption() const;
-    void setCaption(const QString &caption);
-    QString ToolTipText() const;
-    void setToolTipText(const QString &text);
-    // The 1-based index of the button's picture in the toolbar's image list.
-    int Image() const { return image_; }
-    void setImage(int index);
-    bool Visible() const;
-    void setVisible(bool on);
-    bool Enabled() const;
-    void setEnabled(bool on);
-    // Its 1-based place on the toolbar.
-    int Index() const { return index_; }
-
-private:
-    friend class Toolbar;
-    Toolbar *toolbar_ = nullptr;
-    QAction *action_ = nullptr;
-    QString key_;
-    QString tag_;
-    int image_ = 0;
-    int index_ = 0;
-};
-
-// A toolbar at the top of its form, as wide as the form; its buttons show the
-// pictures of its image list and raise ButtonClick.
-class Toolbar : public Control {
-public:
-    Toolbar(Form *form, const QString &name);
-    ~Toolbar() override;
-    void setImageList(ImageList *images);
-    ImageList *imageList() const { return images_; }
-    ToolbarButton &AddButton(const QString &key = QString(), const QString &caption = QString(),
-                             int image = 0);
-    int ButtonCount() const { return int(buttons_.size()); }
-    // 1-based, as the platform counts them; error 35600 outside the range.
-    ToolbarButton &Buttons(int index);
-    // The button whose key is key; error 35601 ("Element not found") when none.
-    ToolbarButton &Buttons(const QString &key);
-    // Clicks a button as the user does (nothing when it is disabled).
-    void clickButton(ToolbarButton &button);
-    std::function<void(ToolbarButton &button)> ButtonClick;
-
-private:
-    friend class ToolbarButton;
-    void showPicture(ToolbarButton &button);
-    ImageList *images_ = nullptr;
-    std::vector<std::unique_ptr<ToolbarButton>> buttons_;
 };
 
 } // namespace ui

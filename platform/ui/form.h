@@ -14,6 +14,7 @@ class UserWait;
 }
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QEventLoop;
@@ -210,5 +211,29 @@ std::vector<Form *> allForms();
 // otherwise be deleted after the application, which Qt does not allow. A
 // release given again is not added twice.
 void releaseWithApplication(void (*release)());
+
+// The one instance of a form kept for the whole run: made on first use and
+// released with the application, or earlier by release (the next use then
+// makes a fresh one).
+template <class F>
+class ApplicationForm {
+public:
+    static F &get()
+    {
+        if (!held()) {
+            held() = std::make_unique<F>();
+            releaseWithApplication(release);
+        }
+        return *held();
+    }
+    static void release() { held().reset(); }
+
+private:
+    static std::unique_ptr<F> &held()
+    {
+        static std::unique_ptr<F> form;
+        return form;
+    }
+};
 
 } // namespace ui

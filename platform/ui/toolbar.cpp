@@ -1,4 +1,4 @@
-#include "platform/ui/controls.h"
+#include "platform/ui/toolbar.h"
 
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dispatch.h"

@@ -241,7 +241,7 @@ Step Run::askvalue(const QString &prompt, int title, bool save, float &value)
     for (;;) {
         if (answer(prompt, title, text) == Step::Leave)
             return Step::Leave;
-        bool ok = shell::checkvalue(text, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok");
+        bool ok = shell::issingle(text);
         const double typedvalue = ok ? shell::checkedvalue(text) : 0;
         // A saved set stores 32-bit whole numbers: what is saved must be
         // what this run computes with.

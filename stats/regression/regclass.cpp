@@ -268,7 +268,7 @@ bool sizevalid(QString &answer)
 }
 bool valuevalid(QString &answer)
 {
-    return shell::checkvalue(answer, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok");
+    return shell::issingle(answer);
 }
 
 QString blank(int n)

@@ -115,7 +115,7 @@ Next askcoordinate(std::int32_t i, int msgno, float &value)
         return Next::Leave;
     if (answer.isEmpty())
         return askyes(msgtext(97), msgtext(259)) ? Next::Again : Next::Count;
-    if (shell::checkvalue(answer, -runtime::SingleMax, runtime::SingleMax) != QLatin1String("ok")) {
+    if (!shell::issingle(answer)) {
         if (askyes(msgtext(337), msgtext(98)))
             return Next::Again;
         ++messages::ops.opcount;

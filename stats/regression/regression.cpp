@@ -155,7 +155,7 @@ Step Run::typedseries()
                     continue;
                 if (got != Answer::Typed)
                     return Step::Leave;
-                if (shell::checkvalue(answer, -runtime::SingleMax, runtime::SingleMax) == QLatin1String("ok"))
+                if (shell::issingle(answer))
                     break;
                 if (refusedvalue() != Answer::Again)
                     return Step::Leave;

@@ -153,4 +153,55 @@ TEST_F(EntryChecks, CheckedvalueReadsTheDecimalsOfEitherSeparator)
     }
 }
 
+// A typed range splits at its first dash only, and both sides must be
+// numbers: a leading minus leaves an empty low side, a second dash spoils
+// the high side.
+TEST_F(EntryChecks, SplitrangeGivesBothNumericSidesOrNone)
+{
+    const struct {
+        const char *text;
+        bool split;
+        const char *low, *high;
+    } rows[] = {
+        {"2-7", true, "2", "7"},
+        {"2.5-3.1", true, "2.5", "3.1"},
+        {" 3 - 12 ", true, " 3 ", " 12 "},
+        {"27", false, "", ""},
+        {"", false, "", ""},
+        {"-2-7", false, "", ""},
+        {"1-2-3", false, "", ""},
+        {"a-3", false, "", ""},
+        {"3-", false, "", ""},
+    };
+    runtime::ScopedLocale locale(pointLocale);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        const auto sides = shell::splitrange(QString::fromLatin1(row.text));
+        ASSERT_EQ(sides.has_value(), row.split);
+        if (sides) {
+            EXPECT_EQ(sides->low, QLatin1String(row.low));
+            EXPECT_EQ(sides->high, QLatin1String(row.high));
+        }
+    }
+}
+
+// A typed number is taken when it is a single of either sign; too large,
+// too negative, too small to keep, or no number at all is refused.
+TEST_F(EntryChecks, IssingleTakesTheWholeSingleRangeOnly)
+{
+    const struct {
+        const char *text;
+        bool taken;
+    } rows[] = {
+        {"0", true},       {"-2.5", true},   {"3e38", true},   {"-3e38", true},
+        {"4e38", false},   {"-4e38", false}, {"1e-50", false}, {"-1e-50", false},
+        {"abc", false},    {"", false},
+    };
+    runtime::ScopedLocale locale(pointLocale);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(shell::issingle(QString::fromLatin1(row.text)), row.taken);
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
 #include "surfaces/internal.h"
+#include "surfaces/registry.h"
 
 #include <random>
 #include <vector>
@@ -273,6 +274,23 @@ TEST_F(Surfaces, PlotWindowPicturesBindOncePerWindow)
     drz_pset(191, 3, 7, 7, 1, 1, red);
     ASSERT_TRUE(windows.count(3));
     EXPECT_EQ(made[3], 2);
+}
+
+// A form made on first use is made once, and registered again under its
+// code after the registry forgot it.
+TEST_F(Surfaces, AFormMadeOnceIsRegisteredAgainAfterAClearedRegistry)
+{
+    struct Made : ui::Form {
+        Made() : Form(QStringLiteral("Made")) {}
+    };
+    Made *holder = nullptr;
+    Made &first = surfaces::registeredonce(holder, 120);
+    EXPECT_EQ(surfaces::registeredForm(120), &first);
+    surfaces::clearRegistry();
+    EXPECT_EQ(&surfaces::registeredonce(holder, 120), &first);
+    EXPECT_EQ(surfaces::registeredForm(120), &first);
+    surfaces::clearRegistry();
+    delete holder;
 }
 
 TEST_F(Surfaces, FormNumbersOfEveryCode)

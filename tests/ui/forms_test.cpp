@@ -56,6 +56,29 @@ protected:
 // Each test ends with a clean script: no failed line and no unused answer.
 class FormsTest : public testenv::ScriptTest {};
 
+// The one instance of a form kept for the run is made once, gone after its
+// release, and made afresh by the next use.
+TEST_F(FormsTest, AnApplicationFormIsMadeOnceAndAfreshAfterItsRelease)
+{
+    struct Kept : ui::Form {
+        Kept() : Form(QStringLiteral("Kept")) {}
+    };
+    const auto alive = [] {
+        int n = 0;
+        for (ui::Form *form : ui::allForms())
+            n += form->objectName() == QLatin1String("Kept");
+        return n;
+    };
+    ui::Form *first = &ui::ApplicationForm<Kept>::get();
+    EXPECT_EQ(&ui::ApplicationForm<Kept>::get(), first);
+    EXPECT_EQ(alive(), 1);
+    ui::ApplicationForm<Kept>::release();
+    EXPECT_EQ(alive(), 0);
+    ui::ApplicationForm<Kept>::get();
+    EXPECT_EQ(alive(), 1);
+    ui::ApplicationForm<Kept>::release();
+}
+
 TEST_F(FormsTest, ModalQuestionIsAnsweredByQueuedActions)
 {
     Question form;
