@@ -42,7 +42,7 @@ constexpr std::int64_t BigPicture = 65536;
 
 bool ismodel()
 {
-    return dataset::ds.modelplot == u"O";
+    return dataset::plotsmodel();
 }
 
 // The plot mode's digit (1 y axis left, 2 right, 3 inside) and letter (a x
@@ -196,7 +196,7 @@ void drawbackpic(int &window, int recordingflag)
     saveScale(n, scale);
     backwinrect(n);
     paintbackwin(n);
-    if (pf.printopt == u"o" && pf.repainting != u"o")
+    if (frame::printwanted() && !frame::inpaint())
         copybackprn(recordingflag);
     if (ismodel())
         restoreScale(n, scale);

@@ -207,7 +207,7 @@ bool stacked(int curve)
 
 bool thin()
 {
-    return options::plotopts.thinline == u"O";
+    return options::thinlines();
 }
 
 int stepof(int kind, float length)
@@ -246,7 +246,7 @@ Placement vertical(int curve, int block, std::int32_t point, bool paper)
     // Window and paper share their y, so the stack base serves both.
     at.base = plot::curves::stackbase(curve);
     const float firstx = cv.winptx(point, block, 1);
-    if (pf.nonnum == u"O" && nearcurve1(ownx, firstx))
+    if (frame::namedvariable() && nearcurve1(ownx, firstx))
         at.across = paper ? float(cv.paperptx(point, block, 1)) : firstx;
     return at;
 }

@@ -120,12 +120,12 @@ char caseletter()
 
 bool threed()
 {
-    return options::plotopts.threedplot == u"O";
+    return options::threed();
 }
 
 bool modelpicture()
 {
-    return dataset::ds.modelplot == u"O";
+    return dataset::plotsmodel();
 }
 
 // The two opposite corners of a band and its colour.
@@ -165,7 +165,7 @@ float ribbony(At at, float axistop)
 void drawwindowside(int window, const WindowRow &row, float shift, float topwidth)
 {
     const bool d3 = threed();
-    const bool repainting = pf.repainting == u"o";
+    const bool repainting = inpaint();
     for (const BandUse &use : d3 ? row.threed : row.plain) {
         if (!repainting && (use.repaintonly || !modelpicture()))
             drawband(window, use.band, topwidth);
@@ -247,7 +247,7 @@ void segmentribbon(float x1, float y1, float x2, float y2, float angle, int dept
 void setfontrefs()
 {
     auto &fp = pf.fp;
-    fp.prnlabelextra = pf.portrait == u"O" ? 2 : 0;
+    fp.prnlabelextra = portraitpaper() ? 2 : 0;
     fp.winfontref = 12;
     static const char *const small[] = {"prog1a", "prog1b", "prog1c", "prog3a", "prog3b", "prog3c"};
     fp.prnfontref = 12;

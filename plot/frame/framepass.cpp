@@ -30,19 +30,14 @@ constexpr std::int32_t Grey = 0xC0C0C0;
 constexpr std::int32_t ModelBand = 0xC07FFF;
 constexpr std::int32_t Blue = 0xFF0000;
 
-bool axesdrawn()
-{
-    return pf.sc.infoaxes == u"O";
-}
-
 bool modelpicture()
 {
-    return dataset::ds.modelplot == u"O";
+    return dataset::plotsmodel();
 }
 
 bool threed()
 {
-    return options::plotopts.threedplot == u"O";
+    return options::threed();
 }
 
 bool is(DriverCase dc, int digit, char letter)
@@ -330,7 +325,7 @@ void xexponent(int window)
 
 bool namedx()
 {
-    return pf.nonnum == u"O" && pf.nonnumaxis != u"Y";
+    return namedvariable() && pf.nonnumaxis != u"Y";
 }
 
 // A stroke 8 units up from the base line at x, on the window or on paper.
@@ -383,7 +378,7 @@ void xsection(int &window, int windowflag, int recordingflag, DriverCase dc)
     xexponent(window);
     if (!letterholds(dc))
         return;
-    if (paperoutput(recordingflag) > 0 && pf.repainting != u"o")
+    if (paperoutput(recordingflag) > 0 && !inpaint())
         surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
     if (!digitholds(dc))
         return;

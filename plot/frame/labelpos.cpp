@@ -35,7 +35,7 @@ bool isO(const QString &flag)
 
 bool isModel()
 {
-    return dataset::ds.modelplot == u"O";
+    return dataset::plotsmodel();
 }
 
 float divided(float value, float by)
@@ -71,7 +71,7 @@ float prog3x(float offset, float left)
 void setdategrad()
 {
     auto &su = pf.su;
-    if (pf.nonnum != u"O") {
+    if (!namedvariable()) {
         su.namedrowstep = 1;
         su.xlabelcols = 10;
         su.ylabelstart = 1;
@@ -101,7 +101,7 @@ void setdategrad()
 void setxsteps()
 {
     auto &su = pf.su;
-    if (pf.nonnum == u"O" && pf.nonnumaxis != u"Y") {
+    if (namedvariable() && pf.nonnumaxis != u"Y") {
         su.xlabelstep = su.xlabelcols * 8;
         su.xtickstep = su.xlabelstep;
         su.xlabelstart = isO(pf.sc.xshift) ? 0 : su.xlabelstep;
@@ -149,7 +149,7 @@ void ylabelposprn(float position, int rowflag, int pad, float axisrow, int paper
     if (setpaperout(paperarg) <= 0)
         return;
     const QChar letter = modeletter();
-    const bool portrait = pf.portrait == u"O";
+    const bool portrait = portraitpaper();
     const float S = rowdistance(position, rowflag), P = float(pad);
     float t = 0, r = 0;
     if (letter == u'a') {

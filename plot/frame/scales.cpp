@@ -52,12 +52,12 @@ bool isO(const QString &flag)
 
 bool isModel()
 {
-    return dataset::ds.modelplot == u"O";
+    return dataset::plotsmodel();
 }
 
 bool axesDrawn()
 {
-    return pf.sc.infoaxes == u"O";
+    return axesdrawn();
 }
 
 void setstage()
@@ -236,7 +236,7 @@ void echellex(float &axispos)
     setstage();
     const bool model = isModel();
     float bar = pf.sc.thickness;
-    if (options::plotopts.histoplot == u"O" && pf.sc.histdir == u"histvert")
+    if (options::histogram() && pf.sc.histdir == u"histvert")
         bar = float(pf.sc.thickness) * dataset::ds.ncurves;
     if (model)
         bar = 0;
@@ -249,7 +249,7 @@ void echellex(float &axispos)
     if (!done)
         return;
     pf.sc.graphxmax[g] = pf.plotx2;
-    if (pf.nonnum == u"O" && pf.nonnumaxis == u"X")
+    if (namedvariable() && pf.nonnumaxis == u"X")
         pf.sc.graphxcat[g] = std::fabs(pf.plotx2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
 }
 
@@ -264,7 +264,7 @@ void echellexzoom(double &zx1, double &zx2)
     if (!done)
         return;
     pf.sc.zoomxmax = float(zx2);
-    if (pf.nonnum == u"O" && pf.nonnumaxis == u"X")
+    if (namedvariable() && pf.nonnumaxis == u"X")
         pf.sc.zoomxcat = std::fabs(zx2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
     pf.sc.zoompending = QStringLiteral("o");
 }
@@ -536,7 +536,7 @@ void closeselection()
 bool askaxis(int weightpass)
 {
     pf.ydigits = 8;
-    if (pf.selopen != u"o" || weightpass == 0) {
+    if (!selectionopen() || weightpass == 0) {
         pf.selhandle = companion::showsel(pf.selmode, shell::ascof(shell::shell.langletter),
                                           shell::shell.scrwidth, 1, pf.selstate);
         pf.selopen = QStringLiteral("o");
@@ -668,7 +668,7 @@ bool yscalefor(const YRun &run, double y1, double y2)
     const float fill = run.full() ? pf.sc.plotfill : 0.95f;
     const auto room = [] { return pf.plotheight - pf.plottop - pf.sc.ybarroom; };
     if (y1 >= 0 && pf.y1neg == 0) {
-        pf.yorigin = pf.sc.yshift == u"O" ? float(-y1) : 0;
+        pf.yorigin = yatorigin() ? float(-y1) : 0;
         if (pf.yorigin + y2 == 0 && emptyrange())
             return false;
         pf.plottop = scalelinks.scaledmargin(16);
@@ -684,7 +684,7 @@ bool yscalefor(const YRun &run, double y1, double y2)
         recordscale(run);
     }
     if (y2 <= 0 || pf.y2neg == -1) {
-        pf.yorigin = pf.sc.yshift == u"O" ? float(-y2) : 0;
+        pf.yorigin = yatorigin() ? float(-y2) : 0;
         if (std::fabs(y1) - pf.yorigin == 0 && emptyrange())
             return false;
         pf.plottop = scalelinks.scaledmargin(16);
@@ -716,7 +716,7 @@ bool yscalefor(const YRun &run, double y1, double y2)
 void recordwindow(const YRun &run, double y2)
 {
     auto &sc = pf.sc;
-    const bool namedy = pf.nonnum == u"O" && pf.nonnumaxis == u"Y";
+    const bool namedy = namedvariable() && pf.nonnumaxis == u"Y";
     const double cat = std::fabs(y2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
     if (run.zoom()) {
         if (namedy)
@@ -772,7 +772,7 @@ void yscalerun(const YRun &run, double &y1, double &y2)
         pf.y2neg = 0;
     }
     if (!run.zoom()) {
-        const bool horizontal = options::plotopts.histoplot == u"O" && pf.sc.histdir == u"histhori";
+        const bool horizontal = options::histogram() && pf.sc.histdir == u"histhori";
         pf.sc.ybarroom = horizontal ? pf.sc.thickness * dataset::ds.ncurves : pf.sc.thickness;
         if (run.full()) {
             pf.sc.plotfill = isModel() ? 1.0f : 0.95f;

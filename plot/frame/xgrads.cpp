@@ -31,17 +31,17 @@ constexpr float ModernOrigin = 693610;
 
 bool threed()
 {
-    return options::plotopts.threedplot == u"O";
+    return options::threed();
 }
 
 bool nogrid()
 {
-    return options::plotopts.gridopt == u"n";
+    return options::nogrid();
 }
 
 bool namedx()
 {
-    return pf.nonnum == u"O" && pf.nonnumaxis != u"Y";
+    return namedvariable() && pf.nonnumaxis != u"Y";
 }
 
 bool dateaxis()

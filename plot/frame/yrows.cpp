@@ -36,17 +36,17 @@ bool semilog()
 
 bool threed()
 {
-    return options::plotopts.threedplot == u"O";
+    return options::threed();
 }
 
 bool modelpicture()
 {
-    return dataset::ds.modelplot == u"O";
+    return dataset::plotsmodel();
 }
 
 bool namedy()
 {
-    return pf.nonnum == u"O" && pf.nonnumaxis == u"Y";
+    return namedvariable() && pf.nonnumaxis == u"Y";
 }
 
 // What the loop needs of one row.
@@ -99,7 +99,7 @@ Row rowof(const Walk &w, float r)
 // every fifth row from it, and leaves the zero row (the x axis) without one.
 bool gridrow(const Walk &w, float r)
 {
-    if (options::plotopts.gridopt == u"n")
+    if (options::nogrid())
         return false;
     if (w.dc.letter == 'c')
         return std::fmod(w.zerorow - r, 5.0f) == 0 && r != w.zerorow;
@@ -192,7 +192,7 @@ void windowrow(const Walk &w, bool grid, float y)
 // 3-D axis routine to print it again over its ribbon.
 void zerolinerow(const Walk &w, const Row &row, float r, int windowflag, int recordingflag)
 {
-    const float tolerance = pf.semilogone == u"o" ? 1.001f : 0.001f;
+    const float tolerance = semilogsetone() ? 1.001f : 0.001f;
     if (!threed() || !(std::fabs(pf.gradvalue) < tolerance))
         return;
     const float unit = 16 * pf.sizefactor;
@@ -294,7 +294,7 @@ void setyexponent()
             fp.winypower[graph] = fp.ypower;
             fp.winlogkind[graph] = QStringLiteral("nolog");
         }
-        if (pf.sc.yshift != u"O")
+        if (!yatorigin())
             return;
         if (!semilog()) {
             fp.yshiftlabel = float(pf.yorigin * std::pow(10.0, -pf.yexponent));

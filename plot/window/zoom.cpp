@@ -56,15 +56,15 @@ constexpr std::int32_t HoldAhead = 8192;
 
 bool dateaxis()
 {
-    return cv.xdates.toUpper() == u"O";
+    return curves::datedx();
 }
 
 // A press or a left release takes part in a selection only on a drawn,
 // not polar plot of the plotting module with the mouse filter on.
 bool selectiongate()
 {
-    return is(shell::shell.modword, "center") && is(pf.curvepass, "o") && !is(cv.winpolar[cv.curgraph], "o")
-           && is(options::plotopts.mousefilter, "O");
+    return is(shell::shell.modword, "center") && frame::fullpass() && !is(cv.winpolar[cv.curgraph], "o")
+           && options::mousefilter();
 }
 
 float divided(float y)
@@ -232,7 +232,7 @@ Corner cornerat(float px, float py)
     const float d = std::fabs(py - pf.plotbottom);
     double base = 0;
     if (d < 0.0005f * shell::shell.scrheight)
-        base = is(pf.semilogone, "o") ? 1 : 0;
+        base = frame::semilogsetone() ? 1 : 0;
     else
         base = std::exp(d / pf.winyscale[w]);
     corner.y = pf.yorigin != 0 ? base + std::exp(std::fabs(double(pf.yorigin))) : base;
@@ -311,7 +311,7 @@ void selcurves(std::int16_t &first, std::int16_t &last)
         cv.curverank[c] = plot::content::pc.nselcurves;
     }
     auto &sc = pf.sc;
-    if (!is(pf.nonnum, "O")) {
+    if (!frame::namedvariable()) {
         sc.xorgatmin = QStringLiteral("O");
         sc.xshift = QStringLiteral("O");
         if (is(sc.yshift, "N"))
@@ -392,7 +392,7 @@ void Feuille1::Image1_MouseUp(int button, int shift, double x, double y)
         pw.zoomy2 = corner.y;
         pf.su.mfcorner2 = QStringLiteral("o");
         skipclick = 1;
-        if (!is(dataset::ds.modelplot, "O"))
+        if (!dataset::plotsmodel())
             zoomrect();
         else
             links.drawfractal(pw.zoomx1, pw.zoomx2, pw.zoomy1, pw.zoomy2, 1);
@@ -402,7 +402,7 @@ void Feuille1::Image1_MouseUp(int button, int shift, double x, double y)
 
 void Feuille1::closebyright(float x, float y)
 {
-    if (!is(dataset::ds.modelplot, "O"))
+    if (!dataset::plotsmodel())
         closeplot();
     else if (!fractalbox(x, y))
         return;
