@@ -33,11 +33,6 @@ bool isO(const QString &flag)
     return flag.toUpper() == u"O";
 }
 
-bool isModel()
-{
-    return dataset::plotsmodel();
-}
-
 float divided(float value, float by)
 {
     if (by == 0)
@@ -194,7 +189,7 @@ void xlabelpos(int window, float offset, float axisy)
     const QChar letter = modeletter(), family = modefamily();
     if (family != u'1' && family != u'2' && family != u'3')
         return;
-    const float sf = pf.sizefactor, k = lift(isModel() ? 6 : 3);
+    const float sf = pf.sizefactor, k = lift(dataset::plotsmodel() ? 6 : 3);
     const float R = pf.plotrows;
     const int H = shell::shell.scrheight;
     const float textsize = pf.su.textfontsize;
@@ -237,7 +232,7 @@ void xlabelposprn(float offset, int pad, float axisy)
     const QChar letter = modeletter(), family = modefamily();
     if (family != u'1' && family != u'2' && family != u'3')
         return;
-    const float sf = pf.sizefactor, k = lift(isModel() ? 10 : 3);
+    const float sf = pf.sizefactor, k = lift(dataset::plotsmodel() ? 10 : 3);
     if (letter == u'a')
         surfaces::prz_currenty((pf.plotrows + 2) * 16 * sf - pad - k, 0, 4);
     else if (letter == u'b')

@@ -36,11 +36,6 @@ constexpr std::int32_t PaleGrey = 0xE6E6E6;   // window ribbon of a light-grey l
 constexpr std::int32_t ribboncolors[] = {0xEFEFEF, 0x808080, 0xB3CA62, 0x00FFFF};
 
 
-bool isModel()
-{
-    return dataset::plotsmodel();
-}
-
 // The y letter of the plot mode: the x axis at the bottom (a), at the top
 // (b) or crossing the plot (c).
 char caseletter()
@@ -80,8 +75,8 @@ void prefix1window(int window, char letter, bool right, bool threed)
     const float SW = shell::shell.scrwidthf, SH = shell::shell.scrheightf;
     const float R = pf.plotrows * 16 * pf.sizefactor;
     const float F = pf.freecols * 8.0f, G = pf.gridcols * 8.0f;
-    const bool bands = !inpaint() && !isModel();
-    const bool model = isModel() && !threed;
+    const bool bands = !inpaint() && !dataset::plotsmodel();
+    const bool model = dataset::plotsmodel() && !threed;
     auto depth = [&](float x1, float y, float x2) { axis3d(window, x1, y, x2, y, RibbonAngle, RibbonDepth, Black); };
     if (!right) {
         const float shift = letter == 'b' ? F : 0;
@@ -224,9 +219,9 @@ void setrowscale()
         pf.yrowoffset = 0;
     } else {
         pf.yrowfactor = 1;
-        pf.yrowoffset = isModel() ? 0 : 1;
+        pf.yrowoffset = dataset::plotsmodel() ? 0 : 1;
     }
-    pf.ylabelrowshift = isModel() ? 0 : 1;
+    pf.ylabelrowshift = dataset::plotsmodel() ? 0 : 1;
 }
 
 void prefix1(int &window, int windowflag, int recordingflag)

@@ -54,11 +54,6 @@ constexpr qint64 ProgressMs = 250;
 // Flags held at once ahead of the point flagged.
 constexpr std::int32_t HoldAhead = 8192;
 
-bool dateaxis()
-{
-    return curves::datedx();
-}
-
 // A press or a left release takes part in a selection only on a drawn,
 // not polar plot of the plotting module with the mouse filter on.
 bool selectiongate()
@@ -223,7 +218,7 @@ Corner cornerat(float px, float py)
     Corner corner;
     const double xv = (px - pf.sc.plotleft) / pf.sc.winxscale[w] - pf.xorigin;
     corner.x = xv;
-    if (dateaxis() && std::isfinite(xv))
+    if (curves::datedx() && std::isfinite(xv))
         corner.day = std::int32_t(std::clamp(std::nearbyint(xv), -2147483648.0, 2147483647.0));
     if (pf.semilogmode != u"semilog") {
         corner.y = -(py - pf.plotbottom) / pf.winyscale[w] - pf.yorigin;
@@ -242,7 +237,7 @@ Corner cornerat(float px, float py)
 QString selectionline(const Corner &corner, bool press, const QString &when)
 {
     QString x;
-    if (dateaxis()) {
+    if (curves::datedx()) {
         calc::CalcComponent &c = calc::calcobj();
         x = QString::number(c.dayofmonth(corner.day)) + u'/' + QString::number(c.daymonth(corner.day)) + u'/'
             + QString::number(c.dayyear(corner.day));
@@ -258,7 +253,7 @@ QString selectionline(const Corner &corner, bool press, const QString &when)
 void zoomrect()
 {
     cv.inzoom.redim({std::max<int>(cv.blockdim, 0), std::max<int>(cv.nblocks, 0), std::max<int>(dataset::ds.ncurves, 0)});
-    const bool dates = dateaxis();
+    const bool dates = curves::datedx();
     const double x1 = dates ? double(pw.zoomday1) : pw.zoomx1;
     const double x2 = dates ? double(pw.zoomday2) : pw.zoomx2;
     double xlo = std::min(x1, x2), xhi = std::max(x1, x2);
