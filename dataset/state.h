@@ -120,6 +120,11 @@ struct DataSetState {
 // The state of the subsystem; ds = {} resets it.
 inline DataSetState ds;
 
+// The plot shows a model's curve.
+inline bool plotsmodel() { return ds.modelplot == u"O"; }
+// The data file chosen was empty.
+inline bool emptyfile() { return ds.emptyfile == u"o"; }
+
 // The last opening of a set succeeded.
 inline bool setopened()
 {

@@ -109,4 +109,16 @@ struct PlotOptions {
 
 inline PlotOptions plotopts;
 
+// The plot types and options chosen, compared as the options form stores them.
+inline bool threed() { return plotopts.threedplot == u"O"; }
+inline bool polar() { return plotopts.polarplot == u"O"; }
+inline bool histogram() { return plotopts.histoplot == u"O"; }
+inline bool thinlines() { return plotopts.thinline == u"O"; }
+inline bool regression() { return plotopts.regropt == u"o"; }
+inline bool curvefilter() { return plotopts.curvefilteron == u"o"; }
+inline bool noinfoline() { return plotopts.infoline == u"n"; }
+inline bool nogrid() { return plotopts.gridopt == u"n"; }
+inline bool showwhiledrawing() { return plotopts.progdisplay == u"O"; }
+inline bool mousefilter() { return plotopts.mousefilter == u"O"; }
+
 } // namespace options

@@ -92,4 +92,9 @@ struct DrawingState {
 
 inline DrawingState drz;
 
+// The variations between successive points are plotted.
+inline bool variationsplotted() { return drz.variationopt == u"o"; }
+// The variations cannot be plotted.
+inline bool novariations() { return drz.variationopt == u"n"; }
+
 } // namespace surfaces

@@ -40,11 +40,6 @@ namespace {
 using plot::frame::pf;
 constexpr std::int64_t BigPicture = 65536;
 
-bool ismodel()
-{
-    return dataset::ds.modelplot == u"O";
-}
-
 // The plot mode's digit (1 y axis left, 2 right, 3 inside) and letter (a x
 // axis at the bottom, b at the top, c on the zero line); 0 for a mode that
 // has no background rectangle.
@@ -162,7 +157,7 @@ void choosebackpic()
     const int g = plot::curves::cv.curgraph;
     if (surfaces::drz.windc[g] == 0)
         surfaces::getplotdc(1, g);
-    if (ismodel())
+    if (dataset::plotsmodel())
         preparemodelpicture(g);
     else
         choosepicturefile();
@@ -196,9 +191,9 @@ void drawbackpic(int &window, int recordingflag)
     saveScale(n, scale);
     backwinrect(n);
     paintbackwin(n);
-    if (pf.printopt == u"o" && pf.repainting != u"o")
+    if (frame::printwanted() && !frame::inpaint())
         copybackprn(recordingflag);
-    if (ismodel())
+    if (dataset::plotsmodel())
         restoreScale(n, scale);
 }
 
@@ -207,7 +202,7 @@ void backwinrect(int n)
     const Mode m = plotmode();
     if (m.digit == 0)
         return;
-    const bool model = ismodel();
+    const bool model = dataset::plotsmodel();
     double t = 0, h = 0, l = 0, w = 0;
     switch (m.letter) {
     case 'a':
@@ -248,7 +243,7 @@ void paintbackwin(int n)
     const double L = pc.backleft[n], T = pc.backtop[n], W = pc.backwidth[n], H = pc.backheight[n];
     long rop = gdi::vbSrcCopy;
     Dest d{L, T, W, H};
-    if (ismodel()) {
+    if (dataset::plotsmodel()) {
         readbmpsize(dataset::choice.basename);
         surfaces::drz_scaleheight(surfaces::PlotPicture, n, shell::shell.scrheightf);
         surfaces::drz_scalewidth(surfaces::PlotPicture, n, shell::shell.scrwidthf);
@@ -273,10 +268,10 @@ void copybackprn(int recordingflag)
     pc.prnbackh *= sh;
     pc.prnbackx *= sw;
     pc.prnbackw *= sw;
-    if (!ismodel())
+    if (!dataset::plotsmodel())
         pf.runstate.prnbackdone = QStringLiteral("o");
     backpic();
-    if (ismodel()) {
+    if (dataset::plotsmodel()) {
         surfaces::prz_scaleleft(0, scale[0]);
         surfaces::prz_scaletop(0, scale[1]);
         surfaces::prz_scalewidth(0, scale[2]);
@@ -289,7 +284,7 @@ void setbackrect(float &left, float &top, float &width, float &height)
     const Mode m = plotmode();
     if (m.digit == 0)
         return;
-    const bool model = ismodel();
+    const bool model = dataset::plotsmodel();
     switch (m.letter) {
     case 'a':
         top = model ? 0 : pf.plottop;
@@ -326,7 +321,7 @@ void backpic()
     if (m.digit == 0)
         return;
     const int x = r(pc.prnbackx), y = r(pc.prnbacky), w = r(pc.prnbackw), h = r(pc.prnbackh);
-    if (ismodel()) {
+    if (dataset::plotsmodel()) {
         readbmpsize(dataset::choice.basename);
         surfaces::prz_scaleheight(0, shell::shell.scrheight);
         surfaces::prz_scalewidth(0, shell::shell.scrwidth);
@@ -342,7 +337,7 @@ void copystretch(std::int32_t source, std::int32_t destination)
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     scope.step([&] {
         const Mode m = plotmode();
-        if (!ismodel() || m.digit == 0)
+        if (!dataset::plotsmodel() || m.digit == 0)
             return;
         const long bw = pc.backsrcw, bh = pc.backsrch;
         long x = 0, y = 0, w = bw, h = bh;

@@ -205,11 +205,6 @@ bool stacked(int curve)
     return options::plotopts.stackplot == u"O" && curve != 1;
 }
 
-bool thin()
-{
-    return options::plotopts.thinline == u"O";
-}
-
 int stepof(int kind, float length)
 {
     if (kind == 2)
@@ -246,7 +241,7 @@ Placement vertical(int curve, int block, std::int32_t point, bool paper)
     // Window and paper share their y, so the stack base serves both.
     at.base = plot::curves::stackbase(curve);
     const float firstx = cv.winptx(point, block, 1);
-    if (pf.nonnum == u"O" && nearcurve1(ownx, firstx))
+    if (frame::namedvariable() && nearcurve1(ownx, firstx))
         at.across = paper ? float(cv.paperptx(point, block, 1)) : firstx;
     return at;
 }
@@ -280,7 +275,7 @@ void paperbar(bool vertical, int curve, int block, std::int32_t point)
                                   : horizontal(curve, block, point, true);
     const float tip = vertical ? float(cv.winpty(point, block, curve)) : float(cv.paperptx(point, block, curve));
     const QString tag = vertical ? QStringLiteral("histovp2") : QStringLiteral("histohp2");
-    if (thin()) {
+    if (options::thinlines()) {
         // A single line stands on the point's own line, as on the window.
         const float own = vertical ? float(cv.paperptx(point, block, curve)) : float(cv.winpty(point, block, curve));
         BarPen(vertical, true, own, pc.prncolor, tag).line(at.base, 0, tip, 0);
@@ -321,7 +316,7 @@ void histovw(int curve, int block, std::int32_t point)
     const Placement at = vertical(curve, block, point, false);
     const float tip = cv.winpty(point, block, curve);
     const std::int32_t colour = pf.su.curcolor;
-    if (thin()) {
+    if (options::thinlines()) {
         surfaces::drz_line(191, cv.curgraph, at.across, at.base, cv.winptx(point, block, curve), tip, 0, 0, colour,
                            QString());
         return;
@@ -339,7 +334,7 @@ void histohw(int curve, int block, std::int32_t point)
     const float ownx = cv.winptx(point, block, curve);
     const float owny = cv.winpty(point, block, curve);
     const std::int32_t colour = pf.su.curcolor;
-    if (thin()) {
+    if (options::thinlines()) {
         surfaces::drz_line(191, cv.curgraph, at.base, owny, ownx, owny, 0, 0, colour, QString());
         return;
     }

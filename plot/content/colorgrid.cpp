@@ -132,7 +132,7 @@ void fillsurface(int &index, int recordingflag)
         // The texts the printer held for the fill go over it.
         surfaces::prz_releasetexts();
         plot::frame::polarpaperlabels(index, recordingflag);
-        if (out == 2 || pf.printopt == u"O") {
+        if (out == 2 || frame::printfrompreview()) {
             // The window keeps its frame's texts all the same.
             surfaces::drz_releasetexts(191, index);
             plot::frame::polarwindowlabels(index);

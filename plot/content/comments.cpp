@@ -370,7 +370,7 @@ void printcomments(int a, int c, int recordingflag)
 void editcomments(int freerows, int freecols, int offer, int recordingflag)
 {
     try {
-        if (is(pf.printopt, "o") || is(pf.optshown, "o"))
+        if (frame::printwanted() || frame::optionsshown())
             printcomments(freerows, freecols, recordingflag);
         else
             editor(freerows, freecols, offer);

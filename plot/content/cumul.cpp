@@ -153,10 +153,10 @@ void stackvalues(const Axes &axes)
 {
     pc.cumulvalues.redim({3, int(cv.blockdim), int(cv.nblocks), int(dataset::ds.ncurves)});
     const std::int16_t w = plot::frame::isweightpass(0);
-    const bool pointweights = cv.weighton == u"O" && w != 1 && (pf.passkind != u"final" || w != 0);
+    const bool pointweights = curves::weighted() && w != 1 && (pf.passkind != u"final" || w != 0);
     cv.usecurvefactor = pointweights ? 0 : -1;
     for (int c = 1; c <= dataset::ds.ncurves; ++c)
-        cv.ycoef[c] = cv.weighton == u"O" && w == 0 && axes.stacked == 2 ? cv.curveweight[c] : 1.0f;
+        cv.ycoef[c] = curves::weighted() && w == 0 && axes.stacked == 2 ? cv.curveweight[c] : 1.0f;
 
     // The first walk counts the curves at each place (a curve counts once,
     // at its first point there).
@@ -265,7 +265,7 @@ Step verticalscale(float origin, float extent)
 
 bool stackvertically(float m)
 {
-    const bool shifted = pf.sc.yshift == u"O";
+    const bool shifted = frame::yatorigin();
     if (m >= 0 && pf.y1neg != -1) {
         if (verticalscale(shifted ? -pf.ploty1 : 0, m) == Step::Quit)
             return false;
@@ -287,7 +287,7 @@ bool stackhorizontally(float m)
     pf.sc.xscale = (double(pf.plotwidth) - (double(pf.sc.labelchars) + 4.5) * messages::resfont.plotfontsize) / span;
     pf.sc.winxscale[cv.curgraph] = pf.sc.xscale;
     if (pf.plotx2 <= 0) {
-        pf.xorigin = pf.sc.xshift == u"O" ? -pf.plotx2 : 0;
+        pf.xorigin = frame::xatorigin() ? -pf.plotx2 : 0;
         const float negspan = std::fabs(m) - pf.xorigin;
         if (negspan == 0) {
             plot::frame::failplot();
@@ -302,7 +302,7 @@ bool stackhorizontally(float m)
 void namedscale(float m)
 {
     const int g = cv.curgraph;
-    if (pf.nonnum != u"O")
+    if (!frame::namedvariable())
         return;
     const double cell = pf.nonnumcount != 0 ? std::fabs(m) / pf.nonnumcount : std::fabs(m);
     if (pf.nonnumaxis == u"Y") {

@@ -59,12 +59,12 @@ QString flagOf(const QString &value)
 
 bool polarorsurface()
 {
-    return plot::frame::ispolar() == u"O" || isO(pc.cursurface);
+    return plot::frame::polargraph() || isO(pc.cursurface);
 }
 
 bool filteredout(int c)
 {
-    return options::plotopts.curvefilteron == u"o" && pc.curvesel[c] == 0;
+    return options::curvefilter() && pc.curvesel[c] == 0;
 }
 
 // A step of the pass whose overflow, once the user chose to resume after
@@ -75,7 +75,7 @@ void tolerant(Body body)
     try {
         body();
     } catch (const runtime::vberror &e) {
-        if (e.number() != runtime::err::Overflow || cv.overflowok != u"o")
+        if (e.number() != runtime::err::Overflow || !curves::overflowresumed())
             throw;
     }
 }
@@ -141,7 +141,7 @@ void regressionprep()
     auto &opts = options::plotopts;
     if (opts.regropt != u"o")
         return;
-    if (surfaces::drz.variationopt != u"o" && plot::frame::ispolar() != u"O") {
+    if (!surfaces::variationsplotted() && !plot::frame::polargraph()) {
         drregression();
         if (pc.regrdone != 1)
             opts.regropt = QStringLiteral("n");
@@ -155,7 +155,7 @@ PassValues prepare(int &index, int windowflag, int recordingflag)
     PassValues v;
     if (pf.plotx2 <= 0)
         v.textoffset = pf.freecols;
-    if (dataset::ds.modelplot != u"O")
+    if (!dataset::plotsmodel())
         titleline(index, v.textoffset, windowflag, recordingflag);
     runtime::DynArray<std::int16_t> &totals = pc.winnamestotal;
     if (totals.size() == 0 || totals.ubound() < index)
@@ -171,7 +171,7 @@ PassValues prepare(int &index, int windowflag, int recordingflag)
     v.winfont = messages::resfont.plotfontsize * 8 / std::max<float>(pf.fp.winfontref, 1);
     v.prnfont = messages::resfont.prnfontsize * 8 / std::max<float>(pf.fp.prnfontref, 1);
     legendtarget(index);
-    if (pf.su.cumulopt == u"O")
+    if (frame::cumulative())
         pc.cumpty.redim({std::max<int>(cv.blockdim, 1), std::max<int>(cv.nblocks, 1), int(dataset::ds.ncurves)});
     return v;
 }
@@ -208,19 +208,19 @@ void titlecurve(int &index, int windowflag, const PassValues &v, int c)
     }
     const bool even = c % 2 == 0;
     surfaces::drz_fillstyle(191, index, even ? 0 : 1);
-    if (pf.printready == u"O" && pc.curpaper > 0) {
+    if (frame::colouranswered() && pc.curpaper > 0) {
         surfaces::prz_fillstyle(even ? 0 : 1, 0);
         if (even)
             surfaces::prz_fillcolor(surfaces::colorpair{0, colour});
     }
-    if (dataset::ds.modelplot != u"O") {
+    if (!dataset::plotsmodel()) {
         if (windowflag == 1)
             curtitre(v.textoffset, v.sizefactor, v.winfont);
         if (pc.curpaper > 0)
             curtitrep(v.textoffset, v.sizefactor, v.prnfont);
     }
     cv.curblock = 1;
-    if (options::plotopts.regropt == u"o" && cv.curvepoints[c] > 0) {
+    if (options::regression() && cv.curvepoints[c] > 0) {
         regressionends(c);
         const ContentState::RegrLine &line = pc.regrcoefs[c];
         // An undetermined line is not drawn, on the window or on paper.
@@ -299,7 +299,7 @@ void PaperPass::pointorbar(std::int32_t i)
         if (cumul_)
             prnpoint(pc.markflag, 0, px(p, b), pc.cumpty(p, b, c_), colour);
     }
-    if (options::plotopts.thinline == u"O" && isO(pc.curlinehisto)) {
+    if (options::thinlines() && isO(pc.curlinehisto)) {
         long lc = colour;
         surfaces::prz_line(px(p, b), py(p, b), px(p, b), pf.fp.winbottom[index_], 0, 0, lc, QString(),
                            QStringLiteral("ligne histogramme"));
@@ -338,9 +338,9 @@ void PaperPass::segments(std::int32_t i)
     const bool joined = joinprev(i) == 1;
     if (cumul_ && joined)
         surfaces::prz_line(px(pp, pb), pc.cumpty(pp, pb, c_), px(p, b), pc.cumpty(p, b, c_), 0, 0, colour, QString());
-    if (pc.curscatter != u"N" || !joined || walk::barsdrawn())
+    if (!notscatter() || !joined || walk::barsdrawn())
         return;
-    if (options::plotopts.thinline == u"O") {
+    if (options::thinlines()) {
         if (isO(pc.cur3d)) {
             plot::frame::line3pd(px(pp, pb), py(pp, pb), px(p, b), py(p, b), 0.785375f, 10, pc.prncolor);
         } else if (batch_) {
@@ -374,7 +374,7 @@ void PaperPass::step()
         prevk_ = inside_.previous();
     if (selection_)
         inside_.passed(zoom);
-    if (!regrdrawn_ && options::plotopts.regropt == u"o") {
+    if (!regrdrawn_ && options::regression()) {
         regrdrawn_ = true;
         const ContentState::RegrLine &line = pc.regrcoefs[c_];
         long colour = pc.prncolor;
@@ -393,7 +393,7 @@ void PaperPass::step()
 
 void PaperPass::run()
 {
-    const bool colourprinter = pf.colorprn == u"O";
+    const bool colourprinter = frame::colourprinter();
     surfaces::prz_forecolor(colourprinter ? pf.su.curcolor : 0);
     const std::int32_t colour = curvecolour(c_);
     pc.prncolor = colourprinter ? colour : 0;
@@ -401,14 +401,14 @@ void PaperPass::run()
         pattern_ = c_ % 2 == 1 ? QStringLiteral("lateral side lines") : QStringLiteral("longitudinal lines");
     else
         pattern_ = options::plotopts.fillpattern;
-    polar_ = plot::frame::ispolar() == u"O";
+    polar_ = plot::frame::polargraph();
     if (polarorsurface()) {
         surfaces::prz_fillcolor(surfaces::colorpair{0, colour});
         const int style = options::plotopts.fillstyle;
         pc.prnsurfc1 = style != 0 && style != 1 ? pc.prncolor : 0;
         pc.prnsurfc2 = pc.prncolor;
     }
-    cumul_ = pf.su.cumulopt == u"O" && plot::curves::iscumulcurve(c_) == 1;
+    cumul_ = frame::cumulative() && plot::curves::iscumulcurve(c_) == 1;
     selection_ = walk::selectioncomplete();
     std::optional<walk::ThinRun> batch;
     if (batchable()) {
@@ -500,7 +500,7 @@ void courbes(int &index, int windowflag, int recordingflag)
     shell::shell.modword = QStringLiteral("center");
     pf.cursubmodule = QStringLiteral("courbes");
     setpassflags(recordingflag);
-    if (dataset::ds.modelplot == u"O" && plot::frame::pf.su.fracengine == u"vb") {
+    if (dataset::plotsmodel() && plot::frame::pf.su.fracengine == u"vb") {
         gridpass(index, windowflag, recordingflag);
         return;
     }

@@ -41,7 +41,7 @@ QString str(float value)
 
 bool isdates()
 {
-    return plot::curves::cv.xdates == u"o" || plot::curves::cv.xdates == u"O";
+    return plot::curves::datedx();
 }
 
 SemilogValues semilogvalues(float origin)
@@ -125,7 +125,7 @@ void ygroups(int w, bool wide)
 
 void xgroups(int w, bool wide)
 {
-    if (pf.nonnumaxis != u"X" && plot::frame::ispolar() != u"O")
+    if (pf.nonnumaxis != u"X" && !plot::frame::polargraph())
         put(w, (wide ? QStringLiteral("&X= ") : QStringLiteral("&X=")) + fmt(pf.fp.winxpower[w]) + u' ');
     const QString del = str(pf.xorigin);
     put(w, wide ? QStringLiteral("x1,2=") + pc.x1text + u',' + pc.x2text + QStringLiteral(",del=") + del + u' '
@@ -159,7 +159,7 @@ void windowline(int w, int q)
     torow(w);
     infotab(w, 2, q);
     xgroups(w, wide);
-    if (plot::frame::ispolar() != u"O") {
+    if (!plot::frame::polargraph()) {
         if (isdates())
             axisdates(w, q);
         else
@@ -187,7 +187,7 @@ void lastlin(int &window, int windowflag, int recordingflag)
     shell::shell.modword = QStringLiteral("center");
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     const int w = window;
-    if (options::plotopts.infoline == u"n") {
+    if (options::noinfoline()) {
         scope.step([&] { surfaces::drz_forecolor(surfaces::PlotPicture, w, 0); });
         return;
     }
@@ -213,7 +213,7 @@ void infotab(int w, int kind, int q)
         from = pc.infoendx;
         break;
     case 2:
-        target = options::plotopts.polarplot == u"O" ? pf.plotwidth * 0.8f : pf.plotwidth / 2;
+        target = options::polar() ? pf.plotwidth * 0.8f : pf.plotwidth / 2;
         break;
     case 3:
         target = q > 70 ? q * 0.85f * 8 * pc.scrfactor : pf.plotwidth * 0.8f;

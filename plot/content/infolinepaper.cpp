@@ -65,7 +65,7 @@ void ypieces(bool wide, float power, float origin)
 
 void xpower(float power)
 {
-    if (pf.nonnumaxis != u"X" && options::plotopts.polarplot != u"O")
+    if (pf.nonnumaxis != u"X" && !options::polar())
         pieces({QStringLiteral("&X="), fmt(power)});
 }
 
@@ -114,7 +114,7 @@ void paperline(int q, float row)
 
 void lastplin(int q, int recordingflag)
 {
-    if (paperoutput(recordingflag) <= 0 || options::plotopts.polarplot == u"O")
+    if (paperoutput(recordingflag) <= 0 || options::polar())
         return;
     shell::shell.modword = QStringLiteral("center");
     messages::ErrorScope scope(messages::HandlerForm::Resume);
@@ -126,7 +126,7 @@ void lastplin(int q, int recordingflag)
             surfaces::prz_fontsize(10);
         if (pf.fp.graphcols == 0)
             pf.fp.graphcols = 80;
-        const bool modelrow = dataset::ds.modelplot == u"O" && pf.curmodule.contains(u'a');
+        const bool modelrow = dataset::plotsmodel() && pf.curmodule.contains(u'a');
         row = modelrow ? pc.inforow : (pf.winrows - 1) * 16 * pf.sc.sizefactor0;
         surfaces::prz_forecolor(0);
     });
@@ -178,7 +178,7 @@ void lastlinp(int, int recordingflag)
     if (paper <= 0)
         return;
     shell::shell.modword = QStringLiteral("center");
-    if (options::plotopts.infoline == u"n") {
+    if (options::noinfoline()) {
         surfaces::prz_forecolor(0);
         return;
     }
@@ -202,7 +202,7 @@ void lastlinp(int, int recordingflag)
         pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});
     pieces({QStringLiteral("del="), str(pf.xorigin)});
     const int r = runtime::CInt(surfaces::prz_getcurrenty(paper));
-    if (options::plotopts.polarplot == u"O")
+    if (options::polar())
         contentlinks.prnow(r, recordingflag);
     if (reduced)
         surfaces::prz_fontsize(fontsize);

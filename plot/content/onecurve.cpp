@@ -380,20 +380,20 @@ void CurveWalk::run()
     f_ = flags();
     pf.cursubmodule = QStringLiteral("courbe2");
     pc.curproc = QStringLiteral("courbe2");
-    if (options::plotopts.progdisplay == u"O") {
+    if (options::showwhiledrawing()) {
         pd_ = 1;
         if (ui::Form *form = surfaces::formOf(19, graph_))
             form->Show(ui::vbModeless);
     }
     pc.markflag = isO(pc.curscatter) ? 1 : 0;
     const std::int16_t w0 = plot::frame::isweightpass(0);
-    const bool curvefactor = cv.weighton != u"O" || w0 == 1 || (w0 == 0 && pf.passkind == u"final");
+    const bool curvefactor = !curves::weighted() || w0 == 1 || (w0 == 0 && pf.passkind == u"final");
     pc.wtmode = curvefactor ? -1 : 0;
     cv.usecurvefactor = pc.wtmode;
     factor_ = plot::curves::curvefactor(c_);
     cv.curblock = 1;
     const std::int32_t n = cv.curvepoints[c_] - cv.skippoints;
-    cumul_ = pf.su.cumulopt == u"O" && plot::curves::iscumulcurve(c_) == 1;
+    cumul_ = frame::cumulative() && plot::curves::iscumulcurve(c_) == 1;
     if (cumul_ && pc.cumpty.empty())
         pc.cumpty.redim({int(cv.blockdim), std::max<int>(cv.nblocks, 1), int(dataset::ds.ncurves)});
     if (draw_ == 1 && isO(pc.cursurface) && isO(pc.polyfill) && n >= 1) {
@@ -498,7 +498,7 @@ CurveWalk::Flags CurveWalk::flags()
     f.stack = isO(pc.curstack);
     f.linehisto = isO(pc.curlinehisto);
     f.scatter = isO(pc.curscatter);
-    f.segments = pc.curscatter == u"N";
+    f.segments = notscatter();
     f.thin = o.thinline == u"O";
     f.thick = o.thickline == u"O";
     f.threed = isO(pc.cur3d);

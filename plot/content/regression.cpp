@@ -38,7 +38,7 @@ void eachpoint(int c, std::int32_t n, Visit visit)
 
 QString note(const ContentState::RegrLine &line)
 {
-    const bool dates = cv.xdates.compare(QStringLiteral("o"), Qt::CaseInsensitive) == 0;
+    const bool dates = curves::datedx();
     const double span = line.x2 - line.x1;
     double rate = 0;
     if (dates) {

@@ -141,4 +141,7 @@ struct ContentState {
 
 inline ContentState pc;
 
+// The curve being drawn is not a scatter plot.
+inline bool notscatter() { return pc.curscatter == u"N"; }
+
 } // namespace plot::content

@@ -88,7 +88,7 @@ void setcurstyle(int)
     const bool even = c % 2 == 0;
     const int style = even ? 0 : 1;
     surfaces::drz_fillstyle(191, g, style);
-    if (pf.printready == u"O" && plot::frame::setpaperout(0) > 0) {
+    if (frame::colouranswered() && plot::frame::setpaperout(0) > 0) {
         surfaces::prz_fillstyle(style, 0);
         if (even)
             surfaces::prz_fillcolor(surfaces::colorpair{0, pf.su.curcolor});
@@ -132,7 +132,7 @@ void marquesp()
     const int c = curcurve();
     // A polar point was just drawn by prnpoint: its mark is placed from the
     // paper's current position, which is that point.
-    const bool relative = options::plotopts.polarplot == u"O";
+    const bool relative = options::polar();
     const float x = relative ? 0 : cv.paperptx(cv.curpoint, cv.curblock, c);
     const float y = relative ? 0 : cv.paperpty(cv.curpoint, cv.curblock, c);
     const float r = MarkRadius;

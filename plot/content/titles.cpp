@@ -73,7 +73,7 @@ bool coefficienttitle()
 QString regrprefix(int curve, int &length)
 {
     length = 0;
-    if (options::plotopts.regropt != u"o")
+    if (!options::regression())
         return QString();
     const QString note = pc.regrtext[curve];
     length = note.size();
@@ -144,7 +144,7 @@ void windowtitle(float p, float q, float r)
     if (std::min(drawn, drz.wincurves[g]) > 15)
         return;
     int pos = c;
-    if (options::plotopts.curvefilteron == u"o") {
+    if (options::curvefilter()) {
         if (pc.curvesel[c] == 0)
             return;
         pos = cv.curverank[c];
@@ -198,7 +198,7 @@ int rowcode(int c, int n, int divisor)
 void titleline(int window, float p, int draw, int surface)
 {
     auto &title = pc.plottitle;
-    if (surfaces::drz.variationopt == u"o" && cv.xdates.compare(u"o", Qt::CaseInsensitive) == 0) {
+    if (surfaces::variationsplotted() && curves::datedx()) {
         QString trimmed = title;
         while (trimmed.endsWith(u' '))
             trimmed.chop(1);
@@ -258,14 +258,14 @@ void curtitrep(float p, float q, float r)
     }
     const int k = rs.ptitlecount;
     const int n = std::min<int>(pc.nselcurves, dataset::ds.ncurves) < 1 ? dataset::ds.ncurves : pc.nselcurves;
-    const bool portrait = pf.portrait == u"O";
+    const bool portrait = frame::portraitpaper();
     const int divisor = portrait ? 2 : 1, capacity = portrait ? 25 : 50;
     const int code = rowcode(c, n, divisor);
     const int previous = rowcode(c == 1 ? c : c - 1, n, divisor);
     const float cols = pf.plotcols;
     const float y1 = (pf.plotrows + code / 10.0f) * 16 * q;
     surfaces::prz_currenty(y1, 0, 0);
-    const int pos = options::plotopts.curvefilteron == u"o" ? int(cv.curverank[c]) : c;
+    const int pos = options::curvefilter() ? int(cv.curverank[c]) : c;
     if (rs.ptitlecol == 0)
         rs.ptitlecol = 1;
     const float x0 = (cols / n * (pos - 1) + p + 1) * r;
@@ -282,7 +282,7 @@ void curtitrep(float p, float q, float r)
     }
     ++rs.ptitlecol;
     const float e = papershift(k);
-    const long colour = pf.colorprn == u"O" ? pf.su.curcolor : 0;
+    const long colour = frame::colourprinter() ? pf.su.curcolor : 0;
     const QString name = cv.curvenames[c];
     if (coefficienttitle()) {
         const bool fits = name.size() <= cols / n - 4;
@@ -359,7 +359,7 @@ void legmarkp()
     // A polar mark is sized in paper units per window unit: the printer
     // ratios while the paper is in printer pixels, 1 once the polar frame
     // has put it back to the window's scale.
-    const bool polar = options::plotopts.polarplot == u"O";
+    const bool polar = options::polar();
     const float across = polar && pf.sc.scalew != 0 ? surfaces::prz_getscalewidth(paper) / float(pf.sc.scalew) : 1;
     const float down = polar && pf.sc.scaleh != 0 ? surfaces::prz_getscaleheight(paper) / float(pf.sc.scaleh) : 1;
     const float a = 3 * across;

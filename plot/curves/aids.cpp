@@ -76,7 +76,7 @@ double scaledivision(double span)
 void setweightmode(std::int16_t mode)
 {
     const bool pointweights =
-        cv.weighton == u"O" && mode != 1 && (mode != 0 || pf.passkind != u"final");
+        weighted() && mode != 1 && (mode != 0 || pf.passkind != u"final");
     cv.usecurvefactor = pointweights ? 0 : -1;
 }
 
@@ -116,11 +116,11 @@ void runningtotals()
         cv.runtotals.redim({int(cv.blockdim), int(std::max<std::int16_t>(cv.nblocks, 1)), int(dataset::ds.ncurves)});
         const std::int16_t wp = plot::frame::isweightpass(0);
         const bool pointweights =
-            cv.weighton == u"O" && wp != 1 && (pf.passkind != u"final" || wp != 0);
+            weighted() && wp != 1 && (pf.passkind != u"final" || wp != 0);
         cv.usecurvefactor = pointweights ? 0 : -1;
         bool first = true;
         for (int c = 1; c <= dataset::ds.ncurves; ++c) {
-            cv.ycoef[c] = cv.weighton == u"O" && wp == 0 ? cv.curveweight[c] : 1.0f;
+            cv.ycoef[c] = weighted() && wp == 0 ? cv.curveweight[c] : 1.0f;
             const std::int32_t n = drawnpoints(c);
             cv.runtotals.hold(c, n);
             std::vector<float> &totals = cv.runtotals.run(1, c);
@@ -145,7 +145,7 @@ void runningtotals()
         return;
     const int w = cv.curgraph;
     const float e = extreme;
-    const bool shifted = pf.sc.yshift == u"O";
+    const bool shifted = frame::yatorigin();
     if (e >= 0 && pf.y1neg != -1) {
         pf.plottop = 16 * pf.sizefactor;
         pf.yorigin = shifted ? -pf.ploty1 : 0;
@@ -166,7 +166,7 @@ void runningtotals()
             return;
         pf.winyscale[w] = pf.sc.yscale;
     }
-    if (pf.nonnum == u"O" && (pf.nonnumaxis == u"X" || pf.nonnumaxis == u"Y")) {
+    if (frame::namedvariable() && (pf.nonnumaxis == u"X" || pf.nonnumaxis == u"Y")) {
         pf.sc.graphycat[w] = pf.nonnumcount != 0 ? std::fabs(e) / pf.nonnumcount : std::fabs(e);
         pf.sc.graphymax[w] = e;
     }

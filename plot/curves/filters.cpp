@@ -119,7 +119,7 @@ QString filtercodetext(std::int16_t code)
 QString filtermark(const QString &oldcode, std::int16_t n)
 {
     QString result;
-    if (cv.filterfresh != u"n") {
+    if (!filteradded()) {
         result = QStringLiteral("1");
     } else {
         const int a = codenumber(oldcode);
@@ -135,7 +135,7 @@ QString filtermark(const QString &oldcode, std::int16_t n)
 void filtercodeof(std::int16_t n)
 {
     QString &item = dataset::ds.generalbuf.filterpos;
-    if (cv.filterfresh != u"n") {
+    if (!filteradded()) {
         item = QStringLiteral("a");
     } else {
         const char16_t c = item.isEmpty() ? 0 : item.at(0).unicode();

@@ -292,9 +292,9 @@ bool loadpoints()
 {
     dataset::DataSetState &ds = dataset::ds;
     Walk walk;
-    walk.filtered = cv.filteron == u"o";
-    walk.weighted = cv.weighton == u"O";
-    walk.dates = cv.xdates.toUpper() == u"O";
+    walk.filtered = filtered();
+    walk.weighted = weighted();
+    walk.dates = datedx();
     walk.filterset = std::int16_t(cv.filtersel.right(1).toInt());
     walk.pacer.restart();
     cv.xclamped = 0;
@@ -317,7 +317,7 @@ bool loadpoints()
         float prevx = 0, prevy = 0;
         cv.curblock = 1;
         walk.shift = float(cv.curveshift[c]);
-        walk.staircase = surfaces::drz.variationopt != u"n" && !cv.vartab.empty();
+        walk.staircase = !surfaces::novariations() && !cv.vartab.empty();
         messages::msg.progtotal = stored;
         if (stored <= 10000 && !walk.dates)
             plot::frame::busyopen(ds.npointrecs, c);
@@ -406,7 +406,7 @@ long pointsupto(int n)
 void countstoplot()
 {
     const int n = dataset::ds.ncurves;
-    if (cv.filteron != u"o") {
+    if (!filtered()) {
         for (int c = 1; c <= n; ++c)
             cv.curvepoints[c] = dataset::ds.storedpoints[c];
         cv.maxpoints = cv.blockdim;
@@ -447,10 +447,10 @@ void variationlayout()
 
 void offervariation()
 {
-    if (surfaces::drz.variationopt == u"n" || cv.totalpoints <= 2)
+    if (surfaces::novariations() || cv.totalpoints <= 2)
         return;
     plot::frame::FrameState &pf = plot::frame::pf;
-    if (pf.selopen != u"o") {
+    if (!frame::selectionopen()) {
         pf.selhandle = companion::showsel(0, shell::ascof(shell::shell.langletter),
                                           shell::shell.scrwidth, 1, pf.selstate);
         pf.selopen = QStringLiteral("o");

@@ -165,14 +165,14 @@ void sizecurves(const QString &fileopt)
         for (int c = 1; c <= n; ++c) {
             ds.npointrecs += ds.storedpoints[c];
             cv.maxstored = std::max(cv.maxstored, ds.storedpoints[c]);
-            if (cv.weighton == u"O") {
+            if (weighted()) {
                 weightsum += ds.weightcount[c];
                 cv.maxweights = std::max(cv.maxweights, ds.weightcount[c]);
             }
         }
     }
     blockrule(cv.maxstored, cv.nblocks, cv.blockdim);
-    if (cv.weighton == u"O") {
+    if (weighted()) {
         if (weightsum != ds.nweights)
             messages::msgbox(0, messages::msgtext(1115), ui::vbCritical, QStringLiteral("information"));
         else if (ds.nweights > 0)
@@ -221,7 +221,7 @@ void allocsisters(const QString &fileopt)
     const int blocks = cv.nblocks;
     const int dim = cv.blockdim;
     const int n = dataset::ds.ncurves;
-    if (cv.weighton == u"O") {
+    if (weighted()) {
         // Weight records sit in block 1 whatever the curve's length.
         cv.weighttab.redim({2, int(std::max(cv.maxweights, 0)), blocks, n});
         for (int c = 1; c <= n; ++c)
@@ -251,7 +251,7 @@ void allocsisters(const QString &fileopt)
     cv.ynegpoint.redim({dim, blocks, n});
     // The date parts of the points; an entry makes them with its dates
     // question.
-    if (fileopt.toUpper() == u"L" && cv.xdates.toUpper() == u"O") {
+    if (fileopt.toUpper() == u"L" && datedx()) {
         cv.dateyear.redim({dim, blocks, n});
         cv.datemonth.redim({dim, blocks, n});
         cv.dateday.redim({dim, blocks, n});

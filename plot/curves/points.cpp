@@ -87,7 +87,7 @@ void setwinkind(std::int16_t w)
         cv.winkind[w][1] = opts.surfaceopt == u"O" ? QStringLiteral("surface") : QStringLiteral("polar");
         cv.winkind[w][2] = QString::number(opts.fillstyle);
     }
-    if (dataset::ds.modelplot == u"O" && plot::frame::pf.su.fracengine == u"vb") {
+    if (dataset::plotsmodel() && plot::frame::pf.su.fracengine == u"vb") {
         cv.winkind[w][1] = QStringLiteral("backpic");
         cv.winkind[w][2] = QStringLiteral("vb");
     }

@@ -119,7 +119,7 @@ void reportjumps(std::int16_t w)
     if (pf.ploty2 == 0)
         runtime::raise(runtime::err::DivisionByZero);
     pf.sc.yscale = double(cv.polarradius) * 0.9 / std::fabs(pf.ploty2);
-    if (pf.su.picrescaled == u"o") {
+    if (frame::picrescaled()) {
         if (pf.sc.scaleh == 0)
             runtime::raise(runtime::err::DivisionByZero);
         pf.sc.yscale = pf.sc.yscale * pf.su.picscaleh / pf.sc.scaleh;

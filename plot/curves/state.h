@@ -424,4 +424,19 @@ struct CurvesState {
 
 inline CurvesState cv;
 
+// The data are weighted.
+inline bool weighted() { return cv.weighton == u"O"; }
+// The plot applies the data filters.
+inline bool filtered() { return cv.filteron == u"o"; }
+// The new filter is added to the others.
+// The abscissae are day numbers (either case).
+inline bool datedx() { return cv.xdates.toUpper() == u"O"; }
+inline bool filteradded() { return cv.filterfresh == u"n"; }
+// An overflow was resumed: later ones pass.
+inline bool overflowresumed() { return cv.overflowok == u"o"; }
+// The next window that loads takes the current fonts.
+inline bool newgraphfonts() { return cv.newgraph == u"o"; }
+// The next resize keeps the window's layout.
+inline bool keepslayout() { return cv.graphinit == u"o"; }
+
 } // namespace plot::curves

@@ -118,16 +118,6 @@ char caseletter()
     return 'b';
 }
 
-bool threed()
-{
-    return options::plotopts.threedplot == u"O";
-}
-
-bool modelpicture()
-{
-    return dataset::ds.modelplot == u"O";
-}
-
 // The two opposite corners of a band and its colour.
 void drawband(int window, Band band, float topwidth)
 {
@@ -164,14 +154,14 @@ float ribbony(At at, float axistop)
 // The window side of one row of a window table.
 void drawwindowside(int window, const WindowRow &row, float shift, float topwidth)
 {
-    const bool d3 = threed();
-    const bool repainting = pf.repainting == u"o";
+    const bool d3 = options::threed();
+    const bool repainting = inpaint();
     for (const BandUse &use : d3 ? row.threed : row.plain) {
-        if (!repainting && (use.repaintonly || !modelpicture()))
+        if (!repainting && (use.repaintonly || !dataset::plotsmodel()))
             drawband(window, use.band, topwidth);
     }
     const bool modelbox = row.model == Model::Both || (row.model == Model::PlainOnly && !d3);
-    if (modelpicture() && modelbox)
+    if (dataset::plotsmodel() && modelbox)
         drawband(window, row.modelbox, topwidth);
     const float s = row.shifted ? shift : 0;
     const float x1 = s + 1, x2 = s + pf.plotwidth;
@@ -188,7 +178,7 @@ void drawwindowside(int window, const WindowRow &row, float shift, float topwidt
 void drawpaperside(const PaperRow &row, float shift, float axistop, int paperarg, const QString &tag)
 {
     const float s = row.shifted ? shift : 0;
-    if (!threed()) {
+    if (!options::threed()) {
         long colour = -1;
         surfaces::prz_line(s + 1, pf.plotbottom, s + pf.plotwidth, pf.plotbottom, 0, 0, colour, QString(), tag);
         return;
@@ -247,7 +237,7 @@ void segmentribbon(float x1, float y1, float x2, float y2, float angle, int dept
 void setfontrefs()
 {
     auto &fp = pf.fp;
-    fp.prnlabelextra = pf.portrait == u"O" ? 2 : 0;
+    fp.prnlabelextra = portraitpaper() ? 2 : 0;
     fp.winfontref = 12;
     static const char *const small[] = {"prog1a", "prog1b", "prog1c", "prog3a", "prog3b", "prog3c"};
     fp.prnfontref = 12;

@@ -79,7 +79,7 @@ private:
     // A paper pass at this point: setpaperout is asked again before every
     // paper step, since the print and preview flags may change meanwhile.
     bool paper() const { return setpaperout(surfaces::isrecording(recordingflag_)) > 0; }
-    bool repainted() const { return is(pf.repainting, "o") || is(pf.persistimg, "o"); }
+    bool repainted() const { return inpaint() || is(pf.persistimg, "o"); }
     bool letterc() const { return m_.dc.letter == 'c'; }
 
     Step names()
@@ -102,7 +102,7 @@ private:
     {
         if (const auto next = setupstart(repainted(), Values, window_))
             return *next;
-        if (!is(pf.curvepass, "o"))
+        if (!fullpass())
             return Comments;
         if (!paper()) {
             // The y axis at the right or inside keeps the columns it had.
@@ -128,7 +128,7 @@ private:
         surfaces::prz_fontitalic(messages::resfont.prnfontitalic);
         surfaces::prz_fontunderline(pf.prnfontunderline);
         pf.sc.paperxscale = pf.sc.winxscale[window_];
-        if (is(options::plotopts.threedplot, "O") && pf.freecols == 0) {
+        if (options::threed() && pf.freecols == 0) {
             pf.paperright = pf.plotwidth - RibbonDepth * std::cos(RibbonAngle);
             pf.gridcols = std::int16_t(m_.dc.digit == 2 ? pf.plotcols + 1 : pf.plotcols - 1);
         } else {
@@ -144,7 +144,7 @@ private:
             runtime::raise(runtime::err::DivisionByZero);
         pf.colratio = float(pf.wincols) / float(pf.sc.scalew);
         if (paper()) {
-            const bool portrait = is(pf.portrait, "O");
+            const bool portrait = portraitpaper();
             if (letterc())
                 pf.fp.prnrowpad = portrait ? 0 : 3;
             else
@@ -162,7 +162,7 @@ private:
 
     Step curves()
     {
-        if (is(pf.curvepass, "o")) {
+        if (fullpass()) {
             busyopen(cv.totalpoints, 0);
             driverlinks.courbes(window_, windowflag_, recordingflag_);
         }
@@ -219,8 +219,8 @@ bool passagain()
         return false;
     if (is(pf.plotchoice, "X"))
         return false;
-    const bool weightdue = is(cv.weighton, "O") && isweightpass(0) == 0;
-    if (weightdue || is(pf.optshown, "o") || is(pf.copyrun, "o"))
+    const bool weightdue = curves::weighted() && isweightpass(0) == 0;
+    if (weightdue || optionsshown() || extracopies())
         return true;
     // Without a chained command the run ends here; it goes back to the
     // command loop as a cancelled operation, so that only "X" (which ran

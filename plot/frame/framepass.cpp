@@ -30,21 +30,6 @@ constexpr std::int32_t Grey = 0xC0C0C0;
 constexpr std::int32_t ModelBand = 0xC07FFF;
 constexpr std::int32_t Blue = 0xFF0000;
 
-bool axesdrawn()
-{
-    return pf.sc.infoaxes == u"O";
-}
-
-bool modelpicture()
-{
-    return dataset::ds.modelplot == u"O";
-}
-
-bool threed()
-{
-    return options::plotopts.threedplot == u"O";
-}
-
 bool is(DriverCase dc, int digit, char letter)
 {
     return dc.digit == digit && dc.letter == letter;
@@ -102,7 +87,7 @@ float raisetocolumn(float x)
 
 float baselinea()
 {
-    if (modelpicture())
+    if (dataset::plotsmodel())
         return (pf.plotheight + 16) * pf.sizefactor / pf.sc.sizefactor0;
     if (axesdrawn())
         return std::floor((pf.plotheight + 16) / 16) * 16;
@@ -123,7 +108,7 @@ float baselineb()
 float baselinec(int window)
 {
     const float row = 16 * pf.sizefactor;
-    if (modelpicture()) {
+    if (dataset::plotsmodel()) {
         // The height the plot was laid out with, as the picture and the y
         // scale have it: the options dialog's resolution buttons may have
         // changed the screen height since (800 x 600 on a screen 800 wide
@@ -146,7 +131,7 @@ void baseline(int window, DriverCase dc)
     pf.plotbottom = letter == 'a' ? baselinea() : letter == 'b' ? baselineb() : baselinec(window);
     if (!(is(dc, 1, 'a') && !axesdrawn()))
         pf.fp.winbottom[window] = pf.plotbottom;
-    const bool again = (letter == 'a' && modelpicture()) || (letter == 'b' && modelpicture() && axesdrawn())
+    const bool again = (letter == 'a' && dataset::plotsmodel()) || (letter == 'b' && dataset::plotsmodel() && axesdrawn())
                        || (is(dc, 1, 'b') && !axesdrawn()) || is(dc, 2, 'a');
     if (again)
         echelley(pf.ploty1, pf.ploty2, pf.plotbottom);
@@ -176,7 +161,7 @@ void yaxisplace(int window, DriverCase dc)
         const double a1 = std::fabs(double(pf.plotx1)), a2 = std::fabs(double(pf.plotx2));
         const float w = pf.plotwidth;
         float x = 0;
-        if (modelpicture()) {
+        if (dataset::plotsmodel()) {
             x = std::nearbyint(float(w * a1 / std::fabs(double(pf.plotx1) - double(pf.plotx2))));
         } else {
             const double share = a1 * zeroposfactor() / (a1 + a2);
@@ -189,7 +174,7 @@ void yaxisplace(int window, DriverCase dc)
         plotleft = pf.paperleft = x;
     }
     pf.fp.winleft[window] = plotleft;
-    if (dc.digit != 3 && axes && modelpicture())
+    if (dc.digit != 3 && axes && dataset::plotsmodel())
         echellex(plotleft);
 }
 
@@ -223,7 +208,7 @@ Ends yaxisends(DriverCase dc, Side side)
         if (w3)
             return {pt, pt + pf.plotrows * 16 * pf.sizefactor};
         if (p)
-            return {top, threed() ? ph + pt : low};
+            return {top, options::threed() ? ph + pt : low};
         return {top, ph + foot};
     case 20: return w2 || w3 ? Ends{pt, ph + top} : Ends{top, ph + top};
     case 21: return w2 || w3 ? Ends{top, ph + 2 * pt} : Ends{top, ph + top};
@@ -231,7 +216,7 @@ Ends yaxisends(DriverCase dc, Side side)
         if (w3)
             return {top, ph + pt};
         if (p)
-            return {top, threed() ? ph + pt : low};
+            return {top, options::threed() ? ph + pt : low};
         return {top, ph + foot};
     case 30: return w2 || w3 ? Ends{pt, ph + top} : Ends{top, ph + top};
     case 31: return {top, ph + top};
@@ -246,7 +231,7 @@ void band(int window, float x, float y, float w, float h, std::int32_t colour)
 
 void windowbands(int &window, DriverCase dc)
 {
-    const bool model2d = modelpicture() && !threed();
+    const bool model2d = dataset::plotsmodel() && !options::threed();
     const std::int32_t c = model2d ? ModelBand : Grey;
     const float sw = shell::shell.scrwidth, swf = shell::shell.scrwidthf, shf = shell::shell.scrheightf;
     const float pw = pf.plotwidth, left = pf.sc.plotleft;
@@ -263,20 +248,20 @@ void windowbands(int &window, DriverCase dc)
         band(window, pw, 0, sw - pw, shf, c);
         drawborders(window);
     }
-    if (threed() && dc.letter == 'c')
+    if (options::threed() && dc.letter == 'c')
         band(window, 0, pf.plottop, pw, -pf.plottop, c);
 }
 
 void windowyaxis(int window, DriverCase dc)
 {
     const float x = axisx(dc, false);
-    if (threed()) {
+    if (options::threed()) {
         pf.axiscolor = Black;
         const Ends e = yaxisends(dc, Side::Window3D);
         axis3d(window, x, e.top, x, e.bottom, RibbonAngle, 10, Black);
         return;
     }
-    if (modelpicture()) {
+    if (dataset::plotsmodel()) {
         pf.axiscolor = Blue;
         const float mx = is(dc, 2, 'b') || is(dc, 2, 'c') ? pf.sc.plotleft : pf.fp.yaxisx;
         surfaces::drz_line(191, window, mx, 5, mx, pf.plotheight - 5, 0, 0, Blue, QString());
@@ -291,7 +276,7 @@ void paperyaxis(DriverCase dc, int recordingflag)
 {
     const float x = axisx(dc, true);
     const Ends e = yaxisends(dc, Side::Paper);
-    if (threed()) {
+    if (options::threed()) {
         line3pe(x, e.top, x, e.bottom, RibbonAngle, 10, Black, recordingflag);
         return;
     }
@@ -330,7 +315,7 @@ void xexponent(int window)
 
 bool namedx()
 {
-    return pf.nonnum == u"O" && pf.nonnumaxis != u"Y";
+    return namedvariable() && pf.nonnumaxis != u"Y";
 }
 
 // A stroke 8 units up from the base line at x, on the window or on paper.
@@ -383,7 +368,7 @@ void xsection(int &window, int windowflag, int recordingflag, DriverCase dc)
     xexponent(window);
     if (!letterholds(dc))
         return;
-    if (paperoutput(recordingflag) > 0 && pf.repainting != u"o")
+    if (paperoutput(recordingflag) > 0 && !inpaint())
         surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
     if (!digitholds(dc))
         return;

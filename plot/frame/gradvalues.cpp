@@ -144,7 +144,7 @@ void gradvalueat(float position, std::int16_t rowoffset, float rowunits, double 
             semilogvalue(position, rowoffset, rowunits, shift, base, window);
             return;
         }
-        if (pf.nonnum == u"O" && pf.nonnumaxis == u"Y") {
+        if (namedvariable() && pf.nonnumaxis == u"Y") {
             if (position >= 1)
                 readlabel(runtime::CInt(double(position)), window, poscode, Notice::EachTime);
             else
@@ -187,8 +187,8 @@ QString fmtgrad(int digits, const QString &letter, double value)
 
 void saveoriginlabel(int paperarg)
 {
-    const float tolerance = pf.semilogone == u"o" ? 1.001f : 0.001f;
-    if (options::plotopts.threedplot != u"O")
+    const float tolerance = semilogsetone() ? 1.001f : 0.001f;
+    if (!options::threed())
         return;
     if (float(std::fabs(pf.yoriginval) + tolerance) <= float(std::fabs(pf.gradvalue)))
         return;

@@ -33,11 +33,6 @@ bool isO(const QString &flag)
     return flag.toUpper() == u"O";
 }
 
-bool isModel()
-{
-    return dataset::ds.modelplot == u"O";
-}
-
 float divided(float value, float by)
 {
     if (by == 0)
@@ -71,7 +66,7 @@ float prog3x(float offset, float left)
 void setdategrad()
 {
     auto &su = pf.su;
-    if (pf.nonnum != u"O") {
+    if (!namedvariable()) {
         su.namedrowstep = 1;
         su.xlabelcols = 10;
         su.ylabelstart = 1;
@@ -101,7 +96,7 @@ void setdategrad()
 void setxsteps()
 {
     auto &su = pf.su;
-    if (pf.nonnum == u"O" && pf.nonnumaxis != u"Y") {
+    if (namedvariable() && pf.nonnumaxis != u"Y") {
         su.xlabelstep = su.xlabelcols * 8;
         su.xtickstep = su.xlabelstep;
         su.xlabelstart = isO(pf.sc.xshift) ? 0 : su.xlabelstep;
@@ -149,7 +144,7 @@ void ylabelposprn(float position, int rowflag, int pad, float axisrow, int paper
     if (setpaperout(paperarg) <= 0)
         return;
     const QChar letter = modeletter();
-    const bool portrait = pf.portrait == u"O";
+    const bool portrait = portraitpaper();
     const float S = rowdistance(position, rowflag), P = float(pad);
     float t = 0, r = 0;
     if (letter == u'a') {
@@ -194,7 +189,7 @@ void xlabelpos(int window, float offset, float axisy)
     const QChar letter = modeletter(), family = modefamily();
     if (family != u'1' && family != u'2' && family != u'3')
         return;
-    const float sf = pf.sizefactor, k = lift(isModel() ? 6 : 3);
+    const float sf = pf.sizefactor, k = lift(dataset::plotsmodel() ? 6 : 3);
     const float R = pf.plotrows;
     const int H = shell::shell.scrheight;
     const float textsize = pf.su.textfontsize;
@@ -237,7 +232,7 @@ void xlabelposprn(float offset, int pad, float axisy)
     const QChar letter = modeletter(), family = modefamily();
     if (family != u'1' && family != u'2' && family != u'3')
         return;
-    const float sf = pf.sizefactor, k = lift(isModel() ? 10 : 3);
+    const float sf = pf.sizefactor, k = lift(dataset::plotsmodel() ? 10 : 3);
     if (letter == u'a')
         surfaces::prz_currenty((pf.plotrows + 2) * 16 * sf - pad - k, 0, 4);
     else if (letter == u'b')

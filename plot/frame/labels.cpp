@@ -70,7 +70,7 @@ constexpr LabelPattern labelpatterns[] = {
 
 bool namedaxis(const char *axis)
 {
-    return pf.nonnum == u"O" && pf.nonnumaxis == QLatin1String(axis);
+    return namedvariable() && pf.nonnumaxis == QLatin1String(axis);
 }
 
 int paperoutput(int recordingflag)
@@ -179,7 +179,7 @@ void xlabelp(int code, int labelnumber, int recordingflag)
     if (namedaxis("X")) {
         const float cols = pf.plotcols, wincols = pf.wincols, names = pf.nonnumcount;
         const bool crowded = cols * 16 / wincols < names
-                             || (pf.portrait == u"O" && cols * 14 / wincols < names)
+                             || (portraitpaper() && cols * 14 / wincols < names)
                              || (cols * 10 / wincols < names && messages::resfont.prnfontsize > 10);
         const bool even = labelnumber % 2 == 0;
         const float down = crowded ? (even ? 4.0f : -6.0f) : -3.0f;
@@ -214,7 +214,7 @@ std::int16_t pointlimit()
 {
     // Variations double the point tables; the paper buffer stays within 10000.
     const std::int32_t points = plot::curves::cv.maxpoints;
-    const std::int32_t wanted = surfaces::drz.variationopt == u"o" ? 2 * points : points;
+    const std::int32_t wanted = surfaces::variationsplotted() ? 2 * points : points;
     return std::int16_t(std::min<std::int32_t>(wanted, 10000));
 }
 

@@ -34,6 +34,8 @@ float sumratiosng(float p, float q, float r);
 // "O" or "N" from the stored type letter while a graph is shown again
 // (viewmode "pictur"), else the option as it stands.
 QString ispolar();
+// The graph is a polar plot.
+inline bool polargraph() { return ispolar() == u"O"; }
 QString issurface();
 QString ishisto();
 QString isstacked();

@@ -36,11 +36,6 @@ constexpr std::int32_t PaleGrey = 0xE6E6E6;   // window ribbon of a light-grey l
 constexpr std::int32_t ribboncolors[] = {0xEFEFEF, 0x808080, 0xB3CA62, 0x00FFFF};
 
 
-bool isModel()
-{
-    return dataset::ds.modelplot == u"O";
-}
-
 // The y letter of the plot mode: the x axis at the bottom (a), at the top
 // (b) or crossing the plot (c).
 char caseletter()
@@ -80,8 +75,8 @@ void prefix1window(int window, char letter, bool right, bool threed)
     const float SW = shell::shell.scrwidthf, SH = shell::shell.scrheightf;
     const float R = pf.plotrows * 16 * pf.sizefactor;
     const float F = pf.freecols * 8.0f, G = pf.gridcols * 8.0f;
-    const bool bands = pf.repainting != u"o" && !isModel();
-    const bool model = isModel() && !threed;
+    const bool bands = !inpaint() && !dataset::plotsmodel();
+    const bool model = dataset::plotsmodel() && !threed;
     auto depth = [&](float x1, float y, float x2) { axis3d(window, x1, y, x2, y, RibbonAngle, RibbonDepth, Black); };
     if (!right) {
         const float shift = letter == 'b' ? F : 0;
@@ -163,11 +158,11 @@ int setpaperout(int flag)
         return 0;
     int &paperout = surfaces::drz.paperout;
     paperout = 0;
-    if (pf.printopt == u"o")
+    if (printwanted())
         paperout += 1;
     if (pf.previewflag == u"o")
         paperout += 2;
-    if (pf.printopt == u"O" && pf.previewflag == u"of")
+    if (printfrompreview() && pf.previewflag == u"of")
         paperout = 1;
     return paperout;
 }
@@ -205,7 +200,7 @@ void busyclose(std::int32_t count)
 void failplot()
 {
     messages::msgbox(0, messages::msgtext(752), ui::vbCritical, messages::msgtext(98));
-    if (pf.selopen == u"o")
+    if (selectionopen())
         showselection(false);
     messages::setcancel();
 }
@@ -219,21 +214,21 @@ void showselection(bool open)
 
 void setrowscale()
 {
-    if (pf.nonnum == u"O" && pf.nonnumaxis != u"X") {
+    if (namedvariable() && pf.nonnumaxis != u"X") {
         pf.yrowfactor = (pf.plotheight - pf.plottop + 2 - maxint(2, pf.margeyo)) / pf.plotheight;
         pf.yrowoffset = 0;
     } else {
         pf.yrowfactor = 1;
-        pf.yrowoffset = isModel() ? 0 : 1;
+        pf.yrowoffset = dataset::plotsmodel() ? 0 : 1;
     }
-    pf.ylabelrowshift = isModel() ? 0 : 1;
+    pf.ylabelrowshift = dataset::plotsmodel() ? 0 : 1;
 }
 
 void prefix1(int &window, int windowflag, int recordingflag)
 {
     const char letter = caseletter();
     const bool right = pf.plotx2 > 0;
-    const bool threed = options::plotopts.threedplot == u"O";
+    const bool threed = options::threed();
     if (paperoutput(recordingflag) > 0)
         surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
     if (windowflag == 1)

@@ -277,7 +277,7 @@ public:
                 prog4dp(recordingflag_);
             return Curves;
         case Curves:
-            if (is(pf.curvepass, "o"))
+            if (fullpass())
                 driverlinks.courbes(window_, windowflag_, recordingflag_);
             return RepaintEnd;
         case RepaintEnd: return repainting() ? Return : InfoLine;
@@ -296,7 +296,7 @@ public:
     }
 
 private:
-    bool repainting() const { return is(pf.repainting, "o"); }
+    bool repainting() const { return inpaint(); }
 
     Step names()
     {
@@ -310,7 +310,7 @@ private:
     {
         if (const auto next = setupstart(repainting(), Bands, window_))
             return *next;
-        return is(pf.curvepass, "o") ? Radius : Comments;
+        return fullpass() ? Radius : Comments;
     }
 
     int &window_;

@@ -66,19 +66,19 @@ void defaultpointer()
 OptionsPreset optionspreset()
 {
     OptionsPreset preset;
-    const bool noline = is(options::plotopts.infoline, "n");
+    const bool noline = options::noinfoline();
     const bool noaxes = is(pf.sc.infoaxes, "n");
     if (!noline && !noaxes)
         preset.infochoice = 13;
-    else if (noline && is(pf.sc.infoaxes, "O"))
+    else if (noline && axesdrawn())
         preset.infochoice = 14;
     else if (noline && noaxes)
         preset.infochoice = 15;
     if (is(options::plotopts.gridopt, "o"))
         preset.grid = 1;
-    else if (is(options::plotopts.gridopt, "n"))
+    else if (options::nogrid())
         preset.grid = 0;
-    preset.threed = is(options::plotopts.threedplot, "O");
+    preset.threed = options::threed();
     return preset;
 }
 
@@ -103,7 +103,7 @@ void handover()
             // The options dialog measured the paper before the print set-up
             // chose its orientation (landscape unless told otherwise): the
             // filled areas are placed on the page as it now is.
-            if (is(pf.printopt, "o") && is(pf.su.paperready, "o"))
+            if (printwanted() && paperready())
                 measurepaper();
             break;
         }
@@ -133,14 +133,14 @@ bool endfullpass()
 {
     pf.pkeymode = QStringLiteral("en1");
     busyclose(cv.totalpoints);
-    const bool progressive = is(options::plotopts.progdisplay, "O");
+    const bool progressive = options::showwhiledrawing();
     if (!progressive)
         driverlinks.endgraph();
     if (pf.ngraphs < cv.curgraph)
         ++pf.ngraphs;
-    if (is(pf.su.picrescaled, "o"))
+    if (picrescaled())
         restorescales();
-    if (is(pf.su.paperready, "o"))
+    if (paperready())
         resetpaperx();
     if (progressive)
         driverlinks.endgraph();
@@ -152,9 +152,9 @@ bool endfullpass()
 // The next printed copy: true when the driver draws the pass again.
 bool nextcopy()
 {
-    if (is(pf.copyrun, "o")) {
+    if (extracopies()) {
         ++pf.copiesdone;
-    } else if (is(pf.printopt, "o")) {
+    } else if (printwanted()) {
         notice(217, information());
         pf.copiesdone = 1;
     } else {
@@ -184,7 +184,7 @@ void nextwindow(const char *kind)
 // Starts a weighted follow-up pass, which begins with its own first pass.
 void followup()
 {
-    if (!is(cv.weighton, "O") || pf.weightpasses < 1)
+    if (!curves::weighted() || pf.weightpasses < 1)
         return;
     --pf.weightpasses;
     pf.sc.semilogasked = QStringLiteral("n");
@@ -198,7 +198,7 @@ void followup()
     driverlinks.getwindc();
     setupsurface();
     // The follow-up pass is not printed again.
-    if (is(pf.printready, "O"))
+    if (colouranswered())
         pf.printopt = QStringLiteral("n");
 }
 
@@ -286,7 +286,7 @@ void endprompt()
             pf.curmodule = QStringLiteral("printfin");
             continue;
         }
-        if (is(cv.weighton, "O") && pf.weightpasses >= 1 && !keepasking())
+        if (curves::weighted() && pf.weightpasses >= 1 && !keepasking())
             return;
     }
 }
@@ -298,7 +298,7 @@ void endofrun()
     busyclose(cv.totalpoints);
     if (nextcopy())
         return;
-    if (!is(shell::shell.chain, "o") && is(cv.weighton, "O") && pf.weightpasses >= 1) {
+    if (!is(shell::shell.chain, "o") && curves::weighted() && pf.weightpasses >= 1) {
         switch (choosepass()) {
         case Choice::Followup:
             followup();
@@ -329,11 +329,11 @@ void printfinsteps()
     }
     pf.plotdone = 0;
     driverlinks.waitticks(0);
-    if (!is(pf.optshown, "o")) {
+    if (!optionsshown()) {
         handover();
         return;
     }
-    if (is(pf.copyrun, "o")) {
+    if (extracopies()) {
         endofrun();
         return;
     }

@@ -50,16 +50,6 @@ bool isO(const QString &flag)
     return flag.toUpper() == u"O";
 }
 
-bool isModel()
-{
-    return dataset::ds.modelplot == u"O";
-}
-
-bool axesDrawn()
-{
-    return pf.sc.infoaxes == u"O";
-}
-
 void setstage()
 {
     pf.stagefr = QStringLiteral("calcul échelles");
@@ -180,7 +170,7 @@ bool xscalefor(double x1, double x2, const XRule &rule, Record record)
             return false;
         }
         float W = width * rule.fill;
-        if (axesDrawn()) {
+        if (axesdrawn()) {
             W = rule.model && rule.axispos != 0
                     ? width - rule.axispos
                     : width - (pf.sc.labelchars + 4.5f) * messages::resfont.plotfontsize - rule.bar;
@@ -198,7 +188,7 @@ bool xscalefor(double x1, double x2, const XRule &rule, Record record)
             return false;
         }
         float W = width * rule.fill;
-        if (axesDrawn())
+        if (axesdrawn())
             W = rule.model && rule.axispos != 0 ? rule.axispos : width - (digits + 2) * 8 - 13 - rule.bar;
         pf.sc.xscale = double(W) / R;
         record();
@@ -210,11 +200,11 @@ bool xscalefor(double x1, double x2, const XRule &rule, Record record)
         const float R = float(std::fabs(x1) + x2);
         float W = width * rule.fill;
         if (width - digits * 8 > P) {
-            if (axesDrawn() && rule.model)
+            if (axesdrawn() && rule.model)
                 W = rule.axispos == 0 ? width * rule.fill - rule.bar : rule.axispos;
-            else if (axesDrawn())
+            else if (axesdrawn())
                 W = (width - 29) * rule.fill - rule.bar;
-        } else if (axesDrawn()) {
+        } else if (axesdrawn()) {
             W = width - 29 - digits * 8 - rule.bar;
         }
         pf.sc.xscale = double(W) / R;
@@ -234,9 +224,9 @@ float negativeshare(float plotwidth, double x1, double x2)
 void echellex(float &axispos)
 {
     setstage();
-    const bool model = isModel();
+    const bool model = dataset::plotsmodel();
     float bar = pf.sc.thickness;
-    if (options::plotopts.histoplot == u"O" && pf.sc.histdir == u"histvert")
+    if (options::histogram() && pf.sc.histdir == u"histvert")
         bar = float(pf.sc.thickness) * dataset::ds.ncurves;
     if (model)
         bar = 0;
@@ -249,7 +239,7 @@ void echellex(float &axispos)
     if (!done)
         return;
     pf.sc.graphxmax[g] = pf.plotx2;
-    if (pf.nonnum == u"O" && pf.nonnumaxis == u"X")
+    if (namedvariable() && pf.nonnumaxis == u"X")
         pf.sc.graphxcat[g] = std::fabs(pf.plotx2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
 }
 
@@ -264,7 +254,7 @@ void echellexzoom(double &zx1, double &zx2)
     if (!done)
         return;
     pf.sc.zoomxmax = float(zx2);
-    if (pf.nonnum == u"O" && pf.nonnumaxis == u"X")
+    if (namedvariable() && pf.nonnumaxis == u"X")
         pf.sc.zoomxcat = std::fabs(zx2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
     pf.sc.zoompending = QStringLiteral("o");
 }
@@ -536,7 +526,7 @@ void closeselection()
 bool askaxis(int weightpass)
 {
     pf.ydigits = 8;
-    if (pf.selopen != u"o" || weightpass == 0) {
+    if (!selectionopen() || weightpass == 0) {
         pf.selhandle = companion::showsel(pf.selmode, shell::ascof(shell::shell.langletter),
                                           shell::shell.scrwidth, 1, pf.selstate);
         pf.selopen = QStringLiteral("o");
@@ -664,38 +654,38 @@ void recordscale(const YRun &run)
 // Steps 15 to 17: the y origin, top margin and scale. False on abandon.
 bool yscalefor(const YRun &run, double y1, double y2)
 {
-    const bool model = run.full() && isModel();
+    const bool model = run.full() && dataset::plotsmodel();
     const float fill = run.full() ? pf.sc.plotfill : 0.95f;
     const auto room = [] { return pf.plotheight - pf.plottop - pf.sc.ybarroom; };
     if (y1 >= 0 && pf.y1neg == 0) {
-        pf.yorigin = pf.sc.yshift == u"O" ? float(-y1) : 0;
+        pf.yorigin = yatorigin() ? float(-y1) : 0;
         if (pf.yorigin + y2 == 0 && emptyrange())
             return false;
         pf.plottop = scalelinks.scaledmargin(16);
         if (!semilog()) {
             const double D = y2 - std::fabs(pf.yorigin);
-            double top = axesDrawn() ? room() : pf.plotheight * fill;
-            if (axesDrawn() && model && run.axispos != 0)
+            double top = axesdrawn() ? room() : pf.plotheight * fill;
+            if (axesdrawn() && model && run.axispos != 0)
                 top = run.axispos;
             pf.sc.yscale = divide(top, D);
         } else {
-            pf.sc.yscale = divide(axesDrawn() ? room() : pf.plotheight * fill, semilogspan(y2));
+            pf.sc.yscale = divide(axesdrawn() ? room() : pf.plotheight * fill, semilogspan(y2));
         }
         recordscale(run);
     }
     if (y2 <= 0 || pf.y2neg == -1) {
-        pf.yorigin = pf.sc.yshift == u"O" ? float(-y2) : 0;
+        pf.yorigin = yatorigin() ? float(-y2) : 0;
         if (std::fabs(y1) - pf.yorigin == 0 && emptyrange())
             return false;
         pf.plottop = scalelinks.scaledmargin(16);
         if (!semilog()) {
             const double D = std::fabs(y1) - std::fabs(pf.yorigin);
-            double top = axesDrawn() ? room() : pf.plotheight * fill;
-            if (axesDrawn() && model && run.axispos != 0)
+            double top = axesdrawn() ? room() : pf.plotheight * fill;
+            if (axesdrawn() && model && run.axispos != 0)
                 top = pf.plotheight - run.axispos;
             pf.sc.yscale = divide(top, D);
         } else {
-            pf.sc.yscale = divide(axesDrawn() ? room() : pf.plotheight * fill, semilogspan(std::fabs(y1)));
+            pf.sc.yscale = divide(axesdrawn() ? room() : pf.plotheight * fill, semilogspan(std::fabs(y1)));
         }
         recordscale(run);
     }
@@ -704,8 +694,8 @@ bool yscalefor(const YRun &run, double y1, double y2)
         pf.yorigin = 0;
         pf.plottop = scalelinks.scaledmargin(24);
         const double D = std::fabs(y1) + std::fabs(y2);
-        double top = axesDrawn() ? room() : pf.plotheight * fill;
-        if (axesDrawn() && model && !semilog())
+        double top = axesdrawn() ? room() : pf.plotheight * fill;
+        if (axesdrawn() && model && !semilog())
             top = run.axispos == 0 ? pf.plotheight : run.axispos;
         pf.sc.yscale = divide(top, D);
         recordscale(run);
@@ -716,7 +706,7 @@ bool yscalefor(const YRun &run, double y1, double y2)
 void recordwindow(const YRun &run, double y2)
 {
     auto &sc = pf.sc;
-    const bool namedy = pf.nonnum == u"O" && pf.nonnumaxis == u"Y";
+    const bool namedy = namedvariable() && pf.nonnumaxis == u"Y";
     const double cat = std::fabs(y2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
     if (run.zoom()) {
         if (namedy)
@@ -772,11 +762,11 @@ void yscalerun(const YRun &run, double &y1, double &y2)
         pf.y2neg = 0;
     }
     if (!run.zoom()) {
-        const bool horizontal = options::plotopts.histoplot == u"O" && pf.sc.histdir == u"histhori";
+        const bool horizontal = options::histogram() && pf.sc.histdir == u"histhori";
         pf.sc.ybarroom = horizontal ? pf.sc.thickness * dataset::ds.ncurves : pf.sc.thickness;
         if (run.full()) {
-            pf.sc.plotfill = isModel() ? 1.0f : 0.95f;
-            if (isModel())
+            pf.sc.plotfill = dataset::plotsmodel() ? 1.0f : 0.95f;
+            if (dataset::plotsmodel())
                 pf.sc.ybarroom = 0;
         }
     }

@@ -361,4 +361,45 @@ struct FrameState {
 
 inline FrameState pf;
 
+// The tests of the frame's flags, each compared as its setters store it.
+
+// The data set has a named (non-numeric) variable.
+inline bool namedvariable() { return pf.nonnum == u"O"; }
+// The y axis starts at its origin.
+inline bool yatorigin() { return pf.sc.yshift == u"O"; }
+// The paint handler of the plot window is redrawing it.
+inline bool inpaint() { return pf.repainting == u"o"; }
+// The printer is in portrait orientation.
+inline bool portraitpaper() { return pf.portrait == u"O"; }
+// The plot is to be printed (asked by the user).
+inline bool printwanted() { return pf.printopt == u"o"; }
+// The plot is to be printed, as the preview asked.
+inline bool printfrompreview() { return pf.printopt == u"O"; }
+// The selection window of the y scale is open.
+inline bool selectionopen() { return pf.selopen == u"o"; }
+// The curves are plotted cumulated.
+inline bool cumulative() { return pf.su.cumulopt == u"O"; }
+// The colour question was answered: it is not asked again.
+inline bool colouranswered() { return pf.printready == u"O"; }
+// A semilogarithmic value was set to 1.
+inline bool semilogsetone() { return pf.semilogone == u"o"; }
+// The axes and their graduations are drawn.
+inline bool axesdrawn() { return pf.sc.infoaxes == u"O"; }
+// The printer prints in colour.
+inline bool colourprinter() { return pf.colorprn == u"O"; }
+// The options of the plot are taken: the pass draws everything.
+inline bool fullpass() { return pf.curvepass == u"o"; }
+// The options form was opened for this plot.
+inline bool optionsshown() { return pf.optshown == u"o"; }
+// The picture was rescaled to the surface.
+inline bool picrescaled() { return pf.su.picrescaled == u"o"; }
+// The paper surface is set up.
+inline bool paperready() { return pf.su.paperready == u"o"; }
+// Further printed copies are being drawn.
+inline bool extracopies() { return pf.copyrun == u"o"; }
+// The next window shown must take its size again.
+inline bool resizewanted() { return pf.plotresize == u"o"; }
+// The x axis starts at its origin.
+inline bool xatorigin() { return pf.sc.xshift == u"O"; }
+
 } // namespace plot::frame

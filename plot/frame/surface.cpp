@@ -108,7 +108,7 @@ void setupsurface()
 void inipoly(int window)
 {
     if (filledcurves()) {
-        const std::int32_t wanted = surfaces::drz.variationopt != u"o" ? cv.maxpoints : 2 * cv.maxpoints;
+        const std::int32_t wanted = !surfaces::variationsplotted() ? cv.maxpoints : 2 * cv.maxpoints;
         pf.su.polypoints = std::int16_t(std::min<std::int32_t>(wanted, 10000));
         if (pf.su.answer != u"annul" && pf.su.polybufok != u"o") {
             dimensionbuffers();
@@ -194,7 +194,7 @@ void resetpaperx()
 
 void rerunscales(int window)
 {
-    const bool optionsdone = pf.optshown == u"o";
+    const bool optionsdone = optionsshown();
     if (isO(options::plotopts.polarplot) && optionsdone) {
         scalelinks.reportjumps(window);
         return;

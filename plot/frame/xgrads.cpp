@@ -29,19 +29,9 @@ namespace {
 
 constexpr float ModernOrigin = 693610;
 
-bool threed()
-{
-    return options::plotopts.threedplot == u"O";
-}
-
-bool nogrid()
-{
-    return options::plotopts.gridopt == u"n";
-}
-
 bool namedx()
 {
-    return pf.nonnum == u"O" && pf.nonnumaxis != u"Y";
+    return namedvariable() && pf.nonnumaxis != u"Y";
 }
 
 bool dateaxis()
@@ -141,9 +131,9 @@ void stroke(const Side &side, Stroke kind, Code c, const QString &tag)
         surfaces::prz_drawstyle(1);
     }
     for (float end : gridends(c, Y)) {
-        if (threed() && side.paper)
+        if (options::threed() && side.paper)
             line3pe(X, Y, X, end, RibbonAngle, 10, DarkGrey, side.recordingflag);
-        else if (threed())
+        else if (options::threed())
             axis3d(side.window, X, Y, X, end, RibbonAngle, 10, LightGrey);
         else
             side.line(X, Y, X, end, side.paper ? DarkGrey : LightGrey, tag);
@@ -189,9 +179,9 @@ struct GradPass {
 // or a depth stroke; the names of a named x axis get no flat tick.
 Stroke lrstroke(bool awayfromaxis)
 {
-    if (!nogrid())
+    if (!options::nogrid())
         return awayfromaxis ? Stroke::Grid : Stroke::None;
-    if (threed())
+    if (options::threed())
         return Stroke::Depth;
     return namedx() ? Stroke::None : Stroke::Tick;
 }
@@ -199,9 +189,9 @@ Stroke lrstroke(bool awayfromaxis)
 // The stroke of grax3, which ticks named axes too.
 Stroke crossstroke(bool grid)
 {
-    if (grid && !nogrid())
+    if (grid && !options::nogrid())
         return Stroke::Grid;
-    return threed() ? Stroke::Depth : Stroke::Tick;
+    return options::threed() ? Stroke::Depth : Stroke::Tick;
 }
 
 // A day number beyond the long range (an axis reaching the end of the single

@@ -34,19 +34,9 @@ bool semilog()
     return pf.semilogmode == u"semilog";
 }
 
-bool threed()
-{
-    return options::plotopts.threedplot == u"O";
-}
-
-bool modelpicture()
-{
-    return dataset::ds.modelplot == u"O";
-}
-
 bool namedy()
 {
-    return pf.nonnum == u"O" && pf.nonnumaxis == u"Y";
+    return namedvariable() && pf.nonnumaxis == u"Y";
 }
 
 // What the loop needs of one row.
@@ -82,7 +72,7 @@ Row rowof(const Walk &w, float r)
     case 'b':
         row.yrow = namedy() ? float(w.count) : -r;
         row.rowsel = -1;
-        row.labeldir = namedy() || modelpicture() ? 0 : -1;
+        row.labeldir = namedy() || dataset::plotsmodel() ? 0 : -1;
         row.y = pf.plotbottom + (r - pf.yrowoffset) * unit;
         break;
     default:
@@ -99,7 +89,7 @@ Row rowof(const Walk &w, float r)
 // every fifth row from it, and leaves the zero row (the x axis) without one.
 bool gridrow(const Walk &w, float r)
 {
-    if (options::plotopts.gridopt == u"n")
+    if (options::nogrid())
         return false;
     if (w.dc.letter == 'c')
         return std::fmod(w.zerorow - r, 5.0f) == 0 && r != w.zerorow;
@@ -123,14 +113,14 @@ void rowstrokes(const Walk &w, bool grid, float X, float Y, float left, float fo
 {
     const int digit = w.dc.digit;
     if (!grid) {
-        if (threed()) {
+        if (options::threed()) {
             line(X, Y, X + 20 * std::cos(RibbonAngle), Y - 20 * std::sin(RibbonAngle), DarkGrey, false);
             return;
         }
         line(X, Y, digit == 1 ? X - 5 : X + 5, Y, -2, false);
         return;
     }
-    if (threed()) {
+    if (options::threed()) {
         ribbon(X, Y, X + pf.gridcols * 8 - left, Y);
         return;
     }
@@ -151,7 +141,7 @@ void paperrow(const Walk &w, bool grid, float y, int recordingflag)
     surfaces::prz_currentx(x, 0, 0);
     const int out = surfaces::drz.paperout;
     const float X = surfaces::prz_getcurrentx(out), Y = surfaces::prz_getcurrenty(out);
-    const std::int32_t gridcolour = threed() && w.dc.digit == 1 && w.dc.letter == 'a' ? LightGrey : DarkGrey;
+    const std::int32_t gridcolour = options::threed() && w.dc.digit == 1 && w.dc.letter == 'a' ? LightGrey : DarkGrey;
     auto line = [&](float a, float b, float c, float d, long colour, bool gridline) {
         // -2 a tick, -3 a grid line: the fore colour, or the grid's grey.
         long pen = colour == -3 ? gridcolour : colour == -2 ? -1 : colour;
@@ -192,8 +182,8 @@ void windowrow(const Walk &w, bool grid, float y)
 // 3-D axis routine to print it again over its ribbon.
 void zerolinerow(const Walk &w, const Row &row, float r, int windowflag, int recordingflag)
 {
-    const float tolerance = pf.semilogone == u"o" ? 1.001f : 0.001f;
-    if (!threed() || !(std::fabs(pf.gradvalue) < tolerance))
+    const float tolerance = semilogsetone() ? 1.001f : 0.001f;
+    if (!options::threed() || !(std::fabs(pf.gradvalue) < tolerance))
         return;
     const float unit = 16 * pf.sizefactor;
     const float rowy = (r + row.labeldir) * unit + pf.fp.xaxisrow * unit;
@@ -249,7 +239,7 @@ void oneRow(Walk &w, float r, int windowflag, int recordingflag)
 float alignonzero(const Walk &w)
 {
     const float unit = 16 * pf.sizefactor;
-    const float r0 = modelpicture() ? 0 : 1;
+    const float r0 = dataset::plotsmodel() ? 0 : 1;
     const double scale = pf.winyscale[w.window];
     pf.gradvalue = (pf.plotrows - r0) * unit / scale + w.yzero;
     double align = std::fabs(pf.gradvalue);
@@ -294,7 +284,7 @@ void setyexponent()
             fp.winypower[graph] = fp.ypower;
             fp.winlogkind[graph] = QStringLiteral("nolog");
         }
-        if (pf.sc.yshift != u"O")
+        if (!yatorigin())
             return;
         if (!semilog()) {
             fp.yshiftlabel = float(pf.yorigin * std::pow(10.0, -pf.yexponent));

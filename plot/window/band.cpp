@@ -156,7 +156,7 @@ void Feuille1::hoverstep()
 
 void Feuille1::bandstep()
 {
-    if (options::plotopts.mousefilter != u"O" || bandflag != u"O")
+    if (!options::mousefilter() || bandflag != u"O")
         return;
     const int g = cv.curgraph;
     if (pw.winyfactor[g] != 0)

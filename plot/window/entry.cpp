@@ -174,7 +174,7 @@ void writecurve(int c)
     rec.npoints = dataset::ds.storedpoints[c];
     rec.name = cv.curvenames[c];
     rec.weight = cv.curveweight[c];
-    rec.nweights = is(pw.pointweights, "O") ? rec.npoints : 0;
+    rec.nweights = weightstyped() ? rec.npoints : 0;
     rec.color = cv.reccolor[c];
     files::Put(2, c, dataset::encode(rec));
 }
@@ -329,7 +329,7 @@ bool askoptions()
     if (stopped())
         return false;
     pw.pointweights = QStringLiteral("n");
-    if (is(cv.weighton, "O")) {
+    if (curves::weighted()) {
         pw.pointweights = messages::yesno(ask(msgtext(1124)), QString());
         if (stopped())
             return false;
@@ -337,7 +337,7 @@ bool askoptions()
     pf.nonnum = messages::yesno(ask(msgtext(905)), QString());
     if (stopped())
         return false;
-    if (is(pf.nonnum, "O")) {
+    if (frame::namedvariable()) {
         for (;;) {
             const QString axis = ask(msgtext(916)).left(1).toUpper();
             if (stopped())
@@ -362,7 +362,7 @@ Count asknameandweight(int c)
     if (annul(name))
         return Count::Restart;
     cv.curvenames[c] = name;
-    if (!is(cv.weighton, "O")) {
+    if (!curves::weighted()) {
         cv.curveweight[c] = 1;
         return Count::Done;
     }
@@ -428,7 +428,7 @@ void askguess()
             pw.guessmode.clear();
         else
             pw.askagain = QStringLiteral("o");
-        if (!is(pw.askagain, "o"))
+        if (!askagain())
             return;
     }
 }
@@ -453,7 +453,7 @@ EntryStep askcountsandoptions()
         }
         if (step == Count::Done && saved())
             step = asknameandweight(c);
-        if (step == Count::Done && is(pf.nonnum, "O"))
+        if (step == Count::Done && frame::namedvariable())
             step = namedcounts(c, largest);
         if (step == Count::Stop)
             return EntryStep::Stop;
@@ -470,7 +470,7 @@ EntryStep askcountsandoptions()
     askguess();
     if (stopped())
         return EntryStep::Stop;
-    if (is(pf.nonnum, "O")) {
+    if (frame::namedvariable()) {
         ds.generalbuf.nnames = pf.nonnumcount = std::int16_t(largest);
         surfaces::drz.variationopt = QStringLiteral("n");
         pw.varnames.redim(0, largest);
@@ -723,11 +723,11 @@ Walk typepoint(int c, std::int32_t k)
         return givenup();
     cv.pointtab(1, cv.curpoint, cv.curblock, c) = x;
     cv.pointtab(2, cv.curpoint, cv.curblock, c) = y;
-    if (is(pw.pointweights, "O")) {
+    if (weightstyped()) {
         do {
             if (!askweights(k, x))
                 return givenup();
-        } while (is(pw.askagain, "o"));
+        } while (askagain());
     }
     if (saved()) {
         dataset::pointrec rec;
@@ -804,7 +804,7 @@ bool askvarnames()
 bool askunsavedweightsandnames()
 {
     const int n = dataset::ds.ncurves;
-    if (is(cv.weighton, "O")) {
+    if (curves::weighted()) {
         pf.weightpasses = 1;
         const auto weightquestion = [](int c) {
             return Question{msgtext(162) + u' ' + cv.curvenames[c] + u' ' + msgtext(163) + u' '
@@ -933,7 +933,7 @@ EntryStep createset()
     auto &ds = dataset::ds;
     options::plotopts.gradrows = 0;
     ds.hasweights.clear();
-    const bool emptyfile = is(ds.emptyfile, "o");
+    const bool emptyfile = dataset::emptyfile();
     if (!emptyfile && dataset::anydirty(1, 5))
         dataset::saveset();
     messages::closeallfiles();
@@ -989,7 +989,7 @@ EntryStep entryquestions()
 
 EntryStep typeddata()
 {
-    if (is(pw.pointweights, "O")) {
+    if (weightstyped()) {
         // The weight of every point is typed: the weight tables take the
         // shape of the point tables.
         const int dim = cv.blockdim, blocks = cv.nblocks, n = dataset::ds.ncurves;
@@ -1007,7 +1007,7 @@ EntryStep typeddata()
             continue;
         break;
     }
-    if (saved() && is(pf.nonnum, "O") && newrun() && !askvarnames())
+    if (saved() && frame::namedvariable() && newrun() && !askvarnames())
         return EntryStep::Stop;
     return EntryStep::Go;
 }

@@ -379,7 +379,7 @@ Marked markpoints(const FilterBand &band, bool onx, std::int16_t n)
     const auto &sc = plot::frame::pf.sc;
     const double min = onx ? sc.xmin : sc.ymin;
     const double max = onx ? sc.xmax : sc.ymax;
-    const bool fresh = !is(cv.filterfresh, "n");
+    const bool fresh = !curves::filteradded();
     plot::curves::startfilterpass();
     dataset::WorkCopy copy(ds.datafile);
     Progress progress(false);

@@ -118,7 +118,7 @@ void sizeextrawindow(Feuille1 &window, int g)
 {
     if (is(pw.winready[g], "o"))
         return;
-    if (is(cv.newgraph, "o"))
+    if (curves::newgraphfonts())
         window.neofont();
     // 9650 twips wide at 640 pixels, 50 more than the main window.
     window.setWidth(9650.0 * shell::shell.scrwidth / 640);
@@ -186,7 +186,7 @@ void placeframe(int g, float offset)
     const float tuned = float(shell::shell.twipsy) * surfaces::drz.margins[5][1];
     frames.setleft_position((scalew - frames.width()) / 2);
     frames.settop_position(scaleh - offset + tuned);
-    if (is(dataset::ds.modelplot, "O")) {
+    if (dataset::plotsmodel()) {
         // A third of the picture, in pixels as the frames' widths are: the
         // picture's Width in twips would put the box left of the picture
         // once its scale is the plot's.
@@ -373,7 +373,7 @@ void Feuille1::Timer1_Timer()
 
 void Feuille1::neoload()
 {
-    if (!is(cv.newgraph, "o"))
+    if (!curves::newgraphfonts())
         return;
     neofont();
     nest().iapply(0);
@@ -431,14 +431,14 @@ void initplotwin(Feuille1 &instance, int code, int index)
     resetplotscale(1, index);
     setupmaincaption();
 
-    if (!(is(pf.plotresize, "o") || cv.curgraph != 0) || is(shell::shell.modword, "color"))
+    if (!(frame::resizewanted() || cv.curgraph != 0) || is(shell::shell.modword, "color"))
         return;
     pw.winsized = 1;
-    if (is(pf.plotresize, "o")) {
+    if (frame::resizewanted()) {
         fitmainwindow();
         return;
     }
-    if (!is(cv.graphinit, "o")) {
+    if (!curves::keepslayout()) {
         instance.neoload();
         remeasurescreen();
     }
@@ -448,7 +448,7 @@ void initplotwin(Feuille1 &instance, int code, int index)
         sizeextrawindow(instance, cv.curgraph);
 
     const float offset = frameoffset(shell::shell.scrheight);
-    if (is(cv.graphinit, "o")) {
+    if (curves::keepslayout()) {
         surfaces::drz_scaleheight(191, cv.curgraph, pf.sc.scaleh);
         surfaces::drz_scalewidth(191, cv.curgraph, pf.sc.scalew);
         surfaces::drz_autoredraw(191, cv.curgraph, 1);

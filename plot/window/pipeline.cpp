@@ -98,7 +98,7 @@ private:
             abandon();
             return;
         case Overflow:
-            if (is(cv.overflowok, "o"))
+            if (curves::overflowresumed())
                 return;
             if (messages::msgbox(1, messages::handlertext(messages::HandlerForm::Resume, error),
                                  ui::vbYesNo | ui::vbCritical, msgtext(98))
@@ -236,14 +236,14 @@ QString fileoptionprompt()
 {
     const QString &nl = shell::shell.nl;
     return msgtext(779) + nl + msgtext(778) + nl
-           + msgtext(is(pw.modelinmem, "o") ? 1052 : 115) + nl + msgtext(344);
+           + msgtext(fractaldrawn() ? 1052 : 115) + nl + msgtext(344);
 }
 
 // The validation of an option: accepted as it is, or after message 116 the
 // unsaved entry of a new data set; No asks the option again (empty result).
 QString validate(const QString &option)
 {
-    if (!is(option, "ANNUL") && fileoptionaccepted(option, is(pw.modelinmem, "o")))
+    if (!is(option, "ANNUL") && fileoptionaccepted(option, fractaldrawn()))
         return option;
     const int answer = messages::msgbox(1, msgtext(116), ui::vbYesNo, msgtext(117));
     if (answer != ui::vbYes)
@@ -278,7 +278,7 @@ Road askfileoption()
         if (stopped())
             return Road::Stop;
         QString &fileopt = dataset::ds.fileopt;
-        fileopt = fileoption(messages::msg.answer, is(pw.modelinmem, "o"), !shell::french());
+        fileopt = fileoption(messages::msg.answer, fractaldrawn(), !shell::french());
         const QString valid = validate(fileopt);
         if (stopped())
             return Road::Stop;
@@ -391,7 +391,7 @@ void readgeneral()
 // The general record must describe a plot: message 119 names the causes.
 bool consistent()
 {
-    const bool xok = is(cv.xdates.toUpper(), "O") || pf.xdigits != 0;
+    const bool xok = curves::datedx() || pf.xdigits != 0;
     if (xok && dataset::ds.ncurves != 0 && pf.ydigits != 0 && pw.graphlines != 0 && pf.fp.graphcols != 0)
         return true;
     messages::msgbox(0, msgtext(119), ui::vbInformation, msgtext(58));
@@ -411,7 +411,7 @@ bool filterchoice()
     std::int16_t work = 0;
     if (!takeselection(companion::showsel1(0, work, 0), cv.filteron, "n", "o"))
         return false;
-    if (is(cv.filteron, "o")) {
+    if (curves::filtered()) {
         const std::int16_t set = plot::curves::askfilterset(pw.filteropt);
         if (stopped())
             return false;
@@ -455,7 +455,7 @@ Reading readdataset(RunScope &scope)
             dataset::closefile(0);
             return Reading::AskAgain;
         }
-        if (!is(cv.filteron, "o"))
+        if (!curves::filtered())
             return Reading::Done;
         bool counted = false;
         if (!scope.step([&] { counted = countkeptpoints(); }) || !counted)
@@ -708,7 +708,7 @@ void progentry(const QString &path)
     if (is(shell::shell.chain, "o"))
         return windowanddriver(scope);
 
-    const bool emptyfile = is(ds.emptyfile, "o");
+    const bool emptyfile = dataset::emptyfile();
     if (emptyfile)
         return fromfileoption(scope, true);
 

@@ -152,7 +152,7 @@ void xchange()
 bool ychange()
 {
     auto &sc = pf.sc;
-    if (is(pf.nonnum, "O") || sc.ymax - sc.ymin == 0 || (sc.ymin <= 0 && sc.ymax >= 0)) {
+    if (frame::namedvariable() || sc.ymax - sc.ymin == 0 || (sc.ymin <= 0 && sc.ymax >= 0)) {
         sc.yshift = QStringLiteral("n");
         return true;
     }
@@ -165,7 +165,7 @@ bool ychange()
 void filterstart()
 {
     const dataset::generalrec &g = dataset::ds.generalbuf;
-    const QString axis = is(cv.filteron, "o") ? g.filteraxis.toUpper() : QString();
+    const QString axis = curves::filtered() ? g.filteraxis.toUpper() : QString();
     float start = firstx();
     if (is(axis, "X") || is(axis, "Y")) {
         const float kept = cv.firstkeptcurve > 0
@@ -266,7 +266,7 @@ void layout()
     pw.plotscrwidth = sh.scrwidth;
     // The cells the names of a named variable are spread over: the columns
     // for a named x axis, the rows for a named y axis (and when none is named).
-    pf.su.namedcells = is(pf.nonnum, "O") && !is(pf.nonnumaxis, "Y") ? pf.plotcols : pf.plotrows;
+    pf.su.namedcells = frame::namedvariable() && !is(pf.nonnumaxis, "Y") ? pf.plotcols : pf.plotrows;
     surfaces::drz_scalemode(191, cv.curgraph, 3);
     surfaces::drz_scaleheight(191, cv.curgraph, pf.sc.scaleh);
     surfaces::drz_scalewidth(191, cv.curgraph, pf.sc.scalew);
@@ -289,7 +289,7 @@ bool xorigin()
             sc.xshiftval = 0;
             return true;
         }
-        if (!is(pf.selopen, "o"))
+        if (!frame::selectionopen())
             plot::frame::showselection(true);
         std::int16_t work = 0;
         return takeselection(companion::showsel3(0, sc.xshiftval, work, 0), sc.xorgatmin, "O", "n");
@@ -315,7 +315,7 @@ void xshiftvalue()
         g.xshiftval = pf.xorigin;
         writegeneral();
     }
-    if (is(g.xshiftupd.toUpper(), "O") && is(pf.sc.xshift, "O") && pf.xorigin != pf.sc.xshiftval) {
+    if (is(g.xshiftupd.toUpper(), "O") && frame::xatorigin() && pf.xorigin != pf.sc.xshiftval) {
         if (messages::msgbox(1, msgtext(170), ui::vbYesNo | ui::vbQuestion, msgtext(169)) == ui::vbYes) {
             g.xshiftval = pf.xorigin;
             writegeneral();

@@ -180,7 +180,7 @@ void fitplotpic()
 void plotarea(int)
 {
     auto &pf = plot::frame::pf;
-    if (dataset::ds.modelplot != QLatin1String("O")) {
+    if (!dataset::plotsmodel()) {
         pf.plotrows = std::int16_t(pf.winrows - 5 - pf.su.freerows);
         pf.plotcols = std::int16_t(pf.wincols - pf.freecols);
         return;

@@ -368,7 +368,7 @@ QString compose(const QString &kind, const Part &x, const Part &y, int g)
 // The colour index of the pixel under the cursor of a model picture.
 QString modelsuffix(int g, float x, float y)
 {
-    if (!is(dataset::ds.modelplot, "O"))
+    if (!dataset::plotsmodel())
         return QString();
     const QString &state = pf.sc.fracstate;
     if (!(state.isEmpty() || is(state, "o2") || is(state, "o3")) || !is(links.modelpalstate(), "n"))
@@ -414,7 +414,7 @@ std::int16_t yreaddigits(int g)
 std::optional<QString> readouttext(int g, bool redisplay, float x, float y)
 {
     if (redisplay) {
-        const bool zeroscale = (pf.sc.winxscale[g] == 0 && plot::frame::ispolar() != u"O") || pf.winyscale[g] == 0;
+        const bool zeroscale = (pf.sc.winxscale[g] == 0 && !plot::frame::polargraph()) || pf.winyscale[g] == 0;
         if (zeroscale) {
             pw.anomalytext = messages::msgtext(104) + QString::number(g) + QStringLiteral(". ");
             pf.ngraphs = 16;
@@ -438,10 +438,10 @@ void Feuille1::Image1_MouseMove(int button, int shift, double x, double y)
     pw.mousey = float(y);
     hoverstep();
     bandstep();
-    if (pf.previewflag.contains(u'o') || !is(pf.sc.infoaxes, "O"))
+    if (pf.previewflag.contains(u'o') || !frame::axesdrawn())
         return;
     const QString &mode = shell::shell.modword;
-    if (!((is(mode, "center") && is(pf.curvepass, "o")) || is(mode, "pictur")))
+    if (!((is(mode, "center") && frame::fullpass()) || is(mode, "pictur")))
         return;
     pf.namedlabel.clear();
     const bool redisplay = redisplaying();

@@ -170,7 +170,7 @@ void Feuille1::mig_frm_paint()
         repaintsurface(g);
     if (plotkind(g) == u'P')
         repaintpolar(g);
-    if (is(dataset::ds.modelplot, "O") && is(plot::frame::pf.su.fracengine, "vb"))
+    if (dataset::plotsmodel() && is(plot::frame::pf.su.fracengine, "vb"))
         repaintmodel(g);
 }
 
@@ -195,7 +195,7 @@ void Feuille1::mig_image1_click()
             pw.nextwindow = QStringLiteral("o");
             return;
         }
-        if (is(pw.nextwindow, "o")) {
+        if (tonextwindow()) {
             pw.nextwindow = QStringLiteral("n");
             return;
         }

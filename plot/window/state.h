@@ -122,4 +122,13 @@ struct PipelineState {
 
 inline PipelineState pw;
 
+// The weight of every point is typed.
+inline bool weightstyped() { return pw.pointweights == u"O"; }
+// A Julia or Mandelbrot picture was drawn or set up in this program run.
+inline bool fractaldrawn() { return pw.modelinmem == u"o"; }
+// The wait is to continue the plot in the next window.
+inline bool tonextwindow() { return pw.nextwindow == u"o"; }
+// A refused answer must be asked again.
+inline bool askagain() { return pw.askagain == u"o"; }
+
 } // namespace plot::window

@@ -51,7 +51,7 @@ bool nonmodalwait()
 // The continuation asked by a right-button close and its click.
 void continueifasked()
 {
-    if (!is(pw.nextwindow, "o"))
+    if (!tonextwindow())
         return;
     pw.rightclosed.clear();
     nextplotwin();
@@ -172,9 +172,9 @@ void nextplotwin()
         pf.sc.rescaley = QStringLiteral("o");
         cv.polarradius = 0;
     }
-    if (is(pf.su.picrescaled, "o"))
+    if (frame::picrescaled())
         plot::frame::restorescales();
-    if (is(pf.su.paperready, "o"))
+    if (frame::paperready())
         plot::frame::resetpaperx();
     if (is(messages::msg.answer, "annul"))
         return;

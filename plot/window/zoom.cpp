@@ -54,17 +54,12 @@ constexpr qint64 ProgressMs = 250;
 // Flags held at once ahead of the point flagged.
 constexpr std::int32_t HoldAhead = 8192;
 
-bool dateaxis()
-{
-    return cv.xdates.toUpper() == u"O";
-}
-
 // A press or a left release takes part in a selection only on a drawn,
 // not polar plot of the plotting module with the mouse filter on.
 bool selectiongate()
 {
-    return is(shell::shell.modword, "center") && is(pf.curvepass, "o") && !is(cv.winpolar[cv.curgraph], "o")
-           && is(options::plotopts.mousefilter, "O");
+    return is(shell::shell.modword, "center") && frame::fullpass() && !is(cv.winpolar[cv.curgraph], "o")
+           && options::mousefilter();
 }
 
 float divided(float y)
@@ -223,7 +218,7 @@ Corner cornerat(float px, float py)
     Corner corner;
     const double xv = (px - pf.sc.plotleft) / pf.sc.winxscale[w] - pf.xorigin;
     corner.x = xv;
-    if (dateaxis() && std::isfinite(xv))
+    if (curves::datedx() && std::isfinite(xv))
         corner.day = std::int32_t(std::clamp(std::nearbyint(xv), -2147483648.0, 2147483647.0));
     if (pf.semilogmode != u"semilog") {
         corner.y = -(py - pf.plotbottom) / pf.winyscale[w] - pf.yorigin;
@@ -232,7 +227,7 @@ Corner cornerat(float px, float py)
     const float d = std::fabs(py - pf.plotbottom);
     double base = 0;
     if (d < 0.0005f * shell::shell.scrheight)
-        base = is(pf.semilogone, "o") ? 1 : 0;
+        base = frame::semilogsetone() ? 1 : 0;
     else
         base = std::exp(d / pf.winyscale[w]);
     corner.y = pf.yorigin != 0 ? base + std::exp(std::fabs(double(pf.yorigin))) : base;
@@ -242,7 +237,7 @@ Corner cornerat(float px, float py)
 QString selectionline(const Corner &corner, bool press, const QString &when)
 {
     QString x;
-    if (dateaxis()) {
+    if (curves::datedx()) {
         calc::CalcComponent &c = calc::calcobj();
         x = QString::number(c.dayofmonth(corner.day)) + u'/' + QString::number(c.daymonth(corner.day)) + u'/'
             + QString::number(c.dayyear(corner.day));
@@ -258,7 +253,7 @@ QString selectionline(const Corner &corner, bool press, const QString &when)
 void zoomrect()
 {
     cv.inzoom.redim({std::max<int>(cv.blockdim, 0), std::max<int>(cv.nblocks, 0), std::max<int>(dataset::ds.ncurves, 0)});
-    const bool dates = dateaxis();
+    const bool dates = curves::datedx();
     const double x1 = dates ? double(pw.zoomday1) : pw.zoomx1;
     const double x2 = dates ? double(pw.zoomday2) : pw.zoomx2;
     double xlo = std::min(x1, x2), xhi = std::max(x1, x2);
@@ -311,7 +306,7 @@ void selcurves(std::int16_t &first, std::int16_t &last)
         cv.curverank[c] = plot::content::pc.nselcurves;
     }
     auto &sc = pf.sc;
-    if (!is(pf.nonnum, "O")) {
+    if (!frame::namedvariable()) {
         sc.xorgatmin = QStringLiteral("O");
         sc.xshift = QStringLiteral("O");
         if (is(sc.yshift, "N"))
@@ -392,7 +387,7 @@ void Feuille1::Image1_MouseUp(int button, int shift, double x, double y)
         pw.zoomy2 = corner.y;
         pf.su.mfcorner2 = QStringLiteral("o");
         skipclick = 1;
-        if (!is(dataset::ds.modelplot, "O"))
+        if (!dataset::plotsmodel())
             zoomrect();
         else
             links.drawfractal(pw.zoomx1, pw.zoomx2, pw.zoomy1, pw.zoomy2, 1);
@@ -402,7 +397,7 @@ void Feuille1::Image1_MouseUp(int button, int shift, double x, double y)
 
 void Feuille1::closebyright(float x, float y)
 {
-    if (!is(dataset::ds.modelplot, "O"))
+    if (!dataset::plotsmodel())
         closeplot();
     else if (!fractalbox(x, y))
         return;
