@@ -28,6 +28,7 @@
 #include "shell/shell.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
+#include "surfaces/registry.h"
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
@@ -62,6 +63,9 @@ Feuille7 &optionsdialog()
     if (!instance()) {
         instance() = std::make_unique<Feuille7>();
         ui::releaseWithApplication(releaseoptionsdialog);
+        // Made here by whichever routine asks first, the drawing layer's
+        // code 7 finds it too.
+        surfaces::registerForm(7, 0, instance().get());
     }
     return *instance();
 }
