@@ -374,12 +374,13 @@ void wireoptionsdlg()
 
 // options dialog, settings and toolbar: the options dialog is form 7, which
 // the end of a plot's first pass, the settings and the resolution commands
-// show; OK's tuning is what shut-down offers to save; the main window's
-// toolbar routines and its screen measure, given to every copy of the size.
+// show, made the first time one of them asks for it; OK's tuning is what
+// shut-down offers to save; the main window's toolbar routines and its
+// screen measure, given to every copy of the size.
 void wireoptionsdialog()
 {
     using namespace options::dialog;
-    surfaces::registerForm(7, 0, &optionsdialog());
+    surfaces::setFormMaker(7, [](int) -> ui::Form * { return &optionsdialog(); });
     surfaces::links.growoptslots = [](int code) { growoptslots(code); };
     plot::frame::driverlinks.presetoptions = [](const plot::frame::OptionsPreset &preset) { presetoptions(preset); };
     dataset::links.currenttuning = [] { return currenttuning(); };

@@ -46,10 +46,14 @@ QString curveLine(std::int16_t curve)
            + shell::shell.nl + msgtext(367) + QStringLiteral(" ; ") + msg.stagetext;
 }
 
+// The title and borders' height, from the window's whole pixels: the height
+// as set keeps the fraction of a pixel that the window rounds off, and that
+// fraction taken into the border would carry over to the next display and
+// grow until the window came out a pixel higher or lower.
 double nonclient(Feuille3 &f)
 {
     f.relayout();
-    return f.Height() - f.innerHeight();
+    return ui::pixelsToTwipsY(ui::twipsToPixelsY(f.Height())) - f.innerHeight();
 }
 
 void endDisplay()

@@ -79,7 +79,7 @@ void getplotdc(int whichdc, int n)
     }
     const long ic = gdi::CreateIC(QStringLiteral("DISPLAY"), QString(), QString());
     if (shell::shell.modword == u"center") {
-        ui::Form *options = registeredForm(7);
+        ui::Form *options = formOf(7);
         if (!(gdi::GetDeviceCaps(ic, gdi::RASTERCAPS) & gdi::RC_STRETCHBLT)) {
             disable(options, "Check2");
             drz.nobackpic = QStringLiteral("o");

@@ -28,6 +28,7 @@
 #include "shell/shell.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
+#include "surfaces/registry.h"
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
@@ -53,7 +54,13 @@ void trylistindex(ui::ListControl &list, int index)
 
 Feuille7 &optionsdialog()
 {
-    return ui::ApplicationForm<Feuille7>::get();
+    const bool first = !ui::ApplicationForm<Feuille7>::made();
+    Feuille7 &form = ui::ApplicationForm<Feuille7>::get();
+    // Made here by whichever routine asks first, the drawing layer's code 7
+    // finds it too.
+    if (first)
+        surfaces::registerForm(7, 0, &form);
+    return form;
 }
 
 void releaseoptionsdialog()

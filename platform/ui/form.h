@@ -227,6 +227,7 @@ public:
         return *held();
     }
     static void release() { held().reset(); }
+    static bool made() { return held() != nullptr; }
 
 private:
     static std::unique_ptr<F> &held()

@@ -59,7 +59,7 @@ void ListControl::AddItem(const QString &item, int index)
     newIndex_ = index;
     if (listIndex_ >= index)
         ++listIndex_;
-    showItems();
+    showInserted(index);
     showSelection();
 }
 
@@ -71,7 +71,7 @@ void ListControl::RemoveItem(int index)
         listIndex_ = -1;
     else if (listIndex_ > index)
         --listIndex_;
-    showItems();
+    showRemoved(index);
     showSelection();
 }
 
@@ -318,10 +318,39 @@ void ComboBox::showItems()
     combo->clear();
     for (const Item &item : items())
         combo->addItem(item.text);
+    unsetRow(edit);
+    showing_ = false;
+}
+
+// One item in or out leaves the widget as showing all the items again would:
+// no current row and the edit text kept, for showSelection to choose the row
+// again (and raise Change when the chosen item's text replaces the edit).
+void ComboBox::showInserted(int index)
+{
+    showing_ = true;
+    QComboBox *combo = comboOf(this);
+    const QString edit = combo->currentText();
+    combo->insertItem(index, items()[index].text);
+    unsetRow(edit);
+    showing_ = false;
+}
+
+void ComboBox::showRemoved(int index)
+{
+    showing_ = true;
+    QComboBox *combo = comboOf(this);
+    const QString edit = combo->currentText();
+    combo->removeItem(index);
+    unsetRow(edit);
+    showing_ = false;
+}
+
+void ComboBox::unsetRow(const QString &edit)
+{
+    QComboBox *combo = comboOf(this);
     combo->setCurrentIndex(-1);
     if (style_ != vbComboDropdownList)
         combo->setEditText(edit);
-    showing_ = false;
 }
 
 void ComboBox::showSelection()

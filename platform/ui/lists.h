@@ -51,6 +51,10 @@ protected:
     // Shows the items and the selection in the widget.
     virtual void showItems() = 0;
     virtual void showSelection() = 0;
+    // Shows one item inserted at index, or the item at index taken out; the
+    // lists that do not follow a single item show all their items again.
+    virtual void showInserted(int) { showItems(); }
+    virtual void showRemoved(int) { showItems(); }
     // For the lists shown in a plain list widget: the widget, attached, whose
     // row changes by the user set ListIndex; every item's text; the current row.
     QListWidget *attachListWidget();
@@ -108,10 +112,14 @@ public:
 protected:
     void showItems() override;
     void showSelection() override;
+    void showInserted(int index) override;
+    void showRemoved(int index) override;
     void captureDesign() override;
     void restoreDesign() override;
 
 private:
+    // After a change of the items: no current row, the edit text as before.
+    void unsetRow(const QString &edit);
     int style_ = vbComboDropdown;
     QString designText_;
 };

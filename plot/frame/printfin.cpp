@@ -88,7 +88,7 @@ void handover()
 {
     pf.curvepass = QStringLiteral("o");
     for (;;) {
-        if (surfaces::registeredForm(OptionsForm))
+        if (surfaces::formOf(OptionsForm))
             surfaces::drz_load(OptionsForm, 0);
         driverlinks.presetoptions(optionspreset());
         messages::msg.needanswer = QStringLiteral("n");

@@ -15,6 +15,7 @@
 #include "messages/links.h"
 #include "messages/msgtext.h"
 #include "messages/variables.h"
+#include "options/dialog/feuille7.h"
 #include "options/dialog/links.h"
 #include "options/plotoptions.h"
 #include "platform/runtime/hooks.h"
@@ -33,7 +34,10 @@
 #include "stats/regression/links.h"
 #include "stats/seasonal/links.h"
 #include "surfaces/links.h"
+#include "surfaces/registry.h"
 #include "webservices/links.h"
+
+#include "platform/ui/form.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +328,22 @@ TEST_F(Wiring, TheFolderAndRangeMessagesShowTheRealValues)
             EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << text.toStdString();
     }
     shell::shell.langletter = language;
+}
+
+// The options dialog is made by the first routine that asks for it, through
+// the drawing layer's form 7 or directly, and form 7 is then that dialog.
+TEST_F(Wiring, TheOptionsDialogIsMadeWhenFirstAskedFor)
+{
+    EXPECT_EQ(surfaces::registeredForm(7), nullptr) << "made at the start";
+    ui::Form *made = surfaces::formOf(7);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, &options::dialog::optionsdialog());
+    EXPECT_EQ(made->Name(), QStringLiteral("Feuille7"));
+    EXPECT_EQ(surfaces::formOf(7), made);
+    options::dialog::releaseoptionsdialog();
+    EXPECT_EQ(surfaces::registeredForm(7), nullptr);
+    options::dialog::Feuille7 &direct = options::dialog::optionsdialog();
+    EXPECT_EQ(surfaces::registeredForm(7), &direct);
 }
 
 } // namespace
