@@ -19,6 +19,7 @@
 #include "plot/content/state.h"
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/surface.h"
 #include "plot/frame/state.h"
 #include "shell/shellcmds.h"
 #include "shell/state.h"
@@ -77,15 +78,8 @@ void Feuille7::check3_Click()
 
 void Feuille7::check4_Click()
 {
-    auto &sc = pf.sc;
     if (ticked(check4)) {
-        if (sc.yscale > sc.xscale) {
-            sc.yscale = sc.yscale0;
-            pf.winyscale[cv.curgraph] = sc.yscale0;
-        } else {
-            sc.xscale = sc.yscale0;
-            sc.winxscale[cv.curgraph] = sc.yscale0;
-        }
+        plot::frame::setlargerscale(pf.sc.yscale0);
         pf.su.fixedscale = QStringLiteral("O");
     } else {
         pf.su.fixedscale = QStringLiteral("N");

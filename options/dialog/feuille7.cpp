@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace options::dialog {
 
@@ -682,52 +683,37 @@ void growoptslots(int form)
     po.gradwinh.redim(0, po.gradrows, true);
 }
 
-void saveplotopts()
+namespace {
+
+// The 18 option variables where the plot reads them, and their copies, in
+// the same order: one list serves the save and the restore.
+auto liveopts()
 {
     PlotOptions &po = plotopts;
-    PlotOptions::SavedOptions &s = po.savedopts;
-    s.histoplot = po.histoplot;
-    s.thickline = po.thickline;
-    s.scatterplot = po.scatterplot;
-    s.thinline = po.thinline;
-    s.histdir = pf.sc.histdir;
-    s.linehisto = po.linehisto;
-    s.stackplot = po.stackplot;
-    s.threedplot = po.threedplot;
-    s.surfaceopt = po.surfaceopt;
-    s.polarplot = po.polarplot;
-    s.thickness = pf.sc.thickness;
-    s.backpicok = shell::cmds.backpicok;
-    s.donecurve = plot::content::pc.donecurve;
-    s.fixedscale = pf.su.fixedscale;
-    s.printopt = pf.printopt;
-    s.pointmark = po.pointmark;
-    s.borderline = po.borderline;
-    s.progdisplay = po.progdisplay;
+    return std::tie(po.histoplot, po.thickline, po.scatterplot, po.thinline, pf.sc.histdir, po.linehisto,
+                    po.stackplot, po.threedplot, po.surfaceopt, po.polarplot, pf.sc.thickness,
+                    shell::cmds.backpicok, plot::content::pc.donecurve, pf.su.fixedscale, pf.printopt,
+                    po.pointmark, po.borderline, po.progdisplay);
+}
+
+auto savedopts()
+{
+    PlotOptions::SavedOptions &s = plotopts.savedopts;
+    return std::tie(s.histoplot, s.thickline, s.scatterplot, s.thinline, s.histdir, s.linehisto, s.stackplot,
+                    s.threedplot, s.surfaceopt, s.polarplot, s.thickness, s.backpicok, s.donecurve,
+                    s.fixedscale, s.printopt, s.pointmark, s.borderline, s.progdisplay);
+}
+
+} // namespace
+
+void saveplotopts()
+{
+    savedopts() = liveopts();
 }
 
 void restoreplotopts()
 {
-    PlotOptions &po = plotopts;
-    const PlotOptions::SavedOptions &s = po.savedopts;
-    po.histoplot = s.histoplot;
-    po.thickline = s.thickline;
-    po.scatterplot = s.scatterplot;
-    po.thinline = s.thinline;
-    pf.sc.histdir = s.histdir;
-    po.linehisto = s.linehisto;
-    po.stackplot = s.stackplot;
-    po.threedplot = s.threedplot;
-    po.surfaceopt = s.surfaceopt;
-    po.polarplot = s.polarplot;
-    pf.sc.thickness = s.thickness;
-    shell::cmds.backpicok = s.backpicok;
-    plot::content::pc.donecurve = s.donecurve;
-    pf.su.fixedscale = s.fixedscale;
-    pf.printopt = s.printopt;
-    po.pointmark = s.pointmark;
-    po.borderline = s.borderline;
-    po.progdisplay = s.progdisplay;
+    liveopts() = savedopts();
 }
 
 } // namespace options::dialog

@@ -219,12 +219,18 @@ void equalscales()
     auto &sc = pf.sc;
     if (sc.xscale == 0 || sc.yscale == 0)
         return;
+    setlargerscale(std::min(sc.xscale, sc.yscale));
+}
+
+void setlargerscale(double scale)
+{
+    auto &sc = pf.sc;
     if (sc.yscale > sc.xscale) {
-        sc.yscale = sc.xscale;
-        pf.winyscale[cv.curgraph] = sc.yscale;
+        sc.yscale = scale;
+        pf.winyscale[cv.curgraph] = scale;
     } else {
-        sc.xscale = sc.yscale;
-        sc.winxscale[cv.curgraph] = sc.xscale;
+        sc.xscale = scale;
+        sc.winxscale[cv.curgraph] = scale;
     }
 }
 

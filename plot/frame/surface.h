@@ -28,6 +28,9 @@ void resetpaperx();
 void rerunscales(int window);
 // The same scale on both axes: the smaller of the two.
 void equalscales();
+// The scale of the axis whose scale is the larger (x when they are equal)
+// set to this one, in the current window's table too.
+void setlargerscale(double scale);
 void setplotback(int window);
 void setplotfore(int window);
 // Message 982 once per data set when the date option does not fit the span.

@@ -137,6 +137,42 @@ TEST_F(LoadTest, LoadSavesTheOptionsThatAnnulationRestores)
     EXPECT_EQ(plotopts.lineplot, QStringLiteral("N")) << "lineplot is not saved";
 }
 
+TEST_F(LoadTest, EachSavedOptionComesBackToItsOwnVariable)
+{
+    options::PlotOptions &po = plotopts;
+    const std::pair<const char *, QString *> texts[] = {
+        {"histoplot", &po.histoplot},     {"thickline", &po.thickline},     {"scatterplot", &po.scatterplot},
+        {"thinline", &po.thinline},       {"histdir", &pf.sc.histdir},      {"linehisto", &po.linehisto},
+        {"stackplot", &po.stackplot},     {"threedplot", &po.threedplot},   {"surfaceopt", &po.surfaceopt},
+        {"polarplot", &po.polarplot},     {"fixedscale", &pf.su.fixedscale}, {"printopt", &pf.printopt},
+        {"borderline", &po.borderline},   {"progdisplay", &po.progdisplay},
+    };
+    const std::pair<const char *, std::int16_t *> numbers[] = {
+        {"thickness", &pf.sc.thickness},
+        {"backpicok", &shell::cmds.backpicok},
+        {"donecurve", &plot::content::pc.donecurve},
+        {"pointmark", &po.pointmark},
+    };
+    // Every variable a value of its own, so that two variables swapped
+    // between the save and the restore show.
+    for (const auto &[name, var] : texts)
+        *var = QString::fromLatin1(name);
+    std::int16_t n = 10;
+    for (const auto &[name, var] : numbers)
+        *var = n++;
+    options::dialog::saveplotopts();
+    for (const auto &[name, var] : texts)
+        var->clear();
+    for (const auto &[name, var] : numbers)
+        *var = 0;
+    options::dialog::restoreplotopts();
+    for (const auto &[name, var] : texts)
+        EXPECT_EQ(*var, QString::fromLatin1(name)) << name;
+    n = 10;
+    for (const auto &[name, var] : numbers)
+        EXPECT_EQ(*var, n++) << name;
+}
+
 TEST_F(LoadTest, LastPlotTypeAndThicknessSelectedAgain)
 {
     struct Row {

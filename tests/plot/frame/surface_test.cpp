@@ -256,6 +256,31 @@ TEST_F(Surface, EqualScalesTakeTheSmaller)
     EXPECT_EQ(pf.sc.yscale, 9);
 }
 
+TEST_F(Surface, TheLargerScaleGivesWay)
+{
+    struct Row {
+        const char *name;
+        double x, y;
+        double wantx, wanty, winx, winy;
+    } rows[] = {
+        {"x the larger", 6, 4, 1.5, 4, 1.5, 0},
+        {"y the larger", 3, 5, 3, 1.5, 0, 1.5},
+        {"equal: x gives way", 5, 5, 1.5, 5, 1.5, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        pf.sc.xscale = row.x;
+        pf.sc.yscale = row.y;
+        pf.sc.winxscale[0] = 0;
+        pf.winyscale[0] = 0;
+        plot::frame::setlargerscale(1.5);
+        EXPECT_EQ(pf.sc.xscale, row.wantx);
+        EXPECT_EQ(pf.sc.yscale, row.wanty);
+        EXPECT_EQ(pf.sc.winxscale[0], row.winx);
+        EXPECT_EQ(pf.winyscale[0], row.winy);
+    }
+}
+
 TEST_F(Surface, PictureColours)
 {
     surfaces::pictureOf(191, 0);
