@@ -33,14 +33,16 @@ void writeback(const QString &path, const QByteArray &bytes)
         runtime::raise(runtime::err::DeviceIO);
 }
 
+// What a step changes besides the members' bytes, where it lives.
+auto live()
+{
+    return std::tie(ds.storedpoints, ds.weightcount, ds.weightfirst, ds.ncurves, ds.nweights, ds.delweights,
+                    ds.reccount, ds.npointrecs, grid.gridcount, ds.hasweights, ds.dirtyflags, ds.modified);
+}
+
 } // namespace
 
-MemberStep::MemberStep()
-    : members_{{2, ds.setfile2, {}}, {3, ds.setfile3, {}}, {7, ds.setfile7, {}}},
-      storedpoints_(ds.storedpoints), weightcount_(ds.weightcount), weightfirst_(ds.weightfirst),
-      ncurves_(ds.ncurves), nweights_(ds.nweights), delweights_(ds.delweights), reccount_(ds.reccount),
-      npointrecs_(ds.npointrecs), gridcount_(grid.gridcount), hasweights_(ds.hasweights),
-      dirtyflags_(ds.dirtyflags), modified_(ds.modified)
+MemberStep::MemberStep() : members_{{2, ds.setfile2, {}}, {3, ds.setfile3, {}}, {7, ds.setfile7, {}}}, kept_(live())
 {
     for (Member &m : members_) {
         if (files::isOpen(m.number))
@@ -71,18 +73,7 @@ void MemberStep::restore()
             continue;
         messages::resumenext([&] { writeback(m.path, m.bytes); });
     }
-    ds.storedpoints = storedpoints_;
-    ds.weightcount = weightcount_;
-    ds.weightfirst = weightfirst_;
-    ds.ncurves = ncurves_;
-    ds.nweights = nweights_;
-    ds.delweights = delweights_;
-    ds.reccount = reccount_;
-    ds.npointrecs = npointrecs_;
-    grid.gridcount = gridcount_;
-    ds.hasweights = hasweights_;
-    ds.dirtyflags = dirtyflags_;
-    ds.modified = modified_;
+    live() = kept_;
     dataset::link::majsavemnu(ds.modified != 0 ? -1 : 0);
     messages::resumenext([] { reopenmembers(); });
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace grid {
@@ -33,18 +34,14 @@ private:
         QByteArray bytes;
     };
     std::vector<Member> members_;
-    runtime::DynArray<std::int32_t> storedpoints_;
-    runtime::DynArray<std::int32_t> weightcount_;
-    runtime::DynArray<std::int32_t> weightfirst_;
-    std::int16_t ncurves_ = 0;
-    std::int32_t nweights_ = 0;
-    std::int32_t delweights_ = 0;
-    std::int32_t reccount_ = 0;
-    std::int32_t npointrecs_ = 0;
-    std::int32_t gridcount_ = 0;
-    QString hasweights_;
-    runtime::Array<std::int16_t, 0, 15> dirtyflags_{};
-    std::int16_t modified_ = 0;
+    // The per-curve tables, the counts and the marks as they were, in the
+    // order of live() in memberstep.cpp: storedpoints, weightcount,
+    // weightfirst, ncurves, nweights, delweights, reccount, npointrecs,
+    // gridcount, hasweights, dirtyflags, modified.
+    using Table = runtime::DynArray<std::int32_t>;
+    std::tuple<Table, Table, Table, std::int16_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+               std::int32_t, QString, runtime::Array<std::int16_t, 0, 15>, std::int16_t>
+        kept_;
 };
 
 } // namespace grid
