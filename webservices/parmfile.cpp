@@ -63,33 +63,40 @@ template <class Rec> const QByteArray &store(Rec &rec, const char *tag, QByteArr
     return buffer;
 }
 
+// The record with its new values: in the parameter modes the user, the
+// password and the record's own fields, in the curve modes the curve
+// settings; then the password that goes with it and the bytes for the file.
+template <class Rec, class Own>
+QByteArray fill(Rec rec, bool parameters, QString &kept, Own own, const char *tag, QByteArray &buffer,
+                QString &password)
+{
+    if (parameters) {
+        setfield(rec.user, pv.newuser);
+        setpassword(kept, pv.newpassword);
+        own(rec);
+    } else {
+        curvesettings(rec);
+    }
+    password = kept;
+    return store(rec, tag, buffer);
+}
+
 // The buffer of the mode with its new values, as bytes for the file, and
 // the password that goes with it.
 QByteArray filled(int mode, QString &password)
 {
-    if (mode <= 2) {
-        quoteparmrec rec = decodequote(dataset::ds.quoteparmbuf);
-        if (mode == 1) {
-            setfield(rec.user, pv.newuser);
-            setpassword(pv.quotepassword, pv.newpassword);
-            setfield(rec.symbol, pv.newsymbol);
-        } else {
-            curvesettings(rec);
-        }
-        password = pv.quotepassword;
-        return store(rec, "SY", dataset::ds.quoteparmbuf);
-    }
-    rateparmrec rec = decoderate(dataset::ds.rateparmbuf);
-    if (mode == 3) {
-        setfield(rec.user, pv.newuser);
-        setpassword(pv.ratepassword, pv.newpassword);
-        setfield(rec.fromcur, pv.reqfrom);
-        setfield(rec.tocur, pv.reqto);
-    } else {
-        curvesettings(rec);
-    }
-    password = pv.ratepassword;
-    return store(rec, "DV", dataset::ds.rateparmbuf);
+    auto &ds = dataset::ds;
+    if (mode <= 2)
+        return fill(
+            decodequote(ds.quoteparmbuf), mode == 1, pv.quotepassword,
+            [](quoteparmrec &rec) { setfield(rec.symbol, pv.newsymbol); }, "SY", ds.quoteparmbuf, password);
+    return fill(
+        decoderate(ds.rateparmbuf), mode == 3, pv.ratepassword,
+        [](rateparmrec &rec) {
+            setfield(rec.fromcur, pv.reqfrom);
+            setfield(rec.tocur, pv.reqto);
+        },
+        "DV", ds.rateparmbuf, password);
 }
 
 bool fileerror(int number)
