@@ -243,19 +243,30 @@ Check framecross(double length, double expected, bool top, bool front)
     return lengthcheck(length, expected, front ? QString() : topword(top));
 }
 
+// The steps both layers take: the lines placed by the layer's geometry,
+// their equations, the figures of its lengths (the centre lengths top and
+// side, the corner length top), then each line listed with its check.
+bool listlayer(int ncorner, int nlines, void (*geometry)(), const double (&lengths)[3], const Expected &e,
+               CrossCheck cross)
+{
+    const bellowsrec &bel = dwg.bel;
+    newlines(nlines);
+    geometry();
+    equations(nlines);
+    figures(msg(1416), {fix(lengths[0], 5), fix(lengths[1], 5), fix(lengths[2], 5)},
+            {fix(bel.alphaxrad, 5), fix(bel.alphayrad, 5)});
+    return listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, cross); }, false);
+}
+
 } // namespace
 
 void overlaplines(int ncorner, int nlines, int &rc)
 {
     const bellowsrec &bel = dwg.bel;
-    newlines(nlines);
-    totalgeometry();
-    equations(nlines);
-    figures(msg(1416), {fix(bel.cenlentop, 5), fix(bel.cenlensid, 5), fix(bel.cornlentop, 5)},
-            {fix(bel.alphaxrad, 5), fix(bel.alphayrad, 5)});
     const Expected e{
         {bel.cornlentop, bel.cornlensid}, bel.cenlensid, {bel.wffxex, bel.wffyex}, {bel.rearwidth, bel.rearheight}};
-    const bool listed = listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, totalcross); }, false);
+    const bool listed =
+        listlayer(ncorner, nlines, totalgeometry, {bel.cenlentop, bel.cenlensid, bel.cornlentop}, e, totalcross);
     if (!openlisted(listed, QStringLiteral("devov-form-coord-shifting.txt"), rc))
         return;
     writelines(dwg.fileno1, linesheader(QStringLiteral("forme développée overlap"), 44, gen(bel.sidespacing),
@@ -266,14 +277,10 @@ void overlaplines(int ncorner, int nlines, int &rc)
 void overlapframes(int ncorner, int nlines, int &rc)
 {
     const bellowsrec &bel = dwg.bel;
-    newlines(nlines);
-    framegeometry();
-    equations(nlines);
-    figures(msg(1416), {fix(bel.cenlentopfrm, 5), fix(bel.cenlensidfrm, 5), fix(bel.cornlentopfrm, 5)},
-            {fix(bel.alphaxrad, 5), fix(bel.alphayrad, 5)});
     const Expected e{
         {bel.cornlentopfrm, bel.cornlensidfrm}, bel.cenlensidfrm, {bel.wff, bel.wff}, {bel.rearwidth, bel.rearheight}};
-    const bool listed = listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, framecross); }, false);
+    const bool listed = listlayer(ncorner, nlines, framegeometry,
+                                  {bel.cenlentopfrm, bel.cenlensidfrm, bel.cornlentopfrm}, e, framecross);
     endframes(listed,
               listed ? layer(ncorner, nlines, msg(1427), QStringLiteral("$$color2"), QStringLiteral("-frm"), false)
                      : QStringList(),
