@@ -61,20 +61,9 @@ Feuille10::Feuille10() : DbForm(names10)
     Move(0, 0, 8880, 4470);
     setCaption(QStringLiteral("Quorel : accès aux bases de données"));
     Image3.Move(30, 120, 2055, 495);
-    selectionner.setCaption(QStringLiteral("select"));
-    selectionner.Move(2160, 120, 735, 495);
-    precedent.setCaption(QStringLiteral("précédent"));
-    precedent.Move(3000, 120, 975, 495);
-    suivant.setCaption(QStringLiteral("suivant"));
-    suivant.Move(4080, 120, 735, 495);
-    cleprim.setCaption(QStringLiteral("clé primaire"));
-    cleprim.Move(4920, 120, 975, 495);
-    critere.setCaption(QStringLiteral("critère"));
-    critere.Move(6000, 120, 735, 495);
-    classement.setCaption(QStringLiteral("classement"));
-    classement.Move(6840, 120, 975, 495);
-    finselect.setCaption(QStringLiteral("fin sélect"));
-    finselect.Move(7920, 120, 855, 495);
+    placerow({{"select", 2160, 735}, {"précédent", 3000, 975}, {"suivant", 4080, 735}, {"clé primaire", 4920, 975},
+              {"critère", 6000, 735}, {"classement", 6840, 975}, {"fin sélect", 7920, 855}},
+             120, 495);
     Image1.Move(30, 720, 8775, 1695);
     Texte1.Move(120, 2520, 5415, 855);
     Commande1.Move(5760, 2520, 1455, 855);

@@ -48,13 +48,9 @@ Feuille4::Feuille4() : DbForm(names4)
 {
     Move(0, 0, 9060, 4545);
     Image3.Move(30, 120, 2055, 495);
-    selectionner.Move(2160, 120, 800, 375);
-    precedent.Move(3080, 120, 1000, 375);
-    suivant.Move(4240, 120, 800, 375);
-    cleprim.Move(5200, 120, 855, 375);
-    critere.Move(6150, 120, 800, 375);
-    classement.Move(7100, 120, 800, 375);
-    finselect.Move(7980, 120, 900, 375);
+    placerow({{"sélect", 2160, 800}, {"précédent", 3080, 1000}, {"suivant", 4240, 800}, {"clé prim.", 5200, 855},
+              {"critère", 6150, 800}, {"classt", 7100, 800}, {"fin sél.", 7980, 900}},
+             120, 375);
     Image1.Move(0, 720, 9000, 1815);
     Texte1.Move(30, 2760, 5655, 855);
     Commande1.Move(6000, 2760, 975, 855);
@@ -67,13 +63,6 @@ Feuille4::Feuille4() : DbForm(names4)
     Donnee1.setEnabled(false);
     Image2.Move(4200, 3720, 4335, 735);
     Adodc1.Move(840, 3960, 2295, 375);
-    selectionner.setCaption(QStringLiteral("sélect"));
-    precedent.setCaption(QStringLiteral("précédent"));
-    suivant.setCaption(QStringLiteral("suivant"));
-    cleprim.setCaption(QStringLiteral("clé prim."));
-    critere.setCaption(QStringLiteral("critère"));
-    classement.setCaption(QStringLiteral("classt"));
-    finselect.setCaption(QStringLiteral("fin sél."));
     wireform({[this] { classement_Click(); }, [this] { Commande3_Click(); }, dbselect, critere4, endselection});
 }
 

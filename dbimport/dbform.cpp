@@ -74,6 +74,15 @@ void DbForm::setcaptions(std::span<const Caption> captions, bool french)
         (this->*c.button).setCaption(QString::fromUtf8(french ? c.french : c.english));
 }
 
+void DbForm::placerow(const RowButton (&row)[7], double top, double height)
+{
+    ui::CommandButton *buttons[] = {&selectionner, &precedent, &suivant, &cleprim, &critere, &classement, &finselect};
+    for (int i = 0; i < 7; ++i) {
+        buttons[i]->setCaption(QString::fromUtf8(row[i].caption));
+        buttons[i]->Move(row[i].left, top, row[i].width, height);
+    }
+}
+
 void DbForm::wireform(Handlers handlers)
 {
     classement.Click = std::move(handlers.sort);

@@ -120,6 +120,15 @@ protected:
         std::function<void()> criteria;   // critere
         std::function<void()> endselect;  // finselect
     };
+    // One button of the row above the record display: the caption the
+    // constructor gives it, its left edge and its width.
+    struct RowButton {
+        const char *caption;
+        double left, width;
+    };
+    // The seven buttons of that row, selectionner to finselect, placed at
+    // top with the height given.
+    void placerow(const RowButton (&row)[7], double top, double height);
     // Those buttons wired, and the data control's moves wired: called by
     // the form's constructor, once its data control is there.
     void wireform(Handlers handlers);

@@ -111,10 +111,7 @@ BellowsWindow::BellowsWindow() : EntryWindow(QStringLiteral("bboxb"))
         if (i % 2 == 0)
             top += 360;
     }
-    Label5.Move(240, top + 60, 8400, 330);
-    commande1.Move(2400, top + 480, 1600, 420);
-    commande2.Move(4800, top + 480, 1600, 420);
-    wirebuttons(commande1, commande2, Label5);
+    placebuttons(commande1, commande2, Label5, top, 8400, 2400, 4800);
     setLanguage(false);
 }
 

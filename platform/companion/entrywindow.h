@@ -38,6 +38,17 @@ protected:
     // The entry of the controls, or nullopt with the note that refuses it.
     virtual std::optional<Entry> read(QString &note) = 0;
 
+    // The note of a refusal below the last entry at top, as wide as the
+    // entries, with OK and Cancel under it; then the buttons wired.
+    void placebuttons(ui::CommandButton &ok, ui::CommandButton &cancel, ui::Label &note, double top, double width,
+                      double okleft, double cancelleft)
+    {
+        note.Move(240, top + 60, width, 330);
+        ok.Move(okleft, top + 480, 1600, 420);
+        cancel.Move(cancelleft, top + 480, 1600, 420);
+        wirebuttons(ok, cancel, note);
+    }
+
     // OK (the default button) and Cancel, with the note shown on refusal.
     void wirebuttons(ui::CommandButton &ok, ui::CommandButton &cancel, ui::Label &note)
     {

@@ -88,10 +88,7 @@ CriterionWindow::CriterionWindow() : EntryWindow(QStringLiteral("sboxs"))
         combo->setListIndex(0);
         top += 390;
     }
-    Label5.Move(240, top + 60, 6000, 330);
-    commande1.Move(1400, top + 480, 1600, 420);
-    commande2.Move(3600, top + 480, 1600, 420);
-    wirebuttons(commande1, commande2, Label5);
+    placebuttons(commande1, commande2, Label5, top, 6000, 1400, 3600);
     setLanguage(false);
 }
 
