@@ -26,6 +26,27 @@ inline void writeTail(files::ByteWriter &out)
     out.bytes(sectionMarker(5));
 }
 
+// What comes before the points of a set without weights: the general
+// record given, the curve records (each of as many points, named by its
+// number in name, of the weight given) and the markers around them.
+inline void writeHead(files::ByteWriter &out, dataset::generalrec general, int curves, std::int32_t perCurve,
+                      const QString &name, float weight = 0)
+{
+    using namespace dataset;
+    general.ncurves = static_cast<std::int16_t>(curves);
+    general.weighted = QStringLiteral("n");
+    write(out, general);
+    out.bytes(sectionMarker(1));
+    for (int c = 1; c <= curves; ++c) {
+        curverec curve;
+        curve.npoints = perCurve;
+        curve.name = name.arg(c);
+        curve.weight = weight;
+        write(out, curve);
+    }
+    out.bytes(sectionMarker(2));
+}
+
 inline QByteArray bigSet(int curves = Curves, int pointsPerCurve = PointsPerCurve)
 {
     using namespace dataset;
@@ -33,18 +54,8 @@ inline QByteArray bigSet(int curves = Curves, int pointsPerCurve = PointsPerCurv
     files::ByteWriter out(bytes);
     generalrec general;
     general.tag = QStringLiteral("00000");
-    general.ncurves = static_cast<std::int16_t>(curves);
-    general.weighted = QStringLiteral("n");
     general.extcomments = QStringLiteral("0");
-    write(out, general);
-    out.bytes(sectionMarker(1));
-    for (int c = 1; c <= curves; ++c) {
-        curverec curve;
-        curve.npoints = pointsPerCurve;
-        curve.name = QStringLiteral("curve %1").arg(c);
-        write(out, curve);
-    }
-    out.bytes(sectionMarker(2));
+    writeHead(out, general, curves, pointsPerCurve, QStringLiteral("curve %1"));
     for (int c = 1; c <= curves; ++c) {
         for (int p = 1; p <= pointsPerCurve; ++p) {
             pointrec point;

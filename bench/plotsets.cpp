@@ -46,18 +46,7 @@ QByteArray head(int curves, std::int32_t perCurve)
     // The fields quorel_mkxy gives a set when its description names none.
     generalrec general = newgeneralrec();
     general.title = QStringLiteral("plot benchmark");
-    general.ncurves = static_cast<std::int16_t>(curves);
-    general.weighted = QStringLiteral("n");
-    write(out, general);
-    out.bytes(sectionMarker(1));
-    for (int c = 1; c <= curves; ++c) {
-        curverec curve;
-        curve.npoints = perCurve;
-        curve.name = QStringLiteral("wave %1").arg(c);
-        curve.weight = 1;
-        write(out, curve);
-    }
-    out.bytes(sectionMarker(2));
+    bench::writeHead(out, general, curves, perCurve, QStringLiteral("wave %1"), 1);
     return bytes;
 }
 

@@ -48,26 +48,32 @@ empty_home
 # covers a tenth of it, from the top curve to the bottom one. The read-outs
 # are the mouse moves; the driver's own "text" and "snap", which write files
 # and flush them to the disk, are left out of the run measured.
-{
-    open_set_script "$set_file"
+# The options dialog's OK, then plot window $1 drawn to its end and its
+# first read-out.
+plotted() {
     cat <<EOF
-click Feuille7.Coche8
 click Feuille7.Commande1
-wait Feuille1(1)
+wait Feuille1($1)
 # the plot drawn to its end
 idle
-mouse Feuille1(1).Image1 move 7000 5000
+mouse Feuille1($1).Image1 move 7000 5000
+EOF
+}
+
+{
+    open_set_script "$set_file"
+    echo "click Feuille7.Coche8"
+    plotted 1
+    cat <<EOF
 mouse Feuille1(1).Image1 down 6000 450
 mouse Feuille1(1).Image1 move 6700 6000
 mouse Feuille1(1).Image1 move 7110 9900
 mouse Feuille1(1).Image1 up 7110 9900
 mouse Feuille1(1).Image1 down 6000 6000 right
 mouse Feuille1(1).Image1 up 6000 6000 right
-click Feuille7.Commande1
-wait Feuille1(2)
-# the plot drawn to its end
-idle
-mouse Feuille1(2).Image1 move 7000 5000
+EOF
+    plotted 2
+    cat <<EOF
 mouse Feuille1(2).Image1 down 6000 6000
 mouse Feuille1(2).Image1 up 6000 6000
 box ok
