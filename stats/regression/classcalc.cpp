@@ -95,11 +95,7 @@ void classcolumns()
         if (!occupied(i))
             continue;
         reg.regwork[4][i] = x * x;
-        reg.sumx += x;
-        reg.sumy += mean;
-        reg.sumxy += x * mean;
-        reg.sumy2 += mean * mean;
-        reg.sumx2 += x * x;
+        addsums(reg, x, mean);
     }
 }
 

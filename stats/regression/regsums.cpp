@@ -4,6 +4,7 @@
 #include "stats/regression/regsums.h"
 
 #include "stats/regression/regression.h"
+#include "stats/regression/shared.h"
 
 #include "messages/errors.h"
 #include "messages/msgbox.h"
@@ -148,11 +149,7 @@ bool regsums()
         w1[i] = x * y;
         w2[i] = x * x;
         w3[i] = y * y;
-        reg.sumx += x;
-        reg.sumy += y;
-        reg.sumxy += x * y;
-        reg.sumx2 += x * x;
-        reg.sumy2 += y * y;
+        addsums(reg, x, y);
     }
     if (reg.sumx2 == 0 && reg.sumx == 0)
         return false;

@@ -19,6 +19,17 @@ inline double linfunc2(double &x, double &a, double &b)
     return a * x + b;
 }
 
+// One point (x, y) added to the running sums of a least-squares line, on
+// any state that names them sumx, sumy, sumxy, sumx2 and sumy2.
+template <class Sums> void addsums(Sums &s, double x, double y)
+{
+    s.sumx += x;
+    s.sumy += y;
+    s.sumxy += x * y;
+    s.sumx2 += x * x;
+    s.sumy2 += y * y;
+}
+
 // Each sets the plot picture (surface 11) first, then the plot window
 // (surface 1).
 void bothscalemode(int mode);

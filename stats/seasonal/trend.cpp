@@ -249,11 +249,7 @@ void trendfit()
         deas.regwork[1][i] = x * y;
         deas.regwork[2][i] = x * x;
         deas.regwork[3][i] = y * y;
-        deas.sumx += x;
-        deas.sumy += y;
-        deas.sumxy += x * y;
-        deas.sumx2 += x * x;
-        deas.sumy2 += y * y;
+        stats::regression::addsums(deas, x, y);
     }
     const double cross = deas.sumxy - deas.sumx * deas.sumy / n;
     const double xvar = deas.sumx2 - deas.sumx * deas.sumx / n;
