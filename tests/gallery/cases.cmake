@@ -32,6 +32,24 @@ type Feuille3.Texte2 m
 click Feuille3.Commande1
 ")
 
+# A case plotted from the set src: the answers to its offers, the option
+# box clicked before the print option (none when empty), then the checks.
+macro(_gallery_plot src answers option)
+  set(source ${src})
+  set(offers "${answers}")
+  set(options "${print_then_ok}")
+  if(NOT "${option}" STREQUAL "")
+    set(options "click Feuille7.${option}\n${print_then_ok}")
+  endif()
+  set(checks "${ARGN}")
+endmacro()
+
+# A fractal image: the axes blue on the screen, black on paper.
+macro(_gallery_fractal_axes)
+  set(common_screen axiscolour=0000ff readout=1)
+  set(common_paper axiscolour=000000)
+endmacro()
+
 macro(gallery_case name)
   set(window "Feuille1(1)")
   set(after "${end_plot}")
@@ -61,65 +79,34 @@ macro(gallery_case name)
   set(common_screen frame=ffffcc readout=1)
   set(common_paper)
   if("${name}" STREQUAL "lines")
-    set(source ${sine})
-    set(offers "${plain_sine}")
-    set(options "${print_then_ok}")
-    set(checks "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
+    _gallery_plot(${sine} "${plain_sine}" "" "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
   elseif("${name}" STREQUAL "points")
-    set(source ${sine})
-    set(offers "${plain_sine}")
-    set(options "click Feuille7.Option5\n${print_then_ok}")
-    set(checks "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
+    _gallery_plot(${sine} "${plain_sine}" Option5 "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
   elseif("${name}" STREQUAL "bars")
-    set(source ${growth})
-    set(offers "${plain_growth}")
-    set(options "click Feuille7.Option8\n${print_then_ok}")
-    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+    _gallery_plot(${growth} "${plain_growth}" Option8 "title=Growth of two cultures" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "linebars")
-    set(source ${growth})
-    set(offers "${plain_growth}")
-    set(options "click Feuille7.Option11\n${print_then_ok}")
-    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+    _gallery_plot(${growth} "${plain_growth}" Option11 "title=Growth of two cultures" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "stacked")
-    set(source ${growth})
-    set(offers "${plain_growth}")
-    set(options "click Feuille7.Option12\n${print_then_ok}")
-    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+    _gallery_plot(${growth} "${plain_growth}" Option12 "title=Growth of two cultures" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "threed")
-    set(source ${growth})
-    set(offers "${plain_growth}")
+    _gallery_plot(${growth} "${plain_growth}" Option10 "title=Growth of two cultures" ylabels=4 xlabels=3)
     # The colour of the 3-D axes' ribbons on paper: the first one.
-    set(options "click Feuille7.Option10\n${print_then_ok}wait feuille13\ntype feuille13.Text2 1\nclick feuille13.commande1\n")
-    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+    string(APPEND options "wait feuille13\ntype feuille13.Text2 1\nclick feuille13.commande1\n")
   elseif("${name}" STREQUAL "surface")
-    set(source ${growth})
-    set(offers "${plain_growth}")
-    set(options "click Feuille7.Option6\n${print_then_ok}")
-    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+    _gallery_plot(${growth} "${plain_growth}" Option6 "title=Growth of two cultures" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "signedsurface")
     # A surface on both sides of the zero line: its areas below the line
-    # stand where the x labels are printed.
-    set(source ${sine})
-    set(offers "${plain_sine}")
-    set(options "click Feuille7.Option6\n${print_then_ok}")
-    # The areas cover the y ticks beside the axis: only the x labels over
-    # them are checked.
-    set(checks "title=Sine and cosine" xlabels=3 inkedxlabels=6 coveredticks=1)
+    # stand where the x labels are printed. The areas cover the y ticks
+    # beside the axis: only the x labels over them are checked.
+    _gallery_plot(${sine} "${plain_sine}" Option6 "title=Sine and cosine" xlabels=3 inkedxlabels=6 coveredticks=1)
   elseif("${name}" STREQUAL "polar")
-    set(source ${histogram})
-    set(offers "box ok\nbox yes\n")
-    set(options "${print_then_ok}")
-    # The rings are on a lighter yellow: the frame is the box of the sector
-    # lines.
-    set(common_screen readout=1)
     # Both halves of the information line; the five ring labels over the
-    # fill.
-    set(checks "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5)
+    # fill. The rings are on a lighter yellow: the frame is the box of the
+    # sector lines.
+    _gallery_plot(${histogram} "box ok\nbox yes\n" "" "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5)
+    set(common_screen readout=1)
   elseif("${name}" STREQUAL "namedx")
-    set(source ${histogram})
-    set(offers "box ok\nbox no\n")
-    set(options "click Feuille7.Option8\n${print_then_ok}")
-    set(checks "title=Heights of 200 adults" ylabels=4 xlabels=8)
+    _gallery_plot(${histogram} "box ok\nbox no\n" Option8 "title=Heights of 200 adults" ylabels=4 xlabels=8)
   elseif("${name}" STREQUAL "dates")
     set(source ${dated})
     # A name ending in 2 to 5 brings the warning of a possible confusion with
@@ -140,24 +127,15 @@ click Feuille3.Commande1
 ")
     set(checks ylabels=4 xlabels=4)
   elseif("${name}" STREQUAL "namedy")
-    set(source ${described}/named_y.txt)
-    set(offers "box ok\nbox no\n")
-    set(options "${print_then_ok}")
+    _gallery_plot(${described}/named_y.txt "box ok\nbox no\n" "" "title=Grades of six pupils" xlabels=3)
     # No power of y on a named axis: the information line starts with the
     # bounds.
     set(info y1,2=)
-    set(checks "title=Grades of six pupils" xlabels=3)
   elseif("${name}" STREQUAL "sixteen")
-    set(source ${described}/sixteen.txt)
-    set(offers "${plain_sine}")
-    set(options "${print_then_ok}")
-    set(checks "title=Sixteen waves" ylabels=4 xlabels=3)
+    _gallery_plot(${described}/sixteen.txt "${plain_sine}" "" "title=Sixteen waves" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "variation")
     # The variation offer taken: the variations of the curves are plotted.
-    set(source ${sine})
-    set(offers "dialog 1\nbox ok\n")
-    set(options "${print_then_ok}")
-    set(checks "title=Sine and cosine" ylabels=4 xlabels=3 yzero=0)
+    _gallery_plot(${sine} "dialog 1\nbox ok\n" "" "title=Sine and cosine" ylabels=4 xlabels=3 yzero=0)
   elseif("${name}" STREQUAL "zoomed")
     # The mouse filter: a rectangle dragged out on the first plot (twips of
     # the picture, 15 a pixel), the right button goes on in the next window,
@@ -185,10 +163,8 @@ click Feuille3.Commande1
     set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "semilog")
     # The question of the y scale answered with logarithms.
-    set(source ${described}/powers.txt)
-    set(offers "click showsel4.commande2\nbox ok\nbox no\n")
-    set(options "${print_then_ok}")
-    set(checks "title=Powers of ten" ylabels=4 xlabels=3 ylog=1)
+    _gallery_plot(${described}/powers.txt "click showsel4.commande2\nbox ok\nbox no\n" "" "title=Powers of ten" ylabels=4
+                  xlabels=3 ylog=1)
   elseif("${name}" STREQUAL "fractal")
     # The Julia image of the complex sequences, its view dialog taken as it
     # stands, plotted from memory.
@@ -202,8 +178,7 @@ ${from_memory}")
     # black on paper): the information line, and the axes where the image
     # has its zero, the Mandelbrot set being its own mirror about the real
     # axis.
-    set(common_screen axiscolour=0000ff readout=1)
-    set(common_paper axiscolour=000000)
+    _gallery_fractal_axes()
     set(checks noframe=1 symmetry=mirror)
   elseif("${name}" STREQUAL "julia")
     # The Julia image of the constant -0.8 + 0.156i computed by the
@@ -223,8 +198,7 @@ ${from_memory}")
     set(offers "")
     set(options "${print_then_ok}")
     # A Julia set is symmetric about 0: the image about the axes' crossing.
-    set(common_screen axiscolour=0000ff readout=1)
-    set(common_paper axiscolour=000000)
+    _gallery_fractal_axes()
     set(checks noframe=1 symmetry=point)
   else()
     message(FATAL_ERROR "unknown gallery case ${name}")
