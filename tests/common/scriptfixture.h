@@ -6,6 +6,9 @@
 // the test expected.
 #include "platform/ui/script.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace testenv {
@@ -26,6 +29,22 @@ protected:
         EXPECT_TRUE(script.idle()) << "answers left in the script";
     }
     static void answer(const QString &line) { ui::Script::instance().queue(line); }
+    // The prompt window answered: the text typed (nothing for an empty
+    // entry), then OK.
+    static void reply(const QString &text)
+    {
+        if (!text.isEmpty())
+            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
+        answer(QStringLiteral("click Feuille3.Commande1"));
+    }
+    // Prompt-window answers, one after the other.
+    static void replies(const QStringList &texts)
+    {
+        for (const QString &text : texts)
+            reply(text);
+    }
+    // A message box answered with one of its buttons ("ok", "yes", ...).
+    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
 };
 
 } // namespace testenv

@@ -60,19 +60,6 @@ protected:
         DrawingTest::TearDown();
     }
 
-    // A prompt-window answer: the text typed (nothing for an empty entry),
-    // then OK.
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
-        answer(QStringLiteral("click Feuille3.Commande1"));
-    }
-    static void replies(const QStringList &texts)
-    {
-        for (const QString &text : texts)
-            reply(text);
-    }
     static void dialog(const QString &path) { answer(QStringLiteral("dialog ") + path); }
     // The graph parameters taken as proposed and the comments blanked.
     static void newsetanswers()

@@ -103,15 +103,8 @@ protected:
         return dataset::decode<dataset::generalrec>(read(path("set3")));
     }
 
-    // The prompt answered: a typed text (empty for none) and OK, or Cancel.
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
-        answer(QStringLiteral("click Feuille3.Commande1"));
-    }
+    // The prompt cancelled.
     static void cancel() { answer(QStringLiteral("click Feuille3.commande2")); }
-    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
     // The texts of the boxes answered, in order.
     static QStringList boxes()
     {

@@ -67,7 +67,6 @@ protected:
         messages::Feuille3::instance().Unload();
         messages::resetstate();
     }
-    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
     // Cancel gives an empty answer.
     static void cancelinput() { answer(QStringLiteral("click feuille13.commande2")); }
     static void functionstep(int f, const char *more)

@@ -62,13 +62,6 @@ protected:
         write(file, bytes.main());
     }
 
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
-        answer(QStringLiteral("click Feuille3.Commande1"));
-    }
-    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
 
     // Message 344, the file and No to the backup question. A main file
     // whose points end before the curves' counts say is asked about by the

@@ -63,13 +63,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    // A prompt-window answer: the text typed, then OK.
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
-        answer(QStringLiteral("click Feuille3.Commande1"));
-    }
     // An answer of the data-entry input box feuille13.
     static void boxreply(const QString &text)
     {

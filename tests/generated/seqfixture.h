@@ -69,12 +69,6 @@ protected:
         runtime::memory = {};
         GeneratedTest::TearDown();
     }
-    // Prompt-window answers, one after the other.
-    static void replies(const QStringList &texts)
-    {
-        for (const QString &t : texts)
-            reply(t);
-    }
     // The graph parameters taken as proposed and the comments blanked.
     static void ending()
     {

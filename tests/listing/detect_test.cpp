@@ -57,12 +57,6 @@ protected:
     }
 
     static void page() { answer(QStringLiteral("click Feuille1.Commande1")); }
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
-        answer(QStringLiteral("click Feuille3.Commande1"));
-    }
     // The pages of the checks after the third: the abscissae, and the
     // weights when the set has some.
     static void later(int pages)
@@ -85,7 +79,6 @@ protected:
             page();
         }
     }
-    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
     // The pages of checks 1 to 3, each passed.
     static void firstchecks()
     {

@@ -301,13 +301,6 @@ protected:
     }
 
     static void proceed() { answer(QStringLiteral("click Feuille3.Commande1")); }
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            answer(QStringLiteral("type Feuille3.Texte2 ") + text);
-        proceed();
-    }
-    static void box(const char *what) { answer(QStringLiteral("box ") + QString::fromLatin1(what)); }
     // The notice, then path chosen in the open dialog.
     static void choose(const QString &path)
     {

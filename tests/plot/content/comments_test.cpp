@@ -93,12 +93,6 @@ protected:
             prompts << text;
     }
     static void say(const QString &line) { ui::Script::instance().queue(line); }
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            say(QStringLiteral("type Feuille3.Texte2 ") + text);
-        say(QStringLiteral("click Feuille3.Commande1"));
-    }
     static void cancelprompt() { say(QStringLiteral("click Feuille3.commande2")); }
     int shown(int message) const
     {

@@ -43,12 +43,6 @@ protected:
         Pipeline::TearDown();
     }
 
-    // Several answers to the prompt window, in order.
-    static void replies(const QStringList &answers)
-    {
-        for (const QString &answer : answers)
-            reply(answer);
-    }
     static void cancel() { say("click Feuille3.commande2"); }
 
     static QByteArray bytes(const QString &file)

@@ -74,13 +74,6 @@ protected:
 
     static void say(const QString &line) { ui::Script::instance().queue(line); }
     static void say(const char *line) { say(QString::fromUtf8(line)); }
-    // The prompt window answered with text (empty: OK alone).
-    static void reply(const QString &text)
-    {
-        if (!text.isEmpty())
-            say(QStringLiteral("type Feuille3.Texte2 %1").arg(text));
-        say("click Feuille3.Commande1");
-    }
     // The texts of the boxes answered so far.
     static QStringList boxtexts()
     {
