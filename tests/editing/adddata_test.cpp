@@ -75,9 +75,7 @@ protected:
     // No more points, no other curve, the end of the program.
     static void ends()
     {
-        reply(QStringLiteral("N"));
-        reply(QStringLiteral("N"));
-        reply(QString());
+        replies({QStringLiteral("N"), QStringLiteral("N"), QString()});
     }
     // The same and the check declined.
     static void finish()
@@ -148,10 +146,7 @@ TEST_F(AddDataTest, ACancelAfterTwoPointsKeepsThoseTwoAndTheFileWhole)
     start();
     addpoint(1, "6.5", "1");
     reply(QString());  // more points: yes by default
-    reply(QStringLiteral("7.5"));
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("Y"));
-    reply(QStringLiteral("8.5"));
+    replies({QStringLiteral("7.5"), QStringLiteral("2"), QStringLiteral("Y"), QStringLiteral("8.5")});
     answer(QStringLiteral("click Feuille3.Commande3"));  // the window closed at the ordinate
     box("ok");
     editing::progajout(QString());

@@ -166,9 +166,7 @@ TEST_P(ShortFile, TheDeletionIsRefusedAndTheCheckOffered)
         reply(QString());  // the record-count line
     } else {
         start(true);
-        reply(QStringLiteral("2"));
-        reply(QStringLiteral("1"));
-        reply(QStringLiteral("Y"));
+        replies({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("Y")});
         reply(QString());  // the record-count line
     }
     box("yes");  // message 760
@@ -187,11 +185,7 @@ TEST_F(DeletionTest, ADeclinedDeletionChangesNothing)
     makeset(SetSpec{{5, 4, 6}, false, false, 46});
     points(3, 2, "");
     reply(QString());  // another choice: yes by default
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("9"));
-    reply(QStringLiteral("N"));
-    reply(QStringLiteral("N"));
+    replies({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("N"), QStringLiteral("N")});
     reply(QString());  // no check by default
     editing::progsupp();
     expectScriptClean();
@@ -220,9 +214,7 @@ TEST_F(DeletionTest, RefusedCountsAndFirstRecordsAreAskedAgain)
         reply(QString::fromLatin1(first));
         box("yes");  // message 337
     }
-    reply(QStringLiteral("15"));
-    reply(QStringLiteral("Y"));
-    reply(QString());
+    replies({QStringLiteral("15"), QStringLiteral("Y"), QString()});
     editing::progsupp();
     expectScriptClean();
     const Read r = readback();
@@ -401,10 +393,7 @@ TEST_F(DeletionTest, ADeclinedCurveDeletionGoesBackOrOffersTheCheck)
     reply(QStringLiteral("1"));
     reply(QString());            // no by default
     reply(QStringLiteral("Y"));  // back to the choice
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("3"));
-    reply(QStringLiteral("N"));
-    reply(QStringLiteral("N"));
+    replies({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("N"), QStringLiteral("N")});
     box("yes");  // message 760
     editing::progsupp();
     expectScriptClean();

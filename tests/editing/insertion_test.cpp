@@ -111,9 +111,7 @@ TEST_P(FirstOfCurve, IsAskedAboutAndMayGoToThePreviousCurve)
     reply(QString());  // message 694 or 695
     if (!previous) {
         reply(QStringLiteral("Y"));  // the confirmation
-        reply(QStringLiteral("20.5"));
-        reply(QStringLiteral("7"));
-        reply(QString());
+        replies({QStringLiteral("20.5"), QStringLiteral("7"), QString()});
         finish();
     } else {
         reply(QStringLiteral("20.5"));  // appended to curve 1
@@ -239,10 +237,7 @@ TEST_F(InsertionTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
     const SetSpec spec{{50, 40, 60}, true, false, 46};
     makeset(spec);
     startinsert(1);
-    reply(QStringLiteral("7"));
-    reply(QStringLiteral("Y"));
-    reply(QStringLiteral("6.5"));
-    reply(QStringLiteral("1"));
+    replies({QStringLiteral("7"), QStringLiteral("Y"), QStringLiteral("6.5"), QStringLiteral("1")});
     failedwriterun();
     files::Reset();
     expectsetasmade();

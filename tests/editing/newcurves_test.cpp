@@ -141,10 +141,7 @@ TEST_F(NewCurvesTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
     const SetSpec spec{{50, 40, 60}, true, false, 46};
     makeset(spec);
     startcurves(QStringLiteral("1"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("3"));
-    reply(QStringLiteral("4"));
+    replies({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     reply(QString());             // no more points
     reply(QStringLiteral("1.5")); // the weight
     reply(QStringLiteral("new 4"));

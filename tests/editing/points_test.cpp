@@ -312,13 +312,8 @@ TEST_F(WeightTest, TheLowerOfTwoRecordsWithTheAbscissaIsRewritten)
 
 TEST_F(WeightTest, AnUpdateAnsweredNoLeavesTheMemberUnmarked)
 {
-    reply(QStringLiteral("2"));
-    reply(QString());
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("8"));
-    reply(QStringLiteral("n"));
-    reply(QStringLiteral("0"));
-    reply(QString());
+    replies({QStringLiteral("2"), QString(), QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("n"),
+             QStringLiteral("0"), QString()});
     editing::editweight();
     expectScriptClean();
     EXPECT_EQ(storedweights(), weightsbefore);
@@ -348,10 +343,7 @@ TEST_F(WeightTest, AChangedAbscissaNoLongerMatchesAndYesWritesNothing)
     reply(QString());                  // another point: the listing again
     reply(QStringLiteral("1"));
     reply(QStringLiteral("1"));        // record 4 still matches: moved too
-    reply(QStringLiteral("10.5"));
-    reply(QString());
-    reply(QString());
-    reply(QString());
+    replies({QStringLiteral("10.5"), QString(), QString(), QString()});
     reply(QStringLiteral("1"));        // now no record matches
     box("yes");                        // 1121: back to the choice, nothing written
     cancel();
@@ -374,15 +366,8 @@ TEST_F(WeightTest, ATypedDateBecomesTheRecordsAbscissa)
     openpoints({{1, 10.1}, {1, 20}, {2, 20}});
     openweights({weight(11, 2, 10.1f, 9), weight(12, 1, 20, 2), weight(13, 1, 10.1f, 3), weight(14, 1, 10.1f, 4)},
                 {{2, 3}, {1, 1}});
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("2000"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("1"));
-    reply(QString());
-    reply(QString());
-    reply(QStringLiteral("0"));
-    reply(QString());
+    replies({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("1"),
+             QString(), QString(), QStringLiteral("0"), QString()});
     editing::editweight();
     expectScriptClean();
     EXPECT_EQ(storedweight(storedweights(), 2).x, 730135.0f);

@@ -145,9 +145,7 @@ TEST_F(ProgModif, TheCommentEditorsCallBackStartsAtTheParameterChoice)
     reply(QStringLiteral("22"));
     reply(QStringLiteral("again"));
     reply(QString());                        // update
-    reply(QString());
-    reply(QString());
-    reply(QString());
+    replies({QString(), QString(), QString()});
     box("ok");                               // 72
     editing::progmodif();
     expectScriptClean();
@@ -188,9 +186,7 @@ TEST_F(ProgModif, ThePointEditorsCodesLeadToTheirSteps)
     reply(QStringLiteral("C"));   // the menu again
     reply(QStringLiteral("12"));
     reply(QString());             // abscissa, ordinate, curve and point kept
-    reply(QString());
-    reply(QString());
-    reply(QString());
+    replies({QString(), QString(), QString()});
     reply(QStringLiteral("n"));   // no update
     reply(QStringLiteral("0"));
     reply(QStringLiteral("1"));   // the parameters: "param"

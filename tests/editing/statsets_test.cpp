@@ -80,9 +80,7 @@ TEST_F(StatSetTest, APeriodicValueChangedIsRegrouped)
         reply(QString::fromLatin1(wrong));
         box("yes");                       // 89
     }
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("-8.25"));
+    replies({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("-8.25")});
     reply(QStringLiteral("0"));           // no other value
     reply(QString());                     // no other parameters: the end
     EXPECT_EQ(editing::editdeseas(), editing::StatEnd::End);
@@ -152,10 +150,7 @@ TEST_F(StatSetTest, TheListingAndTheCellsItNames)
     reply(QStringLiteral("77"));
     reply(QString());                     // another value
     reply(QStringLiteral("5"));           // the fifth line: (3,1), record 10
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("-5"));
-    reply(QStringLiteral("0"));
-    reply(QString());
+    replies({QStringLiteral("1"), QStringLiteral("-5"), QStringLiteral("0"), QString()});
     EXPECT_EQ(editing::editlinrel(), editing::StatEnd::End);
     expectScriptClean();
     const QStringList lines = printed();
@@ -178,9 +173,7 @@ TEST_F(StatSetTest, ALongListingPausesAndNamesItsQuantitiesOnTheNextPage)
     reply(QStringLiteral("V"));
     reply(QString());                     // the page wait
     reply(QStringLiteral("1"));           // a cell looked at, not changed
-    reply(QString());
-    reply(QStringLiteral("0"));
-    reply(QString());
+    replies({QString(), QStringLiteral("0"), QString()});
     EXPECT_EQ(editing::editlinrel(), editing::StatEnd::End);
     expectScriptClean();
     EXPECT_EQ(printed().count(messages::msgtext(1352)), 1);
@@ -234,11 +227,7 @@ TEST_F(StatSetTest, CriterionValuesOfBothAxes)
         reply(QString::fromLatin1(row.axis));
         reply(QString::fromLatin1(row.wrong));
         box("yes");
-        reply(QStringLiteral("2"));
-        reply(QStringLiteral("1"));
-        reply(QStringLiteral("-3"));
-        reply(QStringLiteral("0"));
-        reply(QString());
+        replies({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("0"), QString()});
         EXPECT_EQ(editing::editlinrel(), editing::StatEnd::End);
         expectScriptClean();
         EXPECT_EQ(boxes().value(0), messages::msgtext(row.refusal));
@@ -289,15 +278,9 @@ TEST_F(StatSetTest, CancelAfterTheLastValueGoesBackToTheFileChoice)
 TEST_F(StatSetTest, AnotherCriterionAsksItsNumberAgain)
 {
     makelin(3, 2);
-    reply(QStringLiteral("c"));
-    reply(QStringLiteral("x"));
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("-3"));
+    replies({QStringLiteral("c"), QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("-3")});
     reply(QString());                     // another criterion
-    reply(QStringLiteral("3"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("-4"));
+    replies({QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("-4")});
     reply(QStringLiteral("0"));           // no other criterion
     cancel();                             // the closing question: the choice
     box("ok");                            // 29
@@ -328,10 +311,7 @@ TEST_F(StatSetTest, TheModificationProgramSendsEachKindToItsEditing)
         cancel();                         // the choice: the file selection
         box("ok");
         box("yes");
-        reply(QStringLiteral("p"));
-        reply(QStringLiteral("1"));
-        reply(QStringLiteral("8"));
-        reply(QStringLiteral("0"));
+        replies({QStringLiteral("p"), QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("0")});
         reply(QString());                 // the end: regrouped
         editing::progmodif();
         expectScriptClean();

@@ -155,9 +155,7 @@ TEST_F(TextTest, CancelAtTheEndGoesBackIntoTheModificationProgram)
     start(82, 0);
     ds.datafile = path("set.xy");
     box("no");
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("second"));
-    reply(QString());
+    replies({QStringLiteral("2"), QStringLiteral("second"), QString()});
     cancel();                        // the end question
     box("ok");                       // 29
     cancel();                        // the parameter choice: back to the menu

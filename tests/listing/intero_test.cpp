@@ -473,9 +473,7 @@ TEST_F(InteroTest, RangesRefuseWhatIsNotARecordNumber)
     proceed(3);
     reply(QStringLiteral("y"));
     // first: not whole, not a number, 0 and 16 out of range, then 3
-    reply(QStringLiteral("2.5"));
-    reply(QStringLiteral("x"));
-    reply(QStringLiteral("0"));
+    replies({QStringLiteral("2.5"), QStringLiteral("x"), QStringLiteral("0")});
     box("ok");
     reply(QStringLiteral("16"));
     box("ok");
@@ -685,11 +683,7 @@ TEST_F(InteroPrintTest, RangesOnPaperFindTheirWeightsInAnyOrder)
     answer(QStringLiteral("click Feuille3.Commande4"));
     proceed();
     answer(QStringLiteral("dialog print"));
-    reply(QString());
-    reply(QStringLiteral("3"));
-    reply(QStringLiteral("y"));
-    reply(QStringLiteral("10"));
-    reply(QStringLiteral("12"));
+    replies({QString(), QStringLiteral("3"), QStringLiteral("y"), QStringLiteral("10"), QStringLiteral("12")});
     box("yes");
     reply(QStringLiteral("5"));
     reply(QStringLiteral("8"));

@@ -160,15 +160,10 @@ TEST_F(Comments, AMarginTextTooLongTwiceIsCutAndTheLimitShownIsTheMarginWidth)
     member(82);
     reply(QStringLiteral("o"));
     // No bottom rows: the kind is the margin without asking.
-    reply(QStringLiteral("3"));
-    reply(QStringLiteral("elevenchars"));
-    reply(QStringLiteral("ok"));
-    reply(QStringLiteral("elevenCHARS"));
-    reply(QStringLiteral("ok"));
+    replies({QStringLiteral("3"), QStringLiteral("elevenchars"), QStringLiteral("ok"), QStringLiteral("elevenCHARS"),
+             QStringLiteral("ok")});
     reply(QStringLiteral("o"));  // another comment: back to the number
-    reply(QStringLiteral("4"));
-    reply(QStringLiteral("exactly10c"));
-    reply(QStringLiteral("n"));
+    replies({QStringLiteral("4"), QStringLiteral("exactly10c"), QStringLiteral("n")});
     plot::content::editcomments(0, 10, 1, 0);
     EXPECT_EQ(ondisk(), expected({{3, QStringLiteral("elevenCHAR")}, {4, QStringLiteral("exactly10c")}}));
     EXPECT_EQ(shown(204), 2);
@@ -182,10 +177,7 @@ TEST_F(Comments, APlotWithoutAFileWritesNothingAndPrintsItsTypedLinesLater)
 {
     member(82);
     dataset::ds.fileopt = QStringLiteral("NS");
-    reply(QStringLiteral("o"));
-    reply(QStringLiteral("1"));
-    reply(QStringLiteral("typed line"));
-    reply(QStringLiteral("n"));
+    replies({QStringLiteral("o"), QStringLiteral("1"), QStringLiteral("typed line"), QStringLiteral("n")});
     plot::content::editcomments(3, 0, 1, 0);
     EXPECT_EQ(ondisk(), expected({}));
     EXPECT_EQ(dataset::ds.dirtyflags[4], -1);
@@ -198,10 +190,7 @@ TEST_F(Comments, AClosedMemberIsOpenedAgainAndAFailedOneIsReported)
 {
     member(82);
     dataset::closefile(4);
-    reply(QStringLiteral("o"));
-    reply(QStringLiteral("2"));
-    reply(QStringLiteral("after reopen"));
-    reply(QStringLiteral("n"));
+    replies({QStringLiteral("o"), QStringLiteral("2"), QStringLiteral("after reopen"), QStringLiteral("n")});
     plot::content::editcomments(0, 20, 1, 0);
     EXPECT_EQ(ondisk(), expected({{2, QStringLiteral("after reopen")}}));
 
