@@ -2,13 +2,17 @@
 # of the editing programs.
 # The copy <copy> and the data file <file> read as hex texts into before and
 # after; grown holds how many bytes the file grew by (negative when it
-# shrank).
+# shrank). GROWN <n>: the run fails unless the file grew by n bytes.
 function(read_copy_and_file copy file)
+  cmake_parse_arguments(PARSE_ARGV 2 read "" "GROWN" "")
   file(READ ${copy} b HEX)
   file(READ ${file} a HEX)
   string(LENGTH "${b}" blength)
   string(LENGTH "${a}" alength)
   math(EXPR g "(${alength} - ${blength}) / 2")
+  if(DEFINED read_GROWN AND NOT g EQUAL read_GROWN)
+    message(FATAL_ERROR "the data file grew by ${g} bytes, not ${read_GROWN}")
+  endif()
   set(before "${b}" PARENT_SCOPE)
   set(after "${a}" PARENT_SCOPE)
   set(grown ${g} PARENT_SCOPE)

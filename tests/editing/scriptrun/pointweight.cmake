@@ -30,10 +30,7 @@ click Feuille2.mnuquit1
 quorel_run(${WORK}/script.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
-read_copy_and_file(${DEMO} ${data})
-if(NOT grown EQUAL 0)
-  message(FATAL_ERROR "the data file's length changed")
-endif()
+read_copy_and_file(${DEMO} ${data} GROWN 0)
 
 # The expected file: the copy with the third point's ordinate (bytes 236-243
 # of the file, the second double of the record at byte 62 + 3 x 30 + 76 of

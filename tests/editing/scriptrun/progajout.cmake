@@ -25,10 +25,8 @@ quorel_run(${WORK}/script.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 
-read_copy_and_file(${DEMO} ${data})
-if(NOT grown EQUAL 30)
-  message(FATAL_ERROR "the data file grew by ${grown} bytes, not one point record")
-endif()
+# one point record
+read_copy_and_file(${DEMO} ${data} GROWN 30)
 
 le_int("${before}" 5 2 ncurves)
 le_int("${before}" 103 4 count)

@@ -36,10 +36,7 @@ endif()
 # padded with blanks; everything after the state tag and outside the title
 # as in the copy.
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
-read_copy_and_file(${DEMO} ${data})
-if(NOT grown EQUAL 0)
-  message(FATAL_ERROR "the data file's length changed")
-endif()
+read_copy_and_file(${DEMO} ${data} GROWN 0)
 string(SUBSTRING "${before}" 10 44 before_head)
 string(SUBSTRING "${after}" 10 44 after_head)
 string(SUBSTRING "${before}" 154 -1 before_rest)

@@ -21,11 +21,8 @@ quorel_run(${WORK}/script.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 
-read_copy_and_file(${DEMO} ${data})
-math(EXPR shrunk "-(${grown})")
-if(NOT shrunk EQUAL 90)
-  message(FATAL_ERROR "the data file shrank by ${shrunk} bytes, not three point records")
-endif()
+# three point records fewer
+read_copy_and_file(${DEMO} ${data} GROWN -90)
 
 le_int("${before}" 5 2 ncurves)
 le_int("${before}" 103 4 count)

@@ -56,10 +56,7 @@ click Feuille2.mnuquit1
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 quorel_run(${WORK}/script.txt ENV ${locale})
 
-read_copy_and_file(${DEMO} ${data})
-if(NOT grown EQUAL 0)
-  message(FATAL_ERROR "the data file changed its length")
-endif()
+read_copy_and_file(${DEMO} ${data} GROWN 0)
 
 le_int("${before}" 5 2 ncurves)
 le_int("${before}" 103 4 count)
