@@ -201,12 +201,17 @@ endfunction()
 
 # The script lines that answer the graph parameters of a new set: 3
 # significant figures on y and on x, 80 columns and 25 lines of comments,
-# the title <title>.
+# the title <title>. Keyword COMMENTS: the comments' question that follows
+# answered with none.
 function(quorel_graphparams_lines var title)
+  cmake_parse_arguments(PARSE_ARGV 2 params "COMMENTS" "" "")
   string(CONCAT lines
     "# significant figures, columns, lines, title\n"
     "input 3\ninput 3\ninput 80\ninput 25\n"
     "input ${title}\n")
+  if(params_COMMENTS)
+    string(APPEND lines "# the comments blanked\nclick Feuille3.Commande1\n")
+  endif()
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 

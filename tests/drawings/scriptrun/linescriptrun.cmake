@@ -12,7 +12,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/golden.cmake)
 quorel_work(FOLDERS drawings out)
-quorel_graphparams_lines(params "Three lines")
+quorel_graphparams_lines(params "Three lines" COMMENTS)
 file(COPY ${LINES} DESTINATION ${WORK}/drawings)
 get_filename_component(linesname ${LINES} NAME)
 set(data ${WORK}/out/three.xy)
@@ -47,9 +47,7 @@ type Feuille3.Texte2 y
 ${ok}
 ${ok}
 dialog ${WORK}/out/three
-${params}# the comments blanked
-${ok}
-${reopening}${plotting}click Feuille2.mnuquit1
+${params}${reopening}${plotting}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt ENV LC_ALL=C)

@@ -9,7 +9,7 @@
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P logistic.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
-quorel_graphparams_lines(params "Logistic")
+quorel_graphparams_lines(params "Logistic" COMMENTS)
 set(data ${WORK}/logistic.xy)
 
 # The options dialog: a scatter of points.
@@ -31,9 +31,7 @@ type Feuille3.Texte2 0.2
 click Feuille3.Commande1
 # curve 1's name: the proposal
 click Feuille3.Commande1
-${params}# the comments blanked
-click Feuille3.Commande1
-${reopening}${plot}click Feuille2.mnuquit1
+${params}${reopening}${plot}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)

@@ -8,7 +8,7 @@
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<empty folder> -P parabola.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
-quorel_graphparams_lines(params "Parabola")
+quorel_graphparams_lines(params "Parabola" COMMENTS)
 set(data ${WORK}/parabola.xy)
 
 quorel_plot_lines(plot ${WORK}/plot.png ${WORK}/plot.txt)
@@ -42,9 +42,7 @@ click Feuille3.Commande1
 box yes
 # the curve's name: the function's text
 click Feuille3.Commande1
-${params}# the comments blanked
-click Feuille3.Commande1
-${reopening}${plot}click Feuille2.mnuquit1
+${params}${reopening}${plot}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt)
