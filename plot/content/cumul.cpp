@@ -12,6 +12,7 @@
 #include "messages/result.h"
 #include "plot/curves/curves.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/scales.h"
 #include "shell/settingskeys.h"
 #include "surfaces/surfaces.h"
 
@@ -256,7 +257,7 @@ Step verticalscale(float origin, float extent)
 {
     pf.yorigin = origin;
     if (float(std::fabs(pf.yorigin)) == extent)
-        return plot::curves::quitondivision() ? Step::Quit : Step::Kept;
+        return plot::frame::quitondivision() ? Step::Quit : Step::Kept;
     pf.plottop = 16 * pf.sizefactor;
     pf.sc.yscale = (double(pf.plotheight) - pf.plottop) / (double(extent) - std::fabs(double(pf.yorigin)));
     pf.winyscale[cv.curgraph] = pf.sc.yscale;

@@ -10,23 +10,13 @@
 #include "messages/errors.h"
 #include "messages/messages.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/scales.h"
 #include "surfaces/surfaces.h"
 
 #include <cmath>
 #include <unordered_map>
 
 namespace plot::curves {
-
-// Message 211 before a division by zero: true when the user quits.
-bool quitondivision()
-{
-    const std::int16_t answer =
-        messages::msgbox(1, messages::msgtext(211), 4 + 48, QStringLiteral("traçage/plotting"));
-    if (answer != 6)
-        return false;
-    messages::setcancel();
-    return true;
-}
 
 namespace {
 
@@ -149,7 +139,7 @@ void runningtotals()
     if (e >= 0 && pf.y1neg != -1) {
         pf.plottop = 16 * pf.sizefactor;
         pf.yorigin = shifted ? -pf.ploty1 : 0;
-        if (float(std::fabs(pf.yorigin)) == e && quitondivision())
+        if (float(std::fabs(pf.yorigin)) == e && plot::frame::quitondivision())
             return;
         scope.step([&] { pf.sc.yscale = scaledivision(double(e) - std::fabs(pf.yorigin)); });
         if (scope.abandoned())
@@ -159,7 +149,7 @@ void runningtotals()
     if (!(e > 0 && pf.y2neg != -1)) {
         pf.plottop = 16 * pf.sizefactor;
         pf.yorigin = shifted ? -pf.ploty2 : 0;
-        if (float(std::fabs(pf.yorigin)) == std::fabs(e) && quitondivision())
+        if (float(std::fabs(pf.yorigin)) == std::fabs(e) && plot::frame::quitondivision())
             return;
         scope.step([&] { pf.sc.yscale = scaledivision(std::fabs(double(e)) - std::fabs(pf.yorigin)); });
         if (scope.abandoned())

@@ -17,9 +17,6 @@ void runningtotals();
 std::int16_t iscumulcurve(int c);
 float stackbase(int c);
 
-// Message 211 before a division by a zero extent: true when the user quits
-// (the operation is then cancelled).
-bool quitondivision();
 std::int16_t curvepalidx(int c);
 // Drops the index of window x that stackbase keeps; the curve pass calls it
 // when it starts drawing.

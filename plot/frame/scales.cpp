@@ -631,17 +631,6 @@ double divide(double numerator, double span)
     return numerator / span;
 }
 
-// Message 211; true when the user abandons.
-bool emptyrange()
-{
-    const auto answer = messages::msgbox(1, messages::msgtext(211), 4 + 48, QStringLiteral("traçage/plotting"));
-    if (answer == 6) {
-        messages::setcancel();
-        return true;
-    }
-    return false;
-}
-
 void recordscale(const YRun &run)
 {
     pf.sc.yscale0 = pf.sc.yscale;
@@ -659,7 +648,7 @@ bool yscalefor(const YRun &run, double y1, double y2)
     const auto room = [] { return pf.plotheight - pf.plottop - pf.sc.ybarroom; };
     if (y1 >= 0 && pf.y1neg == 0) {
         pf.yorigin = yatorigin() ? float(-y1) : 0;
-        if (pf.yorigin + y2 == 0 && emptyrange())
+        if (pf.yorigin + y2 == 0 && quitondivision())
             return false;
         pf.plottop = scalelinks.scaledmargin(16);
         if (!semilog()) {
@@ -675,7 +664,7 @@ bool yscalefor(const YRun &run, double y1, double y2)
     }
     if (y2 <= 0 || pf.y2neg == -1) {
         pf.yorigin = yatorigin() ? float(-y2) : 0;
-        if (std::fabs(y1) - pf.yorigin == 0 && emptyrange())
+        if (std::fabs(y1) - pf.yorigin == 0 && quitondivision())
             return false;
         pf.plottop = scalelinks.scaledmargin(16);
         if (!semilog()) {
@@ -890,6 +879,16 @@ float ploty(std::int32_t offset, int block, int curve)
     if (semilog() && !pf.sc.logtab.empty())
         return pf.sc.logtab(offset, block, curve);
     return cv.pointtab(2, offset, block, curve);
+}
+
+bool quitondivision()
+{
+    const auto answer = messages::msgbox(1, messages::msgtext(211), ui::vbYesNo + ui::vbExclamation,
+                                         QStringLiteral("traçage/plotting"));
+    if (answer != ui::vbYes)
+        return false;
+    messages::setcancel();
+    return true;
 }
 
 } // namespace plot::frame

@@ -30,6 +30,9 @@ void echelleyzoom(double &zy1, double &zy2);
 // pf.ploty1 and pf.ploty2.
 void echelleyopt(int first, int last);
 
+// Message 211 before a division by a zero extent: true when the user quits
+// (the operation is then cancelled).
+bool quitondivision();
 // The stage of the running computation in the language letter's language,
 // for the progress line.
 QString stagetext();
