@@ -108,16 +108,9 @@ void centredcolumns()
             continue;
         const double dx = classx(i) - reg.sumx / p;
         const double dy = reg.regwork[1][i] - reg.sumy / p;
-        reg.regwork[5][i] = dx;
-        reg.regwork[6][i] = dy;
-        reg.regwork[7][i] = dx * dy;
-        reg.regwork[8][i] = dx * dx;
-        reg.regwork[9][i] = dy * dy;
+        addcentred(reg.regwork, 5, i, dx, dy, reg);
         cls.sumxc[0] += dx;
         cls.sumxc[1] += dy;
-        reg.spxy += dx * dy;
-        reg.ssx += dx * dx;
-        reg.ssy += dy * dy;
     }
 }
 

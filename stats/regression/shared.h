@@ -30,6 +30,21 @@ template <class Sums> void addsums(Sums &s, double x, double y)
     s.sumy2 += y * y;
 }
 
+// The centred values dx, dy of point i into five work columns from first
+// on (dx, dy, their product, their squares), and added to the centred sums
+// spxy, ssx and ssy of the state.
+template <class Work, class Sums> void addcentred(Work &work, int first, int i, double dx, double dy, Sums &s)
+{
+    work[first][i] = dx;
+    work[first + 1][i] = dy;
+    work[first + 2][i] = dx * dy;
+    work[first + 3][i] = dx * dx;
+    work[first + 4][i] = dy * dy;
+    s.spxy += dx * dy;
+    s.ssx += dx * dx;
+    s.ssy += dy * dy;
+}
+
 // Each sets the plot picture (surface 11) first, then the plot window
 // (surface 1).
 void bothscalemode(int mode);

@@ -261,15 +261,8 @@ void trendfit()
     for (int i = 1; i <= n; ++i) {
         const double cx = deas.trenddata[1][i] - deas.sumx / n;
         const double cy = deas.trenddata[2][i] - deas.sumy / n;
-        deas.regwork[4][i] = cx;
-        deas.regwork[5][i] = cy;
-        deas.regwork[6][i] = cx * cy;
-        deas.regwork[7][i] = cx * cx;
-        deas.regwork[8][i] = cy * cy;
+        stats::regression::addcentred(deas.regwork, 4, i, cx, cy, deas);
         deas.sumxc += cx;
-        deas.spxy += cx * cy;
-        deas.ssx += cx * cx;
-        deas.ssy += cy * cy;
     }
     // A constant series leaves r undetermined rather than a value of an
     // earlier run; so does a variance that is only rounding of its mean.
