@@ -169,3 +169,17 @@ click Feuille2.mnuquit1
 ")
   set(lines "${lines}" PARENT_SCOPE)
 endfunction()
+
+# The screens of a run of two criteria, price > 5 then qty <= 3, as the
+# form writes them: the question after the first, the summaries that hold
+# the first alone, the closing screen with both; then the grid's points.
+function(expect_two_criteria question first both)
+  expect_texts("the question after the first criterion" ${WORK}/more.txt "${question}")
+  expect_texts("the summary after Yes" ${WORK}/again.txt "${first}")
+  expect_texts("the summary on the next field" ${WORK}/moved.txt "${first}")
+  expect_texts("the closing screen" ${WORK}/closing.txt "${both}")
+  grid_points(${WORK}/grid.txt points)
+  if(NOT points STREQUAL "6 2;8 3")
+    message(FATAL_ERROR "the imported points are \"${points}\", not those of price>5 and qty<=3")
+  endif()
+endfunction()
