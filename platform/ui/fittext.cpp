@@ -26,7 +26,10 @@ size_t qHash(const FitQuestion &q, size_t seed = 0) noexcept
 // The answers already measured. A control asks again at every paint, and a
 // search for a fitting size asks again at the sizes it ends on; each measure
 // lays the text out anew, and the first at a new size loads a font for it.
-// The answer depends only on the question, so a kept one is the same.
+// The answer depends only on the question (the fonts asked about are the
+// controls' own, at the screen's resolution, and no font is added while the
+// program runs), so a kept one is what a new measure would give. Only the UI
+// thread, which draws the controls, asks.
 QHash<FitQuestion, bool> &answers()
 {
     static QHash<FitQuestion, bool> kept;
