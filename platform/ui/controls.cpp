@@ -219,8 +219,17 @@ class MultiLineEdit : public QPlainTextEdit {
 public:
     MultiLineEdit() : normalMargin_(document()->documentMargin()) {}
 
+    // A hidden box is fitted when it is next shown: a form being loaded or
+    // laid out again sets texts, fonts and sizes that later ones replace
+    // before the box is seen, and each fit measures its text anew (at a new
+    // size, with a font loaded for it).
     void fitText()
     {
+        if (!isVisible()) {
+            fitPending_ = true;
+            return;
+        }
+        fitPending_ = false;
         const QString text = toPlainText();
         constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
         const bool fits = text.isEmpty() || textFits(font(), text, room(normalMargin_), flags);
@@ -237,6 +246,12 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QPlainTextEdit::showEvent(event);
+        if (fitPending_)
+            fitText();
+    }
     void resizeEvent(QResizeEvent *event) override
     {
         QPlainTextEdit::resizeEvent(event);
@@ -260,6 +275,7 @@ private:
         return contentsRect().size() - QSize(2 * m, 2 * m + 1);
     }
     qreal normalMargin_;
+    bool fitPending_ = false;
 };
 
 } // namespace

@@ -1,21 +1,67 @@
 #include "platform/ui/fittext.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRectF>
 
 #include <cmath>
 
 namespace ui {
 
-bool textFits(const QFont &font, const QString &text, QSize room, int flags)
+namespace {
+
+struct FitQuestion {
+    QFont font;
+    QString text;
+    QSize room;
+    int flags = 0;
+    bool operator==(const FitQuestion &) const = default;
+};
+
+size_t qHash(const FitQuestion &q, size_t seed = 0) noexcept
 {
-    if (text.isEmpty())
-        return true;
+    return qHashMulti(seed, q.font, q.text, q.room.width(), q.room.height(), q.flags);
+}
+
+// The answers already measured. A control asks again at every paint, and a
+// search for a fitting size asks again at the sizes it ends on; each measure
+// lays the text out anew, and the first at a new size loads a font for it.
+// The answer depends only on the question (the fonts asked about are the
+// controls' own, at the screen's resolution, and no font is added while the
+// program runs), so a kept one is what a new measure would give. Only the UI
+// thread, which draws the controls, asks.
+QHash<FitQuestion, bool> &answers()
+{
+    static QHash<FitQuestion, bool> kept;
+    return kept;
+}
+
+constexpr qsizetype KeptAnswers = 512;
+
+bool measureFits(const QFont &font, const QString &text, QSize room, int flags)
+{
     // The same text layout as the drawing: a wrapped text is laid out in the
     // room's width and may only grow downwards.
     const QRectF box(0, 0, room.width(), 1e6);
     const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
+bool textFits(const QFont &font, const QString &text, QSize room, int flags)
+{
+    if (text.isEmpty())
+        return true;
+    FitQuestion question{font, text, room, flags};
+    QHash<FitQuestion, bool> &kept = answers();
+    if (const auto found = kept.constFind(question); found != kept.cend())
+        return *found;
+    if (kept.size() >= KeptAnswers)
+        kept.clear();
+    const bool fits = measureFits(font, text, room, flags);
+    kept.insert(std::move(question), fits);
+    return fits;
 }
 
 QFont fittingFont(const QFont &font, const QString &text, QSize room, int flags)

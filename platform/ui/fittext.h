@@ -15,7 +15,8 @@ namespace ui {
 inline constexpr double SmallestPoints = 5.5;
 
 // True when text drawn in font with the text flags (alignment, word wrap,
-// mnemonic) fits a box of room pixels.
+// mnemonic) fits a box of room pixels. Each answer is kept: the same
+// question asked again is answered without measuring.
 bool textFits(const QFont &font, const QString &text, QSize room, int flags);
 
 // font when the text fits room, else the same font at the largest size, in

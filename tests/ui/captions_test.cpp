@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -165,5 +169,129 @@ TEST(CaptionLook, AMultiLineBoxShowsTheWholeTextTheProgramGivesIt)
             EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
         }
         EXPECT_DOUBLE_EQ(form.box.FontSize(), 9);
+    }
+}
+
+// The answer to whether a text fits is kept per question: asked again, in any
+// order and after other fonts, sizes, rooms and flags were asked, each answer
+// is the one that measuring the text there gives.
+TEST(CaptionLook, EachFitAnswerFollowsItsFontTextRoomAndFlags)
+{
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(9);
+    QFont small = plain;
+    small.setPointSizeF(6);
+    QFont bold = plain;
+    bold.setBold(true);
+    QFont serif = plain;
+    serif.setFamily(QStringLiteral("DejaVu Serif"));
+    constexpr int oneLine = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr int wrapped = oneLine | Qt::TextWordWrap;
+    struct Row {
+        const char *name;
+        QFont font;
+        const char *text;
+        QSize room;
+        int flags;
+    };
+    const Row rows[] = {
+        {"plain, a little narrow", plain, "statistiques", {62, 20}, oneLine},
+        {"smaller font, same room", small, "statistiques", {62, 20}, oneLine},
+        {"bold, wider room", bold, "statistiques", {75, 20}, oneLine},
+        {"plain, that wider room", plain, "statistiques", {75, 20}, oneLine},
+        {"serif, that wider room", serif, "statistiques", {75, 20}, oneLine},
+        {"two words on one line", plain, "nombre date", {50, 40}, oneLine},
+        {"the same words wrapped", plain, "nombre date", {50, 40}, wrapped},
+        {"wrapped in a low room", plain, "nombre date", {50, 14}, wrapped},
+        {"another text, same room", plain, "date", {50, 14}, wrapped},
+        {"capitals", plain, "STATISTIQUES", {75, 20}, oneLine},
+    };
+    const auto measured = [](const Row &r) {
+        const QRectF needed = QFontMetricsF(r.font).boundingRect(QRectF(0, 0, r.room.width(), 1e6), r.flags,
+                                                                 QString::fromUtf8(r.text));
+        return needed.width() <= r.room.width() && needed.height() <= r.room.height();
+    };
+    std::vector<bool> answers;
+    for (const Row &r : rows)
+        answers.push_back(measured(r));
+    // The table is a fixture only if neighbouring questions differ.
+    ASSERT_NE(std::count(answers.begin(), answers.end(), true), 0);
+    ASSERT_NE(std::count(answers.begin(), answers.end(), false), 0);
+    const int n = int(std::size(rows));
+    for (const bool reversed : {false, true, false}) {
+        for (int k = 0; k < n; ++k) {
+            const int i = reversed ? n - 1 - k : k;
+            SCOPED_TRACE(rows[i].name);
+            EXPECT_EQ(ui::textFits(rows[i].font, QString::fromUtf8(rows[i].text), rows[i].room, rows[i].flags),
+                      answers[std::size_t(i)]);
+        }
+    }
+    // A font changed in place after it was asked about is a new question.
+    QFont changing = small;
+    ASSERT_TRUE(ui::textFits(changing, QStringLiteral("statistiques"), {62, 20}, oneLine));
+    changing.setPointSizeF(12);
+    EXPECT_FALSE(ui::textFits(changing, QStringLiteral("statistiques"), {62, 20}, oneLine));
+}
+
+namespace {
+
+// What a multi-line box shows: the font and margin its text is laid out with,
+// its scroll bar's policy and range, and its pixels.
+struct BoxLook {
+    QFont font;
+    qreal margin;
+    Qt::ScrollBarPolicy policy;
+    int scrollRange;
+    QImage pixels;
+    bool operator==(const BoxLook &) const = default;
+};
+
+BoxLook boxLook(ui::TextBox &box)
+{
+    auto *edit = static_cast<QPlainTextEdit *>(box.widget());
+    QCoreApplication::processEvents();
+    return {edit->document()->defaultFont(), edit->document()->documentMargin(), edit->verticalScrollBarPolicy(),
+            edit->verticalScrollBar()->maximum(), edit->viewport()->grab().toImage()};
+}
+
+} // namespace
+
+// A box given texts, fonts and sizes while it is hidden (its form not shown
+// yet, or hidden again) shows, once shown, what a box given the same while
+// shown shows.
+TEST(CaptionLook, AMultiLineBoxChangedWhileHiddenShowsAsOneChangedInView)
+{
+    const QString report = QStringLiteral("1 - 250 : 0 - 2500\r\nnbr pts found=250\r\nnbr pts rejected=750");
+    const QString longer = report + QStringLiteral("\r\n4\r\n5\r\n6\r\n7\r\n8");
+    struct Step {
+        const char *name;
+        std::function<void(ui::TextBox &)> change;
+    };
+    const Step steps[] = {
+        {"a text too long for the box", [&](ui::TextBox &b) { b.setText(report); }},
+        {"another font", [](ui::TextBox &b) { b.setFontName(QStringLiteral("DejaVu Serif")); }},
+        {"a larger size", [](ui::TextBox &b) { b.setFontSize(11); }},
+        {"a taller box", [](ui::TextBox &b) { b.Move(120, 120, 2000, 1400); }},
+        {"far too many lines", [&](ui::TextBox &b) { b.setText(longer); }},
+        {"a short text", [](ui::TextBox &b) { b.setText(QStringLiteral("ok")); }},
+        {"a low box again", [](ui::TextBox &b) { b.Move(120, 120, 2000, 520); }},
+        {"the report", [&](ui::TextBox &b) { b.setText(report); }},
+    };
+    Captions shown;
+    shown.Show();
+    Captions hidden;
+    for (Captions *form : {&shown, &hidden})
+        form->box.Move(120, 120, 2000, 520);
+    bool firstShow = true;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(shown.box);
+        // Changed before its first show, then hidden, changed and shown again.
+        if (!firstShow)
+            hidden.Hide();
+        step.change(hidden.box);
+        hidden.Show();
+        firstShow = false;
+        EXPECT_TRUE(boxLook(hidden.box) == boxLook(shown.box));
     }
 }
