@@ -142,6 +142,10 @@ protected:
     // unloaded (a timer only runs on a loaded form).
     virtual void geometryChanged() {}
     virtual void loadStateChanged() {}
+    // Called once the form's Form_Load has run and as the form is shown: what
+    // an unload left for the widget to show (an image's picture taken back)
+    // is shown by then, unless the program gave it something else first.
+    virtual void formShowing() {}
 
 private:
     friend class Form;

@@ -731,23 +731,35 @@ void Image::setStretch(bool on)
     show();
 }
 
+// The label scales the picture to its new size as it paints: a size given
+// while the form is unloaded (its design size given back) leaves the label
+// its picture, as the unload does.
 void Image::setWidth(double twips)
 {
     Control::setWidth(twips);
-    show();
 }
 
 void Image::setHeight(double twips)
 {
     Control::setHeight(twips);
-    show();
 }
 
+// A picture the same as the one shown (the same pixels, as when a form
+// loaded again reads its picture file again) is not given to the label
+// again: the label keeps its copy scaled to its size, which a stretched
+// picture of the main window's size takes long to make.
 void Image::show()
 {
+    showDue_ = false;
     auto *label = static_cast<QLabel *>(widget());
     label->setScaledContents(stretch_);
-    label->setPixmap(picture_.isNull() ? QPixmap() : QPixmap::fromImage(picture_.image()));
+    const QImage &image = picture_.isNull() ? QImage() : picture_.image();
+    if (image.isNull() && shown_.isNull())
+        return;
+    if (!image.isNull() && image.devicePixelRatio() == shown_.devicePixelRatio() && image == shown_)
+        return;
+    shown_ = image;
+    label->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
 }
 
 void Image::click()
@@ -756,11 +768,20 @@ void Image::click()
         fire(Click);
 }
 
+// The picture goes with the unload, but the hidden label keeps showing it
+// until the form is loaded or shown again: a load that gives back the same
+// picture then leaves the label as it was.
 void Image::restoreDesign()
 {
     Control::restoreDesign();
     picture_ = gdi::Picture();
-    show();
+    showDue_ = true;
+}
+
+void Image::formShowing()
+{
+    if (showDue_)
+        show();
 }
 
 // --- Frame --------------------------------------------------------------------

@@ -205,11 +205,16 @@ public:
 
 protected:
     void restoreDesign() override;
+    void formShowing() override;
 
 private:
     void show();
     gdi::Picture picture_;
+    // The picture the label was last given; the label keeps it, with the
+    // copy scaled to its size that it painted last.
+    QImage shown_;
     bool stretch_ = false;
+    bool showDue_ = false;
 };
 
 // A frame: a captioned box that holds other controls.

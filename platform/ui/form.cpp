@@ -177,6 +177,8 @@ void Form::Load()
     for (Control *control : controls_)
         control->loadStateChanged();
     dispatchEvent([this] { Form_Load(); });
+    for (Control *control : controls_)
+        control->formShowing();
 }
 
 bool Form::Unload()
@@ -206,13 +208,47 @@ void Form::finishUnload()
     loaded_ = false;
     for (auto &reset : unloadResets_)
         reset();
-    for (Control *control : controls_) {
-        control->restoreDesign();
-        control->loadStateChanged();
-    }
+    restoreControls();
     setPicture(gdi::Picture());
     Cls();
     unloading_ = false;
+}
+
+namespace {
+
+// A menu of the bar itself lays the form out again when it takes back its
+// visibility; the items of the menus that open from it do not.
+bool laysOutForm(const Control *control)
+{
+    const auto *menu = dynamic_cast<const Menu *>(control);
+    return menu && !menu->parentMenu();
+}
+
+} // namespace
+
+// The controls take back their design state in the order they were made.
+// Each menu of the bar doing so would measure every item of the bar again
+// (two trees of 16 in the main window): the form is laid out once instead,
+// after the last of them, where the last of those layouts fell, so that a
+// toolbar restored after it still keeps its design place as before.
+void Form::restoreControls()
+{
+    std::size_t held = 0;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (laysOutForm(controls_[i]))
+            held = i + 1;
+    }
+    const auto restore = [](Control *control) {
+        control->restoreDesign();
+        control->loadStateChanged();
+    };
+    {
+        const LayoutHold hold(*this);
+        for (std::size_t i = 0; i < held && i < controls_.size(); ++i)
+            restore(controls_[i]);
+    }
+    for (std::size_t i = held; i < controls_.size(); ++i)
+        restore(controls_[i]);
 }
 
 void Form::Show(int modal, QWidget *owner)
@@ -228,6 +264,11 @@ void Form::Show(int modal, QWidget *owner)
         runtime::raise(runtime::err::FormAlreadyShown);
     if (modal)
         setWindowModality(Qt::ApplicationModal);
+    // A Form_Load that showed its own form shows it before its load ended.
+    if (!wasVisible) {
+        for (Control *control : controls_)
+            control->formShowing();
+    }
     QWidget::setVisible(true);
     if (owner && owner->window()->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->window()->windowHandle());

@@ -181,6 +181,7 @@ private:
     void exposeSurfaces();
     void mouseOnClient(QMouseEvent *event);
     void finishUnload();
+    void restoreControls();
 
     QString tag_;
     int instanceIndex_ = -1;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 
 #include <memory>
@@ -239,6 +240,157 @@ TEST_F(FormsTest, AMenuBarChangedUnderALayoutHoldEndsLaidOutAsWithout)
     plain.show({false, false, false}, false);
     held.show({false, false, false}, true);
     EXPECT_EQ(held.clientGeometry().top(), 0);
+}
+
+// A bar of three menus and a toolbar made before, between or after them;
+// the constructor then places the toolbar off the layout's place.
+class UnloadedBarForm : public ui::Form {
+public:
+    std::vector<std::unique_ptr<ui::Menu>> menus;
+    std::unique_ptr<ui::Toolbar> bar;
+
+    explicit UnloadedBarForm(size_t toolbarAt) : Form(QStringLiteral("UnloadedBarForm"))
+    {
+        Move(0, 0, 6000, 4000);
+        for (size_t i = 0; i <= 3; ++i) {
+            if (i == toolbarAt)
+                bar = std::make_unique<ui::Toolbar>(this, QStringLiteral("bar"));
+            if (i < 3)
+                menus.push_back(std::make_unique<ui::Menu>(this, QStringLiteral("menu%1").arg(i)));
+        }
+        bar->Move(90, 150, 2100, 450);
+    }
+
+    QRect clientGeometry() const { return clientArea()->geometry(); }
+};
+
+// An unload lays the bar out once for all its menus taking back their
+// design state, where the last of them would have: a toolbar restored before
+// that stands at the top of the client area, one restored after it at its
+// design place, and the bar hidden by the program is back.
+TEST_F(FormsTest, AnUnloadLaysTheBarOutAsEachMenuRestoredInTurnWould)
+{
+    const UnloadedBarForm fresh(3);
+    ASSERT_GT(fresh.clientGeometry().top(), 0);
+    const struct {
+        size_t toolbarAt;
+        bool atTheTop;
+    } cases[] = {{0, true}, {2, true}, {3, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "toolbar made at " << c.toolbarAt);
+        UnloadedBarForm form(c.toolbarAt);
+        form.Load();
+        for (auto &menu : form.menus)
+            menu->setVisible(false);
+        ASSERT_EQ(form.clientGeometry().top(), 0);
+        form.bar->Move(300, 600, 900, 450);
+        form.Unload();
+        EXPECT_EQ(form.clientGeometry(), fresh.clientGeometry());
+        EXPECT_EQ(form.innerHeight(), fresh.innerHeight());
+        EXPECT_TRUE(form.menuBar()->isVisibleTo(&form));
+        for (auto &menu : form.menus)
+            EXPECT_TRUE(menu->Visible());
+        if (c.atTheTop) {
+            EXPECT_EQ(form.bar->Left(), 0);
+            EXPECT_EQ(form.bar->Top(), 0);
+            EXPECT_EQ(form.bar->Width(), form.innerWidth());
+        } else {
+            EXPECT_EQ(form.bar->Left(), 90);
+            EXPECT_EQ(form.bar->Top(), 150);
+            EXPECT_EQ(form.bar->Width(), 2100);
+        }
+    }
+}
+
+// A form whose load gives its stretched image a picture: the main window's
+// way with its picture, read again from its file at every load.
+class PictureForm : public ui::Form {
+public:
+    ui::Image Image1{this, QStringLiteral("Image1")};
+    std::function<void()> onLoad;
+
+    PictureForm() : Form(QStringLiteral("PictureForm"))
+    {
+        Move(0, 0, 4000, 3000);
+        Image1.setStretch(true);
+        Image1.Move(0, 0, 3600, 2400);
+    }
+
+protected:
+    void Form_Load() override
+    {
+        if (onLoad)
+            onLoad();
+    }
+};
+
+QImage stripes(QColor a, QColor b)
+{
+    QImage image(80, 52, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, ((x / 5 + y / 3) % 2 ? a : b).rgb());
+    return image;
+}
+
+QImage snap(ui::Form &form)
+{
+    return form.grab().toImage();
+}
+
+// Loaded again, the form shows what a form loaded for the first time shows
+// with the same load: the same picture (an equal copy, as a file read
+// again gives), another picture, none, or a picture given after a Form_Load
+// that showed its own form.
+TEST_F(FormsTest, AnImageOfAFormLoadedAgainShowsWhatItsLoadGave)
+{
+    const QImage first = stripes(Qt::red, Qt::white);
+    const QImage other = stripes(Qt::blue, Qt::yellow);
+    const auto give = [](PictureForm &form, const QImage &image) {
+        return [&form, image] { form.Image1.setPicture(gdi::Picture(image.copy())); };
+    };
+    const struct {
+        const char *name;
+        const QImage *picture;
+        bool showsItself;
+    } cases[] = {{"the same picture", &first, false}, {"another picture", &other, false},
+                 {"no picture", nullptr, false}, {"shown by its load", nullptr, true},
+                 {"the same picture, shown by its load", &first, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureForm again;
+        again.onLoad = give(again, first);
+        again.Show();
+        const QImage before = snap(again);
+        const qint64 pixmapBefore = static_cast<QLabel *>(again.Image1.widget())->pixmap().cacheKey();
+        again.Unload();
+        // Its design size given back while it is unloaded, as the layout
+        // engine does.
+        again.Image1.Move(0, 0, 3600, 2400);
+        const auto load = [&](PictureForm &form) {
+            const std::function<void()> picture = c.picture ? give(form, *c.picture) : std::function<void()>();
+            form.onLoad = [&form, picture, c] {
+                if (c.showsItself)
+                    form.Show();
+                if (picture)
+                    picture();
+            };
+        };
+        load(again);
+        again.Show();
+        PictureForm once;
+        load(once);
+        once.Show();
+        EXPECT_EQ(snap(again), snap(once));
+        EXPECT_EQ(snap(again) == before, c.picture == &first);
+        EXPECT_EQ(again.Image1.Picture().isNull(), c.picture == nullptr);
+        // The same picture given before the form shows is not made again,
+        // nor scaled again to its size.
+        if (c.picture == &first && !c.showsItself)
+            EXPECT_EQ(static_cast<QLabel *>(again.Image1.widget())->pixmap().cacheKey(), pixmapBefore);
+        again.Unload();
+        once.Unload();
+    }
 }
 
 class Options : public ui::Form {
