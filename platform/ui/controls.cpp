@@ -11,6 +11,7 @@
 #include "platform/ui/textpos.h"
 
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QMenu>
 #include <QMenuBar>
 #include <QGroupBox>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ui {
 
@@ -744,6 +746,29 @@ void Image::setHeight(double twips)
     Control::setHeight(twips);
 }
 
+namespace {
+
+// The same rows of bytes, size, format, colours and pixel ratio: what a
+// label shows the same way. (QImage's own comparison goes pixel by pixel.)
+// Bytes that differ where the pixels do not (the unused byte of a 32-bit
+// pixel) only make the pictures count as different.
+bool samePicture(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format() || a.devicePixelRatio() != b.devicePixelRatio()
+        || a.colorTable() != b.colorTable() || a.colorSpace() != b.colorSpace())
+        return false;
+    if (a.constBits() == b.constBits())
+        return true;
+    const auto row = std::size_t((qsizetype(a.width()) * a.depth() + 7) / 8);
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), row) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // A picture the same as the one shown (the same pixels, as when a form
 // loaded again reads its picture file again) is not given to the label
 // again: the label keeps its copy scaled to its size, which a stretched
@@ -756,9 +781,10 @@ void Image::show()
     const QImage &image = picture_.isNull() ? QImage() : picture_.image();
     if (image.isNull() && shown_.isNull())
         return;
-    if (!image.isNull() && image.devicePixelRatio() == shown_.devicePixelRatio() && image == shown_)
-        return;
+    const bool same = !image.isNull() && samePicture(image, shown_);
     shown_ = image;
+    if (same)
+        return;
     label->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
 }
 
