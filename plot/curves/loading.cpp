@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -73,11 +74,15 @@ struct Walk {
 };
 
 // Whether a value is well inside the single range: it keeps its place in
-// single precision as it stands.
+// single precision as it stands. The bits of a magnitude order as its
+// values do, NaNs above the infinity: one unsigned compare for the range.
 bool wellinside(double value)
 {
-    const double magnitude = std::fabs(value);
-    return magnitude <= double(runtime::SingleMax) && (value == 0 || magnitude >= 1e-44);
+    constexpr std::uint64_t Sign = std::uint64_t(1) << 63;
+    constexpr std::uint64_t Least = std::bit_cast<std::uint64_t>(1e-44);
+    constexpr std::uint64_t Most = std::bit_cast<std::uint64_t>(double(runtime::SingleMax));
+    const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(value) & ~Sign;
+    return magnitude - Least <= Most - Least || magnitude == 0;
 }
 
 // checksingle, without its call for the values well inside the range.
@@ -262,7 +267,7 @@ std::int32_t appendslice(Walk &walk, dataset::PointBlockReader &reader, std::vec
             const dataset::PointBytes record(bytes);
             const double x = record.x(), y = record.y();
             float fx = float(x) + shift, fy = float(y);
-            if (!wellinside(x) || !wellinside(y))
+            if (!(wellinside(x) & wellinside(y)))
                 takepoint(walk, record, fx, fy);
             xp[k] = fx;
             yp[k] = fy;
