@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace dataset {
@@ -85,6 +86,19 @@ public:
         if (startedblock_)
             fill();
         return PointBytes(buffer_.constData() + qsizetype(at_++) * pointrec::length);
+    }
+    // The next records at once, up to `most` of them from the block held
+    // (read first when it is used up): count records of pointrec::length
+    // bytes one after another, as as many next() calls would give them.
+    const char *take(std::int32_t most, std::int32_t &count)
+    {
+        startedblock_ = at_ >= held_;
+        if (startedblock_)
+            fill();
+        count = std::min(most, held_ - at_);
+        const char *bytes = buffer_.constData() + qsizetype(at_) * pointrec::length;
+        at_ += count;
+        return bytes;
     }
     // True when the last next() read a new block from the file: the place
     // for what a walk does once a block (a check of the cancel key).

@@ -36,14 +36,16 @@ public:
             pixelscale_ = unitsx_ == 1 && unitsy_ == 1;
         }
     }
-    QPoint operator()(const QPointF &point) const
+    QPoint operator()(const QPointF &point) const { return (*this)(point.x(), point.y()); }
+    QPoint operator()(double x, double y) const
     {
         // A pixel scale's division by 1 gives the value itself: skipped.
-        const QPointF at = pixelscale_ ? point
-                           : direct_   ? QPointF(point.x() / unitsx_, point.y() / unitsy_)
-                                       : canvas_.toPixels(point.x(), point.y());
+        const QPointF at = pixelscale_ ? QPointF(x, y)
+                           : direct_   ? QPointF(x / unitsx_, y / unitsy_)
+                                       : canvas_.toPixels(x, y);
         return QPoint(qRound(at.x()), qRound(at.y()));
     }
+    bool pixelscale() const { return pixelscale_; }
 
 private:
     const gdi::Canvas &canvas_;
@@ -94,18 +96,29 @@ private:
     QPoint first_, low_, high_, last_;
 };
 
-void reduceRun(const gdi::Canvas &canvas, const QPointF *points, int count, std::vector<QPoint> &out)
+// The run's points through pixelOf, each column reduced as it comes.
+template <typename Place>
+void reduceWith(const Place &pixelOf, const RunPoint *points, int count, std::vector<QPoint> &out)
 {
     out.clear();
     Column column;
-    const PixelPlacer pixelOf(canvas);
     for (int i = 0; i < count; ++i) {
-        const QPoint p = pixelOf(points[i]);
+        const QPoint p = pixelOf(double(points[i].x), double(points[i].y));
         if (!column.empty() && column.x() != p.x())
             column.flush(out);
         column.add(p);
     }
     column.flush(out);
+}
+
+void reduceRun(const gdi::Canvas &canvas, const RunPoint *points, int count, std::vector<QPoint> &out)
+{
+    const PixelPlacer pixelOf(canvas);
+    // The plot windows' pixel scale, the main road, with no test per point.
+    if (pixelOf.pixelscale())
+        reduceWith([](double x, double y) { return QPoint(qRound(x), qRound(y)); }, points, count, out);
+    else
+        reduceWith(pixelOf, points, count, out);
 }
 
 void reducePoints(const gdi::Canvas &canvas, const QPointF *points, int count, std::vector<QPoint> &out)
@@ -125,11 +138,12 @@ std::vector<QPoint> &buffer()
     return pixels;
 }
 
-void polylineOn(gdi::Canvas &canvas, const QPointF *points, int count, long color)
+void polylineOn(gdi::Canvas &canvas, const RunPoint *points, int count, long color)
 {
     std::vector<QPoint> &pixels = buffer();
     reduceRun(canvas, points, count, pixels);
-    canvas.PolylinePixels(pixels.data(), int(pixels.size()), color, points[count - 1]);
+    const RunPoint &last = points[count - 1];
+    canvas.PolylinePixels(pixels.data(), int(pixels.size()), color, QPointF(last.x, last.y));
 }
 
 void psetsOn(gdi::Canvas &canvas, const QPointF *points, int count, long color)
@@ -160,7 +174,7 @@ bool prz_thinpen()
     return true;
 }
 
-void drz_polyline(int code, int index, const QPointF *points, int count, long color)
+void drz_polyline(int code, int index, const RunPoint *points, int count, long color)
 {
     if (count < 2)
         return;
@@ -168,8 +182,8 @@ void drz_polyline(int code, int index, const QPointF *points, int count, long co
     if (!p)
         return;
     polylineOn(*p, points, count, color);
-    const QPointF &last = points[count - 1];
-    settextpos(code, index, float(last.x()), float(last.y()), 3);
+    const RunPoint &last = points[count - 1];
+    settextpos(code, index, last.x, last.y, 3);
 }
 
 void drz_psets(int code, int index, const QPointF *points, int count, long color)
@@ -180,7 +194,7 @@ void drz_psets(int code, int index, const QPointF *points, int count, long color
         psetsOn(*p, points, count, color);
 }
 
-void prz_polyline(const QPointF *points, int count, long color)
+void prz_polyline(const RunPoint *points, int count, long color)
 {
     if (count < 2)
         return;

@@ -20,9 +20,9 @@ using plot::curves::cv;
 
 // Reused from curve to curve, so a walk allocates nothing per point once
 // the buffers have grown.
-std::vector<QPointF> &runbuffer(bool paper)
+std::vector<surfaces::RunPoint> &runbuffer(bool paper)
 {
-    static std::vector<QPointF> window, onpaper;
+    static std::vector<surfaces::RunPoint> window, onpaper;
     return paper ? onpaper : window;
 }
 std::vector<QPointF> &pixelbuffer(bool paper)
@@ -147,8 +147,22 @@ void InsideTracker::passed(std::int16_t inzoom)
 ThinRun::ThinRun(bool paper, int graph, std::int32_t colour)
     : paper_(paper), graph_(graph), colour_(colour), run_(runbuffer(paper)), pixels_(pixelbuffer(paper))
 {
-    run_.clear();
     pixels_.clear();
+}
+
+// Doubling, up to a slice and the point that starts the next one: a short
+// curve's run stays small.
+void ThinRun::grow(std::size_t size)
+{
+    const std::size_t slice = std::max(size, std::min<std::size_t>(2 * run_.size(), SlicePoints + 1));
+    run_.resize(std::max<std::size_t>(slice, 64));
+}
+
+void ThinRun::append(QPointF at)
+{
+    if (runsize_ == run_.size())
+        grow(runsize_ + 1);
+    run_[runsize_++] = {float(at.x()), float(at.y())};
 }
 
 void ThinRun::point(std::int32_t k, QPointF at)
@@ -174,28 +188,28 @@ void ThinRun::segment(std::int32_t from, QPointF a, std::int32_t to, QPointF b)
         heldk_ = -1;
     if (pendingk_ == from || pendingk_ == to)
         pendingk_ = -1;
-    if (runlast_ != from || run_.empty()) {
+    if (runlast_ != from || runsize_ == 0) {
         flushrun();
-        run_.push_back(a);
+        append(a);
     }
-    run_.push_back(b);
+    append(b);
     runlast_ = to;
-    if (run_.size() >= SlicePoints) {
+    if (runsize_ >= SlicePoints) {
         flushrun();
-        run_.push_back(b);
+        append(b);
         runlast_ = to;
     }
 }
 
 void ThinRun::flushrun()
 {
-    if (run_.size() >= 2) {
+    if (runsize_ >= 2) {
         if (paper_)
-            surfaces::prz_polyline(run_.data(), int(run_.size()), colour_);
+            surfaces::prz_polyline(run_.data(), int(runsize_), colour_);
         else
-            surfaces::drz_polyline(191, graph_, run_.data(), int(run_.size()), colour_);
+            surfaces::drz_polyline(191, graph_, run_.data(), int(runsize_), colour_);
     }
-    run_.clear();
+    runsize_ = 0;
     runlast_ = -1;
 }
 

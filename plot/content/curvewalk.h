@@ -5,6 +5,7 @@
 // and the batched thin runs of a curve drawn only as pixels and thin
 // segments.
 #include "plot/curves/state.h"
+#include "surfaces/batched.h"
 
 #include <QPointF>
 
@@ -65,6 +66,13 @@ public:
     float x(std::int32_t k) const { return read(*x_, k); }
     float y(std::int32_t k) const { return read(*y_, k); }
     std::int16_t negative(std::int32_t k) const { return read(*negative_, k); }
+    // Elements 0..last of the abscissae, ordinates or sign flags at once:
+    // nullptr when the run does not hold them all (read them one by one).
+    const float *xs(std::int32_t last) const { return held(*x_, last); }
+    const float *ys(std::int32_t last) const { return held(*y_, last); }
+    const std::int16_t *negatives(std::int32_t last) const { return held(*negative_, last); }
+    // Whether no sign flag from point `first` on is held: they all read 0.
+    bool nonegatives(std::int32_t first) const { return negative_->size() <= std::size_t(first); }
     float winx(std::int32_t k) const { return winx_ ? read(*winx_, k) : 0.0f; }
     float winy(std::int32_t k) const { return winy_ ? read(*winy_, k) : 0.0f; }
     // Written for points 1..n in their order: room was reserved for them,
@@ -92,6 +100,11 @@ public:
     static constexpr std::int32_t HoldAhead = 8192;
 
 private:
+    template <typename T>
+    static const T *held(const std::vector<T> &run, std::int32_t last)
+    {
+        return std::size_t(last) < run.size() ? run.data() : nullptr;
+    }
     template <typename T>
     static T read(const std::vector<T> &run, std::int32_t k)
     {
@@ -138,17 +151,40 @@ public:
     // on from point k - 1 with no pixel held, kept inline.
     void joined(std::int32_t k, QPointF before, QPointF at)
     {
-        if (heldk_ < 0 && pendingk_ < 0 && runlast_ == k - 1 && !run_.empty() && run_.size() + 1 < SlicePoints) {
-            run_.push_back(at);
-            runlast_ = k;
+        if (joinable(k) > 0) {
+            *extend(k, 1) = {float(at.x()), float(at.y())};
             return;
         }
         point(k, at);
         segment(k - 1, before, k, at);
     }
+    // How many points from running point k on joined() would append inline
+    // one after another: while the run goes on from point k - 1 with no
+    // pixel held, up to the point that fills its slice. 0 when point k
+    // takes joined()'s full road.
+    std::size_t joinable(std::int32_t k) const
+    {
+        if (heldk_ >= 0 || pendingk_ >= 0 || runlast_ != k - 1 || runsize_ == 0 || runsize_ + 1 >= SlicePoints)
+            return 0;
+        return SlicePoints - 1 - runsize_;
+    }
+    // Room for points k..k + count - 1 of the run, count at most
+    // joinable(k), for the caller to write in their order: what count
+    // calls of joined() would append.
+    surfaces::RunPoint *extend(std::int32_t k, std::size_t count)
+    {
+        if (runsize_ + count > run_.size())
+            grow(runsize_ + count);
+        surfaces::RunPoint *at = run_.data() + runsize_;
+        runsize_ += count;
+        runlast_ = k + std::int32_t(count) - 1;
+        return at;
+    }
     void flush();
 
 private:
+    void grow(std::size_t size);
+    void append(QPointF at);
     void flushrun();
     void flushpixels();
     void drawpixels();
@@ -156,7 +192,11 @@ private:
     bool paper_;
     int graph_;
     std::int32_t colour_;
-    std::vector<QPointF> &run_;
+    // The run's points are run_[0..runsize_): the buffer only grows, kept
+    // from curve to curve, so that appending writes each point once. Every
+    // point the walks hand over is a pair of singles.
+    std::vector<surfaces::RunPoint> &run_;
+    std::size_t runsize_ = 0;
     std::vector<QPointF> &pixels_;
     std::int32_t runlast_ = -1;
     std::int32_t heldk_ = -1, pendingk_ = -1;

@@ -63,6 +63,42 @@ float storedlog(std::int32_t offset, int block, int c)
     return y == 0 ? 0.0f : float(std::log(std::fabs(double(y))));
 }
 
+// The window x of abscissa x and the window y of ordinate y, in the
+// precision the plot has always placed them with: the walk's steps and its
+// plain thin run place their points through these alone. The frame's
+// origins and scales are read once, into the place, so that a loop over the
+// points keeps them in registers.
+struct WindowPlace {
+    float left, bottom, w;
+    float xorigin = pf.xorigin, yorigin = pf.yorigin;
+    double xscale = pf.sc.xscale, yscale = pf.sc.yscale;
+
+    float x(float x) const { return float(left + (xorigin + x) * xscale); }
+    float y(float y, float s) const { return float(bottom + (yorigin + y) * w * yscale * s); }
+};
+
+float windowx(float left, float x)
+{
+    return WindowPlace{left, 0, 0}.x(x);
+}
+float windowy(float bottom, float y, float w, float s)
+{
+    return WindowPlace{0, bottom, w}.y(y, s);
+}
+
+// The window points of running points first..last, their abscissae,
+// ordinates and sign flags read from the runs as they lie; a point whose
+// flag is 0 goes up the window (Signed false: every flag is 0).
+template <bool Signed>
+void placepoints(surfaces::RunPoint *out, const WindowPlace &place, const float *xs, const float *ys,
+                 const std::int16_t *negatives, std::int32_t first, std::int32_t last)
+{
+    for (std::int32_t k = first; k <= last; ++k) {
+        const float s = !Signed || negatives[k] == 0 ? -1.0f : 1.0f;
+        *out++ = {place.x(xs[k]), place.y(ys[k], s)};
+    }
+}
+
 // The walk of one call of courbe2.
 class CurveWalk {
 public:
@@ -85,6 +121,7 @@ private:
     bool plainthin() const;
     void plainwalk(std::int32_t n, messages::ErrorScope &scope, messages::ProgressPacer &pacer);
     void plainpoints(std::int32_t last);
+    bool plainrun(const WindowPlace &place, std::int32_t last);
     float wx(std::int32_t p, int b) const
     {
         return runs_.on() ? runs_.winx(walk::Runs::running(p, b)) : cv.winptx(p, b, c_);
@@ -143,18 +180,6 @@ private:
     Flags f_;
     walk::Runs runs_;
 };
-
-// The window x of abscissa x and the window y of ordinate y, in the
-// precision the plot has always placed them with: the walk's steps and its
-// plain thin run place their points through these alone.
-float windowx(float left, float x)
-{
-    return float(left + (pf.xorigin + x) * pf.sc.xscale);
-}
-float windowy(float bottom, float y, float w, float s)
-{
-    return float(bottom + (pf.yorigin + y) * w * pf.sc.yscale * s);
-}
 
 void CurveWalk::xof()
 {
@@ -474,10 +499,12 @@ void CurveWalk::plainpoints(std::int32_t last)
     const float left = pf.sc.plotleft + ox;
     const float oy = f_.horizontal && f_.histo ? float(c_ - 1) * pf.sc.thickness : 0;
     const float bottom = pf.plotbottom - oy;
-    const float w = *factor_;
+    const WindowPlace place{left, bottom, *factor_};
     for (; i_ <= last; ++i_) {
+        if (plainrun(place, last))
+            continue;
         const float s = runs_.negative(i_) == 0 ? -1.0f : 1.0f;
-        here_ = QPointF(windowx(left, runs_.x(i_)), windowy(bottom, runs_.y(i_), w, s));
+        here_ = QPointF(place.x(runs_.x(i_)), place.y(runs_.y(i_), s));
         before_ = last_;
         last_ = here_;
         if (i_ == 1)
@@ -485,6 +512,35 @@ void CurveWalk::plainpoints(std::int32_t last)
         else
             batch_->joined(i_, before_, here_);
     }
+}
+
+// The points from i_ on that the run appends inline, placed straight into
+// it in one loop, up to `last` or the point that fills the run's slice
+// (which takes joined()'s full road); i_ is left on the last one placed.
+// False, placing none, when point i_ is not appended inline or its runs do
+// not hold every point up to the end of the loop.
+bool CurveWalk::plainrun(const WindowPlace &place, std::int32_t last)
+{
+    const std::size_t room = batch_->joinable(i_);
+    if (room == 0)
+        return false;
+    const std::int32_t end = std::int32_t(std::min<std::int64_t>(last, std::int64_t(i_) + std::int64_t(room) - 1));
+    const float *xs = runs_.xs(end);
+    const float *ys = runs_.ys(end);
+    const std::int16_t *negatives = runs_.negatives(end);
+    const bool unflagged = runs_.nonegatives(i_);
+    if (!xs || !ys || (!negatives && !unflagged))
+        return false;
+    surfaces::RunPoint *out = batch_->extend(i_, std::size_t(end - i_ + 1));
+    if (unflagged)
+        placepoints<false>(out, place, xs, ys, nullptr, i_, end);
+    else
+        placepoints<true>(out, place, xs, ys, negatives, i_, end);
+    out += end - i_;
+    before_ = end > i_ ? QPointF(out[-1].x, out[-1].y) : last_;
+    here_ = last_ = QPointF(out->x, out->y);
+    i_ = end;
+    return true;
 }
 
 CurveWalk::Flags CurveWalk::flags()

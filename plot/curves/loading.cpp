@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -73,11 +74,15 @@ struct Walk {
 };
 
 // Whether a value is well inside the single range: it keeps its place in
-// single precision as it stands.
+// single precision as it stands. The bits of a magnitude order as its
+// values do, NaNs above the infinity: one unsigned compare for the range.
 bool wellinside(double value)
 {
-    const double magnitude = std::fabs(value);
-    return magnitude <= double(runtime::SingleMax) && (value == 0 || magnitude >= 1e-44);
+    constexpr std::uint64_t Sign = std::uint64_t(1) << 63;
+    constexpr std::uint64_t Least = std::bit_cast<std::uint64_t>(1e-44);
+    constexpr std::uint64_t Most = std::bit_cast<std::uint64_t>(double(runtime::SingleMax));
+    const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(value) & ~Sign;
+    return magnitude - Least <= Most - Least || magnitude == 0;
 }
 
 // checksingle, without its call for the values well inside the range.
@@ -241,6 +246,36 @@ void placecursor(std::int32_t k)
     pointplace(k, cv.curblock, cv.curpoint);
 }
 
+// Points k..last of a curve whose runs hold exactly k points, read and
+// appended: the runs are sized to the slice (a few pages, zeroed and
+// written again while they are in the cache) and each record's values
+// decoded where it lies in the block, straight into them. Returns last + 1.
+std::int32_t appendslice(Walk &walk, dataset::PointBlockReader &reader, std::vector<float> &xs,
+                         std::vector<float> &ys, std::int32_t k, std::int32_t last)
+{
+    xs.resize(std::size_t(last) + 1);
+    ys.resize(std::size_t(last) + 1);
+    float *const xp = xs.data();
+    float *const yp = ys.data();
+    const float shift = walk.shift;
+    while (k <= last) {
+        std::int32_t count = 0;
+        const char *bytes = reader.take(last - k + 1, count);
+        for (const char *end = bytes + std::ptrdiff_t(count) * dataset::pointrec::length; bytes < end;
+             bytes += dataset::pointrec::length, ++k) {
+            // What takepoint gives two values well inside the range, inline.
+            const dataset::PointBytes record(bytes);
+            const double x = record.x(), y = record.y();
+            float fx = float(x) + shift, fy = float(y);
+            if (!(wellinside(x) & wellinside(y)))
+                takepoint(walk, record, fx, fy);
+            xp[k] = fx;
+            yp[k] = fy;
+        }
+    }
+    return k;
+}
+
 // The walk of a curve read from the file with no filter, no weights and no
 // staircase, whose every point is stored at its running number: the points
 // between two of the pacer's turns at a time, appended to the curve's runs
@@ -262,8 +297,10 @@ bool plainwalk(Walk &walk, dataset::PointBlockReader &reader, int c, std::int32_
         const std::int32_t last = std::min(stored, ((k - 1) | 1023) + 1);
         const bool appended = last <= room && xs.size() == std::size_t(k) && ys.size() == std::size_t(k)
                               && xs.capacity() > std::size_t(last) && ys.capacity() > std::size_t(last);
-        if (appended)
+        if (appended) {
             presentahead(c, last, present);
+            k = appendslice(walk, reader, xs, ys, k, last);
+        }
         for (; k <= last; ++k) {
             // What takepoint gives two values well inside the range, inline.
             const dataset::PointBytes record = reader.next();
@@ -271,11 +308,6 @@ bool plainwalk(Walk &walk, dataset::PointBlockReader &reader, int c, std::int32_
             float fx = float(x) + walk.shift, fy = float(y);
             if (!wellinside(x) || !wellinside(y))
                 takepoint(walk, record, fx, fy);
-            if (appended) {
-                xs.push_back(fx);
-                ys.push_back(fy);
-                continue;
-            }
             if (k > held)
                 held = holdupto(c, std::min(room, k + HoldAhead - 1), present);
             storepoint(c, xs, ys, k, fx, fy);

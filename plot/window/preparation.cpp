@@ -198,6 +198,20 @@ void filterstart()
 // taken a slice of 1,024 at a time: a slice whose least and greatest
 // abscissae lie within the bounds moves neither of them and gives no line,
 // and only a slice that moves one is walked point by point.
+// Whether a slice of extremes e, walked point by point from the bounds
+// lo and hi, could list no tenfold jump and leave bounds that e gives
+// outright. Each bound moves through values of one sign only: the greatest
+// from above 0, whose steps are each at most the whole move (no step is
+// tenfold when the whole move is not), the least below 0 (a quotient above
+// 1 at every step) or from above 0 to above 0 with no more than a tenfold
+// fall in all. Bounds that stay nonzero leave no sign of a zero to keep.
+bool nojumpline(const plot::frame::Extremes &e, float lo, float hi)
+{
+    const bool upper = !(e.hi > hi) || (hi > 0 && !(e.hi / hi > 10));
+    const bool lower = !(e.lo < lo) || lo < 0 || (lo > 0 && e.lo > 0 && !(e.lo / lo < 0.1f));
+    return upper && lower;
+}
+
 void xrangeandjumps()
 {
     constexpr std::int32_t Slice = 1024;
@@ -240,8 +254,14 @@ void xrangeandjumps()
             const std::int32_t last = std::min(n, first + Slice - 1);
             // A NaN bound stays as it is, and the compares say so.
             const plot::frame::Extremes e = plot::frame::extremes(xs.data(), first, last, 1.0f);
-            if (e.lo < pf.plotx1 || e.hi > pf.plotx2)
+            if (!(e.lo < pf.plotx1 || e.hi > pf.plotx2))
+                continue;
+            if (nojumpline(e, pf.plotx1, pf.plotx2)) {
+                pf.plotx1 = std::min(pf.plotx1, e.lo);
+                pf.plotx2 = std::max(pf.plotx2, e.hi);
+            } else {
                 walk(c, xs.data(), first, last);
+            }
         }
     }
     if (jumped)

@@ -96,7 +96,10 @@ TEST_F(Surfaces, BatchedRunsGiveThePixelsOfOneCallEachOnEveryScale)
             points.push_back({float(at.x()), float(at.y())});
         }
         drz_cls(11, 0);
-        drz_polyline(11, 0, points.data(), 1500, red);
+        std::vector<RunPoint> run;
+        for (std::size_t k = 0; k < 1500; ++k)
+            run.push_back({float(points[k].x()), float(points[k].y())});
+        drz_polyline(11, 0, run.data(), 1500, red);
         drz_psets(11, 0, points.data() + 1500, 1500, red);
         const QImage batched = main.Image1.image().copy();
         drz_cls(11, 0);

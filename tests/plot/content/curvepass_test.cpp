@@ -13,6 +13,7 @@
 #include "shell/state.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -359,6 +360,85 @@ TEST_F(CurvePass, APlainThinCurveGivesThePixelsAndCursorOfTheStepByStepWalk)
             return picture.image().copy();
         }();
         EXPECT_NE(plain, blank) << "something was drawn";
+    }
+}
+
+// Point sets at the edges of the plain thin walk's placing give the pixels
+// of drz_pset and drz_line of each point and segment (of the walk step by
+// step for NaNs) at the window
+// coordinates of the plot, rounded to singles: no point, one point, NaNs,
+// a curve crossing the picture from outside it, a curve of one pixel
+// column, and points whose window coordinates in doubles lie just below a
+// half pixel, which only their rounding to singles takes to the half.
+TEST_F(CurvePass, APlainThinCurveGivesThePixelsOfItsPointsAndSegmentsAtTheEdges)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> noise(-40, 40);
+    std::vector<QPointF> column, halves;
+    for (int k = 0; k < 300; ++k)
+        column.push_back({40, 30 + noise(random)});
+    // Just off a half: 300 + x and 150 - y lie a single's step of x or y
+    // below k + 0.5 in doubles, a fraction of their own step, so that
+    // their rounding to singles takes them to the half, a pixel further.
+    for (int k = 0; k < 100; ++k)
+        halves.push_back({std::nextafter(k + 0.5f, 0.0f), std::nextafter(k % 20 + 0.5f, 100.0f)});
+    for (const QPointF &p : {halves[1], halves[21]}) {
+        ASSERT_NE(qRound(300 + p.x()), qRound(float(300 + p.x())));
+        ASSERT_NE(qRound(150 - p.y()), qRound(float(150 - p.y())));
+    }
+    const struct {
+        const char *name;
+        std::vector<QPointF> points;
+        float left;
+        double xscale, yscale;
+        // Against the walk step by step: a NaN's pixel lies nowhere, and
+        // the batched runs join it as they join every point, which single
+        // lines do not.
+        bool stepped = false;
+    } rows[] = {
+        {"no point", {}, 10, 2, 3},
+        {"one point", {{40, 20}}, 10, 2, 3},
+        {"NaNs among the points", {{10, 10}, {20, nan}, {30, 15}, {nan, 20}, {50, 5}, {60, 25}}, 10, 2, 3, true},
+        {"crossing the picture from outside it", {{-200, -100}, {45, 30}, {400, 300}, {-50, 90}, {70, 10}}, 10, 2, 3},
+        {"one pixel column", column, 10, 2, 3},
+        {"window coordinates just off a half", halves, 300, 1, 1},
+    };
+    stopRecording();
+    ui::PictureBox &picture = windows[Window]->Image1;
+    pf.xorigin = pf.yorigin = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        load({row.points});
+        pf.sc.plotleft = row.left;
+        pf.sc.xscale = row.xscale;
+        pf.sc.yscale = row.yscale;
+        surfaces::drz_cls(191, Window);
+        draw(1);
+        const QImage plain = picture.image().copy();
+        if (row.stepped) {
+            // A rectangle around every point: the walk step by step.
+            for (int k = 1; k <= int(row.points.size()); ++k)
+                cv.inzoom(k, 1, 1) = 1;
+            pf.mfcorner1 = pf.su.mfcorner2 = QStringLiteral("o");
+            surfaces::drz_cls(191, Window);
+            draw(1);
+            pf.mfcorner1.clear();
+            pf.su.mfcorner2.clear();
+            EXPECT_EQ(differingpixels(plain, picture.image()), 0);
+            continue;
+        }
+        surfaces::drz_cls(191, Window);
+        std::optional<QPointF> last;
+        for (const QPointF &p : row.points) {
+            const float x = float(row.left + float(p.x()) * row.xscale);
+            const float y = float(150 - float(p.y()) * row.yscale);
+            surfaces::drz_pset(191, Window, x, y, 1, 1, 0);
+            if (last)
+                surfaces::drz_line(191, Window, float(last->x()), float(last->y()), x, y, 0, 0, 0, QString());
+            last = QPointF(x, y);
+        }
+        EXPECT_EQ(differingpixels(plain, picture.image()), 0);
     }
 }
 

@@ -144,7 +144,11 @@ TEST_F(Loading, TheUnfilteredWalkStoresWhatAWalkKeepingEveryPointStores)
     Curve noisy;
     for (int k = 1; k <= 40000; ++k)
         noisy.push_back({k * 0.25, std::sin(k * 0.01) * 1e3 + 1.0 / 3, 'o'});
-    const std::vector<Curve> curves = {noisy, {{7, -2, 'o'}}, {{1, 1, 'o'}, {2, 1e-3, 'o'}, {3, 5, 'o'}}};
+    // The second curve's slices straddle the read blocks of 8,192 records.
+    Curve wavy;
+    for (int k = 1; k <= 20000; ++k)
+        wavy.push_back({k * -0.5, std::cos(k * 0.003) * 1e-20, 'o'});
+    const std::vector<Curve> curves = {noisy, wavy, {{7, -2, 'o'}}, {{1, 1, 'o'}, {2, 1e-3, 'o'}, {3, 5, 'o'}}};
     for (const auto room : {plot::curves::PointRoom::Reserved, plot::curves::PointRoom::Held}) {
         SCOPED_TRACE(room == plot::curves::PointRoom::Reserved ? "reserved room" : "held room");
         std::vector<std::vector<float>> runs[2];
@@ -181,6 +185,7 @@ TEST_F(Loading, ALongCurveBringsItsValuesIntoRangeAndCountsThem)
     points[999] = {1e39, 3};      // point 1000: x above the range
     points[1023] = {5, -1e40};    // point 1024: y below, the last of a slice
     points[33000] = {1e-50, 1e-50};  // point 33001, in block 2: both vanishing
+    points[2047] = {std::nan(""), -std::nan("")};  // point 2048: NaNs, kept as they are
     answer("ok");  // message 749: too many points for the variation plot
     answer("ok");  // message 1345
     ASSERT_TRUE(load({points}));
@@ -191,6 +196,8 @@ TEST_F(Loading, ALongCurveBringsItsValuesIntoRangeAndCountsThem)
     EXPECT_EQ(x(33001, 1), 0);
     EXPECT_EQ(y(33001, 1), 0);
     EXPECT_EQ(y(40000, 1), 40000);
+    EXPECT_TRUE(std::isnan(x(2048, 1)));
+    EXPECT_TRUE(std::isnan(y(2048, 1)));
     EXPECT_EQ(cv.xclamped, 2);
     EXPECT_EQ(cv.yclamped, 2);
     EXPECT_TRUE(ui::Script::instance().idle());

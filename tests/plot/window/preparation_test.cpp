@@ -293,6 +293,13 @@ TEST_F(Preparation, TheAbscissaJumpsOfALongSetAreListedInTheOrderOfThePoints)
             points[std::size_t(k - 1)].x = v;
         return points;
     };
+    const auto rising = [](int n) {
+        curvestest::Curve points;
+        for (int k = 1; k <= n; ++k)
+            points.push_back({double(k), double(k - 1000)});
+        points.back().x = -3;
+        return points;
+    };
     struct Row {
         const char *name;
         std::vector<curvestest::Curve> curves;
@@ -315,6 +322,24 @@ TEST_F(Preparation, TheAbscissaJumpsOfALongSetAreListedInTheOrderOfThePoints)
          {curve(1000, 2, {{1000, 40}}), curve(1000, 1, {{1, -3}})},
          QString(),
          -3, 40},
+        // A slice's bound moved from 0 or across it, or falling more than
+        // tenfold in all, is walked point by point for its lines.
+        {"the greatest rising from 0, then tenfold within the slice",
+         {curve(2500, 0, {{1500, 1}, {1600, 30}, {2500, -3}})},
+         messages::msgtext(919) + line(920, 1, 1600, "30", "1"),
+         -3, 30},
+        {"the greatest rising across 0, then tenfold within the slice",
+         {curve(2500, -5, {{1500, 2}, {1600, 50}})},
+         messages::msgtext(919) + line(920, 1, 1600, "50", "2"),
+         -5, 50},
+        {"the least falling more than tenfold in all within the slice",
+         {curve(2500, 5, {{1500, 1}, {1600, 0.0625}, {2500, -3}})},
+         messages::msgtext(919) + line(921, 1, 1600, ".0625", "1") + line(921, 1, 2500, "-3", ".0625"),
+         -3, 5},
+        {"abscissae rising by less than tenfold a slice after the first",
+         {rising(2500)},
+         messages::msgtext(919) + line(921, 1, 2500, "-3", "1"),
+         -3, 2499},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
