@@ -207,7 +207,7 @@ private:
             soappoint(ad.curblock, std::int16_t(row_));
             if (messages::testflag(1) != 0)
                 return Stage::Leave;
-            if (is(dataset::dates.stepback, "O")) {
+            if (dataset::steppedback()) {
                 dataset::dates.stepback.clear();
                 undopending();
                 return Stage::Curve;
@@ -218,7 +218,7 @@ private:
         }
         if (messages::testflag(1) != 0)
             return Stage::Leave;
-        if (is(dataset::dates.stepback, "O") && !is(ad.stepback2, "O"))
+        if (dataset::steppedback() && !is(ad.stepback2, "O"))
             return Stage::Leave;
         printline(echo);
         writepoint(c, sum);

@@ -72,7 +72,7 @@ bool remakemodelbitmap()
 {
     const QString &bitmap = shell::cmds.backpicfile;
     const QString &model = pc.winmodelpic[cv.curgraph];
-    if (!isO(dataset::ds.modelplot) || model.isEmpty() || bitmap.isEmpty() || bitmap == model)
+    if (!dataset::plotsmodel() || model.isEmpty() || bitmap.isEmpty() || bitmap == model)
         return false;
     if (dataset::fileexists(bitmap) != 0 || dataset::fileexists(model) == 0)
         return false;
@@ -118,7 +118,7 @@ void copypicture()
     RemadeBitmap bitmap;
     openpicture(bitmap);
     plot::content::resetbltrect();
-    if (isO(dataset::ds.modelplot))
+    if (dataset::plotsmodel())
         plot::content::copystretch(pc.picdc, pc.picdc2);
     surfaces::prz_scalemode(0, 3);
     const float scrw = shell::shell.scrwidth, scrh = shell::shell.scrheight;
@@ -204,7 +204,7 @@ void copyplot(PaperTarget)
         pf.clickanswer = 0;
     });
     const auto &opts = options::plotopts;
-    const bool model = isO(dataset::ds.modelplot);
+    const bool model = dataset::plotsmodel();
     if ((model && !inprogramengine()) || isO(pf.su.backpicopt)) {
         scope.step(copypicture);
     } else if ((isO(opts.surfaceopt) && !isO(pf.su.backpicopt)) || isO(opts.polarplot)) {

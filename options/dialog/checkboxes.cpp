@@ -410,7 +410,7 @@ void Feuille7::applyrestrictions()
         enable({&Option4, &Option5, &Option6, &Option8, &Option10, &Option11, &Option12}, false);
         enable({&Coche16, &Cadre5}, false);
     }
-    if (!isO(dataset::ds.modelplot))
+    if (!dataset::plotsmodel())
         return;
     Cadre3.setEnabled(false);
     enable({&Coche9, &Coche14, &Coche13, &coche17, &check4}, false);

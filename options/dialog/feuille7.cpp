@@ -394,7 +394,7 @@ void Feuille7::initoptions()
     step([this] { selectresolution(); });
     step([this] { resolutionwarnings(); });
     step([this] { settextfontsize(); });
-    if (!isO(dataset::ds.modelplot))
+    if (!dataset::plotsmodel())
         step([this] { rfixop(); });
 }
 

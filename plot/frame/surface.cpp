@@ -44,7 +44,7 @@ bool filledcurves()
 
 bool pixelmodel()
 {
-    return isO(dataset::ds.modelplot) && pf.su.fracengine == u"vb";
+    return dataset::plotsmodel() && pf.su.fracengine == u"vb";
 }
 
 float ratio(float part, float whole)
@@ -154,7 +154,7 @@ void checkprinter()
         notice(935);
     if (backpic && pf.su.bigbackpic != 0 && (gdi::GetDeviceCaps(hdc, gdi::RASTERCAPS) & gdi::RC_BITMAP64) == 0)
         notice(1341);
-    if (!backpic && !filledcurves() && !isO(dataset::ds.modelplot))
+    if (!backpic && !filledcurves() && !dataset::plotsmodel())
         return;
     // The areas of a surface plot are filled on the printed page after its
     // labels: the page prints its texts after the fill.
@@ -236,7 +236,7 @@ void setplotback(int window)
 
 void setplotfore(int window)
 {
-    surfaces::drz_forecolor(191, window, isO(dataset::ds.modelplot) ? 0xFFFFFF : gdi::QBColor(0));
+    surfaces::drz_forecolor(191, window, dataset::plotsmodel() ? 0xFFFFFF : gdi::QBColor(0));
 }
 
 void checkdatekind()

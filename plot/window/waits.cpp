@@ -45,7 +45,7 @@ bool nonmodalwait()
 {
     const auto &opts = options::plotopts;
     return isO(opts.surfaceopt) || isO(opts.polarplot) || isO(opts.progdisplay)
-           || (isO(dataset::ds.modelplot) && is(plot::frame::pf.su.fracengine, "vb"));
+           || (dataset::plotsmodel() && is(plot::frame::pf.su.fracengine, "vb"));
 }
 
 // The continuation asked by a right-button close and its click.
