@@ -349,7 +349,7 @@ void Feuille7::enamousefilter()
         Coche8.setValue(ui::vbUnchecked);
     };
     if ((Option4.Value() || Option5.Value()) && !ticked(check4)) {
-        const bool barred = isOany(cv.xdates) || plot::frame::namedvariable() || isO(cv.weighton)
+        const bool barred = plot::curves::datedx() || plot::frame::namedvariable() || plot::curves::weighted()
                             || surfaces::variationsplotted();
         Coche8.setEnabled(!barred);
         if (barred)
@@ -372,7 +372,7 @@ void Feuille7::applyrestrictions()
 {
     const bool nosurface = surfaces::nosurfaceplot();
     const bool nobackpic = surfaces::nobackpicture();
-    const bool polar = cv.winpolar[cv.curgraph] == u"o";
+    const bool polar = plot::curves::polarwindow(cv.curgraph);
     const QString nl = shell::shell.nl;
     if (nosurface)
         Option6.setEnabled(false);

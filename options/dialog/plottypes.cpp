@@ -389,12 +389,12 @@ void Feuille7::checkplotopts()
         Option6.setEnabled(false);
         reason[1078] = true;
     }
-    if (isOany(cv.xdates)) {
+    if (plot::curves::datedx()) {
         removedirection(Liste2, true);
         reason[946] = true;
         removed = true;
     }
-    if (isO(cv.weighton) && plot::frame::isweightpass(0) == 0) {
+    if (plot::curves::weighted() && plot::frame::isweightpass(0) == 0) {
         removedirection(Liste2, true);
         reason[945] = true;
         removed = true;

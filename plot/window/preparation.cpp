@@ -408,7 +408,7 @@ void askdigits(std::int16_t mode)
                 return;
         }
         if (mode == 0 || mode == 2) {
-            if (!is(cv.xdates.toUpper(), "O") && !frame::namesonx()) {
+            if (!curves::datedx() && !frame::namesonx()) {
                 if (!askonedigits(161, pf.xdigits)) {
                     // "annul" on the x question goes back to the y question.
                     if (mode == 0 && is(messages::msg.answer, "annul") && !cancelled())
@@ -538,7 +538,7 @@ bool prepareplot()
     if (cancelled())
         return false;
     pf.curvepass = QStringLiteral("n");
-    if (is(cv.xdates.toUpper(), "O"))
+    if (curves::datedx())
         pf.fp.dateera = dateeraof(pf.plotx1, pf.plotx2);
     pf.colratio = pf.plotwidth != 0 ? pf.wincols / pf.plotwidth : 0;
     if (!is(fileopt, "M")) {

@@ -58,7 +58,7 @@ constexpr std::int32_t HoldAhead = 8192;
 // not polar plot of the plotting module with the mouse filter on.
 bool selectiongate()
 {
-    return is(shell::shell.modword, "center") && frame::fullpass() && !is(cv.winpolar[cv.curgraph], "o")
+    return is(shell::shell.modword, "center") && frame::fullpass() && !curves::polarwindow(cv.curgraph)
            && options::mousefilter();
 }
 
