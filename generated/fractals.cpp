@@ -319,7 +319,7 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
     if (isinprogram())
         messages::msgbox(0, msgtext(1050) + plot::content::elapsedtext(millis) + msgtext(1051), ui::vbInformation, QStringLiteral("information"));
     pw.modelinmem = QStringLiteral("o");
-    pf.sc.fracstate = isinprogram() && fr.fracdone == u"o" ? QStringLiteral("o1") : QStringLiteral("o2");
+    pf.sc.fracstate = isinprogram() && fractalcomplete() ? QStringLiteral("o1") : QStringLiteral("o2");
     surfaces::drz_mousepointer(0, 0, 0);
 }
 
