@@ -48,7 +48,7 @@ void BM_OpenSplit(benchmark::State &state)
     for (auto _ : state) {
         f.choose();
         dataset::openregroup();
-        if (dataset::ds.openresult != QLatin1String("o"))
+        if (!dataset::setopened())
             state.SkipWithError("the set did not open");
         state.PauseTiming();
         dataset::regroupement();

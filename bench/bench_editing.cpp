@@ -51,7 +51,7 @@ struct Fixture : bench::SetFile {
         ds.settitle = QStringLiteral("big");
         ds.setbase = file;
         dataset::openregroup();
-        if (ds.openresult != QLatin1String("o"))
+        if (!dataset::setopened())
             return false;
         dataset::closefile(0);
         ds.commentreclen = dataset::commentrec::length;

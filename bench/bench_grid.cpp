@@ -54,7 +54,7 @@ struct Fixture {
         dataset::openregroup();
         grid::fillgridwords();
         dataset::openset(0, QStringLiteral("111111"), 82);
-        ok = dataset::ds.openresult == QLatin1String("o") && grid::setupgrid();
+        ok = dataset::setopened() && grid::setupgrid();
     }
     bool ok = false;
 };
@@ -212,7 +212,7 @@ struct EditFixture {
         grid::grid.gridpage = 0;
         grid::grid.gridadds = 0;
         dataset::openset(0, QStringLiteral("111111"), 82);
-        return dataset::ds.openresult == QLatin1String("o") && grid::setupgrid();
+        return dataset::setopened() && grid::setupgrid();
     }
 };
 

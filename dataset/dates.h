@@ -54,6 +54,9 @@ struct DateState {
 
 inline DateState dates;
 
+// The user asked to go back one step (choose the field again).
+inline bool steppedback() { return dates.stepback == u"O"; }
+
 // The ask codes and rules of filldate.
 inline constexpr std::int16_t AskYearOnly = 100;
 inline constexpr std::int16_t AskYearMonth = 110;

@@ -393,7 +393,7 @@ private:
         }
         stripExtension(ds.settitle);
         checknames();
-        if (shell::isO(choice.namecheck))
+        if (namedeclined())
             return Step::Restart;
         ds.selname = filename(path_);
         ds.chosenfile = path_;
@@ -470,7 +470,7 @@ private:
                 namemembers();
             }
             closefile(0);
-            if (ds.updexisting != QLatin1String("n") && fileLength(ds.setfile3) / generalrec::length > 1) {
+            if (!makingset() && fileLength(ds.setfile3) / generalrec::length > 1) {
                 notice(msgtext(36), ui::vbQuestion, msgtext(58));
                 return Step::Restart;
             }
@@ -635,7 +635,7 @@ private:
             return refused();
         ds.setbase = ds.datafile;
         openregroup();
-        if (ds.openresult == QLatin1String("n"))
+        if (openrefused())
             return refused();
         if (messages::cancelled())
             return false;

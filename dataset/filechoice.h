@@ -84,6 +84,8 @@ inline bool keptset()
 {
     return choice.keepfile == u"n/a";
 }
+// The user declined the name chosen.
+inline bool namedeclined() { return choice.namecheck == u"O"; }
 
 // Chooses and opens the data file of the current module word; with
 // "prunlock" only names the in-use marker (setfile0) of the chosen set.

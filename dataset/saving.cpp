@@ -145,8 +145,7 @@ std::int32_t rewriteXy(const XyRewrite &how)
     ds.commentreclen = static_cast<std::int16_t>(commentLength(extended));
     openMember(ds.setfile4, 5, ds.commentreclen);
     if (how.stampTag) {
-        ds.generalbuf.tag = ds.tagflag == QLatin1String("n") ? QStringLiteral("88888")
-                                                             : QStringLiteral("00000");
+        ds.generalbuf.tag = regrouptag() ? QStringLiteral("88888") : QStringLiteral("00000");
         ds.tagflag.clear();
     }
 
@@ -344,7 +343,7 @@ void closeWithoutRewrite()
     closefile(0);
     const bool K = !ds.datafile.isEmpty() && !declinedsetinuse()
         && ds.altplace.isEmpty() && ds.readonly == 0;
-    if (K && ds.tagflag == QLatin1String("n")) {
+    if (K && regrouptag()) {
         openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 1);
         files::Put(1, 1, QByteArray("88888"));
         closefile(1);
@@ -365,7 +364,7 @@ void closeWithoutRewrite()
     if (ds.datafilename.isEmpty())
         ds.datafilename = ds.selname;
     if (runtime::Left(ds.datafilename, std::max(0, int(ds.datafilename.size()) - 3)) != ds.settitle
-        && ds.merged != QLatin1String("O")) {
+        && !mergedsets()) {
         closefile(0);
         killmembers();
         return;
@@ -377,7 +376,7 @@ void closeWithoutRewrite()
 
 void finishdataset()
 {
-    if (ds.tagflag == QLatin1String("o")) {
+    if (temporaryset()) {
         if (!ds.datafile.isEmpty())
             files::killFile(ds.datafile);
         ds.tagflag.clear();
@@ -507,7 +506,7 @@ std::int32_t countweights()
 
 void savetuning()
 {
-    if (shell::isO(ds.modelplot))
+    if (plotsmodel())
         return;
     if (ds.tuningchanged < 1) {
         closefile(5);

@@ -31,7 +31,7 @@ int fileerror(int number, const QString &path, const QString &shownname)
 
 void seterrchoice(int choice) { messages::ops.errchoice = static_cast<std::int16_t>(choice); }
 void shutdown() { shell::shutdown(); }
-bool ending() { return messages::ops.endingflag == QLatin1String("o"); }
+bool ending() { return messages::testflag(0) != 0; }
 QString modword() { return shell::shell.modword; }
 void setmodword(const QString &word) { shell::shell.modword = word; }
 void setcurmodule(const QString &name) { links.setcurmodule(name); }

@@ -130,6 +130,19 @@ inline bool setopened()
 {
     return ds.openresult == u"o";
 }
+// The last opening of a set was refused or failed (not cancelled).
+inline bool openrefused()
+{
+    return ds.openresult == u"n";
+}
+// The members are those of merged sets.
+inline bool mergedsets() { return ds.merged == u"O"; }
+// The new grid file chosen already holds data.
+inline bool hasgriddata() { return ds.hasdata == u"o"; }
+// The set is a temporary one of the program: shut-down deletes its file.
+inline bool temporaryset() { return ds.tagflag == u"o"; }
+// The next regrouping writes the tag "88888".
+inline bool regrouptag() { return ds.tagflag == u"n"; }
 // The user declined the set in use when another module held it.
 inline bool declinedsetinuse()
 {

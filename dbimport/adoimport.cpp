@@ -106,20 +106,20 @@ Step browser()
     }
     if (shell::isOany(plot::frame::pf.optshown))
         return Step::Ending;
-    if ((shell::isOany(sel.fieldmoved) && sel.selcount > 0) || shell::isOany(sel.selmade)) {
+    if ((fieldmoved() && sel.selcount > 0) || selectionmade()) {
         f.say(1, msgtext(sel.selcount % 2 == 0 ? 459 : 460));
         return Step::Browser;
     }
-    if (shell::isOany(sel.selrestart)) {
+    if (selectionrestarted()) {
         f.say(1, msgtext(458));
         return Step::Browser;
     }
-    if (shell::isOany(sel.sortfirst) && sel.selcount == 0) {
+    if (sortfirst() && sel.selcount == 0) {
         f.say(1, msgtext(457));
         f.say(1, msgtext(458));
         return Step::Browser;
     }
-    if (!shell::isOany(sel.sortfirst) && shell::isOany(sel.fieldmoved)) {
+    if (!sortfirst() && fieldmoved()) {
         sortreminder();
         return Step::Browser;
     }
@@ -195,7 +195,7 @@ void saveimport_ado()
         // The entry goes back to the browser once for a failed criterion.
         sel.selnew.clear();
         step = Step::Browser;
-    } else if (shell::isOany(sel.selended)) {
+    } else if (selectionended()) {
         step = Step::Writing;
     }
     while (step != Step::Done) {

@@ -118,7 +118,7 @@ QString Feuille10::recorddisplay()
     if (rs->iseof())
         return msgtext(366);
     int field = rs->fieldindex(sel.showfield);
-    if (shell::isOany(sel.selended))
+    if (selectionended())
         field = sel.selaxes[2][std::size_t(sel.showcurve)] - 1;
     if (field < 0 || field >= rs->fieldcount())
         return QString();

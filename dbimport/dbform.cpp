@@ -264,7 +264,7 @@ QString DbForm::recorddisplay()
         sel.showfield = db_fieldname(0);
     if (db_eof())
         return messages::msgtext(366);
-    if (!shell::isOany(sel.selended))
+    if (!selectionended())
         return db_fieldnameof(sel.showfield) + nl() + runtime::CStr(db_valueof(sel.showfield))
                + QStringLiteral("     ") + label;
     const auto field = std::int16_t(sel.selaxes[2][std::size_t(sel.showcurve)] - 1);

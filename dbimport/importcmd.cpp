@@ -232,18 +232,18 @@ Step criteria()
     }
     if (shell::isOany(optshown))
         return Step::Ending;
-    if ((shell::isOany(sel.fieldmoved) && sel.selcount > 0) || shell::isOany(sel.selmade))
+    if ((fieldmoved() && sel.selcount > 0) || selectionmade())
         return Step::Parity;
-    if (shell::isOany(sel.selrestart)) {
+    if (selectionrestarted()) {
         f.say(1, msgtext(458));
         return Step::Criteria;
     }
-    if (shell::isOany(sel.sortfirst) && sel.selcount == 0) {
+    if (sortfirst() && sel.selcount == 0) {
         f.say(1, msgtext(457));
         f.say(1, msgtext(458));
         return Step::Criteria;
     }
-    if (!shell::isOany(sel.sortfirst) && shell::isOany(sel.fieldmoved)) {
+    if (!sortfirst() && fieldmoved()) {
         sel.fieldmoved = QStringLiteral("n");
         f.say(1, msgtext(456));
         f.say(1, msgtext(727));
@@ -352,7 +352,7 @@ void run_dbimport()
         sel.selnew.clear();
         step = Step::Criteria;
     }
-    else if (shell::isOany(sel.selended))
+    else if (selectionended())
         step = Step::Writing;
     while (step != Step::Done) {
         try {

@@ -200,7 +200,7 @@ void SelectRun::setbuttons(const ButtonRow &row)
         case B::Off: on = false; break;
         case B::Even: on = even(); break;
         case B::CritEmpty: on = sel.critfields[c()].isEmpty(); break;
-        case B::CritOpen: on = sel.critfields[c()].isEmpty() || sel.critagain == QLatin1String("o"); break;
+        case B::CritOpen: on = sel.critfields[c()].isEmpty() || anothercriterion(); break;
         }
         button.setEnabled(on);
     };
@@ -232,12 +232,12 @@ void SelectRun::cancelshown()
 // records nothing; the form stays as it was.
 bool SelectRun::entry()
 {
-    if (!shell::isOany(sel.selrestart) && sel.selclicks >= 2 * (CurveSlots - 1)) {
+    if (!selectionrestarted() && sel.selclicks >= 2 * (CurveSlots - 1)) {
         messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
         return false;
     }
     f_.Hide();
-    if (shell::isOany(sel.selrestart)) {
+    if (selectionrestarted()) {
         sel.selcount = 0;
         sel.selclicks = 0;
         sel.selfirst = {};
@@ -444,16 +444,16 @@ SelectRun::Step SelectRun::summary()
         return *leave;
     // A move on the way to the field of the other criterion asked for keeps
     // the summary, with its criteria button, until that criterion is given.
-    if (sel.critagain == QLatin1String("o") && sel.fieldmoved == QLatin1String("o"))
+    if (anothercriterion() && sel.fieldmoved == QLatin1String("o"))
         return Step::Summary;
     return Step::Fields;
 }
 
 SelectRun::Step SelectRun::fields()
 {
-    if (shell::isOany(sel.selended))
+    if (selectionended())
         return Step::End;
-    while (sel.critpending != QLatin1String("o")) {
+    while (!criterionpending()) {
         clear();
         say(numbered());
         if (!sel.critfields[c()].isEmpty() && sel.selcount > 0) {
@@ -468,7 +468,7 @@ SelectRun::Step SelectRun::fields()
             say(msgtext(392));
             setbuttons(road_.buttons.withoutfields);
         }
-        if (!wait() || shell::isOany(sel.selended))
+        if (!wait() || selectionended())
             return Step::End;
         if (messages::msg.answer == annul()) {
             cancelshown();
@@ -483,7 +483,7 @@ SelectRun::Step SelectRun::fields()
 
 SelectRun::Step SelectRun::more()
 {
-    if (sel.critpending != QLatin1String("o"))
+    if (!criterionpending())
         return Step::Closing;
     clear();
     say(msgtext(393));

@@ -95,6 +95,23 @@ struct Selection {
 inline ImportVars imp;
 inline Selection sel;
 
+// The tests of the selection's flags; those set "o" and read by callers that
+// took either case accept both.
+// Fields were selected.
+inline bool selectionmade() { return sel.selmade == u"O" || sel.selmade == u"o"; }
+// The end of selection gathered the points.
+inline bool selectionended() { return sel.selended == u"O" || sel.selended == u"o"; }
+// The user asked to start the selection again.
+inline bool selectionrestarted() { return sel.selrestart == u"O" || sel.selrestart == u"o"; }
+// The records are sorted before the selection.
+inline bool sortfirst() { return sel.sortfirst == u"O" || sel.sortfirst == u"o"; }
+// The field on display was changed since the last selection.
+inline bool fieldmoved() { return sel.fieldmoved == u"O" || sel.fieldmoved == u"o"; }
+// A criterion was built and waits to be applied.
+inline bool criterionpending() { return sel.critpending == u"o"; }
+// The user asked for another criterion.
+inline bool anothercriterion() { return sel.critagain == u"o"; }
+
 // The selected field of that number; "" outside the selection.
 inline QString selfield(int number) { return sel.selfields.value(number); }
 

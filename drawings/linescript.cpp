@@ -963,7 +963,7 @@ void lineintro()
     };
     // Only the letter "A" gives the English lines; "U" shows the French ones
     // as the command always did.
-    const bool inenglish = shell::shell.langletter == QLatin1String("A");
+    const bool inenglish = shell::english();
     for (const char *line : inenglish ? english : french)
         surfaces::drz_print(Console, 0, QString::fromUtf8(line), 0, 0);
 }

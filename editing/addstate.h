@@ -82,4 +82,7 @@ struct AddData {
 
 inline AddData ad;
 
+// A step back's re-entered dialogue runs.
+inline bool steppingback() { return ad.stepback2 == u"O"; }
+
 } // namespace editing

@@ -195,7 +195,7 @@ private:
         ad.entrypoint = (ad.pointno - 1) % plot::curves::BlockPoints + 1;
         // A step back is looked for in this point's entry only; inside a
         // re-entered dialogue the interrupted level's mark must stay.
-        if (!is(ad.stepback2, "O"))
+        if (!steppingback())
             dataset::dates.stepback.clear();
         messages::closeask();
         msg.prompt = messages::addprompt(1, QStringLiteral("point ") + QString::number(ad.pointno) + u' '
@@ -207,7 +207,7 @@ private:
             soappoint(ad.curblock, std::int16_t(row_));
             if (messages::testflag(1) != 0)
                 return Stage::Leave;
-            if (is(dataset::dates.stepback, "O")) {
+            if (dataset::steppedback()) {
                 dataset::dates.stepback.clear();
                 undopending();
                 return Stage::Curve;
@@ -218,7 +218,7 @@ private:
         }
         if (messages::testflag(1) != 0)
             return Stage::Leave;
-        if (is(dataset::dates.stepback, "O") && !is(ad.stepback2, "O"))
+        if (dataset::steppedback() && !steppingback())
             return Stage::Leave;
         printline(echo);
         writepoint(c, sum);

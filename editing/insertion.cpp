@@ -193,7 +193,7 @@ private:
                 messages::abortop();
                 return Outcome::Leave;
             }
-            if (dataset::dates.stepback != QLatin1String("O"))
+            if (!dataset::steppedback())
                 break;
             dataset::dates.stepback.clear();
             ad.stepback2 = QStringLiteral("N");

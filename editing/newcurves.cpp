@@ -83,7 +83,7 @@ public:
         if (total > std::numeric_limits<std::int16_t>::max())
             runtime::raise(runtime::err::Overflow);
         dataset::pointpos(std::int16_t(total), ds.npointrecs + 1);
-        if (ds.emptyfile == QLatin1String("o") && !askdates())
+        if (dataset::emptyfile() && !askdates())
             return;
         resizetables();
         for (std::int16_t k = 1; k <= ad.addstate.ncurvesadd; ++k) {
@@ -216,7 +216,7 @@ private:
             }
             if (messages::testflag(1) != 0)
                 return Got::Ended;
-            if (shell::isO(dataset::dates.stepback)) {
+            if (dataset::steppedback()) {
                 const Got again = afterstepback();
                 if (again != Got::Value)
                     return again;
@@ -423,7 +423,7 @@ private:
             dataset::setdirty(2, -1);
             ds.storedpoints[c] = n;
             ds.generalbuf.ncurves = c;
-            if (ds.emptyfile == QLatin1String("o"))
+            if (dataset::emptyfile())
                 emptydefaults();
             files::Put(3, 1, dataset::encode(ds.generalbuf));
             dataset::setdirty(3, -1);

@@ -110,9 +110,9 @@ void setdigits(std::int16_t x, std::int16_t y)
 Outcome axisitem()
 {
     pf.nonnumaxis = msg.answer.toUpper();
-    if (pf.nonnumaxis == QLatin1String("Y")) {
+    if (plot::frame::namesony()) {
         setdigits(5, 9);
-    } else if (pf.nonnumaxis == QLatin1String("X")) {
+    } else if (plot::frame::namesonx()) {
         setdigits(9, 5);
     } else {
         notice(msgtext(278), ui::vbCritical, msgtext(98));

@@ -123,7 +123,7 @@ void datelines(std::int32_t day)
 void valuesheader(std::int32_t day, const QString &abscissa)
 {
     say(lang("valeur des données courantes du point sélectionné :", "current values of the selected point :"));
-    if (shell::isOany(plot::curves::cv.xdates))
+    if (plot::curves::datedx())
         datelines(day);
     else
         pointsteps::labelled(lang("abscisse      =", "abscissa      ="), abscissa);

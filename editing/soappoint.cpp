@@ -153,7 +153,7 @@ Read readdate(const QString &text)
     dataset::dateformat(text);
     if (messages::testflag(1) != 0)
         return Read::Ended;
-    if (shell::isO(dataset::dates.stepback)) {
+    if (dataset::steppedback()) {
         dataset::dates.stepback.clear();
         return Read::Again;
     }

@@ -47,7 +47,7 @@ void fracoptions()
 
     companion::FracSlots values{};
     values[1] = pf.su.fracengine == u"vb" ? 0 : 1;
-    values[3] = pf.sc.fracstate == u"o1" || fr.fracdone == u"o" ? 1 : 0;
+    values[3] = pf.sc.fracstate == u"o1" || fractalcomplete() ? 1 : 0;
     values[6] = tidymodels();
     values[7] = fr.modelshown < values[6] ? fr.modelshown : 0;
     values[8] = effectively(sh.fracopt3, keys.fracopt3key, "n") ? 0 : 1;

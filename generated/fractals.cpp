@@ -161,7 +161,7 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
     const bool slow = fr.speedfigure < 10000 || (window && window->Visible());
     if (slow)
         plot::frame::busyopen(npix, 0);
-    const bool progress = !slow && messages::msg.noprogwin != u"o";
+    const bool progress = !slow && !messages::noprogresswindow();
     const std::int16_t scrw = shell::shell.scrwidth, scrh = shell::shell.scrheight;
     const float bounds[4] = {float(xmin), float(xmax), float(ymin), float(ymax)};
     const bool mandel = fr.frackind != u"julia";
@@ -180,7 +180,7 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
             lastyield = now;
         }
         const std::int16_t go = links.askpdu(i, width);
-        if (messages::msg.answer == u"annul" || (go == 0 && (slow || messages::msg.noprogwin == u"o"))) {
+        if (messages::msg.answer == u"annul" || (go == 0 && (slow || messages::noprogresswindow()))) {
             stoploop(npix);
             return;
         }
@@ -216,7 +216,7 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
     }
     fr.fracwin[graph + 1] = QStringLiteral("o");
     fr.fracdone = QStringLiteral("o");
-    if (pf.persistimg == u"o")
+    if (plot::frame::keepsimage())
         pf.persistimg.clear();
 }
 
@@ -309,7 +309,7 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
             fracreset();
             plot::frame::busyclose(npix);
             messages::abortop();
-            if (pf.curvepass != u"o")
+            if (!plot::frame::fullpass())
                 messages::markcancelled();
             return;
         }
@@ -319,7 +319,7 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
     if (isinprogram())
         messages::msgbox(0, msgtext(1050) + plot::content::elapsedtext(millis) + msgtext(1051), ui::vbInformation, QStringLiteral("information"));
     pw.modelinmem = QStringLiteral("o");
-    pf.sc.fracstate = isinprogram() && fr.fracdone == u"o" ? QStringLiteral("o1") : QStringLiteral("o2");
+    pf.sc.fracstate = isinprogram() && fractalcomplete() ? QStringLiteral("o1") : QStringLiteral("o2");
     surfaces::drz_mousepointer(0, 0, 0);
 }
 

@@ -69,6 +69,9 @@ struct FractalState {
 
 inline FractalState fr;
 
+// The pixel loop filled the whole table.
+inline bool fractalcomplete() { return fr.fracdone == u"o"; }
+
 // The outside calls of the images, replaceable by tests; each default is
 // the companion's or the calculation component's entry.
 struct FractalLinks {

@@ -285,9 +285,9 @@ Point computepoint(std::int16_t c, float x, float &y)
         gs.numsum(cell, c) = 0;
         gs.densum(cell, c) = 0;
         y = evalratio(c, x);
-        if (gs.divflag == QLatin1String("x"))
+        if (skipdivision())
             return Point::Skipped;
-        if (gs.divflag != QLatin1String("w"))
+        if (!modifydenominator())
             return Point::Value;
         // The corrected denominator gives the point its value: the 0 of the
         // division was never computed.
@@ -370,7 +370,7 @@ void initfnsums()
 
 void enterpolys()
 {
-    if (gs.divflag == QLatin1String("w")) {
+    if (modifydenominator()) {
         if (askpolys(gs.fncurve, true, true) != Entry::Restart)
             return;
     }

@@ -78,6 +78,11 @@ struct GeneratedState {
 
 inline GeneratedState gs;
 
+// The answer to the division question: skip the point, or modify the
+// denominator.
+inline bool skipdivision() { return gs.divflag == u"x"; }
+inline bool modifydenominator() { return gs.divflag == u"w"; }
+
 // The parameters of a new data set: generated/params.h, included below.
 
 // --- the new data set -------------------------------------------------------------------

@@ -282,7 +282,7 @@ void Feuille8::Grid1_DblClick()
 
 void Feuille8::Coche2_Click()
 {
-    grid.autowidth = grid.autowidth == QLatin1String("n") ? QStringLiteral("o") : QStringLiteral("n");
+    grid.autowidth = fixedwidths() ? QStringLiteral("o") : QStringLiteral("n");
 }
 
 void Feuille8::coche3_Click()

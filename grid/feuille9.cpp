@@ -117,7 +117,7 @@ void Feuille9::initlinkform()
     setCaption(messages::msgtext(929));
     serversfilled.clear();
     Check2.setEnabled(false);
-    const bool english = shell::shell.langletter == QLatin1String("A");
+    const bool english = shell::english();
     check1.setCaption(english ? QStringLiteral("file selection dialog box") : QStringLiteral("dialogue selection fichier"));
     Check2.setCaption(english ? QStringLiteral("requests log") : QString::fromUtf8("log des requêtes"));
     options::fitform(*this, 0);

@@ -108,7 +108,7 @@ int linkparams(int mode)
             keep = box(msgtext(496), ui::vbYesNo + ui::vbQuestion, msgtext(497)) == ui::vbYes;
         if (!keep) {
             linktarget();
-            if (linkrun.targetcancel == QLatin1String("o"))
+            if (targetabandoned())
                 return TargetAbandoned;
             if (messages::testflag(4) || messages::cancelled())
                 return 0;
@@ -154,7 +154,7 @@ void linktarget()
     } else {
         ds.updexisting = QStringLiteral("n");
         newlinkset();
-        if (linkrun.targetcancel == QLatin1String("o") || messages::testflag(4))
+        if (targetabandoned() || messages::testflag(4))
             return;
     }
     ds.commentreclen = ds.extcomments == QLatin1String("1") ? 212 : 82;

@@ -33,6 +33,9 @@ struct LinkRunState {
 
 inline LinkRunState linkrun;
 
+// The choice of the link's target was abandoned.
+inline bool targetabandoned() { return linkrun.targetcancel == u"o"; }
+
 // The address of column (2 to 5) of worksheet row for the current service.
 QString celladdress(int column, std::int32_t row);
 void requestcells(std::int32_t firstrec);

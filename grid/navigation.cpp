@@ -188,7 +188,7 @@ void Feuille8::Timer1_Timer()
             Text3.setText(list);
         tickcount = 0;
     }
-    if (grid.autowidth != QLatin1String("n"))
+    if (!fixedwidths())
         gridlayout(1);
     if (hovercount >= 1 && ++hovercount > 10) {
         coche3.setValue(2);

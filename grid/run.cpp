@@ -65,7 +65,7 @@ Step choosegridfile(int &reclen)
     for (;;) {
         dataset::choosefile();
         setgridedit();
-        if (ds.hasdata != QLatin1String("o"))
+        if (!dataset::hasgriddata())
             break;
         messages::ops.cancelflag = QStringLiteral("N");
         ds.hasdata.clear();
@@ -139,12 +139,12 @@ bool loadset()
     if (ds.ncurves > 0 && grid.gridcount > 0) {
         grid.curvetotal = dataset::curvecounts(2);
         const std::int32_t merged = links.mergepoints();
-        if (shell::isO(ds.merged) && merged != grid.curvetotal && grid.gridcount != grid.curvetotal) {
+        if (dataset::mergedsets() && merged != grid.curvetotal && grid.gridcount != grid.curvetotal) {
             if (messages::msgbox(1, messages::msgtext(723), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
                 ++messages::ops.opcount;
                 return false;
             }
-        } else if (shell::isO(ds.merged)) {
+        } else if (dataset::mergedsets()) {
             grid.gridcount = merged;
         }
         feuille8().Text3.setText(curvelist());

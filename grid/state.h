@@ -89,5 +89,7 @@ inline bool critpages()
 {
     return grid.critpages == u"o";
 }
+// The columns keep the user's widths (autowidth "n").
+inline bool fixedwidths() { return grid.autowidth == u"n"; }
 
 } // namespace grid

@@ -260,7 +260,7 @@ double linepitch(int lines)
 void printcoordinates(const std::vector<Range> &ranges)
 {
     printer::PrinterObject &paper = printer::Printer();
-    const float capacity = papercapacity(plot::frame::pf.portrait != QLatin1String("N"), surfaces::prz_getfontsize(1));
+    const float capacity = papercapacity(!plot::frame::landscapepaper(), surfaces::prz_getfontsize(1));
     const double pitch = linepitch(int(capacity));
     const double heading = paper.CurrentY();
     shell::prnprint(msgtext(244), 0, 0);

@@ -65,6 +65,13 @@ struct MessagesState {
 
 inline MessagesState msg;
 
+// The user switched the progress display off (noprogri "o").
+inline bool progressoff() { return msg.noprogri == u"o"; }
+// The user chose with the progress box's check, either way ("o" or "n").
+inline bool progresschosen() { return msg.noprogri == u"o" || msg.noprogri == u"n"; }
+// The progress window could not be shown and stays away for the run.
+inline bool noprogresswindow() { return msg.noprogwin == u"o"; }
+
 // Resets the state of the messages subsystem: msg, the operation state ops
 // (messages/errors.h), the result font resfont (messages/result.h) and the
 // values its plain hooks keep (messages/links.h), as a test starts.

@@ -70,8 +70,7 @@ void progress(std::int32_t total, std::int32_t point, std::int32_t callno, std::
         links.inifdim(3);
     }
     const bool lastPoint = point == total;
-    if ((msg.noprogri == QLatin1String("o") || msg.noprogri == QLatin1String("n")) && lastPoint
-        && curve == links.ncurves()) {
+    if (progresschosen() && lastPoint && curve == links.ncurves()) {
         f.Unload();
         return;
     }
@@ -97,7 +96,7 @@ void progress(std::int32_t total, std::int32_t point, std::int32_t callno, std::
         }
         return;
     }
-    if (msg.noprogri != QLatin1String("o")) {
+    if (!progressoff()) {
         ui::Screen::setMousePointer(ui::vbDefault);
         progri2(total, point, callno, curve);
         return;

@@ -258,8 +258,8 @@ void Feuille3::initf3()
     // Showing the box's state is not the user's click: the progress flags
     // must stay as they are.
     settingCheck_ = true;
-    if (flagon(msg.noprogri) || flagoff(msg.noprogri)) {
-        Check1.setValue(flagon(msg.noprogri) ? ui::vbChecked : ui::vbUnchecked);
+    if (progresschosen()) {
+        Check1.setValue(progressoff() ? ui::vbChecked : ui::vbUnchecked);
         showctl(Check1, true);
     }
     settingCheck_ = false;
@@ -280,7 +280,7 @@ void Feuille3::initf3()
         Commande5.setCaption(QStringLiteral("end"));
     }
     setTop(msg.f3top != 0 ? msg.f3top : bottomtop(*this));
-    if (flagon(msg.progshown) && !flagon(msg.noprogri) && msg.progtotal != 0)
+    if (flagon(msg.progshown) && !progressoff() && msg.progtotal != 0)
         setHeight(Height() * 1.33);
     savef3geom();
 }

@@ -120,5 +120,11 @@ inline bool noinfoline() { return plotopts.infoline == u"n"; }
 inline bool nogrid() { return plotopts.gridopt == u"n"; }
 inline bool showwhiledrawing() { return plotopts.progdisplay == u"O"; }
 inline bool mousefilter() { return plotopts.mousefilter == u"O"; }
+inline bool surfaceplot() { return plotopts.surfaceopt == u"O"; }
+inline bool stacked() { return plotopts.stackplot == u"O"; }
+inline bool thicklines() { return plotopts.thickline == u"O"; }
+inline bool overscan() { return plotopts.overscanopt == u"o"; }
+// The plot window's type letter is "P" (polar) and nothing follows it.
+inline bool polarcode(int window) { return plotopts.plotcode[window] == u"P"; }
 
 } // namespace options

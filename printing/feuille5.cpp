@@ -161,7 +161,7 @@ void Feuille5::commande1_Click()
 
 void Feuille5::commande2_Click()
 {
-    if (pf.previewflag == u"o") {
+    if (plot::frame::previewwanted()) {
         commande2.setEnabled(false);
         plot::window::releasewindc();
         previewplot();
@@ -264,8 +264,7 @@ void Feuille5::Image1_Paint()
         return;
     int graph = pf.viewmode == u"pictur" ? pf.viewgraph : plot::curves::cv.curgraph;
     pf.fontfitted = 0;
-    const auto &opts = options::plotopts;
-    if (!((shell::isO(opts.surfaceopt) || shell::isO(opts.polarplot)) && !shell::isO(pf.su.backpicopt)))
+    if (!((options::surfaceplot() || options::polar()) && !plot::frame::backpicture()))
         return;
     messages::resumenext([&] {
         plot::content::setpaperback(1);
@@ -324,7 +323,7 @@ void setviewer()
     const double hs = double(shell::shell.scrheight) * shell::shell.twipsy;
     form.setLeft(0.1 * ws);
     form.setTop(0.1 * hs);
-    const bool landscape = pf.portrait == u"N";
+    const bool landscape = plot::frame::landscapepaper();
     form.setWidth(landscape ? pagewidth : pageheight);
     form.setHeight(landscape ? pageheight : pagewidth);
     form.Texte1.setVisible(false);

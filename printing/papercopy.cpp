@@ -72,7 +72,7 @@ bool remakemodelbitmap()
 {
     const QString &bitmap = shell::cmds.backpicfile;
     const QString &model = pc.winmodelpic[cv.curgraph];
-    if (!isO(dataset::ds.modelplot) || model.isEmpty() || bitmap.isEmpty() || bitmap == model)
+    if (!dataset::plotsmodel() || model.isEmpty() || bitmap.isEmpty() || bitmap == model)
         return false;
     if (dataset::fileexists(bitmap) != 0 || dataset::fileexists(model) == 0)
         return false;
@@ -118,7 +118,7 @@ void copypicture()
     RemadeBitmap bitmap;
     openpicture(bitmap);
     plot::content::resetbltrect();
-    if (isO(dataset::ds.modelplot))
+    if (dataset::plotsmodel())
         plot::content::copystretch(pc.picdc, pc.picdc2);
     surfaces::prz_scalemode(0, 3);
     const float scrw = shell::shell.scrwidth, scrh = shell::shell.scrheight;
@@ -145,7 +145,7 @@ void copysurface()
 {
     int g = cv.curgraph;
     plot::window::pw.paintok = 1;
-    if (pf.previewflag == u"o") {
+    if (plot::frame::previewwanted()) {
         surfaces::prz_autoredraw(0);
         pc.donecurve = std::int16_t(surfaces::drz.curcurve);
         plot::content::fillsurface(g, 1);
@@ -187,7 +187,7 @@ void copyengine()
 
 void showviewer()
 {
-    if (pf.previewflag != u"o")
+    if (!plot::frame::previewwanted())
         return;
     ui::Form *viewer = surfaces::previewform();
     if (viewer && !viewer->Visible())
@@ -203,11 +203,10 @@ void copyplot(PaperTarget)
         plot::frame::checkprinter();
         pf.clickanswer = 0;
     });
-    const auto &opts = options::plotopts;
-    const bool model = isO(dataset::ds.modelplot);
-    if ((model && !inprogramengine()) || isO(pf.su.backpicopt)) {
+    const bool model = dataset::plotsmodel();
+    if ((model && !inprogramengine()) || plot::frame::backpicture()) {
         scope.step(copypicture);
-    } else if ((isO(opts.surfaceopt) && !isO(pf.su.backpicopt)) || isO(opts.polarplot)) {
+    } else if ((options::surfaceplot() && !plot::frame::backpicture()) || options::polar()) {
         scope.step(copysurface);
         return;
     } else if (model) {
@@ -252,7 +251,7 @@ void fracrect()
         p.pixyend = row == u'a' ? 1 : pc.fracheight;
         p.pixystep = row == u'a' ? -B / H : (H - B) / H;
     }
-    if (pf.previewflag != u"o")
+    if (!plot::frame::previewwanted())
         return;
     const float sw = surfaces::prz_getscalewidth(paperout()) / W;
     const float sh = surfaces::prz_getscaleheight(paperout()) / float(shell::shell.scrheight);

@@ -58,9 +58,9 @@ void previewplot()
     bool setready = false;
     pf.fontfitted = 0;
     pf.viewmode = QStringLiteral("previsu");
-    if (pf.printopt == u"o")
+    if (plot::frame::printwanted())
         pf.printopt = QStringLiteral("oo");
-    if (pf.previewflag != u"o") {
+    if (!plot::frame::previewwanted()) {
         pf.previewflag = QStringLiteral("o");
     } else {
         pf.previewflag = QStringLiteral("of");
@@ -79,7 +79,7 @@ void previewplot()
             setready = true;
         }
     }
-    if (pf.previewflag == u"of" && shell::isO(pf.printopt)) {
+    if (pf.previewflag == u"of" && plot::frame::printfrompreview()) {
         scope.step([] { copyplot(PaperTarget::Printer); });
         return;
     }

@@ -292,7 +292,7 @@ void askprint()
         return;
     }
     pf.portrait = QStringLiteral("n");
-    if (!isO(pf.printready)) {
+    if (!plot::frame::colouranswered()) {
         std::int16_t answer = 0;
         try {
             answer = messages::msgbox(1, messages::msgtext(214), ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton2,
@@ -318,7 +318,7 @@ void askprint()
 
 void setupprint()
 {
-    if (isO(shell::userfiles.noprndlg))
+    if (shell::noprintdialog())
         setupcommon();
     else
         setupcomponent();
@@ -327,7 +327,7 @@ void setupprint()
 void askorient()
 {
     QString text = messages::msgtext(1034);
-    if (isO(shell::userfiles.noprndlg) && pf.runstate.prndlgnote.isEmpty()) {
+    if (shell::noprintdialog() && pf.runstate.prndlgnote.isEmpty()) {
         text = messages::msgtext(1073) + QStringLiteral("\r\n") + text;
         pf.runstate.prndlgnote = QStringLiteral("o");
     }

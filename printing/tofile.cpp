@@ -41,7 +41,7 @@ QString ansi(int code)
 // The print-to-file box of the print dialog just shown.
 bool tofileticked()
 {
-    if (shell::isO(shell::userfiles.noprndlg)) {
+    if (shell::noprintdialog()) {
         shell::Feuille6 &about = shell::aboutwindow();
         about.Load();
         return (about.Dialogue1.Flags & ui::cdlPDPrintToFile) != 0;

@@ -207,7 +207,7 @@ void chooselang()
             settings.engvariant = answer;
             shell.langletter = QStringLiteral("A");
         }
-        if (shell.langletter == QLatin1String("A"))
+        if (english())
             messages::ops.opcount = 0;
         showlangflag();
     } catch (const runtime::vberror &error) {

@@ -282,7 +282,7 @@ void commandloop()
             aftercommand();
             if (ending())
                 return;
-            if (shell.chain != QLatin1String("o"))
+            if (!chained())
                 break;
             messages::msg.answer.clear();
             messages::msg.f3top = 0;

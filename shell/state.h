@@ -93,5 +93,10 @@ inline bool french()
 {
     return shell.langletter == QLatin1String("F");
 }
+// The texts are shown in English (language letter "A"; American English
+// "U" is neither this nor French).
+inline bool english() { return shell.langletter == u"A"; }
+// The next command runs at once without the main window (chain "o").
+inline bool chained() { return shell.chain == u"o"; }
 
 } // namespace shell

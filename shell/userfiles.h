@@ -17,6 +17,9 @@ struct UserFilesState {
 
 inline UserFilesState userfiles;
 
+// The print-dialog module is absent.
+inline bool noprintdialog() { return userfiles.noprndlg == u"O"; }
+
 // 0 when the companion modules are in place; otherwise 2 for a missing
 // "wolpa6.dll" plus 1 for a missing "korvin6a.dll", each after its box.
 std::int16_t checkcompanions();

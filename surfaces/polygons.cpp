@@ -34,7 +34,7 @@ int extraVertices(int n)
 {
     const QString kind = options::plotopts.plotcode[n].left(1);
     if (kind == u"S")
-        return drz.variationopt == u"o" ? 0 : 2;
+        return variationsplotted() ? 0 : 2;
     if (kind == u"P")
         return 1;
     return 0;
@@ -109,7 +109,7 @@ int fillpolygons(int n, long hdc, long, long)
         const long points = plot::curves::cv.curvepoints[c];
         if (points > MaxFilledPoints)
             continue;
-        if (options::plotopts.borderline == u"solid" || options::plotopts.plotcode[n] == u"P")
+        if (options::plotopts.borderline == u"solid" || options::polarcode(n))
             setscreenpen(0, color, color, 1);
         loadVertices(drz.winpoly[n][c], points + extra);
         gdi::Polygon(hdc, pointBuffer().data(), long(pointBuffer().size()));

@@ -96,5 +96,9 @@ inline DrawingState drz;
 inline bool variationsplotted() { return drz.variationopt == u"o"; }
 // The variations cannot be plotted.
 inline bool novariations() { return drz.variationopt == u"n"; }
+// The display cannot stretch pictures: no background picture can be chosen.
+inline bool nobackpicture() { return drz.nobackpic == u"o"; }
+// The display cannot fill the curves' polygons: no surface plot can be chosen.
+inline bool nosurfaceplot() { return drz.nosurface == u"o"; }
 
 } // namespace surfaces

@@ -511,7 +511,7 @@ void Feuille12::Command9_Click()
     for (;;) {
         plot::frame::pf.curmodule = QStringLiteral("filenew");
         dataset::choosefile();
-        if (ds.hasdata == QLatin1String("o")) {
+        if (dataset::hasgriddata()) {
             messages::ops.cancelflag.clear();
             ds.hasdata.clear();
             continue;

@@ -112,7 +112,7 @@ void Feuille7::ListeModifiable2_Click()
     if (!numeric(text))
         return;
     pf.sc.thickness = runtime::CInt(text);
-    if (pf.nonnumaxis != u"X" && pf.sc.thickness > 10) {
+    if (!plot::frame::namesonx() && pf.sc.thickness > 10) {
         pf.sc.xscale = 0.95 * pf.sc.xscale0;
         pf.sc.winxscale[cv.curgraph] = pf.sc.xscale;
     }
@@ -238,11 +238,11 @@ void Feuille7::ListeModifiable5_Click()
     } else if (!numerictext(filtertext) && filtertext == QStringLiteral("1-") + QString::number(dataset::ds.ncurves)) {
         firstcurve = 0;
         lastcurve = 0;
-        if (po.curvefilteron != u"o")
+        if (!options::curvefilter())
             po.curvefilteron = QStringLiteral("n");
     }
     QString shown;
-    if (po.curvefilteron == u"o") {
+    if (options::curvefilter()) {
         if (lastcurve <= 0) {
             shown = QString::number(firstcurve);
         } else {

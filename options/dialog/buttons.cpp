@@ -92,7 +92,7 @@ void Feuille7::centersettings()
     PlotOptions &po = plotopts;
     step([&] { po.winbackpic[cv.curgraph] = shell::cmds.backpicfile; });
     step([] { plot::frame::setupsurface(); });
-    const bool printing = pf.printopt == u"o";
+    const bool printing = plot::frame::printwanted();
     if (printing) {
         step([&] {
             if (densityok(ListeModifiable3, QStringLiteral(" : densité courbes/curves density"))
@@ -107,7 +107,7 @@ void Feuille7::centersettings()
         step([] { plot::frame::checkwidth(); });
     }
     step([&] {
-        if (Liste1.ListIndex() < 0 && isO(po.thickline))
+        if (Liste1.ListIndex() < 0 && options::thicklines())
             po.fillpattern = QStringLiteral("plein");
     });
     step([&] {
@@ -115,7 +115,7 @@ void Feuille7::centersettings()
             pf.sc.thickness = 2;
     });
     step([&] {
-        if (po.curvefilteron == u"o")
+        if (options::curvefilter())
             links.selcurves(firstcurve, lastcurve);
     });
     step([&] { nameintersp(*this); });
@@ -151,11 +151,11 @@ void Feuille7::modeending()
     if (!incenter())
         return;
     step([] {
-        if (isO(plotopts.stackplot))
+        if (options::stacked())
             plot::content::buildcumul();
     });
     step([] {
-        if (isO(pf.su.cumulopt))
+        if (plot::frame::cumulative())
             plot::curves::runningtotals();
     });
     step([this] { Hide(); });

@@ -97,7 +97,7 @@ void Feuille7::check5_Click()
     } else {
         pf.printopt = QStringLiteral("n");
     }
-    if (pf.printopt != u"o") {
+    if (!plot::frame::printwanted()) {
         enable({&Coche3, &Coche4}, false);
         ListeModifiable3.setText(QStringLiteral("N/A"));
         ListeModifiable4.setText(QStringLiteral("N/A"));
@@ -210,7 +210,7 @@ void Feuille7::Coche13_Click()
     pf.sc.thickness = 2;
     ListeModifiable2.setEnabled(false);
     // A surface plot keeps its pattern list.
-    if (!isO(po.surfaceopt))
+    if (!options::surfaceplot())
         enable({&Liste1, &label1}, false);
 }
 
@@ -254,7 +254,7 @@ void Feuille7::Coche18_Click()
 void Feuille7::coche17_Click()
 {
     pf.su.cumulopt = flag(ticked(coche17), "O", "n");
-    if (!isO(pf.su.cumulopt) || dataset::ds.ncurves < 2) {
+    if (!plot::frame::cumulative() || dataset::ds.ncurves < 2) {
         if (cv.cumulcurves.size() > 1)
             cv.cumulcurves[1] = 1;
         return;
@@ -329,7 +329,7 @@ void Feuille7::setmodeframes()
             &Coche7, &Coche8, &Coche9, &Coche10, &coche11, &Coche12, &Coche13, &Coche16, &Liste1,
             &ListeModifiable2, &ListeModifiable3, &ListeModifiable4},
            c);
-    if (surfaces::drz.nobackpic != u"o")
+    if (!surfaces::nobackpicture())
         check2.setEnabled(c);
     ListeModifiable5.setEnabled(c && filteravail != 0);
     enable({&Option1, &Option2, &Option3, &Option7}, false);
@@ -343,8 +343,8 @@ void Feuille7::enamousefilter()
         Coche8.setValue(ui::vbUnchecked);
     };
     if ((Option4.Value() || Option5.Value()) && !ticked(check4)) {
-        const bool barred = isOany(cv.xdates) || isO(pf.nonnum) || isO(cv.weighton)
-                            || surfaces::drz.variationopt == u"o";
+        const bool barred = plot::curves::datedx() || plot::frame::namedvariable() || plot::curves::weighted()
+                            || surfaces::variationsplotted();
         Coche8.setEnabled(!barred);
         if (barred)
             resetmousefilter();
@@ -364,9 +364,9 @@ void Feuille7::enapointmarks()
 
 void Feuille7::applyrestrictions()
 {
-    const bool nosurface = surfaces::drz.nosurface == u"o";
-    const bool nobackpic = surfaces::drz.nobackpic == u"o";
-    const bool polar = cv.winpolar[cv.curgraph] == u"o";
+    const bool nosurface = surfaces::nosurfaceplot();
+    const bool nobackpic = surfaces::nobackpicture();
+    const bool polar = plot::curves::polarwindow(cv.curgraph);
     const QString nl = shell::shell.nl;
     if (nosurface)
         Option6.setEnabled(false);
@@ -379,7 +379,7 @@ void Feuille7::applyrestrictions()
         check2.setEnabled(false);
     }
     enable({&Coche7, &Cadre2, &Coche9, &coche17}, !polar);
-    if (isO(pf.nonnum) || pf.semilogmode == u"semilog") {
+    if (plot::frame::namedvariable() || pf.semilogmode == u"semilog") {
         check4.setEnabled(false);
         Texte1.setText(Texte1.Text() + nl + nl + messages::msgtext(958));
     }
@@ -404,7 +404,7 @@ void Feuille7::applyrestrictions()
         enable({&Option4, &Option5, &Option6, &Option8, &Option10, &Option11, &Option12}, false);
         enable({&Coche16, &Cadre5}, false);
     }
-    if (!isO(dataset::ds.modelplot))
+    if (!dataset::plotsmodel())
         return;
     Cadre3.setEnabled(false);
     enable({&Coche9, &Coche14, &Coche13, &coche17, &check4}, false);

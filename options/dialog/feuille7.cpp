@@ -338,15 +338,15 @@ void Feuille7::initoptions()
     fitform(*this, 0);
     colorform(*this);
     setmodeframes();
-    if (surfaces::drz.variationopt == u"o")
+    if (surfaces::variationsplotted())
         Option6.setEnabled(false);
     if (incenter())
         surfaces::getplotdc(0, cv.curgraph);
     setcaptions();
     tiptexts();
-    if (po.regropt == u"o")
+    if (options::regression())
         Coche9.setValue(ui::vbChecked);
-    if (isO(pf.su.backpicopt))
+    if (plot::frame::backpicture())
         check2.setValue(ui::vbGrayed);
 
     shell::cmds.autobackcolor = 0xFFFFFF;
@@ -375,9 +375,9 @@ void Feuille7::initoptions()
     if (inpreglage())
         Texte1.setText(messages::msgtext(415));
     const QString nl = shell::shell.nl;
-    if (surfaces::drz.nobackpic == u"o")
+    if (surfaces::nobackpicture())
         Texte1.setText(Texte1.Text() + nl + nl + messages::msgtext(973));
-    if (surfaces::drz.nosurface == u"o")
+    if (surfaces::nosurfaceplot())
         Texte1.setText(Texte1.Text() + nl + nl + messages::msgtext(975));
     if (inpreglage() && !initpreglage())
         return;
@@ -390,12 +390,12 @@ void Feuille7::initoptions()
         });
     }
     step([this] {
-        Coche18.setValue(plotopts.overscanopt == u"o" ? ui::vbChecked : ui::vbUnchecked);
+        Coche18.setValue(options::overscan() ? ui::vbChecked : ui::vbUnchecked);
     });
     step([this] { selectresolution(); });
     step([this] { resolutionwarnings(); });
     step([this] { settextfontsize(); });
-    if (!isO(dataset::ds.modelplot))
+    if (!dataset::plotsmodel())
         step([this] { rfixop(); });
 }
 
@@ -554,7 +554,7 @@ void Feuille7::setcaptions()
 
 void Feuille7::tiptexts()
 {
-    const bool english = shell::shell.langletter == u"A";
+    const bool english = shell::english();
     ListeModifiable5.setToolTipText(
         english ? QStringLiteral("Filtering by curve numbers. Select one number in the list or 2 numbers "
                                  "(range of curves). Do not enter values with the keyboard. without * = "
@@ -658,9 +658,9 @@ void Feuille7::rfixop()
             trylistindex(ListeModifiable2, 13);
         }
     }
-    if (isO(pf.su.cumulopt))
+    if (plot::frame::cumulative())
         coche17.setValue(ui::vbChecked);
-    if (isO(po.progdisplay))
+    if (options::showwhiledrawing())
         Coche16.setValue(ui::vbChecked);
 }
 

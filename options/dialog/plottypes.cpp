@@ -139,7 +139,7 @@ void Feuille7::majspelh(const QString &letter)
     }
     if (letter != u"b")
         return;
-    if (isO(pf.su.backpicopt)) {
+    if (plot::frame::backpicture()) {
         code += QStringLiteral("B");
     } else if (code.startsWith(u'B')) {
         code.clear();
@@ -260,9 +260,8 @@ void Feuille7::advise931()
 
 void Feuille7::populiste1()
 {
-    const PlotOptions &po = plotopts;
-    if (isO(po.surfaceopt) || isO(po.polarplot)) {
-        const bool english = shell::shell.langletter == u"A";
+    if (options::surfaceplot() || options::polar()) {
+        const bool english = shell::english();
         for (const Pattern &p : fillpatterns)
             Liste1.AddItem(QString::fromUtf8(english ? p.english : p.french));
         return;
@@ -274,7 +273,7 @@ void Feuille7::populiste1()
 
 void Feuille7::enacoche6()
 {
-    Check6.setEnabled(isO(plotopts.surfaceopt) || isO(plotopts.polarplot));
+    Check6.setEnabled(options::surfaceplot() || options::polar());
 }
 
 void Feuille7::enacoche14()
@@ -306,7 +305,7 @@ void Feuille7::Liste1_Click()
         messages::msgbox(0, messages::msgtext(422), ui::vbInformation, messages::msgtext(37));
         reshow();
     }
-    if (!isO(po.surfaceopt) && !isO(po.polarplot))
+    if (!options::surfaceplot() && !options::polar())
         return;
     for (int style = 0; style < int(std::size(fillpatterns)); ++style) {
         const Pattern &p = fillpatterns[style];
@@ -348,7 +347,7 @@ void Feuille7::filldirlist()
     const QString vertical = fr ? VerticalFr : VerticalEn;
     const QString horizontal = fr ? HorizontalFr : HorizontalEn;
     int code = 1;
-    if (isO(pf.nonnum) && pf.nonnumaxis != u"X") {
+    if (plot::frame::namedvariable() && !plot::frame::namesonx()) {
         Liste2.AddItem(horizontal, 0);
         Liste2.AddItem(vertical, 1);
         code = 2;
@@ -358,7 +357,7 @@ void Feuille7::filldirlist()
     }
     pf.sc.histdir = defhstori(code);
     const bool semilog = pf.semilogmode == u"semilog";
-    if (surfaces::drz.variationopt == u"o" || semilog)
+    if (surfaces::variationsplotted() || semilog)
         Coche9.setEnabled(false);
     const bool vertbars = pf.sc.histdir == u"histvert";
     if (semilog || (vertbars && straddles(pf.ploty1, pf.ploty2))
@@ -369,17 +368,17 @@ void Feuille7::filldirlist()
 void Feuille7::checkplotopts()
 {
     PlotOptions &po = plotopts;
-    const bool nonnum = isO(pf.nonnum);
+    const bool nonnum = plot::frame::namedvariable();
     const bool semilog = pf.semilogmode == u"semilog";
-    const bool variations = surfaces::drz.variationopt == u"o";
+    const bool variations = surfaces::variationsplotted();
     // A step that takes a direction away leaves check3 enabled, so that
     // unticking it gives the full list back.
     bool removed = false;
     // Reasons by message number, listed at the end in a fixed order.
     std::map<int, bool> reason;
     // An axis of texts takes one bar direction away and sets the other.
-    if (nonnum && (pf.nonnumaxis == u"Y" || pf.nonnumaxis == u"X")) {
-        const bool textsonx = pf.nonnumaxis == u"X";
+    if (nonnum && (plot::frame::namesony() || plot::frame::namesonx())) {
+        const bool textsonx = plot::frame::namesonx();
         removedirection(Liste2, textsonx);
         pf.sc.histdir = textsonx ? QStringLiteral("histvert") : QStringLiteral("histhori");
         po.dirword = textsonx ? QStringLiteral("horizontal") : QStringLiteral("vertical");
@@ -390,12 +389,12 @@ void Feuille7::checkplotopts()
         Option6.setEnabled(false);
         reason[1078] = true;
     }
-    if (isOany(cv.xdates)) {
+    if (plot::curves::datedx()) {
         removedirection(Liste2, true);
         reason[946] = true;
         removed = true;
     }
-    if (isO(cv.weighton) && plot::frame::isweightpass(0) == 0) {
+    if (plot::curves::weighted() && plot::frame::isweightpass(0) == 0) {
         removedirection(Liste2, true);
         reason[945] = true;
         removed = true;

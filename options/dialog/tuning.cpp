@@ -147,7 +147,7 @@ Feuille7::Next Feuille7::tuningpass()
     int records = 0;
     bool tuningfile = false;
     if (ds.tuningpath.isEmpty()) {
-        if (isO(ds.modelplot)) {
+        if (dataset::plotsmodel()) {
             addshift();
             return Next::Go;
         }
@@ -220,7 +220,7 @@ Feuille7::Next Feuille7::choosedatafile()
         ds.setfile2 = ds.setbase + QStringLiteral("2");
         ds.setfile3 = ds.setbase + QStringLiteral("3");
         dataset::checknames();
-        if (isO(dataset::choice.namecheck))
+        if (dataset::namedeclined())
             continue;
         dataset::closefile(0);
         dataset::openfile(0, ds.datafile, DataFile, QStringLiteral("b"), 0, 0);

@@ -202,7 +202,7 @@ void drawwindowbar(bool vertical, int kind, int step, float base, float across, 
 
 bool stacked(int curve)
 {
-    return options::plotopts.stackplot == u"O" && curve != 1;
+    return options::stacked() && curve != 1;
 }
 
 int stepof(int kind, float length)

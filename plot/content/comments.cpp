@@ -291,7 +291,7 @@ void editor(int a, int c, int offer)
         pc.bottomtexts = {};
         pc.margintexts = {};
     }
-    if (!is(shell::shell.chain, "o") && is(shell::shell.modword, "center") && offer == 1)
+    if (!shell::chained() && is(shell::shell.modword, "center") && offer == 1)
         Editor(a, c).run();
 }
 

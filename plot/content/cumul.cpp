@@ -306,10 +306,10 @@ void namedscale(float m)
     if (!frame::namedvariable())
         return;
     const double cell = pf.nonnumcount != 0 ? std::fabs(m) / pf.nonnumcount : std::fabs(m);
-    if (pf.nonnumaxis == u"Y") {
+    if (frame::namesony()) {
         pf.sc.graphxcat[g] = cell;
         pf.sc.graphxmax[g] = m;
-    } else if (pf.nonnumaxis == u"X") {
+    } else if (frame::namesonx()) {
         pf.sc.graphycat[g] = cell;
         pf.sc.graphymax[g] = m;
     }

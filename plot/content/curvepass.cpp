@@ -139,7 +139,7 @@ void legendtarget(int index)
 void regressionprep()
 {
     auto &opts = options::plotopts;
-    if (opts.regropt != u"o")
+    if (!options::regression())
         return;
     if (!surfaces::variationsplotted() && !plot::frame::polargraph()) {
         drregression();
@@ -355,7 +355,7 @@ void PaperPass::segments(std::int32_t i)
             }
         }
     }
-    if (options::plotopts.thickline == u"O") {
+    if (options::thicklines()) {
         PaperBandSink sink(pattern_);
         thickband(px(pp, pb), py(pp, pb), px(p, b), py(p, b), pf.sc.thickness, pattern_, pc.paperhist, side_, sink);
     }

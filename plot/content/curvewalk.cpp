@@ -104,7 +104,7 @@ bool thinonly(bool cumul)
     const auto &o = options::plotopts;
     const bool marks = marksapply() && o.pointmark >= 1 && o.pointmark <= 3;
     return o.turbolevel == 0 && pc.markflag == 0 && !barsdrawn() && !cumul
-           && !(o.thinline == u"O" && isO(pc.curlinehisto)) && !marks && o.thickline != u"O" && !isO(pc.cur3d)
+           && !(options::thinlines() && isO(pc.curlinehisto)) && !marks && !options::thicklines() && !isO(pc.cur3d)
            && !isO(pc.cursurface);
 }
 

@@ -110,7 +110,7 @@ void torow(int w)
 
 void ygroups(int w, bool wide)
 {
-    if (pf.nonnumaxis != u"Y")
+    if (!frame::namesony())
         put(w, QStringLiteral("&Y= ") + fmt(pf.fp.winypower[w]) + QLatin1Char(' '));
     if (pf.semilogmode != u"semilog") {
         const QString eps = str(pf.winyorigin[w]);
@@ -125,7 +125,7 @@ void ygroups(int w, bool wide)
 
 void xgroups(int w, bool wide)
 {
-    if (pf.nonnumaxis != u"X" && !plot::frame::polargraph())
+    if (!frame::namesonx() && !plot::frame::polargraph())
         put(w, (wide ? QStringLiteral("&X= ") : QStringLiteral("&X=")) + fmt(pf.fp.winxpower[w]) + u' ');
     const QString del = str(pf.xorigin);
     put(w, wide ? QStringLiteral("x1,2=") + pc.x1text + u',' + pc.x2text + QStringLiteral(",del=") + del + u' '

@@ -47,7 +47,7 @@ void markend()
 
 void ypieces(bool wide, float power, float origin)
 {
-    if (pf.nonnumaxis != u"Y")
+    if (!frame::namesony())
         pieces({QStringLiteral("&Y="), fmt(power)});
     if (pf.semilogmode != u"semilog") {
         if (wide)
@@ -65,7 +65,7 @@ void ypieces(bool wide, float power, float origin)
 
 void xpower(float power)
 {
-    if (pf.nonnumaxis != u"X" && !options::polar())
+    if (!frame::namesonx() && !options::polar())
         pieces({QStringLiteral("&X="), fmt(power)});
 }
 

@@ -545,7 +545,6 @@ bool CurveWalk::plainrun(const WindowPlace &place, std::int32_t last)
 
 CurveWalk::Flags CurveWalk::flags()
 {
-    const auto &o = options::plotopts;
     Flags f;
     f.semilog = pf.semilogmode == u"semilog";
     f.vertical = pf.sc.histdir == u"histvert";
@@ -555,8 +554,8 @@ CurveWalk::Flags CurveWalk::flags()
     f.linehisto = isO(pc.curlinehisto);
     f.scatter = isO(pc.curscatter);
     f.segments = notscatter();
-    f.thin = o.thinline == u"O";
-    f.thick = o.thickline == u"O";
+    f.thin = options::thinlines();
+    f.thick = options::thicklines();
     f.threed = isO(pc.cur3d);
     f.surface = isO(pc.cursurface);
     f.polyfill = isO(pc.polyfill);

@@ -82,7 +82,7 @@ void setcurstyle(int)
     }
     setmarkangles(sides);
     surfaces::drz_forecolor(191, g, pf.su.curcolor);
-    if (options::plotopts.surfaceopt == u"O")
+    if (options::surfaceplot())
         surfaces::drz.curvecolor[c][g] = pf.su.curcolor;
     // Odd curves get hollow marks, even ones filled marks.
     const bool even = c % 2 == 0;

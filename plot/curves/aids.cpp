@@ -156,7 +156,7 @@ void runningtotals()
             return;
         pf.winyscale[w] = pf.sc.yscale;
     }
-    if (frame::namedvariable() && (pf.nonnumaxis == u"X" || pf.nonnumaxis == u"Y")) {
+    if (frame::namedvariable() && (frame::namesonx() || frame::namesony())) {
         pf.sc.graphycat[w] = pf.nonnumcount != 0 ? std::fabs(e) / pf.nonnumcount : std::fabs(e);
         pf.sc.graphymax[w] = e;
     }

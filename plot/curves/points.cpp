@@ -83,8 +83,8 @@ QString pointat(float px, float py)
 void setwinkind(std::int16_t w)
 {
     const options::PlotOptions &opts = options::plotopts;
-    if (opts.surfaceopt == u"O" || opts.polarplot == u"O") {
-        cv.winkind[w][1] = opts.surfaceopt == u"O" ? QStringLiteral("surface") : QStringLiteral("polar");
+    if (options::surfaceplot() || options::polar()) {
+        cv.winkind[w][1] = options::surfaceplot() ? QStringLiteral("surface") : QStringLiteral("polar");
         cv.winkind[w][2] = QString::number(opts.fillstyle);
     }
     if (dataset::plotsmodel() && plot::frame::pf.su.fracengine == u"vb") {

@@ -77,7 +77,7 @@ float polarangle(std::int16_t g, float px, float py)
 
 void reportjumps(std::int16_t w)
 {
-    if (cv.winpolar[w] != u"o")
+    if (!polarwindow(w))
         return;
     const float h = pf.sc.plotheight0 != 0 ? pf.sc.plotheight0 : pf.plotheight;
     cv.polarradius = 0.9f * h / 2;

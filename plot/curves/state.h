@@ -438,5 +438,7 @@ inline bool overflowresumed() { return cv.overflowok == u"o"; }
 inline bool newgraphfonts() { return cv.newgraph == u"o"; }
 // The next resize keeps the window's layout.
 inline bool keepslayout() { return cv.graphinit == u"o"; }
+// The plot window of that number shows a polar plot.
+inline bool polarwindow(int window) { return cv.winpolar[window] == u"o"; }
 
 } // namespace plot::curves

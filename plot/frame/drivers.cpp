@@ -79,7 +79,7 @@ private:
     // A paper pass at this point: setpaperout is asked again before every
     // paper step, since the print and preview flags may change meanwhile.
     bool paper() const { return setpaperout(surfaces::isrecording(recordingflag_)) > 0; }
-    bool repainted() const { return inpaint() || is(pf.persistimg, "o"); }
+    bool repainted() const { return inpaint() || keepsimage(); }
     bool letterc() const { return m_.dc.letter == 'c'; }
 
     Step names()
@@ -89,7 +89,7 @@ private:
         // too, so neither axis takes the names.
         if (m_.dc.digit == 3 && letterc())
             pf.nonnum = QStringLiteral("n");
-        else if (letterc() && is(pf.nonnumaxis, "Y"))
+        else if (letterc() && namesony())
             pf.nonnum = QStringLiteral("n");
         setfontrefs();
         pf.axis3dcount = 0;
@@ -155,7 +155,7 @@ private:
 
     Step backpic()
     {
-        if (is(pf.su.backpicopt, "O"))
+        if (backpicture())
             driverlinks.drawbackpic(window_, recordingflag_);
         return Axes;
     }
@@ -225,7 +225,7 @@ bool passagain()
     // Without a chained command the run ends here; it goes back to the
     // command loop as a cancelled operation, so that only "X" (which ran
     // the shut-down) ends the program.
-    if (!is(shell::shell.chain, "o"))
+    if (!shell::chained())
         messages::markcancelled();
     return false;
 }

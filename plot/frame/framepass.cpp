@@ -315,7 +315,7 @@ void xexponent(int window)
 
 bool namedx()
 {
-    return namedvariable() && pf.nonnumaxis != u"Y";
+    return namedvariable() && !namesony();
 }
 
 // A stroke 8 units up from the base line at x, on the window or on paper.

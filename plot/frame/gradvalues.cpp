@@ -144,7 +144,7 @@ void gradvalueat(float position, std::int16_t rowoffset, float rowunits, double 
             semilogvalue(position, rowoffset, rowunits, shift, base, window);
             return;
         }
-        if (namedvariable() && pf.nonnumaxis == u"Y") {
+        if (namedvariable() && namesony()) {
             if (position >= 1)
                 readlabel(runtime::CInt(double(position)), window, poscode, Notice::EachTime);
             else

@@ -73,7 +73,7 @@ void setdategrad()
         return;
     }
     const int names = pf.nonnumcount;
-    if (pf.nonnumaxis == u"Y") {
+    if (namesony()) {
         const bool fromorigin = isO(pf.sc.yshift) && names > 1;
         su.namedrowstep = divided(su.namedcells, fromorigin ? names - 1 : names);
         su.ylabelstart = 0;
@@ -87,7 +87,7 @@ void setdategrad()
     }
     const float xd = countdigits(pf.xdigits), yd = countdigits(pf.ydigits);
     const float w = su.namedcells - (xd / 2 + yd + 4.5f) * messages::resfont.plotfontsize / 8;
-    const bool fromorigin = pf.nonnumaxis == u"X" && isO(pf.sc.xshift) && names > 1;
+    const bool fromorigin = namesonx() && isO(pf.sc.xshift) && names > 1;
     su.xlabelcols = divided(w, fromorigin ? names - 1 : names);
     su.namedrowstep = 1;
     su.ylabelstart = 1;
@@ -96,7 +96,7 @@ void setdategrad()
 void setxsteps()
 {
     auto &su = pf.su;
-    if (namedvariable() && pf.nonnumaxis != u"Y") {
+    if (namedvariable() && !namesony()) {
         su.xlabelstep = su.xlabelcols * 8;
         su.xtickstep = su.xlabelstep;
         su.xlabelstart = isO(pf.sc.xshift) ? 0 : su.xlabelstep;

@@ -109,7 +109,7 @@ float zeroposfactor()
 float infocolshift()
 {
     const float width = shell::shell.scrwidth;
-    return options::plotopts.overscanopt == u"o" ? width / 640 : width / 1280;
+    return options::overscan() ? width / 640 : width / 1280;
 }
 
 std::int16_t minint(std::int16_t a, std::int16_t b)

@@ -160,7 +160,7 @@ int setpaperout(int flag)
     paperout = 0;
     if (printwanted())
         paperout += 1;
-    if (pf.previewflag == u"o")
+    if (previewwanted())
         paperout += 2;
     if (printfrompreview() && pf.previewflag == u"of")
         paperout = 1;
@@ -181,7 +181,7 @@ void busyopen(std::int32_t count, std::int32_t curve)
     // 10000 points over five: below that the plot is quick enough to need no notice.
     if (count <= 10000 / 5)
         return;
-    const std::int16_t language = shell::shell.langletter == u"A" ? 65 : 0;
+    const std::int16_t language = shell::english() ? 65 : 0;
     const std::int16_t curves = dataset::ds.ncurves;
     if (curve > 0 && curves > 1)
         pf.busynotice = companion::messagei(language, 1, curve, curves, pf.busyarea);
@@ -193,7 +193,7 @@ void busyclose(std::int32_t count)
 {
     if (count <= 10000 / 5)
         return;
-    const std::int16_t language = shell::shell.langletter == u"A" ? 65 : 0;
+    const std::int16_t language = shell::english() ? 65 : 0;
     pf.busynotice = companion::messagei(language, 0, 0, 0, pf.busyarea);
 }
 
@@ -214,7 +214,7 @@ void showselection(bool open)
 
 void setrowscale()
 {
-    if (namedvariable() && pf.nonnumaxis != u"X") {
+    if (namedvariable() && !namesonx()) {
         pf.yrowfactor = (pf.plotheight - pf.plottop + 2 - maxint(2, pf.margeyo)) / pf.plotheight;
         pf.yrowoffset = 0;
     } else {

@@ -329,7 +329,7 @@ void prog4d(int &window, int windowflag, int recordingflag, int)
 
 bool filledpolar(int window)
 {
-    return options::plotopts.plotcode[window] == u"P";
+    return options::polarcode(window);
 }
 
 float polarpaperfactor()

@@ -253,7 +253,7 @@ void endprompt()
         ++messages::ops.opcount;
         messages::msg.quietclose = QStringLiteral("n");
         driverlinks.releasewindc();
-        if (is(shell::shell.chain, "o"))
+        if (shell::chained())
             return;
         messages::closeask();
         messages::msg.prompt = messages::addprompt(1, messages::msgtext(221, 1));
@@ -298,7 +298,7 @@ void endofrun()
     busyclose(cv.totalpoints);
     if (nextcopy())
         return;
-    if (!is(shell::shell.chain, "o") && curves::weighted() && pf.weightpasses >= 1) {
+    if (!shell::chained() && curves::weighted() && pf.weightpasses >= 1) {
         switch (choosepass()) {
         case Choice::Followup:
             followup();

@@ -239,7 +239,7 @@ void echellex(float &axispos)
     if (!done)
         return;
     pf.sc.graphxmax[g] = pf.plotx2;
-    if (namedvariable() && pf.nonnumaxis == u"X")
+    if (namedvariable() && namesonx())
         pf.sc.graphxcat[g] = std::fabs(pf.plotx2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
 }
 
@@ -254,7 +254,7 @@ void echellexzoom(double &zx1, double &zx2)
     if (!done)
         return;
     pf.sc.zoomxmax = float(zx2);
-    if (namedvariable() && pf.nonnumaxis == u"X")
+    if (namedvariable() && namesonx())
         pf.sc.zoomxcat = std::fabs(zx2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
     pf.sc.zoompending = QStringLiteral("o");
 }
@@ -695,7 +695,7 @@ bool yscalefor(const YRun &run, double y1, double y2)
 void recordwindow(const YRun &run, double y2)
 {
     auto &sc = pf.sc;
-    const bool namedy = namedvariable() && pf.nonnumaxis == u"Y";
+    const bool namedy = namedvariable() && namesony();
     const double cat = std::fabs(y2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
     if (run.zoom()) {
         if (namedy)

@@ -401,5 +401,16 @@ inline bool extracopies() { return pf.copyrun == u"o"; }
 inline bool resizewanted() { return pf.plotresize == u"o"; }
 // The x axis starts at its origin.
 inline bool xatorigin() { return pf.sc.xshift == u"O"; }
+// The printer is in landscape orientation.
+inline bool landscapepaper() { return pf.portrait == u"N"; }
+// The plot is to be previewed before printing.
+inline bool previewwanted() { return pf.previewflag == u"o"; }
+// A background picture is chosen.
+inline bool backpicture() { return pf.su.backpicopt == u"O"; }
+// The window keeps its picture: a pass stops after the frame.
+inline bool keepsimage() { return pf.persistimg == u"o"; }
+// The texts of the named variable stand on the x axis, or on the y axis.
+inline bool namesonx() { return pf.nonnumaxis == u"X"; }
+inline bool namesony() { return pf.nonnumaxis == u"Y"; }
 
 } // namespace plot::frame

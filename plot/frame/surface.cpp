@@ -39,12 +39,12 @@ using shell::isO;
 
 bool filledcurves()
 {
-    return isO(options::plotopts.surfaceopt) || isO(options::plotopts.polarplot);
+    return options::surfaceplot() || options::polar();
 }
 
 bool pixelmodel()
 {
-    return isO(dataset::ds.modelplot) && pf.su.fracengine == u"vb";
+    return dataset::plotsmodel() && pf.su.fracengine == u"vb";
 }
 
 float ratio(float part, float whole)
@@ -117,14 +117,14 @@ void inipoly(int window)
         showwindow(window);
         // The areas of a surface plot are filled after its frame: the
         // window prints the frame's texts after the fill.
-        if (isO(options::plotopts.surfaceopt) && !isO(options::plotopts.polarplot) && !isO(pf.su.backpicopt))
+        if (options::surfaceplot() && !options::polar() && !backpicture())
             surfaces::drz_holdtexts(191, window);
         surfaces::drz_fillcolor(191, window, surfaces::colorpair{0, pf.su.curcolor});
         const int style = options::plotopts.fillstyle;
         drz.surfc1 = style != 0 && style != 1 ? pf.su.curcolor : 0;
         drz.surfc2 = pf.su.curcolor;
     }
-    if (isO(pf.su.backpicopt) || filledcurves() || pixelmodel())
+    if (backpicture() || filledcurves() || pixelmodel())
         rescaletopicture(window);
 }
 
@@ -149,17 +149,17 @@ void checkprinter()
     };
     if (filledcurves() && gdi::GetDeviceCaps(hdc, gdi::POLYGONALCAPS) < 1)
         notice(934);
-    const bool backpic = isO(pf.su.backpicopt);
+    const bool backpic = backpicture();
     if (backpic && (gdi::GetDeviceCaps(hdc, gdi::RASTERCAPS) & gdi::RC_STRETCHBLT) == 0)
         notice(935);
     if (backpic && pf.su.bigbackpic != 0 && (gdi::GetDeviceCaps(hdc, gdi::RASTERCAPS) & gdi::RC_BITMAP64) == 0)
         notice(1341);
-    if (!backpic && !filledcurves() && !isO(dataset::ds.modelplot))
+    if (!backpic && !filledcurves() && !dataset::plotsmodel())
         return;
     // The areas of a surface plot are filled on the printed page after its
     // labels: the page prints its texts after the fill.
     const bool printer = surfaces::drz.paperout == 1 || surfaces::drz.paperout == 3;
-    if (printer && isO(options::plotopts.surfaceopt) && !isO(options::plotopts.polarplot) && !backpic)
+    if (printer && options::surfaceplot() && !options::polar() && !backpic)
         surfaces::prz_holdtexts();
     measurepaper();
 }
@@ -195,14 +195,14 @@ void resetpaperx()
 void rerunscales(int window)
 {
     const bool optionsdone = optionsshown();
-    if (isO(options::plotopts.polarplot) && optionsdone) {
+    if (options::polar() && optionsdone) {
         scalelinks.reportjumps(window);
         return;
     }
     if (pf.su.mfcorner2 == u"o" || pf.su.keepscales == u"o")
         return;
-    const bool stacked = isO(options::plotopts.stackplot);
-    if (optionsdone && !(stacked && pf.sc.histdir == u"histvert") && !isO(pf.su.cumulopt)) {
+    const bool stacked = options::stacked();
+    if (optionsdone && !(stacked && pf.sc.histdir == u"histvert") && !cumulative()) {
         float none = 0;
         echelley(pf.ploty1, pf.ploty2, none);
     }
@@ -242,7 +242,7 @@ void setplotback(int window)
 
 void setplotfore(int window)
 {
-    surfaces::drz_forecolor(191, window, isO(dataset::ds.modelplot) ? 0xFFFFFF : gdi::QBColor(0));
+    surfaces::drz_forecolor(191, window, dataset::plotsmodel() ? 0xFFFFFF : gdi::QBColor(0));
 }
 
 void checkdatekind()

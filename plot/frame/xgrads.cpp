@@ -31,7 +31,7 @@ constexpr float ModernOrigin = 693610;
 
 bool namedx()
 {
-    return namedvariable() && pf.nonnumaxis != u"Y";
+    return namedvariable() && !namesony();
 }
 
 bool dateaxis()
@@ -307,7 +307,7 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
     int i = -1;
     for (float pos = 0; tickstep > 0 && pos <= end; pos += tickstep) {
         // A named axis has one tick on each cell boundary.
-        if (pf.nonnumaxis == u"X" && i == pf.nonnumcount)
+        if (namesonx() && i == pf.nonnumcount)
             break;
         ++i;
         if (onwindow) {
@@ -322,7 +322,7 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
     }
     const float start = pf.su.xlabelstart, step = pf.su.xlabelstep;
     const float digits = countdigits(pf.xdigits);
-    const float width = pf.nonnumaxis == u"X" ? digits / 2 : digits + 1;
+    const float width = namesonx() ? digits / 2 : digits + 1;
     const bool forced = fp.graphcols < 60 && (c.letter == 'b' || c.letter == 'c');
     i = 0;
     for (float pos = start; step > 0 && pos <= end; pos += step) {
@@ -360,7 +360,7 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
     bool paperticks = onpaper;
     int i = -1;
     for (float pos = 0; tickstep > 0 && pos <= tickend; pos += tickstep) {
-        if (pf.nonnumaxis == u"X" && i == pf.nonnumcount)
+        if (namesonx() && i == pf.nonnumcount)
             break;
         ++i;
         if (onwindow && pf.sc.plotleft * ratio - pos > F + 0.5f) {

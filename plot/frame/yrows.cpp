@@ -36,7 +36,7 @@ bool semilog()
 
 bool namedy()
 {
-    return namedvariable() && pf.nonnumaxis == u"Y";
+    return namedvariable() && namesony();
 }
 
 // What the loop needs of one row.

@@ -527,7 +527,7 @@ bool askdates()
         pw.dateoption = 0;
         pw.datemask = 0;
         pw.dateperiod = 0;
-        if (!is(cv.xdates.toUpper(), "O"))
+        if (!curves::datedx())
             return true;
         allocdates();
         Question kind{datekindprompt()};
@@ -684,7 +684,7 @@ enum class Walk { Done, Restart, RedoDates, Stop };
 
 Walk typepoint(int c, std::int32_t k)
 {
-    const bool dates = is(cv.xdates.toUpper(), "O");
+    const bool dates = curves::datedx();
     const QString where = QStringLiteral(" courbe/curve : ") + u' ' + num(c);
     float x = 0, y = 0;
     auto givenup = [&] {

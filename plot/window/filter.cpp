@@ -464,7 +464,7 @@ void runfilter()
     const QString axis = askaxis(n);
     const bool onx = is(axis.toUpper(), "X");
     band.mode = askmode();
-    askscope(band, onx && is(cv.xdates.toUpper(), "O"));
+    askscope(band, onx && curves::datedx());
     if (band.mode == 3)
         askreference(band);
 

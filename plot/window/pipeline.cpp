@@ -380,7 +380,7 @@ void readgeneral()
         surfaces::drz.variationopt = QStringLiteral("n");
         pf.nonnumaxis = g.namesaxis;
         pw.varnames.redim(0, std::min<int>(pf.nonnumcount, 25));
-        if (is(pf.nonnumaxis, "X"))
+        if (frame::namesonx())
             cv.xdates = QStringLiteral("n");
     } else {
         pf.nonnumaxis.clear();
@@ -488,7 +488,7 @@ bool polarplot()
     }
     if (messages::msgbox(1, msgtext(974), ui::vbYesNo, msgtext(102)) != ui::vbYes) {
         cv.winpolar[g] = QStringLiteral("n");
-        if (!is(pf.nonnumaxis, "X") && !is(pf.nonnumaxis, "Y"))
+        if (!frame::namesonx() && !frame::namesony())
             pf.nonnum = QStringLiteral("N");
         return false;
     }
@@ -705,7 +705,7 @@ void progentry(const QString &path)
 {
     RunScope scope;
     auto &ds = dataset::ds;
-    if (is(shell::shell.chain, "o"))
+    if (shell::chained())
         return windowanddriver(scope);
 
     const bool emptyfile = dataset::emptyfile();

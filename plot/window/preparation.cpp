@@ -286,7 +286,7 @@ void layout()
     pw.plotscrwidth = sh.scrwidth;
     // The cells the names of a named variable are spread over: the columns
     // for a named x axis, the rows for a named y axis (and when none is named).
-    pf.su.namedcells = frame::namedvariable() && !is(pf.nonnumaxis, "Y") ? pf.plotcols : pf.plotrows;
+    pf.su.namedcells = frame::namedvariable() && !frame::namesony() ? pf.plotcols : pf.plotrows;
     surfaces::drz_scalemode(191, cv.curgraph, 3);
     surfaces::drz_scaleheight(191, cv.curgraph, pf.sc.scaleh);
     surfaces::drz_scalewidth(191, cv.curgraph, pf.sc.scalew);
@@ -422,13 +422,13 @@ void askdigits(std::int16_t mode)
 {
     for (;;) {
         if (mode == 0 || mode == 1) {
-            if (is(pf.nonnumaxis, "Y"))
+            if (frame::namesony())
                 pf.ydigits = 9;
             else if (!askonedigits(159, pf.ydigits))
                 return;
         }
         if (mode == 0 || mode == 2) {
-            if (!is(cv.xdates.toUpper(), "O") && !is(pf.nonnumaxis, "X")) {
+            if (!curves::datedx() && !frame::namesonx()) {
                 if (!askonedigits(161, pf.xdigits)) {
                     // "annul" on the x question goes back to the y question.
                     if (mode == 0 && is(messages::msg.answer, "annul") && !cancelled())
@@ -545,7 +545,7 @@ bool prepareplot()
     if (!xorigin())
         return false;
     sc.labelchars = plot::frame::countdigits(pf.ydigits);
-    if (is(pf.nonnumaxis, "X"))
+    if (frame::namesonx())
         sc.labelchars += plot::frame::countdigits(pf.xdigits) / 2.0f;
     plot::frame::setdategrad();
     float axispos = 0;
@@ -558,7 +558,7 @@ bool prepareplot()
     if (cancelled())
         return false;
     pf.curvepass = QStringLiteral("n");
-    if (is(cv.xdates.toUpper(), "O"))
+    if (curves::datedx())
         pf.fp.dateera = dateeraof(pf.plotx1, pf.plotx2);
     pf.colratio = pf.plotwidth != 0 ? pf.wincols / pf.plotwidth : 0;
     if (!is(fileopt, "M")) {

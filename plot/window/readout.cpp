@@ -236,7 +236,7 @@ Part xpart(const View &v, float x, QString &kind)
         pf.namedlabel = p.label;
         return p;
     }
-    if (is(cv.winpolar[v.g], "o")) {
+    if (curves::polarwindow(v.g)) {
         kind += QStringLiteral("vnnx");
         p.label = sectorlabel(v);
         pf.namedlabel = p.label;
@@ -270,7 +270,7 @@ Part ypart(const View &v, float y, QString &kind)
         pf.namedlabel = p.label;
         return p;
     }
-    if (is(cv.winpolar[v.g], "o")) {
+    if (curves::polarwindow(v.g)) {
         p.value = checked(v, polarradius(v));
         return p;
     }

@@ -43,9 +43,8 @@ using shell::isO;
 // window modeless with its timer running; every other plot waits modally.
 bool nonmodalwait()
 {
-    const auto &opts = options::plotopts;
-    return isO(opts.surfaceopt) || isO(opts.polarplot) || isO(opts.progdisplay)
-           || (isO(dataset::ds.modelplot) && is(plot::frame::pf.su.fracengine, "vb"));
+    return options::surfaceplot() || options::polar() || options::showwhiledrawing()
+           || (dataset::plotsmodel() && is(plot::frame::pf.su.fracengine, "vb"));
 }
 
 // The continuation asked by a right-button close and its click.
@@ -154,7 +153,7 @@ void Feuille1::docout()
     messages::msg.answer.clear();
     pf.plotdone = -1;
     cv.tickcount = 0;
-    if (isO(options::plotopts.progdisplay))
+    if (options::showwhiledrawing())
         options::plotopts.progdisplay = QStringLiteral("n");
     if (!is(pf.sc.fracstate, "o1"))
         return;

@@ -58,7 +58,7 @@ constexpr std::int32_t HoldAhead = 8192;
 // not polar plot of the plotting module with the mouse filter on.
 bool selectiongate()
 {
-    return is(shell::shell.modword, "center") && frame::fullpass() && !is(cv.winpolar[cv.curgraph], "o")
+    return is(shell::shell.modword, "center") && frame::fullpass() && !curves::polarwindow(cv.curgraph)
            && options::mousefilter();
 }
 
@@ -262,7 +262,7 @@ void zoomrect()
         return;
     // A semilogarithmic point is drawn by its magnitude: so it is compared.
     const bool magnitude = pf.semilogmode == u"semilog";
-    const bool nowindow = is(messages::msg.noprogwin, "o");
+    const bool nowindow = messages::noprogresswindow();
     bool lastprogress = false;
     for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const bool progress = stored(c) > 10000 && !nowindow;
@@ -311,10 +311,10 @@ void selcurves(std::int16_t &first, std::int16_t &last)
         sc.xshift = QStringLiteral("O");
         if (is(sc.yshift, "N"))
             sc.yshift = QStringLiteral("O");
-    } else if (is(pf.nonnumaxis, "Y")) {
+    } else if (frame::namesony()) {
         sc.xorgatmin = QStringLiteral("O");
         sc.xshift = QStringLiteral("O");
-    } else if (is(pf.nonnumaxis, "X")) {
+    } else if (frame::namesonx()) {
         sc.yshift = QStringLiteral("O");
     }
     if (ui::Form *options = surfaces::registeredForm(7); options && options->Visible())

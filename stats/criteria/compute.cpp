@@ -123,7 +123,7 @@ TableResults computetable(int k)
 
 QString curvepart(int k)
 {
-    if (crt.critnumeric == QLatin1String("o") || dataset::ds.ncurves == 1)
+    if (numericcriteria() || dataset::ds.ncurves == 1)
         return QString();
     if (crit.critntab == dataset::ds.ncurves)
         return QStringLiteral(" courbe/curve :") + runtime::CStr(k);
@@ -162,12 +162,12 @@ std::vector<ResultLine> resultlines(const TableResults &res, int k)
 
 QString xitem(std::int32_t i)
 {
-    return crt.critnumeric == QLatin1String("o") ? runtime::CStr(crit.critxval[i]) : crit.critxlab[i];
+    return numericcriteria() ? runtime::CStr(crit.critxval[i]) : crit.critxlab[i];
 }
 
 QString yitem(std::int32_t j)
 {
-    return crt.critnumeric == QLatin1String("o") ? runtime::CStr(crit.crityval[j]) : crit.critylab[j];
+    return numericcriteria() ? runtime::CStr(crit.crityval[j]) : crit.critylab[j];
 }
 
 } // namespace stats::criteria

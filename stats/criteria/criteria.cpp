@@ -171,7 +171,7 @@ Step Run::source()
         if (save_) {
             dataset::closefile(0);
             regression::choosestatfile();
-            if (shell::isO(dataset::dates.stepback)) {
+            if (dataset::steppedback()) {
                 dataset::dates.stepback.clear();
                 continue;
             }

@@ -36,6 +36,9 @@ struct CriteriaState {
 
 inline CriteriaState crt;
 
+// The criteria are numbers, not the class labels of the class sharing.
+inline bool numericcriteria() { return crt.critnumeric == u"o"; }
+
 // The command word "critere".
 void run_criteria();
 

@@ -284,7 +284,7 @@ void coherencebox()
     int msgno = 249;
     if (std::fabs(D) <= 0.0001)
         msgno = 250;
-    else if (known(cls.coherenceratio) && std::fabs(cls.coherenceratio) < 1.01 && cls.eqclasses == QLatin1String("n")
+    else if (known(cls.coherenceratio) && std::fabs(cls.coherenceratio) < 1.01 && unequalclasses()
              && cls.xvaries != QLatin1String("o"))
         msgno = 247;
     QString text = msgtext(msgno);

@@ -296,7 +296,7 @@ void clsmeanline(double &s1, double &s2)
 void clssquares(double &sct, double &sce, double &scr)
 {
     const bool line = cls.ptna != NotAvailable;
-    const bool unequal = cls.eqclasses == QLatin1String("n");
+    const bool unequal = unequalclasses();
     const double N = cls.npts;
     const double mx = cls.totx / N, my = cls.toty / N;
     // Classes of one size take the mean of the class means, others that of

@@ -139,7 +139,7 @@ void clsresults()
     if (scope.abandoned())
         return;
     const std::int32_t N = cls.npts, p = cls.nclassocc;
-    const bool tables = cls.clstables != QLatin1String("n") && stattables.notables != QLatin1String("n");
+    const bool tables = !classnotables() && !notables();
     clsresrec &r = clsresbuf;
     // A Fisher value needs degrees of at least 1 on both sides: with fewer
     // (N or p of 2 and below) there is none to look up or type, and it stays

@@ -211,11 +211,6 @@ std::int32_t curvecount(std::int16_t c)
     return dataset::decode<dataset::curverec>(files::Get(2, c, dataset::curverec::length)).npoints;
 }
 
-bool filtered()
-{
-    return cv.filteron == QLatin1String("o");
-}
-
 // The point records of every curve, block by block, each handed to take
 // with its curve and its number in the curve; false when cancelled.
 template <typename Take>
@@ -250,7 +245,7 @@ bool loadcurves()
     ds.storedpoints.redim(0, n);
     for (std::int16_t c = 1; c <= n; ++c)
         ds.storedpoints[c] = curvecount(c);
-    if (filtered()) {
+    if (plot::curves::filtered()) {
         surfaces::drz_mousepointer(0, 0, 11);
         const bool done = eachrecord(true, [](std::int16_t c, std::int32_t, dataset::PointBytes record) {
             if (passes(record))
@@ -281,7 +276,7 @@ bool loadcurves()
         xs[std::size_t(c)] = cv.pointtab.run(1, c).data();
         ys[std::size_t(c)] = cv.pointtab.run(2, c).data();
     }
-    const bool keep = filtered();
+    const bool keep = plot::curves::filtered();
     std::int32_t place = 0;
     std::int16_t current = 0;
     eachrecord(false, [&](std::int16_t c, std::int32_t, dataset::PointBytes record) {

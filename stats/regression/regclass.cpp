@@ -501,7 +501,7 @@ void plots()
     }
     if (!stop && !messages::cancelled()) {
         surfaces::drz_drawwidth(PlotPicture, 0, 1);
-        if (!is(cls.clstables, "n") && !is(stattables.notables, "n"))
+        if (!classnotables() && !notables())
             links.clstests();
         if (cls.meanna != NotAvailable)
             clsadjusted(scales.xmin, scales.xmax, scales.origin, scales.ximin, scales.ximax);

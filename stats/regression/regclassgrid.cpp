@@ -56,7 +56,7 @@ Step plots(const QString &gridtables)
     if (clsadjusted(scales.xmin, scales.xmax, scales.origin, scales.ximin, scales.ximax) || messages::testflag(2))
         return Step::Leave;
     surfaces::drz_drawwidth(PlotPicture, 0, 1);
-    if (stattables.notables != QLatin1String("n") && gridtables != QLatin1String("n"))
+    if (!notables() && gridtables != QLatin1String("n"))
         links.clstests();
     return Step::On;
 }

@@ -305,7 +305,7 @@ Step Run::curve(std::int16_t c)
         if (waitplot())
             return Step::Leave;
         surfaces::drz_forecolor(PlotPicture, 0, startcolour);
-        if (!is(stattables.notables, "n") && !is(tables, "n"))
+        if (!notables() && !is(tables, "n"))
             regtests();
     }
     if (messages::cancelled() && c < reg.nclasscurves) {

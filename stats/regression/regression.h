@@ -254,6 +254,11 @@ struct ClassState : ClassFigures {
 
 inline ClassState cls;
 
+// The classes differ in size.
+inline bool unequalclasses() { return cls.eqclasses == u"n"; }
+// The class run goes without the tests' tables.
+inline bool classnotables() { return cls.clstables == u"n"; }
+
 // The results of a class regression, from which its report is printed and its
 // tests read their Fisher values. A Fisher value given up or out of the
 // loaded tables is Missing.

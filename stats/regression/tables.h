@@ -72,6 +72,9 @@ struct StatTables {
 
 inline StatTables stattables;
 
+// The user went on without the statistical tables.
+inline bool notables() { return stattables.notables == u"n"; }
+
 struct Chi2Bounds {
     float low = 0;
     float high = 0;

@@ -362,7 +362,7 @@ Step Run::typedseries()
     if (save) {
         dataset::closefile(0);
         regression::choosestatfile();
-        if (shell::isO(dataset::dates.stepback)) {
+        if (dataset::steppedback()) {
             dataset::dates.stepback.clear();
             return Step::Back;
         }

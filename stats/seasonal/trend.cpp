@@ -295,7 +295,7 @@ bool trendstage()
     surfaces::drz_fontbold(PlotPicture, 0, 0);
     if (stop)
         return false;
-    if (regression::stattables.notables != QLatin1String("n"))
+    if (!regression::notables())
         deastests();
     return messages::testflag(2) == 0;
 }
