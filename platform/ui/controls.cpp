@@ -733,19 +733,6 @@ void Image::setStretch(bool on)
     show();
 }
 
-// The label scales the picture to its new size as it paints: a size given
-// while the form is unloaded (its design size given back) leaves the label
-// its picture, as the unload does.
-void Image::setWidth(double twips)
-{
-    Control::setWidth(twips);
-}
-
-void Image::setHeight(double twips)
-{
-    Control::setHeight(twips);
-}
-
 namespace {
 
 // The same rows of bytes, size, format, colours and pixel ratio: what a

@@ -197,8 +197,6 @@ public:
     void setPicture(const gdi::Picture &picture);
     bool Stretch() const { return stretch_; }
     void setStretch(bool on);
-    void setWidth(double twips) override;
-    void setHeight(double twips) override;
     void click() override;
     ClickEvent Click;
     MouseEvent MouseDown, MouseMove, MouseUp;
