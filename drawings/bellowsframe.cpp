@@ -86,11 +86,15 @@ void setline(int i, Point first, Point second, const QString &side)
     line.side = side;
 }
 
+namespace {
+
+// The lines table resized to 1..nlines, every line cleared.
 void newlines(int nlines)
 {
     dwg.linetab.redim(1, nlines);
 }
 
+// The equation and the length of lines 1..nlines of the lines table.
 void equations(int nlines)
 {
     for (int i = 1; i <= nlines; ++i) {
@@ -107,6 +111,7 @@ void equations(int nlines)
     }
 }
 
+// The listing of lines 1..nlines after counter console lines.
 bool listlines(int nlines, int counter, const std::function<Check(int line)> &check, bool marked)
 {
     const QString at = marked ? QStringLiteral(", *** ") : QStringLiteral(", ");
@@ -136,6 +141,18 @@ bool listlines(int nlines, int counter, const std::function<Check(int line)> &ch
         ++counter;
     }
     return true;
+}
+
+} // namespace
+
+bool layerlines(int nlines, const std::function<void()> &geometry, const std::function<void()> &figures,
+                const std::function<Check(int line)> &check, bool marked)
+{
+    newlines(nlines);
+    geometry();
+    equations(nlines);
+    figures();
+    return listlines(nlines, 11, check, marked);
 }
 
 void figures(const QString &heading, const QString (&lengths)[3], const QString (&angles)[2])

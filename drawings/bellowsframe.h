@@ -47,11 +47,6 @@ QString gen(double value);
 // The text of a number with n decimals.
 QString fix(double value, int decimals);
 
-// The lines table resized to 1..nlines, every line cleared.
-void newlines(int nlines);
-// The equation and the length of lines 1..nlines of the lines table.
-void equations(int nlines);
-
 // The check of one line: the text of its check line (after its message),
 // whether it shows blue, and its line for the diagnostic file (none when
 // null). A line without a check prints no check line; counted is what the
@@ -65,12 +60,14 @@ struct Check {
     int counted = 3;
 };
 
-// Prints the two detail lines and the check of lines 1..nlines, each check
-// on channel 9 too, with a page pause every 20 console lines; counter is
-// the count of lines printed before. marked puts " *** " before the figures
-// of the detail lines. False when the user cancelled at a pause (every file
-// is then closed).
-bool listlines(int nlines, int counter, const std::function<Check(int line)> &check, bool marked = true);
+// The steps every layer of a model takes: the lines table sized to nlines
+// and filled by the layer's geometry, the lines' equations, the layer's
+// eleven lines of figures, then the two detail lines and the check of each
+// line, each check on channel 9 too, with a page pause every 20 console
+// lines. marked puts " *** " before the figures of the detail lines. False
+// when the user cancelled at a pause (every file is then closed).
+bool layerlines(int nlines, const std::function<void()> &geometry, const std::function<void()> &figures,
+                const std::function<Check(int line)> &check, bool marked = true);
 
 // The eleven lines of bellows figures that open a listing: heading, the
 // half extra widths, three lengths (already as texts), the two angles.

@@ -170,12 +170,9 @@ QStringList framelayer(int ncorner, int nlines)
 void compactlines(int ncorner, int nlines, int &rc)
 {
     const bellowsrec &bel = dwg.bel;
-    newlines(nlines);
-    totalgeometry();
-    equations(nlines);
-    totalfigures();
     const Expected e{{bel.cornlentop, bel.cornlensid}, {bel.wffxex, bel.wffyex}, {bel.rearwidth, bel.rearheight}};
-    const bool listed = listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, false); }, false);
+    const bool listed =
+        layerlines(nlines, totalgeometry, totalfigures, [&](int i) { return check(i, ncorner, e, false); }, false);
     if (!openlisted(listed, QStringLiteral("compact-form-coord-shifting.txt"), rc))
         return;
     writelines(dwg.fileno1, linesheader(QStringLiteral("forme compacte"), 26,
@@ -187,12 +184,9 @@ void compactlines(int ncorner, int nlines, int &rc)
 void compactframes(int ncorner, int nlines, int &rc)
 {
     const bellowsrec &bel = dwg.bel;
-    newlines(nlines);
-    framegeometry();
-    equations(nlines);
-    framefigures();
     const Expected e{{bel.cornlentopfrm, bel.cornlensidfrm}, {bel.wff, bel.wff}, {bel.rearwidth, bel.rearheight}};
-    const bool listed = listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, true); }, false);
+    const bool listed =
+        layerlines(nlines, framegeometry, framefigures, [&](int i) { return check(i, ncorner, e, true); }, false);
     endframes(listed, listed ? framelayer(ncorner, nlines) : QStringList(), rc);
 }
 

@@ -231,11 +231,7 @@ QStringList framelayer(int ncorner, int nlines)
 
 void developlines(int ncorner, int nlines, int &rc)
 {
-    newlines(nlines);
-    totalgeometry();
-    equations(nlines);
-    totalfigures();
-    const bool listed = listlines(nlines, 11, [&](int i) { return totalcheck(i, ncorner); });
+    const bool listed = layerlines(nlines, totalgeometry, totalfigures, [&](int i) { return totalcheck(i, ncorner); });
     if (!openlisted(listed, QStringLiteral("dev-form-coord-shifting.txt"), rc))
         return;
     const bellowsrec &bel = dwg.bel;
@@ -247,11 +243,7 @@ void developlines(int ncorner, int nlines, int &rc)
 
 void developframes(int ncorner, int nlines, int &rc)
 {
-    newlines(nlines);
-    framegeometry();
-    equations(nlines);
-    framefigures();
-    const bool listed = listlines(nlines, 11, [&](int i) { return framecheck(i, ncorner); });
+    const bool listed = layerlines(nlines, framegeometry, framefigures, [&](int i) { return framecheck(i, ncorner); });
     endframes(listed, listed ? framelayer(ncorner, nlines) : QStringList(), rc);
 }
 

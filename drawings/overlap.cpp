@@ -243,19 +243,18 @@ Check framecross(double length, double expected, bool top, bool front)
     return lengthcheck(length, expected, front ? QString() : topword(top));
 }
 
-// The steps both layers take: the lines placed by the layer's geometry,
-// their equations, the figures of its lengths (the centre lengths top and
-// side, the corner length top), then each line listed with its check.
+// Both layers of the model: the figures list the layer's lengths (the
+// centre lengths top and side, the corner length top), the checks take the
+// layer's cross check.
 bool listlayer(int ncorner, int nlines, void (*geometry)(), const double (&lengths)[3], const Expected &e,
                CrossCheck cross)
 {
-    const bellowsrec &bel = dwg.bel;
-    newlines(nlines);
-    geometry();
-    equations(nlines);
-    figures(msg(1416), {fix(lengths[0], 5), fix(lengths[1], 5), fix(lengths[2], 5)},
-            {fix(bel.alphaxrad, 5), fix(bel.alphayrad, 5)});
-    return listlines(nlines, 11, [&](int i) { return check(i, ncorner, e, cross); }, false);
+    const auto figured = [&lengths] {
+        const bellowsrec &bel = dwg.bel;
+        figures(msg(1416), {fix(lengths[0], 5), fix(lengths[1], 5), fix(lengths[2], 5)},
+                {fix(bel.alphaxrad, 5), fix(bel.alphayrad, 5)});
+    };
+    return layerlines(nlines, geometry, figured, [&](int i) { return check(i, ncorner, e, cross); }, false);
 }
 
 } // namespace
