@@ -31,4 +31,9 @@ EndValues endvalues(float left, double scale);
 // The digit count of the end-of-axis values, 7 at most.
 int enddigits();
 
+// Where the third group of a line of q columns starts, on the window and on
+// paper alike: at 85% of the columns of a line wider than 70, otherwise at
+// 80% of the plot's width.
+float thirdstart(int q);
+
 } // namespace plot::content::infogroups

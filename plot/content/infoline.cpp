@@ -81,6 +81,11 @@ int enddigits()
     return std::min<int>(plot::frame::countdigits(pf.xdigits), 7);
 }
 
+float thirdstart(int q)
+{
+    return q > 70 ? q * 0.85f * 8 * pc.scrfactor : pf.plotwidth * 0.8f;
+}
+
 } // namespace infogroups
 
 namespace {
@@ -216,7 +221,7 @@ void infotab(int w, int kind, int q)
         target = options::polar() ? pf.plotwidth * 0.8f : pf.plotwidth / 2;
         break;
     case 3:
-        target = q > 70 ? q * 0.85f * 8 * pc.scrfactor : pf.plotwidth * 0.8f;
+        target = thirdstart(q);
         break;
     default:
         return;

@@ -149,7 +149,7 @@ void infotabp(int kind, int q)
         x = (q / 2.0f - 1) * 8 * pf.sizefactor;
         break;
     case 3:
-        x = q > 70 ? q * 0.85f * 8 * pc.scrfactor : pf.plotwidth * 0.8f;
+        x = thirdstart(q);
         break;
     default:
         return;
