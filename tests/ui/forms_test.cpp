@@ -364,6 +364,7 @@ TEST_F(FormsTest, AnImageOfAFormLoadedAgainShowsWhatItsLoadGave)
         again.Show();
         const QImage before = snap(again);
         const qint64 pixmapBefore = static_cast<QLabel *>(again.Image1.widget())->pixmap().cacheKey();
+        const uchar *shownBits = again.Image1.Picture().image().constBits();
         again.Unload();
         // Its design size given back while it is unloaded, as the layout
         // engine does.
@@ -387,8 +388,11 @@ TEST_F(FormsTest, AnImageOfAFormLoadedAgainShowsWhatItsLoadGave)
         EXPECT_EQ(again.Image1.Picture().isNull(), c.picture == nullptr);
         // The same picture given before the form shows is not made again,
         // nor scaled again to its size.
-        if (c.picture == &first && !c.showsItself)
+        // The picture kept is the one shown, the copy given let go.
+        if (c.picture == &first && !c.showsItself) {
             EXPECT_EQ(static_cast<QLabel *>(again.Image1.widget())->pixmap().cacheKey(), pixmapBefore);
+            EXPECT_EQ(again.Image1.Picture().image().constBits(), shownBits);
+        }
         again.Unload();
         once.Unload();
     }
