@@ -768,10 +768,14 @@ void Image::show()
     const QImage &image = picture_.isNull() ? QImage() : picture_.image();
     if (image.isNull() && shown_.isNull())
         return;
-    const bool same = !image.isNull() && samePicture(image, shown_);
-    shown_ = image;
-    if (same)
+    if (!image.isNull() && samePicture(image, shown_)) {
+        // The picture shown stands for the one given, a second copy of the
+        // same pixels (a picture file read again), which is let go.
+        if (image.dotsPerMeterX() == shown_.dotsPerMeterX() && image.dotsPerMeterY() == shown_.dotsPerMeterY())
+            picture_ = gdi::Picture(shown_);
         return;
+    }
+    shown_ = image;
     label->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/script.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -319,6 +320,15 @@ void Form::setVisible(bool on)
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // A window the program hides gives back the pixels of its backing store,
+    // an image of the window's size that Qt keeps until the window is
+    // destroyed: a store of another size than the window's is painted whole
+    // at the window's next show, as a hidden window's is anyway. (A window
+    // the system minimised keeps them.)
+    if (!event->spontaneous() && isWindow()) {
+        if (QBackingStore *store = backingStore())
+            store->resize(QSize(0, 0));
+    }
     // A minimised window is hidden by the window system, not by the program:
     // a modal show goes on waiting.
     if (!event->spontaneous() && modalLoop_) {

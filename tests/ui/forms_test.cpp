@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -363,6 +364,7 @@ TEST_F(FormsTest, AnImageOfAFormLoadedAgainShowsWhatItsLoadGave)
         again.Show();
         const QImage before = snap(again);
         const qint64 pixmapBefore = static_cast<QLabel *>(again.Image1.widget())->pixmap().cacheKey();
+        const uchar *shownBits = again.Image1.Picture().image().constBits();
         again.Unload();
         // Its design size given back while it is unloaded, as the layout
         // engine does.
@@ -386,8 +388,60 @@ TEST_F(FormsTest, AnImageOfAFormLoadedAgainShowsWhatItsLoadGave)
         EXPECT_EQ(again.Image1.Picture().isNull(), c.picture == nullptr);
         // The same picture given before the form shows is not made again,
         // nor scaled again to its size.
-        if (c.picture == &first && !c.showsItself)
+        // The picture kept is the one shown, the copy given let go.
+        if (c.picture == &first && !c.showsItself) {
             EXPECT_EQ(static_cast<QLabel *>(again.Image1.widget())->pixmap().cacheKey(), pixmapBefore);
+            EXPECT_EQ(again.Image1.Picture().image().constBits(), shownBits);
+        }
+        again.Unload();
+        once.Unload();
+    }
+}
+
+// The pixels of a form's backing store once the events have run.
+QImage stored(ui::Form &form)
+{
+    QCoreApplication::processEvents();
+    QBackingStore *store = form.backingStore();
+    const auto *image = store ? dynamic_cast<QImage *>(store->paintDevice()) : nullptr;
+    return image ? *image : QImage();
+}
+
+// A form the program hides gives back its backing store, and shown again
+// its store holds what a form shown for the first time holds: hidden by
+// Hide, by its unload, and hidden again before the events ran.
+TEST_F(FormsTest, AFormHiddenGivesBackItsBackingStoreAndShowsWholeAgain)
+{
+    const QImage picture = stripes(Qt::red, Qt::white);
+    const struct {
+        const char *name;
+        bool unload;
+        bool hiddenTwice;
+    } cases[] = {{"Hide", false, false}, {"Unload", true, false}, {"hidden twice", false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureForm again;
+        again.onLoad = [&again, &picture] { again.Image1.setPicture(gdi::Picture(picture)); };
+        again.Show();
+        ASSERT_FALSE(stored(again).isNull());
+        const auto hide = [&] {
+            if (c.unload)
+                again.Unload();
+            else
+                again.Hide();
+        };
+        hide();
+        EXPECT_TRUE(stored(again).isNull());
+        if (c.hiddenTwice) {
+            again.Show();
+            hide();
+        }
+        again.Show();
+        PictureForm once;
+        once.onLoad = [&once, &picture] { once.Image1.setPicture(gdi::Picture(picture)); };
+        once.Show();
+        EXPECT_EQ(stored(again), stored(once));
+        EXPECT_EQ(stored(again).size(), again.size());
         again.Unload();
         once.Unload();
     }
