@@ -254,11 +254,8 @@ private:
     {
         qint64 done = 0;
         while (done < n) {
-            const ssize_t got = ::pread(fd_, dest + done, n - done, pos + done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                internal::raiseOsError(errno, nativePath_, err::DeviceIO);
+            const ssize_t got = internal::uninterrupted(
+                [&] { return ::pread(fd_, dest + done, n - done, pos + done); }, nativePath_);
             if (got == 0)
                 break;
             done += got;
@@ -272,11 +269,8 @@ private:
     {
         qint64 done = 0;
         while (done < n) {
-            const ssize_t put = ::pwrite(fd_, src + done, n - done, pos + done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0)
-                internal::raiseOsError(errno, nativePath_, err::DeviceIO);
+            const ssize_t put = internal::uninterrupted(
+                [&] { return ::pwrite(fd_, src + done, n - done, pos + done); }, nativePath_);
             if (put == 0)
                 runtime::raise(err::DiskFull);
             done += put;
