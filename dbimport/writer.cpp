@@ -154,6 +154,15 @@ std::optional<int> asknumber(Asker &ask, const QStringList &lines, const QString
     }
 }
 
+// The digits an axis's values are written with (question 161 for x, 159
+// for y), 2 to 7.
+std::optional<int> askdigits(Asker &ask, int question, bool &back)
+{
+    return asknumber(ask, {msgtext(question)}, QStringLiteral("5"), 2, 7, [] {
+        messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
+    }, back);
+}
+
 // The graph's parameters (questions 465 to 137); false when the form was
 // left by the program's ending or a cancel.
 bool parameters(DbForm &f)
@@ -180,18 +189,14 @@ bool parameters(DbForm &f)
         }
         answers.yshift = a->toUpper();
         if (!shell::isOany(answers.xdates)) {
-            const auto digits = asknumber(ask, {msgtext(161)}, QStringLiteral("5"), 2, 7, [] {
-                messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
-            }, back);
+            const auto digits = askdigits(ask, 161, back);
             if (!digits)
                 return false;
             if (back)
                 continue;
             answers.xdigits = *digits;
         }
-        const auto ydigits = asknumber(ask, {msgtext(159)}, QStringLiteral("5"), 2, 7, [] {
-            messages::msgbox(0, msgtext(236), ui::vbCritical, msgtext(98));
-        }, back);
+        const auto ydigits = askdigits(ask, 159, back);
         if (!ydigits)
             return false;
         if (back)

@@ -74,17 +74,6 @@ double borderheight(Feuille3 &f)
     return f.Height() - f.innerHeight();
 }
 
-// A text the locale conversion takes as a number.
-bool isnumber(const QString &text)
-{
-    try {
-        runtime::CDbl(text);
-        return true;
-    } catch (const runtime::vberror &) {
-        return false;
-    }
-}
-
 // The Top that puts the window near the bottom of the screen.
 double bottomtop(Feuille3 &f)
 {
@@ -447,7 +436,7 @@ void Feuille3::commande1_MouseUp(int button, int shift, double x, double y)
         const QString reply = msg.answer.toUpper();
         const QString number = reply.mid(1);
         if (!(reply.startsWith(QLatin1Char('P')) || reply.startsWith(QLatin1Char('C')))
-            || number.isEmpty() || !isnumber(number))
+            || number.isEmpty() || !runtime::convertsToDouble(number))
             continue;
         const double n = runtime::CDbl(number);
         if (reply.startsWith(QLatin1Char('P'))) {

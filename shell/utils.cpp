@@ -15,17 +15,6 @@ namespace shell {
 
 namespace {
 
-// The locale conversion of the whole text succeeds.
-bool convertible(const QString &text)
-{
-    try {
-        runtime::CDbl(text);
-        return true;
-    } catch (const runtime::vberror &) {
-        return false;
-    }
-}
-
 // Trims blanks from both ends and one tab from each end, until the text
 // neither starts nor ends with a blank.
 QString trimblanks(QString text)
@@ -48,7 +37,7 @@ QString trimblanks(QString text)
 std::int16_t isnumtext(QString &text)
 {
     text = fixdecsep(text);
-    return convertible(text) ? -1 : 0;
+    return runtime::convertsToDouble(text) ? -1 : 0;
 }
 
 QString fixdecsep(const QString &text)

@@ -254,11 +254,8 @@ private:
     {
         qint64 done = 0;
         while (done < n) {
-            const ssize_t got = ::pread(fd_, dest + done, n - done, pos + done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                internal::raiseOsError(errno, nativePath_, err::DeviceIO);
+            const ssize_t got = internal::uninterrupted(
+                [&] { return ::pread(fd_, dest + done, n - done, pos + done); }, nativePath_);
             if (got == 0)
                 break;
             done += got;
@@ -272,11 +269,8 @@ private:
     {
         qint64 done = 0;
         while (done < n) {
-            const ssize_t put = ::pwrite(fd_, src + done, n - done, pos + done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put < 0)
-                internal::raiseOsError(errno, nativePath_, err::DeviceIO);
+            const ssize_t put = internal::uninterrupted(
+                [&] { return ::pwrite(fd_, src + done, n - done, pos + done); }, nativePath_);
             if (put == 0)
                 runtime::raise(err::DiskFull);
             done += put;
@@ -599,6 +593,26 @@ qint64 startOffset(const OpenFile &file, qint64 position)
     return file.mode() == Mode::Random ? (position - 1) * file.recordLength() : position - 1;
 }
 
+// What a Get or Put of length bytes works on: the number's file, open for
+// random or binary access and allowed the reading or the writing, a record
+// no longer than the file's, and the byte offset it starts at.
+struct RecordAccess {
+    OpenFile &file;
+    bool random;
+    qint64 offset;
+};
+
+RecordAccess recordAccess(int number, qint64 position, qsizetype length, bool writes)
+{
+    OpenFile &file = fileInMode(number, {Mode::Random, Mode::Binary});
+    if (!(writes ? file.canWrite() : file.canRead()))
+        runtime::raise(err::PathFileAccess);
+    const bool random = file.mode() == Mode::Random;
+    if (random && length > file.recordLength())
+        runtime::raise(err::BadRecordLength);
+    return {file, random, startOffset(file, position)};
+}
+
 } // namespace
 
 namespace internal {
@@ -726,13 +740,7 @@ bool isOpen(int number)
 
 void Get(int number, qint64 position, QByteArray &buffer)
 {
-    OpenFile &file = fileInMode(number, {Mode::Random, Mode::Binary});
-    if (!file.canRead())
-        runtime::raise(err::PathFileAccess);
-    const bool random = file.mode() == Mode::Random;
-    if (random && buffer.size() > file.recordLength())
-        runtime::raise(err::BadRecordLength);
-    const qint64 offset = startOffset(file, position);
+    const auto [file, random, offset] = recordAccess(number, position, buffer.size(), false);
     const qint64 got = file.read(offset, buffer.data(), buffer.size());
     file.pastEnd = got < buffer.size();
     file.position = offset + (random ? file.recordLength() : buffer.size());
@@ -753,13 +761,7 @@ QByteArray Get(int number, qint64 position, int length)
 
 void Put(int number, qint64 position, QByteArrayView bytes)
 {
-    OpenFile &file = fileInMode(number, {Mode::Random, Mode::Binary});
-    if (!file.canWrite())
-        runtime::raise(err::PathFileAccess);
-    const bool random = file.mode() == Mode::Random;
-    if (random && bytes.size() > file.recordLength())
-        runtime::raise(err::BadRecordLength);
-    const qint64 offset = startOffset(file, position);
+    const auto [file, random, offset] = recordAccess(number, position, bytes.size(), true);
     file.write(offset, bytes.data(), bytes.size());
     if (random && bytes.size() < file.recordLength()) {
         const QByteArray zeros(file.recordLength() - bytes.size(), '\0');

@@ -152,20 +152,16 @@ void copyBytes(int from, int to, const QString &nativeDestination)
 {
     std::vector<char> block(64 * 1024);
     for (;;) {
-        const ssize_t got = ::read(from, block.data(), block.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            internal::raiseOsError(errno, nativeDestination, err::DeviceIO);
+        const ssize_t got =
+            internal::uninterrupted([&] { return ::read(from, block.data(), block.size()); }, nativeDestination);
         if (got == 0)
             return;
         ssize_t done = 0;
         while (done < got) {
-            const ssize_t put = ::write(to, block.data() + done, got - done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                internal::raiseOsError(put < 0 ? errno : ENOSPC, nativeDestination, err::DeviceIO);
+            const ssize_t put = internal::uninterrupted(
+                [&] { return ::write(to, block.data() + done, got - done); }, nativeDestination);
+            if (put == 0)
+                internal::raiseOsError(ENOSPC, nativeDestination, err::DeviceIO);
             done += put;
         }
     }

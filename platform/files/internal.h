@@ -1,6 +1,12 @@
 #pragma once
 // Helpers shared by the file statements and the file-system statements.
+#include "platform/runtime/vberror.h"
+
 #include <QString>
+
+#include <cerrno>
+
+#include <sys/types.h>
 
 namespace files::internal {
 
@@ -8,6 +14,12 @@ namespace files::internal {
 // a missing path is 53 when its folder exists and 76 when it does not.
 // fallback is raised for an errno with no closer match.
 [[noreturn]] void raiseOsError(int errnum, const QString &nativePath, int fallback);
+
+// A read or write system call, made again while a signal interrupts it:
+// its count (0 at the end of a read), a failure raised as raiseOsError
+// raises it, with DeviceIO for an errno with no closer match.
+template <class Call>
+ssize_t uninterrupted(Call call, const QString &nativePath);
 
 // Makes the new file that a complete write later renames over nativeTarget:
 // beside it, with the target's name and ".quorel-" and six letters, the
@@ -17,5 +29,17 @@ int makeNewFileBeside(const QString &nativeTarget, QString &newFile);
 
 // True when the file at nativePath is open under some number.
 bool isOpenUnderANumber(const QString &nativePath);
+
+template <class Call>
+ssize_t uninterrupted(Call call, const QString &nativePath)
+{
+    for (;;) {
+        const ssize_t count = call();
+        if (count >= 0)
+            return count;
+        if (errno != EINTR)
+            raiseOsError(errno, nativePath, runtime::err::DeviceIO);
+    }
+}
 
 } // namespace files::internal

@@ -186,6 +186,16 @@ double CDbl(const QString &text)
     return toDouble(number);
 }
 
+bool convertsToDouble(const QString &text)
+{
+    try {
+        CDbl(text);
+        return true;
+    } catch (const vberror &) {
+        return false;
+    }
+}
+
 namespace {
 
 // The same characters as CDbl collects, for a number longer than the exact

@@ -16,6 +16,10 @@ namespace runtime {
 
 double CDbl(const QString &text);
 
+// True when CDbl takes the text, false where it would raise (a type mismatch
+// or an overflow): the question "is this a number?" of the forms.
+bool convertsToDouble(const QString &text);
+
 // CDbl of a text of plain digits with an optional leading sign and at most
 // one decimal point ("-12.5", ".25", "7."), read in one pass, when the
 // decimal separator in force is the point. False for any other text or

@@ -310,47 +310,40 @@ void ComboBox::setStyle(int style)
     }
 }
 
-void ComboBox::showItems()
+// The items shown change by change(); the widget is then left as showing
+// all the items again would: no current row and the edit text kept, for
+// showSelection to choose the row again (and raise Change when the chosen
+// item's text replaces the edit).
+void ComboBox::changeItems(const std::function<void()> &change)
 {
     showing_ = true;
     QComboBox *combo = comboOf(this);
     const QString edit = combo->currentText();
-    combo->clear();
-    for (const Item &item : items())
-        combo->addItem(item.text);
-    unsetRow(edit);
+    change();
+    combo->setCurrentIndex(-1);
+    if (style_ != vbComboDropdownList)
+        combo->setEditText(edit);
     showing_ = false;
 }
 
-// One item in or out leaves the widget as showing all the items again would:
-// no current row and the edit text kept, for showSelection to choose the row
-// again (and raise Change when the chosen item's text replaces the edit).
+void ComboBox::showItems()
+{
+    changeItems([this] {
+        QComboBox *combo = comboOf(this);
+        combo->clear();
+        for (const Item &item : items())
+            combo->addItem(item.text);
+    });
+}
+
 void ComboBox::showInserted(int index)
 {
-    showing_ = true;
-    QComboBox *combo = comboOf(this);
-    const QString edit = combo->currentText();
-    combo->insertItem(index, items()[index].text);
-    unsetRow(edit);
-    showing_ = false;
+    changeItems([this, index] { comboOf(this)->insertItem(index, items()[index].text); });
 }
 
 void ComboBox::showRemoved(int index)
 {
-    showing_ = true;
-    QComboBox *combo = comboOf(this);
-    const QString edit = combo->currentText();
-    combo->removeItem(index);
-    unsetRow(edit);
-    showing_ = false;
-}
-
-void ComboBox::unsetRow(const QString &edit)
-{
-    QComboBox *combo = comboOf(this);
-    combo->setCurrentIndex(-1);
-    if (style_ != vbComboDropdownList)
-        combo->setEditText(edit);
+    changeItems([this, index] { comboOf(this)->removeItem(index); });
 }
 
 void ComboBox::showSelection()

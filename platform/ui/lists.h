@@ -118,8 +118,8 @@ protected:
     void restoreDesign() override;
 
 private:
-    // After a change of the items: no current row, the edit text as before.
-    void unsetRow(const QString &edit);
+    // A change of the items: no current row after it, the edit text as before.
+    void changeItems(const std::function<void()> &change);
     int style_ = vbComboDropdown;
     QString designText_;
 };

@@ -146,6 +146,22 @@ TEST(Convert, OverflowBeyondTheRanges)
     EXPECT_EQ(CSng(3.4028235e38), 3.4028235e38f);
 }
 
+// The forms' "is this a number?" answers no to what CDbl refuses, the
+// overflow as well as the mismatch, and raises nothing.
+TEST(Convert, ConvertsToDoubleAnswersWhatCDblTakes)
+{
+    ScopedLocale point(kPoint);
+    const struct {
+        const char *text;
+        bool expected;
+    } cases[] = {{"12.5", true}, {" -3 ", true}, {"1,000.5", true}, {"&H1F", true}, {"1e-400", true},
+                 {"", false},    {"abc", false}, {"1.2.3", false},   {"1e400", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(convertsToDouble(c.text), c.expected);
+    }
+}
+
 struct LeadingCase {
     const char *text;
     double expected;
