@@ -3,7 +3,9 @@
 // temporary folder, and the import's state reset around each test.
 #include "dataset/dates.h"
 #include "dbimport/links.h"
+#include "dbimport/selection.h"
 #include "dbimport/state.h"
+#include "messages/msgstate.h"
 #include "tests/common/scriptfixture.h"
 #include "tests/common/testenv.h"
 
@@ -110,6 +112,15 @@ inline QByteArray dbf(const std::vector<DbfField> &fields, const std::vector<Dbf
 }
 
 // Resets the import's objects, hooks and date state around a test.
+// The selection, the import's own values and the messages' state as a new
+// import finds them.
+inline void resetselection()
+{
+    dbimport::sel = {};
+    dbimport::imp = {};
+    messages::resetstate();
+}
+
 class ImportTest : public testenv::ScriptTest {
 protected:
     void SetUp() override
