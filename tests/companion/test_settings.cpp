@@ -1,5 +1,6 @@
 #include "platform/companion/settings.h"
 #include "platform/companion/settingsdamage.h"
+#include "tests/common/writefile.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,7 @@ protected:
 
     void writeFile(const QByteArray &content) const
     {
-        QDir().mkpath(QFileInfo(path_).absolutePath());
-        QFile file(path_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
+        testenv::writefile(path_, content);
     }
 
     QByteArray fileContent() const

@@ -8,6 +8,7 @@
 #include "messages/msgstate.h"
 #include "tests/common/scriptfixture.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -26,12 +27,7 @@
 
 namespace fixtures {
 
-inline void writefile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testenv::writefile;
 
 inline QByteArray digest(const QString &path)
 {

@@ -1,5 +1,6 @@
 #include "platform/gdi/keptpicture.h"
 #include "platform/runtime/vberror.h"
+#include "tests/common/writefile.h"
 
 #include <gtest/gtest.h>
 
@@ -116,9 +117,7 @@ TEST(KeptPicture, AChangedFileIsDecodedAgain)
              file.resize(file.size() - 1);
          }},
         {"a kept file of no pixels", [&](Files &t) {
-             QFile file(t.kept);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             file.write("QRLPIX1");
+             testenv::writefile(t.kept, "QRLPIX1");
          }},
     };
     for (const Change &change : changes) {
@@ -153,11 +152,8 @@ TEST(KeptPicture, ErrorsAreThoseOfTheFileAsItStands)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(source);
-        if (!c.content.isEmpty()) {
-            QFile file(source);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.content);
-        }
+        if (!c.content.isEmpty())
+            ASSERT_NO_FATAL_FAILURE(testenv::writefile(source, c.content));
         try {
             gdi::LoadKeptPicture(source, kept);
             ADD_FAILURE() << "no error";

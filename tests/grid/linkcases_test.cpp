@@ -9,6 +9,7 @@
 #include "dataset/records.h"
 #include "platform/dde/server.h"
 #include "tests/dataset/filesizelimit.h"
+#include "tests/common/writefile.h"
 
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -403,11 +404,7 @@ TEST_F(LinkCases, AFailedWriteLeavesTheUpdatedFileAsItWas)
     const QByteArray original = mkxy(QStringLiteral("title orig\ncurve one\n7 70\n8 80\n"));
     const QString source = file(QStringLiteral("full/points.xls"), twocurves());
     const QString target = tmp.filePath(QStringLiteral("fullx.xy"));
-    {
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(original);
-    }
+    ASSERT_NO_FATAL_FAILURE(testenv::writefile(target, original));
     testdde::SheetServer server;
     server.start({QStringLiteral("--service"), QStringLiteral("excel")});
     answers(dialog(ExcelEntry, source));

@@ -4,6 +4,7 @@
 // run's corrections and counts, and the updates that must leave the data
 // file as it was when they do not finish.
 #include "tests/grid/linkrunfixture.h"
+#include "tests/common/writefile.h"
 
 TEST_F(LinkRun, ANewExcelSetEqualsTheWritersFile)
 {
@@ -126,11 +127,7 @@ TEST_F(LinkRun, AnUpdateMovesTheCurvesOrLeavesTheFileAsItWas)
         dataset::ds = {};
         const QString source = file(QStringLiteral("upd%1/points.xls").arg(n), r.rows);
         const QString target = tmp.filePath(QStringLiteral("set%1x.xy").arg(n++));
-        {
-            QFile f(target);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(r.original);
-        }
+        ASSERT_NO_FATAL_FAILURE(testenv::writefile(target, r.original));
         testdde::SheetServer server;
         server.start({QStringLiteral("--service"), QStringLiteral("excel")});
         answers(dialog(ExcelEntry, source));

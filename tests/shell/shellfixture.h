@@ -12,6 +12,7 @@
 #include "shell/state.h"
 #include "shell/wrappers.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +76,7 @@ protected:
     void makeFolder(const QString &relative) const { QDir().mkpath(native(relative)); }
     void writeFile(const QString &nativePath, const QByteArray &bytes) const
     {
-        QDir().mkpath(QFileInfo(nativePath).path());
-        QFile file(nativePath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        testenv::writefile(nativePath, bytes);
     }
     static QByteArray readFile(const QString &nativePath)
     {
