@@ -284,10 +284,8 @@ TEST_F(Courbes, ThreeCurvesPrintedOnThePdfPrinterInTheirColours)
 {
     if (!testenv::canrenderpdf())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    printer::PrinterObject &page = printer::Printer();
-    page.selectDevice(printer::pdfPrinterName());
     const QString pdf = dir.filePath(QStringLiteral("curves.pdf"));
-    page.setOutputFileName(pdf);
+    printer::PrinterObject &page = testenv::pdfprinter(pdf);
     pf.printopt = QStringLiteral("o");
     plot::frame::setpaperout(0);
     // The driver's paper set-up: the logical screen as the page.
