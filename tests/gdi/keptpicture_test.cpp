@@ -58,6 +58,14 @@ struct Files {
     QTemporaryDir dir;
     QString source = dir.filePath(QStringLiteral("picture.bmp"));
     QString kept = dir.filePath(QStringLiteral("cache/picture.pixels"));
+
+    // The red and blue picture saved as the source and read once: its
+    // pixels are kept.
+    void keptonce() const
+    {
+        save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
+        gdi::LoadKeptPicture(source, kept);
+    }
 };
 
 TEST(KeptPicture, ASecondReadIsTheKeptPixelsAndTheSamePicture)
@@ -136,10 +144,9 @@ TEST(KeptPicture, AChangedFileIsDecodedAgain)
 TEST(KeptPicture, ErrorsAreThoseOfTheFileAsItStands)
 {
     Files t;
+    t.keptonce();
     const QString &source = t.source;
     const QString &kept = t.kept;
-    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
-    gdi::LoadKeptPicture(source, kept);
     struct Case {
         const char *what;
         QByteArray content; // empty: the file removed
@@ -152,8 +159,9 @@ TEST(KeptPicture, ErrorsAreThoseOfTheFileAsItStands)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(source);
-        if (!c.content.isEmpty())
+        if (!c.content.isEmpty()) {
             ASSERT_NO_FATAL_FAILURE(testenv::writefile(source, c.content));
+        }
         try {
             gdi::LoadKeptPicture(source, kept);
             ADD_FAILURE() << "no error";
@@ -167,10 +175,9 @@ TEST(KeptPicture, ErrorsAreThoseOfTheFileAsItStands)
 TEST(KeptPicture, AMappedPictureChangedByItsUserLeavesTheKeptFileAlone)
 {
     Files t;
+    t.keptonce();
     const QString &source = t.source;
     const QString &kept = t.kept;
-    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
-    gdi::LoadKeptPicture(source, kept);
     QImage changed = gdi::LoadKeptPicture(source, kept).image();
     changed.setPixel(0, 0, qRgb(1, 2, 3));
     EXPECT_EQ(changed.pixel(0, 0), qRgb(1, 2, 3));
