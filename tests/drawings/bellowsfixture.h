@@ -171,6 +171,20 @@ protected:
         }
         return lines;
     }
+    // The console's pages among its lines: each starts with its heading (the
+    // pause prints 20 blanks before the heading, which starts with 20), the
+    // first one after a clear. The index of the first page's heading, -1
+    // without one.
+    static int firstpage(const QStringList &lines, int pages)
+    {
+        const QString pagehead = QString(40, u' ') + msg(1417);
+        EXPECT_EQ(lines.count(pagehead), pages);
+        const int first = int(lines.indexOf(pagehead));
+        if (first > 0) {
+            EXPECT_EQ(lines[first - 1], QLatin1String("<cls>"));
+        }
+        return first;
+    }
     // The console lines that begin with the text of one of the messages
     // (the first that matches), each as the colour it was printed in, the
     // separator and the rest of the line.
