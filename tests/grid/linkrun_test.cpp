@@ -5,6 +5,7 @@
 // file as it was when they do not finish.
 #include "tests/grid/linkrunfixture.h"
 #include "tests/common/writefile.h"
+#include "tests/common/settingsfile.h"
 
 TEST_F(LinkRun, ANewExcelSetEqualsTheWritersFile)
 {
@@ -98,8 +99,7 @@ TEST_F(LinkRun, AnUpdateMovesTheCurvesOrLeavesTheFileAsItWas)
 {
     // The data sets' dialog opens in the folder of key 0, of settings of
     // the test's own.
-    const QByteArray settings = qgetenv("QUOREL_SETTINGS");
-    qputenv("QUOREL_SETTINGS", tmp.filePath(QStringLiteral("settings")).toLocal8Bit());
+    const testenv::SettingsFile settingsfile(tmp.filePath(QStringLiteral("settings")));
     companion::writeKey(0, 0, tmp.path());
     const QByteArray onecurve = mkxy(QStringLiteral("title orig\ncurve one\n7 70\n8 80\n"));
     const QByteArray threecurves = mkxy(QStringLiteral("title orig\ncurve a\n7 70\ncurve b\n8 80\ncurve c\n9 90\n"));
@@ -150,7 +150,6 @@ TEST_F(LinkRun, AnUpdateMovesTheCurvesOrLeavesTheFileAsItWas)
         else
             EXPECT_EQ(readAll(target).toHex(' ').toStdString(), r.original.toHex(' ').toStdString());
     }
-    qputenv("QUOREL_SETTINGS", settings);
 }
 
 TEST_F(LinkRun, CellAddressesFieldsAndExistingRecords)
