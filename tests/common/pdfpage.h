@@ -1,6 +1,8 @@
 #pragma once
 // A page of a PDF file as an image, rendered by pdftoppm (poppler-utils),
 // for the tests that look at what a print put on paper.
+#include "platform/printer/printer.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,6 +16,16 @@ namespace testenv {
 // Whether pdftoppm is there to render a page: a test that needs one skips
 // without it.
 inline bool canrenderpdf() { return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(); }
+
+// The program's printer on its PDF device, the pages it prints written to
+// <pdf>.
+inline printer::PrinterObject &pdfprinter(const QString &pdf)
+{
+    printer::PrinterObject &page = printer::Printer();
+    page.selectDevice(printer::pdfPrinterName());
+    page.setOutputFileName(pdf);
+    return page;
+}
 
 // The first page of <pdf> rendered at <dpi> dots an inch into <prefix>.png,
 // with pdftoppm's further <options>; a failed render is a test failure and

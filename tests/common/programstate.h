@@ -16,6 +16,7 @@
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/common/settingsfile.h"
 
 #include <QTemporaryDir>
 
@@ -37,8 +38,7 @@ protected:
         plot::window::mainplot();
         shell::shell.langletter = QStringLiteral("U");
         shell::shell.modword.clear();
-        previoussettings = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
+        settingsfile.use(dir.filePath(QStringLiteral("settings")));
         companion::writeKey(0, 0, dir.path());
     }
     void TearDown() override
@@ -51,11 +51,11 @@ protected:
         plot::window::releaseplotwindows();
         dataset::ds = {};
         messages::resetstate();
-        qputenv("QUOREL_SETTINGS", previoussettings);
+        settingsfile.restore();
     }
 
     QTemporaryDir dir;
-    QByteArray previoussettings;
+    SettingsFile settingsfile;
 };
 
 } // namespace testenv

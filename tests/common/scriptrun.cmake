@@ -491,9 +491,12 @@ endfunction()
 #   ARGS <arg...>       the program's command line;
 #   ERRORS <var>        the program's error output, handed back;
 #   FAILURE <var>       the test goes on whatever the end: the variable
-#                       holds why the run failed, or is empty.
+#                       holds why the run failed, or is empty;
+#   ASWRITTEN           a script the driver stopped at one of its lines
+#                       ("script line" in the error output) fails the run
+#                       too, though the program ended well.
 function(quorel_run script)
-  cmake_parse_arguments(PARSE_ARGV 1 run "" "TIMEOUT;ERRORS;FAILURE" "ENV;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 run "ASWRITTEN" "TIMEOUT;ERRORS;FAILURE" "ENV;ARGS")
   if(NOT run_TIMEOUT)
     set(run_TIMEOUT 60)
   endif()
@@ -521,10 +524,33 @@ function(quorel_run script)
   set(failure "")
   if(NOT status EQUAL 0)
     set(failure "quorel with ${script} ended with ${status}: ${out} ${err}")
+  elseif(run_ASWRITTEN AND err MATCHES "script line")
+    set(failure "the script ${script} did not run as written: ${err}")
   endif()
   if(run_FAILURE)
     set(${run_FAILURE} "${failure}" PARENT_SCOPE)
   elseif(NOT failure STREQUAL "")
+    message(FATAL_ERROR "${failure}")
+  endif()
+endfunction()
+
+# A short folder for a print file in <var>: the program refuses names of
+# 127 characters or more, which a build folder deep enough reaches.
+function(quorel_printdir var)
+  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${var} ${dir} PARENT_SCOPE)
+endfunction()
+
+# Runs the script as quorel_run does (its keywords follow <to>) with its
+# print file at <printdir>/plot.prn: the print file, if any, is copied to
+# <to> and <printdir> removed before a failed run stops the test.
+function(quorel_print_run script printdir to)
+  quorel_run(${script} FAILURE failure ${ARGN})
+  if(EXISTS ${printdir}/plot.prn)
+    file(COPY_FILE ${printdir}/plot.prn ${to})
+  endif()
+  file(REMOVE_RECURSE ${printdir})
+  if(NOT failure STREQUAL "")
     message(FATAL_ERROR "${failure}")
   endif()
 endfunction()

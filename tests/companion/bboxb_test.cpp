@@ -3,6 +3,7 @@
 // cancel that leaves the caller's arrays alone.
 #include "platform/companion/bboxb.h"
 #include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,16 +32,8 @@ struct Call {
     std::int32_t run(std::int16_t langcode) { return bboxb(langcode, 1, values, top, side, name, options); }
 };
 
-class BellowsDialog : public ::testing::Test {
+class BellowsDialog : public testenv::ScriptTest {
 protected:
-    void SetUp() override { ui::Script::instance().reset(); }
-    void TearDown() override
-    {
-        ui::Script &script = ui::Script::instance();
-        EXPECT_TRUE(script.failures().isEmpty()) << script.failures().join(QStringLiteral("; ")).toStdString();
-        EXPECT_TRUE(script.idle()) << "answers left in the script";
-        script.reset();
-    }
     static void say(const QString &line) { ui::Script::instance().queue(line); }
     // The twelve values and the steps of a valid entry of three folds.
     static void fill()

@@ -5,6 +5,7 @@
 #include "platform/companion/messagebox.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -71,16 +72,8 @@ struct SeenLabel {
     QRect place;
 };
 
-class MessageBoxTest : public ::testing::Test {
+class MessageBoxTest : public testenv::ScriptTest {
 protected:
-    void SetUp() override { ui::Script::instance().reset(); }
-    void TearDown() override
-    {
-        ui::Script &script = ui::Script::instance();
-        EXPECT_TRUE(script.failures().isEmpty()) << script.failures().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(script.idle()) << "answers left unused";
-        script.reset();
-    }
 
     // Watches for the shown box and reads its label as drawn: the plain text
     // of its rich text and its place in the window.

@@ -2,6 +2,7 @@
 // services.
 #include "platform/companion/plotdialogs.h"
 #include "platform/ui/script.h"
+#include "tests/common/scriptfixture.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -10,16 +11,8 @@
 
 namespace {
 
-class PlotDialogs : public ::testing::Test {
+class PlotDialogs : public testenv::ScriptTest {
 protected:
-    void SetUp() override { ui::Script::instance().reset(); }
-    void TearDown() override
-    {
-        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
-            << ui::Script::instance().failures().join('\n').toStdString();
-        EXPECT_TRUE(ui::Script::instance().idle());
-        ui::Script::instance().reset();
-    }
     void reply(const char *answer)
     {
         ui::Script::instance().queue(QStringLiteral("dialog ") + QLatin1String(answer));

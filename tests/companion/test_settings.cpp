@@ -1,5 +1,7 @@
 #include "platform/companion/settings.h"
 #include "platform/companion/settingsdamage.h"
+#include "tests/common/settingsfile.h"
+#include "tests/common/writefile.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +24,14 @@ class SettingsStore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous_ = qgetenv("QUOREL_SETTINGS");
         path_ = dir_.path() + QStringLiteral("/config/quorel/settings");
-        qputenv("QUOREL_SETTINGS", path_.toLocal8Bit());
+        settingsfile_.use(path_);
     }
-    void TearDown() override
-    {
-        if (previous_.isEmpty())
-            qunsetenv("QUOREL_SETTINGS");
-        else
-            qputenv("QUOREL_SETTINGS", previous_);
-    }
+    void TearDown() override { settingsfile_.restore(); }
 
     void writeFile(const QByteArray &content) const
     {
-        QDir().mkpath(QFileInfo(path_).absolutePath());
-        QFile file(path_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
+        testenv::writefile(path_, content);
     }
 
     QByteArray fileContent() const
@@ -50,7 +42,7 @@ protected:
 
     QTemporaryDir dir_;
     QString path_;
-    QByteArray previous_;
+    testenv::SettingsFile settingsfile_;
 };
 
 // The code array as the system fills it before a write.

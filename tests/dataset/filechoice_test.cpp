@@ -12,6 +12,7 @@
 #include "shell/state.h"
 
 #include "tests/dataset/helpers.h"
+#include "tests/common/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -127,8 +128,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        previousSettings_ = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", dir_.filePath(QStringLiteral("settings")).toLocal8Bit());
+        settingsfile_.use(dir_.filePath(QStringLiteral("settings")));
         // The dialogs open in the data folder of key 0.
         companion::writeKey(0, 0, dir_.path());
         ds = {};
@@ -141,7 +141,7 @@ protected:
     {
         closefile(0);
         ui::Script::instance().reset();
-        qputenv("QUOREL_SETTINGS", previousSettings_);
+        settingsfile_.restore();
         ds = {};
         choice = {};
     }
@@ -179,7 +179,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    QByteArray previousSettings_;
+    testenv::SettingsFile settingsfile_;
 };
 
 TEST_F(FileChoiceTest, DialogAnsweredWithADataSetOpensIt)

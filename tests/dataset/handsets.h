@@ -7,6 +7,7 @@
 #include "platform/ui/script.h"
 #include "shell/state.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/common/writefile.h"
 #include "tests/dataset/chosen.h"
 #include "tests/dataset/helpers.h"
 
@@ -100,12 +101,7 @@ inline QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
-inline void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+inline void writeAll(const QString &path, const QByteArray &bytes) { testenv::writefile(path, bytes); }
 
 class DataSetTest : public testenv::ScriptTest {
 protected:

@@ -12,8 +12,7 @@
 # of SQLite files> -DWORK=<dir>.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
+import_work()
 odbc_source("create table pts (id integer, name text, price double, qty integer, day date)
 insert into pts values (1, 'apple', 1.5, 3, '2024-01-01')
 insert into pts values (2, 'pear', 2.25, 7, '2024-01-02')

@@ -9,8 +9,7 @@
 # Run with -DQUOREL=<program> -DSQLITEFILE=<maker of SQLite files> -DWORK=<dir>.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
+import_work()
 odbc_source("create table pts (id integer, price double, qty integer)
 insert into pts values (1, 6, 2)
 insert into pts values (2, 7, 5)

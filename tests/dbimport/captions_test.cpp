@@ -4,6 +4,7 @@
 // form's picture is kept in the folder "captions" of the build.
 #include "tests/common/captionrun.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/dbimport/fixtures.h"
 
 #include "dbimport/browserform.h"
 #include "dbimport/criteriaform.h"
@@ -19,9 +20,7 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        dbimport::sel = {};
-        dbimport::imp = {};
-        messages::resetstate();
+        fixtures::resetselection();
         language_ = shell::shell.langletter;
     }
     void TearDown() override

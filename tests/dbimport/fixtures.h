@@ -3,9 +3,12 @@
 // temporary folder, and the import's state reset around each test.
 #include "dataset/dates.h"
 #include "dbimport/links.h"
+#include "dbimport/selection.h"
 #include "dbimport/state.h"
+#include "messages/msgstate.h"
 #include "tests/common/scriptfixture.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -24,12 +27,7 @@
 
 namespace fixtures {
 
-inline void writefile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testenv::writefile;
 
 inline QByteArray digest(const QString &path)
 {
@@ -110,6 +108,15 @@ inline QByteArray dbf(const std::vector<DbfField> &fields, const std::vector<Dbf
 }
 
 // Resets the import's objects, hooks and date state around a test.
+// The selection, the import's own values and the messages' state as a new
+// import finds them.
+inline void resetselection()
+{
+    dbimport::sel = {};
+    dbimport::imp = {};
+    messages::resetstate();
+}
+
 class ImportTest : public testenv::ScriptTest {
 protected:
     void SetUp() override

@@ -16,6 +16,7 @@
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/dbimport/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -139,9 +140,7 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        sel = {};
-        imp = {};
-        messages::resetstate();
+        fixtures::resetselection();
         state.recpos = 0;
     }
 };
@@ -282,9 +281,7 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        sel = {};
-        imp = {};
-        messages::resetstate();
+        fixtures::resetselection();
     }
     void TearDown() override
     {

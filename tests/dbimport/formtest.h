@@ -22,9 +22,7 @@ protected:
         ImportTest::SetUp();
         dbimport::Feuille4::instance().Load();
         dbimport::Feuille10::instance().Load();
-        dbimport::sel = {};
-        dbimport::imp = {};
-        messages::resetstate();
+        fixtures::resetselection();
         messages::ops.cancelflag = QStringLiteral("N");
         dbimport::sel.critpending = QStringLiteral("n");
         ui::Script::instance().setFailureHook([](const QString &) { messages::markcancelled(); });

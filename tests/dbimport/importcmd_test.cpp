@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         fixtures::ImportTest::SetUp();
-        sel = {};
-        imp = {};
-        messages::resetstate();
+        fixtures::resetselection();
         messages::ops.cancelflag = QStringLiteral("N");
         // A window the script cannot answer abandons the import, as a
         // person closing it would, so that no question is asked forever.

@@ -4,10 +4,7 @@
 # back to the main window and quit. A home of its own makes every run the
 # program's first, with its one first-use notice. Run with -DQUOREL=<program> -DWORK=<dir>.
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
-set(csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\n")
-file(WRITE ${WORK}/fixture.csv "${csv}")
+import_work(CSV "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\n")
 file(SHA256 ${WORK}/fixture.csv before)
 import_opening(11)
 string(APPEND lines "dialog ${WORK}/fixture.csv

@@ -3,6 +3,22 @@
 # written and the checks of the target folder and of the plot.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/scriptrun.cmake)
 
+# The text file of the forms' tests with six records, so that a range of 2
+# to 5 fits.
+set(import_sixrecords "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\nfig,3,2\nkiwi,1.75,9\nlime,0.25,6\n")
+
+# A fresh ${WORK} with a home of its own, so that every run is the program's
+# first. Keyword:
+#   CSV <text>  the text written as ${WORK}/fixture.csv.
+function(import_work)
+  cmake_parse_arguments(PARSE_ARGV 0 work "" "CSV" "")
+  file(REMOVE_RECURSE ${WORK})
+  file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
+  if(DEFINED work_CSV)
+    file(WRITE ${WORK}/fixture.csv "${work_CSV}")
+  endif()
+endfunction()
+
 # Starts `lines` with the opening of an import through the menu: the
 # first-use notice, Import and its notice, the font of the criteria form's
 # pictures, then the type of source on the criteria form (11 a text file,

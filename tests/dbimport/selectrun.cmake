@@ -5,11 +5,7 @@
 # screen equals its expected text; then "fermer" and quit.
 # Run with -DQUOREL=<program> -DWORK=<dir> -DEXPECTED=<folder of the texts>.
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
-# The forms' fixture with more records, so that a range of 2 to 5 fits.
-set(csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\nfig,3,2\nkiwi,1.75,9\nlime,0.25,6\n")
-file(WRITE ${WORK}/fixture.csv "${csv}")
+import_work(CSV "${import_sixrecords}")
 file(SHA256 ${WORK}/fixture.csv before)
 set(screens 01-begin 02-end 03-axis 04-summary 05-field 06-axis 07-summary 08-field 09-operator 10-term 11-more
     12-closing)

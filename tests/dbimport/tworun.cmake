@@ -10,10 +10,7 @@
 # Run with -DQUOREL=<program> -DWORK=<dir> [-DLANGUAGE=fr].
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
-file(WRITE ${WORK}/fixture.csv
-  "name,price,qty\napple,6,2\npear,7,5\nplum,8,3\nfig,2,1\nkiwi,9,4\nlime,3,3\n")
+import_work(CSV "name,price,qty\napple,6,2\npear,7,5\nplum,8,3\nfig,2,1\nkiwi,9,4\nlime,3,3\n")
 set(out ${WORK}/out)
 set(question "Is there another criterium to add ?")
 if(LANGUAGE STREQUAL "fr")

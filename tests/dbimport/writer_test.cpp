@@ -15,13 +15,11 @@
 #include "platform/files/bytes.h"
 #include "platform/runtime/locale.h"
 #include "plot/frame/state.h"
+#include "tests/dataset/filesizelimit.h"
 #include "tests/dbimport/fixtures.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace dbimport;
 
@@ -347,19 +345,13 @@ TEST_F(Writer, ExistingTargetAnswersAndAFailedWriteLeaveTheOldSet)
     answer(QStringLiteral("box no"));
     answer(QStringLiteral("box no"));
     answer(QStringLiteral("box ok"));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 150;
-    setrlimit(RLIMIT_FSIZE, &small);
     WriteEnd end = WriteEnd::Written;
     try {
+        const FileSizeLimit small(150);
         end = writeset(Feuille4::instance(), true);
     } catch (const runtime::vberror &) {
         end = WriteEnd::Returned;
     }
-    setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_NE(end, WriteEnd::Written);
     EXPECT_EQ(bytes(target), before) << "the existing set is left byte for byte";
     EXPECT_TRUE(QDir(dir.path()).entryList(QStringList{QStringLiteral(".quorel-import-*")}, QDir::AllEntries | QDir::Hidden)

@@ -9,9 +9,7 @@
 # Run with -DQUOREL=<program> -DPIXELS=<pixel checker> -DWORK=<dir>.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK} ${WORK}/home)
-file(WRITE ${WORK}/fixture.csv "name,price,qty\napple,1.5,3\npear,2.25,7\nplum,0.5,11\nfig,3,2\nkiwi,1.75,9\nlime,0.25,6\n")
+import_work(CSV "${import_sixrecords}")
 set(out ${WORK}/out)
 
 # One curve: the range, x on the field shown, then y on the next one.

@@ -5,6 +5,7 @@
 // clears and colours), the page pauses' heading printed on it, and a
 // double of the bellows dialog that fills the dialog's arrays.
 #include "fixture.h"
+#include "tests/common/settingsfile.h"
 
 #include "../common/testenv.h"
 #include "drawings/links.h"
@@ -70,8 +71,7 @@ protected:
     void SetUp() override
     {
         DrawingTest::SetUp();
-        previousSettings_ = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", settings_.filePath(QStringLiteral("settings")).toLocal8Bit());
+        settingsfile_.use(settings_.filePath(QStringLiteral("settings")));
         shell::shell = {};
         shell::shell.tempdir = QStringLiteral("c:\\temp\\z312");
         QDir().mkpath(drives_.native(QStringLiteral("temp/z312")));
@@ -96,10 +96,7 @@ protected:
         // goes with this test.
         shell::shell = {};
         shell::diag = {};
-        if (previousSettings_.isEmpty())
-            qunsetenv("QUOREL_SETTINGS");
-        else
-            qputenv("QUOREL_SETTINGS", previousSettings_);
+        settingsfile_.restore();
         DrawingTest::TearDown();
     }
 
@@ -171,6 +168,20 @@ protected:
         }
         return lines;
     }
+    // The console's pages among its lines: each starts with its heading (the
+    // pause prints 20 blanks before the heading, which starts with 20), the
+    // first one after a clear. The index of the first page's heading, -1
+    // without one.
+    static int firstpage(const QStringList &lines, int pages)
+    {
+        const QString pagehead = QString(40, u' ') + msg(1417);
+        EXPECT_EQ(lines.count(pagehead), pages);
+        const int first = int(lines.indexOf(pagehead));
+        if (first > 0) {
+            EXPECT_EQ(lines[first - 1], QLatin1String("<cls>"));
+        }
+        return first;
+    }
     // The console lines that begin with the text of one of the messages
     // (the first that matches), each as the colour it was printed in, the
     // separator and the rest of the line.
@@ -227,7 +238,7 @@ protected:
 
     testenv::DriveRoot drives_;
     QTemporaryDir settings_;
-    QByteArray previousSettings_;
+    testenv::SettingsFile settingsfile_;
     std::vector<QString> log_;
     std::unique_ptr<ConsoleForm> console_;
     std::int16_t calledlang_ = 0;

@@ -4,6 +4,7 @@
 // the data folder (key 0), drawing files written by the test, the answers of
 // the prompt window and the bytes of the data sets the command writes.
 #include "fixture.h"
+#include "tests/common/settingsfile.h"
 
 #include "../common/testenv.h"
 #include "tests/dataset/chosen.h"
@@ -32,8 +33,7 @@ protected:
     void SetUp() override
     {
         DrawingTest::SetUp();
-        previousSettings_ = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", settings_.filePath(QStringLiteral("settings")).toLocal8Bit());
+        settingsfile_.use(settings_.filePath(QStringLiteral("settings")));
         dataset::closefile(0);
         messages::resetstate();
         shell::shell = {};
@@ -53,10 +53,7 @@ protected:
         plot::window::releaseplotwindows();
         surfaces::drz.nest.reset();
         shell::shell = {};
-        if (previousSettings_.isEmpty())
-            qunsetenv("QUOREL_SETTINGS");
-        else
-            qputenv("QUOREL_SETTINGS", previousSettings_);
+        settingsfile_.restore();
         DrawingTest::TearDown();
     }
 
@@ -141,7 +138,7 @@ protected:
 
     testenv::DriveRoot drives_;
     QTemporaryDir settings_;
-    QByteArray previousSettings_;
+    testenv::SettingsFile settingsfile_;
 };
 
 // Little-endian fields of a data set's bytes.

@@ -185,11 +185,8 @@ TEST_F(ModelsTest, TheOverlapListingPausesFirstAfterItsThirdLine)
     answerall(Overlap);
     run(Overlap);
     const QStringList lines = console();
-    const QString pagehead = QString(40, u' ') + msg(1417);
-    EXPECT_EQ(lines.count(pagehead), 8);
-    const int first = int(lines.indexOf(pagehead));
+    const int first = firstpage(lines, 8);
     ASSERT_GT(first, 0);
-    EXPECT_EQ(lines[first - 1], QLatin1String("<cls>"));
     EXPECT_TRUE(lines[first + 2].startsWith(msg(1420) + QStringLiteral("4, "))) << lines[first + 2].toStdString();
     // The figures and the detail lines carry no markers.
     EXPECT_EQ(lines.count(msg(1416)), 2) << "one heading per writer, the heading alone";

@@ -17,6 +17,7 @@
 #include "platform/files/filenum.h"
 #include "platform/ui/script.h"
 #include "tests/common/programstate.h"
+#include "tests/common/writefile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,12 +87,7 @@ protected:
         return bytes;
     }
 
-    static void write(const QString &file, const QByteArray &bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    static void write(const QString &file, const QByteArray &bytes) { testenv::writefile(file, bytes); }
     static QByteArray read(const QString &file)
     {
         files::Reset();

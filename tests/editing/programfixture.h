@@ -19,6 +19,7 @@
 #include "platform/files/filenum.h"
 #include "platform/ui/script.h"
 #include "tests/common/programstate.h"
+#include "tests/dataset/filesizelimit.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QFileInfo>
@@ -26,9 +27,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace programfixture {
 
@@ -146,14 +145,8 @@ inline void expectpoints(const std::vector<dataset::pointrec> &got, const std::v
 // the working copy of a larger set fails on its first write.
 inline void withsmallfiles(const std::function<void()> &body, rlim_t limit = 4000)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    rlimit small = kept;
-    small.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &small);
+    const FileSizeLimit small(limit);
     body();
-    setrlimit(RLIMIT_FSIZE, &kept);
 }
 
 inline void ProgramTest::failedwriterun()

@@ -7,6 +7,7 @@
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
 #include "tests/common/testenv.h"
+#include "tests/dataset/filesizelimit.h"
 #include "tests/editing/xyfixture.h"
 
 #include <QDir>
@@ -14,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -157,14 +156,11 @@ TEST_F(RebuildTest, AWriteStoppedByTheFileSizeLimitKeepsTheOldFile)
 {
     const QByteArray old = make({{5, 4, 6}, false, false, 46}).main();
     prepare({{50, 40, 60}, false, false, 46}, old);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    rlimit small = kept;
-    small.rlim_cur = 2000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const editing::Rebuilt failure = editing::rebuildxy();
-    setrlimit(RLIMIT_FSIZE, &kept);
+    editing::Rebuilt failure;
+    {
+        const FileSizeLimit small(2000);
+        failure = editing::rebuildxy();
+    }
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(read(ds.datafile), old);
     EXPECT_EQ(ds.dirtyflags[2], -1);

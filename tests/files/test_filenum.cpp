@@ -2,6 +2,7 @@
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include "platform/runtime/vberror.h"
 
@@ -32,9 +33,7 @@ protected:
 
     void writeDisk(const QString &relative, const QByteArray &bytes) const
     {
-        QFile file(drives.native(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        testenv::writefile(drives.native(relative), bytes);
     }
 
     testenv::DriveRoot drives;

@@ -55,9 +55,7 @@ string(REPLACE "%PLOT%" "${plot}" start "${start}")
 string(REPLACE "%SUITCOMP%" "${suitcomp}" start "${start}")
 string(REPLACE "%FRACOPTIONS%" "${fracoptions}" start "${start}")
 
-# The print file's path is kept short: the program refuses names of 127
-# characters or more, which a build folder deep enough reaches.
-execute_process(COMMAND mktemp -d OUTPUT_VARIABLE printdir OUTPUT_STRIP_TRAILING_WHITESPACE)
+quorel_printdir(printdir)
 string(REPLACE "%PRINTFILE%" "${printdir}/plot.prn" options "${options}")
 string(REPLACE "%WORK%" "${WORK}" after "${after}")
 quorel_start_lines(starting)
@@ -80,18 +78,7 @@ if(SCREEN)
   file(WRITE ${WORK}/screen.json "{\"screens\":[{\"name\":\"screen0\",\"x\":0,\"y\":0,\"width\":${CMAKE_MATCH_1},\"height\":${CMAKE_MATCH_2},\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
   set(screen_env QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json)
 endif()
-quorel_run(${WORK}/script.txt FAILURE failure TIMEOUT 120 ERRORS err ENV ${screen_env})
-if(EXISTS ${printdir}/plot.prn)
-  file(COPY_FILE ${printdir}/plot.prn ${WORK}/paper.pdf)
-endif()
-file(REMOVE_RECURSE ${printdir})
-if(NOT failure STREQUAL "")
-  message(FATAL_ERROR "${failure}")
-endif()
-string(FIND "${err}" "script line" stopped)
-if(NOT stopped EQUAL -1)
-  message(FATAL_ERROR "the script did not run as written: ${err}")
-endif()
+quorel_print_run(${WORK}/script.txt ${printdir} ${WORK}/paper.pdf TIMEOUT 120 ASWRITTEN ENV ${screen_env})
 
 # The screen.
 execute_process(COMMAND ${CHECK} ${WORK}/screen.png ${WORK}/screen.txt ${screenchecks}

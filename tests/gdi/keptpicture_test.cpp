@@ -1,5 +1,6 @@
 #include "platform/gdi/keptpicture.h"
 #include "platform/runtime/vberror.h"
+#include "tests/common/writefile.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,14 @@ struct Files {
     QTemporaryDir dir;
     QString source = dir.filePath(QStringLiteral("picture.bmp"));
     QString kept = dir.filePath(QStringLiteral("cache/picture.pixels"));
+
+    // The red and blue picture saved as the source and read once: its
+    // pixels are kept.
+    void keptonce() const
+    {
+        save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
+        gdi::LoadKeptPicture(source, kept);
+    }
 };
 
 TEST(KeptPicture, ASecondReadIsTheKeptPixelsAndTheSamePicture)
@@ -116,9 +125,7 @@ TEST(KeptPicture, AChangedFileIsDecodedAgain)
              file.resize(file.size() - 1);
          }},
         {"a kept file of no pixels", [&](Files &t) {
-             QFile file(t.kept);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             file.write("QRLPIX1");
+             testenv::writefile(t.kept, "QRLPIX1");
          }},
     };
     for (const Change &change : changes) {
@@ -137,10 +144,9 @@ TEST(KeptPicture, AChangedFileIsDecodedAgain)
 TEST(KeptPicture, ErrorsAreThoseOfTheFileAsItStands)
 {
     Files t;
+    t.keptonce();
     const QString &source = t.source;
     const QString &kept = t.kept;
-    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
-    gdi::LoadKeptPicture(source, kept);
     struct Case {
         const char *what;
         QByteArray content; // empty: the file removed
@@ -154,9 +160,7 @@ TEST(KeptPicture, ErrorsAreThoseOfTheFileAsItStands)
         SCOPED_TRACE(c.what);
         QFile::remove(source);
         if (!c.content.isEmpty()) {
-            QFile file(source);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.content);
+            ASSERT_NO_FATAL_FAILURE(testenv::writefile(source, c.content));
         }
         try {
             gdi::LoadKeptPicture(source, kept);
@@ -171,10 +175,9 @@ TEST(KeptPicture, ErrorsAreThoseOfTheFileAsItStands)
 TEST(KeptPicture, AMappedPictureChangedByItsUserLeavesTheKeptFileAlone)
 {
     Files t;
+    t.keptonce();
     const QString &source = t.source;
     const QString &kept = t.kept;
-    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255)), source);
-    gdi::LoadKeptPicture(source, kept);
     QImage changed = gdi::LoadKeptPicture(source, kept).image();
     changed.setPixel(0, 0, qRgb(1, 2, 3));
     EXPECT_EQ(changed.pixel(0, 0), qRgb(1, 2, 3));

@@ -16,6 +16,7 @@
 #include "surfaces/surfaces.h"
 #include "tests/common/scriptfixture.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,9 +60,7 @@ protected:
     }
     static void writeAll(const QString &file, const QByteArray &bytes)
     {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        testenv::writefile(file, bytes);
     }
     // An answer of the data-entry input box feuille13.
     static void boxreply(const QString &text)

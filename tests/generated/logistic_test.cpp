@@ -185,13 +185,8 @@ TEST_F(LogisticTest, ACurveThatLeavesTheSingleRangeEndsAtTheOverflowBox)
             terms.push_back(double(float(next)));
     }
     ASSERT_GT(over, 2);
-    const QStringList texts = boxtexts();
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_TRUE(texts[0].endsWith(msgtext(577) + QStringLiteral(" : 1 : point : ") + QString::number(over)))
-        << texts[0].toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectoverflow(QStringLiteral("log"), over));
     const SavedSet set = saved(QStringLiteral("log"));
-    EXPECT_EQ(set.curvepoints(1), over - 1);
-    EXPECT_EQ(set.bytes.size(), SavedSet::sizefor(1, over - 1));
     EXPECT_EQ(float(set.point(over - 1).y), float(terms.back()));
 }
 

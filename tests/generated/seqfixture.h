@@ -3,6 +3,7 @@
 // ends with, and the set read back from its file.
 #include "tests/generated/fixture.h"
 
+#include "messages/msgtext.h"
 #include "platform/companion/sequence.h"
 #include "platform/runtime/locale.h"
 #include "platform/runtime/memory.h"
@@ -76,6 +77,19 @@ protected:
         reply(QString());
     }
     SavedSet saved(const QString &file) const { return {readAll(path(file) + QStringLiteral(".xy"))}; }
+    // A series that overflows the single at point over: the first box
+    // names that point of curve 1 (message 577), and the set saved as file
+    // keeps the points before it.
+    void expectoverflow(const QString &file, int over) const
+    {
+        const QStringList texts = boxtexts();
+        ASSERT_FALSE(texts.isEmpty());
+        const QString named = messages::msgtext(577) + QStringLiteral(" : 1 : point : ") + QString::number(over);
+        EXPECT_TRUE(texts[0].endsWith(named)) << texts[0].toStdString();
+        const SavedSet set = saved(file);
+        EXPECT_EQ(set.curvepoints(1), over - 1);
+        EXPECT_EQ(set.bytes.size(), SavedSet::sizefor(1, over - 1));
+    }
     // True when the folder holds nothing of a set of that name.
     bool leftnothing(const QString &file) const
     {

@@ -2,6 +2,7 @@
 // number of curves and its refusals, the commands that ask no number, the
 // explanations on the plot picture, and the removal of a set given up.
 #include "tests/generated/seqfixture.h"
+#include "tests/common/pixels.h"
 
 #include "generated/sequences.h"
 #include "messages/msgtext.h"
@@ -130,11 +131,7 @@ TEST_F(SeqSetTest, TheGreenLinesOfAnExplanationAndTheColourGivenBack)
     EXPECT_EQ(surfaces::drz_getforecolor(11, 0), normal);
     const QImage *image = picture.pixels();
     ASSERT_NE(image, nullptr);
-    int green = 0;
-    for (int y = 0; y < image->height(); ++y)
-        for (int x = 0; x < image->width(); ++x)
-            green += image->pixelColor(x, y) == QColor(0, 255, 0) ? 1 : 0;
-    EXPECT_GT(green, 0);
+    EXPECT_GT(testenv::countrgb(*image, qRgb(0, 255, 0)), 0);
     EXPECT_EQ(picture.printedTexts().mid(picture.printedTexts().size() - 3),
               (QStringList{QStringLiteral("plain"), QStringLiteral("WWWWWWWW"), QStringLiteral("plain")}));
 }

@@ -84,13 +84,8 @@ TEST_F(VectorTest, TheWarningAsksTheModulusAgainRestartsOrGoesOn)
     reply(QString());
     ending();
     generated::runvectorseries();
-    const QStringList texts = boxtexts();
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_TRUE(texts[0].endsWith(msgtext(577) + QStringLiteral(" : 1 : point : ") + QString::number(over)))
-        << texts[0].toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectoverflow(QStringLiteral("vec"), over));
     const SavedSet set = saved(QStringLiteral("vec"));
-    EXPECT_EQ(set.curvepoints(1), over - 1);
-    EXPECT_EQ(set.bytes.size(), SavedSet::sizefor(1, over - 1));
     EXPECT_EQ(float(set.point(over - 1).x), x);
 }
 

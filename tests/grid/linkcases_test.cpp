@@ -9,6 +9,8 @@
 #include "dataset/records.h"
 #include "platform/dde/server.h"
 #include "tests/dataset/filesizelimit.h"
+#include "tests/common/writefile.h"
+#include "tests/common/settingsfile.h"
 
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -397,17 +399,12 @@ TEST_F(LinkCases, DefaultSheetsFollowTheServiceAndLanguage)
 
 TEST_F(LinkCases, AFailedWriteLeavesTheUpdatedFileAsItWas)
 {
-    const QByteArray settings = qgetenv("QUOREL_SETTINGS");
-    qputenv("QUOREL_SETTINGS", tmp.filePath(QStringLiteral("settings")).toLocal8Bit());
+    const testenv::SettingsFile settingsfile(tmp.filePath(QStringLiteral("settings")));
     companion::writeKey(0, 0, tmp.path());
     const QByteArray original = mkxy(QStringLiteral("title orig\ncurve one\n7 70\n8 80\n"));
     const QString source = file(QStringLiteral("full/points.xls"), twocurves());
     const QString target = tmp.filePath(QStringLiteral("fullx.xy"));
-    {
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(original);
-    }
+    ASSERT_NO_FATAL_FAILURE(testenv::writefile(target, original));
     testdde::SheetServer server;
     server.start({QStringLiteral("--service"), QStringLiteral("excel")});
     answers(dialog(ExcelEntry, source));
@@ -428,7 +425,6 @@ TEST_F(LinkCases, AFailedWriteLeavesTheUpdatedFileAsItWas)
     EXPECT_TRUE(messages::cancelled());
     unloadall();
     EXPECT_TRUE(readAll(target) == original) << "the data file changed";
-    qputenv("QUOREL_SETTINGS", settings);
 }
 
 TEST_F(LinkCases, AKeptFolderThatIsGoneAsksWhereToGoOn)

@@ -4,6 +4,8 @@
 // run's corrections and counts, and the updates that must leave the data
 // file as it was when they do not finish.
 #include "tests/grid/linkrunfixture.h"
+#include "tests/common/writefile.h"
+#include "tests/common/settingsfile.h"
 
 TEST_F(LinkRun, ANewExcelSetEqualsTheWritersFile)
 {
@@ -97,8 +99,7 @@ TEST_F(LinkRun, AnUpdateMovesTheCurvesOrLeavesTheFileAsItWas)
 {
     // The data sets' dialog opens in the folder of key 0, of settings of
     // the test's own.
-    const QByteArray settings = qgetenv("QUOREL_SETTINGS");
-    qputenv("QUOREL_SETTINGS", tmp.filePath(QStringLiteral("settings")).toLocal8Bit());
+    const testenv::SettingsFile settingsfile(tmp.filePath(QStringLiteral("settings")));
     companion::writeKey(0, 0, tmp.path());
     const QByteArray onecurve = mkxy(QStringLiteral("title orig\ncurve one\n7 70\n8 80\n"));
     const QByteArray threecurves = mkxy(QStringLiteral("title orig\ncurve a\n7 70\ncurve b\n8 80\ncurve c\n9 90\n"));
@@ -126,11 +127,7 @@ TEST_F(LinkRun, AnUpdateMovesTheCurvesOrLeavesTheFileAsItWas)
         dataset::ds = {};
         const QString source = file(QStringLiteral("upd%1/points.xls").arg(n), r.rows);
         const QString target = tmp.filePath(QStringLiteral("set%1x.xy").arg(n++));
-        {
-            QFile f(target);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(r.original);
-        }
+        ASSERT_NO_FATAL_FAILURE(testenv::writefile(target, r.original));
         testdde::SheetServer server;
         server.start({QStringLiteral("--service"), QStringLiteral("excel")});
         answers(dialog(ExcelEntry, source));
@@ -153,7 +150,6 @@ TEST_F(LinkRun, AnUpdateMovesTheCurvesOrLeavesTheFileAsItWas)
         else
             EXPECT_EQ(readAll(target).toHex(' ').toStdString(), r.original.toHex(' ').toStdString());
     }
-    qputenv("QUOREL_SETTINGS", settings);
 }
 
 TEST_F(LinkRun, CellAddressesFieldsAndExistingRecords)

@@ -26,6 +26,7 @@
 #include "platform/files/filenum.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/script.h"
+#include "tests/common/pixels.h"
 #include "tests/common/programstate.h"
 #include "tests/common/testenv.h"
 #include "tests/editing/xyfixture.h"
@@ -814,14 +815,7 @@ TEST_F(InteroPageTest, TheGeneralPageShowsItsRowsWithTheirValuesInBold)
     // A value in bold and in its blue, the page's colour black again after it.
     listing::listpage();
     auto &picture = plot::window::mainplot().Image1;
-    auto ink = [&picture](QRgb colour) {
-        int n = 0;
-        const QImage &image = picture.image();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
-        return n;
-    };
+    auto ink = [&picture](QRgb colour) { return testenv::countrgb(picture.image(), colour); };
     surfaces::drz_print(11, 0, QStringLiteral("MWMWMW"), 0, 0);
     const int plain = ink(qRgb(0, 0, 0));
     listing::listpage();

@@ -1,6 +1,7 @@
 // The progress display of a long loop: the bar and the text at every 100th
 // point, the window gone at the curve's last point, End stopping the loop.
 #include "windows_helpers.h"
+#include "tests/common/pixels.h"
 
 #include "messages/progress.h"
 
@@ -27,13 +28,7 @@ protected:
     static int barWidth()
     {
         const QImage &image = Feuille3::instance().Image1.image();
-        const int y = image.height() / 2;
-        int width = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == QColor(0, 255, 0))
-                ++width;
-        }
-        return width;
+        return testenv::countrgb(image, qRgb(0, 255, 0), QRect(0, image.height() / 2, image.width(), 1));
     }
 };
 

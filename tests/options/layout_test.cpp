@@ -4,6 +4,7 @@
 #include "options/layout.h"
 #include "shell/registry.h"
 #include "shell/state.h"
+#include "tests/common/screenrow.h"
 
 #include "dataset/dataset.h"
 #include "platform/ui/controls.h"
@@ -76,20 +77,11 @@ constexpr ScreenCase screenCases[] = {
     {1280, 1024, 11006.25, 9920, 300, 320, 5000, 4000, 750, 640, 1500, 480},
 };
 
-const ScreenCase *caseOfScreen()
-{
-    for (const ScreenCase &row : screenCases) {
-        if (row.width == shell::shell.scrwidth && row.height == shell::shell.scrheight)
-            return &row;
-    }
-    return nullptr;
-}
-
 class ScreenLayout : public FormLayout {};
 
 TEST_F(ScreenLayout, InitialLayoutScalesTheReferenceToTheScreen)
 {
-    const ScreenCase *row = caseOfScreen();
+    const ScreenCase *row = testenv::rowofscreen(screenCases);
     ASSERT_NE(row, nullptr) << "no expected geometry for " << shell::shell.scrwidth << "x" << shell::shell.scrheight;
     const QByteArray asked = qgetenv("QUOREL_TEST_SCREEN");
     if (!asked.isEmpty()) {

@@ -3,6 +3,7 @@
 // the tuning pass, the stored tunings of a data set and the shift added to
 // the label margins; close and cancel.
 #include "plot/frame/state.h"
+#include "tests/common/recordfile.h"
 #include "shell/state.h"
 #include "dialogfixture.h"
 
@@ -106,10 +107,7 @@ protected:
     }
     void writetunings(const std::vector<dataset::tuningrec> &records)
     {
-        QFile file(dataset::ds.tuningpath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const auto &r : records)
-            file.write(dataset::encode(r));
+        testenv::writerecords(dataset::ds.tuningpath, records);
     }
     static float margin(int row, int column) { return drz.margins[row][column]; }
     static bool asked(int message)

@@ -2,6 +2,7 @@
 
 #include "printing/pdf/links.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,11 +32,7 @@ Fixture::~Fixture()
 
 void Fixture::writefile(const QString &name, const QByteArray &bytes) const
 {
-    const QString target = path(name);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    testenv::writefile(path(name), bytes);
 }
 
 QByteArray Fixture::document(const QString &name, int pages)

@@ -3,6 +3,7 @@
 // box shows its text, and shut-down stores "eng".
 #include "platform/companion/settings.h"
 #include "tests/common/testenv.h"
+#include "tests/common/settingsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,7 @@ TEST(LanguageRun, FrenchToEnglishWithTheToolbarButton)
 {
     QTemporaryDir folder;
     const QString settings = folder.filePath(QStringLiteral("settings"));
-    const QByteArray previous = qgetenv("QUOREL_SETTINGS");
-    qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
+    const testenv::SettingsFile settingsfile(settings);
     companion::writeKey(2, 0, QStringLiteral("fra"));
 
     QProcess process;
@@ -66,11 +66,6 @@ TEST(LanguageRun, FrenchToEnglishWithTheToolbarButton)
     EXPECT_TRUE(QFile::exists(user + QStringLiteral("inf3.gif")));
     EXPECT_TRUE(QFile::exists(user + QStringLiteral("stat_tables/fisher95")));
     EXPECT_TRUE(QFile::exists(user + QStringLiteral("demo_files/sine_cosine.xy")));
-
-    if (previous.isEmpty())
-        qunsetenv("QUOREL_SETTINGS");
-    else
-        qputenv("QUOREL_SETTINGS", previous);
 }
 
 } // namespace

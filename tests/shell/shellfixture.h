@@ -11,7 +11,9 @@
 #include "shell/settingskeys.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
+#include "tests/common/settingsfile.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +25,7 @@ class ShellFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousSettings_ = qgetenv("QUOREL_SETTINGS");
-        qputenv("QUOREL_SETTINGS", settingsDir_.filePath(QStringLiteral("settings")).toLocal8Bit());
+        settingsfile_.use(settingsDir_.filePath(QStringLiteral("settings")));
         reset();
         shell::shell.tempdir = QStringLiteral("c:\\temp\\z312");
         shell::shell.docsdir = shell::specialdir(5);
@@ -39,10 +40,7 @@ protected:
             << ui::Script::instance().failures().join(QLatin1Char('\n')).toStdString();
         reset();
         ui::Script::instance().setFailureHook({});
-        if (previousSettings_.isEmpty())
-            qunsetenv("QUOREL_SETTINGS");
-        else
-            qputenv("QUOREL_SETTINGS", previousSettings_);
+        settingsfile_.restore();
     }
     static void reset()
     {
@@ -75,10 +73,7 @@ protected:
     void makeFolder(const QString &relative) const { QDir().mkpath(native(relative)); }
     void writeFile(const QString &nativePath, const QByteArray &bytes) const
     {
-        QDir().mkpath(QFileInfo(nativePath).path());
-        QFile file(nativePath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        testenv::writefile(nativePath, bytes);
     }
     static QByteArray readFile(const QString &nativePath)
     {
@@ -90,5 +85,5 @@ protected:
     QTemporaryDir settingsDir_;
 
 private:
-    QByteArray previousSettings_;
+    testenv::SettingsFile settingsfile_;
 };

@@ -114,9 +114,7 @@ TEST_F(Surfaces, BothOutputsDrawThePreviewAndThePdfPage)
     if (!testenv::canrenderpdf())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     QTemporaryDir dir;
-    printer::PrinterObject &page = printer::Printer();
-    page.selectDevice(printer::pdfPrinterName());
-    page.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    printer::PrinterObject &page = testenv::pdfprinter(dir.filePath(QStringLiteral("page.pdf")));
 
     // Twips on both: one inch square from (1, 1) inch, filled red, and a
     // blue line below it.

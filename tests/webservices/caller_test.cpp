@@ -2,6 +2,7 @@
 // not, the form, and the save offer at the end, with and without a secret
 // store for the password.
 #include "tests/webservices/fixture.h"
+#include "tests/common/writefile.h"
 
 #include "platform/files/filenum.h"
 
@@ -100,11 +101,7 @@ TEST_F(SoapCaller, AClearPasswordOfAnOlderFileIsUsedAndWrittenEmpty)
     older.replace(60, 20, QByteArray("clearpw").leftJustified(20, ' '));
     older.replace(9, 1, "1");
     const QString file = path(QStringLiteral("older.soa"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(older);
-    }
+    ASSERT_NO_FATAL_FAILURE(testenv::writefile(file, older));
     start(QStringLiteral("y"));
     answer(QStringLiteral("dialog ") + file);
     answer(QStringLiteral("type feuille12.Text1(7) AddResult"));
@@ -156,11 +153,7 @@ TEST_F(SoapCaller, TheCommandEndsWithoutWritingWhenNothingWasCopied)
 TEST_F(SoapCaller, TheParameterFileChoiceLeavesTheDataFileAsItWas)
 {
     const QString file = path(QStringLiteral("p.soa"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(1130, ' '));
-    }
+    ASSERT_NO_FATAL_FAILURE(testenv::writefile(file, QByteArray(1130, ' ')));
     struct Row {
         const char *name;
         int kind;

@@ -14,6 +14,7 @@
 #include "shell/state.h"
 #include "tests/common/loopback.h"
 #include "tests/dataset/handsets.h"
+#include "tests/common/settingsfile.h"
 #include "webservices/feuille12.h"
 #include "webservices/state.h"
 #include "webservices/webservices.h"
@@ -61,7 +62,7 @@ protected:
         secrets::setstore(nullptr);
         soap::httplimits() = {};
         soap::httplimits().timeoutMs = 5000;
-        qputenv("QUOREL_SETTINGS", path(QStringLiteral("settings")).toLocal8Bit());
+        settingsfile.use(path(QStringLiteral("settings")));
         // The file dialogs start in the test's folder.
         companion::writeKey(0, 0, dir.path());
     }
@@ -72,7 +73,7 @@ protected:
         shell::links = {};
         secrets::resetstore();
         soap::httplimits() = {};
-        qunsetenv("QUOREL_SETTINGS");
+        settingsfile.restore();
         DataSetTest::TearDown();
     }
     static webservices::Feuille12 &form() { return webservices::feuille12(); }
@@ -99,4 +100,6 @@ protected:
         return texts;
     }
     static QString msg(int n) { return messages::msgtext(n); }
+
+    testenv::SettingsFile settingsfile;
 };

@@ -7,6 +7,7 @@
 #include "tests/common/loopback.h"
 #include "tests/webservices/wsdltext.h"
 #include "tests/common/testenv.h"
+#include "tests/common/settingsfile.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -104,10 +105,10 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     const QString settings = work.filePath(QStringLiteral("settings"));
-    const QByteArray previous = qgetenv("QUOREL_SETTINGS");
-    qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
-    companion::writeKey(9, 0, server.url(QStringLiteral("/calc.wsdl")));
-    qputenv("QUOREL_SETTINGS", previous);
+    {
+        const testenv::SettingsFile child(settings);
+        companion::writeKey(9, 0, server.url(QStringLiteral("/calc.wsdl")));
+    }
     const QString soa = work.filePath(QStringLiteral("params.soa"));
     {
         QFile empty(soa);
@@ -318,10 +319,8 @@ QStringList typedline(const QString &text)
 QString providersettings(const QTemporaryDir &work, const testenv::LoopbackServer &server)
 {
     const QString settings = work.filePath(QStringLiteral("settings"));
-    const QByteArray previous = qgetenv("QUOREL_SETTINGS");
-    qputenv("QUOREL_SETTINGS", settings.toLocal8Bit());
+    const testenv::SettingsFile child(settings);
     companion::writeKey(32, 0, server.url(QString()));
-    qputenv("QUOREL_SETTINGS", previous);
     return settings;
 }
 

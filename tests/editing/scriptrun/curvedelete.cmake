@@ -61,9 +61,5 @@ quorel_open_lines(reopening ${data} LANG ${LANG})
 file(WRITE ${WORK}/again.txt
 "${reopening}click Feuille2.${quit}
 ")
-quorel_run(${WORK}/again.txt ERRORS err)
-string(FIND "${err}" "script line" stopped)
-if(NOT stopped EQUAL -1)
-  message(FATAL_ERROR "opening the rebuilt set did not run as written: ${err}")
-endif()
+quorel_run(${WORK}/again.txt ASWRITTEN)
 expect_no_members(weighted)

@@ -47,11 +47,7 @@ click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
 
-quorel_run(${WORK}/script.txt ERRORS err)
-string(FIND "${err}" "script line" failed)
-if(NOT failed EQUAL -1)
-  message(FATAL_ERROR "the script did not run as written: ${err}")
-endif()
+quorel_run(${WORK}/script.txt ASWRITTEN)
 
 # Each page holds its check's lines.
 expect_texts("page 0" ${WORK}/page0.txt "You are in the detection module")

@@ -25,11 +25,7 @@ box no
 wait Feuille2
 click Feuille2.${quit}
 ")
-quorel_run(${WORK}/script.txt ERRORS err)
-string(FIND "${err}" "script line" stopped)
-if(NOT stopped EQUAL -1)
-  message(FATAL_ERROR "the script did not run as written: ${err}")
-endif()
+quorel_run(${WORK}/script.txt ASWRITTEN)
 expect_texts("the box" ${WORK}/box.txt "${expected}")
 file(READ ${WORK}/box.txt shown)
 foreach(mark "±" "²")

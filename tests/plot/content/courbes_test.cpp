@@ -26,20 +26,12 @@ protected:
     void SetUp() override
     {
         Drawing::SetUp();
-        options::plotopts = {};
-        options::plotopts.pointmark = 0;
-        pf.sc.xscale = 2;
+        smallplot();
         pf.sc.paperxscale = 2;
-        pf.sc.yscale = 3;
-        pf.sc.plotleft = 10;
         pf.paperleft = 10;
-        pf.plotbottom = 150;
         pf.fp.winbottom[Window] = 150;
         pf.sc.thickness = 1;
         pf.prncurvewidth = 1;
-        pf.sc.histdir = QStringLiteral("histvert");
-        shell::shell.scrwidth = 640;
-        shell::shell.scrheight = 480;
         // The plot window's set-up: its legend frame is the current one, of
         // radius 1/30 of the picture's height.
         surfaces::drz.nest->setcurtarget(Window);
@@ -52,28 +44,11 @@ protected:
     // without a row are empty), every table dimensioned.
     void load(int ncurves, const std::vector<std::vector<QPointF>> &data)
     {
-        int n = 1;
-        for (const auto &d : data)
-            n = std::max<int>(n, int(d.size()));
-        curves(ncurves, n);
-        for (auto *t : {&cv.inzoom, &cv.ynegpoint})
-            t->redim({int(cv.blockdim), int(cv.nblocks), ncurves});
+        points(ncurves, data);
         cv.curvenames.redim(0, ncurves);
         plot::content::pc.curvesel.redim(0, ncurves);
-        for (int c = 1; c <= ncurves; ++c) {
-            cv.ycoef[c] = 1;
+        for (int c = 1; c <= ncurves; ++c)
             cv.curvenames[c] = QStringLiteral("curve%1 ").arg(c);
-            const std::vector<QPointF> none;
-            const auto &d = c <= int(data.size()) ? data[std::size_t(c - 1)] : none;
-            cv.curvepoints[c] = std::int32_t(d.size());
-            for (std::size_t k = 0; k < d.size(); ++k) {
-                const int i = int(k) + 1;
-                const int b = (i - 1) / plot::curves::BlockPoints + 1;
-                const int o = i - (b - 1) * plot::curves::BlockPoints;
-                cv.pointtab(1, o, b, c) = float(d[k].x());
-                cv.pointtab(2, o, b, c) = float(d[k].y());
-            }
-        }
         drz.wincurves[Window] = ncurves;
     }
 
@@ -309,10 +284,8 @@ TEST_F(Courbes, ThreeCurvesPrintedOnThePdfPrinterInTheirColours)
 {
     if (!testenv::canrenderpdf())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    printer::PrinterObject &page = printer::Printer();
-    page.selectDevice(printer::pdfPrinterName());
     const QString pdf = dir.filePath(QStringLiteral("curves.pdf"));
-    page.setOutputFileName(pdf);
+    printer::PrinterObject &page = testenv::pdfprinter(pdf);
     pf.printopt = QStringLiteral("o");
     plot::frame::setpaperout(0);
     // The driver's paper set-up: the logical screen as the page.

@@ -37,41 +37,16 @@ protected:
     void SetUp() override
     {
         Drawing::SetUp();
-        options::plotopts = {};
-        options::plotopts.pointmark = 0;
+        smallplot();
         pc.curscatter = pc.curhisto = pc.cursurface = pc.curlinehisto = pc.curstack = pc.cur3d = QStringLiteral("N");
-        pf.sc.xscale = 2;
-        pf.sc.yscale = 3;
-        pf.sc.plotleft = 10;
-        pf.plotbottom = 150;
         pf.sc.thickness = 2;
-        pf.sc.histdir = QStringLiteral("histvert");
-        shell::shell.scrwidth = 640;
-        shell::shell.scrheight = 480;
         pf.sc.scaleh = 480;
     }
 
     // Curve c of the points given, every point table of n points room.
     void load(const std::vector<std::vector<QPointF>> &data)
     {
-        int n = 1;
-        for (const auto &d : data)
-            n = std::max<int>(n, int(d.size()));
-        curves(int(data.size()), n);
-        for (auto *t : {&cv.inzoom, &cv.ynegpoint})
-            t->redim({int(cv.blockdim), int(cv.nblocks), int(data.size())});
-        for (int c = 1; c <= int(data.size()); ++c) {
-            const auto &d = data[std::size_t(c - 1)];
-            cv.curvepoints[c] = std::int32_t(d.size());
-            cv.ycoef[c] = 1;
-            for (std::size_t k = 0; k < d.size(); ++k) {
-                const int i = int(k) + 1;
-                const int b = (i - 1) / plot::curves::BlockPoints + 1;
-                const int o = i - (b - 1) * plot::curves::BlockPoints;
-                cv.pointtab(1, o, b, c) = float(d[k].x());
-                cv.pointtab(2, o, b, c) = float(d[k].y());
-            }
-        }
+        points(int(data.size()), data);
         drz.curcurve = 1;
     }
 

@@ -7,12 +7,16 @@
 #include "tests/common/testenv.h"
 #include "tests/plot/frame/framefixture.h"
 
+#include "options/plotoptions.h"
 #include "plot/content/content.h"
 #include "plot/curves/curves.h"
+#include "shell/state.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <vector>
 
 namespace contenttest {
@@ -65,6 +69,47 @@ protected:
         cv.reccolor.redim(0, ncurves);
         cv.curvepal.redim(0, ncurves);
         surfaces::drz.curvecolor.redim(0, ncurves);
+    }
+
+    // The plain options without point marks, 2 pixels an x unit and 3 a y
+    // unit from (10, 150), vertical histograms, on a 640 by 480 screen.
+    static void smallplot()
+    {
+        options::plotopts = {};
+        options::plotopts.pointmark = 0;
+        pf.sc.xscale = 2;
+        pf.sc.yscale = 3;
+        pf.sc.plotleft = 10;
+        pf.plotbottom = 150;
+        pf.sc.histdir = QStringLiteral("histvert");
+        shell::shell.scrwidth = 640;
+        shell::shell.scrheight = 480;
+    }
+
+    // ncurves curves, curve c holding the points of row c of data (curves
+    // without a row are empty), every table dimensioned, every y
+    // coefficient 1.
+    void points(int ncurves, const std::vector<std::vector<QPointF>> &data)
+    {
+        int n = 1;
+        for (const auto &d : data)
+            n = std::max<int>(n, int(d.size()));
+        curves(ncurves, n);
+        for (auto *t : {&cv.inzoom, &cv.ynegpoint})
+            t->redim({int(cv.blockdim), int(cv.nblocks), ncurves});
+        for (int c = 1; c <= ncurves; ++c) {
+            cv.ycoef[c] = 1;
+            const std::vector<QPointF> none;
+            const auto &d = c <= int(data.size()) ? data[std::size_t(c - 1)] : none;
+            cv.curvepoints[c] = std::int32_t(d.size());
+            for (std::size_t k = 0; k < d.size(); ++k) {
+                const int i = int(k) + 1;
+                const int b = (i - 1) / plot::curves::BlockPoints + 1;
+                const int o = i - (b - 1) * plot::curves::BlockPoints;
+                cv.pointtab(1, o, b, c) = float(d[k].x());
+                cv.pointtab(2, o, b, c) = float(d[k].y());
+            }
+        }
     }
 
     // Makes point (curve, k) of block 1 the current point, at window (x, y).

@@ -12,6 +12,7 @@
 #include "plot/curves/curves.h"
 #include "shell/shellcmds.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,10 +72,7 @@ protected:
                 bytes += dataset::encode(rec);
             }
         const QString path = dir.filePath(QStringLiteral("set.xy"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(testenv::writefile(path, bytes));
         dataset::DataSetState &ds = dataset::ds;
         ds.datafile = path;
         ds.fileopt = QStringLiteral("L");

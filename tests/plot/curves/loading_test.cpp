@@ -1,6 +1,7 @@
 // The walk of the "L" option: shift, range check, filter, weights, the
 // variation staircase, the counts to plot and the variation layout.
 #include "tests/plot/curves/curvesfixture.h"
+#include "tests/common/recordfile.h"
 
 #include "surfaces/state.h"
 #include "plot/window/state.h"
@@ -228,11 +229,8 @@ TEST_F(Loading, TheWeightOfEachPointIsMatchedFromTheWeightMember)
     dataset::ds.nweights = 2;
     // Member 7: weights at x = 1 and x = 3.
     const QString member = dir.filePath(QStringLiteral("set.B7"));
-    QFile file(member);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(dataset::encode(dataset::weightrec{1, 1, 1, 0.5f}));
-    file.write(dataset::encode(dataset::weightrec{2, 1, 3, 2}));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(
+        testenv::writerecords(member, std::vector<dataset::weightrec>{{1, 1, 1, 0.5f}, {2, 1, 3, 2}}));
     dataset::ds.setfile7 = member;
     plot::curves::sizecurves(QStringLiteral("L"));
     ASSERT_EQ(plot::curves::allocpoints(cv.nblocks), 1);

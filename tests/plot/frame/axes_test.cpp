@@ -12,13 +12,12 @@
 
 using namespace plot::frame;
 using frametest::Frame;
+using frametest::Grey;
 using frametest::lines;
 using frametest::only;
+using frametest::Pink;
 
 namespace {
-
-constexpr const char *Grey = "12632256";  // &HC0C0C0
-constexpr const char *Pink = "12615935";  // (255, 128, 192)
 
 int endingwith(const std::vector<QString> &calls, const char *tail)
 {

@@ -4,6 +4,7 @@
 // The frame steps between are still empty here, so the tests watch the hooks
 // a pass calls and the flags printfin leaves.
 #include "framefixture.h"
+#include "tests/common/pdfpage.h"
 
 #include "dataset/state.h"
 #include "messages/msgstate.h"
@@ -293,10 +294,8 @@ TEST_F(Drivers, RepaintDuringTheWaitDrawsNoFrameAndDoesNotEndTheRunTwice)
 TEST_F(Drivers, ThreeCopiesOnAPdfPageThenTheQuestion)
 {
     QTemporaryDir dir;
-    printer::PrinterObject &page = printer::Printer();
-    page.selectDevice(printer::pdfPrinterName());
     const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
-    page.setOutputFileName(pdf);
+    testenv::pdfprinter(pdf);
     pf.printopt = QStringLiteral("o");
     pf.prncopies = 3;
     driverlinks.enddoc = [this] {

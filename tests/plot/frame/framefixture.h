@@ -25,6 +25,10 @@ namespace frametest {
 
 using plot::frame::pf;
 
+// The colours of the axes' calls as the recorded calls write them.
+constexpr const char *Grey = "12632256";  // &HC0C0C0
+constexpr const char *Pink = "12615935";  // &HC080FF, (255, 128, 192)
+
 inline void resetFrame()
 {
     pf = {};

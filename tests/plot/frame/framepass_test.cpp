@@ -529,9 +529,7 @@ TEST_F(Snapshots, APrintedPassShowsTheAxes)
     if (!testenv::canrenderpdf())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     QTemporaryDir dir;
-    printer::PrinterObject &page = printer::Printer();
-    page.selectDevice(printer::pdfPrinterName());
-    page.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    printer::PrinterObject &page = testenv::pdfprinter(dir.filePath(QStringLiteral("page.pdf")));
     pf.printopt = QStringLiteral("o");
     setpaperout(0);
     // The driver's paper set-up: the logical screen as the page.

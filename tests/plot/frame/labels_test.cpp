@@ -5,6 +5,7 @@
 // the codes.
 #include "surfaces/state.h"
 #include "framefixture.h"
+#include "tests/common/writefile.h"
 
 #include "dataset/filetable.h"
 #include "dataset/records.h"
@@ -409,10 +410,7 @@ protected:
             bytes += dataset::encode(rec);
         }
         const QString path = dir.filePath(QStringLiteral("set4"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(testenv::writefile(path, bytes));
         dataset::ds.setfile4 = path;
         pf.nonnum = QStringLiteral("O");
     }

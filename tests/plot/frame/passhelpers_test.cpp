@@ -10,13 +10,13 @@
 
 using namespace plot::frame;
 using frametest::Frame;
+using frametest::Grey;
 using frametest::lines;
 using frametest::only;
+using frametest::Pink;
 
 namespace {
 
-constexpr const char *Grey = "12632256";     // &HC0C0C0
-constexpr const char *Pink = "12615935";     // &HC080FF
 constexpr const char *Yellow = ",65535";     // the window ribbons of a black axis
 
 // The strokes of a call list in one colour.

@@ -3,6 +3,7 @@
 // semilogarithmic question answered by script and the loaded values kept
 // through it, the zoom record and the curve selection.
 #include "tests/plot/frame/framefixture.h"
+#include "tests/common/writefile.h"
 
 #include "dataset/filetable.h"
 #include "dataset/state.h"
@@ -447,10 +448,7 @@ TEST_F(Scales, LinearAnswerReadsTheDigitsBack)
     QByteArray bytes;
     files::ByteWriter out(bytes);
     dataset::write(out, general);
-    QFile file(dataset::ds.setfile3);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(testenv::writefile(dataset::ds.setfile3, bytes));
 
     pf.ydigits = 5;
     click("commande1");

@@ -4,6 +4,7 @@
 // the main window, and the answers to a close of a plot window.
 #include "plot/frame/state.h"
 #include "tests/plot/window/windowfixture.h"
+#include "tests/common/screenrow.h"
 
 #include "messages/msgtext.h"
 #include "messages/result.h"
@@ -31,20 +32,11 @@ const ScreenRow screens[] = {
     {640, 480, 9650, 7200, 643.75, 9600, 7200, 960},
 };
 
-const ScreenRow *rowOfScreen()
-{
-    for (const ScreenRow &row : screens) {
-        if (row.width == shell::shell.scrwidth && row.height == shell::shell.scrheight)
-            return &row;
-    }
-    return nullptr;
-}
-
 class PlotWindowForm : public WindowTest {};
 
 TEST_F(PlotWindowForm, ExtraWindowTakesItsSizeAndFrameOffsetFromTheScreen)
 {
-    const ScreenRow *row = rowOfScreen();
+    const ScreenRow *row = testenv::rowofscreen(screens);
     ASSERT_NE(row, nullptr) << "no expected sizes for " << shell::shell.scrwidth << "x" << shell::shell.scrheight;
     SCOPED_TRACE(QStringLiteral("%1x%2").arg(row->width).arg(row->height).toStdString());
 
@@ -82,7 +74,7 @@ TEST_F(PlotWindowForm, AModelPictureCentresItsReadOutBoxOnAThirdOfThePicture)
 
 TEST_F(PlotWindowForm, MainWindowFittedToTheScreenOnceAsked)
 {
-    const ScreenRow *row = rowOfScreen();
+    const ScreenRow *row = testenv::rowofscreen(screens);
     ASSERT_NE(row, nullptr);
     plot::frame::pf.plotresize = QStringLiteral("o");
 

@@ -5,9 +5,10 @@
 // CTest plotwindow_mainroad runs the program and then these checks, which
 // are not among the CTests of test_plot_window, and are skipped when that
 // program runs without the folder.
+#include "tests/common/pixels.h"
+
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -37,15 +38,6 @@ protected:
         return all;
     }
     QImage picture(const char *name) const { return QImage(path(name)).convertToFormat(QImage::Format_RGB32); }
-    static int count(const QImage &image, QRgb colour, QRect area)
-    {
-        int n = 0;
-        area = area.intersected(image.rect());
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-        return n;
-    }
     QString folder;
 };
 
@@ -75,13 +67,13 @@ TEST_F(PlotWindowMainRoad, TheBandIsDrawnInItsGreyBlue)
     ASSERT_FALSE(band.isNull());
     ASSERT_FALSE(before.isNull());
     const QRgb greyblue = qRgb(194, 214, 231);
-    EXPECT_EQ(count(before, greyblue, before.rect()), 0);
+    EXPECT_EQ(testenv::countrgb(before, greyblue, before.rect()), 0);
     // Its outline from pixel (200, 200) to (600, 500), each side.
-    EXPECT_GT(count(band, greyblue, QRect(200, 199, 400, 3)), 390);
-    EXPECT_GT(count(band, greyblue, QRect(200, 499, 400, 3)), 390);
-    EXPECT_GT(count(band, greyblue, QRect(199, 200, 3, 300)), 290);
-    EXPECT_GT(count(band, greyblue, QRect(599, 200, 3, 300)), 290);
-    EXPECT_EQ(count(band, greyblue, QRect(0, 0, 190, 190)), 0) << "nothing outside it";
+    EXPECT_GT(testenv::countrgb(band, greyblue, QRect(200, 199, 400, 3)), 390);
+    EXPECT_GT(testenv::countrgb(band, greyblue, QRect(200, 499, 400, 3)), 390);
+    EXPECT_GT(testenv::countrgb(band, greyblue, QRect(199, 200, 3, 300)), 290);
+    EXPECT_GT(testenv::countrgb(band, greyblue, QRect(599, 200, 3, 300)), 290);
+    EXPECT_EQ(testenv::countrgb(band, greyblue, QRect(0, 0, 190, 190)), 0) << "nothing outside it";
 }
 
 TEST_F(PlotWindowMainRoad, TheNextWindowDrawsOnlyThePointsOfTheRectangle)
@@ -89,8 +81,8 @@ TEST_F(PlotWindowMainRoad, TheNextWindowDrawsOnlyThePointsOfTheRectangle)
     const QImage zoomed = picture("zoomed.png");
     ASSERT_FALSE(zoomed.isNull());
     // Both curves are drawn, culture A in cyan and culture B in navy.
-    EXPECT_GT(count(zoomed, qRgb(0, 255, 255), zoomed.rect()), 50);
-    EXPECT_GT(count(zoomed, qRgb(0, 0, 128), zoomed.rect()), 50);
+    EXPECT_GT(testenv::countrgb(zoomed, qRgb(0, 255, 255), zoomed.rect()), 50);
+    EXPECT_GT(testenv::countrgb(zoomed, qRgb(0, 0, 128), zoomed.rect()), 50);
     // Its graduations lie within the rectangle's ranges: 4.9 to 18.3 hours
     // and 26.7 to 73.4 thousand, widened by the scales' margins.
     bool sawx = false, sawy = false;

@@ -2,6 +2,7 @@
 // the changes of variable with their notices and confirmations, the date
 // era, the tunings of member 5, and the plot picture's sizes and margins.
 #include "tests/plot/window/pipelinefixture.h"
+#include "tests/common/recordfile.h"
 
 #include "dataset/dataset.h"
 #include "dataset/records.h"
@@ -401,10 +402,7 @@ protected:
     }
     void writetunings(const std::vector<dataset::tuningrec> &records)
     {
-        QFile file(dataset::ds.tuningpath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const auto &rec : records)
-            file.write(dataset::encode(rec));
+        testenv::writerecords(dataset::ds.tuningpath, records);
     }
     static float margin(int axis, int dir) { return surfaces::drz.margins[axis][dir]; }
 };

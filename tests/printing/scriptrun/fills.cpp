@@ -8,6 +8,8 @@
 // the frame's width. Colours are given as RRGGBB.
 //
 //   printrun_fills PICTURE COLOUR...   exit 0 when the areas are right
+#include "tests/common/picturecheck.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -19,14 +21,12 @@
 
 namespace {
 
+using picturecheck::colourOf;
+using picturecheck::picture;
+
 constexpr QRgb Black = 0x000000;
 // Edges and antialiasing may reach a pixel or two past the axes.
 constexpr int Slack = 2;
-
-QRgb colourOf(const char *text)
-{
-    return QColor(QStringLiteral("#") + QString::fromLatin1(text)).rgb() & 0xFFFFFF;
-}
 
 QRgb at(const QImage &image, int x, int y)
 {
@@ -68,11 +68,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: printrun_fills PICTURE COLOUR...\n");
         return 2;
     }
-    const QImage image(QString::fromLocal8Bit(argv[1]));
-    if (image.isNull()) {
-        std::fprintf(stderr, "%s is not a picture\n", argv[1]);
+    const QImage image = picture(argv[1]);
+    if (image.isNull())
         return 2;
-    }
     const QRect frame = frameOf(image);
     if (frame.width() < 10 || frame.height() < 10) {
         std::fprintf(stderr, "no axes found\n");

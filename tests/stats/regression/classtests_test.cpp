@@ -7,6 +7,7 @@
 // the pages of the forecasts and their questions.
 #include "tests/stats/regression/classfixture.h"
 #include "tests/common/boxcloser.h"
+#include "tests/common/pixels.h"
 
 #include "messages/inputbox.h"
 #include "messages/msgtext.h"
@@ -149,14 +150,7 @@ protected:
     {
         const QImage picture(snapshot());
         EXPECT_FALSE(picture.isNull());
-        const QColor wanted(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                if (picture.pixelColor(x, y) == wanted)
-                    return true;
-            }
-        }
-        return false;
+        return testenv::countrgb(picture, testenv::rgbof(colour)) > 0;
     }
 
     // The Student value at N - 2 that the tests leave for the forecasts.

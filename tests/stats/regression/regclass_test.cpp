@@ -16,33 +16,14 @@ using messages::msgtext;
 using stats::regression::run_regclass;
 using stats::regression::share;
 
-constexpr long DarkBlue = 0x800000;
-constexpr long Blue = 0xFF0000;
-constexpr long Red = 0x0000FF;
-
-class RegClass : public ShareTest {
+class RegClass : public RegClassTest {
 protected:
-    void SetUp() override
-    {
-        ShareTest::SetUp();
-        shippedtables();
-        fishertable(40, 20);
-        stats::regression::links.clstests = [this] { ++testsrun; };
-    }
-
     static std::vector<Point> line(int n, double x, double slope, double start)
     {
         std::vector<Point> points;
         for (int k = 1; k <= n; ++k)
             points.push_back({x, start + slope * x + (k % 3)});
         return points;
-    }
-
-    // The two questions of the tables already loaded: kept.
-    static void keeptables()
-    {
-        say(QStringLiteral("box yes"));
-        say(QStringLiteral("box yes"));
     }
 
     // Every box but the plot waits answered with OK, Yes for the kept tables.
@@ -72,8 +53,6 @@ protected:
             colours << call.mid(5).split(QLatin1Char(',')).last();
         return colours;
     }
-
-    int testsrun = 0;
 };
 
 TEST_F(RegClass, CurvesAreClassesReadOneAfterAnother)

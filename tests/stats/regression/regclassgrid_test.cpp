@@ -4,6 +4,7 @@
 // and the two pictures with their axes, checks, legend and colours.
 #include "tests/stats/regression/sharefixture.h"
 #include "tests/common/boxcloser.h"
+#include "tests/common/pixels.h"
 
 #include "messages/inputbox.h"
 #include "messages/msgtext.h"
@@ -19,32 +20,14 @@ namespace {
 using messages::msgtext;
 using stats::regression::run_regclassgrid;
 
-constexpr long Red = 0x0000FF;
-constexpr long DarkBlue = 0x800000;
-
-class RegClassGrid : public ShareTest {
+class RegClassGrid : public RegClassTest {
 protected:
-    void SetUp() override
-    {
-        ShareTest::SetUp();
-        shippedtables();
-        fishertable(40, 20);
-        stats::regression::links.clstests = [this] { ++testsrun; };
-    }
-
     static std::vector<Point> column(double x, std::initializer_list<double> ys)
     {
         std::vector<Point> points;
         for (double y : ys)
             points.push_back({x, y});
         return points;
-    }
-
-    // The tables already in memory kept (both questions Yes).
-    static void keeptables()
-    {
-        say(QStringLiteral("box yes"));
-        say(QStringLiteral("box yes"));
     }
 
     // The user reads a picture, saved to name, and dismisses it.
@@ -57,14 +40,7 @@ protected:
     {
         const QImage image(dir.filePath(name));
         EXPECT_FALSE(image.isNull()) << name.toStdString();
-        const QColor wanted(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) == wanted)
-                    return true;
-            }
-        }
-        return false;
+        return testenv::countrgb(image, testenv::rgbof(colour)) > 0;
     }
 
     // The lines of a page as (x1, y1, x2, y2).
@@ -96,7 +72,6 @@ protected:
         return -1;
     }
 
-    int testsrun = 0;
     testenv::InputBoxCloser closer;
 };
 

@@ -64,4 +64,31 @@ protected:
     QTemporaryDir dir;
 };
 
+// The regression by classes, from a data set or from the grid: the shipped
+// tables and a Fisher table of 40 by 20 loaded, the class tests counted
+// instead of run.
+class RegClassTest : public ShareTest {
+protected:
+    static constexpr long DarkBlue = 0x800000;
+    static constexpr long Blue = 0xFF0000;
+    static constexpr long Red = 0x0000FF;
+
+    void SetUp() override
+    {
+        ShareTest::SetUp();
+        shippedtables();
+        fishertable(40, 20);
+        stats::regression::links.clstests = [this] { ++testsrun; };
+    }
+
+    // The two questions of the tables already in memory: kept (both Yes).
+    static void keeptables()
+    {
+        say(QStringLiteral("box yes"));
+        say(QStringLiteral("box yes"));
+    }
+
+    int testsrun = 0;
+};
+
 } // namespace regtest

@@ -15,6 +15,7 @@
 #include "stats/regression/tables.h"
 #include "tests/common/scriptfixture.h"
 #include "tests/common/testenv.h"
+#include "tests/common/writefile.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +69,7 @@ protected:
 
     static void writefile(const QString &path, const QByteArray &bytes)
     {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        testenv::writefile(path, bytes);
     }
     static QByteArray studentfile(int rows)
     {

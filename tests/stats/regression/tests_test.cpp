@@ -55,6 +55,13 @@ protected:
         setseries(series.points);
         ASSERT_TRUE(regsums());
     }
+    // The shipped tables and the sums of the series worked by hand.
+    static void workedseries()
+    {
+        shippedtables();
+        setseries({{1, 2}, {2, 4}, {3, 7}});
+        ASSERT_TRUE(regsums());
+    }
     // The look-ups regtests makes, for a forecast asked on its own.
     static void lookups()
     {
@@ -222,9 +229,7 @@ TEST_F(Tests, AnUnexpectedErrorAsks257AndNoQuits)
 // with No the tests end cancelled.
 TEST_F(Tests, AnEmptyErrorLevelAsksAgainOrAbandons)
 {
-    shippedtables();
-    setseries({{1, 2}, {2, 4}, {3, 7}});
-    ASSERT_TRUE(regsums());
+    ASSERT_NO_FATAL_FAILURE(workedseries());
     type(QStringLiteral("5"));
     dismiss();
     say(QStringLiteral("box no"));
@@ -270,9 +275,7 @@ TEST_F(Tests, APerfectFitCannotBeTested)
 // then the picture is cleared.
 TEST_F(Tests, TheFourthForecastFillsThePage)
 {
-    shippedtables();
-    setseries({{1, 2}, {2, 4}, {3, 7}});
-    ASSERT_TRUE(regsums());
+    ASSERT_NO_FATAL_FAILURE(workedseries());
     lookups();
     say(QStringLiteral("box yes"));
     type(QStringLiteral("2"));
@@ -296,9 +299,7 @@ TEST_F(Tests, TheFourthForecastFillsThePage)
 // 40000 gives 337.
 TEST_F(Tests, BadKindsAndCountsAreRefused)
 {
-    shippedtables();
-    setseries({{1, 2}, {2, 4}, {3, 7}});
-    ASSERT_TRUE(regsums());
+    ASSERT_NO_FATAL_FAILURE(workedseries());
     lookups();
     say(QStringLiteral("box yes"));
     type(QStringLiteral("7"));

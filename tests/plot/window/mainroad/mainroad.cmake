@@ -16,6 +16,8 @@ quorel_work(COPY ${DEMO})
 # Picture positions are twips of the plot picture (15 a pixel).
 quorel_open_lines(opening ${data})
 quorel_plotstart_lines(plotting)
+# a click on the zoomed plot ends it
+quorel_plotend_lines(ending 2)
 file(WRITE ${WORK}/script.txt
 "${opening}${plotting}# no polar graph
 box no
@@ -45,12 +47,7 @@ click Feuille7.commande1
 wait Feuille1(2)
 snap Feuille1(2).Image1 ${WORK}/zoomed.png
 text Feuille1(2).Image1 ${WORK}/zoomed.txt
-# a click on the zoomed plot, message 271 and an empty end-of-plot answer
-mouse Feuille1(2).Image1 down 6000 6000
-mouse Feuille1(2).Image1 up 6000 6000
-box ok
-click Feuille3.Commande1
-click Feuille2.mnuquit1
+${ending}click Feuille2.mnuquit1
 ")
 
 quorel_run(${WORK}/script.txt TIMEOUT 90)

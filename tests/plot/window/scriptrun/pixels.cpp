@@ -8,6 +8,8 @@
 //   plotrun_pixels PICTURE drawn             exit 0 when the picture shows a
 //                                            drawing: besides its most common
 //                                            colour, another on enough pixels
+#include "tests/common/picturecheck.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -22,13 +24,11 @@
 
 namespace {
 
+using picturecheck::colourOf;
+using picturecheck::picture;
+
 // Fewer than this many pixels would be a stray mark, not a drawn curve.
 constexpr int MinimumPixels = 50;
-
-QRgb colourOf(const char *text)
-{
-    return QColor(QStringLiteral("#") + QString::fromLatin1(text)).rgb() & 0xFFFFFF;
-}
 
 // Axes drawn across the frame leave a few places short of its background.
 constexpr int AxisGap = 4;
@@ -97,11 +97,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: plotrun_pixels PICTURE FRAME COLOUR...\n");
         return 2;
     }
-    const QImage image(QString::fromLocal8Bit(argv[1]));
-    if (image.isNull()) {
-        std::fprintf(stderr, "%s is not a picture\n", argv[1]);
+    const QImage image = picture(argv[1]);
+    if (image.isNull())
         return 2;
-    }
     if (argc == 3 && std::strcmp(argv[2], "drawn") == 0)
         return drawn(image) ? 0 : 1;
     const QRect frame = QLatin1String(argv[2]) == QLatin1String("whole")

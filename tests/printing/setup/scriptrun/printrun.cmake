@@ -31,9 +31,7 @@ if(RUN STREQUAL "tofile" OR RUN STREQUAL "tofile_surface")
   # plot, message 171; the options with the print option; the colour
   # question, the print dialog and the print file; the window's end, then
   # message 271, the printer notice 217 and the end-of-plot question.
-  # The print file's path is kept short: the program refuses names of 127
-  # characters or more, which a build folder deep enough reaches.
-  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE printdir OUTPUT_STRIP_TRAILING_WHITESPACE)
+  quorel_printdir(printdir)
   quorel_open_lines(opening ${data})
   quorel_plotstart_lines(plotting)
   file(WRITE ${WORK}/script.txt "${opening}${plotting}${plottype}click Feuille7.check5
@@ -48,14 +46,7 @@ box ok
 click Feuille3.Commande1
 click Feuille2.mnuquit1
 ")
-  quorel_run(${WORK}/script.txt FAILURE failure)
-  if(EXISTS ${printdir}/plot.prn)
-    file(COPY_FILE ${printdir}/plot.prn ${WORK}/plot.prn)
-  endif()
-  file(REMOVE_RECURSE ${printdir})
-  if(NOT failure STREQUAL "")
-    message(FATAL_ERROR "${failure}")
-  endif()
+  quorel_print_run(${WORK}/script.txt ${printdir} ${WORK}/plot.prn)
   if(NOT EXISTS ${WORK}/plot.prn)
     message(FATAL_ERROR "no print file at the chosen path")
   endif()
