@@ -50,8 +50,9 @@ TEST_F(AskNumber, EachAnswerEndsOrAsksAgainAsTheUserSays)
         QString typed;
         EXPECT_EQ(shell::asknumber(QStringLiteral("how many ?"), QStringLiteral("count"), 2, 12, 99, typed),
                   row.result);
-        if (row.result == Asked::Number)
+        if (row.result == Asked::Number) {
             EXPECT_EQ(typed, QLatin1String(row.number));
+        }
         std::vector<int> asked;
         for (const auto &box : ui::Script::instance().answered()) {
             for (int n : {97, 337})
