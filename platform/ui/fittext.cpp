@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -38,12 +39,28 @@ QHash<FitQuestion, bool> &answers()
 
 constexpr qsizetype KeptAnswers = 512;
 
+// Characters of the Latin, Common and Inherited scripts only, which Qt lays
+// out in the font's own engine for all scripts (the one its metrics give).
+bool latinOne(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
 bool measureFits(const QFont &font, const QString &text, QSize room, int flags)
 {
+    const QFontMetricsF metrics(font);
+    // A line is as tall as the font's ascent and descent or taller (a glyph
+    // taken from a fallback font only adds to them), and each further line
+    // adds the line spacing: a room lower than one line holds no layout of
+    // the text, which then need not be shaped to learn it. Shaping is most
+    // of a measure at a size already loaded, and a fitting search tries many
+    // sizes too tall for its room.
+    if (metrics.height() > room.height() && metrics.lineSpacing() >= 0 && latinOne(text))
+        return false;
     // The same text layout as the drawing: a wrapped text is laid out in the
     // room's width and may only grow downwards.
     const QRectF box(0, 0, room.width(), 1e6);
-    const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
+    const QRectF needed = metrics.boundingRect(box, flags, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -293,5 +294,127 @@ TEST(CaptionLook, AMultiLineBoxChangedWhileHiddenShowsAsOneChangedInView)
         hidden.Show();
         firstShow = false;
         EXPECT_TRUE(boxLook(hidden.box) == boxLook(shown.box));
+    }
+}
+
+// A room lower than one line of the font holds no layout of a text; the
+// answer given without laying the text out is the one its measure gives, at
+// the font's own height, at its line spacing and around both, for one line,
+// lines broken by the text and wrapped words, and for texts drawn in part
+// or whole from fallback fonts.
+TEST(CaptionLook, AFitInALowRoomIsTheOneItsMeasureGives)
+{
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(9);
+    QFont prompt(QStringLiteral("Arial"));
+    prompt.setPointSizeF(7.75);
+    prompt.setBold(true);
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSizeF(11);
+    constexpr int oneLine = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    struct Row {
+        const char *name;
+        const char *text;
+        int width;
+        int flags;
+    };
+    const Row rows[] = {
+        {"a short caption", "ok", 200, oneLine},
+        {"a caption too wide", "annuler", 20, oneLine},
+        {"two lines of the text", "fin\nstop", 200, oneLine},
+        {"wrapped words", "nombre de points", 40, wrapped},
+        {"accented Latin-1", "échelle à côté", 200, oneLine},
+        {"an arrow from a fallback font", "x \u2192 y", 200, oneLine},
+        {"ideographs from a fallback font", "\u65e5\u672c", 200, oneLine},
+    };
+    int low = 0;
+    int fitting = 0;
+    int checked = 0;
+    for (const QFont &font : {plain, prompt, serif}) {
+        const QFontMetricsF metrics(font);
+        const int least = int(std::floor(metrics.height())) - 1;
+        const int most = int(std::ceil(2 * metrics.lineSpacing())) + 1;
+        for (const Row &r : rows) {
+            const QString text = QString::fromUtf8(r.text);
+            for (int height = least; height <= most; ++height) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, height %3").arg(font.family(), QString::fromUtf8(r.name)).arg(height).toStdString());
+                const QRectF needed = metrics.boundingRect(QRectF(0, 0, r.width, 1e6), r.flags, text);
+                const bool measured = needed.width() <= r.width && needed.height() <= height;
+                EXPECT_EQ(ui::textFits(font, text, QSize(r.width, height), r.flags), measured);
+                low += height < metrics.height();
+                fitting += measured;
+                ++checked;
+            }
+        }
+    }
+    // The rooms reach below a line and up to rooms the texts fit.
+    EXPECT_GT(low, 0);
+    EXPECT_GT(fitting, 0);
+    EXPECT_LT(fitting, checked);
+}
+
+namespace {
+
+class Faces : public ui::Form {
+public:
+    ui::CommandButton button{this, QStringLiteral("button")};
+    ui::Label label{this, QStringLiteral("label")};
+    ui::TextBox line{this, QStringLiteral("line")};
+    ui::TextBox box{this, QStringLiteral("box")};
+    ui::Image image{this, QStringLiteral("image")};
+    ui::PictureBox picture{this, QStringLiteral("picture")};
+
+    Faces() : Form(QStringLiteral("Faces"))
+    {
+        Move(0, 0, 6000, 4000);
+        box.setMultiLine(true);
+        box.Move(120, 120, 2000, 520);
+        box.setText(QStringLiteral("nbr pts found=250\r\nnbr pts rejected=750"));
+    }
+};
+
+} // namespace
+
+// A face given at once (name, size and weight) is the font that the three
+// changes in turn give: the control's own, its widget's and what a shown
+// multi-line box lays its text out in.
+TEST(CaptionLook, AFaceGivenAtOnceIsTheFontOfItsThreeChanges)
+{
+    struct Face {
+        const char *name;
+        double points;
+        bool bold;
+    };
+    const Face faces[] = {{"Arial", 8.25, true}, {"DejaVu Serif", 11, false}, {"DejaVu Sans", 6, true}};
+    for (const Face &face : faces) {
+        SCOPED_TRACE(face.name);
+        const QString name = QString::fromUtf8(face.name);
+        Faces once;
+        Faces inTurn;
+        for (ui::Control *control : once.Controls())
+            control->setFontFace(name, face.points, face.bold);
+        for (ui::Control *control : inTurn.Controls()) {
+            control->setFontName(name);
+            control->setFontSize(face.points);
+            control->setFontBold(face.bold);
+        }
+        once.Show();
+        inTurn.Show();
+        for (std::size_t i = 0; i < once.Controls().size(); ++i) {
+            ui::Control &a = *once.Controls()[i];
+            ui::Control &b = *inTurn.Controls()[i];
+            SCOPED_TRACE(a.Name().toStdString());
+            EXPECT_EQ(a.FontName(), b.FontName());
+            EXPECT_EQ(a.FontSize(), b.FontSize());
+            EXPECT_EQ(a.FontBold(), b.FontBold());
+            EXPECT_EQ(a.FontName(), name);
+            EXPECT_TRUE(a.widget()->font() == b.widget()->font());
+        }
+        const auto *shown = qobject_cast<QPlainTextEdit *>(once.box.widget());
+        const auto *turned = qobject_cast<QPlainTextEdit *>(inTurn.box.widget());
+        ASSERT_TRUE(shown && turned);
+        EXPECT_TRUE(shown->document()->defaultFont() == turned->document()->defaultFont());
+        EXPECT_EQ(shown->document()->documentMargin(), turned->document()->documentMargin());
     }
 }
