@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QRectF>
 
 #include <algorithm>
@@ -86,12 +87,20 @@ QFont fittingFont(const QFont &font, const QString &text, QSize room, int flags)
     if (textFits(font, text, room, flags) || font.pointSizeF() <= SmallestPoints)
         return font;
     QFont smaller = font;
+    // Qt lays a font out in the engine of its whole pixel size, which the
+    // quarter points around it share: a size laid out in the engine of a
+    // size that did not fit does not fit either, and is not measured.
+    QRawFont tooLarge = QRawFont::fromFont(font);
     // From the largest quarter point below the font's size downwards.
     double points = std::ceil(font.pointSizeF() * 4 - 1) / 4;
     for (; points > SmallestPoints; points -= 0.25) {
         smaller.setPointSizeF(points);
+        QRawFont engine = QRawFont::fromFont(smaller);
+        if (engine.isValid() && engine == tooLarge)
+            continue;
         if (textFits(smaller, text, room, flags))
             return smaller;
+        tooLarge = std::move(engine);
     }
     smaller.setPointSizeF(SmallestPoints);
     return smaller;

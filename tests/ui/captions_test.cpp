@@ -418,3 +418,53 @@ TEST(CaptionLook, AFaceGivenAtOnceIsTheFontOfItsThreeChanges)
         EXPECT_EQ(shown->document()->documentMargin(), turned->document()->documentMargin());
     }
 }
+
+// The search for a fitting size gives the size that measuring every quarter
+// point from the largest below the font's size down gives, though it leaves
+// out the sizes laid out in the engine of one that did not fit.
+TEST(CaptionLook, AFittingSizeIsTheLargestQuarterPointThatFits)
+{
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(9);
+    QFont prompt(QStringLiteral("Arial"));
+    prompt.setPointSizeF(8.25);
+    prompt.setBold(true);
+    QFont options(QStringLiteral("Arial"));
+    options.setPointSizeF(6.25);
+    constexpr int oneLine = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QString report = QStringLiteral("1 - 250 : 0 - 2500\nnbr pts found=250\nnbr pts rejected=750");
+    struct Row {
+        const char *name;
+        QFont font;
+        QString text;
+        QSize room;
+        int flags;
+    };
+    const Row rows[] = {
+        {"a caption a little too wide", plain, QStringLiteral("statistiques"), {62, 20}, oneLine},
+        {"a caption far too wide", plain, QStringLiteral("statistiques"), {30, 20}, oneLine},
+        {"a bold caption in a low button", prompt, QStringLiteral("annuler"), {60, 12}, oneLine},
+        {"a bold caption in a narrow button", prompt, QStringLiteral("imprimer"), {40, 16}, oneLine},
+        {"a report wrapped in a small box", options, report, {100, 30}, wrapped},
+        {"a report wrapped in a smaller box", plain, report, {90, 44}, wrapped},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto fits = [&](double points) {
+            QFont f = r.font;
+            f.setPointSizeF(points);
+            const QRectF needed = QFontMetricsF(f).boundingRect(QRectF(0, 0, r.room.width(), 1e6), r.flags, r.text);
+            return needed.width() <= r.room.width() && needed.height() <= r.room.height();
+        };
+        ASSERT_FALSE(fits(r.font.pointSizeF()));
+        double expected = ui::SmallestPoints;
+        for (double points = std::ceil(r.font.pointSizeF() * 4 - 1) / 4; points > ui::SmallestPoints; points -= 0.25) {
+            if (fits(points)) {
+                expected = points;
+                break;
+            }
+        }
+        EXPECT_EQ(ui::fittingFont(r.font, r.text, r.room, r.flags).pointSizeF(), expected);
+    }
+}
