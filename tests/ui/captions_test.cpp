@@ -173,6 +173,17 @@ TEST(CaptionLook, AMultiLineBoxShowsTheWholeTextTheProgramGivesIt)
     }
 }
 
+namespace {
+
+// Whether a text fits its room, by laying it out as a drawing lays it out.
+bool measuredFits(const QFont &font, const QString &text, QSize room, int flags)
+{
+    const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(0, 0, room.width(), 1e6), flags, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
 // The answer to whether a text fits is kept per question: asked again, in any
 // order and after other fonts, sizes, rooms and flags were asked, each answer
 // is the one that measuring the text there gives.
@@ -207,14 +218,9 @@ TEST(CaptionLook, EachFitAnswerFollowsItsFontTextRoomAndFlags)
         {"another text, same room", plain, "date", {50, 14}, wrapped},
         {"capitals", plain, "STATISTIQUES", {75, 20}, oneLine},
     };
-    const auto measured = [](const Row &r) {
-        const QRectF needed = QFontMetricsF(r.font).boundingRect(QRectF(0, 0, r.room.width(), 1e6), r.flags,
-                                                                 QString::fromUtf8(r.text));
-        return needed.width() <= r.room.width() && needed.height() <= r.room.height();
-    };
     std::vector<bool> answers;
     for (const Row &r : rows)
-        answers.push_back(measured(r));
+        answers.push_back(measuredFits(r.font, QString::fromUtf8(r.text), r.room, r.flags));
     // The table is a fixture only if neighbouring questions differ.
     ASSERT_NE(std::count(answers.begin(), answers.end(), true), 0);
     ASSERT_NE(std::count(answers.begin(), answers.end(), false), 0);
@@ -339,8 +345,7 @@ TEST(CaptionLook, AFitInALowRoomIsTheOneItsMeasureGives)
             const QString text = QString::fromUtf8(r.text);
             for (int height = least; height <= most; ++height) {
                 SCOPED_TRACE(QStringLiteral("%1, %2, height %3").arg(font.family(), QString::fromUtf8(r.name)).arg(height).toStdString());
-                const QRectF needed = metrics.boundingRect(QRectF(0, 0, r.width, 1e6), r.flags, text);
-                const bool measured = needed.width() <= r.width && needed.height() <= height;
+                const bool measured = measuredFits(font, text, QSize(r.width, height), r.flags);
                 EXPECT_EQ(ui::textFits(font, text, QSize(r.width, height), r.flags), measured);
                 low += height < metrics.height();
                 fitting += measured;
@@ -454,8 +459,7 @@ TEST(CaptionLook, AFittingSizeIsTheLargestQuarterPointThatFits)
         const auto fits = [&](double points) {
             QFont f = r.font;
             f.setPointSizeF(points);
-            const QRectF needed = QFontMetricsF(f).boundingRect(QRectF(0, 0, r.room.width(), 1e6), r.flags, r.text);
-            return needed.width() <= r.room.width() && needed.height() <= r.room.height();
+            return measuredFits(f, r.text, r.room, r.flags);
         };
         ASSERT_FALSE(fits(r.font.pointSizeF()));
         double expected = ui::SmallestPoints;
