@@ -146,7 +146,10 @@ void progri2(std::int32_t total, std::int32_t point, std::int32_t callno, std::i
     Feuille3 &f = Feuille3::instance();
     msg.stagetext = stagetext();
     paneOnly(f);
-    if (curve > 0)
+    // At a curve's first call the window is laid out for the bar and shows
+    // message 923 in the place of the curve's line, which would be laid out
+    // in the box for nothing.
+    if (curve > 0 && callno != 1)
         f.Text1m.setText(curveLine(curve));
     if (!f.Visible())
         closeask();

@@ -116,11 +116,8 @@ Feuille3::Feuille3() : Form(QStringLiteral("Feuille3"))
     Commande6.Move(9720, 1440, 615, 375);
     Check1.Move(8640, 1440, 255, 495);
     Image1.Move(120, 1440, 8415, 375);
-    for (ui::Control *control : Controls()) {
-        control->setFontName(QStringLiteral("Arial"));
-        control->setFontSize(8.25);
-        control->setFontBold(true);
-    }
+    for (ui::Control *control : Controls())
+        control->setFontFace(QStringLiteral("Arial"), 8.25, true);
 
     Commande1.Click = [this] { commande1_Click(); };
     Commande1.MouseUp = [this](int button, int shift, double x, double y) {

@@ -245,6 +245,15 @@ void Control::setFontBold(bool on)
     changeFont(widget_, [&](QFont &f) { f.setBold(on); });
 }
 
+void Control::setFontFace(const QString &name, double points, bool bold)
+{
+    changeFont(widget_, [&](QFont &f) {
+        f.setFamily(name);
+        f.setPointSizeF(points);
+        f.setBold(bold);
+    });
+}
+
 void Control::setFontItalic(bool on)
 {
     changeFont(widget_, [&](QFont &f) { f.setItalic(on); });

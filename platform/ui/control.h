@@ -98,6 +98,10 @@ public:
     virtual void setFontItalic(bool on);
     virtual bool FontUnderline() const;
     virtual void setFontUnderline(bool on);
+    // The name, size and weight in one change: each change lays out the
+    // widget's text again, a multi-line box's even while hidden, in a font
+    // loaded for it, so three changes load two fonts that no control keeps.
+    virtual void setFontFace(const QString &name, double points, bool bold);
 
     QString ToolTipText() const;
     void setToolTipText(const QString &text);

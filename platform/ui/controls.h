@@ -155,6 +155,12 @@ public:
     void setFontSize(double points) override { gdi::Surface::setFontSize(points); }
     bool FontBold() const override { return gdi::Surface::FontBold(); }
     void setFontBold(bool on) override { gdi::Surface::setFontBold(on); }
+    void setFontFace(const QString &name, double points, bool bold) override
+    {
+        gdi::Surface::setFontName(name);
+        gdi::Surface::setFontSize(points);
+        gdi::Surface::setFontBold(bold);
+    }
     bool FontItalic() const override { return gdi::Surface::FontItalic(); }
     void setFontItalic(bool on) override { gdi::Surface::setFontItalic(on); }
     bool FontUnderline() const override { return gdi::Surface::FontUnderline(); }

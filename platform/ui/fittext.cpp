@@ -2,8 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -38,12 +40,28 @@ QHash<FitQuestion, bool> &answers()
 
 constexpr qsizetype KeptAnswers = 512;
 
+// Characters of the Latin, Common and Inherited scripts only, which Qt lays
+// out in the font's own engine for all scripts (the one its metrics give).
+bool latinOne(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
 bool measureFits(const QFont &font, const QString &text, QSize room, int flags)
 {
+    const QFontMetricsF metrics(font);
+    // A line is as tall as the font's ascent and descent or taller (a glyph
+    // taken from a fallback font only adds to them), and each further line
+    // adds the line spacing: a room lower than one line holds no layout of
+    // the text, which then need not be shaped to learn it. Shaping is most
+    // of a measure at a size already loaded, and a fitting search tries many
+    // sizes too tall for its room.
+    if (metrics.height() > room.height() && metrics.lineSpacing() >= 0 && latinOne(text))
+        return false;
     // The same text layout as the drawing: a wrapped text is laid out in the
     // room's width and may only grow downwards.
     const QRectF box(0, 0, room.width(), 1e6);
-    const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
+    const QRectF needed = metrics.boundingRect(box, flags, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
@@ -69,12 +87,20 @@ QFont fittingFont(const QFont &font, const QString &text, QSize room, int flags)
     if (textFits(font, text, room, flags) || font.pointSizeF() <= SmallestPoints)
         return font;
     QFont smaller = font;
+    // Qt lays a font out in the engine of its whole pixel size, which the
+    // quarter points around it share: a size laid out in the engine of a
+    // size that did not fit does not fit either, and is not measured.
+    QRawFont tooLarge = QRawFont::fromFont(font);
     // From the largest quarter point below the font's size downwards.
     double points = std::ceil(font.pointSizeF() * 4 - 1) / 4;
     for (; points > SmallestPoints; points -= 0.25) {
         smaller.setPointSizeF(points);
+        QRawFont engine = QRawFont::fromFont(smaller);
+        if (engine.isValid() && engine == tooLarge)
+            continue;
         if (textFits(smaller, text, room, flags))
             return smaller;
+        tooLarge = std::move(engine);
     }
     smaller.setPointSizeF(SmallestPoints);
     return smaller;

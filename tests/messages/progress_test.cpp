@@ -3,6 +3,7 @@
 #include "windows_helpers.h"
 #include "tests/common/pixels.h"
 
+#include "messages/msgtext.h"
 #include "messages/progress.h"
 
 #include <QImage>
@@ -79,6 +80,28 @@ TEST_F(ProgressTest, TextOnlyDisplayCountsPointsInTheLanguage)
         EXPECT_EQ(bar, 0);
         EXPECT_FALSE(Feuille3::instance().Loaded());
     }
+}
+
+// At a curve's first point the window shows message 923 beside the bar; at
+// its later points the curve's line, curve by curve.
+TEST_F(ProgressTest, ACurvesFirstPointShowsTheBarMessageAndItsLaterPointsTheCurve)
+{
+    messages::links.ncurves = [] { return 3; };
+    const std::int32_t total = 1000;
+    msg.progtotal = total;
+    for (std::int16_t curve = 1; curve <= 3; ++curve) {
+        SCOPED_TRACE(curve);
+        messages::ifprgri(total, 1, 1, curve);
+        ASSERT_TRUE(Feuille3::instance().Visible());
+        EXPECT_EQ(Feuille3::instance().Text1m.Text(), messages::msgtext(923));
+        messages::ifprgri(total, 2, 2, curve);
+        const QString line = Feuille3::instance().Text1m.Text();
+        EXPECT_TRUE(line.startsWith(messages::msgtext(577) + QString::number(curve) + QStringLiteral("/3")))
+            << line.toStdString();
+        for (std::int32_t point = 3; point <= total; ++point)
+            messages::ifprgri(total, point, point, curve);
+    }
+    EXPECT_FALSE(Feuille3::instance().Loaded());
 }
 
 TEST_F(ProgressTest, EndStopsTheLoopAtItsNextPoint)

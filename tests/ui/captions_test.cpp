@@ -15,6 +15,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -172,6 +173,17 @@ TEST(CaptionLook, AMultiLineBoxShowsTheWholeTextTheProgramGivesIt)
     }
 }
 
+namespace {
+
+// Whether a text fits its room, by laying it out as a drawing lays it out.
+bool measuredFits(const QFont &font, const QString &text, QSize room, int flags)
+{
+    const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(0, 0, room.width(), 1e6), flags, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
 // The answer to whether a text fits is kept per question: asked again, in any
 // order and after other fonts, sizes, rooms and flags were asked, each answer
 // is the one that measuring the text there gives.
@@ -206,14 +218,9 @@ TEST(CaptionLook, EachFitAnswerFollowsItsFontTextRoomAndFlags)
         {"another text, same room", plain, "date", {50, 14}, wrapped},
         {"capitals", plain, "STATISTIQUES", {75, 20}, oneLine},
     };
-    const auto measured = [](const Row &r) {
-        const QRectF needed = QFontMetricsF(r.font).boundingRect(QRectF(0, 0, r.room.width(), 1e6), r.flags,
-                                                                 QString::fromUtf8(r.text));
-        return needed.width() <= r.room.width() && needed.height() <= r.room.height();
-    };
     std::vector<bool> answers;
     for (const Row &r : rows)
-        answers.push_back(measured(r));
+        answers.push_back(measuredFits(r.font, QString::fromUtf8(r.text), r.room, r.flags));
     // The table is a fixture only if neighbouring questions differ.
     ASSERT_NE(std::count(answers.begin(), answers.end(), true), 0);
     ASSERT_NE(std::count(answers.begin(), answers.end(), false), 0);
@@ -293,5 +300,175 @@ TEST(CaptionLook, AMultiLineBoxChangedWhileHiddenShowsAsOneChangedInView)
         hidden.Show();
         firstShow = false;
         EXPECT_TRUE(boxLook(hidden.box) == boxLook(shown.box));
+    }
+}
+
+// A room lower than one line of the font holds no layout of a text; the
+// answer given without laying the text out is the one its measure gives, at
+// the font's own height, at its line spacing and around both, for one line,
+// lines broken by the text and wrapped words, and for texts drawn in part
+// or whole from fallback fonts.
+TEST(CaptionLook, AFitInALowRoomIsTheOneItsMeasureGives)
+{
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(9);
+    QFont prompt(QStringLiteral("Arial"));
+    prompt.setPointSizeF(7.75);
+    prompt.setBold(true);
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSizeF(11);
+    constexpr int oneLine = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    struct Row {
+        const char *name;
+        const char *text;
+        int width;
+        int flags;
+    };
+    const Row rows[] = {
+        {"a short caption", "ok", 200, oneLine},
+        {"a caption too wide", "annuler", 20, oneLine},
+        {"two lines of the text", "fin\nstop", 200, oneLine},
+        {"wrapped words", "nombre de points", 40, wrapped},
+        {"accented Latin-1", "échelle à côté", 200, oneLine},
+        {"an arrow from a fallback font", "x \u2192 y", 200, oneLine},
+        {"ideographs from a fallback font", "\u65e5\u672c", 200, oneLine},
+    };
+    int low = 0;
+    int fitting = 0;
+    int checked = 0;
+    for (const QFont &font : {plain, prompt, serif}) {
+        const QFontMetricsF metrics(font);
+        const int least = int(std::floor(metrics.height())) - 1;
+        const int most = int(std::ceil(2 * metrics.lineSpacing())) + 1;
+        for (const Row &r : rows) {
+            const QString text = QString::fromUtf8(r.text);
+            for (int height = least; height <= most; ++height) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, height %3").arg(font.family(), QString::fromUtf8(r.name)).arg(height).toStdString());
+                const bool measured = measuredFits(font, text, QSize(r.width, height), r.flags);
+                EXPECT_EQ(ui::textFits(font, text, QSize(r.width, height), r.flags), measured);
+                low += height < metrics.height();
+                fitting += measured;
+                ++checked;
+            }
+        }
+    }
+    // The rooms reach below a line and up to rooms the texts fit.
+    EXPECT_GT(low, 0);
+    EXPECT_GT(fitting, 0);
+    EXPECT_LT(fitting, checked);
+}
+
+namespace {
+
+class Faces : public ui::Form {
+public:
+    ui::CommandButton button{this, QStringLiteral("button")};
+    ui::Label label{this, QStringLiteral("label")};
+    ui::TextBox line{this, QStringLiteral("line")};
+    ui::TextBox box{this, QStringLiteral("box")};
+    ui::Image image{this, QStringLiteral("image")};
+    ui::PictureBox picture{this, QStringLiteral("picture")};
+
+    Faces() : Form(QStringLiteral("Faces"))
+    {
+        Move(0, 0, 6000, 4000);
+        box.setMultiLine(true);
+        box.Move(120, 120, 2000, 520);
+        box.setText(QStringLiteral("nbr pts found=250\r\nnbr pts rejected=750"));
+    }
+};
+
+} // namespace
+
+// A face given at once (name, size and weight) is the font that the three
+// changes in turn give: the control's own, its widget's and what a shown
+// multi-line box lays its text out in.
+TEST(CaptionLook, AFaceGivenAtOnceIsTheFontOfItsThreeChanges)
+{
+    struct Face {
+        const char *name;
+        double points;
+        bool bold;
+    };
+    const Face faces[] = {{"Arial", 8.25, true}, {"DejaVu Serif", 11, false}, {"DejaVu Sans", 6, true}};
+    for (const Face &face : faces) {
+        SCOPED_TRACE(face.name);
+        const QString name = QString::fromUtf8(face.name);
+        Faces once;
+        Faces inTurn;
+        for (ui::Control *control : once.Controls())
+            control->setFontFace(name, face.points, face.bold);
+        for (ui::Control *control : inTurn.Controls()) {
+            control->setFontName(name);
+            control->setFontSize(face.points);
+            control->setFontBold(face.bold);
+        }
+        once.Show();
+        inTurn.Show();
+        for (std::size_t i = 0; i < once.Controls().size(); ++i) {
+            ui::Control &a = *once.Controls()[i];
+            ui::Control &b = *inTurn.Controls()[i];
+            SCOPED_TRACE(a.Name().toStdString());
+            EXPECT_EQ(a.FontName(), b.FontName());
+            EXPECT_EQ(a.FontSize(), b.FontSize());
+            EXPECT_EQ(a.FontBold(), b.FontBold());
+            EXPECT_EQ(a.FontName(), name);
+            EXPECT_TRUE(a.widget()->font() == b.widget()->font());
+        }
+        const auto *shown = qobject_cast<QPlainTextEdit *>(once.box.widget());
+        const auto *turned = qobject_cast<QPlainTextEdit *>(inTurn.box.widget());
+        ASSERT_TRUE(shown && turned);
+        EXPECT_TRUE(shown->document()->defaultFont() == turned->document()->defaultFont());
+        EXPECT_EQ(shown->document()->documentMargin(), turned->document()->documentMargin());
+    }
+}
+
+// The search for a fitting size gives the size that measuring every quarter
+// point from the largest below the font's size down gives, though it leaves
+// out the sizes laid out in the engine of one that did not fit.
+TEST(CaptionLook, AFittingSizeIsTheLargestQuarterPointThatFits)
+{
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(9);
+    QFont prompt(QStringLiteral("Arial"));
+    prompt.setPointSizeF(8.25);
+    prompt.setBold(true);
+    QFont options(QStringLiteral("Arial"));
+    options.setPointSizeF(6.25);
+    constexpr int oneLine = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QString report = QStringLiteral("1 - 250 : 0 - 2500\nnbr pts found=250\nnbr pts rejected=750");
+    struct Row {
+        const char *name;
+        QFont font;
+        QString text;
+        QSize room;
+        int flags;
+    };
+    const Row rows[] = {
+        {"a caption a little too wide", plain, QStringLiteral("statistiques"), {62, 20}, oneLine},
+        {"a caption far too wide", plain, QStringLiteral("statistiques"), {30, 20}, oneLine},
+        {"a bold caption in a low button", prompt, QStringLiteral("annuler"), {60, 12}, oneLine},
+        {"a bold caption in a narrow button", prompt, QStringLiteral("imprimer"), {40, 16}, oneLine},
+        {"a report wrapped in a small box", options, report, {100, 30}, wrapped},
+        {"a report wrapped in a smaller box", plain, report, {90, 44}, wrapped},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto fits = [&](double points) {
+            QFont f = r.font;
+            f.setPointSizeF(points);
+            return measuredFits(f, r.text, r.room, r.flags);
+        };
+        ASSERT_FALSE(fits(r.font.pointSizeF()));
+        double expected = ui::SmallestPoints;
+        for (double points = std::ceil(r.font.pointSizeF() * 4 - 1) / 4; points > ui::SmallestPoints; points -= 0.25) {
+            if (fits(points)) {
+                expected = points;
+                break;
+            }
+        }
+        EXPECT_EQ(ui::fittingFont(r.font, r.text, r.room, r.flags).pointSizeF(), expected);
     }
 }
