@@ -162,8 +162,9 @@ TEST(CaptionLook, AMultiLineBoxShowsTheWholeTextTheProgramGivesIt)
         QCoreApplication::processEvents();
         EXPECT_EQ(edit->document()->defaultFont().pointSizeF() < 9, r.smaller);
         EXPECT_EQ(edit->verticalScrollBar()->maximum() > 0, r.scrolls);
-        if (!r.smaller)
+        if (!r.smaller) {
             EXPECT_EQ(edit->document()->documentMargin(), margin);
+        }
         if (!r.scrolls) {
             const QString fault = captionfit::captionFault(r.text, captionfit::drawnTexts(edit->viewport()),
                                                            edit->viewport()->size(), ui::SmallestPoints);
