@@ -30,6 +30,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stop_token>
+#include <thread>
+#include <vector>
 
 namespace plot::curves {
 
@@ -160,19 +163,24 @@ std::int32_t roomof(std::int32_t stored)
 // virtual machine costs more than the fill.
 constexpr std::int32_t PresentAhead = 65536;
 
+// Makes the whole pages of bytes from..to-1 present. A kernel without the
+// call leaves them to the page faults.
+void presentbytes(char *from, char *to)
+{
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGE_SIZE));
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(from) + page - 1) / page * page;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to) / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
 // Makes elements from..to-1 of a run's reserved room present, whole pages
-// only. A kernel without the call leaves them to the page faults.
+// only.
 void makepresent(std::vector<float> &run, std::size_t from, std::size_t to)
 {
     to = std::min(to, run.capacity());
-    if (to <= from)
-        return;
-    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGE_SIZE));
-    const auto at = [&run](std::size_t k) { return reinterpret_cast<std::uintptr_t>(run.data() + k); };
-    const std::uintptr_t begin = (at(from) + page - 1) / page * page;
-    const std::uintptr_t end = at(to) / page * page;
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+    if (to > from)
+        presentbytes(reinterpret_cast<char *>(run.data() + from), reinterpret_cast<char *>(run.data() + to));
 }
 
 // Makes the reserved room of curve c present PresentAhead points past
@@ -214,6 +222,69 @@ std::vector<float> &rowrun(int row, int c)
     if (points.empty() || c < 0 || c > points.ubound(4) || row > std::max(points.ubound(1), 1))
         return none;
     return cv.pointtab.run(row, c);
+}
+
+// The reserved room of a run not yet written, as bytes.
+struct Room {
+    char *begin = nullptr;
+    char *end = nullptr;
+};
+
+// Points of a file walk from which its reserved room is made present on a
+// thread beside it; a smaller room, 2 MB or less, is left to the walk's own
+// presentahead.
+constexpr std::int64_t PresentBesidePoints = 262144;
+
+// Bytes of a run's room made present at once beside the walk: a large page,
+// so that the stop is heard within a millisecond or so.
+constexpr std::size_t PresentChunk = std::size_t(2) << 20;
+
+// The reserved room of both rows of every curve, in the walk's order,
+// beyond what each run holds. The walk holds each run within the room
+// allocpoints reserved (holdupto), so no run moves while the walk runs.
+std::vector<Room> reservedrooms()
+{
+    std::vector<Room> rooms;
+    for (int c = 1; c <= dataset::ds.ncurves; ++c)
+        for (int row = 1; row <= 2; ++row) {
+            std::vector<float> &run = rowrun(row, c);
+            char *const data = reinterpret_cast<char *>(run.data());
+            rooms.push_back({data + run.size() * sizeof(float), data + run.capacity() * sizeof(float)});
+        }
+    return rooms;
+}
+
+// Makes the rooms present a chunk of each row in turn, curve after curve, as
+// the walk fills them, until done or stopped. The kernel's zeroing of the
+// fresh pages then runs on another core; making a page present leaves its
+// contents as they are, so the points the walk has written stay.
+void presentrooms(std::stop_token stop, std::vector<Room> rooms)
+{
+    for (std::size_t curve = 0; curve + 1 < rooms.size(); curve += 2)
+        for (std::size_t at = 0;; at += PresentChunk) {
+            bool more = false;
+            for (const Room &room : {rooms[curve], rooms[curve + 1]}) {
+                if (stop.stop_requested())
+                    return;
+                const std::size_t left = std::size_t(room.end - room.begin);
+                if (at >= left)
+                    continue;
+                presentbytes(room.begin + at, room.begin + std::min(left, at + PresentChunk));
+                more = true;
+            }
+            if (!more)
+                break;
+        }
+}
+
+// The thread that makes the reserved room present beside a file walk of
+// npoints points, or none for a small walk. Its destruction, however the
+// walk ends, stops it between two chunks and waits for it.
+std::jthread presentbeside(std::int64_t npoints)
+{
+    if (npoints < PresentBesidePoints || cv.pointtab.empty())
+        return {};
+    return std::jthread(presentrooms, reservedrooms());
 }
 
 // Stores the point at running number i of curve c, whose runs are xs and
@@ -338,6 +409,8 @@ bool loadpoints()
     if (fromfile)
         reader.emplace(dataset::PointBlockReader::openShared(ds.datafile, dataset::pointpos(ds.ncurves, 1),
                                                              ds.npointrecs));
+    // Declared after the reader: stopped and joined before it is closed.
+    const std::jthread presenter = presentbeside(fromfile ? ds.npointrecs : 0);
 
     for (int c = 1; c <= dataset::ds.ncurves; ++c) {
         const std::int32_t stored = ds.storedpoints[c];

@@ -6,6 +6,11 @@
 #include "surfaces/state.h"
 #include "plot/window/state.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
+
 #include <cmath>
 #include <vector>
 
@@ -306,6 +311,59 @@ TEST_F(Loading, TheVariationOfferFollowsTheAnswer)
         plot::curves::offervariation();
         EXPECT_EQ(cv.curvepoints[1], row.points);
         EXPECT_EQ(messages::ops.cancelflag, QLatin1String(row.cancel));
+    }
+}
+
+// The threads of this process, as the kernel counts them.
+int threadcount()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    return -1;
+}
+
+// A walk long enough to have its reserved room made present on a thread
+// beside it loads every point where it belongs, the last curve's room a
+// fraction of the thread's chunk; cancelled at its first turn of the events,
+// it leaves no thread behind. The count of threads comes back once the kernel
+// has let the joined thread go.
+TEST_F(Loading, AWalkWithItsRoomMadePresentBesideItLoadsEveryPointAndStopsTheThread)
+{
+    const std::vector<Curve> curves = {ramp(200000), ramp(70001, 0.5), ramp(3, -7)};
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled at the first turn" : "the whole walk");
+        cv = {};
+        messages::ops.cancelflag.clear();
+        const int threads = threadcount();
+        writeset(curves);
+        ASSERT_EQ(plot::curves::allocpoints(cv.nblocks, plot::curves::PointRoom::Reserved), 1);
+        answer("ok");  // message 749: too many points for the variation plot
+        plot::curves::allocsisters(dataset::ds.fileopt);
+        if (cancel)
+            QTimer::singleShot(0, [] { messages::setcancel(); });
+        EXPECT_EQ(plot::curves::loadpoints(), !cancel);
+        for (int wait = 0; wait < 1000 && threadcount() != threads; ++wait)
+            QThread::msleep(1);
+        EXPECT_EQ(threadcount(), threads);
+        if (cancel) {
+            EXPECT_EQ(cv.pointtab.run(2, 1).size(), 1u) << "nothing walked before the cancel";
+            continue;
+        }
+        for (int c = 1; c <= int(curves.size()); ++c)
+            for (int row = 1; row <= 2; ++row) {
+                const Curve &curve = curves[std::size_t(c - 1)];
+                const std::vector<float> &run = cv.pointtab.run(row, c);
+                ASSERT_EQ(run.size(), curve.size() + 1);
+                std::size_t wrong = 0;
+                for (std::size_t k = 1; k < run.size(); ++k)
+                    wrong += run[k] != float(row == 1 ? curve[k - 1].x : curve[k - 1].y);
+                EXPECT_EQ(wrong, 0u) << "curve " << c << ", row " << row;
+            }
+        EXPECT_TRUE(ui::Script::instance().idle());
     }
 }
 
