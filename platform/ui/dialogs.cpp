@@ -155,11 +155,22 @@ QStringList nameFilters(const QString &filter)
 
 } // namespace
 
+// DialogTitle titles the open and save dialogs only; the font and colour
+// dialogs keep their own titles whatever an earlier file dialog was called.
+QString CommonDialog::shownTitle(const QString &what) const
+{
+    if (what == QLatin1String("font"))
+        return QCoreApplication::translate("QFontDialog", "Select Font");
+    if (what == QLatin1String("colour"))
+        return QCoreApplication::translate("QColorDialog", "Select Color");
+    return DialogTitle;
+}
+
 bool CommonDialog::scripted(const QString &what, QString *answer)
 {
+    const QString title = shownTitle(what);
     const std::optional<QString> reply = Script::instance().answerFor(
-        QStringLiteral("dialog"),
-        QStringLiteral("the %1 dialog \"%2\" of %3").arg(what, DialogTitle, Name()));
+        QStringLiteral("dialog"), QStringLiteral("the %1 dialog \"%2\" of %3").arg(what, title, Name()), title);
     if (!reply || *reply == QLatin1String("cancel"))
         return false;
     *answer = *reply;
@@ -353,7 +364,7 @@ void CommonDialog::ShowFont()
     initial.setBold(FontBold);
     initial.setItalic(FontItalic);
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, nullptr, DialogTitle,
+    const QFont font = QFontDialog::getFont(&ok, initial, nullptr, shownTitle(QStringLiteral("font")),
                                             QFontDialog::DontUseNativeDialog);
     if (!ok) {
         cancelled();
@@ -380,7 +391,7 @@ void CommonDialog::ShowColor()
             Color = color;
         return;
     }
-    const QColor chosen = QColorDialog::getColor(gdi::toQColor(Color), nullptr, DialogTitle,
+    const QColor chosen = QColorDialog::getColor(gdi::toQColor(Color), nullptr, shownTitle(QStringLiteral("colour")),
                                                  QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) {
         cancelled();
