@@ -3,6 +3,10 @@
 #include "dataset/records.h"
 #include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
+#include "platform/files/paths.h"
+#include "platform/files/wholefile.h"
+#include "platform/runtime/vberror.h"
 
 #include <algorithm>
 
@@ -14,6 +18,7 @@ constexpr int stampLength = 12;
 constexpr int namesAt = inuserec::length + 1;
 // The marker has room for as many names as a count can hold users.
 constexpr int maxNames = 32767;
+constexpr qint64 maxLength = namesAt + 1 + qint64(maxNames) * stampLength;
 
 bool sameProcess(const runtime::ProcessStamp &a, const runtime::ProcessStamp &b)
 {
@@ -22,19 +27,25 @@ bool sameProcess(const runtime::ProcessStamp &a, const runtime::ProcessStamp &b)
 
 } // namespace
 
-InUseMarker readmarker(int n)
+InUseMarker readmarker(const QString &path)
 {
     InUseMarker marker;
-    const qint64 length = files::LOF(n);
-    if (length < inuserec::length)
+    if (!files::exists(path))
         return marker;
-    marker.count = files::ByteReader(files::Get(n, 6, 2)).i16();
-    if (length < namesAt + 1)
+    const int n = files::FreeFile();
+    files::Open(path, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::Read);
+    const QByteArray bytes = files::Get(n, 1, int(std::min<qint64>(files::LOF(n), maxLength)));
+    files::Close(n);
+    if (bytes.size() < inuserec::length)
         return marker;
-    const int names = files::ByteReader(files::Get(n, namesAt, 2)).i16();
-    if (names <= 0 || names > maxNames || length < namesAt + 2 + qint64(names) * stampLength - 1)
+    files::ByteReader in(bytes);
+    marker.count = decode<inuserec>(bytes.left(inuserec::length)).users;
+    in.seek(inuserec::length);
+    if (bytes.size() < namesAt + 1)
         return marker;
-    files::ByteReader in(files::Get(n, namesAt + 2, names * stampLength));
+    const int names = in.i16();
+    if (names <= 0 || bytes.size() < namesAt + 1 + qint64(names) * stampLength)
+        return marker;
     for (int i = 0; i < names; ++i) {
         runtime::ProcessStamp stamp;
         stamp.pid = in.i32();
@@ -46,18 +57,21 @@ InUseMarker readmarker(int n)
     return marker;
 }
 
-void writemarker(int n, const InUseMarker &marker)
+void writemarker(const QString &path, const InUseMarker &marker)
 {
     QByteArray bytes = encode(inuserec{QStringLiteral("*****"), marker.count});
-    files::ByteWriter out(bytes);
-    out.i16(static_cast<std::int16_t>(marker.holders.size()));
-    for (const runtime::ProcessStamp &stamp : marker.holders) {
-        const auto start = static_cast<std::uint64_t>(stamp.start);
-        out.i32(stamp.pid)
-            .i32(static_cast<std::int32_t>(start & 0xffffffffu))
-            .i32(static_cast<std::int32_t>(start >> 32));
+    if (!marker.holders.empty()) {
+        files::ByteWriter out(bytes);
+        out.i16(static_cast<std::int16_t>(marker.holders.size()));
+        for (const runtime::ProcessStamp &stamp : marker.holders) {
+            const auto start = static_cast<std::uint64_t>(stamp.start);
+            out.i32(stamp.pid)
+                .i32(static_cast<std::int32_t>(start & 0xffffffffu))
+                .i32(static_cast<std::int32_t>(start >> 32));
+        }
     }
-    files::Put(n, 1, bytes);
+    if (!files::writewholefile(files::mapPath(path), bytes))
+        runtime::raise(runtime::err::PathFileAccess);
 }
 
 bool stale(const InUseMarker &marker)

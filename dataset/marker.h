@@ -6,6 +6,8 @@
 // from one that a running program holds.
 #include "platform/runtime/process.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -16,11 +18,12 @@ struct InUseMarker {
     std::vector<runtime::ProcessStamp> holders;
 };
 
-// The marker of the open binary file number n; a marker written without
+// The marker at path (empty when there is none); a marker written without
 // names (its 7 bytes only) names nobody.
-InUseMarker readmarker(int n);
-// Writes the whole marker from byte 1 of file number n.
-void writemarker(int n, const InUseMarker &marker);
+InUseMarker readmarker(const QString &path);
+// Writes the marker as the whole file at path, in one rename, its names
+// only when it has any; raises error 75 when it cannot.
+void writemarker(const QString &path, const InUseMarker &marker);
 // True when the marker counts users and every one of them is a named
 // process that no longer runs. A user the marker counts without naming is
 // taken as still there.

@@ -96,12 +96,9 @@ Made &made()
 void lowerMarkerCount(const QString &marker)
 {
     messages::resumenext([&] {
-        const int n = files::FreeFile();
-        files::Open(marker, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::ReadWrite);
-        InUseMarker held = readmarker(n);
+        InUseMarker held = readmarker(marker);
         leavemarker(held);
-        writemarker(n, held);
-        files::Close(n);
+        writemarker(marker, held);
     });
 }
 
@@ -871,32 +868,19 @@ void clearStaleRun()
 
 // The marker of a live user asks whether to share the set with it; true
 // when the user goes on.
-bool shareWithOthers(int n, InUseMarker &held)
+bool shareWithOthers(const InUseMarker &held)
 {
     ds.inusecount = held.count;
     ds.usercount = held.count;
     if (!askYes(messages::msgtext(903), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
                 messages::msgtext(11))) {
-        files::Close(n);
         cancelOperation();
         ds.inusedeclined = QStringLiteral("o");
         ds.setfile0.clear();
         return false;
     }
-    joinmarker(held);
     made().raisedMarker = ds.setfile0;
     return true;
-}
-
-InUseMarker markerAt(const QString &path)
-{
-    if (!files::exists(path))
-        return {};
-    const int n = files::FreeFile();
-    files::Open(path, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::Read);
-    const InUseMarker held = readmarker(n);
-    files::Close(n);
-    return held;
 }
 
 } // namespace
@@ -904,27 +888,24 @@ InUseMarker markerAt(const QString &path)
 int markinuse()
 {
     ds.setfile0 = memberPath(membersbase(), 0);
-    const int n = files::FreeFile();
     try {
-        if (stale(markerAt(ds.setfile0)))
+        InUseMarker held = readmarker(ds.setfile0);
+        if (stale(held)) {
             clearStaleRun();
-        files::Open(ds.setfile0, files::Mode::Binary, n, 0, files::Lock::Shared,
-                    files::Access::ReadWrite);
-        InUseMarker held = readmarker(n);
+            held = {};
+        }
         if (held.count <= 0) {
             held = {};
             made().files.append(ds.setfile0);
-            joinmarker(held);
-        } else if (!shareWithOthers(n, held)) {
+        } else if (!shareWithOthers(held)) {
             return 0;
         }
-        writemarker(n, held);
+        joinmarker(held);
+        writemarker(ds.setfile0, held);
         ds.inusecount = held.count;
-        ds.usercount = ds.inusecount;
-        files::Close(n);
+        ds.usercount = held.count;
         return 1;
     } catch (const vberror &) {
-        files::Close(n);
         return 0;
     }
 }
@@ -934,7 +915,7 @@ void releasemarker(const QString &path)
     if (path.isEmpty() || !files::exists(path))
         return;
     std::int16_t count = 0;
-    messages::resumenext([&] { count = markerAt(path).count; });
+    messages::resumenext([&] { count = readmarker(path).count; });
     if (count > 1)
         lowerMarkerCount(path);
     else

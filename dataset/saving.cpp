@@ -320,18 +320,14 @@ void leaveOrDropMembers()
         killmembers();
         return;
     }
-    const int n = files::FreeFile();
-    files::Open(ds.setfile0, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::ReadWrite);
-    InUseMarker held = readmarker(n);
+    InUseMarker held = readmarker(ds.setfile0);
     if (held.count > 1) {
         leavemarker(held);
-        writemarker(n, held);
-        files::Close(n);
+        writemarker(ds.setfile0, held);
         link::msgbox(0, messages::msgtext(1333) + QStringLiteral(" : ") + folderOf(ds.datafile),
                      ui::vbInformation, info);
         return;
     }
-    files::Close(n);
     killmembers();
 }
 

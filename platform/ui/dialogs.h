@@ -103,7 +103,6 @@ public:
 
 protected:
     // Takes the script's answer; false when the dialog counts as cancelled.
-    QString shownTitle(const QString &what) const;
     bool scripted(const QString &what, QString *answer);
     // The same, and a cancelled dialog is answered as one: false after
     // cancelled().
