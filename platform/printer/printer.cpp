@@ -274,7 +274,11 @@ void PrinterObject::NewPage()
     record(QStringLiteral("NewPage"));
     // The texts held for the page are printed on it.
     releaseTexts();
-    if (!beginPaint())
+    // Only a document not begun yet is begun here: beginPaint would also
+    // turn the pages asked for before.
+    if (!painter_ && !beginPaint())
+        return;
+    if (informationOnly_)
         return;
     // The page is turned when the next page receives something, so that a
     // new page followed only by the end of the document is not printed.

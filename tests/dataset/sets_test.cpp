@@ -55,7 +55,12 @@ TEST_F(Sets, OpeningSplitsTheRecordsButThePointsIntoMembers)
     EXPECT_EQ(readAll(member(7)), bytes.mid(107 + 124 + 300, 28));
     EXPECT_EQ(readAll(member(4)), bytes.mid(P - 1, 2050));
     EXPECT_EQ(readAll(member(5)), bytes.mid(P - 1 + 2050 + 2, 92));
-    EXPECT_EQ(readAll(member(0)), QByteArray("*****\x01\x00", 7));
+    // The count, then the user the marker names: this program.
+    EXPECT_EQ(readAll(member(0)).left(7), QByteArray("*****\x01\x00", 7));
+    const InUseMarker marker = readmarker(member(0));
+    ASSERT_EQ(marker.holders.size(), 1u);
+    EXPECT_EQ(marker.holders[0].pid, runtime::thisprocess().pid);
+    EXPECT_EQ(marker.holders[0].start, runtime::thisprocess().start);
     EXPECT_EQ(readAll(file), bytes);
     EXPECT_FALSE(files::isOpen(1));
 }

@@ -301,7 +301,7 @@ TEST_F(ProcessingTest, TheInversionTellsOnceThatTheWeightsKeepTheirAbscissae)
     for (const bool weighted : {true, false}) {
         SCOPED_TRACE(weighted ? "weighted" : "no weights");
         nextrow();
-        makeset(SetSpec{{3, 2}, weighted});
+        makeedited(SetSpec{{3, 2}, weighted}, [](QByteArray &) {});
         box("ok");
         box("ok");
         answer(QStringLiteral("dialog ") + file);

@@ -48,10 +48,11 @@ wait Feuille3
 click Feuille3.Commande1
 wait Feuille3
 textat Feuille1.Image1 ${WORK}/curves.txt
+# printing asked and confirmed at the curves' pause, which goes on
+click Feuille3.Commande4
 click Feuille3.Commande1
 click Feuille3.Commande1
 # no ranges: every point; the names, the comments, the end of the data
-click Feuille3.Commande1
 click Feuille3.Commande1
 click Feuille3.Commande1
 click Feuille3.Commande1
@@ -86,31 +87,29 @@ foreach(question first:${nohint} portrait:${yeshint})
   endif()
 endforeach()
 
-# On the screen: both running totals, each piece within the page. A piece
-# of n characters is narrower than n cells of the page's scale (a cell is
-# as wide as the widest character of the font).
+# On the screen: both running totals, each piece within the page. The
+# places are in twips: a piece of n characters of the 12-point font is at
+# least 5 pixels a character wide.
 file(STRINGS ${WORK}/curves.txt places ENCODING UTF-8)
 list(GET places 0 scale)
-string(REGEX MATCH "^# scale ([-0-9]+)[.0-9e]* [-0-9.e]+ ([0-9]+)" ok "${scale}")
+string(REGEX MATCH "^# scale ([-0-9]+)[.0-9e]* [-0-9.e]+ ([0-9]+)[.0-9e]* [-0-9.e]+ pixels ([0-9]+)" ok "${scale}")
 math(EXPR edge "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2}")
+math(EXPR least "5 * ${CMAKE_MATCH_2} / ${CMAKE_MATCH_3}")
 set(totals 0)
 foreach(place IN LISTS places)
-  if(NOT place MATCHES "^([-0-9.e]+) [-0-9.e]+ (.*)$")
+  if(NOT place MATCHES "^([-0-9]+)[.0-9e]* [-0-9.e]+ (.*)$")
     continue()
   endif()
   set(x ${CMAKE_MATCH_1})
   set(text "${CMAKE_MATCH_2}")
-  string(FIND "${text}" "${total}" at)
-  if(at EQUAL -1)
-    continue()
-  endif()
-  math(EXPR totals "${totals} + 1")
   string(LENGTH "${text}" length)
-  # CMake's math is whole numbers: the place rounded up.
-  string(REGEX REPLACE "\\..*" "" xwhole "${x}")
-  math(EXPR end "${xwhole} + 1 + ${length}")
+  math(EXPR end "${x} + ${least} * ${length}")
   if(end GREATER edge)
     message(FATAL_ERROR "the piece \"${text}\" at ${x} runs past the page's right edge ${edge}")
+  endif()
+  string(FIND "${text}" "${total}" at)
+  if(NOT at EQUAL -1)
+    math(EXPR totals "${totals} + 1")
   endif()
 endforeach()
 # two curve lines and the total line
