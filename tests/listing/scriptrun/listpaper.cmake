@@ -3,10 +3,10 @@
 # 12-point result font, on the offscreen platform's 800-pixel-wide screen:
 # its questions say their default once; every curve line shows its running
 # total on the screen, wrapped where it does not fit; then everything is
-# printed on the PDF printer with landscape chosen in the print dialog and
-# "N" to the portrait question: every printed page is landscape, the curve
-# lines keep their running totals, and the document ends with a page that
-# holds something.
+# the curve data are printed on the PDF printer with landscape chosen in the
+# print dialog and "N" to the portrait question: every printed page is
+# landscape, the curve lines keep their running totals, and the new page
+# that ends the section prints no blank sheet.
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -DLANG=A|F -P listpaper.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
@@ -48,6 +48,7 @@ wait Feuille3
 click Feuille3.Commande1
 wait Feuille3
 textat Feuille1.Image1 ${WORK}/curves.txt
+snap Feuille1.Image1 ${WORK}/curves.png
 # printing asked and confirmed at the curves' pause, which goes on
 click Feuille3.Commande4
 click Feuille3.Commande1
@@ -58,13 +59,13 @@ click Feuille3.Commande1
 click Feuille3.Commande1
 click Feuille3.Commande1
 click Feuille3.Commande1
-# the print dialog: landscape; not portrait, everything, every point
+# the print dialog: landscape; not portrait, the curve data, which ends
+# with a new page
 dialog orientation=landscape
 text Feuille3.RichText1p ${WORK}/portrait.txt
 type Feuille3.Texte2 N
 click Feuille3.Commande1
-type Feuille3.Texte2 6
-click Feuille3.Commande1
+type Feuille3.Texte2 2
 click Feuille3.Commande1
 click Feuille2.${quit}
 ")
