@@ -3,6 +3,7 @@
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/links.h"
+#include "dataset/marker.h"
 #include "dataset/members.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
@@ -95,13 +96,9 @@ Made &made()
 void lowerMarkerCount(const QString &marker)
 {
     messages::resumenext([&] {
-        const int n = files::FreeFile();
-        files::Open(marker, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::ReadWrite);
-        const std::int16_t count = files::ByteReader(files::Get(n, 6, 2)).i16();
-        QByteArray bytes;
-        files::ByteWriter(bytes).i16(static_cast<std::int16_t>(std::max(0, count - 1)));
-        files::Put(n, 6, bytes);
-        files::Close(n);
+        InUseMarker held = readmarker(marker);
+        leavemarker(held);
+        writemarker(marker, held);
     });
 }
 
@@ -831,43 +828,84 @@ std::int32_t curvecounts(int mode)
     }
 }
 
+namespace {
+
+// What the user is told when the set was left marked by a run that ended
+// without closing it.
+QString staleRunText()
+{
+    if (shell::french())
+        return QStringLiteral("Le fichier : ") + ds.datafile
+            + QStringLiteral(" était resté marqué en cours d'utilisation par une exécution interrompue ; "
+                             "ses fichiers de travail ont été supprimés et il est ouvert normalement.");
+    return QStringLiteral("The file : ") + ds.datafile
+        + QStringLiteral(" was left marked in use by a run that ended abnormally ; its working files "
+                         "have been removed and it is opened as usual.");
+}
+
+// The members of the set and whatever a killed rewrite left beside the data
+// file or a member.
+QStringList runfiles()
+{
+    QStringList files{ds.datafile};
+    for (int member : {0, 2, 3, 4, 5, 7})
+        files.append(memberPath(membersbase(), member));
+    return files;
+}
+
+// Every user of the marker ended without closing the set: its members and
+// the new files of its unfinished rewrites are of no use to anybody. They
+// go, and the user is told once, before the set opens as usual.
+void clearStaleRun()
+{
+    const QStringList files = runfiles();
+    for (const QString &file : files)
+        removeleftovers(file);
+    for (const QString &member : files.mid(1))
+        deleteQuietly(member);
+    link::msgbox(0, staleRunText(), ui::vbInformation, messages::msgtext(37));
+}
+
+// The marker of a live user asks whether to share the set with it; true
+// when the user goes on.
+bool shareWithOthers(const InUseMarker &held)
+{
+    ds.inusecount = held.count;
+    ds.usercount = held.count;
+    if (!askYes(messages::msgtext(903), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
+                messages::msgtext(11))) {
+        cancelOperation();
+        ds.inusedeclined = QStringLiteral("o");
+        ds.setfile0.clear();
+        return false;
+    }
+    made().raisedMarker = ds.setfile0;
+    return true;
+}
+
+} // namespace
+
 int markinuse()
 {
     ds.setfile0 = memberPath(membersbase(), 0);
-    const int n = files::FreeFile();
     try {
-        const bool exists = files::exists(ds.setfile0);
-        files::Open(ds.setfile0, files::Mode::Binary, n, 0, files::Lock::Shared,
-                    files::Access::ReadWrite);
-        std::int16_t count = 0;
-        if (exists && files::LOF(n) >= inuserec::length)
-            count = files::ByteReader(files::Get(n, 6, 2)).i16();
-        if (count <= 0) {
-            ds.inusecount = 1;
-            made().files.append(ds.setfile0);
-            files::Put(n, 1, encode(inuserec{QStringLiteral("*****"), 1}));
-        } else {
-            ds.inusecount = count;
-            ds.usercount = count;
-            if (!askYes(messages::msgtext(903), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
-                        messages::msgtext(11))) {
-                files::Close(n);
-                cancelOperation();
-                ds.inusedeclined = QStringLiteral("o");
-                ds.setfile0.clear();
-                return 0;
-            }
-            ds.inusecount = static_cast<std::int16_t>(count + 1);
-            made().raisedMarker = ds.setfile0;
-            QByteArray bytes;
-            files::ByteWriter(bytes).i16(ds.inusecount);
-            files::Put(n, 6, bytes);
+        InUseMarker held = readmarker(ds.setfile0);
+        if (stale(held)) {
+            clearStaleRun();
+            held = {};
         }
-        ds.usercount = ds.inusecount;
-        files::Close(n);
+        if (held.count <= 0) {
+            held = {};
+            made().files.append(ds.setfile0);
+        } else if (!shareWithOthers(held)) {
+            return 0;
+        }
+        joinmarker(held);
+        writemarker(ds.setfile0, held);
+        ds.inusecount = held.count;
+        ds.usercount = held.count;
         return 1;
     } catch (const vberror &) {
-        files::Close(n);
         return 0;
     }
 }
@@ -877,12 +915,7 @@ void releasemarker(const QString &path)
     if (path.isEmpty() || !files::exists(path))
         return;
     std::int16_t count = 0;
-    messages::resumenext([&] {
-        const int n = files::FreeFile();
-        files::Open(path, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::Read);
-        count = files::ByteReader(files::Get(n, 6, 2)).i16();
-        files::Close(n);
-    });
+    messages::resumenext([&] { count = readmarker(path).count; });
     if (count > 1)
         lowerMarkerCount(path);
     else

@@ -27,13 +27,26 @@ QString newFilePrefix(const QFileInfo &data)
     return data.fileName() + QStringLiteral(".quorel-");
 }
 
-bool isUniquePart(QStringView text)
+bool isUniqueLetters(QStringView text)
 {
     if (text.size() != uniqueLength)
         return false;
     return std::all_of(text.begin(), text.end(), [](QChar c) {
         return c.unicode() < 128 && c.isLetterOrNumber();
     });
+}
+
+// The six letters of a new file, or of a new file written beside a new file
+// of a killed run ("….quorel-abc123.quorel-def456").
+bool isUniquePart(QStringView text)
+{
+    const QString separator = QStringLiteral(".quorel-");
+    while (text.size() > uniqueLength) {
+        if (!isUniqueLetters(text.first(uniqueLength)) || !text.mid(uniqueLength).startsWith(separator))
+            return false;
+        text = text.mid(uniqueLength + separator.size());
+    }
+    return isUniqueLetters(text);
 }
 
 } // namespace

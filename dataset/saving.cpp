@@ -4,6 +4,7 @@
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/links.h"
+#include "dataset/marker.h"
 #include "dataset/members.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
@@ -319,19 +320,14 @@ void leaveOrDropMembers()
         killmembers();
         return;
     }
-    const int n = files::FreeFile();
-    files::Open(ds.setfile0, files::Mode::Binary, n, 0, files::Lock::Shared, files::Access::ReadWrite);
-    const std::int16_t count = files::ByteReader(files::Get(n, 6, 2)).i16();
-    if (count > 1) {
-        QByteArray bytes;
-        files::ByteWriter(bytes).i16(static_cast<std::int16_t>(count - 1));
-        files::Put(n, 6, bytes);
-        files::Close(n);
+    InUseMarker held = readmarker(ds.setfile0);
+    if (held.count > 1) {
+        leavemarker(held);
+        writemarker(ds.setfile0, held);
         link::msgbox(0, messages::msgtext(1333) + QStringLiteral(" : ") + folderOf(ds.datafile),
                      ui::vbInformation, info);
         return;
     }
-    files::Close(n);
     killmembers();
 }
 

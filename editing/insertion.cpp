@@ -358,7 +358,7 @@ private:
     Next more()
     {
         ++inserted_;
-        if (askfixed(msgtext(692, 1) + nl() + msgtext(63), false) == Reply::Stopped)
+        if (askfixed(msgtext(692, 1), false) == Reply::Stopped)
             return Next::Leave;
         if (!said(QStringLiteral("oui"), "N"))
             return Next::Again;

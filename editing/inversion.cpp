@@ -75,7 +75,25 @@ bool movenames()
     return false;
 }
 
+// The weight records name their point by its curve and abscissa and are
+// not rewritten here: the user is told that they keep their abscissae.
+void tellweightskept()
+{
+    if (ds.nweights <= 0)
+        return;
+    notice(weightskepttext(), ui::vbInformation, msgtext(37));
+}
+
 } // namespace
+
+QString weightskepttext()
+{
+    return lang("Les pondérations de ce fichier conservent leurs abscisses : après l'inversion elles ne "
+                "correspondent plus aux points qu'elles pondéraient (le programme de détection les signalera "
+                "en anomalie).",
+                "The weights of this data file keep their abscissae : after the inversion they no longer belong "
+                "to the points they weighted (the detection program will report them in anomaly).");
+}
 
 void invertset()
 {
@@ -88,6 +106,7 @@ void invertset()
         changed = true;
     }
     changed = movenames() || changed;
+    tellweightskept();
     exchangepoints(ds.npointrecs);
     if (changed)
         files::Put(3, 1, dataset::encode(ds.generalbuf));

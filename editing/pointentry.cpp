@@ -168,7 +168,7 @@ DateEnd appenddate(std::int16_t block, const QString &prompt, QString &head, QSt
             // Options 0 to 2 show the parts typed so far in front.
             const QString text = typed.isEmpty() || option.thisyear ? prompt + nl()
                                                  : QStringLiteral(" (") + head + typed + QStringLiteral(") ") + nl();
-            const Reply reply = askvalue(refusal + text + msgtext(rule(part).message, 1));
+            const Reply reply = askvalue(text + refusal + msgtext(rule(part).message, 1));
             if (reply == Reply::Stopped)
                 return DateEnd::Stopped;
             if (reply == Reply::Back)
@@ -185,7 +185,7 @@ DateEnd appenddate(std::int16_t block, const QString &prompt, QString &head, QSt
                 notice(msgtext(30), ui::vbCritical, msgtext(98));
                 refusal.clear();
             } else {
-                refusal = msgtext(30, 1) + nl();
+                refusal = msgtext(30, 1) + u' ';
             }
         }
     }
@@ -287,7 +287,9 @@ DateEnd appendednumber(const QString &before, int question, double &out)
             out = numeric(msg.answer);
             return DateEnd::Done;
         }
-        refusal = msgtext(274, 1) + nl();
+        // On the question's own line, so that the question stays within the
+        // lines the prompt shows.
+        refusal = msgtext(274, 1) + u' ';
     }
 }
 
@@ -303,7 +305,10 @@ void appendstepback()
 
 void appendentry(std::int16_t block, QString &echo)
 {
+    // The append program's head (point, curve and name) goes into every
+    // question below; left in the prompt it would be shown twice.
     const QString prompt = msg.prompt.trimmed();
+    msg.prompt.clear();
     QString head = prompt + QStringLiteral(" - ");
     DateEnd end = DateEnd::Done;
     if (!dated()) {

@@ -26,6 +26,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
+#include <cmath>
 #include <limits>
 
 namespace editing {
@@ -314,7 +315,9 @@ Outcome askchange(const QString &question, bool rich)
 
 // The new number (message 71): Done with it in value, Back on Cancel, Leave
 // after a text that is no number when box 9 (title title) is answered No.
-Outcome asknewnumber(int title, double &value)
+// The new value of a field; a field kept in single precision refuses a
+// number beyond its range (message 337) instead of overflowing when stored.
+Outcome asknewnumber(int title, double &value, bool single)
 {
     for (;;) {
         const Reply reply = ask(hint(71), true, false);
@@ -323,11 +326,15 @@ Outcome asknewnumber(int title, double &value)
         if (reply == Reply::Back)
             return Outcome::Back;
         QString typed = msg.answer;
-        if (shell::isnumtext(typed) != 0) {
-            value = runtime::CDbl(typed);
-            return Outcome::Done;
+        if (shell::isnumtext(typed) == 0) {
+            if (!wrongagain(title))
+                return Outcome::Leave;
+            continue;
         }
-        if (!wrongagain(title))
+        value = runtime::CDbl(typed);
+        if (!single || std::abs(shell::checksingle(value)) != 2)
+            return Outcome::Done;
+        if (!refusedagain())
             return Outcome::Leave;
     }
 }
@@ -352,7 +359,7 @@ Outcome askabscissa(const std::function<void()> &display, double &value, bool &d
             }
             return outcome;
         }
-        const Outcome typed = asknewnumber(98, value);
+        const Outcome typed = asknewnumber(98, value, false);
         if (typed == Outcome::Back)
             continue;
         if (typed == Outcome::Done)
@@ -361,14 +368,14 @@ Outcome askabscissa(const std::function<void()> &display, double &value, bool &d
     }
 }
 
-Outcome askvalue(const std::function<void()> &printline, double &value)
+Outcome askvalue(const std::function<void()> &printline, double &value, bool single)
 {
     printline();
     const Outcome change = askchange(msgtext(61) + QStringLiteral("  ") + hint(62), false);
     if (change != Outcome::Done)
         return change;
     for (;;) {
-        const Outcome typed = asknewnumber(118, value);
+        const Outcome typed = asknewnumber(118, value, single);
         if (typed != Outcome::Back)
             return typed;
         printline();

@@ -39,8 +39,9 @@ void printabscissa(std::int32_t k);
 Outcome askabscissa(const std::function<void()> &display, double &value, bool &date);
 // The value question of steps 5 to 7: the line from printline (printed again
 // after a Cancel of the new value), message 61, then message 71; Done with
-// the new value in value.
-Outcome askvalue(const std::function<void()> &printline, double &value);
+// the new value in value. A single-precision field (single) refuses a
+// number beyond its range with message 337 and asks again on Yes.
+Outcome askvalue(const std::function<void()> &printline, double &value, bool single = false);
 // The update and the closing questions: message 66 (write runs on yes, an
 // empty answer included), message 67 (Relist), message 626 and message 68
 // ("param" on yes); Back on Cancel at any of them.

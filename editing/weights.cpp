@@ -96,7 +96,7 @@ class WeightEditor : public pointsteps::StepEditor<WeightEditor, Next> {
         double typed = 0;
         const Outcome outcome = pointsteps::askvalue(
             [k] { say(msgtext(1119) + u' ' + CStr(int(k)) + QStringLiteral(" = ") + CStr(ds.weightbuf.weight)); },
-            typed);
+            typed, true);
         if (outcome == Outcome::Done)
             ds.weightbuf.weight = runtime::CSng(typed);
         return from(outcome, Next::Update);

@@ -4,6 +4,7 @@
 #include "listing/internotes.h"
 
 #include "listing/intero.h"
+#include "listing/interolines.h"
 #include "listing/names.h"
 
 #include "editing/ask.h"
@@ -221,11 +222,11 @@ namespace {
 // field.
 void printnotes(int heading, QString Note::*field)
 {
-    shell::prnprint(msgtext(heading), 0, 0);
+    printwrapped(msgtext(heading));
     for (int k = 1; k <= Comments; ++k) {
         shell::prnprint(num(k), 1, 0);
         shell::prnprint(QString(), 1, 1);
-        shell::prnprint(note(k).*field, 0, 0);
+        printwrapped(note(k).*field);
     }
 }
 

@@ -337,7 +337,7 @@ Flow printing()
         shell::shell.dlgbusy = QStringLiteral("n");
 
         const editing::Reply reply =
-            question(msgtext(239) + msgtext(63) + shell::shell.nl + msgtext(240), false);
+            question(msgtext(239) + shell::shell.nl + msgtext(240), false);
         if (reply == editing::Reply::Stopped)
             return Flow::End;
         plot::frame::pf.portrait = messages::yesno(msg.answer, QStringLiteral("oui"));
@@ -571,7 +571,7 @@ Intero::Step Intero::askgeneral()
     msg.prompt.clear();
     {
         const messages::HiddenControls hidden{&messages::MessagesState::hidecancel};
-        messages::showprompt(msgtext(229) + shell::shell.nl + msgtext(230) + msgtext(62), QStringLiteral("n"), true,
+        messages::showprompt(msgtext(229) + shell::shell.nl + msgtext(230), QStringLiteral("n"), true,
                              true);
     }
     if (ended()) {

@@ -24,15 +24,19 @@
 #include "plot/window/window.h"
 #include "shell/baseconv.h"
 #include "shell/state.h"
+#include "shell/prnfit.h"
 #include "shell/wrappers.h"
 #include "surfaces/surfaces.h"
+#include "surfaces/textcursor.h"
 #include "platform/calc/calc.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace listing {
 
@@ -62,13 +66,88 @@ int records(int fileno, int length)
     return runtime::CInt(double(files::LOF(fileno)) / length);
 }
 
+// The lines a wrapped line continues on begin with these blanks.
+const QString WrapIndent = QStringLiteral("    ");
+
+QString withoutleadingblanks(QString text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n) == u' ')
+        ++n;
+    return text.mid(n);
+}
+
+// How much of text goes on the current line: all of it when it fits; else
+// the longest part that fits, cut back to its last blank when it has one
+// past its leading blanks; at least one character, so that a line always
+// moves on.
+qsizetype fittinglength(const QString &text, const std::function<bool(const QString &)> &fits)
+{
+    if (fits(text))
+        return text.size();
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low + 1 < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (fits(text.left(middle)))
+            low = middle;
+        else
+            high = middle;
+    }
+    const qsizetype lead = text.size() - withoutleadingblanks(text).size();
+    const qsizetype blank = low > 0 ? text.lastIndexOf(u' ', low) : -1;
+    if (blank > lead)
+        return blank;
+    return std::max<qsizetype>(low, 1);
+}
+
+// Prints text with print, a line at a time: what does not fit goes on the
+// next lines, indented; the last piece ends as mode says.
+void printfitting(QString text, int mode, const std::function<bool(const QString &)> &fits,
+                  const std::function<void(const QString &, int)> &print)
+{
+    for (;;) {
+        const qsizetype n = fittinglength(text, fits);
+        if (n >= text.size()) {
+            print(text, mode);
+            return;
+        }
+        print(text.left(n), 0);
+        text = WrapIndent + withoutleadingblanks(text.mid(n));
+    }
+}
+
+bool fitsonpage(const QString &text)
+{
+    return surfaces::drz_getcurrentx(Page, 0) + surfaces::drz_textwidth(Page, 0, text, 0)
+           <= surfaces::drz_getscaleleft(Page, 0) + surfaces::drz_getscalewidth(Page, 0);
+}
+
+// One piece of a screen line: on a line of its own, indented, when it does
+// not fit behind what the line holds.
+void printpiece(QString piece, int mode)
+{
+    if (surfaces::drz_getcurrentx(Page, 0) > surfaces::drz_getscaleleft(Page, 0) && !fitsonpage(piece)) {
+        surfaces::drz_print(Page, 0, QString(), 0, 0);
+        piece = WrapIndent + piece;
+    }
+    printfitting(piece, mode, fitsonpage,
+                 [](const QString &text, int end) { surfaces::drz_print(Page, 0, text, end, 0); });
+}
+
 } // namespace
 
 void printtabbed(const QString &line, int mode)
 {
     const QStringList pieces = line.split(u'\t');
     for (int i = 0; i < pieces.size(); ++i)
-        surfaces::drz_print(Page, 0, pieces[i], i + 1 < pieces.size() ? 2 : mode, 0);
+        printpiece(pieces[i], i + 1 < pieces.size() ? 2 : mode);
+}
+
+void printwrapped(const QString &line)
+{
+    printfitting(line, 0, shell::prnfits,
+                 [](const QString &text, int end) { shell::prnprint(text, std::int16_t(end), 0); });
 }
 
 bool enterpause(const QString &text, bool printable, bool rich)
@@ -234,7 +313,7 @@ void printgeneral()
             lang("titre :", "title :") + g.title,
         };
         for (const QString &line : lines)
-            shell::prnprint(line, 0, 0);
+            printwrapped(line);
     }
     shell::prnprint(QString(), 0, 0);
     shell::prnprint(QString(), 0, 0);
@@ -273,8 +352,7 @@ bool listcurves()
             cv.curvenames[k] = padname(name);
             total += curve.npoints;
             const QStringList pieces = curvepieces(k, curve, total, width);
-            surfaces::drz_print(Page, 0, pieces[0], 2, 0);
-            printtabbed(pieces[1], 0);
+            printtabbed(pieces[0] + u'\t' + pieces[1], 0);
         } else {
             printtabbed(msgtext(918) + u'\t' + num(total), 0);
         }
@@ -295,12 +373,10 @@ void printcurves()
         const dataset::curverec c =
             dataset::decode<dataset::curverec>(files::Get(CurveFile, msg.listfrom, dataset::curverec::length));
         total += c.npoints;
-        shell::prnprint(msgtext(577) + num(msg.listfrom) + blanks(2) + msgtext(662) + num(c.npoints) + blanks(2)
-                            + msgtext(757) + CStr(c.weight) + blanks(2) + msgtext(1113) + num(c.nweights)
-                            + blanks(2) + msgtext(758) + c.name.trimmed() + blanks(2) + msgtext(759)
-                            + num(c.color) + blanks(2) + msgtext(663) + num(c.xshift) + blanks(5) + msgtext(918)
-                            + num(total),
-                        0, 0);
+        printwrapped(msgtext(577) + num(msg.listfrom) + blanks(2) + msgtext(662) + num(c.npoints) + blanks(2)
+                     + msgtext(757) + CStr(c.weight) + blanks(2) + msgtext(1113) + num(c.nweights) + blanks(2)
+                     + msgtext(758) + c.name.trimmed() + blanks(2) + msgtext(759) + num(c.color) + blanks(2)
+                     + msgtext(663) + num(c.xshift) + blanks(5) + msgtext(918) + num(total));
     }
     shell::prnnewpage();
 }

@@ -16,7 +16,12 @@ namespace listing {
 void listpage();
 // Prints a line on the page, each tab moving on to the next print zone;
 // mode as drz_print's for the last piece (0 ends the line, 1 stays on it).
+// A piece that does not fit behind what the line holds starts the next
+// line, and one wider than the page is wrapped onto further lines, indented.
 void printtabbed(const QString &line, int mode);
+// Prints a whole line on the printer, wrapped onto further lines, indented,
+// where it does not fit the page's width.
+void printwrapped(const QString &line);
 // The pause between two sections: text in the prompt window, its Cancel
 // button hidden, the print button enabled when printable; afterwards
 // lastreply holds the answer box. False when the run is to end (the

@@ -7,6 +7,8 @@
 #include "listing/names.h"
 
 #include "dataset/general.h"
+#include "dataset/layout.h"
+#include "dataset/records.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "dataset/dataset.h"
@@ -35,7 +37,43 @@ struct Entry {
     QString name;
     std::int16_t curves = 0;
     QString title;
+    // The file holds a general record and curve records it can stand on.
+    bool sound = true;
 };
+
+// More curve records would lie beyond the positions a data set can address.
+constexpr int MaxCurves = 526;
+
+// A file shorter than its general record, or whose number of curves is
+// negative, too large, or more than its curve records in the file, is not
+// a data set, whatever its name says.
+bool soundset(const dataset::generalrec &general, qint64 length)
+{
+    if (length < dataset::generalrec::length || general.ncurves < 0 || general.ncurves > MaxCurves)
+        return false;
+    dataset::XyLayout layout;
+    layout.ncurves = general.ncurves;
+    return length >= layout.curvePos(general.ncurves + 1) - 1;
+}
+
+// The title as the report shows it: a control character (a NUL of a
+// damaged file) becomes a blank.
+QString showntitle(QString title)
+{
+    for (QChar &c : title) {
+        if (c.unicode() < 32)
+            c = u' ';
+    }
+    return title;
+}
+
+Entry entryof(const QString &shown, const QString &path)
+{
+    const auto general = dataset::readgeneralrec(path);
+    if (!soundset(general, files::FileLen(path)))
+        return {shown, 0, QString(), false};
+    return {shown, general.ncurves, showntitle(general.title), true};
+}
 
 bool ended()
 {
@@ -74,8 +112,7 @@ std::vector<Entry> scan(const QString &folder)
         if (!shown.contains(QLatin1String(".xy")))
             continue;
         try {
-            const auto general = dataset::readgeneralrec(folder + name);
-            entries.push_back({shown, general.ncurves, general.title});
+            entries.push_back(entryof(shown, folder + name));
         } catch (const runtime::vberror &error) {
             switch (handle(error)) {
             case Handled::Next: break;
@@ -176,12 +213,12 @@ bool Catalogue::list()
     const QString heading = msgtext(1388) + folder_;
     for (; next_ < int(entries_.size()); ++next_) {
         const Entry &e = entries_[std::size_t(next_)];
-        printtabbed(catalogueline(e.name, e.title, e.curves), 0);
+        printtabbed(e.sound ? catalogueline(e.name, e.title, e.curves) : notasetline(e.name), 0);
         if (first_) {
             shell::newdiag(Channel, folder_ + QStringLiteral("paramfiles.txt"));
             first_ = false;
         }
-        shell::writediag(Channel, cataloguefileline(e.name, e.title, e.curves));
+        shell::writediag(Channel, e.sound ? cataloguefileline(e.name, e.title, e.curves) : notasetline(e.name));
         counter_ = messages::waitenter(counter_, li.pagelen, heading);
         if (ended())
             return false;
@@ -217,6 +254,11 @@ QString catalogueline(const QString &name, const QString &title, int curves)
 QString cataloguefileline(const QString &name, const QString &title, int curves)
 {
     return padded(name) + u'\t' + title + u'\t' + QString::number(curves);
+}
+
+QString notasetline(const QString &name)
+{
+    return padded(name) + u'\t' + editing::lang("n'est pas un fichier de données", "is not a data set");
 }
 
 void paramfile()

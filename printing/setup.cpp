@@ -153,6 +153,10 @@ void showlistingdialog()
     ui::CommonDialog &dialog = aboutdialog();
     dialog.Flags = ui::cdlPDHidePrintToFile;
     dialog.ShowPrinter();
+    // The system's print dialog sets the printer up as the user chose: the
+    // pages of the listing take its orientation.
+    if (dialog.Orientation == printer::vbPRORPortrait || dialog.Orientation == printer::vbPRORLandscape)
+        shell::setprnorient(std::int16_t(dialog.Orientation));
 }
 
 // The listing's dialog; true when its Cancel raised error 32755 (the

@@ -1,4 +1,5 @@
 #include "shell/wrappers.h"
+#include "shell/prnfit.h"
 
 #include "messages/errors.h"
 #include "messages/msgtext.h"
@@ -153,6 +154,12 @@ void prnprint(const QString &text, std::int16_t mode, std::int16_t blanks)
     case 2: printer::Printer().Print(line, gdi::PrintEnd::Comma); break;
     default: break;
     }
+}
+
+bool prnfits(const QString &text)
+{
+    const printer::PrinterObject &p = printer::Printer();
+    return p.CurrentX() + p.TextWidth(text) <= p.ScaleLeft() + p.ScaleWidth();
 }
 
 void prnnewpage()

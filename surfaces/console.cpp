@@ -2,6 +2,7 @@
 // and line of the window side keeps its own record of where the next text
 // goes on the picture, in the picture's scale unit.
 #include "surfaces/console.h"
+#include "surfaces/textcursor.h"
 
 #include "surfaces/internal.h"
 #include "surfaces/surfaces.h"
@@ -181,6 +182,12 @@ float drz_posx(int code, int index)
 float drz_posy(int code, int index)
 {
     return trackedAt(code, index, 2);
+}
+
+float drz_getcurrentx(int code, int index)
+{
+    const ui::PictureBox *p = internal::picture(code, index);
+    return p ? float(p->CurrentX()) : 0.0F;
 }
 
 float drz_textwidth(int code, int index, const QString &text, int overhang)

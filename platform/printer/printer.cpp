@@ -236,8 +236,10 @@ QPainter *PrinterObject::beginPaint()
 {
     if (informationOnly_)
         return nullptr;
-    if (painter_)
+    if (painter_) {
+        turnPages();
         return painter_.get();
+    }
     documentFile_.clear();
     if (!printToFile_.isEmpty())
         documentFile_ = printToFile_;
@@ -272,18 +274,31 @@ void PrinterObject::NewPage()
     record(QStringLiteral("NewPage"));
     // The texts held for the page are printed on it.
     releaseTexts();
-    if (!beginPaint())
+    // Only a document not begun yet is begun here: beginPaint would also
+    // turn the pages asked for before.
+    if (!painter_ && !beginPaint())
         return;
-    device_->newPage();
+    if (informationOnly_)
+        return;
+    // The page is turned when the next page receives something, so that a
+    // new page followed only by the end of the document is not printed.
+    ++pendingPages_;
     ++page_;
     setCurrentX(0);
     setCurrentY(0);
+}
+
+void PrinterObject::turnPages()
+{
+    for (; pendingPages_ > 0; --pendingPages_)
+        device_->newPage();
 }
 
 void PrinterObject::EndDoc()
 {
     record(QStringLiteral("EndDoc"));
     releaseTexts();
+    pendingPages_ = 0;
     bool written = true;
     if (painter_) {
         written = painter_->end();
@@ -322,6 +337,7 @@ void PrinterObject::KillDoc()
             QFile::remove(writtenFile_);
         writtenFile_.clear();
     }
+    pendingPages_ = 0;
     page_ = 1;
     printToFile_.clear();
     makeDevice();

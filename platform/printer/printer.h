@@ -118,6 +118,8 @@ private:
     bool putInPlace(bool complete);
     void makeDevice();
     void applyPageLayout();
+    // Makes the page breaks asked for since something was last drawn.
+    void turnPages();
 
     PrinterInfo info_;
     bool informationOnly_ = false;
@@ -131,6 +133,8 @@ private:
     int colorMode_ = vbPRCMColor;
     bool trackDefault_ = true;
     int page_ = 1;
+    // New pages asked for that nothing was drawn on yet.
+    int pendingPages_ = 0;
     QString pdfOutput_;
     QString printToFile_;
     QString documentFile_;  // where the open document goes

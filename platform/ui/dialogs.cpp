@@ -155,11 +155,26 @@ QStringList nameFilters(const QString &filter)
 
 } // namespace
 
+namespace {
+
+// DialogTitle titles the open and save dialogs only; the font and colour
+// dialogs keep their own titles whatever an earlier file dialog was called.
+QString shownTitle(const QString &what, const QString &dialogTitle)
+{
+    if (what == QLatin1String("font"))
+        return QCoreApplication::translate("QFontDialog", "Select Font");
+    if (what == QLatin1String("colour"))
+        return QCoreApplication::translate("QColorDialog", "Select Color");
+    return dialogTitle;
+}
+
+} // namespace
+
 bool CommonDialog::scripted(const QString &what, QString *answer)
 {
+    const QString title = shownTitle(what, DialogTitle);
     const std::optional<QString> reply = Script::instance().answerFor(
-        QStringLiteral("dialog"),
-        QStringLiteral("the %1 dialog \"%2\" of %3").arg(what, DialogTitle, Name()));
+        QStringLiteral("dialog"), QStringLiteral("the %1 dialog \"%2\" of %3").arg(what, title, Name()), title);
     if (!reply || *reply == QLatin1String("cancel"))
         return false;
     *answer = *reply;
@@ -318,6 +333,8 @@ void CommonDialog::ShowPrinter()
     }
     QPrinter printer;
     printer.setCopyCount(Copies);
+    // The dialog opens on the orientation it gave last.
+    printer.setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, !(Flags & cdlPDHidePrintToFile));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(Flags & cdlPDNoPageNums));
@@ -353,7 +370,7 @@ void CommonDialog::ShowFont()
     initial.setBold(FontBold);
     initial.setItalic(FontItalic);
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, nullptr, DialogTitle,
+    const QFont font = QFontDialog::getFont(&ok, initial, nullptr, shownTitle(QStringLiteral("font"), DialogTitle),
                                             QFontDialog::DontUseNativeDialog);
     if (!ok) {
         cancelled();
@@ -380,7 +397,7 @@ void CommonDialog::ShowColor()
             Color = color;
         return;
     }
-    const QColor chosen = QColorDialog::getColor(gdi::toQColor(Color), nullptr, DialogTitle,
+    const QColor chosen = QColorDialog::getColor(gdi::toQColor(Color), nullptr, shownTitle(QStringLiteral("colour"), DialogTitle),
                                                  QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) {
         cancelled();

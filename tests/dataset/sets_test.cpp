@@ -6,8 +6,16 @@
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 
+#include "dataset/marker.h"
+#include "messages/msgtext.h"
+#include "platform/runtime/process.h"
+
+#include <QFile>
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dataset;
 
@@ -47,7 +55,12 @@ TEST_F(Sets, OpeningSplitsTheRecordsButThePointsIntoMembers)
     EXPECT_EQ(readAll(member(7)), bytes.mid(107 + 124 + 300, 28));
     EXPECT_EQ(readAll(member(4)), bytes.mid(P - 1, 2050));
     EXPECT_EQ(readAll(member(5)), bytes.mid(P - 1 + 2050 + 2, 92));
-    EXPECT_EQ(readAll(member(0)), QByteArray("*****\x01\x00", 7));
+    // The count, then the user the marker names: this program.
+    EXPECT_EQ(readAll(member(0)).left(7), QByteArray("*****\x01\x00", 7));
+    const InUseMarker marker = readmarker(member(0));
+    ASSERT_EQ(marker.holders.size(), 1u);
+    EXPECT_EQ(marker.holders[0].pid, runtime::thisprocess().pid);
+    EXPECT_EQ(marker.holders[0].start, runtime::thisprocess().start);
     EXPECT_EQ(readAll(file), bytes);
     EXPECT_FALSE(files::isOpen(1));
 }
@@ -332,7 +345,9 @@ TEST_F(Sets, InUseMarkerCountsUsersAndKeepsTheirMembers)
     answer(QStringLiteral("box yes"));
     openregroup();
     ASSERT_EQ(ds.openresult, QStringLiteral("o"));
-    EXPECT_EQ(readAll(member(0)), QByteArray("*****\x03\x00", 7));
+    // The count, then the one user the marker names: this program.
+    EXPECT_EQ(readAll(member(0)).left(9), QByteArray("*****\x03\x00\x01\x00", 9));
+    EXPECT_EQ(readAll(member(0)).size(), 9 + 12);
     answer(QStringLiteral("box ok"));
     regroupement();
     EXPECT_EQ(readAll(member(0)), QByteArray("*****\x02\x00", 7));
@@ -346,6 +361,73 @@ TEST_F(Sets, InUseMarkerCountsUsersAndKeepsTheirMembers)
     EXPECT_TRUE(cancelled());
     EXPECT_NE(ds.openresult, QStringLiteral("o"));
     EXPECT_EQ(ds.inusedeclined, QStringLiteral("o"));
+}
+
+// The pid of a process that has ended and been reaped.
+std::int32_t endedprocess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return std::int32_t(child);
+}
+
+// A marker whose every user is a process that no longer runs (one that
+// ended, or this program's number with another start) is stale: the
+// opening removes it with the members and the new files the killed run
+// left beside the set and its members, says so once and opens the set. A
+// marker of a running user asks as before.
+TEST_F(Sets, AStaleMarkerIsClearedAndToldOnce)
+{
+    const runtime::ProcessStamp me = runtime::thisprocess();
+    const struct {
+        const char *name;
+        std::vector<runtime::ProcessStamp> users;
+        bool stale;
+    } rows[] = {
+        {"an ended process", {{endedprocess(), 1}}, true},
+        {"this number, another start", {{me.pid, me.start + 1}}, true},
+        {"two ended users", {{endedprocess(), 1}, {endedprocess(), 2}}, true},
+        {"this program", {me}, false},
+        {"an ended user and this program", {{endedprocess(), 1}, me}, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ds = {};
+        messages::ops = {};
+        const QString file = make(QStringLiteral("set.xy"), handSet({curve("one", 2)}));
+        writemarker(member(0), InUseMarker{std::int16_t(row.users.size()), row.users});
+        const QStringList left = {"set.xy.quorel-a1B2c3", "set.xy.quorel-a1B2c3.quorel-d4E5f6",
+                                  "set2.quorel-g7H8i9", "set7"};
+        for (const QString &name : left)
+            writeAll(path(name), "left by the killed run");
+        ui::Script::instance().reset();
+        answer(row.stale ? QStringLiteral("box ok") : QStringLiteral("box no"));
+        openregroup();
+        expectScriptClean();
+        ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
+        const QString said = ui::Script::instance().answered().front().text;
+        if (row.stale) {
+            EXPECT_EQ(ds.openresult, QStringLiteral("o"));
+            EXPECT_TRUE(said.contains(file)) << said.toStdString();
+            for (const QString &name : left.mid(0, 3))
+                EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
+            const InUseMarker now = readmarker(member(0));
+            EXPECT_EQ(now.count, 1);
+            ASSERT_EQ(now.holders.size(), 1u);
+            EXPECT_EQ(now.holders[0].pid, me.pid);
+            regroupement();
+            EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("set.xy")});
+        } else {
+            EXPECT_EQ(said, messages::msgtext(903));
+            EXPECT_TRUE(cancelled());
+            EXPECT_EQ(readmarker(member(0)).count, std::int16_t(row.users.size()));
+            EXPECT_TRUE(QFile::exists(path(left[0])));
+        }
+        for (const QString &name : folderFiles())
+            QFile::remove(path(name));
+    }
 }
 
 class Backups : public Sets {

@@ -310,6 +310,29 @@ TEST_F(WeightTest, TheLowerOfTwoRecordsWithTheAbscissaIsRewritten)
     EXPECT_EQ(ds.dirtyflags[7], -1);
 }
 
+// A weight is kept in single precision: 1e39 cannot be stored and is
+// refused (message 337), Yes asking for the value again, No ending the
+// edit with nothing written.
+class HugeWeightTest : public WeightTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HugeWeightTest, IsRefusedAndAskedAgainOnYes)
+{
+    const bool again = GetParam();
+    replies({QStringLiteral("1"), QString(), QStringLiteral("1"), QStringLiteral("1e39")});
+    box(again ? "yes" : "no");
+    if (again)
+        replies({QStringLiteral("7.5"), QString(), QStringLiteral("0"), QString()});
+    editing::editweight();
+    expectScriptClean();
+    EXPECT_TRUE(boxes().value(0).contains(messages::msgtext(337)));
+    const QByteArray after = storedweights();
+    EXPECT_EQ(storedweight(after, 3).weight, again ? 7.5f : storedweight(weightsbefore, 3).weight);
+    EXPECT_EQ(after.mid(42), weightsbefore.mid(42));
+    EXPECT_EQ(messages::cancelled(), !again);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HugeWeightTest, ::testing::Bool());
+
 TEST_F(WeightTest, AnUpdateAnsweredNoLeavesTheMemberUnmarked)
 {
     replies({QStringLiteral("2"), QString(), QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("n"),

@@ -6,6 +6,7 @@
 #include "editing/processing.h"
 
 #include "editing/formula.h"
+#include "editing/inversion.h"
 #include "editing/pointfields.h"
 #include "messages/msgtext.h"
 #include "plot/frame/state.h"
@@ -232,6 +233,7 @@ TEST_F(ProcessingTest, TheInversionExchangesOnlyTheTwoValuesOfEachRecord)
     box("ok");
     answer(QStringLiteral("dialog ") + file);
     box("no");
+    box("ok");  // the weights keep their abscissae
     box("ok");  // message 487
     editing::symxy();
     expectScriptClean();
@@ -289,6 +291,31 @@ TEST_F(ProcessingTest, DatesAreSwitchedOffAndTheNamesChangeAxis)
         EXPECT_EQ(r.general.xdigits, row.xdigits);
         EXPECT_EQ(plot::frame::pf.nonnumaxis, QString::fromLatin1(row.axis));
         EXPECT_EQ(r.points[0].x, point(1, 1).y);
+    }
+}
+
+// The weight records keep their abscissae: a set with weights is told so
+// once, a set without is not; the weight records stay as they were.
+TEST_F(ProcessingTest, TheInversionTellsOnceThatTheWeightsKeepTheirAbscissae)
+{
+    for (const bool weighted : {true, false}) {
+        SCOPED_TRACE(weighted ? "weighted" : "no weights");
+        nextrow();
+        makeedited(SetSpec{{3, 2}, weighted}, [](QByteArray &) {});
+        box("ok");
+        box("ok");
+        answer(QStringLiteral("dialog ") + file);
+        box("no");
+        if (weighted)
+            box("ok");
+        box("ok");
+        editing::symxy();
+        expectScriptClean();
+        const auto &answered = ui::Script::instance().answered();
+        EXPECT_EQ(std::count_if(answered.begin(), answered.end(),
+                                [](const auto &b) { return b.text == editing::weightskepttext(); }),
+                  weighted ? 1 : 0);
+        EXPECT_EQ(readback().tail, tailbefore()) << "weights, comments and tunings unchanged";
     }
 }
 

@@ -1004,6 +1004,41 @@ TEST_F(CatalogueTest, ListsEveryDataFileOnceAndReplacesTheTextFile)
     EXPECT_EQ(written().size(), 1);
 }
 
+// Files that cannot be data sets are listed as such, on the page and in the
+// text file, whatever their counts claim; a title with NUL bytes reaches
+// neither as NUL characters.
+TEST_F(CatalogueTest, DamagedAndEmptyFilesAreListedAsNoDataSet)
+{
+    dataset(QStringLiteral("good.xy"), QStringLiteral("sound"), 2);
+    const QByteArray good = read(folder() + QStringLiteral("good.xy"));
+    write(folder() + QStringLiteral("short.xy"), good.left(60));
+    write(folder() + QStringLiteral("empty.xy"), QByteArray());
+    QByteArray noise(300, '\x5a');
+    noise[5] = '\x30';  // ncurves = -17616 (0xbb30)
+    noise[6] = '\xbb';
+    write(folder() + QStringLiteral("noise.xy"), noise);
+    QByteArray claims = good;
+    claims[5] = 100;     // 100 curves in a file that holds 2 curve records
+    write(folder() + QStringLiteral("claims.xy"), claims);
+    QByteArray nul = good;
+    nul.replace(27 + 3, 4, QByteArray(4, '\0'));
+    write(folder() + QStringLiteral("nul.xy"), nul);
+    run(QStringLiteral("good.xy"));
+    QStringList lines = written();
+    lines.sort();
+    const QStringList damaged{"claims.xy", "empty.xy", "noise.xy", "short.xy"};
+    for (const QString &line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const QString name = line.section(u' ', 1, 1, QString::SectionSkipEmpty);
+        EXPECT_EQ(line.endsWith(QLatin1String("\tis not a data set")), damaged.contains(name));
+        EXPECT_FALSE(line.contains(QChar(0)));
+    }
+    EXPECT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines.contains(listing::cataloguefileline("nul.xy", QStringLiteral("sou    ").leftJustified(50), 2)));
+    for (const QString &line : page())
+        EXPECT_FALSE(line.contains(QChar(0))) << line.toStdString();
+}
+
 // The set in use has a change not yet saved (its title, in member 3) when
 // the catalogue runs on another folder, in either language: the set stays
 // the set in use with its members and its change, which its closing then

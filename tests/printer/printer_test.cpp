@@ -62,6 +62,27 @@ TEST_F(PdfPrinter, NewPageStartsTheNextPage)
     EXPECT_EQ(pdfPages(pdf.outputFileName()), 2);
 }
 
+// A new page that receives nothing before the end of the document is not
+// printed; a blank page between two printed ones is.
+TEST_F(PdfPrinter, NewPageOnlyPrintsWhatReceivesSomething)
+{
+    const struct {
+        const char *pages;
+        int printed;
+    } rows[] = {{"a|", 1}, {"a||", 1}, {"a||b", 3}, {"a|b|", 2}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.pages);
+        for (const char *c = row.pages; *c; ++c) {
+            if (*c == '|')
+                pdf.NewPage();
+            else
+                pdf.Print(QString(QLatin1Char(*c)));
+        }
+        pdf.EndDoc();
+        EXPECT_EQ(pdfPages(pdf.outputFileName()), row.printed);
+    }
+}
+
 TEST_F(PdfPrinter, PrintToFileWritesTheRawOutput)
 {
     const QString prn = dir.filePath(QStringLiteral("fig.prn0"));
@@ -98,6 +119,7 @@ TEST_F(PdfPrinter, TheOldFileStaysUntilTheDocumentEnds)
     pdf.Print(QStringLiteral("kept"));
     pdf.NewPage();
     EXPECT_EQ(QFileInfo(pdf.outputFileName()).size(), 3);
+    pdf.Print(QStringLiteral("on the second page"));
     pdf.EndDoc();
     EXPECT_EQ(pdfPages(pdf.outputFileName()), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});

@@ -74,6 +74,22 @@ TEST_F(DialogsTest, CommonDialogReturnsTheScriptedPath)
     EXPECT_EQ(form.CommonDialog1.FileTitle, QStringLiteral("demo1.xy"));
 }
 
+TEST_F(DialogsTest, FontAndColourDialogsKeepTheirOwnTitles)
+{
+    // The title of a folder dialog shown before must not carry over.
+    About form;
+    form.CommonDialog1.DialogTitle = QStringLiteral("Folder selection");
+    Script::instance().queue(QStringLiteral("dialog ok"));
+    Script::instance().queue(QStringLiteral("dialog 255"));
+    form.CommonDialog1.ShowFont();
+    form.CommonDialog1.ShowColor();
+    const auto &answered = Script::instance().answered();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0].caption, QStringLiteral("Select Font"));
+    EXPECT_EQ(answered[1].caption, QStringLiteral("Select Color"));
+    EXPECT_EQ(form.CommonDialog1.DialogTitle, QStringLiteral("Folder selection"));
+}
+
 TEST_F(DialogsTest, CancelledDialogRaises32755OnlyWithCancelError)
 {
     for (bool cancelError : {true, false}) {

@@ -1,0 +1,36 @@
+#pragma once
+// The in-use marker of a data set (member 0): the record "*****" and the
+// count of its users, then the number of users it names and, for each, the
+// stamp of that user's process. The names let a later opening tell a marker
+// whose users all ended without closing the set (a run that was killed)
+// from one that a running program holds.
+#include "platform/runtime/process.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace dataset {
+
+struct InUseMarker {
+    std::int16_t count = 0;
+    std::vector<runtime::ProcessStamp> holders;
+};
+
+// The marker at path (empty when there is none); a marker written without
+// names (its 7 bytes only) names nobody.
+InUseMarker readmarker(const QString &path);
+// Writes the marker as the whole file at path, in one rename, its names
+// only when it has any; raises error 75 when it cannot.
+void writemarker(const QString &path, const InUseMarker &marker);
+// True when the marker counts users and every one of them is a named
+// process that no longer runs. A user the marker counts without naming is
+// taken as still there.
+bool stale(const InUseMarker &marker);
+// The running program becomes one more user of the marker.
+void joinmarker(InUseMarker &marker);
+// The running program leaves the marker: one user fewer, its name gone.
+void leavemarker(InUseMarker &marker);
+
+} // namespace dataset
