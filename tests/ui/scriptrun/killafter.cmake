@@ -23,7 +23,9 @@ sleep 600000
 ")
 
 # The program runs under a shell that can stop it and that says how it
-# ended: 128 + 9 when a SIGKILL ended it.
+# ended: 128 + 9 when a SIGKILL ended it. It runs in a session of its own: a
+# stopped process in the test's own process group would get the SIGHUP the
+# system sends a stopped group that no shell controls.
 set(stop "")
 if(STOPPED)
   set(stop "while [ ! -f \"${picture}\" ] && kill -0 $pid 2>/dev/null; do sleep 0.1; done; kill -STOP $pid; ")
@@ -33,7 +35,7 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
     QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/script.txt QUOREL_DRIVES=${WORK}/drives
     XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home QUOREL_KILL_AFTER_MS=${delay}
-    sh -c "\"$0\" & pid=$!; echo $pid > pid; ${stop}wait $pid; echo \"ended $?\"" ${QUOREL}
+    sh -c "setsid \"$0\" & pid=$!; echo $pid > pid; ${stop}wait $pid; echo \"ended $?\"" ${QUOREL}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
