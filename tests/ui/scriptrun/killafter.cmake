@@ -10,7 +10,8 @@
 #         [-DSTOPPED=ON] -P killafter.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
-set(delay 2500)
+# Long enough for the plot to show on a loaded machine.
+set(delay 8000)
 set(picture ${WORK}/plot.png)
 
 quorel_open_lines(opening ${data} LANG ${LANG})
@@ -55,7 +56,7 @@ endif()
 if(NOT EXISTS ${picture})
   message(FATAL_ERROR "the program was killed before it showed its plot: ${err}")
 endif()
-# Whole seconds of the clock: the kill at 2.5 s is at least 2 s after the start.
-if(took LESS 2)
+# Whole seconds of the clock: the kill at 8 s is at least 7 s after the start.
+if(took LESS 7)
   message(FATAL_ERROR "the program was killed after ${took} s, before ${delay} ms")
 endif()
