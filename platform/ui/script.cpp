@@ -26,15 +26,14 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
-#include <thread>
 
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace ui {
@@ -372,12 +371,25 @@ void killAfterDelayFromEnvironment()
     const int delayMs = qEnvironmentVariableIntValue("QUOREL_KILL_AFTER_MS", &given);
     if (!given || delayMs < 0)
         return;
-    // A thread of its own, so that the kill lands in the middle of whatever
-    // the program is doing, a long write included.
-    std::thread([delayMs] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    if (delayMs == 0)
         ::kill(::getpid(), SIGKILL);
-    }).detach();
+    // A timer of the kernel's that sends the signal itself when it expires:
+    // no thread of the process has to run for the kill, so it lands in the
+    // middle of whatever the program is doing or waiting for, a long write,
+    // a wait of its windows or a stop by the terminal's job control.
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer{};
+    itimerspec when{};
+    when.it_value.tv_sec = delayMs / 1000;
+    when.it_value.tv_nsec = long(delayMs % 1000) * 1000000;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || ::timer_settime(timer, 0, &when, nullptr) != 0) {
+        // A fault run whose kill would never come must not pass as a run
+        // that was killed late.
+        std::fprintf(stderr, "QUOREL_KILL_AFTER_MS: the kill could not be set\n");
+        std::_Exit(1);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Shared main of every test executable: an offscreen Qt application on a
 // 1024 x 768 screen at 96 dpi (another size by QUOREL_TEST_SCREEN) with a
-// pinned font, so window tests need no display and text metrics do not drift
-// from one machine to the next.
+// pinned font among pinned faces, so window tests need no display and text
+// metrics do not drift from one machine to the next.
+#include "tests/common/testenv.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -54,6 +56,10 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (scratch.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (scratch.path() + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
+    // Whatever the caller's environment says: a family name must give the
+    // same face here and in the programs the tests start as on every other
+    // machine.
+    qputenv("FONTCONFIG_FILE", testenv::pinnedFontConfig().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     return RUN_ALL_TESTS();

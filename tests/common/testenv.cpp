@@ -18,6 +18,11 @@ QString dataPath(const QString &name)
     return base + QStringLiteral("/tests/data/") + name;
 }
 
+QString pinnedFontConfig()
+{
+    return QStringLiteral(QUOREL_TEST_FONT_CONFIG);
+}
+
 DataLines::DataLines(const QString &name) : file_(dataPath(name))
 {
     EXPECT_TRUE(file_.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();

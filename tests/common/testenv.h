@@ -35,6 +35,10 @@ int errorOf(Call &&call)
 // Path of a file under the source tree's tests/data folder.
 QString dataPath(const QString &name);
 
+// The font configuration of the test runs, in the build tree: only the faces
+// the set-up installs, whatever else the machine has.
+QString pinnedFontConfig();
+
 // The lines of a reference file under tests/data, read one at a time. A file
 // that cannot be opened fails the test and reads as empty.
 class DataLines {

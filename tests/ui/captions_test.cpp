@@ -427,7 +427,9 @@ TEST(CaptionLook, AFaceGivenAtOnceIsTheFontOfItsThreeChanges)
 
 // The search for a fitting size gives the size that measuring every quarter
 // point from the largest below the font's size down gives, though it leaves
-// out the sizes laid out in the engine of one that did not fit.
+// out the sizes laid out in the engine of one that did not fit. Each room is
+// a share of what its text needs at the font's own size in the face the font
+// resolves to, so that the text never fits there, whatever that face is.
 TEST(CaptionLook, AFittingSizeIsTheLargestQuarterPointThatFits)
 {
     QFont plain(QStringLiteral("DejaVu Sans"));
@@ -444,23 +446,29 @@ TEST(CaptionLook, AFittingSizeIsTheLargestQuarterPointThatFits)
         const char *name;
         QFont font;
         QString text;
-        QSize room;
         int flags;
+        int wrapWidth; // the room's width for a wrapped text; a one-line room's is a share
+        double widthShare;
+        double heightShare;
     };
     const Row rows[] = {
-        {"a caption a little too wide", plain, QStringLiteral("statistiques"), {62, 20}, oneLine},
-        {"a caption far too wide", plain, QStringLiteral("statistiques"), {30, 20}, oneLine},
-        {"a bold caption in a low button", prompt, QStringLiteral("annuler"), {60, 12}, oneLine},
-        {"a bold caption in a narrow button", prompt, QStringLiteral("imprimer"), {40, 16}, oneLine},
-        {"a report wrapped in a small box", options, report, {100, 30}, wrapped},
-        {"a report wrapped in a smaller box", plain, report, {90, 44}, wrapped},
+        {"a caption a little too wide", plain, QStringLiteral("statistiques"), oneLine, 0, 0.95, 1.5},
+        {"a caption far too wide", plain, QStringLiteral("statistiques"), oneLine, 0, 0.5, 1.5},
+        {"a bold caption in a low button", prompt, QStringLiteral("annuler"), oneLine, 0, 1.5, 0.85},
+        {"a bold caption in a narrow button", prompt, QStringLiteral("imprimer"), oneLine, 0, 0.8, 1.2},
+        {"a report wrapped in a small box", options, report, wrapped, 100, 1, 0.9},
+        {"a report wrapped in a smaller box", plain, report, wrapped, 90, 1, 0.7},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
+        const int width = r.wrapWidth > 0 ? r.wrapWidth : 1000000;
+        const QRectF needed = QFontMetricsF(r.font).boundingRect(QRectF(0, 0, width, 1e6), r.flags, r.text);
+        const QSize room(r.wrapWidth > 0 ? r.wrapWidth : int(needed.width() * r.widthShare),
+                         int(needed.height() * r.heightShare));
         const auto fits = [&](double points) {
             QFont f = r.font;
             f.setPointSizeF(points);
-            return measuredFits(f, r.text, r.room, r.flags);
+            return measuredFits(f, r.text, room, r.flags);
         };
         ASSERT_FALSE(fits(r.font.pointSizeF()));
         double expected = ui::SmallestPoints;
@@ -470,6 +478,6 @@ TEST(CaptionLook, AFittingSizeIsTheLargestQuarterPointThatFits)
                 break;
             }
         }
-        EXPECT_EQ(ui::fittingFont(r.font, r.text, r.room, r.flags).pointSizeF(), expected);
+        EXPECT_EQ(ui::fittingFont(r.font, r.text, room, r.flags).pointSizeF(), expected);
     }
 }
