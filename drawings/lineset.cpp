@@ -5,8 +5,9 @@
 // save follow.
 #include "drawings/lineset.h"
 
-#include "dataset/general.h"
+#include "dataset/capacity.h"
 #include "dataset/dataset.h"
+#include "dataset/general.h"
 #include "drawings/boxes.h"
 #include "drawings/folders.h"
 #include "drawings/riblinks.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/dialogs.h"
 #include "plot/content/content.h"
 #include "shell/folders.h"
+#include "shell/state.h"
 #include "shell/wrappers.h"
 
 #include <QFile>
@@ -224,6 +226,27 @@ void removestalemembers()
         QFile::remove(files::mapPath(dataset::memberPath(ds.setbase, member)));
 }
 
+// A set of more curves than a data set can hold is refused before anything
+// is asked or written: the count and the limit are told.
+bool fitsaset(const QString &prefix, int n, int b, float w)
+{
+    if (dwg.nsections != 0)
+        return true;
+    int diagonals = 0;
+    const std::size_t count = gatherlines(prefix, n, b, w, diagonals).size();
+    if (count <= std::size_t(dataset::MaxSetCurves))
+        return true;
+    const QString number = QString::number(count);
+    const QString limit = QString::number(dataset::MaxSetCurves);
+    const QString text = shell::french()
+        ? QString::fromUtf8("Le fichier de données aurait %1 courbes, plus que les %2 qu'un fichier de données "
+                            "peut contenir : aucun fichier n'est écrit.").arg(number, limit)
+        : QStringLiteral("The data set would hold %1 curves, more than the %2 a data set can hold : no file "
+                         "is written.").arg(number, limit);
+    box::notice(text, ui::vbExclamation, box::errortitle());
+    return false;
+}
+
 bool choosefile(QString &proposed)
 {
     QString folder = shell::getworkdir(0);
@@ -246,13 +269,40 @@ bool choosefile(QString &proposed)
     return true;
 }
 
-void buildset(const QString &prefix, int n, int b, float w, QString &proposed)
+// The new set's file, once chosen, whether a file of that name was there
+// before, and whether the set was saved whole.
+struct Chosen {
+    QString datafile;
+    bool existed = false;
+    bool saved = false;
+};
+
+// What a write of the new set that did not end in a save leaves under its
+// name goes with its members, so that no set short of its curves can be
+// opened later; a file that was there before the run is the user's and
+// stays.
+void dropunfinished(const Chosen &chosen)
+{
+    if (chosen.datafile.isEmpty())
+        return;
+    dataset::closefile(0);
+    removestalemembers();
+    if (!chosen.existed)
+        QFile::remove(files::mapPath(chosen.datafile));
+}
+
+void buildset(const QString &prefix, int n, int b, float w, QString &proposed, Chosen &chosen)
 {
     shell::setcancelerr(6, 0, QString());
     dataset::asksave();
     dataset::killset();
+    if (!fitsaset(prefix, n, b, w)) {
+        endoperation();
+        return;
+    }
     if (!choosefile(proposed))
         return;
+    chosen = {ds.datafile, QFile::exists(files::mapPath(ds.datafile))};
     removestalemembers();
     // Item 21 of the general record says short comments once its bits are
     // merged below; the member is opened with that record length so that
@@ -278,6 +328,7 @@ void buildset(const QString &prefix, int n, int b, float w, QString &proposed)
     writegeneral();
     generated::clearcomments();
     dataset::saveset();
+    chosen.saved = !dataset::anydirty(2, 15);
     ++messages::ops.opcount;
     dataset::closefile(0);
     messages::abortop();
@@ -287,11 +338,14 @@ void buildset(const QString &prefix, int n, int b, float w, QString &proposed)
 
 int makelineset(const QString &prefix, int n, int b, float w, QString &proposed)
 {
+    Chosen chosen;
     try {
-        buildset(prefix, n, b, w, proposed);
+        buildset(prefix, n, b, w, proposed, chosen);
     } catch (const runtime::vberror &error) {
         box::runfailure(error);
     }
+    if (!chosen.saved)
+        dropunfinished(chosen);
     return 0;
 }
 

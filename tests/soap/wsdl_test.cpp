@@ -167,6 +167,59 @@ TEST(WsdlReader, ManyPortsOnABindingOfManyOperationsAreRefusedBeforeTheMemoryFil
     }
 }
 
+// A description of ports x operations x parts (RPC, every operation taking
+// the one message of `parts` parts), its size in proportion to the sum of
+// the three.
+QByteArray multiplying(int ports, int operations, int parts)
+{
+    QByteArray text = "<w:definitions xmlns:w=\"http://schemas.xmlsoap.org/wsdl/\" "
+                      "xmlns:s=\"http://schemas.xmlsoap.org/wsdl/soap/\"><w:message name=\"M\">";
+    for (int k = 0; k < parts; ++k)
+        text += "<w:part name=\"a" + QByteArray::number(k) + "\" type=\"int\"/>";
+    text += "</w:message><w:portType name=\"P\">";
+    for (int k = 0; k < operations; ++k)
+        text += "<w:operation name=\"o" + QByteArray::number(k) + "\"><w:input message=\"M\"/></w:operation>";
+    text += "</w:portType><w:binding name=\"B\" type=\"P\"><s:binding style=\"rpc\"/></w:binding>"
+            "<w:service name=\"S\">";
+    for (int k = 0; k < ports; ++k)
+        text += "<w:port name=\"p" + QByteArray::number(k) + "\" binding=\"B\"/>";
+    return text + "</w:service></w:definitions>";
+}
+
+// A small description whose ports, operations and parts multiply is refused
+// as too large, whatever its size; one as large whose parts do not multiply
+// loads. Past 100,000 parts listed in all a description is too large.
+TEST(WsdlReader, ADescriptionWhosePartsMultiplyIsTooLargeAndOneThatGrowsInProportionLoads)
+{
+    const struct {
+        const char *name;
+        int ports, operations, parts;
+        const char *error;  // "" when it loads
+    } rows[] = {
+        {"a small one that multiplies", 25, 100, 41, "too large: it offers more than 100000 parts"},
+        {"ten times its size", 250, 1000, 410, "too large: it offers more than 100000 parts"},
+        {"at the limit", 10, 100, 100, ""},
+        {"one port more", 11, 100, 100, "too large: it offers more than 100000 parts"},
+        {"large, in proportion", 1, 2500, 40, ""},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        soap::WSDLReader reader;
+        const QString error = loadError(reader, multiplying(r.ports, r.operations, r.parts));
+        EXPECT_TRUE(error.contains(QLatin1String(r.error))) << error.toStdString();
+        if (*r.error) {
+            EXPECT_TRUE(reader.services().empty());
+            continue;
+        }
+        std::size_t parts = 0;
+        for (const soap::WsdlService &service : reader.services())
+            for (const soap::WsdlPort &port : service.Ports)
+                for (const soap::WsdlOperation &op : port.Operations)
+                    parts += op.Parts.size();
+        EXPECT_EQ(parts, std::size_t(r.ports) * r.operations * r.parts);
+    }
+}
+
 TEST(HttpFetch, TheLimitsEndAFetchWithAReasonAndNeverWithAHang)
 {
     testenv::LoopbackServer server;
