@@ -269,29 +269,7 @@ bool choosefile(QString &proposed)
     return true;
 }
 
-// The new set's file, once chosen, whether a file of that name was there
-// before, and whether the set was saved whole.
-struct Chosen {
-    QString datafile;
-    bool existed = false;
-    bool saved = false;
-};
-
-// What a write of the new set that did not end in a save leaves under its
-// name goes with its members, so that no set short of its curves can be
-// opened later; a file that was there before the run is the user's and
-// stays.
-void dropunfinished(const Chosen &chosen)
-{
-    if (chosen.datafile.isEmpty())
-        return;
-    dataset::closefile(0);
-    removestalemembers();
-    if (!chosen.existed)
-        QFile::remove(files::mapPath(chosen.datafile));
-}
-
-void buildset(const QString &prefix, int n, int b, float w, QString &proposed, Chosen &chosen)
+void buildset(const QString &prefix, int n, int b, float w, QString &proposed)
 {
     shell::setcancelerr(6, 0, QString());
     dataset::asksave();
@@ -302,8 +280,11 @@ void buildset(const QString &prefix, int n, int b, float w, QString &proposed, C
     }
     if (!choosefile(proposed))
         return;
-    chosen = {ds.datafile, QFile::exists(files::mapPath(ds.datafile))};
     removestalemembers();
+    // The set is written beside the file of its name and takes that name
+    // complete, at its save: a run that fails or is killed on the way
+    // leaves the name with the old file, or with none.
+    generated::beginnewset();
     // Item 21 of the general record says short comments once its bits are
     // merged below; the member is opened with that record length so that
     // the save reads back what was written.
@@ -326,26 +307,20 @@ void buildset(const QString &prefix, int n, int b, float w, QString &proposed, C
         return;
     newgeneral();
     writegeneral();
-    generated::clearcomments();
-    dataset::saveset();
-    chosen.saved = !dataset::anydirty(2, 15);
-    ++messages::ops.opcount;
-    dataset::closefile(0);
-    messages::abortop();
+    generated::finishset();
 }
 
 } // namespace
 
 int makelineset(const QString &prefix, int n, int b, float w, QString &proposed)
 {
-    Chosen chosen;
     try {
-        buildset(prefix, n, b, w, proposed, chosen);
+        buildset(prefix, n, b, w, proposed);
     } catch (const runtime::vberror &error) {
         box::runfailure(error);
     }
-    if (!chosen.saved)
-        dropunfinished(chosen);
+    // A set that was not saved whole goes, with its members.
+    generated::dropnewset();
     return 0;
 }
 

@@ -154,15 +154,17 @@ broken_files() {
 # the part of every full-disk budget that the start takes before the writer
 # runs.
 start_bytes() {
-    local work="$out/startonly"
+    local work program
+    work="$(realpath -m "$out/startonly")"
+    program="$(realpath "$build/app/quorel")"
     rm -rf "$work"
     mkdir -p "$work/drives" "$work/config/quorel" "$work/home"
     printf '8=0,Arial-8-normal\n' > "$work/config/quorel/settings"
     printf 'box ok\nwait Feuille2\nclick Feuille2.mnuquit1\n' > "$work/script.txt"
     (cd "$work" && env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$work/script.txt" QUOREL_DRIVES="$work/drives" \
         XDG_CONFIG_HOME="$work/config" HOME="$work/home" LD_PRELOAD="$shim" \
-        QUOREL_FULLDISK_UNDER="$(realpath -m "$work")" QUOREL_FULLDISK_COUNT="$work/count" \
-        timeout 120 "$build/app/quorel" >/dev/null 2>&1)
+        QUOREL_FULLDISK_UNDER="$work" QUOREL_FULLDISK_COUNT="$work/count" \
+        timeout 120 "$program" >/dev/null 2>&1)
     sort -n "$work/count" 2>/dev/null | tail -1 | grep . || echo 0
 }
 
