@@ -7,29 +7,14 @@
 #include "platform/runtime/vberror.h"
 #include "platform/soap/wsdl.h"
 #include "platform/soap/xml.h"
+#include "tests/common/wsdlsample.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDomDocument>
 
-namespace {
 
-// RPC operations all taking the one message of `parts` parts.
-QByteArray description(int ports, int operations, int parts)
-{
-    QByteArray text = "<w:definitions xmlns:w=\"http://schemas.xmlsoap.org/wsdl/\" "
-                      "xmlns:s=\"http://schemas.xmlsoap.org/wsdl/soap/\"><w:message name=\"M\">";
-    for (int k = 0; k < parts; ++k)
-        text += "<w:part name=\"a" + QByteArray::number(k) + "\" type=\"int\"/>";
-    text += "</w:message><w:portType name=\"P\">";
-    for (int k = 0; k < operations; ++k)
-        text += "<w:operation name=\"o" + QByteArray::number(k) + "\"><w:input message=\"M\"/></w:operation>";
-    text += "</w:portType><w:binding name=\"B\" type=\"P\"><s:binding style=\"rpc\"/></w:binding>"
-            "<w:service name=\"S\">";
-    for (int k = 0; k < ports; ++k)
-        text += "<w:port name=\"p" + QByteArray::number(k) + "\" binding=\"B\"/>";
-    return text + "</w:service></w:definitions>";
-}
+namespace {
 
 void load(benchmark::State &state, const QByteArray &text)
 {
@@ -46,25 +31,25 @@ void load(benchmark::State &state, const QByteArray &text)
 
 void BM_MultiplyingDescription(benchmark::State &state)
 {
-    load(state, description(25, 400, 100));
+    load(state, testenv::multiplyingwsdl(25, 400, 100));
 }
 BENCHMARK(BM_MultiplyingDescription)->Unit(benchmark::kMillisecond);
 
 void BM_MultiplyingDescriptionTenTimes(benchmark::State &state)
 {
-    load(state, description(250, 4000, 1000));
+    load(state, testenv::multiplyingwsdl(250, 4000, 1000));
 }
 BENCHMARK(BM_MultiplyingDescriptionTenTimes)->Unit(benchmark::kMillisecond);
 
 void BM_ProportionalDescription(benchmark::State &state)
 {
-    load(state, description(1, 2500, 40));
+    load(state, testenv::multiplyingwsdl(1, 2500, 40));
 }
 BENCHMARK(BM_ProportionalDescription)->Unit(benchmark::kMillisecond);
 
 void BM_PlainParseOfTheProportionalDescription(benchmark::State &state)
 {
-    const QByteArray text = description(1, 2500, 40);
+    const QByteArray text = testenv::multiplyingwsdl(1, 2500, 40);
     for (auto _ : state) {
         QDomDocument doc;
         QString error;

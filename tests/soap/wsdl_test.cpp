@@ -6,6 +6,7 @@
 #include "platform/soap/wsdl.h"
 #include "tests/common/loopback.h"
 #include "tests/common/testenv.h"
+#include "tests/common/wsdlsample.h"
 
 #include <QFile>
 
@@ -167,25 +168,6 @@ TEST(WsdlReader, ManyPortsOnABindingOfManyOperationsAreRefusedBeforeTheMemoryFil
     }
 }
 
-// A description of ports x operations x parts (RPC, every operation taking
-// the one message of `parts` parts), its size in proportion to the sum of
-// the three.
-QByteArray multiplying(int ports, int operations, int parts)
-{
-    QByteArray text = "<w:definitions xmlns:w=\"http://schemas.xmlsoap.org/wsdl/\" "
-                      "xmlns:s=\"http://schemas.xmlsoap.org/wsdl/soap/\"><w:message name=\"M\">";
-    for (int k = 0; k < parts; ++k)
-        text += "<w:part name=\"a" + QByteArray::number(k) + "\" type=\"int\"/>";
-    text += "</w:message><w:portType name=\"P\">";
-    for (int k = 0; k < operations; ++k)
-        text += "<w:operation name=\"o" + QByteArray::number(k) + "\"><w:input message=\"M\"/></w:operation>";
-    text += "</w:portType><w:binding name=\"B\" type=\"P\"><s:binding style=\"rpc\"/></w:binding>"
-            "<w:service name=\"S\">";
-    for (int k = 0; k < ports; ++k)
-        text += "<w:port name=\"p" + QByteArray::number(k) + "\" binding=\"B\"/>";
-    return text + "</w:service></w:definitions>";
-}
-
 // A small description whose ports, operations and parts multiply is refused
 // as too large, whatever its size; one as large whose parts do not multiply
 // loads. Past 100,000 parts listed in all a description is too large.
@@ -205,7 +187,7 @@ TEST(WsdlReader, ADescriptionWhosePartsMultiplyIsTooLargeAndOneThatGrowsInPropor
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         soap::WSDLReader reader;
-        const QString error = loadError(reader, multiplying(r.ports, r.operations, r.parts));
+        const QString error = loadError(reader, testenv::multiplyingwsdl(r.ports, r.operations, r.parts));
         EXPECT_TRUE(error.contains(QLatin1String(r.error))) << error.toStdString();
         if (*r.error) {
             EXPECT_TRUE(reader.services().empty());
