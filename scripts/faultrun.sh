@@ -5,7 +5,8 @@
 # one the run started with or the one a complete run leaves, byte for byte,
 # or absent where one of those two is absent. A data set may differ from
 # both in its state tag alone (the first five bytes: the set was in use), or
-# be a version between them that a run saving twice leaves; a
+# be a version between them that a run saving twice leaves (whole by its
+# own counts and markers, tools/checkxy.cpp); a
 # settings file is whole when every line is "key=value" (the program writes
 # it more than once in a run); a report past its first line (its date and
 # time); a PDF when it ends with its end marker (its date differs from run
@@ -26,6 +27,7 @@ set -uo pipefail
 build="$1"
 runs="${2:-12}"
 shim="$(realpath "$build/tests/libquorel_fulldisk.so")"
+checkxy="$(realpath "$build/tools/quorel_checkxy")"
 out="$build/faultrun"
 read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
 [ ${#writers[@]} -gt 0 ] || writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
@@ -114,9 +116,14 @@ whole_file() {
                 [ -f "$f" ] && cmp -s <(tail -c +6 "$file") <(tail -c +6 "$f") && return 0
             done
             # A run that saves the set more than once (an edit, then another)
-            # leaves whole versions between the two: of the same length, each
-            # byte past the state tag the old one's or the new one's.
+            # leaves whole versions between the two. Where the edits change
+            # its length (a curve added, then a point deleted) such a version
+            # is neither byte for byte: it is whole when its own counts,
+            # section markers and length agree, as the opening checks them.
             [ -f "$old" ] && [ -f "$new" ] || return 1
+            "$checkxy" "$file" 2>/dev/null && return 0
+            # Of the same length, each byte past the state tag is the old
+            # one's or the new one's.
             [ "$(stat -c %s "$file")" = "$(stat -c %s "$old")" ] || return 1
             [ "$(stat -c %s "$file")" = "$(stat -c %s "$new")" ] || return 1
             [ -z "$(comm -12 <(cmp -l "$file" "$old" | awk '$1 > 5 {print $1}' | sort) \
