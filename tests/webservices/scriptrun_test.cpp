@@ -52,6 +52,16 @@ QStringList callerstart()
     };
 }
 
+// The settings file of a run in work, whose first demonstration endpoint
+// (key 9) is url; its path.
+QString demosettings(const QTemporaryDir &work, const QString &url)
+{
+    const QString settings = work.filePath(QStringLiteral("settings"));
+    const testenv::SettingsFile child(settings);
+    companion::writeKey(9, 0, url);
+    return settings;
+}
+
 struct Finished {
     bool ended = false;
     QProcess::ExitStatus status = QProcess::CrashExit;
@@ -105,11 +115,7 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
     server.serve("/calc.wsdl", {readAll(testenv::dataPath(QStringLiteral("webservices/calculator.wsdl")))});
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    const QString settings = work.filePath(QStringLiteral("settings"));
-    {
-        const testenv::SettingsFile child(settings);
-        companion::writeKey(9, 0, server.url(QStringLiteral("/calc.wsdl")));
-    }
+    const QString settings = demosettings(work, server.url(QStringLiteral("/calc.wsdl")));
     const QString soa = work.filePath(QStringLiteral("params.soa"));
     {
         QFile empty(soa);
@@ -159,11 +165,7 @@ TEST(SoapScriptRun, AWsdlWhosePartsMultiplyIsToldTooLargeByTheForm)
     server.serve("/many.wsdl", {testenv::multiplyingwsdl(25, 100, 41)});
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    const QString settings = work.filePath(QStringLiteral("settings"));
-    {
-        const testenv::SettingsFile child(settings);
-        companion::writeKey(9, 0, server.url(QStringLiteral("/many.wsdl")));
-    }
+    const QString settings = demosettings(work, server.url(QStringLiteral("/many.wsdl")));
     const QString told = work.filePath(QStringLiteral("told.txt"));
     const QString snap = work.filePath(QStringLiteral("refused.png"));
     const QStringList lines = callerstart() + QStringList{
