@@ -158,7 +158,8 @@ void wirecompanion()
     shell::links.lboxl = [](int langcode, int mode) {
         return int(companion::lboxl(std::int16_t(langcode), std::int16_t(mode)));
     };
-    companion::setDamageReport([](const QString &path, int line) { shell::damagedsettingsline(path, line); });
+    companion::setDamageReport(
+        [](const QString &path, int line, const QString &text) { shell::damagedsettingsline(path, line, text); });
 }
 
 void wiredataset()

@@ -5,8 +5,9 @@
 // save follow.
 #include "drawings/lineset.h"
 
-#include "dataset/general.h"
+#include "dataset/capacity.h"
 #include "dataset/dataset.h"
+#include "dataset/general.h"
 #include "drawings/boxes.h"
 #include "drawings/folders.h"
 #include "drawings/riblinks.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/dialogs.h"
 #include "plot/content/content.h"
 #include "shell/folders.h"
+#include "shell/state.h"
 #include "shell/wrappers.h"
 
 #include <QFile>
@@ -224,6 +226,27 @@ void removestalemembers()
         QFile::remove(files::mapPath(dataset::memberPath(ds.setbase, member)));
 }
 
+// A set of more curves than a data set can hold is refused before anything
+// is asked or written: the count and the limit are told.
+bool fitsaset(const QString &prefix, int n, int b, float w)
+{
+    if (dwg.nsections != 0)
+        return true;
+    int diagonals = 0;
+    const std::size_t count = gatherlines(prefix, n, b, w, diagonals).size();
+    if (count <= std::size_t(dataset::MaxSetCurves))
+        return true;
+    const QString number = QString::number(count);
+    const QString limit = QString::number(dataset::MaxSetCurves);
+    const QString text = shell::french()
+        ? QString::fromUtf8("Le fichier de données aurait %1 courbes, plus que les %2 qu'un fichier de données "
+                            "peut contenir : aucun fichier n'est écrit.").arg(number, limit)
+        : QStringLiteral("The data set would hold %1 curves, more than the %2 a data set can hold : no file "
+                         "is written.").arg(number, limit);
+    box::notice(text, ui::vbExclamation, box::errortitle());
+    return false;
+}
+
 bool choosefile(QString &proposed)
 {
     QString folder = shell::getworkdir(0);
@@ -251,9 +274,17 @@ void buildset(const QString &prefix, int n, int b, float w, QString &proposed)
     shell::setcancelerr(6, 0, QString());
     dataset::asksave();
     dataset::killset();
+    if (!fitsaset(prefix, n, b, w)) {
+        endoperation();
+        return;
+    }
     if (!choosefile(proposed))
         return;
     removestalemembers();
+    // The set is written beside the file of its name and takes that name
+    // complete, at its save: a run that fails or is killed on the way
+    // leaves the name with the old file, or with none.
+    generated::beginnewset();
     // Item 21 of the general record says short comments once its bits are
     // merged below; the member is opened with that record length so that
     // the save reads back what was written.
@@ -276,11 +307,7 @@ void buildset(const QString &prefix, int n, int b, float w, QString &proposed)
         return;
     newgeneral();
     writegeneral();
-    generated::clearcomments();
-    dataset::saveset();
-    ++messages::ops.opcount;
-    dataset::closefile(0);
-    messages::abortop();
+    generated::finishset();
 }
 
 } // namespace
@@ -292,6 +319,8 @@ int makelineset(const QString &prefix, int n, int b, float w, QString &proposed)
     } catch (const runtime::vberror &error) {
         box::runfailure(error);
     }
+    // A set that was not saved whole goes, with its members.
+    generated::dropnewset();
     return 0;
 }
 

@@ -114,6 +114,12 @@ void writecurverec(std::int16_t c, std::int32_t npoints, const QString &name);
 // marks are bits of item 21 that the generator sets beside the comment
 // length (2 marks a bifurcation for the plot window).
 void writegeneral(std::int32_t count, float val1, float val2, float val3, std::int16_t marks = 0);
+// The current data set's names are those of a new set: the new set is
+// written beside its file (whether or not one exists) and takes its name at
+// the save; when the file exists (the user agreed to replace it) its old
+// members are removed. The comment length follows extcomments.
+// The set is open from here until finishset saves it or dropnewset.
+void beginnewset();
 // The comments, the save, the end of the operation; an existing file the
 // user agreed to replace is replaced here, by the complete new set.
 void finishset();

@@ -26,12 +26,6 @@ void showplotwindow();
 // names formed and its members 1 to 4 opened. False when the user gave up
 // (the operation is then ended) or an open failed.
 bool choosenewset(const QString &filter);
-// The current data set's names are those of a new set: the new set is
-// written beside its file (whether or not one exists) and takes its name at
-// the save; when the file exists (the user agreed to replace it) its old
-// members are removed. The comment length follows extcomments.
-// The set is open from here until savenewset or dropnewset.
-void beginnewset();
 // Marks item 21 of the general record with the length of the comment
 // records written (commentreclen), and with the generator's own bits.
 void markcommentlength(dataset::generalrec &g, std::int16_t marks = 0);

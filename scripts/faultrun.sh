@@ -5,7 +5,8 @@
 # one the run started with or the one a complete run leaves, byte for byte,
 # or absent where one of those two is absent. A data set may differ from
 # both in its state tag alone (the first five bytes: the set was in use), or
-# be a version between them that a run saving twice leaves; a
+# be a version between them that a run saving twice leaves (whole by its
+# own counts and markers, tools/checkxy.cpp); a
 # settings file is whole when every line is "key=value" (the program writes
 # it more than once in a run); a report past its first line (its date and
 # time); a PDF when it ends with its end marker (its date differs from run
@@ -13,9 +14,11 @@
 # user's. New files written beside a target (".quorel-" and six letters)
 # are what a killed write leaves; the next opening of the set removes them,
 # so they are counted, not failed. Each script run is then run as often on
-# a full disk (tests/common/fulldisk.cpp): its work folder may take a random
-# part of the bytes the complete run writes there, and its files are judged
-# the same way.
+# a full disk (tests/common/fulldisk.cpp): its work folder may take the
+# bytes the program writes at a start in a fresh home (its per-user files,
+# the main window's kept picture) and a random part of what the complete run
+# writes past them, so that the disk fills during the writer's own writes;
+# its files are judged the same way.
 #
 #   bash scripts/faultrun.sh <build folder> [runs per writer, 12 by default]
 # FAULTRUN_WRITERS="<test> ..." runs those script runs only.
@@ -24,6 +27,7 @@ set -uo pipefail
 build="$1"
 runs="${2:-12}"
 shim="$(realpath "$build/tests/libquorel_fulldisk.so")"
+checkxy="$(realpath "$build/tools/quorel_checkxy")"
 out="$build/faultrun"
 read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
 [ ${#writers[@]} -gt 0 ] || writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
@@ -112,9 +116,14 @@ whole_file() {
                 [ -f "$f" ] && cmp -s <(tail -c +6 "$file") <(tail -c +6 "$f") && return 0
             done
             # A run that saves the set more than once (an edit, then another)
-            # leaves whole versions between the two: of the same length, each
-            # byte past the state tag the old one's or the new one's.
+            # leaves whole versions between the two. Where the edits change
+            # its length (a curve added, then a point deleted) such a version
+            # is neither byte for byte: it is whole when its own counts,
+            # section markers and length agree, as the opening checks them.
             [ -f "$old" ] && [ -f "$new" ] || return 1
+            "$checkxy" "$file" 2>/dev/null && return 0
+            # Of the same length, each byte past the state tag is the old
+            # one's or the new one's.
             [ "$(stat -c %s "$file")" = "$(stat -c %s "$old")" ] || return 1
             [ "$(stat -c %s "$file")" = "$(stat -c %s "$new")" ] || return 1
             [ -z "$(comm -12 <(cmp -l "$file" "$old" | awk '$1 > 5 {print $1}' | sort) \
@@ -147,6 +156,27 @@ broken_files() {
     done
 }
 
+# The bytes a start and a quit of the program write in a fresh work folder,
+# set up as the script runs set theirs up (tests/common/scriptrun.cmake):
+# the part of every full-disk budget that the start takes before the writer
+# runs.
+start_bytes() {
+    local work program
+    work="$(realpath -m "$out/startonly")"
+    program="$(realpath "$build/app/quorel")"
+    rm -rf "$work"
+    mkdir -p "$work/drives" "$work/config/quorel" "$work/home"
+    printf '8=0,Arial-8-normal\n' > "$work/config/quorel/settings"
+    printf 'box ok\nwait Feuille2\nclick Feuille2.mnuquit1\n' > "$work/script.txt"
+    (cd "$work" && env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$work/script.txt" QUOREL_DRIVES="$work/drives" \
+        XDG_CONFIG_HOME="$work/config" HOME="$work/home" LD_PRELOAD="$shim" \
+        QUOREL_FULLDISK_UNDER="$work" QUOREL_FULLDISK_COUNT="$work/count" \
+        timeout 120 "$program" >/dev/null 2>&1)
+    sort -n "$work/count" 2>/dev/null | tail -1 | grep . || echo 0
+}
+
+startbytes=$(start_bytes)
+echo "a start writes $startbytes bytes"
 total_broken=0
 printf '%-34s %5s %5s %6s %9s %s\n' writer fault runs whole leftovers broken
 for t in "${writers[@]}"; do
@@ -166,10 +196,10 @@ for t in "${writers[@]}"; do
     done
     printf '%-34s %5s %5d %6d %9d %s\n' "$t" kill "$runs" "$whole" "$leftovers" "$broken"
 
-    # The same on a full disk: the disk holds a random part of what the
-    # complete run writes in its folder; every other run, it fills while
-    # the writer's own files are written (the last bytes of the run, as
-    # many as its changed files hold), past the program's own start.
+    # The same on a full disk: the disk holds what the program's start
+    # writes and a random part of what the complete run writes past it;
+    # every other run, it fills while the writer's changed files are
+    # written (the last bytes of the run, as many as they hold).
     # The folder before the program's first start is the state a full disk
     # must leave whole: what the program makes at its start (its per-user
     # files) may be missing after it.
@@ -178,12 +208,16 @@ for t in "${writers[@]}"; do
     written=$(sort -n "$states/count" 2>/dev/null | tail -1)
     written=${written:-0}
     changed=$(changed_bytes "$states")
+    start=$startbytes
+    [ "$start" -lt "$written" ] || start=0
+    own=$((written - start))
+    [ "$changed" -le "$own" ] || changed=$own
     whole=0 leftovers=0 broken=""
     for k in $(seq "$runs"); do
-        if [ $((k % 2)) -eq 0 ] && [ "$changed" -gt 0 ] && [ "$changed" -le "$written" ]; then
+        if [ $((k % 2)) -eq 0 ] && [ "$changed" -gt 0 ]; then
             budget=$((written - $(random_upto "$changed")))
         else
-            budget=$(random_upto "$written")
+            budget=$((start + $(random_upto "$own")))
         fi
         run_fulldisk "$t" "$work" "$budget"
         judge_run "$states" "$work" "disk full at ${budget} of ${written} bytes" start

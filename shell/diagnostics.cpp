@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <vector>
+
 namespace shell {
 
 namespace {
@@ -221,10 +223,49 @@ void writelog(const QString &, const QString &)
 
 namespace shell {
 
-void damagedsettingsline(const QString &path, int line)
+namespace {
+
+struct SetAsideLine {
+    QString path;
+    int line;
+    QString text;
+};
+
+std::vector<SetAsideLine> &setasidelines()
 {
-    writediag(14, QStringLiteral("settings file : ") + path + QStringLiteral(" : line ") + QString::number(line)
-                      + QStringLiteral(" damaged, skipped"));
+    static std::vector<SetAsideLine> lines;
+    return lines;
+}
+
+// The most of a line's text the box shows: a line typed by hand is short,
+// a damaged one may be anything.
+constexpr int ShownLineText = 80;
+
+} // namespace
+
+void damagedsettingsline(const QString &path, int line, const QString &text)
+{
+    setasidelines().push_back({path, line, text});
+}
+
+void tellsettingsdamage()
+{
+    std::vector<SetAsideLine> &lines = setasidelines();
+    if (lines.empty())
+        return;
+    const bool fr = french();
+    QString text = (fr ? QString::fromUtf8("Le fichier des réglages ") : QStringLiteral("The settings file "))
+                   + lines.front().path
+                   + (fr ? QString::fromUtf8(" contient une ligne illisible : elle a été mise de côté et "
+                                             "conservée telle quelle, les autres réglages sont gardés.")
+                         : QStringLiteral(" holds a line that cannot be read : it was set aside and kept "
+                                          "as it stands, the other settings are kept."));
+    for (const SetAsideLine &l : lines) {
+        text += shell.nl + (fr ? QStringLiteral("ligne ") : QStringLiteral("line ")) + QString::number(l.line)
+                + QStringLiteral(" : ") + l.text.left(ShownLineText);
+    }
+    lines.clear();
+    messages::msgbox(0, text, ui::vbExclamation, messages::msgtext(11));
 }
 
 } // namespace shell

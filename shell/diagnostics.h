@@ -53,10 +53,14 @@ void markdiagclosed();
 // The logs "perf" and "f3" are never opened: nothing is written.
 void writelog(const QString &text, const QString &log);
 
-// The settings store skipped line of its file at path as damaged: the
-// line's number goes to the start-up channel (14), where the user who
-// edited the file by hand finds it.
-void damagedsettingsline(const QString &path, int line);
+// The settings store set aside line number `line` of its file at path,
+// holding `text`, because it cannot read it: the line is kept until
+// tellsettingsdamage tells the user.
+void damagedsettingsline(const QString &path, int line, const QString &text);
+// Tells the user, in one box, of every settings line set aside since the
+// last telling (nothing when there is none). Start-up calls it once the
+// language is read, so that the box speaks the user's language.
+void tellsettingsdamage();
 
 // The path of a channel's file by the channel table (the kept name where the
 // channel keeps one).

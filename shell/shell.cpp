@@ -353,6 +353,7 @@ void startup()
         readoptkeys();
         showlangflag();
     });
+    messages::resumenext([] { tellsettingsdamage(); });
     bool goon = true;
     ui::dispatchEvent([&] { goon = opencmdlineset(shell.cmdargs.trimmed()); });
     if (goon)

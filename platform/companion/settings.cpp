@@ -80,58 +80,76 @@ bool parseLine(const QString &line, KeyTable &keys)
 
 DamageReport &damageReport()
 {
-    static DamageReport report = [](const QString &path, int line) {
-        qWarning("settings file %s: line %d is damaged and was skipped", qPrintable(path), line);
+    static DamageReport report = [](const QString &path, int line, const QString &) {
+        qWarning("settings file %s: line %d cannot be read and was set aside", qPrintable(path), line);
     };
     return report;
 }
 
-// Each damaged line is told once a run, however often the file is read.
+// Each line set aside is told once a run, however often the file is read
+// and wherever a rewrite has moved it.
 void reportDamage(const QString &path, int line, const QByteArray &bytes)
 {
     static QSet<QByteArray> told;
-    const QByteArray id = path.toUtf8() + '\0' + QByteArray::number(line) + '\0' + bytes;
+    const QByteArray id = path.toUtf8() + '\0' + bytes;
     if (told.contains(id))
         return;
     told.insert(id);
     if (damageReport())
-        damageReport()(path, line);
+        damageReport()(path, line, QString::fromUtf8(bytes));
 }
 
-// Every sound line gives its key; a damaged line (not UTF-8, or not of the
-// form above) is skipped alone, so that one bad line loses no other key.
-// `sound`, when given, tells whether every line was sound.
-KeyTable loadKeys(bool *sound = nullptr)
+// The file as read: the keys of its sound lines, and the lines it could not
+// take, byte for byte without their line end, in the order of the file.
+struct StoreFile {
+    KeyTable keys;
+    QList<QByteArray> setaside;
+};
+
+// A line ends with LF or with CR LF alike, so that a file saved by an editor
+// of another system reads the same. A line that is not UTF-8, not of the
+// form above, or holds a CR of its own is set aside alone: one bad line
+// loses no other key, and no CR reaches a value.
+bool takeLine(const QByteArray &bytes, KeyTable &keys)
 {
-    if (sound)
-        *sound = true;
+    if (bytes.contains('\r'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString line = decoder.decode(bytes);
+    return !decoder.hasError() && parseLine(line, keys);
+}
+
+StoreFile loadKeys()
+{
     const QString path = settingsPath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    KeyTable keys;
+    StoreFile store;
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QByteArray &bytes = lines[n];
-        if (bytes.isEmpty())
+        QByteArray bytes = lines[n];
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (bytes.isEmpty() || takeLine(bytes, store.keys))
             continue;
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString line = decoder.decode(bytes);
-        if (decoder.hasError() || !parseLine(line, keys)) {
-            reportDamage(path, int(n + 1), bytes);
-            if (sound)
-                *sound = false;
-        }
+        store.setaside.append(bytes);
+        reportDamage(path, int(n + 1), bytes);
     }
-    return keys;
+    return store;
 }
 
-bool saveKeys(const KeyTable &keys)
+// The keys in their order, then the lines set aside as they stood, so that
+// a line the user typed by hand is never lost by a rewrite.
+bool saveKeys(const StoreFile &store)
 {
     QString content;
-    for (const auto &[key, entry] : keys)
+    for (const auto &[key, entry] : store.keys)
         content += QStringLiteral("%1=%2,%3\n").arg(key).arg(entry.value).arg(escaped(entry.text));
-    return files::writewholefile(settingsPath(), content.toUtf8());
+    QByteArray bytes = content.toUtf8();
+    for (const QByteArray &line : store.setaside)
+        bytes += line + '\n';
+    return files::writewholefile(settingsPath(), bytes);
 }
 
 void checkKey(int key)
@@ -181,7 +199,7 @@ QString settingsPath()
 KeyEntry readKey(int key)
 {
     checkKey(key);
-    const KeyTable keys = loadKeys();
+    const KeyTable keys = loadKeys().keys;
     const auto found = keys.find(key);
     return found == keys.end() ? KeyEntry{} : found->second;
 }
@@ -189,17 +207,16 @@ KeyEntry readKey(int key)
 bool writeKey(int key, std::int16_t value, const QString &text)
 {
     checkKey(key);
-    bool sound = false;
-    KeyTable keys = loadKeys(&sound);
+    StoreFile store = loadKeys();
     const KeyEntry entry{value, text.left(MaxKeyText)};
-    // A sound file that already holds the entry is left as it is: the
-    // program writes the same keys again at every start, and each write
-    // is a replacement of the whole file flushed to the disk.
-    if (const auto found = keys.find(key);
-        sound && found != keys.end() && found->second.value == entry.value && found->second.text == entry.text)
+    // A file that already holds the entry is left as it is: the program
+    // writes the same keys again at every start, and each write is a
+    // replacement of the whole file flushed to the disk.
+    if (const auto found = store.keys.find(key);
+        found != store.keys.end() && found->second.value == entry.value && found->second.text == entry.text)
         return true;
-    keys[key] = entry;
-    return saveKeys(keys);
+    store.keys[key] = entry;
+    return saveKeys(store);
 }
 
 std::int16_t readkey(std::int16_t, std::int16_t key, std::int16_t &value, std::int16_t *codes)

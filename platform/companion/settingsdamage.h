@@ -1,17 +1,17 @@
 #pragma once
-// What the settings store tells of the damaged lines it skips: each line
-// that does not read as a key (not UTF-8, or not "<key>=<value>,<text>") is
-// skipped alone, so that the next write keeps every other key, and is told
-// once a run, by the file's path and the line's 1-based number. By default
-// a warning on the standard error; the program writes it to its start-up
-// diagnostics.
+// What the settings store tells of the lines of its file it cannot take:
+// each line that does not read as a key (not UTF-8, not
+// "<key>=<value>,<text>", or with a carriage return of its own) is set
+// aside alone, kept as it stands when the file is written again, and told
+// once a run by the file's path, the line's 1-based number and its text.
+// By default a warning on the standard error; the program tells the user.
 #include <QString>
 
 #include <functional>
 
 namespace companion {
 
-using DamageReport = std::function<void(const QString &path, int line)>;
+using DamageReport = std::function<void(const QString &path, int line, const QString &text)>;
 void setDamageReport(DamageReport report);
 
 } // namespace companion

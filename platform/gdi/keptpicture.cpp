@@ -148,10 +148,18 @@ void writeKept(const QString &kept, const QByteArray &path, const SourceStamp &s
     QSaveFile out(kept);
     if (!out.open(QIODevice::WriteOnly))
         return;
-    out.write(reinterpret_cast<const char *>(&header), sizeof header);
-    out.write(path);
-    out.write(QByteArray(header.pixelsAt - pathEnd, '\0'));
-    out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    // A write cut short by a full disk reports fewer bytes and no error, and
+    // the file would take its name whole-looking: every count is checked,
+    // and a file short of one is never put in place.
+    const auto wrote = [&out](const char *data, qint64 size) { return out.write(data, size) == size; };
+    const QByteArray padding(header.pixelsAt - pathEnd, '\0');
+    const bool whole = wrote(reinterpret_cast<const char *>(&header), sizeof header)
+                       && wrote(path.constData(), path.size()) && wrote(padding.constData(), padding.size())
+                       && wrote(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    if (!whole) {
+        out.cancelWriting();
+        return;
+    }
     out.commit();
 }
 

@@ -314,12 +314,27 @@ void PrinterObject::EndDoc()
         runtime::raise(runtime::err::PrinterError);
 }
 
+namespace {
+
+// The PDF engine does not tell a write the disk cut short: a document is
+// whole only when it ends with its end-of-file marker.
+bool endsWithEndMarker(const QString &path)
+{
+    QFile file(path);
+    constexpr qint64 Tail = 32;
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - Tail)))
+        return false;
+    return file.read(Tail).contains("%%EOF");
+}
+
+} // namespace
+
 bool PrinterObject::putInPlace(bool complete)
 {
     const QString written = std::exchange(writtenFile_, QString());
     if (written.isEmpty())
         return true;
-    if (complete && files::replacefile(written, documentFile_))
+    if (complete && endsWithEndMarker(written) && files::replacefile(written, documentFile_))
         return true;
     QFile::remove(written);
     return false;

@@ -19,8 +19,13 @@ const QString SchemaNs = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 
 // The toolkit's number for a description it could not read.
 constexpr int WsdlLoadFailed = -2147024809;
-// The most operations the ports of a description may offer in all.
+// The most operations the ports of a description may offer in all, and
+// the most parts those operations may list in all. A port holds its own
+// copy of its binding's operations, so a small description of many ports,
+// operations and parts multiplies: the bounds keep the work and memory of a
+// load in proportion to the document.
 constexpr std::size_t MaxOperations = 10000;
+constexpr std::size_t MaxParts = 100000;
 
 [[noreturn]] void loadfailed(const QString &why)
 {
@@ -258,12 +263,43 @@ void rpcparts(const PortTypeOperation &source, const Definitions &defs, const Bi
         addpart(message, index++);
 }
 
-std::vector<WsdlOperation> operationsof(const Binding &binding, const Definitions &defs)
+[[noreturn]] void toolarge(std::size_t bound, const char *what)
 {
-    std::vector<WsdlOperation> made;
+    loadfailed(QStringLiteral("the description is too large: it offers more than %1 %2").arg(bound).arg(
+        QLatin1String(what)));
+}
+
+// What the ports listed so far hold in all, against the bounds.
+struct Listed {
+    std::size_t operations = 0;
+    std::size_t parts = 0;
+
+    void add(std::size_t moreoperations, std::size_t moreparts)
+    {
+        operations += moreoperations;
+        parts += moreparts;
+        if (operations > MaxOperations)
+            toolarge(MaxOperations, "operations");
+        if (parts > MaxParts)
+            toolarge(MaxParts, "parts");
+    }
+};
+
+// The operations of a binding, made once however many ports use it.
+struct BoundOperations {
+    std::vector<WsdlOperation> operations;
+    std::size_t parts = 0;
+};
+
+BoundOperations operationsof(const Binding &binding, const Definitions &defs)
+{
+    BoundOperations made;
     const auto porttype = defs.porttypes.find(binding.porttype);
     if (porttype == defs.porttypes.end())
         return made;
+    // The binding's own operations count against the bounds as they are
+    // made, since a port lists them all.
+    Listed own;
     for (const QString &name : defs.porttypeorder.at(binding.porttype)) {
         const PortTypeOperation &source = porttype->second.at(name);
         const auto bound = binding.operations.find(name);
@@ -278,34 +314,39 @@ std::vector<WsdlOperation> operationsof(const Binding &binding, const Definition
             rpcparts(source, defs, bop, op);
         else
             documentparts(source, defs, op);
-        made.push_back(op);
+        own.add(1, op.Parts.size());
+        made.operations.push_back(op);
     }
+    made.parts = own.parts;
     return made;
 }
 
 std::vector<WsdlService> servicesof(const QDomElement &root, const Definitions &defs)
 {
     std::vector<WsdlService> made;
-    // Every port holds its own copy of its binding's operations: many ports
-    // on a binding of many operations would fill the memory.
-    std::size_t listed = 0;
+    std::map<QString, BoundOperations> bindingoperations;
+    Listed listed;
     for (const QDomElement &element : children(root, WsdlNs, QStringLiteral("service"))) {
         WsdlService service;
         service.Name = element.attribute(QStringLiteral("name"));
         service.Documentation = documentation(element);
         for (const QDomElement &portelement : children(element, WsdlNs, QStringLiteral("port"))) {
-            const auto binding = defs.bindings.find(localname(portelement.attribute(QStringLiteral("binding"))));
+            const QString bindingname = localname(portelement.attribute(QStringLiteral("binding")));
+            const auto binding = defs.bindings.find(bindingname);
             // Only SOAP 1.1 ports are offered: the caller speaks nothing else.
             if (binding == defs.bindings.end() || !binding->second.soap)
                 continue;
+            auto found = bindingoperations.find(bindingname);
+            if (found == bindingoperations.end())
+                found = bindingoperations.emplace(bindingname, operationsof(binding->second, defs)).first;
+            // Counted before the copy, so that a refused description never
+            // holds more than the bounds.
+            listed.add(found->second.operations.size(), found->second.parts);
             WsdlPort port;
             port.Name = portelement.attribute(QStringLiteral("name"));
             port.Documentation = documentation(portelement);
             port.Address = child(portelement, SoapNs, QStringLiteral("address")).attribute(QStringLiteral("location"));
-            port.Operations = operationsof(binding->second, defs);
-            listed += port.Operations.size();
-            if (listed > MaxOperations)
-                loadfailed(QStringLiteral("the description offers more than %1 operations").arg(MaxOperations));
+            port.Operations = found->second.operations;
             service.Ports.push_back(port);
         }
         made.push_back(service);

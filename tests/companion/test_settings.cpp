@@ -138,30 +138,39 @@ TEST_F(SettingsStore, MissingFileReadsAsEmptyKeys)
     EXPECT_EQ(readKey(2).value, 0);
 }
 
-// A damaged line, written by hand or cut by the disk, is skipped alone: the
-// sound lines keep their keys, the line's number is told once however often
-// the file is read, and the next write keeps every sound key.
-TEST_F(SettingsStore, ADamagedLineIsSkippedAloneToldOnceAndTheNextWriteKeepsTheRest)
+// A damaged line, written by hand or cut by the disk, is set aside alone:
+// the sound lines keep their keys, the line's number and text are told once
+// however often the file is read, and the next write keeps every sound key
+// and the line itself, byte for byte.
+TEST_F(SettingsStore, ADamagedLineIsSetAsideToldOnceAndKeptByTheNextWrite)
 {
     std::vector<std::pair<QString, int>> told;
-    setDamageReport([&](const QString &path, int line) { told.emplace_back(path, line); });
+    std::vector<QString> texts;
+    setDamageReport([&](const QString &path, int line, const QString &text) {
+        told.emplace_back(path, line);
+        texts.push_back(text);
+    });
     const struct {
         QByteArray content;
         int line;      // the damaged line's number
+        QByteArray bytes;  // the damaged line, without its line end
         QString key2;  // what key 2 then holds
         std::int16_t key3;
     } rows[] = {
-        {QByteArray("\xff\xfe\x00garbage", 10), 1, QString(), 0},
-        {"2=0,fra\nno equals sign\n", 2, QStringLiteral("fra"), 0},
-        {"2=0,fra\n8=0,bad escape \\q\n3=1,\n", 2, QStringLiteral("fra"), 1},
-        {"3=70000,\n2=0,eng\n", 1, QStringLiteral("eng"), 0},
-        {"x=1,\n3=1,\n", 1, QString(), 1},
-        {"2=0,usa\n\n3=1,\n2=fra\n", 4, QStringLiteral("usa"), 1},
-        {"2=0,fra\n3=1,\n\xc3\n5=0,cut", 3, QStringLiteral("fra"), 1},
+        {QByteArray("\xff\xfe\x00garbage", 10), 1, QByteArray("\xff\xfe\x00garbage", 10), QString(), 0},
+        {"2=0,fra\nno equals sign\n", 2, "no equals sign", QStringLiteral("fra"), 0},
+        {"2=0,fra\n8=0,bad escape \\q\n3=1,\n", 2, "8=0,bad escape \\q", QStringLiteral("fra"), 1},
+        {"3=70000,\n2=0,eng\n", 1, "3=70000,", QStringLiteral("eng"), 0},
+        {"x=1,\n3=1,\n", 1, "x=1,", QString(), 1},
+        {"2=0,usa\n\n3=1,\n2=fra\n", 4, "2=fra", QStringLiteral("usa"), 1},
+        {"2=0,fra\r\n0=0,c:\\Work\\Data\r\n3=1,\r\n", 2, "0=0,c:\\Work\\Data", QStringLiteral("fra"), 1},
+        {"2=0,fra\n0=0,a\rb\n3=1,\n", 2, "0=0,a\rb", QStringLiteral("fra"), 1},
+        {"2=0,fra\n3=1,\n\xc3\n5=0,cut", 3, "\xc3", QStringLiteral("fra"), 1},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.content.toStdString());
         told.clear();
+        texts.clear();
         writeFile(row.content);
         EXPECT_EQ(readKey(2).text, row.key2);
         EXPECT_EQ(readKey(3).value, row.key3);
@@ -169,14 +178,37 @@ TEST_F(SettingsStore, ADamagedLineIsSkippedAloneToldOnceAndTheNextWriteKeepsTheR
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told.front().first, path_);
         EXPECT_EQ(told.front().second, row.line);
+        EXPECT_EQ(texts.front(), QString::fromUtf8(row.bytes));
 
         ASSERT_TRUE(writeKey(4, 1, QStringLiteral("new")));
         EXPECT_EQ(readKey(2).text, row.key2);
         EXPECT_EQ(readKey(3).value, row.key3);
         EXPECT_EQ(readKey(4).text, QStringLiteral("new"));
-        EXPECT_EQ(told.size(), 1u) << "the written file has no damaged line";
+        EXPECT_TRUE(fileContent().contains(row.bytes + "\n")) << "the line set aside is kept";
+        EXPECT_EQ(told.size(), 1u) << "a line set aside is told once, wherever the write put it";
     }
     EXPECT_EQ(readKey(5).text, QStringLiteral("cut"));
+    setDamageReport(nullptr);
+}
+
+// A file saved with CR LF line ends (by an editor of another system) reads
+// as one with LF: no value holds a CR, no line is set aside, and a write
+// that changes nothing leaves the file as it is.
+TEST_F(SettingsStore, CrLfLineEndsReadAsLf)
+{
+    int told = 0;
+    setDamageReport([&](const QString &, int, const QString &) { ++told; });
+    const QByteArray content = "0=0,c:\\\\Work\r\n2=0,fra\r\n3=1,\r\n8=0,Arial-8-normal\r\n";
+    writeFile(content);
+    EXPECT_EQ(readKey(0).text, QStringLiteral("c:\\Work"));
+    EXPECT_EQ(readKey(2).text, QStringLiteral("fra"));
+    EXPECT_EQ(readKey(3).value, 1);
+    EXPECT_EQ(readKey(8).text, QStringLiteral("Arial-8-normal"));
+    ASSERT_TRUE(writeKey(2, 0, QStringLiteral("fra")));
+    EXPECT_EQ(fileContent(), content);
+    ASSERT_TRUE(writeKey(2, 0, QStringLiteral("eng")));
+    EXPECT_EQ(fileContent(), QByteArray("0=0,c:\\\\Work\n2=0,eng\n3=1,\n8=0,Arial-8-normal\n"));
+    EXPECT_EQ(told, 0);
     setDamageReport(nullptr);
 }
 
@@ -191,9 +223,9 @@ TEST_F(SettingsStore, AWriteLeavesOnlyTheSettingsFile)
               QStringList{QStringLiteral("settings")});
 }
 
-// A write of the entry a key already holds leaves a sound file as it is (the
+// A write of the entry a key already holds leaves the file as it is (the
 // file below is not in the order a write puts it in, so a rewrite shows);
-// any change, a new key or a damaged line rewrites it.
+// any change or a new key rewrites it, a damaged line kept at its end.
 TEST_F(SettingsStore, AWriteThatChangesNothingLeavesTheFileAsItIs)
 {
     setDamageReport(nullptr);
@@ -209,7 +241,8 @@ TEST_F(SettingsStore, AWriteThatChangesNothingLeavesTheFileAsItIs)
         {"3=1,\n2=0,fra\n", 2, 0, QStringLiteral("eng"), "2=0,eng\n3=1,\n"},
         {"3=1,\n2=0,fra\n", 2, 1, QStringLiteral("fra"), "2=1,fra\n3=1,\n"},
         {"3=1,\n2=0,fra\n", 4, 0, QString(), "2=0,fra\n3=1,\n4=0,\n"},
-        {"3=1,\nbad\n2=0,fra\n", 2, 0, QStringLiteral("fra"), "2=0,fra\n3=1,\n"},
+        {"3=1,\nbad\n2=0,fra\n", 2, 0, QStringLiteral("fra"), "3=1,\nbad\n2=0,fra\n"},
+        {"3=1,\nbad\n2=0,fra\n", 2, 0, QStringLiteral("eng"), "2=0,eng\n3=1,\nbad\n"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.content.toStdString() + " key " + std::to_string(row.key));

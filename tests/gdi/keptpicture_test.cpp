@@ -10,7 +10,10 @@
 
 #include <functional>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -196,6 +199,38 @@ TEST(KeptPicture, AKeptFileThatCannotBeWrittenCostsOnlyTheDecoding)
         expectSameAsDecoded(gdi::LoadKeptPicture(source, where), source);
         expectSameAsDecoded(gdi::LoadKeptPicture(source, where), source);
     }
+}
+
+// A disk that fills while the pixels are written (here a file size limit,
+// which cuts a write short as a full disk does, then refuses the next):
+// no file short of its pixels takes the kept file's name, and the next
+// read decodes the picture and keeps it whole.
+TEST(KeptPicture, ADiskThatFillsDuringTheWriteLeavesNoKeptFile)
+{
+    Files t;
+    const QString &source = t.source;
+    const QString &kept = t.kept;
+    save(halves(qRgb(255, 0, 0), qRgb(0, 0, 255), 400, 300), source);
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    for (const rlim_t limit : {rlim_t(100), rlim_t(20000), rlim_t(400 * 300 * 2)}) {
+        SCOPED_TRACE(limit);
+        struct rlimit small = old;
+        small.rlim_cur = limit;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const gdi::Picture picture = gdi::LoadKeptPicture(source, kept);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+        expectSameAsDecoded(picture, source);
+        EXPECT_FALSE(QFile::exists(kept)) << "a kept file short of its pixels";
+    }
+    std::signal(SIGXFSZ, oldHandler);
+
+    expectSameAsDecoded(gdi::LoadKeptPicture(source, kept), source);
+    ASSERT_TRUE(QFile::exists(kept));
+    EXPECT_GT(QFile(kept).size(), 400 * 300 * 4);
+    expectSameAsDecoded(gdi::LoadKeptPicture(source, kept), source);
 }
 
 } // namespace

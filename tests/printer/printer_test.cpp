@@ -11,6 +11,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 // The page count pdfinfo reads from a PDF file, -1 when it cannot read it.
@@ -123,6 +127,40 @@ TEST_F(PdfPrinter, TheOldFileStaysUntilTheDocumentEnds)
     pdf.EndDoc();
     EXPECT_EQ(pdfPages(pdf.outputFileName()), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+}
+
+// A disk that fills while the document is written (here a file size
+// limit, which cuts the writes short as a full disk does): EndDoc reports
+// the printer error and the old file stays as it was, with nothing beside.
+TEST_F(PdfPrinter, ADocumentTheDiskCutShortNeverReplacesTheFile)
+{
+    {
+        QFile old(pdf.outputFileName());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    for (const rlim_t limit : {rlim_t(0), rlim_t(600), rlim_t(2000)}) {
+        SCOPED_TRACE(limit);
+        for (int line = 0; line < 40; ++line)
+            pdf.Print(QStringLiteral("a line of the document that fills the page ") + QString::number(line));
+        struct rlimit small = old;
+        small.rlim_cur = limit;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool refused = false;
+        try {
+            pdf.EndDoc();
+        } catch (const runtime::vberror &) {
+            refused = true;
+        }
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(QFileInfo(pdf.outputFileName()).size(), 3);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+    }
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 TEST_F(PdfPrinter, StartDocThroughTheDeviceContext)

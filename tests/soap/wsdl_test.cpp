@@ -6,6 +6,7 @@
 #include "platform/soap/wsdl.h"
 #include "tests/common/loopback.h"
 #include "tests/common/testenv.h"
+#include "tests/common/wsdlsample.h"
 
 #include <QFile>
 
@@ -164,6 +165,40 @@ TEST(WsdlReader, ManyPortsOnABindingOfManyOperationsAreRefusedBeforeTheMemoryFil
             EXPECT_EQ(reader.services().front().Ports.size(), std::size_t(r.ports));
             EXPECT_EQ(reader.services().front().Ports.back().Operations.back().Name, QStringLiteral("o99"));
         }
+    }
+}
+
+// A small description whose ports, operations and parts multiply is refused
+// as too large, whatever its size; one as large whose parts do not multiply
+// loads. Past 100,000 parts listed in all a description is too large.
+TEST(WsdlReader, ADescriptionWhosePartsMultiplyIsTooLargeAndOneThatGrowsInProportionLoads)
+{
+    const struct {
+        const char *name;
+        int ports, operations, parts;
+        const char *error;  // "" when it loads
+    } rows[] = {
+        {"a small one that multiplies", 25, 100, 41, "too large: it offers more than 100000 parts"},
+        {"ten times its size", 250, 1000, 410, "too large: it offers more than 100000 parts"},
+        {"at the limit", 10, 100, 100, ""},
+        {"one port more", 11, 100, 100, "too large: it offers more than 100000 parts"},
+        {"large, in proportion", 1, 2500, 40, ""},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        soap::WSDLReader reader;
+        const QString error = loadError(reader, testenv::multiplyingwsdl(r.ports, r.operations, r.parts));
+        EXPECT_TRUE(error.contains(QLatin1String(r.error))) << error.toStdString();
+        if (*r.error) {
+            EXPECT_TRUE(reader.services().empty());
+            continue;
+        }
+        std::size_t parts = 0;
+        for (const soap::WsdlService &service : reader.services())
+            for (const soap::WsdlPort &port : service.Ports)
+                for (const soap::WsdlOperation &op : port.Operations)
+                    parts += op.Parts.size();
+        EXPECT_EQ(parts, std::size_t(r.ports) * r.operations * r.parts);
     }
 }
 

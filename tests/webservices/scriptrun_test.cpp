@@ -8,6 +8,7 @@
 #include "tests/webservices/wsdltext.h"
 #include "tests/common/testenv.h"
 #include "tests/common/settingsfile.h"
+#include "tests/common/wsdlsample.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -49,6 +50,16 @@ QStringList callerstart()
         QStringLiteral("click Feuille3.Commande1"),
         QStringLiteral("box ok"),
     };
+}
+
+// The settings file of a run in work, whose first demonstration endpoint
+// (key 9) is url; its path.
+QString demosettings(const QTemporaryDir &work, const QString &url)
+{
+    const QString settings = work.filePath(QStringLiteral("settings"));
+    const testenv::SettingsFile child(settings);
+    companion::writeKey(9, 0, url);
+    return settings;
 }
 
 struct Finished {
@@ -104,11 +115,7 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
     server.serve("/calc.wsdl", {readAll(testenv::dataPath(QStringLiteral("webservices/calculator.wsdl")))});
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    const QString settings = work.filePath(QStringLiteral("settings"));
-    {
-        const testenv::SettingsFile child(settings);
-        companion::writeKey(9, 0, server.url(QStringLiteral("/calc.wsdl")));
-    }
+    const QString settings = demosettings(work, server.url(QStringLiteral("/calc.wsdl")));
     const QString soa = work.filePath(QStringLiteral("params.soa"));
     {
         QFile empty(soa);
@@ -147,6 +154,40 @@ TEST(SoapScriptRun, ParametersSetThroughTheMenuAreSavedWithoutThePassword)
         EXPECT_FALSE(readAll(file).contains(password.toLatin1())) << file.toStdString();
     }
     EXPECT_FALSE(errors.contains(password)) << "nothing printed holds the password";
+}
+
+// A small WSDL whose ports, operations and parts multiply: the form says
+// the description is too large, with the load's error box, instead of
+// loading it; the connect box does not turn green.
+TEST(SoapScriptRun, AWsdlWhosePartsMultiplyIsToldTooLargeByTheForm)
+{
+    testenv::LoopbackServer server;
+    server.serve("/many.wsdl", {testenv::multiplyingwsdl(25, 100, 41)});
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString settings = demosettings(work, server.url(QStringLiteral("/many.wsdl")));
+    const QString told = work.filePath(QStringLiteral("told.txt"));
+    const QString snap = work.filePath(QStringLiteral("refused.png"));
+    const QStringList lines = callerstart() + QStringList{
+        QStringLiteral("click feuille12.command10"),
+        QStringLiteral("input 1"),
+        QStringLiteral("box ok"),
+        QStringLiteral("click feuille12.Command5"),
+        QStringLiteral("text messagef ") + told,
+        QStringLiteral("box ok"),
+        QStringLiteral("# no update of the parameters file"),
+        QStringLiteral("box no"),
+        QStringLiteral("snap feuille12 ") + snap,
+        QStringLiteral("click feuille12.Command2"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.mnuquit1"),
+    };
+    const Finished run = runscript(lines, work.path(), settings);
+    ASSERT_NO_FATAL_FAILURE(expectfinished(run));
+    const QString text = QString::fromUtf8(readAll(told)).simplified();
+    EXPECT_TRUE(text.contains(QLatin1String("An error occurred when trying to load the 'wsdl' file !"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("too large"))) << text.toStdString();
+    EXPECT_EQ(greenPixels(QImage(snap)), 0) << "the connect box is not green";
 }
 
 // A request from the menu to the end: a new data set, the connection to an
