@@ -688,6 +688,7 @@ void Feuille12::connected()
 {
     Text2.setBackColor(Green);
     ws.formready = -1;
+    ws.portaddress.clear();
     Text1(2).setText(ws.wsdlurl);
     for (ui::Frame *frame : {&Frame1, &Frame3, &Frame4})
         frame->setEnabled(true);
@@ -786,7 +787,7 @@ void Feuille12::Commandusr_Click(int index)
                 editing::ad.soapmapped = QStringLiteral("O");
             break;
         case 4:
-            ws.soapendpoint = Text1(2).Text().trimmed();
+            ws.soapendpoint = ws.portaddress.isEmpty() ? Text1(2).Text().trimmed() : ws.portaddress;
             ws.soapuser = runtime::RTrim(Text1(0).Text());
             ws.soappassword = runtime::RTrim(Text1(1).Text());
             getresulttag();
