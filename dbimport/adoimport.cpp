@@ -15,6 +15,7 @@
 #include "plot/frame/state.h"
 #include "shell/flags.h"
 #include "shell/registry.h"
+#include "shell/state.h"
 
 namespace dbimport {
 
@@ -79,7 +80,9 @@ Step count()
     Feuille10 &f = f10();
     db::Recordset *rs = f.adodc.recordset;
     imp.srcrecords = rs ? rs->recordcount() : 0;
-    f.adodc.caption = imp.settitle;
+    // A data source has no file whose name would be the title: the title
+    // the set takes at its writing, the radical, is shown meanwhile.
+    f.adodc.caption = imp.settitle.isEmpty() ? imp.dbsetname : imp.settitle;
     f.showdatacaption();
     f.adodc.last();
     f.clear(2);
