@@ -426,7 +426,7 @@ void belowcaption(const ui::Frame &frame, ui::Control &control)
         return;
     control.setTop(band);
     const double room = frame.Height() - band - ui::Screen::TwipsPerPixelY();
-    if (control.Height() > room)
+    if (room > 0 && control.Height() > room)
         control.setHeight(room);
 }
 
