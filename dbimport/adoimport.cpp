@@ -15,6 +15,7 @@
 #include "plot/frame/state.h"
 #include "shell/flags.h"
 #include "shell/registry.h"
+#include "shell/state.h"
 
 namespace dbimport {
 
@@ -28,10 +29,21 @@ QString annul() { return QStringLiteral("annul"); }
 void backbox() { messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99)); }
 Feuille10 &f10() { return Feuille10::instance(); }
 
+// An import that has written its set, or that the user left, is over:
+// without its access and module words the command loop runs the next
+// command (Quit included) as after any other, instead of coming back to
+// the writing.
+Step finished()
+{
+    imp.accessword.clear();
+    shell::shell.modword.clear();
+    return Step::Done;
+}
+
 Step leave()
 {
     shell::unloadform(10);
-    return Step::Done;
+    return finished();
 }
 
 Step radical()
@@ -53,7 +65,7 @@ Step radical()
     case DbForm::SetName::Ended:
         break;
     }
-    return Step::Done;
+    return finished();
 }
 
 void sortreminder()
@@ -68,7 +80,10 @@ Step count()
     Feuille10 &f = f10();
     db::Recordset *rs = f.adodc.recordset;
     imp.srcrecords = rs ? rs->recordcount() : 0;
-    f.adodc.caption = imp.settitle;
+    // A data source has no file whose name would be the title: the title
+    // the set takes at its writing, the radical, is shown meanwhile.
+    f.adodc.caption = imp.settitle.isEmpty() ? imp.dbsetname : imp.settitle;
+    f.showdatacaption();
     f.adodc.last();
     f.clear(2);
     f.say(2, msgtext(455));
@@ -133,7 +148,7 @@ Step writing()
         messages::markcancelled();
         return Step::Ending;
     case WriteEnd::Unloaded:
-    case WriteEnd::Returned: return Step::Done;
+    case WriteEnd::Returned: return finished();
     case WriteEnd::Ending: return Step::Ending;
     }
     return Step::Done;
@@ -148,6 +163,7 @@ void ending()
         f.adodc.recordset->close();
     shell::unloadform(10);
     messages::abortop();
+    finished();
 }
 
 // The writer's failure table: the step to go on with.
@@ -165,9 +181,12 @@ Step onfailure(const runtime::vberror &e, Step failed)
                                             + messages::ops.errwheretext + QStringLiteral(" ; ") + msgtext(101),
                                         ui::vbYesNo + ui::vbCritical, msgtext(454));
     if (answer == ui::vbYes) {
+        // The failed import ends before the new one starts, so that its
+        // ending does not close the source the new import opens.
         sel.selended.clear();
-        shell::unloadform(10);
+        ending();
         run_dbimport();
+        return Step::Done;
     }
     return Step::Ending;
 }

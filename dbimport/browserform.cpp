@@ -71,7 +71,7 @@ Feuille10::Feuille10() : DbForm(names10)
     Commande2.Move(7440, 2520, 1335, 375);
     Commande3.setCaption(QStringLiteral("fermer"));
     Commande3.Move(7440, 3000, 1335, 375);
-    Adodc1.Move(120, 3480, 4335, 855);
+    placedatacontrol(120, 3480, 4335, 855);
     Image2.Move(4680, 3480, 4095, 855);
     wireform({[this] { classement_Click(); }, [this] { commande3_Click(); }, browserselect, critere10, finselect10});
 }
@@ -153,7 +153,7 @@ bool Feuille10::sortonce(const QString &sortquery, const QString &basequery, boo
     again = false;
     if (!asksort(sortquery))
         return false;
-    adodc.enabled = false;
+    enabledatacontrol(false);
     const bool own = ownrequest();
     QString querypart, orderpart;
     if (own) {

@@ -62,7 +62,7 @@ Feuille4::Feuille4() : DbForm(names4)
     Donnee1.setVisible(false);
     Donnee1.setEnabled(false);
     Image2.Move(4200, 3720, 4335, 735);
-    Adodc1.Move(840, 3960, 2295, 375);
+    placedatacontrol(840, 3960, 2295, 375);
     wireform({[this] { classement_Click(); }, [this] { Commande3_Click(); }, dbselect, critere4, endselection});
 }
 
@@ -98,8 +98,7 @@ void Feuille4::Form_QueryUnload(int &, int unloadMode)
 
 void Feuille4::donnee_enable(bool on)
 {
-    state.adodc1.enabled = on;
-    Adodc1.setEnabled(on);
+    enabledatacontrol(on);
 }
 
 void Feuille4::showdatactl()
@@ -109,7 +108,7 @@ void Feuille4::showdatactl()
     wiredatacontrol();
     Donnee1.setVisible(false);
     Donnee1.setEnabled(false);
-    Adodc1.setVisible(true);
+    showdatacontrol(true);
     donnee_enable(true);
     cleprim.setEnabled(true);
     placeadodc();
@@ -118,9 +117,9 @@ void Feuille4::showdatactl()
 // The values pass unscaled: the layout engine does not see this move.
 void Feuille4::placeadodc()
 {
-    Adodc1.Move(30, 3920, 3975, 735);
-    Adodc1.setCaption(QString());
+    placedatacontrol(30, 3920, 3975, 735);
     state.adodc1.caption.clear();
+    showdatacaption();
 }
 
 void Feuille4::showfielddisplay() { showdbfield(); }
@@ -285,7 +284,7 @@ void applyfont(int mode, const QString &name, float size, bool bold, bool italic
 void setdbcaption()
 {
     state.adodc1.caption = imp.settitle;
-    Feuille4::instance().Adodc1.setCaption(imp.settitle);
+    Feuille4::instance().showdatacaption();
 }
 
 namespace {

@@ -18,6 +18,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace dbimport {
@@ -62,10 +64,69 @@ DbForm::DbForm(const DbFormNames &names)
     precedent.Click = [this] { precedent_Click(); };
     suivant.Click = [this] { suivant_Click(); };
     cleprim.Click = [this] { cleprim_Click(); };
+    adddataarrows();
     surfaces::registerForm(names.number, 0, this);
     surfaces::registerPicture(surface(1), 0, &Image1);
     surfaces::registerPicture(surface(2), 0, &Image2);
     surfaces::registerPicture(surface(3), 0, &Image3);
+}
+
+void DbForm::adddataarrows()
+{
+    const char *faces[] = {"|<", "<", ">", ">|"};
+    for (int i = 0; i < 4; ++i) {
+        ui::CommandButton &arrow = Adodc1Arrow.add(i);
+        arrow.setCaption(QString::fromLatin1(faces[i]));
+        arrow.setFontName(QStringLiteral("Arial"));
+        arrow.setFontSize(8.25);
+        arrow.setFontBold(true);
+    }
+    Adodc1Arrow.bind([this](int i, ui::CommandButton &arrow) { arrow.Click = [this, i] { arrow_Click(i); }; });
+    Adodc1.setAlignment(ui::vbCenter);
+}
+
+void DbForm::arrow_Click(int index)
+{
+    db::DataControl &control = datacontrol();
+    if (!control.enabled)
+        return;
+    switch (index) {
+    case 0: control.first(); break;
+    case 1: control.previous(); break;
+    case 2: control.next(); break;
+    case 3: control.last(); break;
+    default: break;
+    }
+}
+
+void DbForm::placedatacontrol(double left, double top, double width, double height)
+{
+    // Square arrows as long as the box is at least eight of them wide.
+    const double side = std::min(height, width / 8);
+    const double lefts[] = {left, left + side, left + width - 2 * side, left + width - side};
+    for (int i = 0; i < 4; ++i)
+        Adodc1Arrow(i).Move(lefts[i], top, side, height);
+    Adodc1.Move(left + 2 * side, top, width - 4 * side, height);
+}
+
+void DbForm::enabledatacontrol(bool on)
+{
+    datacontrol().enabled = on;
+    Adodc1.setEnabled(on);
+    for (int i = 0; i < 4; ++i)
+        Adodc1Arrow(i).setEnabled(on);
+}
+
+void DbForm::showdatacontrol(bool on)
+{
+    Adodc1.setVisible(on);
+    for (int i = 0; i < 4; ++i)
+        Adodc1Arrow(i).setVisible(on);
+}
+
+void DbForm::showdatacaption()
+{
+    Adodc1.setCaption(datacontrol().caption);
 }
 
 void DbForm::setcaptions(std::span<const Caption> captions, bool french)
@@ -296,7 +357,7 @@ void DbForm::precedent_Click()
         say(3, messages::msgtext(372));
     }
     sel.fieldmoved = QStringLiteral("o");
-    datacontrol().enabled = true;
+    enabledatacontrol(true);
 }
 
 void DbForm::suivant_Click()
@@ -313,7 +374,7 @@ void DbForm::suivant_Click()
         showfielddisplay();
     }
     sel.fieldmoved = QStringLiteral("o");
-    datacontrol().enabled = true;
+    enabledatacontrol(true);
 }
 
 std::int32_t keytypeof(int t)

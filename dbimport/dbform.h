@@ -5,6 +5,7 @@
 // with its counting by move reason. Each form supplies its surfaces, its data
 // control and its own field display.
 #include "platform/db/datacontrol.h"
+#include "platform/ui/controlarray.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -43,8 +44,10 @@ public:
     ui::CommandButton Commande2;
     ui::CommandButton Commande3;
     ui::PictureBox Image2;
-    // The data control's face: its caption and place.
+    // The data control's face: its caption, between its four arrows
+    // (0 first, 1 previous, 2 next, 3 last record).
     ui::Label Adodc1;
+    ui::ControlArray<ui::CommandButton> Adodc1Arrow{this, QStringLiteral("Adodc1Arrow")};
 
     // The data control whose records the form shows.
     virtual db::DataControl &datacontrol() = 0;
@@ -91,6 +94,15 @@ public:
     };
     // Each button of the table takes its caption in the language chosen.
     void setcaptions(std::span<const Caption> captions, bool french);
+
+    // The data control's face placed in the box given: the arrows at its
+    // ends, the caption between them.
+    void placedatacontrol(double left, double top, double width, double height);
+    // The data control and its face on or off, shown or hidden, together.
+    void enabledatacontrol(bool on);
+    void showdatacontrol(bool on);
+    // The face shows the data control's caption.
+    void showdatacaption();
 
     // The buttons of the first row, on or off together.
     void setrow(bool on);
@@ -145,6 +157,11 @@ protected:
     void loadform(bool &loaded, const std::function<void()> &setup);
 
 private:
+    void adddataarrows();
+    // An arrow of the data control: a move to the first, previous, next or
+    // last record.
+    void arrow_Click(int index);
+
     DbFormNames names_;
     bool pending_ = false;
 };

@@ -343,8 +343,7 @@ SelectRun::Step SelectRun::first()
         say(msgtext(395));
         say(msgtext(399));
         f_.Texte1.setEnabled(true);
-        f_.datacontrol().enabled = false;
-        f_.Adodc1.setEnabled(false);
+        f_.enabledatacontrol(false);
         if (const std::optional<Step> leave = awaitbound())
             return *leave;
         std::int32_t typed = 0;

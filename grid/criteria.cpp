@@ -133,7 +133,13 @@ QString searchreport(const QString &letter)
 
 QString timingline(double seconds, bool hires)
 {
-    const QString elapsed = runtime::Format(seconds, hires ? QStringLiteral("#.#####") : QStringLiteral("#.###"));
+    // The pattern drops the zeros of the decimals, so a time that rounds to
+    // whole seconds, 0 above all, would end on its bare separator: it is
+    // written with its zero decimals instead.
+    const QString decimals = hires ? QStringLiteral("#####") : QStringLiteral("###");
+    QString elapsed = runtime::Format(seconds, QStringLiteral("#.") + decimals);
+    if (elapsed.isEmpty() || !elapsed.back().isDigit())
+        elapsed = runtime::Format(seconds, QStringLiteral("#.") + QString(decimals.size(), u'0'));
     const QString note = hires ? QString() : messages::msgtext(1098);
     return messages::msgtext(1097) + QStringLiteral(" en/in ") + elapsed + QStringLiteral(" s.")
            + QStringLiteral(" (") + note + QStringLiteral(")");

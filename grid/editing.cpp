@@ -152,13 +152,18 @@ std::int16_t confirmrecord(std::int32_t record)
     return messages::msgbox(1, msgtext(719) + QString::number(record), ui::vbYesNoCancel + ui::vbExclamation, msgtext(718));
 }
 
-// The questions after the new content; true when a record was written.
-bool updaterecord(int row, int col, const QString &content)
+std::optional<std::int32_t> written(std::int32_t record, int col, const QString &content)
+{
+    return writefield(record, col, content) ? std::optional(record) : std::nullopt;
+}
+
+// The questions after the new content; the record written, if any.
+std::optional<std::int32_t> updaterecord(int row, int col, const QString &content)
 {
     ui::FlexGrid &g = feuille8().Grid1;
     const std::int16_t exact = messages::msgbox(1, msgtext(717), ui::vbYesNoCancel + ui::vbQuestion, msgtext(718));
     if (exact != ui::vbYes && exact != ui::vbNo)
-        return false;
+        return std::nullopt;
     const std::optional<std::int32_t> rowrecord = longnumber(g.cellText(row, 0));
     std::int32_t record = 0;
     if (exact == ui::vbYes) {
@@ -166,31 +171,44 @@ bool updaterecord(int row, int col, const QString &content)
         const auto point = longnumber(g.cellText(row, 4));
         if (!curve || !point || !rowrecord) {
             invalidentry();
-            return false;
+            return std::nullopt;
         }
         record = recordof(std::int16_t(*curve), *point);
     } else {
         const QString answer = messages::askbox(msgtext(720), msgtext(718), QStringLiteral("0"), 0, 0);
         if (messages::testflag(3) == -1)
-            return false;
+            return std::nullopt;
         const auto asked = longnumber(answer);
         if (!asked || !rowrecord) {
             invalidentry();
-            return false;
+            return std::nullopt;
         }
         record = *asked;
     }
     if (record == *rowrecord)
-        return writefield(record, col, content);
+        return written(record, col, content);
     const std::int16_t confirm = confirmrecord(record);
     if (confirm == ui::vbYes)
-        return writefield(record, col, content);
+        return written(record, col, content);
     if (exact == ui::vbYes || confirm != ui::vbNo)
-        return false;
+        return std::nullopt;
     if (messages::msgbox(1, msgtext(721), ui::vbYesNo + ui::vbQuestion, msgtext(718)) == ui::vbYes)
-        return writefield(*rowrecord, col, content);
+        return written(*rowrecord, col, content);
     messages::msgbox(0, msgtext(722), ui::vbCritical, msgtext(718));
-    return false;
+    return std::nullopt;
+}
+
+// Every row of the page that shows record is loaded again from the file,
+// so that a record written from another row shows what it now holds.
+void showrecord(std::int32_t record)
+{
+    ui::FlexGrid &g = feuille8().Grid1;
+    for (std::int32_t row = 1; row < g.Rows(); ++row) {
+        if (longnumber(g.cellText(row, 0)) != record)
+            continue;
+        std::int32_t next = row;
+        loadrow(record, next);
+    }
 }
 
 } // namespace
@@ -209,17 +227,22 @@ void editcell()
     const int row = g.Row();
     const int col = g.Col();
     const QString old = g.cellText(row, col);
-    bool written = false;
+    std::optional<std::int32_t> target;
     if (messages::msgbox(1, msgtext(714), ui::vbOKCancel + ui::vbQuestion, msgtext(715)) == ui::vbOK) {
         if (const std::optional<QString> content = newcontent()) {
             g.setText(*content);
-            written = updaterecord(row, col, *content);
+            target = updaterecord(row, col, *content);
         }
     }
     g.setRow(row);
     g.setCol(col);
-    if (!written)
+    // The edited row keeps its record's value unless that record was the
+    // one written.
+    if (!target || *target != longnumber(g.cellText(row, 0)))
         g.setText(old);
+    if (target)
+        showrecord(*target);
+    g.setRow(row);
     g.setCol(0);
 }
 

@@ -89,13 +89,16 @@ void Feuille9::design()
     setFontSize(8.25);
     setFontBold(true);
     Texte3.setMultiLine(true);
-    Texte3.Move(0, 0, 5775, 405);
-    Etiquette1.Move(480, 480, 1695, 255);
+    // The status box takes three lines of its smallest font, which the
+    // longest statuses need on an 800 x 600 screen; the label and the two
+    // lists under it stand that much lower.
+    Texte3.Move(0, 0, 5775, 560);
+    Etiquette1.Move(480, 560, 1695, 240);
     ListeModifiable1.setStyle(ui::vbComboDropdownList);
-    ListeModifiable1.Move(480, 720, 2175, 300);
+    ListeModifiable1.Move(480, 820, 2175, 300);
     Texte2.Move(480, 1200, 1815, 375);
     Fichier1.Move(480, 1800, 1815, 2130);
-    Lecteur1.Move(3360, 720, 1695, 315);
+    Lecteur1.Move(3360, 820, 1695, 315);
     Répertoire1.Move(3360, 1200, 1695, 1605);
     Texte1.Move(3000, 2880, 2055, 495);
     Check2.Move(2400, 3480, 2535, 255);

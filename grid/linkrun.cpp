@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace grid {
 
@@ -436,21 +437,36 @@ bool finishlink()
 
 namespace {
 
-// The server chosen by its number in the companion's query; false when the
-// query was not confirmed.
+// The number of a server in the list, nothing for another answer.
+std::optional<int> servernumber(const QString &answer)
+{
+    bool number = false;
+    const int n = answer.trimmed().toInt(&number);
+    if (!number || n < 0 || n > 10)
+        return std::nullopt;
+    return n;
+}
+
+// The server chosen by its number in the companion's query, asked again
+// after a number outside the list; false when the query was not confirmed.
 bool askservernumber()
 {
     QString prompt = QStringLiteral("Liste des serveurs dde disponibles : ");
     for (int i = 1; i <= 10; ++i)
         prompt += nl() + QString::number(i) + QStringLiteral(" : ") + lienz.ddeservers[i];
     prompt += nl() + QStringLiteral("Veuillez sélectionner le numéro svp (1 à 10)");
-    QString answer;
-    if (companion::inputquery(msgtext(1473), prompt, QStringLiteral("6"), answer) != 1)
-        return false;
-    bool number = false;
-    const int n = answer.trimmed().toInt(&number);
-    if (!number || n < 0 || n > 10)
-        throw runtime::vberror(n > 10 ? 9 : 13);
+    std::optional<int> chosen;
+    while (!chosen) {
+        QString answer;
+        if (companion::inputquery(msgtext(1473), prompt, QStringLiteral("6"), answer) != 1)
+            return false;
+        chosen = servernumber(answer);
+        if (!chosen)
+            notice(shell::french() ? QString::fromUtf8("Le numéro du serveur est un nombre entier de 0 à 10.")
+                                   : QStringLiteral("The server number is a whole number from 0 to 10."),
+                   ui::vbExclamation, msgtext(1473));
+    }
+    const int n = *chosen;
     // The number alone names the server: a row without a key leads to the
     // typed service name, not back to the list's key.
     lienz.ddeservice.clear();

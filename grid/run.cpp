@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace grid {
@@ -163,7 +164,10 @@ void preparegrid()
     gridcolor();
     grid.gridclass0 = QStringLiteral("s0");
     pagesetup(grid.gridcount);
-    const double col0 = grid.gridcount > 0 ? double(digitsof(grid.gridcount)) * 100 * grid.gridfontsize / 8 : 1000;
+    const double digits = grid.gridcount > 0 ? double(digitsof(grid.gridcount)) * 100 * grid.gridfontsize / 8 : 1000;
+    // The width of the record numbers is the least; the column also makes
+    // room for its title, which a set of few records would cut.
+    const double col0 = std::max(digits, double(grid.titlewidths[1]) * 100 * grid.gridfontsize / 8);
     f.Grid1.setColWidth(0, runtime::CInt(col0));
     if (weighted())
         f.Grid1.setColWidth(5, runtime::CInt(600.0 * grid.gridfontsize / 8));

@@ -19,6 +19,8 @@
 #include "platform/runtime/vberror.h"
 #include "platform/soap/wsdl.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/framecaption.h"
+#include "platform/ui/screen.h"
 #include "plot/frame/state.h"
 #include "shell/flags.h"
 #include "shell/registry.h"
@@ -340,6 +342,7 @@ void Feuille12::initform12()
     ws.sendcount = 0;
     demoshown = false;
     options::fitform(*this, 0);
+    clearframecaption();
     Check1.setValue(ui::vbChecked);
     for (ui::Frame *frame : {&Frame1, &Frame3, &Frame4, &Frame6})
         frame->setEnabled(false);
@@ -410,6 +413,33 @@ void Feuille12::tiptexts()
     };
     for (const auto &t : tips)
         t.control.setToolTipText(pick(fr, t.fr, t.en));
+}
+
+namespace {
+
+// A control placed in the caption's band of its frame goes down below it,
+// shortened when it would otherwise pass the frame's bottom edge.
+void belowcaption(const ui::Frame &frame, ui::Control &control)
+{
+    const double band = ui::captionheight(frame);
+    if (control.Top() >= band)
+        return;
+    control.setTop(band);
+    const double room = frame.Height() - band - ui::Screen::TwipsPerPixelY();
+    if (room > 0 && control.Height() > room)
+        control.setHeight(room);
+}
+
+} // namespace
+
+// The layout scales the places of the controls but not their fonts: on a
+// small screen the inner frame of the data-file buttons, and those buttons
+// in it, would stand on the captions of their frames.
+void Feuille12::clearframecaption()
+{
+    belowcaption(Frame2, Frame7);
+    belowcaption(Frame7, Command3);
+    belowcaption(Frame7, Command9);
 }
 
 void Feuille12::wfiles(const QString &kind)
@@ -688,6 +718,7 @@ void Feuille12::connected()
 {
     Text2.setBackColor(Green);
     ws.formready = -1;
+    ws.portaddress.clear();
     Text1(2).setText(ws.wsdlurl);
     for (ui::Frame *frame : {&Frame1, &Frame3, &Frame4})
         frame->setEnabled(true);
@@ -786,7 +817,7 @@ void Feuille12::Commandusr_Click(int index)
                 editing::ad.soapmapped = QStringLiteral("O");
             break;
         case 4:
-            ws.soapendpoint = Text1(2).Text().trimmed();
+            ws.soapendpoint = ws.portaddress.isEmpty() ? Text1(2).Text().trimmed() : ws.portaddress;
             ws.soapuser = runtime::RTrim(Text1(0).Text());
             ws.soappassword = runtime::RTrim(Text1(1).Text());
             getresulttag();

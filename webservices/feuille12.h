@@ -99,6 +99,7 @@ public:
     void initform12();
     void tiptexts();
     void wfiles(const QString &kind);
+    void clearframecaption();
     void frame3clear();
     void blink_select(int target);
     void changecol();

@@ -29,6 +29,8 @@ using messages::msgtext;
 
 constexpr int BadAnswer = 5050;
 constexpr int ServiceFailed = 5054;
+// An answer that is a SOAP Fault: the request failed on the service's side.
+constexpr int ServiceFault = 5055;
 constexpr int LastResultItem = 20;
 
 QString info() { return QStringLiteral("information"); }
@@ -143,8 +145,6 @@ void showresult(int callnumber)
     if (!ws.answer)
         runtime::raise(runtime::err::ObjectNotSet);
     soap::SoapReader &reader = *ws.answer;
-    if (!reader.fault().isNull())
-        ui::MsgBox(reader.faultstring().text(), ui::vbExclamation);
     const soap::DomNode result = reader.rpcResult();
     if (result.isNull())
         runtime::raise(runtime::err::ObjectNotSet);
@@ -200,6 +200,36 @@ void showresult(int callnumber)
         form.Label21.setCaption(messageseen ? errortext + QLatin1String(" : ") + messagetext : errortext);
 }
 
+// The text of the fault's child element of that name, empty when it has none.
+QString faultpart(const soap::DomNode &fault, const QString &name)
+{
+    const soap::DomNodeList children = fault.childNodes();
+    for (int k = 0; k < children.length(); ++k)
+        if (children.item(k).baseName() == name)
+            return children.item(k).text();
+    return QString();
+}
+
+// A fault is a failed request, not a result: after the fault string's
+// warning box the result label says so in the error's colour, and neither
+// the clipboard nor the results table takes anything.
+void faultcheck()
+{
+    if (!ws.answer || ws.answer->fault().isNull())
+        return;
+    const soap::DomNode fault = ws.answer->fault();
+    ui::MsgBox(ws.answer->faultstring().text(), ui::vbExclamation);
+    const QString said = shell::french() ? QString::fromUtf8("Le service a répondu par une erreur (SOAP Fault) : ")
+                                         : QStringLiteral("The service answered with a fault (SOAP Fault): ");
+    Feuille12 &form = feuille12();
+    form.List5.Clear();
+    form.Label21.setBackColor(Orange);
+    form.Label21.setCaption(said + faultpart(fault, QStringLiteral("faultcode")) + QLatin1String(" : ")
+                            + faultpart(fault, QStringLiteral("faultstring")));
+    form.Text3.setText(form.Label21.Caption());
+    runtime::raise(ServiceFault);
+}
+
 void accessfailed(const runtime::vberror &error)
 {
     const QString why = error.description();
@@ -217,6 +247,7 @@ void soapsend()
         },
         [] { namespacecheck(); },
         [] { exchange(); },
+        [] { faultcheck(); },
         [] { soapshowresult(ws.ncall); },
         [] { asknext(); },
     };
@@ -224,6 +255,8 @@ void soapsend()
         try {
             step();
         } catch (const runtime::vberror &error) {
+            if (error.number() == ServiceFault)
+                return;
             if (error.number() == BadAnswer || error.number() == ServiceFailed) {
                 accessfailed(error);
                 return;

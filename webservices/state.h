@@ -95,6 +95,9 @@ struct SoapState {
     // Columns 1 name, 2 value text.
     runtime::Array<runtime::Array<QString, 1, 2>, 0, 11> paramtable;
 
+    // The address that the WSDL names for the chosen port, empty when it
+    // names none or no port is chosen.
+    QString portaddress;
     // The request: set by the send button.
     QString soapendpoint;
     QString soapuser;

@@ -276,13 +276,12 @@ void selectservice(int mode)
 }
 
 // Requests go to the address that the WSDL names for the chosen port, which
-// may be another than the WSDL's own; the service URL keeps the WSDL's
-// address when the port names none.
+// may be another than the WSDL's own. It is kept apart from the service URL,
+// which stays the WSDL's location, so that a saved parameter file connects
+// again; an empty address sends to the service URL.
 void portendpoint()
 {
-    const QString address = ws.port ? ws.port->Address.trimmed() : QString();
-    if (!address.isEmpty())
-        feuille12().Text1(2).setText(address);
+    ws.portaddress = ws.port ? ws.port->Address.trimmed() : QString();
 }
 
 void selectport(int mode)
@@ -297,10 +296,8 @@ void selectport(int mode)
                       [] { takeports(); },
                       [](const QString &name) { ws.port = named(ws.ports, name); },
                       [] { return ws.port->Documentation; }};
-    // A port restored from a parameter file (mode 1) keeps the service URL
-    // that the file holds.
     selecthandler(ws.portselected, [&] {
-        if (selectat(level, mode) && mode != 1)
+        if (selectat(level, mode))
             portendpoint();
     });
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/dispatch.h"
 #include "platform/ui/fittext.h"
 #include "platform/ui/form.h"
+#include "platform/ui/framecaption.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/script.h"
@@ -172,6 +173,15 @@ protected:
 // A frame's title may take the frame's width less the title's margin on each
 // side; it is measured bold, as some styles draw it.
 class CaptionGroupBox : public QGroupBox {
+public:
+    // The bottom of the title's rectangle, in pixels from the frame's top.
+    int titleBottom() const
+    {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).bottom() + 1;
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -811,6 +821,11 @@ Frame::Frame(Form *form, const QString &name, Control *container)
 
 QString Frame::Caption() const { return static_cast<QGroupBox *>(widget())->title(); }
 void Frame::setCaption(const QString &caption) { static_cast<QGroupBox *>(widget())->setTitle(caption); }
+
+double captionheight(const Frame &frame)
+{
+    return static_cast<CaptionGroupBox *>(frame.widget())->titleBottom() * Screen::TwipsPerPixelY();
+}
 
 
 // --- ValueButton --------------------------------------------------------------

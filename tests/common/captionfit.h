@@ -214,6 +214,38 @@ inline QStringList cutCaptions(ui::Form &form, double smallest = 5.5, const std:
     return faults;
 }
 
+// The texts of two controls that stand on each other, as the form draws
+// them (a frame's caption and the caption of a control inside it, say): one
+// line per pair, empty when no text meets another control's.
+inline QStringList overlappingTexts(ui::Form &form)
+{
+    struct Placed {
+        QString control;
+        QRectF box;
+        QString text;
+    };
+    std::vector<Placed> placed;
+    for (ui::Control *control : form.Controls()) {
+        QWidget *widget = control->widget();
+        if (!widget || !widget->isVisibleTo(&form) || widget->width() <= 0)
+            continue;
+        const QPointF offset = widget->mapTo(&form, QPoint(0, 0));
+        for (const DrawnText &t : drawnTexts(widget))
+            if (!t.text.trimmed().isEmpty())
+                placed.push_back({control->Name(), t.box.translated(offset), t.text});
+    }
+    QStringList faults;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed &a = placed[i];
+            const Placed &b = placed[j];
+            // Half a pixel of each box is slack for the rounding of metrics.
+            if (a.control != b.control && a.box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b.box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                faults << QStringLiteral("%1 \"%2\" stands on %3 \"%4\"").arg(a.control, a.text, b.control, b.text);
+        }
+    return faults;
+}
+
 // The form as shown, saved as a picture.
 inline bool snap(ui::Form &form, const QString &file)
 {

@@ -22,11 +22,17 @@ endfunction()
 # Starts `lines` with the opening of an import through the menu: the
 # first-use notice, Import and its notice, the font of the criteria form's
 # pictures, then the type of source on the criteria form (11 a text file,
-# 12 an ODBC data source).
+# 12 an ODBC data source). A second argument F runs it in French.
 function(import_opening type)
+  set(item mnuimport1)
+  set(language "")
+  if("${ARGV1}" STREQUAL "F")
+    set(item mnuimport)
+    set(language "click Feuille2.mnulang1\ninput F\nwait Feuille2\n")
+  endif()
   set(lines "box ok
 wait Feuille2
-click Feuille2.mnuimport1
+${language}click Feuille2.${item}
 box ok
 # the font of the criteria form's pictures
 dialog ok
@@ -37,9 +43,9 @@ endfunction()
 
 # Starts `lines` with the opening of an import on the browser form: the
 # ODBC data source "quoreltest", its table pts and the radical pts
-# confirmed.
+# confirmed. A first argument F runs it in French.
 function(browser_opening)
-  import_opening(12)
+  import_opening(12 "${ARGV0}")
   string(APPEND lines "type feuille13.Text2 quoreltest
 click feuille13.commande1
 type feuille13.Text2 pts

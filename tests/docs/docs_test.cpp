@@ -8,6 +8,7 @@
 // The menu table is the real main window's, both trees; the script lines
 // are read by the real script driver; the modes are the labels of the
 // script's own case statement.
+#include "platform/calc/calc.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/script.h"
 #include "shell/feuille2.h"
@@ -302,6 +303,27 @@ TEST_F(Docs, NameOnlyWhatTheProgramHas)
         ASSERT_FALSE(markdown.isEmpty()) << "cannot read " << document;
         const QStringList wrong = problems(markdown, program()) + unmarkedPaths(markdown, program());
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Where users and developers read about dates, the documents give the rule
+// of the program's calendar, every fourth year a leap year with no century
+// rule, and their examples are the day numbers the program computes.
+TEST(DocsDates, TheCalendarRuleIsTheProgramsOwn)
+{
+    calc::CalcComponent &calendar = calc::calcobj();
+    for (const char *document : {"docs/guide.md", "docs/developing.md"}) {
+        SCOPED_TRACE(document);
+        const QString markdown = readAll(sourceFile(QString::fromLatin1(document))).simplified();
+        ASSERT_FALSE(markdown.isEmpty()) << "cannot read " << document;
+        EXPECT_TRUE(markdown.contains(QStringLiteral("every fourth year"))) << "the leap-year rule";
+        static const QRegularExpression example(QStringLiteral(R"(1 January 2000 is (?:its )?day (\d+))"));
+        const QRegularExpressionMatch said = example.match(markdown);
+        ASSERT_TRUE(said.hasMatch()) << "the day number of 1 January 2000";
+        EXPECT_EQ(said.captured(1).toInt(), calendar.daynumber(1, 1, 2000));
+        ASSERT_TRUE(markdown.contains(QStringLiteral("29 February 1900")));
+        EXPECT_EQ(calendar.daynumber(29, 2, 1900) + 1, calendar.daynumber(1, 3, 1900)) << "29 February 1900 is a day";
+        EXPECT_EQ(calendar.daymonth(calendar.daynumber(29, 2, 1900)), 2);
     }
 }
 

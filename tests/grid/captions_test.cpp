@@ -47,6 +47,24 @@ TEST_P(GridCaptions, EveryCaptionOfTheGridWindowShowsWhole)
     shell::shell.langletter = kept;
 }
 
+// Over a set of fewer than 10 records the record numbers need one digit,
+// and column 0 still makes room for its title.
+TEST_P(GridCaptions, TheRecordTitleShowsWholeOverFewRecords)
+{
+    const QString kept = shell::shell.langletter;
+    shell::shell.langletter = QString::fromLatin1(GetParam().letter);
+    useTestScreen();
+    openGrid(points(5));
+    f8().Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(captionfit::snap(f8(), captionfit::snapPath(QStringLiteral("Feuille8_fewrecords"),
+                                                            QString::fromLatin1(GetParam().name))));
+    const QStringList faults = captionfit::cutCaptions(f8());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    f8().Unload();
+    shell::shell.langletter = kept;
+}
+
 // The search's report is three lines: the box shows all of them, and its font stays the program's.
 TEST_P(GridCaptions, TheSearchReportShowsAllItsLines)
 {
@@ -129,12 +147,13 @@ TEST_F(LinkCaptions, EveryStatusOfTheLinkShowsWhole)
             SCOPED_TRACE(s.message);
             grid::linkstatus(s.colour, s.message, QString::fromLatin1(s.caption), s.underline);
             QCoreApplication::processEvents();
-            if (shell::shell.scrwidth >= 1024) {
-                const QString fault = captionfit::captionFault(
-                    f9().Texte3.Text(), captionfit::drawnTexts(status->viewport()), status->viewport()->size(),
-                    ui::SmallestPoints);
-                EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
-            }
+            const QString fault = captionfit::captionFault(
+                f9().Texte3.Text(), captionfit::drawnTexts(status->viewport()), status->viewport()->size(),
+                ui::SmallestPoints);
+            EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+            if (s.message == 488)
+                EXPECT_TRUE(captionfit::snap(f9(), captionfit::snapPath(QStringLiteral("Feuille9_status488"),
+                                                                        QString::fromLatin1(language.name))));
             const QStringList faults = captionfit::cutCaptions(f9());
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         }

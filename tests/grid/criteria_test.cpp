@@ -110,6 +110,10 @@ TEST(CriterionTest, TimingLineWithEitherCounter)
         {"A", 1.25, false, "Operation successfully achieved en/in 1.25 s. (approximatively computed)"},
         {"F", 0.5, false, "Opération terminée avec succès en/in .5 s. (calcul approché)"},
         {"A", 0.123456, true, "Operation successfully achieved en/in .12346 s. ()"},
+        // Times that round to whole seconds keep their zero decimals.
+        {"F", 0, false, "Opération terminée avec succès en/in .000 s. (calcul approché)"},
+        {"A", 0.0000004, true, "Operation successfully achieved en/in .00000 s. ()"},
+        {"A", 2.0002, false, "Operation successfully achieved en/in 2.000 s. (approximatively computed)"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.text);

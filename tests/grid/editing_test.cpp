@@ -165,7 +165,7 @@ TEST_F(GridEditing, EachAnswerPathWritesOnlyTheChosenFieldOrNothing)
          {"box ok", "in abc", "box ok", "in 4", "box cancel"}, 0, 0, "3"},
         {"record asked, the row's", 4, 1, {"box ok", "in 9", "box no", "in 4"}, 4, 9, "9"},
         {"record asked, another confirmed", 4, 1, {"box ok", "in 11", "box no", "in 8", "box yes"}, 8, 11,
-         "11"},
+         "9"},
         {"another declined, the row's taken", 5, 1,
          {"box ok", "in 12", "box no", "in 7", "box no", "box yes"}, 5, 12, "12"},
         {"another declined, the row's declined", 5, 2,
@@ -190,6 +190,22 @@ TEST_F(GridEditing, EachAnswerPathWritesOnlyTheChosenFieldOrNothing)
         expectScriptClean();
         ui::Script::instance().reset();
     }
+}
+
+// An edit written to another record leaves the edited row showing what its
+// own record holds, and the row of the record written shows the new value
+// at once.
+TEST_F(GridEditing, AnEditWrittenToAnotherRecordShowsInThatRecordsRow)
+{
+    allowpoints();
+    ASSERT_EQ(cell(8, 0), QStringLiteral("8"));
+    const QString before = cell(4, 1);
+    answers({"box ok", "in 11", "box no", "in 8", "box yes"});
+    dblclick(4, 1);
+    expectScriptClean();
+    EXPECT_EQ(cell(4, 1), before);
+    EXPECT_EQ(cell(8, 1), QStringLiteral("11"));
+    EXPECT_EQ(g().Col(), 0);
 }
 
 TEST_F(GridEditing, CurveAndPointFieldsOfASecondCurve)

@@ -205,21 +205,18 @@ TEST_F(LinkCases, TheServerTypedByItsNumber)
         QStringList after;   // answers after the number
         const char *service; // the key the link then holds
         const char *program;
-        bool unexpected;     // 530 and the closing steps
-        const char *reason;  // the error's text in 530
     };
     // A target abandoned (865 No, the save dialog cancelled, Cancel to 499)
     // leads back to the dialog, which "fermer" closes.
     const QStringList abandon{QStringLiteral("box no"), QStringLiteral("dialog cancel"), QStringLiteral("box cancel"),
                               QStringLiteral("click Feuille9.Commande2")};
     const Row rows[] = {
-        {"6", abandon, "soffice", "libreoffice.org", false, ""},
-        {"0", QStringList{INPUT(mysheet)} << abandon, "mysheet", "0", false, ""},
-        {"7", QStringList{INPUT(soffice)} << abandon, "soffice", "0", false, ""},
-        {"11", {QStringLiteral("box ok"), QStringLiteral("box ok"), QStringLiteral("box yes")}, "excel",
-         "Microsoft Excel", true, "Subscript out of range"},
-        {"abc", {QStringLiteral("box ok"), QStringLiteral("box ok"), QStringLiteral("box yes")}, "excel",
-         "Microsoft Excel", true, "Type mismatch"},
+        {"6", abandon, "soffice", "libreoffice.org"},
+        {"0", QStringList{INPUT(mysheet)} << abandon, "mysheet", "0"},
+        {"7", QStringList{INPUT(soffice)} << abandon, "soffice", "0"},
+        // A number outside the list is refused and asked again.
+        {"11", QStringList{QStringLiteral("box ok"), QStringLiteral("input 6")} << abandon, "soffice", "libreoffice.org"},
+        {"abc", QStringList{QStringLiteral("box ok"), QStringLiteral("input 6")} << abandon, "soffice", "libreoffice.org"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.typed);
@@ -236,15 +233,7 @@ TEST_F(LinkCases, TheServerTypedByItsNumber)
         EXPECT_TRUE(ui::Script::instance().failures().isEmpty()) << failures().toStdString();
         EXPECT_EQ(lienz.ddeservice, QString::fromLatin1(r.service));
         EXPECT_EQ(lienz.ddeprogram, QString::fromLatin1(r.program));
-        const QStringList texts = boxTexts();
-        if (r.unexpected) {
-            EXPECT_TRUE(texts.contains(messages::msgtext(530) + QLatin1Char(' ') + QString::fromLatin1(r.reason)))
-                << texts.join(QStringLiteral(" | ")).toStdString();
-            EXPECT_EQ(lienz.linkcount, 2) << "the closing steps count the link";
-            EXPECT_EQ(lienz.listmode, QStringLiteral("srclose"));
-        } else {
-            EXPECT_TRUE(messages::cancelled());
-        }
+        EXPECT_TRUE(messages::cancelled());
         unloadall();
     }
 }

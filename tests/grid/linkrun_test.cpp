@@ -26,6 +26,52 @@ TEST_F(LinkRun, ANewExcelSetEqualsTheWritersFile)
     EXPECT_EQ(made.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
 }
 
+// A server number outside the list, a word or 11, is refused with the
+// range it must be in and asked again, in either language; the number then
+// typed names the server, and the link goes on to the end.
+TEST_F(LinkRun, AMistypedServerNumberIsAskedAgain)
+{
+    const struct {
+        const char *letter;
+        const char *refusal;
+    } rows[] = {
+        {"A", "The server number is a whole number from 0 to 10."},
+        {"F", "Le numéro du serveur est un nombre entier de 0 à 10."},
+    };
+    int n = 0;
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.letter);
+        ui::Script::instance().reset();
+        linkrun = {};
+        shell::shell.langletter = QString::fromLatin1(r.letter);
+        testdde::SheetServer server;
+        const QString source = file(QStringLiteral("mistyped%1/points.xls").arg(n), twocurves());
+        server.start({QStringLiteral("--service"), QStringLiteral("excel")});
+        const QString target = tmp.filePath(QStringLiteral("mistyped%1.xy").arg(n++));
+        answers(dialog(ExcelEntry, source));
+        // No to the service proposed, then the EXCEL (32 bits) row by its number.
+        answers({QStringLiteral("box no"), QStringLiteral("input abc"), QStringLiteral("box ok"),
+                 QStringLiteral("input 11"), QStringLiteral("box ok"), QStringLiteral("input 3")});
+        answers(newtarget(target));
+        answers({QStringLiteral("box no"), INPUT(2), INPUT(6)});
+        answers(finishnew());
+        answers(closing(true));
+        grid::run_ddelink();
+        EXPECT_FALSE(messages::cancelled());
+        EXPECT_TRUE(ui::Script::instance().failures().isEmpty())
+            << ui::Script::instance().failures().join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(boxTexts().count(QString::fromUtf8(r.refusal)), 2);
+        grid::ddeclose();
+        if (f9().Loaded())
+            f9().Unload();
+        dataset::closefile(0);
+        files::Reset();
+        EXPECT_EQ(untagged(readAll(target)).toHex(' ').toStdString(),
+                  untagged(expectednew()).toHex(' ').toStdString());
+    }
+    shell::shell.langletter = QStringLiteral("A");
+}
+
 TEST_F(LinkRun, ARefusedCountLeavesTheNewFileWithoutLinkedRows)
 {
     testdde::SheetServer server;

@@ -123,7 +123,7 @@ TEST_F(GridNav, ASmallSetKeepsItsTitlesInRowZeroWhenItGrowsPastAPage)
     EXPECT_EQ(g().Rows(), 1501);
     EXPECT_EQ(buttons(), QStringLiteral("0000"));
     EXPECT_FALSE(f8().Frame1.Enabled());
-    EXPECT_EQ(g().ColWidth(0), 400);
+    EXPECT_EQ(g().ColWidth(0), 600) << "four digits need 400 twips, the title \"record\" 600";
     EXPECT_EQ(g().ColWidth(5), 1) << "an unweighted set hides its weight column";
     grid::grid.gridcount = 2500;
     grid::pagesetup(2500);

@@ -1,7 +1,8 @@
 // The web services' form shows every caption whole, in English and in
 // French, on the screen the test runs on: 1024 x 768 here, 800 x 600 and
 // 1280 x 1024 in CTest's runs of the same test on those screens. Its picture
-// is kept in the folder "captions" of the build.
+// is kept in the folder "captions" of the build. No caption stands on
+// another, as a frame's caption would on a frame placed inside it.
 #include "tests/common/captionrun.h"
 #include "tests/webservices/fixture.h"
 
@@ -18,6 +19,8 @@ TEST_F(WebServiceCaptions, EveryCaptionOfTheParameterFormShowsWhole)
         captionfit::useTestScreen();
         webservices::Feuille12 &f = loaded();
         captionfit::expectWholeCaptions(f, language);
+        const QStringList overlaps = captionfit::overlappingTexts(f);
+        EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(f.Command8.Caption(), *language.letter == 'F' ? QStringLiteral("Fichier soa") : QStringLiteral("Soa file"));
         f.Unload();
     }

@@ -285,7 +285,7 @@ TEST(SoapScriptRun, TheSumOfARequestBecomesAPointOfANewDataSet)
 
 // The request goes to the address that the WSDL names for its port, which
 // here is apart from the WSDL's own; a WSDL whose port names none is asked
-// at its own address.
+// at its own address. The service URL stays the WSDL's location either way.
 TEST(SoapScriptRun, TheRequestGoesToTheAddressOfThePort)
 {
     struct Row {
@@ -327,12 +327,88 @@ TEST(SoapScriptRun, TheRequestGoesToTheAddressOfThePort)
         ASSERT_NO_FATAL_FAILURE(expectfinished(run));
 
         const QString shown = QString::fromUtf8(readAll(url)).trimmed();
-        EXPECT_EQ(shown, address.isEmpty() ? server.url(QStringLiteral("/adder.wsdl")) : address);
+        EXPECT_EQ(shown, server.url(QStringLiteral("/adder.wsdl")));
         std::vector<QByteArray> posted;
         for (const auto &request : server.posts())
             posted.push_back(request.path);
         EXPECT_EQ(posted, std::vector<QByteArray>{row.posted});
     }
+}
+
+namespace {
+
+// The walk of an adding service from its connect button to one request of
+// 2 + 3, its answer read and no second request.
+QStringList adderrequest()
+{
+    return {
+        QStringLiteral("click feuille12.Command5"),
+        QStringLiteral("click feuille12.Commandusr(0)"),
+        QStringLiteral("click feuille12.Commandusr(1)"),
+        QStringLiteral("click feuille12.Commandusr(2)"),
+        QStringLiteral("click feuille12.Commandusr(3)"),
+        QStringLiteral("box ok"),
+        QStringLiteral("type feuille12.Text1(6) AddResult; intA=2; intB=3"),
+        QStringLiteral("click feuille12.Commandusr(4)"),
+        QStringLiteral("box ok"),
+        QStringLiteral("box no"),
+    };
+}
+
+} // namespace
+
+// Parameters saved after a request to a port whose address is apart from
+// the WSDL's are reloaded in a second run, which connects to the WSDL again
+// and sends to the port: the file keeps the WSDL's location.
+TEST(SoapScriptRun, ASavedParameterFileConnectsAgain)
+{
+    testenv::LoopbackServer server;
+    const QString endpoint = server.url(QStringLiteral("/service/adder.asmx"));
+    const QString wsdl = server.url(QStringLiteral("/adder.wsdl"));
+    server.serve("/adder.wsdl", {wsdltext::make({QStringLiteral("Adder")}, {}, endpoint)});
+    server.answerAction("http://tempuri.org/Add", {wsdltext::answer(QStringLiteral("5"))});
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString settings = work.filePath(QStringLiteral("settings"));
+    const QString soa = work.filePath(QStringLiteral("adder.soa"));
+    const QString reloaded = work.filePath(QStringLiteral("reloaded.txt"));
+    const QStringList saving = callerstart() + QStringList{QStringLiteral("type feuille12.Text2 ") + wsdl}
+                               + adderrequest()
+                               + QStringList{
+                                   QStringLiteral("click feuille12.Command4"),
+                                   QStringLiteral("click feuille12.Command1"),
+                                   QStringLiteral("box yes"),
+                                   QStringLiteral("dialog ") + soa,
+                                   QStringLiteral("wait Feuille2"),
+                                   QStringLiteral("click Feuille2.mnuquit1"),
+                               };
+    ASSERT_NO_FATAL_FAILURE(expectfinished(runscript(saving, work.path(), settings)));
+    ASSERT_EQ(readAll(soa).mid(80, 150), wsdl.toLatin1().leftJustified(150, ' '));
+
+    const QStringList reloading = QStringList{
+        QStringLiteral("box ok"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.wsparam1"),
+        QStringLiteral("# the presentation, then Yes to the parameter file"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("type Feuille3.Texte2 1"),
+        QStringLiteral("click Feuille3.Commande1"),
+        QStringLiteral("dialog ") + soa,
+        QStringLiteral("text feuille12.Text2 ") + reloaded,
+    } + adderrequest() + QStringList{
+        QStringLiteral("click feuille12.Command2"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.mnuquit1"),
+    };
+    ASSERT_NO_FATAL_FAILURE(expectfinished(runscript(reloading, work.path(), settings)));
+
+    EXPECT_EQ(QString::fromUtf8(readAll(reloaded)).trimmed(), wsdl);
+    std::vector<QByteArray> fetched;
+    std::vector<QByteArray> posted;
+    for (const auto &request : server.requests())
+        (request.method == "POST" ? posted : fetched).push_back(request.path);
+    EXPECT_EQ(fetched, (std::vector<QByteArray>{"/adder.wsdl", "/adder.wsdl"}));
+    EXPECT_EQ(posted, (std::vector<QByteArray>{"/service/adder.asmx", "/service/adder.asmx"}));
 }
 
 namespace {

@@ -126,10 +126,6 @@ TEST_F(SoapSend, TheAnswerIsShownListedCopiedAndKept)
     };
     const Row rows[] = {
         {"a simple return value", wsdltext::answer(QStringLiteral("5")), 200, "", nullptr, "5", Green, 1, "5", " = 5"},
-        {"a fault", QByteArray("<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                               "<soap:Body><soap:Fault><faultcode>soap:Server</faultcode><faultstring>boom</faultstring>"
-                               "</soap:Fault></soap:Body></soap:Envelope>"),
-         500, "", "boom", "soap:Server", Green, 1, "soap:Server", " = soap:Server"},
         {"three fields found by last",
          wsdltext::answer(fields({QStringLiteral("Symbol"), QStringLiteral("XYZ"), QStringLiteral("Last"),
                                   QStringLiteral("12.5"), QStringLiteral("Date"), QStringLiteral("1/2/2026")})),
@@ -187,6 +183,47 @@ TEST_F(SoapSend, TheAnswerIsShownListedCopiedAndKept)
     }
     EXPECT_TRUE(editing::ad.soapresults[0][0].isEmpty()) << "column 0 stays empty";
     EXPECT_EQ(editing::ad.soapresults[1][0], QStringLiteral(" = 5")) << "earlier columns are kept";
+}
+
+// A fault answers no request: after the warning box with its string, the
+// result label says that the service answered with a fault, with its code
+// and string, in orange; the clipboard, the list and the results table take
+// nothing, and no next request is asked.
+TEST_F(SoapSend, AFaultIsShownAsAFailedRequest)
+{
+    const QByteArray fault("<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                           "<soap:Body><soap:Fault><faultcode>soap:Client</faultcode><faultstring>boom</faultstring>"
+                           "</soap:Fault></soap:Body></soap:Envelope>");
+    const struct {
+        const char *letter;
+        const char *said;
+    } rows[] = {
+        {"A", "The service answered with a fault (SOAP Fault): soap:Client : boom"},
+        {"F", "Le service a répondu par une erreur (SOAP Fault) : soap:Client : boom"},
+    };
+    webservices::Feuille12 &f = ready();
+    testenv::LoopbackServer::Answer a{fault};
+    a.status = 500;
+    server.answerAction(Action, a);
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.letter);
+        shell::shell.langletter = QString::fromLatin1(r.letter);
+        ui::Script::instance().reset();
+        shell::setcliptext(QStringLiteral("before"));
+        const int call = ws.ncall == 0 ? 1 : ws.ncall;
+        answer(QStringLiteral("box ok"));
+        f.Commandusr(4).click();
+        expectScriptClean();
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("boom")});
+        EXPECT_EQ(f.Label21.Caption(), QString::fromUtf8(r.said));
+        EXPECT_EQ(f.Label21.BackColor(), Orange);
+        EXPECT_EQ(f.List5.ListCount(), 0);
+        EXPECT_EQ(shell::getcliptext(), QStringLiteral("before"));
+        EXPECT_EQ(ws.ncall, call) << "no next request is asked";
+        for (const auto &column : editing::ad.soapresults)
+            EXPECT_TRUE(column[0].isEmpty());
+    }
+    shell::shell.langletter = QStringLiteral("A");
 }
 
 TEST_F(SoapSend, NoToTheNextRequestMovesTheFormToItsUpdateStage)
