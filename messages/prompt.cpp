@@ -285,6 +285,9 @@ void Feuille3::Form_Paint()
     fitting_ = true;
     try {
         links.fitf3(*this);
+        // The layout scales the window to the screen, the pane with it:
+        // the prompt it shows gets its room back after it.
+        f3fitprompt();
     } catch (...) {
         fitting_ = false;
         throw;

@@ -137,7 +137,10 @@ TEST_F(BellowsScript, ARibLinkFileOfTheOtherModelIsRefused)
         } else {
             const auto &counts = boxes()[boxes().size() - 2];
             EXPECT_TRUE(counts.text.startsWith(QStringLiteral("nb opnrb, anorb, clsrb : "))) << counts.text.toStdString();
-            EXPECT_TRUE(counts.text.endsWith(msg(1438)));
+            // The note on sound counts comes only with counts that bear it
+            // out: in cut-off mode none of the tested ribs lost a side.
+            const bool sound = dwg.opnrb == 0 && dwg.anorb == 0;
+            EXPECT_EQ(counts.text.endsWith(msg(1438)), sound) << counts.text.toStdString();
             EXPECT_EQ(counts.caption, QLatin1String("information"));
             // The rib segments go to their own layer, after the links.
             const QString written = text(drawingpath(script));

@@ -1,10 +1,12 @@
 // Checks a saved picture of the trend plot for the two legends on one row:
 // the first (red) must end before the column where the second (black)
-// starts, on the row of text that starts at the given top.
+// starts, on the row of text that starts at the given top. TOP and COLUMN
+// are in the surface's scale, which LEFT, UP, WIDTH and HEIGHT give (as the
+// driver's textat saves it); the picture covers that scale.
 //
-//   seasonal_legendgap PICTURE TOP COLUMN   exit 0 when the red text of the
-//                                           row ends left of COLUMN and black
-//                                           text starts at COLUMN or after
+//   seasonal_legendgap PICTURE TOP COLUMN LEFT UP WIDTH HEIGHT
+//       exit 0 when the red text of the row ends left of COLUMN and black
+//       text starts at COLUMN or after
 #include "tests/common/picturecheck.h"
 
 #include <QImage>
@@ -32,15 +34,17 @@ bool isblack(QRgb pixel)
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: seasonal_legendgap PICTURE TOP COLUMN\n");
+    if (argc != 8) {
+        std::fprintf(stderr, "usage: seasonal_legendgap PICTURE TOP COLUMN LEFT UP WIDTH HEIGHT\n");
         return 2;
     }
     const QImage image = picturecheck::picture(argv[1]);
     if (image.isNull())
         return 2;
-    const int top = int(std::atof(argv[2]));
-    const int column = int(std::atof(argv[3]));
+    const double left = std::atof(argv[4]), up = std::atof(argv[5]);
+    const double width = std::atof(argv[6]), height = std::atof(argv[7]);
+    const int top = int((std::atof(argv[2]) - up) * image.height() / height);
+    const int column = int((std::atof(argv[3]) - left) * image.width() / width);
     int lastred = -1;
     int firstblack = image.width();
     for (int y = std::max(0, top); y < std::min(image.height(), top + RowHeight); ++y) {

@@ -59,8 +59,9 @@ snap Feuille1.Image1 ${WORK}/series.png
 click Feuille1.Commande1
 wait Feuille1
 click Feuille1.Commande1
-# the tests at 5% left
+# the tests at 5% left, and the run with them
 click feuille13.commande2
+box no
 wait Feuille2
 click Feuille2.mnuquit1
 ")
@@ -89,7 +90,12 @@ if(NOT rawx EQUAL 50 OR NOT rawy STREQUAL deseasonedy OR deseasonedx LESS 250)
 endif()
 # In the picture the raw values' legend (red) ends before the other (black)
 # starts, on the legends' row.
+list(GET printed 0 scale)
+if(NOT scale MATCHES "^# scale ([-0-9.]+) ([-0-9.]+) ([0-9.]+) ([0-9.]+) pixels")
+  message(FATAL_ERROR "the texts of the plot have no scale: ${scale}")
+endif()
 execute_process(COMMAND ${LEGENDS} ${WORK}/series.png ${rawy} ${deseasonedx}
+    ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4}
   RESULT_VARIABLE apart ERROR_VARIABLE why)
 if(NOT apart EQUAL 0)
   message(FATAL_ERROR "the legends run into each other: ${why}")
