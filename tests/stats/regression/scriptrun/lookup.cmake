@@ -3,10 +3,11 @@
 # (F or A): the tables loaded, one Fisher value asked; its prompt window is
 # snapped and the text of its pane saved, then the next value declined and
 # the program quits. The pane holds the value, the question and its hint,
-# each on its line, and the window shows them all above the answer box
-# (the pictures of the gallery's index are looked at by hand).
+# each on its line, and the picture of the window shows the three whole,
+# none cut by the edge of the pane.
 #
-#   cmake -DQUOREL=<program> -DSCREEN=<w>x<h> -DLANGUAGE=<F|A> -DWORK=<empty folder> -P lookup.cmake
+#   cmake -DQUOREL=<program> -DSCREEN=<w>x<h> -DLANGUAGE=<F|A> -DPANELINES=<pane checker>
+#         -DWORK=<empty folder> -P lookup.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 quorel_work()
 if(LANGUAGE STREQUAL "F")
@@ -41,4 +42,8 @@ list(LENGTH shown count)
 list(GET shown -1 last)
 if(NOT count EQUAL 3 OR NOT last STREQUAL "${hint}")
   message(FATAL_ERROR "the pane does not hold the value, the question and the hint:\n${shown}")
+endif()
+execute_process(COMMAND ${PANELINES} ${WORK}/value.png 3 RESULT_VARIABLE whole ERROR_VARIABLE why)
+if(NOT whole EQUAL 0)
+  message(FATAL_ERROR "the prompt window does not show its three lines: ${why}")
 endif()
