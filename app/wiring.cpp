@@ -55,6 +55,7 @@
 #include "plot/window/mouse.h"
 #include "plot/window/window.h"
 #include "platform/runtime/numtext.h"
+#include "platform/runtime/vberror.h"
 #include "platform/ui/dispatch.h"
 // Printing
 #include "plot/content/links.h"
@@ -121,6 +122,7 @@ namespace {
 void wireshell()
 {
     using namespace shell;
+    runtime::setFrenchErrors([] { return shell::french(); });
     messages::links.modword = []() -> QString & { return shell::shell.modword; };
     messages::links.confirmclose = [](int n, int mode) { return confirmformclose(n, mode); };
     messages::links.quitprogram = [](ui::Form &form) { quitprogram(form); };

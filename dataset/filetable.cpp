@@ -154,8 +154,6 @@ int openfile(int errmode, const QString &path, int fileno, const QString &mode, 
     files::Mode fileMode{};
     if (!modeOf(mode, fileMode))
         return OpenBadMode;
-    const bool dataMode = fileMode == files::Mode::Random || fileMode == files::Mode::Binary;
-    const QString shown = dataMode ? QStringLiteral("datafile") : QStringLiteral("utilfile");
     int retries = 0;
     for (;;) {
         try {
@@ -171,7 +169,9 @@ int openfile(int errmode, const QString &path, int fileno, const QString &mode, 
             }
             if (errmode < 0)
                 return e.number();
-            const Decision d = askFileError(e, path, shown, retries);
+            // The box names the path itself: the user knows the file by the
+            // path typed or chosen, not by the kind of file it is to us.
+            const Decision d = askFileError(e, path, QString(), retries);
             if (!d.retry)
                 return d.result;
         }

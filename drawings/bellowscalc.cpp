@@ -107,7 +107,8 @@ bool askdialog()
     bel.options.fill(0);
     bel.ribsteptop.fill(0);
     bel.ribstepsid.fill(0);
-    shell::packtext(QStringLiteral("camera name"));
+    // The dialog shows these codes as the label of the camera name.
+    shell::packtext(shell::french() ? QStringLiteral("nom de l'appareil") : QStringLiteral("camera name"));
     bel.cameraname.clear();
     const std::int16_t language = shell::ascof(shell::shell.langletter);
     auto &codes = shell::buffers.packbuf;

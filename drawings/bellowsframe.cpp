@@ -19,6 +19,7 @@
 #include "platform/runtime/vberror.h"
 #include "plot/frame/state.h"
 #include "shell/diagnostics.h"
+#include "shell/state.h"
 #include "shell/utils.h"
 #include "surfaces/surfaces.h"
 
@@ -111,6 +112,12 @@ void equations(int nlines)
     }
 }
 
+// The words between "Equation" and the number of the line.
+QString ofline()
+{
+    return shell::french() ? QStringLiteral(" de la ligne : ") : QStringLiteral(" of line : ");
+}
+
 // The listing of lines 1..nlines after counter console lines.
 bool listlines(int nlines, int counter, const std::function<Check(int line)> &check, bool marked)
 {
@@ -122,7 +129,7 @@ bool listlines(int nlines, int counter, const std::function<Check(int line)> &ch
         const QString n = QString::number(i);
         conprint(msg(1420) + n + at + fix(line.x1, 4) + QStringLiteral(" , ") + fix(line.y1, 4)
                  + QStringLiteral(" ; ") + fix(line.x2, 4) + QStringLiteral(" , ") + fix(line.y2, 4));
-        conprint(msg(295) + QStringLiteral(" of line : ") + n + of + line.equation);
+        conprint(msg(295) + ofline() + n + of + line.equation);
         const Check result = check(i);
         if (result.shown) {
             concolor(result.blue ? Blue : Red);
@@ -169,6 +176,13 @@ void figures(const QString &heading, const QString (&lengths)[3], const QString 
     conprint(QString());
     conprint(msg(1417));
     conprint(QString());
+}
+
+QString sideword(bool top)
+{
+    if (shell::french())
+        return top ? QStringLiteral(" dessus : ") : QStringLiteral(" côté : ");
+    return top ? QStringLiteral(" top : ") : QStringLiteral(" side : ");
 }
 
 Check lengthcheck(double length, double expected, const QString &word)

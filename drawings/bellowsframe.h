@@ -73,6 +73,10 @@ bool layerlines(int nlines, const std::function<void()> &geometry, const std::fu
 // half extra widths, three lengths (already as texts), the two angles.
 void figures(const QString &heading, const QString (&lengths)[3], const QString (&angles)[2]);
 
+// The word before the figures of a line's check: the top face, or a side
+// for every other line, in the user's language.
+QString sideword(bool top);
+
 // The edge check of lines that carry no side tag ("top" only is the top
 // word) and of the edges: d rounded to single, blue within 0.0001.
 Check lengthcheck(double length, double expected, const QString &word);

@@ -25,7 +25,6 @@ Point across(double a) { return {-std::sin(a), std::cos(a)}; }
 
 bool iseven(int i) { return shell::iseven(std::int16_t(i)) != 0; }
 bool istop(int i) { return dwg.linetab[i].side == QLatin1String("top"); }
-QString topword(bool top) { return top ? QStringLiteral(" top : ") : QStringLiteral(" side : "); }
 
 // The point pair of an edge: from the first point of a to that of b.
 Segment edge(Point a, Point b) { return {a, b}; }
@@ -47,7 +46,7 @@ Check check(int i, int ncorner, const Expected &e, bool frames)
     const int k = top ? 0 : 1;
     const QString n = QString::number(i);
     const double expected = i <= ncorner ? e.corner[k] : iseven(i) ? e.front[k] : e.rear[k];
-    Check c = lengthcheck(line.length, expected, topword(top));
+    Check c = lengthcheck(line.length, expected, sideword(top));
     c.counted = i <= ncorner ? 3 : 2;
     const QString figures = QStringLiteral(" line :") + n + QStringLiteral(" : ") + fix(line.length, 4)
                             + QStringLiteral(" ; ") + fix(expected, 4);

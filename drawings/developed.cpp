@@ -109,7 +109,7 @@ Check totalcheck(int i, int ncorner)
     const float d = runtime::CSng(line.length - expected);
     Check check;
     check.blue = nearequal(d, 0);
-    check.text = (top ? QStringLiteral(" top : ") : QStringLiteral(" side : ")) + fix(line.length, 4)
+    check.text = sideword(top) + fix(line.length, 4)
                  + QStringLiteral(" ; ") + fix(expected, 4);
     if (i <= ncorner)
         check.diag = msg(1418) + QStringLiteral(" line :") + n + QStringLiteral(" : ") + fix(d, 4);
@@ -190,7 +190,7 @@ Check framecheck(int i, int ncorner)
     const linerec &line = dwg.linetab[i];
     const bool top = istop(i);
     const QString n = QString::number(i);
-    const QString word = top ? QStringLiteral(" top : ") : QStringLiteral(" side : ");
+    const QString word = sideword(top);
     Check check;
     if (i <= ncorner) {
         const double expected = top ? bel.cornlentopfrm : bel.cornlensidfrm;

@@ -689,8 +689,8 @@ Flow LineRun::linklayerquestion(bool &skipped)
 Flow LineRun::relationquestion(bool &skipped)
 {
     for (;;) {
-        const QString text
-            = msgtext(1308, 1) + runtime::CStr(nlinks) + QStringLiteral(" elements") + nl() + msgtext(1306, 1);
+        const QString elements = shell::french() ? QStringLiteral(" éléments") : QStringLiteral(" elements");
+        const QString text = msgtext(1308, 1) + runtime::CStr(nlinks) + elements + nl() + msgtext(1306, 1);
         if (skippable(text, skipped) == Flow::End)
             return Flow::End;
         if (skipped)
@@ -748,11 +748,23 @@ Flow LineRun::modelsmatch()
     return Flow::Leave;
 }
 
+// The note says what the counts of a sound pattern are: cut-off ribs all
+// keep both sides, shaped ones keep none or both, as many of each. It is
+// shown only beside counts that bear it out, so that it never contradicts
+// them.
+bool ribcountsassound()
+{
+    if (ribshaped())
+        return dwg.anorb == 0 && dwg.opnrb == dwg.clsrb && dwg.clsrb != 0;
+    return dwg.opnrb == 0 && dwg.anorb == 0;
+}
+
 void LineRun::ribcounts()
 {
-    const QString text = QStringLiteral("nb opnrb, anorb, clsrb : ") + runtime::CStr(dwg.opnrb) + QStringLiteral(" ; ")
-                         + runtime::CStr(dwg.anorb) + QStringLiteral(" ; ") + runtime::CStr(dwg.clsrb)
-                         + QStringLiteral(" ; ") + nl() + msgtext(1438);
+    QString text = QStringLiteral("nb opnrb, anorb, clsrb : ") + runtime::CStr(dwg.opnrb) + QStringLiteral(" ; ")
+                   + runtime::CStr(dwg.anorb) + QStringLiteral(" ; ") + runtime::CStr(dwg.clsrb);
+    if (ribcountsassound())
+        text += QStringLiteral(" ; ") + nl() + msgtext(1438);
     box::notice(text, ui::vbQuestion, box::infotitle());
 }
 
@@ -811,12 +823,22 @@ void LineRun::writelinks()
     }
 }
 
+// A script that cannot be opened (a folder that does not exist) has been
+// told in the file-error box already: the scripts are not written, rather
+// than the other one asked about too and lines written to a number that is
+// not open, and the run goes on after them.
 void LineRun::writescripts()
 {
     dwg.fileno1 = std::int16_t(files::FreeFile());
     dataset::openfile(0, docpath, dwg.fileno1, QStringLiteral("o"), 0, 1);
+    if (messages::testflag(4))
+        return;
     dwg.fileno2 = std::int16_t(files::FreeFile());
     dataset::openfile(0, simplepath, dwg.fileno2, QStringLiteral("o"), 0, 1);
+    if (messages::testflag(4)) {
+        dataset::closefile(dwg.fileno1);
+        return;
+    }
     const int layers = linkfileread ? nlayers : 0;
     scr_headdoc(dwg.fileno1, nlines, layers, width, dwg.linklayernames);
     scr_headsimple(dwg.fileno2, nlines, layers, width, dwg.linklayernames);

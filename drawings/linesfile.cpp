@@ -15,6 +15,7 @@
 #include "platform/runtime/vberror.h"
 
 #include <optional>
+#include <utility>
 
 namespace drawings {
 
@@ -324,7 +325,27 @@ Tag bordertag(const QString &text)
     return {c, Mid(text, c + 1, e - c - 1)};
 }
 
-void storerecord(const float (&xy)[4], const Tag &tag, int maxlines, int &overflowed, int &stored)
+// The type a comment labels the next record with: 1 main, 0 secondary, -1
+// for a comment that is no label. The text is already in lower case.
+std::int16_t labeltype(const QString &comment)
+{
+    if (comment.startsWith(QLatin1String("*main line")))
+        return 1;
+    if (comment.startsWith(QLatin1String("*secondary line")))
+        return 0;
+    return -1;
+}
+
+void keeplabel(int record, std::int16_t label)
+{
+    auto &labels = dwg.readstate.labels;
+    if (labels.size() <= std::size_t(record))
+        labels.resize(std::size_t(record) + 1, -1);
+    labels[std::size_t(record)] = label;
+}
+
+void storerecord(const float (&xy)[4], const Tag &tag, std::int16_t label, int maxlines, int &overflowed,
+                 int &stored)
 {
     readerrec &rs = dwg.readstate;
     ++rs.nread;
@@ -347,6 +368,7 @@ void storerecord(const float (&xy)[4], const Tag &tag, int maxlines, int &overfl
         } else {
             dwg.bordtag[rs.nread] = 0;
         }
+        keeplabel(rs.nread, label);
         ++rs.nstored;
         stored = rs.nstored;
     }
@@ -369,9 +391,15 @@ QString parserecord(const QString &text, int maxlines, int &overflowed, int &sto
     if (dwg.readstarted == 0) {
         rs.nread = rs.noverflow = rs.nstored = 0;
         rs.cursect = rs.cursectidx = rs.nlayers = 0;
+        rs.pendinglabel = -1;
+        rs.labels.clear();
     }
-    if (Left(text, 1) == QLatin1String("*"))
+    if (Left(text, 1) == QLatin1String("*")) {
+        rs.pendinglabel = labeltype(text);
         return QStringLiteral("com");
+    }
+    // A label holds for the line right after it only.
+    const std::int16_t label = std::exchange(rs.pendinglabel, std::int16_t(-1));
     if (text.isEmpty())
         return QStringLiteral("leer");
     if (Left(text, 2) == QLatin1String("$$")) {
@@ -407,7 +435,7 @@ QString parserecord(const QString &text, int maxlines, int &overflowed, int &sto
             return QString::fromLatin1(names[k]);
         xy[k] = *value;
     }
-    storerecord(xy, tag, maxlines, overflowed, stored);
+    storerecord(xy, tag, label, maxlines, overflowed, stored);
     return QStringLiteral("ok");
 }
 
@@ -428,13 +456,26 @@ QString readrecord(const QString &text, int maxlines, int &overflowed, int &stor
 
 namespace {
 
-// Lines j that share two or more coordinates with earlier lines are
-// secondary; a main line after a secondary one is shown as misplaced.
+// The type the label before record j gave it, -1 for none.
+int labelled(int j)
+{
+    const auto &labels = dwg.readstate.labels;
+    return std::size_t(j) < labels.size() ? labels[std::size_t(j)] : -1;
+}
+
+// A labelled line keeps the type its label gives: a file saved from typed
+// lines reads back as the lines typed, whose own test differs from the one
+// below. Other lines j that share two or more coordinates with earlier
+// lines are secondary; an unlabelled main line after a secondary one is
+// shown as misplaced.
 void classifylines(int maxlines)
 {
     bool secondary = false;
     for (int j = 1; j <= maxlines; ++j) {
-        if (sharedcoordinates(j) >= 2) {
+        if (const int label = labelled(j); label >= 0) {
+            dwg.linetab[j].linetype = std::int16_t(label);
+            secondary = secondary || label == 0;
+        } else if (sharedcoordinates(j) >= 2) {
             dwg.linetab[j].linetype = 0;
             secondary = true;
         } else {

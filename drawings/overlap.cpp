@@ -98,7 +98,6 @@ std::array<Segment, 7> namedfrom(const std::array<Segment, 9> &lon)
 
 bool istop(int i) { return dwg.linetab[i].side == QLatin1String("top"); }
 bool iseven(int i) { return shell::iseven(std::int16_t(i)) != 0; }
-QString topword(bool top) { return top ? QStringLiteral(" top : ") : QStringLiteral(" side : "); }
 
 // What the lines of a layer are compared with.
 struct Expected {
@@ -121,7 +120,7 @@ Check check(int i, int ncorner, const Expected &e, CrossCheck cross)
     const bool top = istop(i);
     Check c;
     if (i <= 4) {
-        c = lengthcheck(line.length, e.corner[top ? 0 : 1], topword(top));
+        c = lengthcheck(line.length, e.corner[top ? 0 : 1], sideword(top));
     } else if (i <= ncorner) {
         c.blue = nearequal(line.length, e.centre);
         c.text = fix(runtime::CSng(line.length - e.centre), 4);
@@ -184,7 +183,7 @@ Check totalcross(double length, double expected, bool top, bool)
 {
     Check c;
     c.blue = nearequal(runtime::CSng(length - expected), 0);
-    c.text = topword(top) + gen(length) + QStringLiteral(" ; ") + gen(runtime::CSng(expected));
+    c.text = sideword(top) + gen(length) + QStringLiteral(" ; ") + gen(runtime::CSng(expected));
     return c;
 }
 
@@ -240,7 +239,7 @@ void framegeometry()
 // frame and shows no side word.
 Check framecross(double length, double expected, bool top, bool front)
 {
-    return lengthcheck(length, expected, front ? QString() : topword(top));
+    return lengthcheck(length, expected, front ? QString() : sideword(top));
 }
 
 // Both layers of the model: the figures list the layer's lengths (the

@@ -198,6 +198,11 @@ bool hasborder2(int k)
            || (dwg.bordermode == 1 && dwg.linetab[k].linetype != 3);
 }
 
+bool zeroed(const linerec &segment)
+{
+    return segment.x1 == 0 && segment.y1 == 0 && segment.x2 == 0 && segment.y2 == 0;
+}
+
 // --- the document-object script ---------------------------------------------------
 
 void scr_lineobj(int k)
@@ -237,10 +242,13 @@ void scr_linkobj(int k, int s, int offset)
     dwg.linkdocentities[s][k] = link.entity;
     if (k < 2 || dwg.hasriblines != 1)
         return;
-    const DocStatements first = docstatements(dwg.ribline1tab[k], k + offset, QStringLiteral("ptia"),
-                                              QStringLiteral("ptib"), QStringLiteral("ilin"));
-    const DocStatements second = docstatements(dwg.ribline2tab[k], k + offset, QStringLiteral("ptja"),
-                                               QStringLiteral("ptjb"), QStringLiteral("jlin"));
+    const auto ribstatements = [&](const linerec &segment, const QString &a, const QString &b, const QString &line) {
+        return zeroed(segment) ? DocStatements{} : docstatements(segment, k + offset, a, b, line);
+    };
+    const DocStatements first = ribstatements(dwg.ribline1tab[k], QStringLiteral("ptia"), QStringLiteral("ptib"),
+                                              QStringLiteral("ilin"));
+    const DocStatements second = ribstatements(dwg.ribline2tab[k], QStringLiteral("ptja"), QStringLiteral("ptjb"),
+                                               QStringLiteral("jlin"));
     for (auto *table : {&dwg.ribdocvectors, &dwg.ribdoclines, &dwg.ribdocentities}) {
         reach(*table, 1, k);
         reach(*table, 2, k);

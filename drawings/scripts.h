@@ -13,6 +13,8 @@
 
 namespace drawings {
 
+struct linerec;
+
 // --- texts that go into a script ------------------------------------------------
 // A text inside a string literal of the script, in single or double quotes:
 // backslash, both quote characters and control characters escaped as
@@ -39,6 +41,11 @@ int scr_printif(int file, const QString &text);
 // tags, for every line but the first.
 bool hasborder1(int k);
 bool hasborder2(int k);
+
+// A rib segment that the rib test did not store holds four zeros: a
+// statement from it would draw a line of length 0 at the origin, so the
+// scripts leave it out.
+bool zeroed(const linerec &segment);
 
 // --- the document-object script ---------------------------------------------------
 void scr_lineobj(int k);

@@ -65,8 +65,9 @@ void scr_linkadd(int k, int s)
         if (dwg.ribsimple[family].size() == 0 || dwg.ribsimple[family].ubound() < k)
             dwg.ribsimple[family].redim(0, k, true);
     }
-    dwg.ribsimple[1][k] = addline(dwg.ribline1tab[k]);
-    dwg.ribsimple[2][k] = addline(dwg.ribline2tab[k]);
+    const auto ribline = [](const linerec &segment) { return zeroed(segment) ? QString() : addline(segment); };
+    dwg.ribsimple[1][k] = ribline(dwg.ribline1tab[k]);
+    dwg.ribsimple[2][k] = ribline(dwg.ribline2tab[k]);
 }
 
 void scr_headsimple(int file, int n, int b, float w, const runtime::Array<QString, 0, 100> &)

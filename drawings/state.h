@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include <cstdint>
 
 namespace drawings {
@@ -55,6 +57,12 @@ struct readerrec {
     std::int16_t cursect = 0;    // number of the current section, 0 before any
     std::int16_t cursectidx = 0; // its index in the section tables
     std::int16_t nlayers = 0;    // names in layernames
+    // The type the label comment just read gives the record after it (a
+    // file saved from typed lines labels each one "*main line" or
+    // "*secondary line"): 1 main, 0 secondary, -1 no label.
+    std::int16_t pendinglabel = -1;
+    // The label's type of each stored record 1..nstored, -1 for none.
+    std::vector<std::int16_t> labels;
     // The rib-link file.
     QString lastattr;            // the last attribute met
     std::int16_t nattrs = 0;     // attribute changes so far

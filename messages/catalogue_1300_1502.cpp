@@ -9,7 +9,7 @@ namespace {
 constexpr Part fr1305[] = {text(u8" lignes de liaison  trouvées."), newLine(), text(u8"Voulez-vous définir des calques en fonction des valeurs de pourcentage : (oui/non)"), callerFlag(62)};
 constexpr Part en1305[] = {text(u8" link lines found."), newLine(), text(u8"Youcan define layers based on percentage values : (yes/no)"), callerFlag(62)};
 constexpr Part fr1320[] = {text(u8" lignes de liaison  trouvées."), newLine(), text(u8"Vous pouvez définir des calques en fonction des valeurs de pourcentage (1), ou des attributs de ligne (2), (pas de calque =0) : (1/2/0)"), callerFlag(1322)};
-constexpr Part en1320[] = {text(u8"link lines found."), newLine(), text(u8"You can define layers in accordance to percentage values (1), or to line attributes (2), (no layers =0) : (1/2/0)"), callerFlag(1322)};
+constexpr Part en1320[] = {text(u8" link lines found."), newLine(), text(u8"You can define layers in accordance to percentage values (1), or to line attributes (2), (no layers =0) : (1/2/0)"), callerFlag(1322)};
 constexpr Part fr1324[] = {text(u8"Les fichiers installés pour "), title(), text(u8" ne sont pas de versions compatibles, veuillez corriger ce problème")};
 constexpr Part en1324[] = {text(u8"The installed files for "), title(), text(u8" are not of compatible updates, please check this problem")};
 constexpr Part fr1347[] = {text(u8"Vous pouvez soit continuer malgré cet avertissement (o/y), soit revenir au début (annul), soit définir une autre constante (n)."), newLine(), text(u8"Voulez-vous continuer ?")};

@@ -36,6 +36,10 @@ const QString &nl()
     return shell::shell.nl;
 }
 
+// Twips between the prompt's pane, or the buttons at its left, and the row
+// of the answer box under them.
+constexpr double RowGap = 60;
+
 // The controls whose Top the sizing scales and the geometry memory keeps, in
 // the order of f3geom after the pane height and the window height.
 std::array<ui::Control *, 6> scaledTops(Feuille3 &f)
@@ -281,6 +285,9 @@ void Feuille3::Form_Paint()
     fitting_ = true;
     try {
         links.fitf3(*this);
+        // The layout scales the window to the screen, the pane with it:
+        // the prompt it shows gets its room back after it.
+        f3fitprompt();
     } catch (...) {
         fitting_ = false;
         throw;
@@ -481,6 +488,7 @@ void showask()
         std::int16_t busynotice = 0;
         companion::messagej(0, 0, codes.data(), busynotice);
         f.alttext(msg.prompt);
+        f3fitprompt();
         f.Texte2.setText(msg.prefill);
         f.Show(ui::vbModal);
         if (testflag(2))
@@ -543,6 +551,7 @@ void showmsg()
             redimf3();
             f.showctl(f.Text1m, false);
             f.alttext(msg.prompt);
+            f3fitprompt();
         }
         f.Texte2.setText(msg.prefill);
         f.Show(ui::vbModeless);
@@ -644,6 +653,33 @@ void f3fitheight()
     const double h = borderheight(f);
     if (b + h > f.innerHeight())
         f.setHeight(1.1 * b + h);
+}
+
+void f3fitprompt()
+{
+    Feuille3 &f = Feuille3::instance();
+    if (!f.RichText1p.Visible())
+        return;
+    // The sizing by the prompt's length counts characters, not its line
+    // breaks, and may shrink the window below its layout: a short prompt of
+    // three lines would hide its last one behind the answer box, and the
+    // row of the answer could rise over the Cancel button.
+    f.RichText1p.setHeight(std::max(f.RichText1p.Height(), f.RichText1p.TextHeight()));
+    const double pane = f.RichText1p.Top() + f.RichText1p.Height();
+    double left = f.Commande1.Top() + f.Commande1.Height();
+    if (f.commande2.Visible())
+        left = std::max(left, f.commande2.Top() + f.commande2.Height());
+    const double row = std::min({f.Texte2.Top(), f.Commande3.Top(), f.Commande4.Top()});
+    const double lack = std::max(pane, left) + RowGap - row;
+    if (lack > 0) {
+        for (ui::Control *control : scaledTops(f))
+            control->setTop(control->Top() + lack);
+        f.setHeight(f.Height() + lack);
+    }
+    f3fitheight();
+    f.topwidth3();
+    if (f.Top() < 0)
+        f.setTop(0);
 }
 
 void savef3geom()

@@ -129,6 +129,10 @@ float promptlines(const QString &prompt);
 int f3linewidth();
 void redimf3();
 void f3fitheight();
+// Makes room for the prompt just set in the rich pane: the pane as tall as
+// its lines, and the row of the answer box below it and below the buttons
+// at its left, the window growing with them.
+void f3fitprompt();
 void savef3geom();
 
 } // namespace messages

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace runtime {
@@ -25,7 +26,14 @@ private:
 
 // The platform's own description of an error number ("Overflow" for 6, ...);
 // "Application-defined or object-defined error" for a number it does not know.
+// In French when the language asked says so at the moment of the call.
 QString errorDescription(int number);
+
+// Tells the runtime how to learn whether its texts are French: the program
+// gives it its own language setting, read afresh at every error, so that a
+// switch of language at run time reaches the next error. Without it, or
+// with an empty one, the texts are English.
+void setFrenchErrors(std::function<bool()> asked);
 
 // Throws the run-time error with its platform description.
 [[noreturn]] void raise(int number);

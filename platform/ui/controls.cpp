@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstring>
 
@@ -1286,6 +1287,17 @@ void RichTextBox::setSelBold(bool on)
     QTextCursor cursor = editOf(this)->textCursor();
     cursor.mergeCharFormat(format);
     editOf(this)->mergeCurrentCharFormat(format);
+}
+
+double RichTextBox::TextHeight() const
+{
+    const QTextEdit *edit = editOf(this);
+    const int frame = edit->frameWidth();
+    // A copy of the text laid out at the box's width, so that the box itself
+    // keeps its layout and its scroll position.
+    std::unique_ptr<QTextDocument> laid(edit->document()->clone());
+    laid->setTextWidth(std::max(1.0, Width() / Screen::TwipsPerPixelX() - 2 * frame));
+    return pixelsToTwipsY(laid->size().height() + 2 * frame);
 }
 
 bool RichTextBox::Locked() const { return editOf(this)->isReadOnly(); }

@@ -406,6 +406,9 @@ public:
     void setLocked(bool on);
     long BackColor() const override;
     void setBackColor(long color) override;
+    // The height in twips, borders included, that the text needs to show
+    // whole at the box's present width.
+    double TextHeight() const;
     std::function<void()> Change;
 };
 

@@ -97,8 +97,13 @@ std::int16_t critcell(std::int32_t i, std::int32_t j, int k)
 
 void critlognote()
 {
+    // The class log is named only once a class sharing has written it; a
+    // table typed or read in before any sharing has no log to point to.
+    const QString &log = shell::diag.diagname[10];
+    if (log.isEmpty())
+        return;
     critmoveto(2, crt.critline, 0, 0);
-    print(msgtext(1470) + shell::diag.diagname[10], 0);
+    print(msgtext(1470) + log, 0);
 }
 
 int critpagefull(std::int16_t wrapped)

@@ -37,6 +37,9 @@ constexpr long DarkBlue = 0x800000;  // index 1
 constexpr long Blue = 0xFF0000;      // index 9
 constexpr long Red = 0x0000FF;       // index 12
 
+// Pixels between the base line and the top of the x graduation under it.
+constexpr float GraduationGap = 3;
+
 float screenwidth()
 {
     return float(shell::shell.scrwidth);
@@ -189,9 +192,11 @@ bool countplot(double xmin, double xmax, double xref)
     at(float(x0 + pf.sc.xscale), py(share.maxclasscount));
     surfaces::drz_print(PlotPicture, 0, QStringLiteral("-") + runtime::CStr(int(share.maxclasscount)), 0, 0);
     // The graduation stands under the first class's bar, so that the
-    // centre it names is read where that bar is drawn.
+    // centre it names is read where that bar is drawn, just below the base
+    // line: counts of several units are tall, and ten of them below the
+    // line would put it off the picture.
     if (cls.nclasses >= 1) {
-        at(px(x0, share.classmid[1], xref), float(pf.plotbottom + 10 * pf.sc.yscale));
+        at(px(x0, share.classmid[1], xref), pf.plotbottom + GraduationGap);
         surfaces::drz_print(PlotPicture, 0, QStringLiteral("|") + runtime::CStr(share.classmid[1]), 0, 0);
     }
     surfaces::drz_forecolor(PlotPicture, 0, saved);
@@ -274,6 +279,13 @@ void notice(int no)
     messages::msgbox(0, msgtext(no), ui::vbExclamation, msgtext(37));
 }
 
+// Whether class i holds points and its first x is x; an empty class has no
+// first point to read.
+bool startsat(int i, double x)
+{
+    return cls.classn[i] > 0 && cls.classpts(1, 1, i) == x;
+}
+
 } // namespace
 
 bool clsadjusted(double xmin, double xmax, double xref, std::int16_t ximin, std::int16_t ximax)
@@ -282,7 +294,7 @@ bool clsadjusted(double xmin, double xmax, double xref, std::int16_t ximin, std:
     bothscalemode(3);
     surfaces::drz_drawwidth(PlotPicture, 0, 2);
     title(QStringLiteral("NUAGE DE POINTS  AVEC AJUSTEMENT : "), QStringLiteral("SCATTER OF POINTS  WITH ADJUSTMENT : "));
-    if (cls.classpts(1, 1, ximin) != xmin || ximin == ximax || cls.classpts(1, 1, ximax) != xmax)
+    if (!startsat(ximin, xmin) || ximin == ximax || !startsat(ximax, xmax))
         notice(272);
     double lo = xmin, hi = xmax;
     double m1 = linfunc(lo, cls.meanslope, cls.meanintercept);
@@ -307,8 +319,11 @@ bool clsadjusted(double xmin, double xmax, double xref, std::int16_t ximin, std:
     const float xa = px(x0, xmin, xref), xb = px(x0, xmax, xref);
     std::int32_t callno = 0;
     for (int i = 1; i <= cls.nclass; ++i) {
-        const float cx = px(x0, cls.classpts(1, 1, i), xref), cy = py(reg.regfit[i]);
+        // An empty class has neither points nor a marker to draw.
         const std::int32_t n = cls.classn[i];
+        if (n <= 0)
+            continue;
+        const float cx = px(x0, cls.classpts(1, 1, i), xref), cy = py(reg.regfit[i]);
         for (std::int32_t j = 1; j <= n; ++j) {
             ++callno;
             if (progressdue(n, j) && !pointprogress(n, j, std::int16_t(i), callno))

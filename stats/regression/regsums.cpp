@@ -202,7 +202,8 @@ double regintercept(double &sx, double &sy, double n, double &)
 double regcorr()
 {
     const double product = reg.ssx * reg.ssy;
-    const double r = product != 0 ? std::sqrt(reg.spxy * reg.spxy / product) : 0;
+    // The covariance keeps its sign, so a falling line has a negative r.
+    const double r = product != 0 ? reg.spxy / std::sqrt(product) : 0;
     reg.corr = r;
     return r;
 }

@@ -13,8 +13,8 @@ bool regsums();
 double regslope(double &sx, double &sy, double n, double &sxy);
 // (sum y - slope x sum x) / n with the current slope; a is not used.
 double regintercept(double &sx, double &sy, double n, double &a);
-// r = the square root of spxy² / (ssx ssy), never negative; 0 when ssx ssy
-// is 0. Stored in reg.corr.
+// r = spxy / sqrt(ssx ssy), with the sign of the slope; 0 when ssx ssy is
+// 0. Stored in reg.corr.
 double regcorr();
 
 } // namespace stats::regression

@@ -156,18 +156,25 @@ void printat(float x, float y, const QString &text, long colour)
     surfaces::drz_print(PlotPicture, 0, text, 0, 0);
 }
 
+// The two legends on one row, the second at its column unless the first,
+// longer in some language, reaches it: it then starts a gap after the first.
+void legendpair(float y, float first, const QString &raw, float second, const QString &deseasoned)
+{
+    constexpr float Gap = 20;
+    printat(first, y, raw, Red);
+    const float end = first + surfaces::drz_textwidth(PlotPicture, 0, raw, 0) + Gap;
+    printat(std::max(second, end), y, deseasoned, Black);
+}
+
 // The legend; the fore colour it found is returned, and set again.
 long legend()
 {
     const float y = plot::frame::pf.plotheight - 80;
     const long saved = surfaces::drz_getforecolor(PlotPicture, 0);
-    if (multiplicative()) {
-        printat(50, y, msgtext(334), Red);
-        printat(250, y, msgtext(335), Black);
-    } else {
-        printat(100, y, msgtext(332), Red);
-        printat(300, y, msgtext(333), Black);
-    }
+    if (multiplicative())
+        legendpair(y, 50, msgtext(334), 250, msgtext(335));
+    else
+        legendpair(y, 100, msgtext(332), 300, msgtext(333));
     surfaces::drz_forecolor(PlotPicture, 0, saved);
     return saved;
 }

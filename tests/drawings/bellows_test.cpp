@@ -192,6 +192,13 @@ TEST_F(BellowsTest, FrenchTextsForTheFrenchLetter)
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines[0], QStringLiteral("Ceci est un programme de calcul d'un soufflet photographique"));
     EXPECT_EQ(lines[4], QStringLiteral("Largeur du corps avant : : 100"));
+    // The dialog labels the camera name with the codes it is given.
+    const QString label = QStringLiteral("nom de l'appareil");
+    ASSERT_EQ(calledname_[0], label.size());
+    QString given;
+    for (int i = 1; i <= label.size(); ++i)
+        given += QChar(char16_t(calledname_[std::size_t(i)]));
+    EXPECT_EQ(given, label);
 }
 
 TEST_F(BellowsTest, ACancelledDialogEndsTheRunQuietly)

@@ -9,6 +9,8 @@
 #include "drawings/linescript.h"
 #include "drawings/riblinks.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -135,7 +137,10 @@ TEST_F(BellowsScript, ARibLinkFileOfTheOtherModelIsRefused)
         } else {
             const auto &counts = boxes()[boxes().size() - 2];
             EXPECT_TRUE(counts.text.startsWith(QStringLiteral("nb opnrb, anorb, clsrb : "))) << counts.text.toStdString();
-            EXPECT_TRUE(counts.text.endsWith(msg(1438)));
+            // The note on sound counts comes only with counts that bear it
+            // out: in cut-off mode none of the tested ribs lost a side.
+            const bool sound = dwg.opnrb == 0 && dwg.anorb == 0;
+            EXPECT_EQ(counts.text.endsWith(msg(1438)), sound) << counts.text.toStdString();
             EXPECT_EQ(counts.caption, QLatin1String("information"));
             // The rib segments go to their own layer, after the links.
             const QString written = text(drawingpath(script));
@@ -174,6 +179,34 @@ TEST_F(BellowsScript, ARibLinkFileWithoutRecordsCountsNothing)
     ASSERT_GE(boxes().size(), 2u);
     EXPECT_EQ(boxes()[boxes().size() - 2].text,
               QStringLiteral("nb opnrb, anorb, clsrb : 0 ; 0 ; 0 ; ") + shell::shell.nl + msg(1438));
+}
+
+// Ribs whose spacing misses the inter-rib width all fail their test: the
+// counts are shown without the note on sound counts, which they would
+// contradict, and the zeroed rib segments give no statement in either
+// script, where they would draw lines of length 0 at the origin.
+TEST_F(BellowsScript, RibsThatFailTheirTestWriteNoStatementAndNoContradictingNote)
+{
+    QStringList pct = golden(QStringLiteral("pct_develop_k45.txt"));
+    pct.replace(int(pct.indexOf(QStringLiteral("Inter-rib=5"))), QStringLiteral("Inter-rib=9"));
+    open(Develop);
+    withlinks(drawingfile(QStringLiteral("wide.pct"), pct), QStringLiteral("wide.qs"));
+    reply(QString());
+    answer(QStringLiteral("box ok"));
+    answer(QStringLiteral("box ok"));
+    reply(QStringLiteral("n"));
+    drawings::run_bellowsscript();
+    expectScriptClean();
+    ASSERT_GE(boxes().size(), 2u);
+    const QString counts = boxes()[boxes().size() - 2].text;
+    EXPECT_EQ(counts, QStringLiteral("nb opnrb, anorb, clsrb : %1 ; 0 ; 0").arg(dwg.opnrb)) << counts.toStdString();
+    EXPECT_GT(dwg.opnrb, 0);
+    const QString doc = text(drawingpath(QStringLiteral("wide.qs")));
+    const QString simple = text(drawingpath(QStringLiteral("wide_v3.qs")));
+    EXPECT_TRUE(doc.contains(QStringLiteral("function diagonals() {")));
+    EXPECT_FALSE(doc.contains(QRegularExpression(QStringLiteral("pt[ij][ab][0-9]+= new Vector\\(0,0\\);"))))
+        << "a rib point at the origin";
+    EXPECT_FALSE(simple.contains(QStringLiteral("addLine(0,0,0,0);")));
 }
 
 TEST_F(BellowsScript, ADiagonalOfZeroAsksTheWidth)

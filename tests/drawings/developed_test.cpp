@@ -132,6 +132,24 @@ TEST_F(DevelopedTest, ChecksShowBlueWhenTheLengthMatchesAndRedOtherwise)
     EXPECT_TRUE(diag.contains(QStringLiteral("line length vs hrf line :13 : 120.0000 ; 120.0000")));
 }
 
+// The French program lists its lines in French: the words between the
+// equation and the line's number, and the face before each check's figures.
+TEST_F(DevelopedTest, TheFrenchListingIsFrenchThroughout)
+{
+    shell::shell.langletter = QStringLiteral("F");
+    answerall();
+    rundeveloped();
+    const QString printed = console().join(QLatin1Char('\n'));
+    EXPECT_TRUE(printed.contains(msg(295) + QStringLiteral(" de la ligne : 1 ; "))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral(" of line : ")));
+    const QStringList found = checks();
+    ASSERT_EQ(found.size(), 26);
+    EXPECT_TRUE(found[0].contains(QStringLiteral(" côté : "))) << "a corner line";
+    EXPECT_EQ(found[5], QStringLiteral("<colour 16711680> dessus : 94.2264 ; 94.2264"));
+    EXPECT_EQ(found[8], QStringLiteral("<colour 16711680> côté : 120.0000 ; 120.0000"));
+    EXPECT_FALSE(printed.contains(QStringLiteral(" side : ")) || printed.contains(QStringLiteral(" top : ")));
+}
+
 TEST_F(DevelopedTest, TheConsolePausesEveryTwentyLines)
 {
     answerall();

@@ -119,6 +119,34 @@ TEST_F(LineScript, ThreeLinesAndTwoLinksGiveScriptsAndFiveCurves)
     reopen(datapath(QStringLiteral("three.xy")));
 }
 
+// A script typed into a folder that does not exist: the file-error box
+// names the path typed, and its Cancel leaves the scripts unwritten without
+// a box for the second script or one for a file number that is not open;
+// the run goes on to its data set question.
+TEST_F(LineScript, AScriptInAMissingFolderNamesItsPathAndCancelSkipsTheScripts)
+{
+    const QString lines = threelinesfile();
+    const QString links = drawingfile(QStringLiteral("links.pct"),
+                                      pctheader() + QStringList{QStringLiteral("0.5:1:2"), QStringLiteral("0.25:2:3")});
+    const QString script = drawingpath(QStringLiteral("missing/three.qs"));
+    replies({QStringLiteral("7"), QString()});
+    dialog(lines);
+    replies({QString(), QStringLiteral("y"), QString()});
+    dialog(links);
+    reply(QString());
+    dialog(script);
+    reply(QString());
+    answer(QStringLiteral("box cancel"));
+    reply(QStringLiteral("n"));
+    drawings::run_linescript();
+
+    EXPECT_FALSE(messages::cancelled());
+    const QStringList texts = boxtexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(texts[0], QStringLiteral("That path doesn't exist : ") + script);
+    EXPECT_FALSE(QFile::exists(script));
+}
+
 TEST_F(LineScript, TaggedLinesWithAWidthGetTheirBorderCurves)
 {
     // Line 1 gets both borders, the line tagged "bordsup" only the second,

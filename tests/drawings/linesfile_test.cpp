@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using drawings::dwg;
@@ -228,6 +230,46 @@ TEST_F(LinesBody, TheSameFourLinesTypedAreAllMain)
     ASSERT_EQ(drawings::typedline(QStringLiteral("0:0&10:0"), 5), QLatin1String("ok"));
     EXPECT_EQ(dwg.linetab[5].linetype, 0);
     EXPECT_EQ(dwg.typedlines[5], QStringLiteral("*secondary line5 : \r\n0:0&10:0"));
+}
+
+// The program saves typed lines with a label before each ("*main line3 : "
+// and a line break): read back, each line keeps the type typing gave it,
+// though the file's own test would find the chain secondary.
+TEST_F(LinesBody, TypedLinesSavedReadBackAsTheLinesTyped)
+{
+    dwg.linetab.redim(0, 5);
+    dwg.typedlines.redim(0, 5);
+    const QStringList typed = rectangle + QStringList{QStringLiteral("0:0&10:0")};
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_EQ(drawings::typedline(typed[i - 1], i), QLatin1String("ok"));
+    std::vector<int> types;
+    QStringList saved;
+    for (int i = 1; i <= 5; ++i) {
+        types.push_back(dwg.linetab[i].linetype);
+        saved << dwg.typedlines[i].split(QStringLiteral("\r\n"));
+    }
+    ASSERT_EQ(types, (std::vector<int>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(pass(saved, 5), 0);
+    EXPECT_EQ(dwg.bordermode, 2);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(dwg.linetab[i].linetype, types[std::size_t(i - 1)]) << i;
+    expectline(5, {0, 0, 10, 0});
+    EXPECT_TRUE(boxes().empty()) << "a labelled main line is in its place";
+}
+
+// A label holds for the record right after it only: a comment or an empty
+// line between them, or a record after the labelled one, is judged by the
+// file's own test.
+TEST_F(LinesBody, ALabelTypesOnlyTheRecordRightAfterIt)
+{
+    const QStringList lines{QStringLiteral("0:0&10:0"),        QStringLiteral("*main line2 : "),
+                            QStringLiteral("10:0&10:5"),       QStringLiteral("10:5&0:5"),
+                            QStringLiteral("*main line4 : "), QStringLiteral("* a note"),
+                            QStringLiteral("0:5&0:0")};
+    EXPECT_EQ(pass(lines, 4), 0);
+    const int types[] = {1, 1, 0, 0};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(dwg.linetab[i].linetype, types[i - 1]) << i;
 }
 
 TEST_F(LinesBody, TypedLinesRefusedOrStored)

@@ -162,6 +162,23 @@ TEST_F(MessagesTest, BuiltEntriesAreAssembledInTheirLanguage)
     }
 }
 
+// The texts that follow a count start with a blank, so that the count and
+// the words stay apart ("32 link lines found."); the line-script console
+// says, in both languages, what its script draws.
+TEST_F(MessagesTest, TextsAfterACountStartWithABlankAndTheIntroductionIsWhole)
+{
+    for (const char *letter : {"F", "A"}) {
+        SCOPED_TRACE(letter);
+        useLanguage(letter);
+        for (int number : {1305, 1320})
+            EXPECT_TRUE(msgtext(number).startsWith(QLatin1Char(' '))) << number;
+    }
+    useLanguage("F");
+    EXPECT_TRUE(msgtext(1180).endsWith(QStringLiteral("dans un logiciel DAO pour dessiner les lignes.")));
+    useLanguage("A");
+    EXPECT_TRUE(msgtext(1180).endsWith(QStringLiteral("in a CAD software to draw the lines.")));
+}
+
 TEST_F(MessagesTest, FlagReachesOnlyTheHintsOfTheEntry)
 {
     // 1320 hands the caller's flag to 1322, which has no hint.

@@ -372,6 +372,52 @@ TEST_F(PromptTest, WindowGrowsAndShrinksWithThePromptLength)
     }
 }
 
+// A short prompt of three lines after a longer one: the sizing by length
+// shrinks the window, yet every line of the pane shows above the answer
+// box, and the row of the answer stays below the Cancel button, on both
+// screens the program is laid out for.
+TEST_F(PromptTest, AShortPromptOfThreeLinesShowsEveryLineAboveTheAnswer)
+{
+    const QString nl = QStringLiteral("\r\n");
+    const QString prompt = QStringLiteral("value of F(6,30) : 2.42") + nl
+                           + QStringLiteral("Do you want to look for another value ?") + nl
+                           + QStringLiteral("(No by default)");
+    Feuille3 &f = Feuille3::instance();
+    for (const int width : {800, 1024}) {
+        SCOPED_TRACE(width);
+        messages::links.scrwidth = [width] { return width; };
+        messages::links.scrheight = [width] { return width * 3 / 4; };
+        struct {
+            double needed = 0, pane = 0, answer = 0, row = 0, cancel = 0, bottom = 0, inner = 0;
+        } seen;
+        f.Texte2.Change = [&] {
+            if (f.Texte2.Text().isEmpty())
+                return;
+            seen.needed = f.RichText1p.TextHeight();
+            seen.pane = f.RichText1p.Top() + f.RichText1p.Height();
+            seen.answer = f.Texte2.Top();
+            seen.row = std::min(f.Commande3.Top(), f.Commande4.Top());
+            seen.cancel = f.commande2.Top() + f.commande2.Height();
+            seen.bottom = f.Texte2.Top() + f.Texte2.Height();
+            seen.inner = f.innerHeight();
+        };
+        queue(QStringLiteral("type Feuille3.Texte2 n"));
+        queue(QStringLiteral("click Feuille3.Commande1"));
+        messages::closeask();
+        msg.f3prevlines = 3;
+        msg.prompt = prompt;
+        msg.needanswer = QStringLiteral("n");
+        msg.richpane = QStringLiteral("o");
+        messages::showask();
+        f.Texte2.Change = nullptr;
+        ASSERT_GT(seen.needed, 0);
+        EXPECT_GE(seen.pane - f.RichText1p.Top() + 1, seen.needed) << "the pane holds its three lines";
+        EXPECT_GE(seen.answer, seen.pane) << "the answer box is below the pane";
+        EXPECT_GE(seen.row, seen.cancel) << "the close and print buttons are below Cancel";
+        EXPECT_LE(seen.bottom, seen.inner) << "the answer box is inside the window";
+    }
+}
+
 TEST_F(PromptTest, LineWidthFollowsTheScreenWidth)
 {
     const struct {

@@ -106,10 +106,13 @@ TEST_F(Display, WrappedRowsWaitPageByPage)
     crt.critcolmax = 4;
     crt.critrowmax = 30;
     dataset::ds.settitle = QStringLiteral("t");
+    // A class sharing has written its log: each page names it.
+    shell::diag.diagname[10] = QStringLiteral("c:\\temp\\z312\\classes.txt");
     for (int w = 0; w < 3; ++w)
         dismiss();
     crittable();
     const std::vector<QStringList> shown = pages();
+    shell::diag.diagname[10].clear();
     ASSERT_EQ(shown.size(), 4u);
     const int rows[] = {2, 2, 1, 0};
     for (int p = 0; p < 4; ++p) {
@@ -119,7 +122,7 @@ TEST_F(Display, WrappedRowsWaitPageByPage)
             EXPECT_EQ(shown[std::size_t(p)].front(), msgtext(807) + QStringLiteral("t"));
         }
         if (p < 3) {
-            EXPECT_EQ(shown[std::size_t(p)].back(), msgtext(1470) + shell::diag.diagname[10]);
+            EXPECT_EQ(shown[std::size_t(p)].back(), msgtext(1470) + QStringLiteral("c:\\temp\\z312\\classes.txt"));
         }
     }
     EXPECT_EQ(crt.critline, 3);

@@ -58,8 +58,8 @@ TEST_F(Criteria, TypedTableIsShownAndComputedWithoutSaving)
         msgtext(608) + QStringLiteral("2 5:      ;"),
         QStringLiteral("1:1  ;"),
         QStringLiteral("2:4  ;"),
-        msgtext(1470) + shell::diag.diagname[10],
     };
+    // No class sharing ran, so no class log is named after the table.
     EXPECT_EQ(table, expected);
     ASSERT_EQ(shown[2].size(), 21);
     EXPECT_EQ(shown[2][0], msgtext(789));

@@ -145,6 +145,18 @@ TEST_F(Plots, TheAdjustedPassDrawsTheLineAndItsResults)
     EXPECT_TRUE(printed.contains(QStringLiteral("correlation coefficient : 0.9934;")));
 }
 
+TEST_F(Plots, AFallingLineShowsANegativeCorrelation)
+{
+    setseries({{1, 7}, {2, 4}, {3, 2}}, QStringLiteral("snow"));
+    ASSERT_TRUE(regsums());
+    CurvePlot plot;
+    ASSERT_TRUE(scatterplot(plot));
+    adjustedplot(plot);
+    const QStringList printed = pages().back();
+    EXPECT_TRUE(printed.contains(QStringLiteral("a: (in ax+b)  -2.500;")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("correlation coefficient : -0.9934;")));
+}
+
 TEST_F(Plots, ACorrelationOfZeroIsShownAsUndefined)
 {
     setseries({{1, 2}, {2, 2}, {3, 2}});

@@ -363,5 +363,33 @@ TEST_F(RegClass, TheAdjustedPlotExtendsItsRangeAndNoticesTheLines)
     EXPECT_NEAR(dark[1].toDouble(), plot::frame::pf.plotbottom + 2 * plot::frame::pf.sc.yscale, 0.01);
     EXPECT_NEAR(red[1].toDouble(), plot::frame::pf.plotbottom + 10 * plot::frame::pf.sc.yscale, 0.01);
 }
+// An empty class between two others draws nothing, neither points nor a
+// marker, and the plot goes on to its lines and legend.
+TEST_F(RegClass, AnEmptyClassDrawsNothingInTheAdjustedPlot)
+{
+    setclasses({{{0, 1}, {0, 3}}, {}, {{2, 9}, {2, 11}}}, Source::Shared);
+    cls.nclass = 3;
+    cls.classn.redim(0, 3);
+    cls.classn[1] = cls.classn[3] = 2;
+    cls.classn[2] = 0;
+    reg.regfit.redim(0, 3);
+    reg.regfit[1] = 2;
+    reg.regfit[3] = 10;
+    cls.meanslope = 4;
+    cls.meanintercept = 2;
+    cls.ptslope = 4;
+    cls.ptintercept = 2;
+    plot::frame::pf.plotwidth = shell::shell.scrwidth;
+    plot::frame::pf.plotheight = shell::shell.scrheight;
+    plot::frame::pf.ploty1 = 1;
+    plot::frame::pf.ploty2 = 11;
+    plot::frame::pf.sc.xscale = 100;
+    dismiss();
+    stats::regression::clsadjusted(0, 2, 0, 1, 3);
+    expectScriptClean();
+    EXPECT_TRUE(boxtexts().isEmpty()) << boxtexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(only(QStringLiteral("PSet ")).size(), 4 + 2) << "the points and markers of classes 1 and 3";
+    EXPECT_EQ(only(QStringLiteral("Line ")).size(), 4) << "both axes and both lines";
+}
 } // namespace
 } // namespace regtest

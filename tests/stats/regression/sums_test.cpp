@@ -106,17 +106,18 @@ TEST_F(Sums, AnExactFitHasNoResidual)
     }
 }
 
-// r is the square root of spxy² / (ssx ssy): a falling line gives the same
-// r as the rising one, and no spread of y gives 0.
-TEST_F(Sums, CorrelationIsNeverNegative)
+// r is spxy / sqrt(ssx ssy): it carries the sign of the slope, so a falling
+// line gives the rising one's r negated, and no spread of y gives 0.
+TEST_F(Sums, CorrelationCarriesTheSignOfTheSlope)
 {
     const struct {
         const char *name;
         std::vector<Point> points;
         double r;
     } rows[] = {
-        {"exact falling line", {{1, 9}, {2, 7}, {3, 5}, {4, 3}}, 1},
-        {"noisy falling line", {{1, 9}, {2, 8}, {3, 5}, {4, 4}}, 0.97618706018395},
+        {"exact falling line", {{1, 9}, {2, 7}, {3, 5}, {4, 3}}, -1},
+        {"exact rising line", {{1, 3}, {2, 5}, {3, 7}, {4, 9}}, 1},
+        {"noisy falling line", {{1, 9}, {2, 8}, {3, 5}, {4, 4}}, -0.97618706018395},
         {"noisy rising line", {{1, 4}, {2, 5}, {3, 8}, {4, 9}}, 0.97618706018395},
         {"flat y", {{1, 2}, {2, 2}, {3, 2}}, 0},
     };

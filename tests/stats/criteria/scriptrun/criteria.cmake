@@ -87,3 +87,10 @@ expect_lines("the results" "${results}"
   "value of regression coefficient :\t0.408248")
 printed_lines(${WORK}/out/detail.txt detail)
 expect_lines("the detail" "${detail}" "Detail of results : pupils")
+
+# No class sharing ran: the page names no class log, and has no line that
+# announces one.
+file(READ ${WORK}/out/table.txt page)
+if(page MATCHES "The class repartition is also visible in")
+  message(FATAL_ERROR "the typed table announces a class log that no sharing wrote:\n${page}")
+endif()
