@@ -50,10 +50,12 @@ started_home() {
     cp -a "$saved/home" "$saved/config" "$saved/drives" "$work/"
 }
 
-# The set opened and plotted (open_set_script), the options dialog taken as
-# it stands; then the plot ended with an empty answer and the program quits.
+# The set $1 of size $2 opened and plotted (open_set_script), the options
+# dialog taken as it stands; then the plot ended with an empty answer and the
+# program quits. The demonstration set is offered the variation plot, which
+# is declined.
 plot_script() {
-    open_set_script "$1"
+    if [ "$2" = demo ]; then open_set_script "$1" "dialog 0"; else open_set_script "$1"; fi
     cat <<EOF
 click Feuille7.Commande1
 wait Feuille1(1)
@@ -107,11 +109,14 @@ timed() {
 
 # instructions <callgrind file> <command...>: the command run once under
 # callgrind, which counts every instruction it executes (its children are
-# not followed); the count on standard output.
+# not followed); the count on standard output. The program runs 50 to 100
+# times slower under it, so that its script waits up to 10 minutes for a
+# window.
 instructions() {
     local out="$1"
     shift
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" > /dev/null 2> "$work/last.err" || {
+    QUOREL_SCRIPT_WAIT_MS=600000 valgrind --tool=callgrind --callgrind-out-file="$out" "$@" \
+        > /dev/null 2> "$work/last.err" || {
         echo "plotbench: the run under callgrind failed: $*" >&2
         cat "$work/last.err" >&2
         return 1
@@ -130,8 +135,12 @@ run_quorel() {
     # state tag marking it open, is written again at the next run.
     trap 'rm -f "$work"/*/set.xy' ERR
     rm -f "$work"/*/set[0-9]
-    (cd "$work" && env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$script" QUOREL_SCRIPT_NOPACE=1 \
-        QUOREL_DRIVES="$work/drives" XDG_CONFIG_HOME="$work/config" HOME="$work/home" "$@" "$quorel")
+    (
+        cd "$work"
+        export QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$script" QUOREL_SCRIPT_NOPACE=1 \
+            QUOREL_DRIVES="$work/drives" XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+        "$@" "$quorel"
+    )
 }
 
 # The median of column $1 of the lines of file $2.
