@@ -8,22 +8,29 @@
 # when it starts and quits at once. The program's runs start from the user
 # folders that one first start and quit left (its own time is printed
 # apart: that start copies the demonstration sets, tables and pictures).
+# Each size is then run once more of each under callgrind, which counts the
+# instructions executed: a count that the load of the machine leaves
+# alone, where the times move with it.
 #
-#   bash bench/plotbench.sh <build folder> [points...]   (1000000 10000000 unless given)
+#   bash bench/plotbench.sh <build folder> [size...]   (demo 1000000 10000000 unless given)
 #
-# Run through `bash scripts/build.sh plotbench`, which builds first and
-# installs gnuplot-nox. The script driver's pause between lines is turned
-# off (QUOREL_SCRIPT_NOPACE=1); nothing else about the run changes.
+# A size is a number of points, or "demo": the demonstration set
+# sine_cosine.xy (82 points in two curves), whose run is the fixed cost of
+# a plot. Run through `bash scripts/build.sh plotbench`, which builds first
+# and installs gnuplot-nox, GNU time and valgrind. The script driver's pause
+# between lines is turned off (QUOREL_SCRIPT_NOPACE=1); nothing else about
+# the run changes. QUOREL_PLOTBENCH_RUNS sets the number of timed runs.
 set -eEuo pipefail
 
 build="$(cd "$1" && pwd)"
 shift
 sizes=("$@")
-[ ${#sizes[@]} -eq 0 ] && sizes=(1000000 10000000)
+[ ${#sizes[@]} -eq 0 ] && sizes=(demo 1000000 10000000)
 runs="${QUOREL_PLOTBENCH_RUNS:-5}"
 curves=16
 work="$build/plotbench"
 quorel="$build/app/quorel"
+demo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../data/demo" && pwd)"
 mkdir -p "$work"
 
 . "$(dirname "${BASH_SOURCE[0]}")/plotrun.sh"
@@ -43,10 +50,12 @@ started_home() {
     cp -a "$saved/home" "$saved/config" "$saved/drives" "$work/"
 }
 
-# The set opened and plotted (open_set_script), the options dialog taken as
-# it stands; then the plot ended with an empty answer and the program quits.
+# The set $1 of size $2 opened and plotted (open_set_script), the options
+# dialog taken as it stands; then the plot ended with an empty answer and the
+# program quits. The demonstration set is offered the variation plot, which
+# is declined.
 plot_script() {
-    open_set_script "$1"
+    if [ "$2" = demo ]; then open_set_script "$1" "dialog 0"; else open_set_script "$1"; fi
     cat <<EOF
 click Feuille7.Commande1
 wait Feuille1(1)
@@ -61,13 +70,27 @@ start_script() {
     printf 'box ok\nwait Feuille2\nclick Feuille2.mnuquit1\n'
 }
 
+# gnuplot's script for size $1, its points in file $2.
 gnuplot_script() {
+    if [ "$1" = demo ]; then
+        printf "set terminal png size 1024,768\nset output '%s'\nplot '%s' with lines notitle\n" \
+            "$work/gnuplot.png" "$2"
+        return
+    fi
     local per=$(($1 / curves))
     cat <<EOF
 set terminal png size 1024,768
 set output '$work/gnuplot.png'
 plot for [c=0:$((curves - 1))] '$2' binary record=$per skip=c*$per*16 format='%2double' using 1:2 with lines notitle
 EOF
+}
+
+# The demonstration set's points as gnuplot's text data: a point a line,
+# each curve after two blank lines.
+demo_points() {
+    awk '$1 == "curve" && seen { print ""; print "" }
+         $1 == "curve" { seen = 1 }
+         $1 ~ /^-?[0-9.]+$/ && $2 ~ /^-?[0-9.]+$/ { print $1, $2 }' "$demo/sine_cosine.txt"
 }
 
 # One whole-process run: "wall user+system peak-kB" on standard output.
@@ -84,15 +107,40 @@ timed() {
     rm -f "$out"
 }
 
-# run_quorel <script> [empty]: from the saved folders, or from empty ones.
+# instructions <callgrind file> <command...>: the command run once under
+# callgrind, which counts every instruction it executes (its children are
+# not followed); the count on standard output. The program runs 50 to 100
+# times slower under it, so that its script waits up to 10 minutes for a
+# window.
+instructions() {
+    local out="$1"
+    shift
+    QUOREL_SCRIPT_WAIT_MS=600000 valgrind --tool=callgrind --callgrind-out-file="$out" "$@" \
+        > /dev/null 2> "$work/last.err" || {
+        echo "plotbench: the run under callgrind failed: $*" >&2
+        cat "$work/last.err" >&2
+        return 1
+    }
+    awk '/^(summary|totals):/ { n = $2 } END { print n }' "$out"
+}
+
+# run_quorel <script> <empty|started> <runner...>: the program run by the
+# runner (timed or instructions and its file) from empty folders or from
+# the saved ones.
 run_quorel() {
-    if [ "${2:-}" = empty ]; then empty_home; else started_home; fi
+    local script="$1" home="$2"
+    shift 2
+    if [ "$home" = empty ]; then empty_home; else started_home; fi
     # A run that failed may have left the members of its set: the set, its
     # state tag marking it open, is written again at the next run.
     trap 'rm -f "$work"/*/set.xy' ERR
     rm -f "$work"/*/set[0-9]
-    (cd "$work" && timed env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$1" QUOREL_SCRIPT_NOPACE=1 \
-        QUOREL_DRIVES="$work/drives" XDG_CONFIG_HOME="$work/config" HOME="$work/home" "$quorel")
+    (
+        cd "$work"
+        export QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$script" QUOREL_SCRIPT_NOPACE=1 \
+            QUOREL_DRIVES="$work/drives" XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+        "$@" "$quorel"
+    )
 }
 
 # The median of column $1 of the lines of file $2.
@@ -100,40 +148,67 @@ median() {
     sort -g -k"$1","$1" "$2" | awk -v col="$1" '{ v[NR] = $col } END { print v[int((NR + 1) / 2)] }'
 }
 
+# The set of size $1 and gnuplot's points, made once in a folder of the
+# size's own, where the set's working members come and go; then both
+# scripts, $work/plot<size>.txt and $work/plot<size>.gp.
+prepare() {
+    local size="$1" set_file="$work/$1/set.xy" points_file
+    mkdir -p "$work/$size"
+    if [ "$size" = demo ]; then
+        points_file="$work/demo/points.txt"
+        [ -f "$set_file" ] || cp "$demo/sine_cosine.xy" "$set_file"
+        [ -f "$points_file" ] || demo_points > "$points_file"
+    else
+        points_file="$work/$size/points.bin"
+        if [ ! -f "$set_file" ] || [ ! -f "$points_file" ]; then
+            "$build/bench/quorel_plotsets" "$size" "$curves" "$set_file" "$points_file"
+        fi
+    fi
+    plot_script "$set_file" "$size" > "$work/plot$size.txt"
+    gnuplot_script "$size" "$points_file" > "$work/plot$size.gp"
+}
+
+ratio() {
+    awk -v q="$1" -v g="$2" 'BEGIN { printf "%.2f", q / g }'
+}
+
 echo "== plotbench: $runs runs each, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 start_script > "$work/start.txt"
 : > "$work/first.times"
-for _ in $(seq "$runs"); do run_quorel "$work/start.txt" empty >> "$work/first.times"; done
+for _ in $(seq "$runs"); do run_quorel "$work/start.txt" empty timed >> "$work/first.times"; done
 echo "first start and quit: $(median 1 "$work/first.times") s, peak $(($(median 3 "$work/first.times") / 1024)) MB"
 save_home
 : > "$work/start.times"
-for _ in $(seq "$runs"); do run_quorel "$work/start.txt" >> "$work/start.times"; done
+for _ in $(seq "$runs"); do run_quorel "$work/start.txt" started timed >> "$work/start.times"; done
 start_kb="$(median 3 "$work/start.times")"
 echo "program start and quit: $(median 1 "$work/start.times") s, peak $((start_kb / 1024)) MB"
+start_ir="$(run_quorel "$work/start.txt" started instructions "$work/callgrind.start")"
+echo "program start and quit: $((start_ir / 1000000)) million instructions"
 
-for points in "${sizes[@]}"; do
-    # Each set in a folder of its own, where its working members come and go.
-    mkdir -p "$work/$points"
-    set_file="$work/$points/set.xy"
-    bin_file="$work/$points/points.bin"
-    if [ ! -f "$set_file" ] || [ ! -f "$bin_file" ]; then
-        "$build/bench/quorel_plotsets" "$points" "$curves" "$set_file" "$bin_file"
-    fi
-    plot_script "$set_file" > "$work/plot$points.txt"
-    gnuplot_script "$points" "$bin_file" > "$work/plot$points.gp"
-    : > "$work/quorel$points.times"
-    : > "$work/gnuplot$points.times"
+for size in "${sizes[@]}"; do
+    prepare "$size"
+    : > "$work/quorel$size.times"
+    : > "$work/gnuplot$size.times"
     for _ in $(seq "$runs"); do
-        run_quorel "$work/plot$points.txt" >> "$work/quorel$points.times"
-        timed gnuplot "$work/plot$points.gp" >> "$work/gnuplot$points.times"
+        run_quorel "$work/plot$size.txt" started timed >> "$work/quorel$size.times"
+        timed gnuplot "$work/plot$size.gp" >> "$work/gnuplot$size.times"
     done
-    qwall="$(median 1 "$work/quorel$points.times")"
-    gwall="$(median 1 "$work/gnuplot$points.times")"
-    qkb="$(median 3 "$work/quorel$points.times")"
-    echo "$points points in $curves curves:"
-    echo "  quorel  wall $qwall s, cpu $(median 2 "$work/quorel$points.times") s, peak $((qkb / 1024)) MB," \
-         "$(awk -v q="$qkb" -v s="$start_kb" -v n="$points" 'BEGIN { printf "%.1f", (q - s) * 1024 / n }') bytes a point above start"
-    echo "  gnuplot wall $gwall s, cpu $(median 2 "$work/gnuplot$points.times") s, peak $(($(median 3 "$work/gnuplot$points.times") / 1024)) MB"
-    echo "  ratio $(awk -v q="$qwall" -v g="$gwall" 'BEGIN { printf "%.2f", q / g }')"
+    qwall="$(median 1 "$work/quorel$size.times")"
+    gwall="$(median 1 "$work/gnuplot$size.times")"
+    qkb="$(median 3 "$work/quorel$size.times")"
+    qir="$(run_quorel "$work/plot$size.txt" started instructions "$work/callgrind.quorel$size")"
+    gir="$(instructions "$work/callgrind.gnuplot$size" gnuplot "$work/plot$size.gp")"
+    if [ "$size" = demo ]; then
+        echo "the demonstration set sine_cosine.xy:"
+        above=""
+    else
+        echo "$size points in $curves curves:"
+        above=", $(awk -v q="$qkb" -v s="$start_kb" -v n="$size" 'BEGIN { printf "%.1f", (q - s) * 1024 / n }') bytes a point above start"
+    fi
+    echo "  quorel  wall $qwall s, cpu $(median 2 "$work/quorel$size.times") s, peak $((qkb / 1024)) MB$above," \
+         "$((qir / 1000000)) million instructions"
+    echo "  gnuplot wall $gwall s, cpu $(median 2 "$work/gnuplot$size.times") s," \
+         "peak $(($(median 3 "$work/gnuplot$size.times") / 1024)) MB, $((gir / 1000000)) million instructions"
+    echo "  ratio $(ratio "$qwall" "$gwall") (wall), $(ratio "$qir" "$gir") (instructions)"
 done
 echo "== load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"

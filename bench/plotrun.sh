@@ -12,7 +12,9 @@ empty_home() {
 
 # The script lines up to the options dialog: the set $1 opened through the
 # main window's menu, the file option "r" (read the file already open), a
-# plain plot (the variation plot is not offered for so many points).
+# plain plot. The variation plot is not offered for so many points: its
+# message is answered by "box ok", or by $2 where it is offered ("dialog 0"
+# declines it for a small set).
 open_set_script() {
     cat <<EOF
 box ok
@@ -26,7 +28,7 @@ type Feuille3.Texte2 r
 click Feuille3.Commande1
 box yes
 # message 749: too many points for the variation plot
-box ok
+${2:-box ok}
 # message 171: no tuning for this screen and font
 box ok
 EOF

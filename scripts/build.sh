@@ -17,8 +17,9 @@
 #                                 English and French, in build/gallery/ with
 #                                 an index page (index.html)
 #   bash scripts/build.sh plotbench  build, then time the program opening and
-#                                 plotting 1,000,000 and 10,000,000 points
-#                                 against gnuplot (bench/plotbench.sh)
+#                                 plotting the demonstration set, 1,000,000
+#                                 and 10,000,000 points against gnuplot and
+#                                 count both's instructions (bench/plotbench.sh)
 # Missing Debian packages are installed with apt-get; rebuilds are incremental.
 set -euo pipefail
 
@@ -50,10 +51,10 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$m
     # strace: the test that the whole-file rewrite syncs before and after its rename.
     packages+=(strace)
 fi
-# The plot benchmark compares with gnuplot's png terminal and measures with
-# GNU time.
+# The plot benchmark compares with gnuplot's png terminal, measures with
+# GNU time and counts instructions with valgrind's callgrind.
 if [ "$mode" = plotbench ]; then
-    packages+=(gnuplot-nox time)
+    packages+=(gnuplot-nox time valgrind)
 fi
 
 install_missing() {

@@ -365,7 +365,7 @@ void Canvas::Print(const QString &text, PrintEnd end)
     for (int i = 0; i < lines.size(); ++i)
         printLine(lines[i], i + 1 < lines.size() || end == PrintEnd::NewLine);
     if (end == PrintEnd::Comma) {
-        const double column = QFontMetricsF(font_, metricsDevice()).averageCharWidth();
+        const double column = QFontMetricsF(drawnFont(), metricsDevice()).averageCharWidth();
         const double zone = PrintZoneColumns * column * unitsPerPixelX(scaleMode_);
         if (zone != 0)
             currentX_ = scaleLeft_ + (std::floor((currentX_ - scaleLeft_) / zone + 1e-9) + 1) * zone;
@@ -379,14 +379,19 @@ void Canvas::printLine(const QString &text, bool endLine)
 {
     if (!text.isEmpty()) {
         const QPointF at = toPixels(currentX_, currentY_);
-        const HeldText placed{QPointF(std::round(at.x()), std::round(at.y())), font_, foreColor_, backColor_,
-                              fontTransparent_, text};
+        // The width is measured once, for CurrentX and for the background
+        // of an opaque text: each measure shapes the text anew.
+        const QFont drawn = drawnFont();
+        QPaintDevice *device = metricsDevice();
+        const double width = QFontMetricsF(drawn, device).horizontalAdvance(text);
+        const HeldText placed{QPointF(std::round(at.x()), std::round(at.y())), drawn, foreColor_, backColor_,
+                              fontTransparent_, text, width, device->logicalDpiY()};
         if (holding_)
             held_.push_back(placed);
         else
             paintText(placed);
         printedPlaces_ << QStringLiteral("%1 %2 %3").arg(num(currentX_), num(currentY_), text);
-        currentX_ += TextWidth(text);
+        currentX_ += width * unitsPerPixelX(scaleMode_);
         pendingLine_ += text;
     }
     if (endLine) {
@@ -397,22 +402,31 @@ void Canvas::printLine(const QString &text, bool endLine)
     }
 }
 
+QFont Canvas::drawnFont() const
+{
+    QFont plain = font_;
+    plain.setStyleStrategy(QFont::NoAntialias);
+    return plain;
+}
+
 void Canvas::paintText(const HeldText &text)
 {
     QPainter *painter = beginPaint();
     if (!painter)
         return;
     painter->save();
-    // Text is drawn without smoothing, in the pure ForeColor, so that
-    // its pixels read back as the colour the program chose.
-    QFont plain = text.font;
-    plain.setStyleStrategy(QFont::NoAntialias);
-    painter->setFont(plain);
+    // Text is drawn without smoothing, in the pure ForeColor.
+    painter->setFont(text.font);
     painter->setRenderHint(QPainter::TextAntialiasing, false);
+    // Fonts are loaded at the resolution of the device: a width measured at
+    // another one is measured again.
     const QFontMetricsF metrics(text.font, painter->device());
-    if (!text.transparent)
-        painter->fillRect(QRectF(text.topLeft, QSizeF(metrics.horizontalAdvance(text.text), metrics.height())),
-                          toQColor(text.backColor));
+    if (!text.transparent) {
+        const double width = painter->device()->logicalDpiY() == text.measuredDpi
+                                 ? text.width
+                                 : metrics.horizontalAdvance(text.text);
+        painter->fillRect(QRectF(text.topLeft, QSizeF(width, metrics.height())), toQColor(text.backColor));
+    }
     painter->setPen(toQColor(text.foreColor));
     painter->drawText(text.topLeft + QPointF(0, metrics.ascent()), text.text);
     painter->restore();
@@ -447,7 +461,7 @@ QStringList Canvas::printedTexts() const
 double Canvas::TextWidth(const QString &text) const
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    const QFontMetricsF metrics(font_, metricsDevice());
+    const QFontMetricsF metrics(drawnFont(), metricsDevice());
     double widest = 0;
     for (const QString &line : text.split(lineBreak))
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -457,7 +471,7 @@ double Canvas::TextWidth(const QString &text) const
 double Canvas::TextHeight(const QString &text) const
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    const QFontMetricsF metrics(font_, metricsDevice());
+    const QFontMetricsF metrics(drawnFont(), metricsDevice());
     const int lines = int(text.split(lineBreak).size());
     return lines * std::ceil(metrics.height()) * unitsPerPixelY(scaleMode_);
 }

@@ -189,6 +189,12 @@ public:
     void setFontStrikethru(bool on) { font_.setStrikeOut(on); }
     const QFont &font() const { return font_; }
     void setFont(const QFont &font) { font_ = font; }
+    // The font that text is drawn in: the font without smoothing, so that
+    // its pixels read back as the colour the program chose. Text is measured
+    // in it as well: the measure then shares the font engine, and the glyphs
+    // loaded, of the drawing, where a measure in the smoothed font would
+    // load a second engine of the same face and size.
+    QFont drawnFont() const;
 
     // The device-context handle for the GDI calls of platform/gdi/dc.h.
     HDC hDC();
@@ -287,13 +293,16 @@ private:
     QStringList printedLines_;
     QString pendingLine_;
     QStringList printedPlaces_;
-    // A text placed while held, with the state it is drawn in.
+    // A text placed while held, with the state it is drawn in and its
+    // width as measured when it was placed, at that resolution.
     struct HeldText {
         QPointF topLeft;  // device pixels
-        QFont font;
+        QFont font;       // the drawn font
         long foreColor = 0, backColor = 0;
         bool transparent = true;
         QString text;
+        double width = 0;  // pixels
+        int measuredDpi = 0;
     };
     void paintText(const HeldText &text);
     bool holding_ = false;

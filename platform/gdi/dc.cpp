@@ -293,7 +293,7 @@ long GetTextMetrics(HDC hdc, TEXTMETRIC *metrics)
     if (!canvas || !metrics)
         return 0;
     const QFont &font = canvas->font();
-    const QFontMetricsF measure(font, canvas->metricsDevice());
+    const QFontMetricsF measure(canvas->drawnFont(), canvas->metricsDevice());
     TEXTMETRIC m;
     m.tmAscent = long(std::ceil(measure.ascent()));
     m.tmDescent = long(std::ceil(measure.descent()));
@@ -325,7 +325,7 @@ long GetTextExtentPoint32(HDC hdc, const QString &text, long count, SIZE *size)
     const Context *context = contextOf(hdc);
     if (!context || !size || count < 0)
         return 0;
-    const QFontMetricsF measure(context->canvas->font(), context->canvas->metricsDevice());
+    const QFontMetricsF measure(context->canvas->drawnFont(), context->canvas->metricsDevice());
     const double width = measure.horizontalAdvance(text.left(int(count)));
     const double height = std::ceil(measure.ascent()) + std::ceil(measure.descent());
     size->cx = std::lround(width / std::abs(pixelsPerUnit(*context, false)));

@@ -402,6 +402,12 @@ bool Script::runFromEnvironment()
     Script &script = instance();
     script.programMode_ = true;
     script.queueFile(path);
+    // A run under a tool that slows the program many times over (callgrind)
+    // needs longer than a plain run for a window to come.
+    bool given = false;
+    const int waitMs = qEnvironmentVariableIntValue("QUOREL_SCRIPT_WAIT_MS", &given);
+    if (given && waitMs > 0)
+        script.setWaitLimit(waitMs);
     killAfterDelayFromEnvironment();
     script.run();
     return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPainter>
 
 #include <functional>
@@ -366,6 +367,89 @@ TEST(Surface, OpaqueTextPaintsItsBackground)
     surface.setCurrentY(0);
     surface.Print(QStringLiteral("i"));
     EXPECT_EQ(pixelAt(surface.image(), 0, 0), green);
+}
+
+// Counts the fonts Qt loads while it lives: each load that is not served by
+// Qt's cache of loaded fonts matches the request against the font database
+// and says so on its font matching category.
+class FontLoads {
+public:
+    FontLoads()
+    {
+        loads() = 0;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+        previous_ = qInstallMessageHandler(&FontLoads::message);
+    }
+    ~FontLoads()
+    {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=false"));
+    }
+    int count() const { return loads(); }
+
+private:
+    static int &loads()
+    {
+        static int counted = 0;
+        return counted;
+    }
+    static void message(QtMsgType, const QMessageLogContext &context, const QString &text)
+    {
+        if (context.category && std::string(context.category) == "qt.text.font.match"
+            && text.startsWith(QStringLiteral("QFontDatabasePrivate::match")))
+            ++loads();
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Text on a surface is measured in the font it is drawn in: once a text has
+// been measured, in any of the ways the program measures it, printing it
+// loads no further font, opaque or not, held or not. Each case takes a size
+// of its own, so that its font is not loaded yet.
+TEST(Surface, TextMeasuredLoadsTheFontItIsDrawnIn)
+{
+    const QString text = QStringLiteral("x = 0.157080, y = 0.156434");
+    struct Case {
+        const char *measure;
+        std::function<void(gdi::Surface &)> measured;
+    };
+    const std::vector<Case> cases = {
+        {"TextWidth", [&](gdi::Surface &s) { s.TextWidth(text); }},
+        {"TextHeight", [&](gdi::Surface &s) { s.TextHeight(text); }},
+        {"a print zone", [&](gdi::Surface &s) { s.Print(QString(), gdi::PrintEnd::Comma); }},
+        {"GetTextMetrics",
+         [&](gdi::Surface &s) {
+             gdi::TEXTMETRIC metrics;
+             gdi::GetTextMetrics(s.hDC(), &metrics);
+         }},
+        {"GetTextExtentPoint32",
+         [&](gdi::Surface &s) {
+             gdi::SIZE size;
+             gdi::GetTextExtentPoint32(s.hDC(), text, long(text.size()), &size);
+         }},
+    };
+    double points = 31;
+    for (const Case &c : cases) {
+        for (const bool opaque : {false, true}) {
+            for (const bool held : {false, true}) {
+                points += 1.5;
+                PixelSurface surface(400, 100);
+                surface.setFontName(QStringLiteral("Arial"));
+                surface.setFontSize(points);
+                surface.setFontTransparent(!opaque);
+                FontLoads loads;
+                c.measured(surface);
+                const int measuring = loads.count();
+                if (held)
+                    surface.holdTexts();
+                surface.Print(text);
+                surface.releaseTexts();
+                EXPECT_GT(measuring, 0) << c.measure << " at " << points << " points loads the font";
+                EXPECT_EQ(loads.count(), measuring)
+                    << c.measure << " at " << points << " points, opaque " << opaque << ", held " << held;
+            }
+        }
+    }
 }
 
 // A label held while an area is filled over its place shows over the area
