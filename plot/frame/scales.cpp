@@ -806,13 +806,11 @@ void yscalerun(const YRun &run, double &y1, double &y2)
         }
     }
     if (y1 == 0 && y2 == 0 && !(semilog() && y2positive)) {
+        // A flat line at 0 is laid out on the range 0 to 1, as any other set
+        // is on its own: the frame keeps its margins and the labels read 0
+        // at the line.
         messages::msgbox(0, messages::msgtext(210), ui::vbExclamation, messages::msgtext(37));
-        pf.sc.yscale = 1;
-        if (run.zoom())
-            pf.sc.zoomyscale = 1;
-        else
-            pf.winyscale[cv.curgraph] = 1;
-        return;
+        y2 = 1;
     }
     if (!yscalefor(run, y1, y2))
         return;

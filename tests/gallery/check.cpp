@@ -409,8 +409,10 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         if (o.yzero && nearest > xaxis.at)
             value = -std::fabs(value);
         if (o.ylog) {
+            // Every row of a logarithmic axis stands for a positive value,
+            // its base line too.
             if (value <= 0)
-                continue;  // the base line's label
+                fail(QStringLiteral("the y label \"%1\" of a logarithmic axis is not positive%2").arg(t.text, seen));
             value = std::log10(value);
         }
         pairs.push_back({value, double(nearest), t.text});

@@ -184,6 +184,31 @@ TEST(Links, TextLinksOnOnePage)
     EXPECT_TRUE(bytes.contains("/URI (http://b.example/)>>>>"));
 }
 
+// The clickable area covers the word: both stand a left margin in, in every
+// unit.
+TEST(Links, ATextLinkLiesOnItsWord)
+{
+    const struct {
+        int unit;
+        double margin, x;
+    } rows[] = {{0, 36, 20}, {2, 2, 3}, {1, 15, 40}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.unit);
+        pdftest::Fixture f(shippedmetrics());
+        auto &pdf = f.pdf();
+        pdf.PDFSetUnit(row.unit);
+        pdf.PDFSetLeftMargin(row.margin);
+        pdf.PDFSetFont(1, 10, 2);
+        pdf.pageno = 1;
+        pdf.PDFLink(row.x, 5, QStringLiteral("word"), QStringLiteral("http://w.example/"));
+        const QStringList td = pagelines(pdf).filter(QStringLiteral(" Td"));
+        ASSERT_EQ(td.size(), 1);
+        const double wordx = td[0].section(u' ', 0, 0).toDouble();
+        EXPECT_NEAR(pdf.linkrects(1, 1).x, wordx, 0.01);
+        EXPECT_NEAR(wordx, (pdf.lmargin + row.x) * pdf.unitscale, 0.01);
+    }
+}
+
 TEST(Links, RectangleWithALink)
 {
     pdftest::Fixture f(shippedmetrics());
