@@ -13,6 +13,7 @@
 #include "plot/curves/state.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/polardriver.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "printing/preview.h"
@@ -269,6 +270,10 @@ void Feuille5::Image1_Paint()
     messages::resumenext([&] {
         plot::content::setpaperback(1);
         surfaces::prz_polygons(graph, out);
+        // The ring values and class names of a polar plot go over its fill,
+        // as on the printed page.
+        surfaces::prz_releasetexts();
+        plot::frame::polarpaperlabels(graph, 1);
         surfaces::drz_forecolor(51, 0, 0);
         plot::frame::redrawplot(graph);
         surfaces::drz_forecolor(51, 0, 0);

@@ -32,6 +32,8 @@
 //                  labels are not matched to ticks
 //     ringlabels=N at least N numeric labels showing their red ink (the
 //                  ring labels of a polar plot, not covered by its fill)
+//     classnames=N at least N class names of a polar plot ("150-155")
+//                  showing ink, none printed over a ring value
 //     readout=1    the cursor's read-out ("x= ... y= ...") printed in
 //                  black inside the yellow read-out box
 //     axiscolour=RRGGBB the axes are lines of this colour drawn over an
@@ -49,6 +51,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -80,6 +83,7 @@ struct Options {
     bool noframe = false;
     bool ylog = false;
     int ringlabels = 0;
+    int classnames = 0;
     int inkedxlabels = 0;
     bool coveredticks = false;
     std::optional<QRgb> axiscolour;
@@ -598,6 +602,39 @@ void expectredlabels(const QImage &image, const std::vector<Text> &texts, int wa
         fail(QStringLiteral("%1 ring labels show their red ink, %2 expected:%3").arg(shown).arg(wanted).arg(seen));
 }
 
+// The class names of a polar plot ("150-155"): at least wanted of them
+// showing ink where they are printed, none over a ring value.
+void expectclassnames(const QImage &image, const Ink &ink, const std::vector<Text> &texts, int wanted)
+{
+    if (wanted == 0)
+        return;
+    static const QRegularExpression classname(QStringLiteral(R"(^-?[0-9.,]+-[0-9.,]+$)"));
+    int shown = 0;
+    QString seen;
+    for (const Text &t : texts) {
+        if (!classname.match(t.text).hasMatch())
+            continue;
+        const int inked = inkin(image, ink, t);
+        seen += QStringLiteral("\n  \"%1\" at %2,%3: %4 ink pixels").arg(t.text).arg(t.x).arg(t.y).arg(inked);
+        shown += inked >= 3;
+        const QRectF box(t.x, t.y, t.width, t.height);
+        for (const Text &other : texts) {
+            double value = 0;
+            if (isnumber(other.text, &value)
+                && box.intersects(QRectF(other.x, other.y, other.width, other.height).adjusted(1, 1, -1, -1)))
+                fail(QStringLiteral("the class name \"%1\" at %2,%3 is printed over the ring value \"%4\" at %5,%6")
+                         .arg(t.text)
+                         .arg(t.x)
+                         .arg(t.y)
+                         .arg(other.text)
+                         .arg(other.x)
+                         .arg(other.y));
+        }
+    }
+    if (shown < wanted)
+        fail(QStringLiteral("%1 class names show their ink, %2 expected:%3").arg(shown).arg(wanted).arg(seen));
+}
+
 // The rightmost column inside the picture's border: the columns of one
 // colour along the whole height at the right are the border.
 int innerright(const QImage &image)
@@ -687,6 +724,8 @@ Options parse(int argc, char **argv)
             o.inkedxlabels = value.toInt();
         else if (key == u"ringlabels")
             o.ringlabels = value.toInt();
+        else if (key == u"classnames")
+            o.classnames = value.toInt();
         else if (key == u"noframe")
             o.noframe = o.noaxes = value == u"1";
         else if (key == u"readout")
@@ -735,6 +774,7 @@ int main(int argc, char **argv)
     for (const QString &info : o.infos)
         expectline(image, ink, printed, QStringLiteral("information line"), info);
     expectredlabels(image, texts, o.ringlabels);
+    expectclassnames(image, ink, texts, o.classnames);
     if (o.readout)
         expectreadout(image, texts);
     // A fractal image fills its window and its page.

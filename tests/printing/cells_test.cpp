@@ -165,7 +165,8 @@ TEST(Links, TextLinksOnOnePage)
     EXPECT_EQ(pdf.pagelinkcount[1], 2);
     const printing::linkrectrec &one = pdf.linkrects(1, 1);
     EXPECT_EQ(one.uri, QStringLiteral("http://a.example/(x)"));
-    EXPECT_DOUBLE_EQ(one.x, 20);
+    // The word is printed a left margin (1 point) in, and so is its link.
+    EXPECT_DOUBLE_EQ(one.x, 21);
     EXPECT_DOUBLE_EQ(one.y, double(841.89f) - 30);
     EXPECT_EQ(one.w, 120);
     EXPECT_EQ(one.h, 10);
@@ -180,7 +181,7 @@ TEST(Links, TextLinksOnOnePage)
     pdftest::check(f.path(QStringLiteral("links.pdf")));
     const QByteArray bytes = pdftest::contents(f.path(QStringLiteral("links.pdf")));
     EXPECT_TRUE(bytes.contains("/URI (http://a.example/\\(x\\))>>>>"));
-    EXPECT_TRUE(bytes.contains("/Rect [20 811.890014648438 140 801.890014648438]"));
+    EXPECT_TRUE(bytes.contains("/Rect [21 811.890014648438 141 801.890014648438]"));
     EXPECT_TRUE(bytes.contains("/URI (http://b.example/)>>>>"));
 }
 

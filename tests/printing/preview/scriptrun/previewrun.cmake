@@ -9,9 +9,14 @@
 #                the viewer is still there and its picture still shows both
 #                curves (on the paper colour of a surface plot); the printed
 #                page shows both curves' filled areas inside its frame.
+#   RUN=polar    the polar plot of the histogram set (no variation offer; the
+#                polar question answered yes), modeless as a surface: its
+#                picture, repainted by the viewer, shows the ring values over
+#                the fill and the class names, before and after the print.
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DFILLS=<fill checker>
-#         -DDEMO=<demo .xy> -DRUN=<run> -DWORK=<empty folder> -P previewrun.cmake
+#         [-DCHECK=<gallery checker>] -DDEMO=<demo .xy> -DRUN=<run>
+#         -DWORK=<empty folder> -P previewrun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../common/scriptrun.cmake)
 
 quorel_work(COPY ${DEMO})
@@ -21,6 +26,9 @@ if(RUN STREQUAL "plain")
 elseif(RUN STREQUAL "surface")
   set(plottype "click Feuille7.Option6\n")
   set(paper ffffcc)
+elseif(RUN STREQUAL "polar")
+  # the polar question, after message 171
+  set(plottype "box yes\n")
 else()
   message(FATAL_ERROR "unknown run ${RUN}")
 endif()
@@ -29,7 +37,11 @@ endif()
 # message 171, the options as they stand; the window's end, message 271 and
 # the end-of-plot question; then the preview.
 quorel_open_lines(opening ${data})
-quorel_plotstart_lines(plotting)
+if(RUN STREQUAL "polar")
+  quorel_plotstart_lines(plotting NOVARIATION)
+else()
+  quorel_plotstart_lines(plotting)
+endif()
 file(WRITE ${WORK}/script.txt "${opening}${plotting}${plottype}click Feuille7.Commande1
 wait Feuille1(1)
 click Feuille1(1).Image1
@@ -40,14 +52,28 @@ click Feuille2.mnuaperçu1
 dialog orientation=landscape
 wait Feuille5
 snap Feuille5.Image1 ${WORK}/preview.png
+textat Feuille5.Image1 ${WORK}/preview.txt
 click Feuille5.commande2
 wait Feuille5
 snap Feuille5.Image1 ${WORK}/printed.png
+textat Feuille5.Image1 ${WORK}/printed.txt
 click Feuille5.commande1
 wait Feuille2
 click Feuille2.mnuquit1
 ")
 quorel_run(${WORK}/script.txt)
+if(RUN STREQUAL "polar")
+  # The ring values in their red over the fill, the class names in ink,
+  # where the texts were printed.
+  foreach(shot preview printed)
+    execute_process(COMMAND ${CHECK} ${WORK}/${shot}.png ${WORK}/${shot}.txt noaxes=1 ringlabels=5 classnames=5
+      RESULT_VARIABLE checked OUTPUT_VARIABLE found ERROR_VARIABLE why)
+    if(NOT checked EQUAL 0)
+      message(FATAL_ERROR "the ${shot} picture of the polar plot: ${why}")
+    endif()
+  endforeach()
+  return()
+endif()
 # The sine in cyan, the cosine in navy, inside the frame of the paper colour,
 # before and after the print.
 expect_colours("the preview" ${WORK}/preview.png ${paper} 00ffff 000080)
