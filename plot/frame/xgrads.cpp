@@ -418,7 +418,9 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
             xlabelpos(window, pos, rowoffset);
             windowxlabel(window, i);
         }
-        if (onpaper && pf.paperleft * ratio - pos / 8 > Fp) {
+        // The same room as the paper's ticks and dates: a label past it is
+        // cut by the page's left edge.
+        if (onpaper && pf.paperleft * ratio - pos > Fp) {
             xlabelposprn(pos, fp.prnrowpad, rowoffset);
             xlabelp(pf.xdigits, i, recordingflag);
         }

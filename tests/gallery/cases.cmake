@@ -161,21 +161,17 @@ box ok
 click Feuille3.Commande1
 ")
     set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
-  elseif("${name}" MATCHES "^sign([123])([abc])$")
-    # A line in one sign case of the bounds (x above, below or on both sides
-    # of 0; y the same): its driver's labels at their ticks. With y on both
-    # sides the x axis stands on the zero line.
-    set(ysides ${CMAKE_MATCH_2})
-    set(zero)
-    if(ysides STREQUAL "c")
-      set(zero yzero=0)
-    endif()
-    _gallery_plot(${described}/sign_${CMAKE_MATCH_1}${CMAKE_MATCH_2}.txt "${plain_sine}" ""
-                  "title=Signs ${CMAKE_MATCH_1}${CMAKE_MATCH_2}" ylabels=4 xlabels=3 ${zero})
+  elseif("${name}" MATCHES "^sign([12][ab])$")
+    # A line in one sign case of the bounds (x above or below 0, y the
+    # same) that the other cases do not show: its driver's labels at their
+    # ticks, on the side of the y axis the driver puts them.
+    _gallery_plot(${described}/sign_${CMAKE_MATCH_1}.txt "${plain_sine}" "" "title=Signs ${CMAKE_MATCH_1}" ylabels=4
+                  xlabels=3)
   elseif("${name}" STREQUAL "zeroy")
-    # Every y 0: message 210 after the offers, then a plot laid out as any
-    # other, its labels reading 0 at the line.
-    _gallery_plot(${described}/zero_y.txt "${plain_sine}box ok\n" "" "title=Flat line" ylabels=3 xlabels=3 yzero=0)
+    # Every y 0: message 210 (no variation offer), message 171 and no polar
+    # graph, then a plot laid out as any other, its labels reading 0 at the
+    # line.
+    _gallery_plot(${described}/zero_y.txt "box ok\nbox ok\nbox no\n" "" "title=Flat line" ylabels=3 xlabels=3 yzero=0)
   elseif("${name}" STREQUAL "semilog")
     # The question of the y scale answered with logarithms.
     _gallery_plot(${described}/powers.txt "click showsel4.commande2\nbox ok\nbox no\n" "" "title=Powers of ten" ylabels=4
@@ -223,4 +219,4 @@ ${from_memory}")
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines points bars linebars stacked threed surface signedsurface polar namedx namedy sixteen variation zoomed semilog fractal julia dates sign1b sign2a sign2b sign2c sign3a sign3b sign3c zeroy)
+set(gallery_cases lines points bars linebars stacked threed surface signedsurface polar namedx namedy sixteen variation zoomed semilog fractal julia dates sign1b sign2a sign2b zeroy)

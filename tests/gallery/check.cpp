@@ -383,13 +383,36 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
     };
     std::vector<Pair> pairs;
     QString seen;
+    // The y labels stand on one side of the y axis: the side most numeric
+    // texts beside it are on (the right of an axis inside the plot or at
+    // its right end).
+    const auto leftof = [&](const Text &t) { return t.x + t.width <= yaxis.at + 12 && yaxis.at - t.x <= 160; };
+    const auto rightof = [&](const Text &t) { return t.x >= yaxis.at - 12 && t.x - yaxis.at <= 160; };
+    int lefts = 0, rights = 0;
     for (const Text &t : texts) {
         double value = 0;
-        // A y label: numeric, ending left of the y axis, on its height.
-        if (!isnumber(t.text, &value) || t.x + t.width > yaxis.at + 12 || yaxis.at - t.x > 160)
+        const double middle = t.y + t.height / 2;
+        if (!isnumber(t.text, &value) || middle < yaxis.from || middle > yaxis.from + yaxis.length)
+            continue;
+        lefts += leftof(t);
+        rights += rightof(t);
+    }
+    const bool labelsright = rights > lefts;
+    // A y axis in the right half of the picture (the x values below 0) has
+    // the plot on its left.
+    const bool axisright = 2 * yaxis.at > image.width();
+    for (const Text &t : texts) {
+        double value = 0;
+        // A y label: numeric, beside the y axis on the labels' side, on its
+        // height.
+        if (!isnumber(t.text, &value) || !(labelsright ? rightof(t) : leftof(t)))
             continue;
         const double middle = t.y + t.height / 2;
         if (middle < top - t.height || middle > bottom + t.height)
+            continue;
+        // With the x axis along the top of the y axis (y below 0) the texts
+        // above it are x labels.
+        if (xaxis.at <= yaxis.from + 12 && middle < xaxis.at - 2)
             continue;
         int nearest = -1;
         for (int row : ticks)
@@ -457,9 +480,21 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
                      .arg(*o.yzero)
                      .arg(seen));
     }
+    // The x labels stand on the plot's side of the y axis.
+    const auto plotside = [&](const Text &t) {
+        return axisright ? t.x + t.width <= yaxis.at + 60 : t.x >= yaxis.at - 60;
+    };
+    // They are printed below the x axis, or above it on paper when it runs
+    // along the top (y below 0).
+    const bool axistop = xaxis.at <= yaxis.from + 12;
+    const auto nearaxis = [&](const Text &t) {
+        const bool under = t.y > xaxis.at - 8 && t.y < xaxis.at + 40;
+        const bool over = axistop && t.y + t.height < xaxis.at + 8 && t.y > xaxis.at - 40;
+        return under || over;
+    };
     int below = 0;
     for (const Text &t : texts)
-        if (t.y > xaxis.at - 8 && t.y < xaxis.at + 40 && t.x >= yaxis.at - 60 && inkin(image, ink, t) > 0)
+        if (nearaxis(t) && plotside(t) && inkin(image, ink, t) > 0)
             ++below;
     if (below < o.xlabels)
         fail(QStringLiteral("%1 texts below the x axis (row %2), %3 expected").arg(below).arg(xaxis.at).arg(o.xlabels));
@@ -468,7 +503,7 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
     QString xseen;
     for (const Text &t : texts) {
         double value = 0;
-        if (!isnumber(t.text, &value) || t.y <= xaxis.at - 8 || t.y >= xaxis.at + 40 || t.x < yaxis.at - 60)
+        if (!isnumber(t.text, &value) || !nearaxis(t) || !plotside(t))
             continue;
         int black = 0;
         for (int y = int(t.y); y < int(t.y + t.height); ++y)
