@@ -15,7 +15,8 @@
 //                  writes them, the page rendered at R dots per inch
 //     frame=RRGGBB the plot area's colour on the screen; without it the
 //                  frame is the box of the long lines
-//     title=TEXT   a printed line holding TEXT, with ink (several allowed)
+//     title=TEXT   a printed line holding TEXT, with ink, above the frame
+//                  (several allowed)
 //     info=TEXT    the same for a piece of the information line
 //     ylabels=N    at least N numeric y labels, each at a tick
 //     xlabels=N    at least N texts below the x axis (graduations, dates,
@@ -223,8 +224,10 @@ int inkin(const QImage &image, const Ink &ink, const Text &t)
     return count;
 }
 
+// The printed line holding piece, with ink where it is printed; a line that
+// must stay out of the plot's box (the title above it) is given that box.
 void expectline(const QImage &image, const Ink &ink, const std::vector<Text> &printed, const QString &what,
-                const QString &piece)
+                const QString &piece, const QRect &outside = QRect())
 {
     for (const Text &t : printed) {
         if (t.text.contains(piece)) {
@@ -233,6 +236,15 @@ void expectline(const QImage &image, const Ink &ink, const std::vector<Text> &pr
                          .arg(what, t.text)
                          .arg(t.x)
                          .arg(t.y));
+            if (outside.contains(int(t.x + t.width / 2), int(t.y + t.height / 2)))
+                fail(QStringLiteral("the %1 \"%2\" at %3,%4 stands inside the plot's box (%5 x %6 at %7,%8)")
+                         .arg(what, t.text)
+                         .arg(t.x)
+                         .arg(t.y)
+                         .arg(outside.width())
+                         .arg(outside.height())
+                         .arg(outside.left())
+                         .arg(outside.top()));
             return;
         }
     }
@@ -639,8 +651,11 @@ void expectredlabels(const QImage &image, const std::vector<Text> &texts, int wa
 
 // The class names of a polar plot ("150-155"): at least wanted of them
 // showing ink where they are printed, none over a ring value.
-void expectclassnames(const QImage &image, const Ink &ink, const std::vector<Text> &texts, int wanted)
+void expectclassnames(const QImage &image, const Ink &ink, const std::vector<Text> &texts, int wanted, bool paper)
 {
+    // The screen's text widths are estimates (7 pixels a character): there
+    // an overlap counts from one character on.
+    const double slack = paper ? 1 : 7;
     if (wanted == 0)
         return;
     static const QRegularExpression classname(QStringLiteral(R"(^-?[0-9.,]+-[0-9.,]+$)"));
@@ -655,8 +670,8 @@ void expectclassnames(const QImage &image, const Ink &ink, const std::vector<Tex
         const QRectF box(t.x, t.y, t.width, t.height);
         for (const Text &other : texts) {
             double value = 0;
-            if (isnumber(other.text, &value)
-                && box.intersects(QRectF(other.x, other.y, other.width, other.height).adjusted(1, 1, -1, -1)))
+            const QRectF common = box.intersected(QRectF(other.x, other.y, other.width, other.height));
+            if (isnumber(other.text, &value) && common.width() > slack && common.height() > 1)
                 fail(QStringLiteral("the class name \"%1\" at %2,%3 is printed over the ring value \"%4\" at %5,%6")
                          .arg(t.text)
                          .arg(t.x)
@@ -804,12 +819,14 @@ int main(int argc, char **argv)
                  .arg(frame.top())
                  .arg(image.width())
                  .arg(image.height()));
+    // The title has a band of its own above the plot area (a polar plot's
+    // box of long lines is no plot area).
     for (const QString &title : o.titles)
-        expectline(image, ink, printed, QStringLiteral("title line"), title);
+        expectline(image, ink, printed, QStringLiteral("title line"), title, o.noaxes ? QRect() : frame);
     for (const QString &info : o.infos)
         expectline(image, ink, printed, QStringLiteral("information line"), info);
     expectredlabels(image, texts, o.ringlabels);
-    expectclassnames(image, ink, texts, o.classnames);
+    expectclassnames(image, ink, texts, o.classnames, o.dpi > 0);
     if (o.readout)
         expectreadout(image, texts);
     // A fractal image fills its window and its page.
