@@ -230,8 +230,10 @@ void polarframe(int w)
     // The rings fit the plot area above its bottom band, whatever the
     // screen's shape: on a square screen the height share gives a radius
     // that runs past it.
-    const float bottom = std::min(pf.plotbottom, float(shell::shell.scrheight));
-    cv.polarradius = std::min(cv.polarradius, 0.9f * (bottom - pf.polary));
+    const float screen = shell::shell.scrheight > 0 ? float(shell::shell.scrheight) : pf.plotbottom;
+    const float room = 0.9f * (std::min(pf.plotbottom, screen) - pf.polary);
+    if (room > 0)
+        cv.polarradius = std::min(cv.polarradius, room);
     driverlinks.polarsectors(pf.sectorcount[w]);
     surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, PaleYellow, PaleYellow);
     surfaces::drz_circle(surfaces::PlotPicture, w, pf.polarx, pf.polary, cv.polarradius, green(), 0, 0, 1, 2);

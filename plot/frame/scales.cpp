@@ -254,6 +254,8 @@ void echellexzoom(double &zx1, double &zx2)
     if (!done)
         return;
     pf.sc.zoomxmax = float(zx2);
+    pf.sc.zoomx1 = zx1;
+    pf.sc.zoomx2 = zx2;
     if (namedvariable() && namesonx())
         pf.sc.zoomxcat = std::fabs(zx2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
     pf.sc.zoompending = QStringLiteral("o");
@@ -847,6 +849,8 @@ void echelleyzoom(double &zy1, double &zy2)
     run.kind = YKind::Zoom;
     run.last = dataset::ds.ncurves;
     yscalerun(run, zy1, zy2);
+    pf.sc.zoomy1 = zy1;
+    pf.sc.zoomy2 = zy2;
 }
 
 void echelleyopt(int first, int last)

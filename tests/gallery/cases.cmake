@@ -160,7 +160,8 @@ box ok
 box ok
 click Feuille3.Commande1
 ")
-    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+    # The information line gives the zoomed ranges.
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3 zoomrange=1)
   elseif("${name}" MATCHES "^sign([12][ab])$")
     # A line in one sign case of the bounds (x above or below 0, y the
     # same) that the other cases do not show: its driver's labels at their

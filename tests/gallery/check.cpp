@@ -35,6 +35,8 @@
 //                  ring labels of a polar plot, not covered by its fill)
 //     classnames=N at least N class names of a polar plot ("150-155")
 //                  showing ink, none printed over a ring value
+//     zoomrange=1  a mouse zoom's plot: the information line's x range
+//                  starts at the zoom's origin (del)
 //     readout=1    the cursor's read-out ("x= ... y= ...") printed in
 //                  black inside the yellow read-out box
 //     axiscolour=RRGGBB the axes are lines of this colour drawn over an
@@ -85,6 +87,7 @@ struct Options {
     bool ylog = false;
     int ringlabels = 0;
     int classnames = 0;
+    bool zoomrange = false;
     int inkedxlabels = 0;
     bool coveredticks = false;
     std::optional<QRgb> axiscolour;
@@ -685,6 +688,23 @@ void expectclassnames(const QImage &image, const Ink &ink, const std::vector<Tex
         fail(QStringLiteral("%1 class names show their ink, %2 expected:%3").arg(shown).arg(wanted).arg(seen));
 }
 
+// After a mouse zoom the information line gives the zoom's x range, whose
+// lower bound is the zoom's origin: "x1,2=A,B,del=-A".
+void expectzoomrange(const std::vector<Text> &printed)
+{
+    static const QRegularExpression range(QStringLiteral(R"(x1,2=([0-9.]+),([0-9.]+),?del=(-?[0-9.]+))"));
+    for (const Text &t : printed) {
+        const auto m = range.match(t.text);
+        if (!m.hasMatch())
+            continue;
+        const double from = m.captured(1).toDouble(), origin = m.captured(3).toDouble();
+        if (std::fabs(from - std::fabs(origin)) > 0.01)
+            fail(QStringLiteral("the information line \"%1\" does not start the x range at the zoom's origin").arg(t.text));
+        return;
+    }
+    fail(QStringLiteral("no x range with its origin in the information line"));
+}
+
 // The rightmost column inside the picture's border: the columns of one
 // colour along the whole height at the right are the border.
 int innerright(const QImage &image)
@@ -776,6 +796,8 @@ Options parse(int argc, char **argv)
             o.ringlabels = value.toInt();
         else if (key == u"classnames")
             o.classnames = value.toInt();
+        else if (key == u"zoomrange")
+            o.zoomrange = value == u"1";
         else if (key == u"noframe")
             o.noframe = o.noaxes = value == u"1";
         else if (key == u"readout")
@@ -827,6 +849,8 @@ int main(int argc, char **argv)
         expectline(image, ink, printed, QStringLiteral("information line"), info);
     expectredlabels(image, texts, o.ringlabels);
     expectclassnames(image, ink, texts, o.classnames, o.dpi > 0);
+    if (o.zoomrange)
+        expectzoomrange(printed);
     if (o.readout)
         expectreadout(image, texts);
     // A fractal image fills its window and its page.
