@@ -103,7 +103,8 @@ macro(gallery_case name)
     # Both halves of the information line; the five ring labels over the
     # fill. The rings are on a lighter yellow: the frame is the box of the
     # sector lines.
-    _gallery_plot(${histogram} "box ok\nbox yes\n" "" "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5 classnames=5)
+    _gallery_plot(${histogram} "box ok\nbox yes\n" "" "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5 classnames=5
+                  ringsinside=1)
     set(common_screen readout=1)
   elseif("${name}" STREQUAL "namedx")
     _gallery_plot(${histogram} "box ok\nbox no\n" Option8 "title=Heights of 200 adults" ylabels=4 xlabels=8)

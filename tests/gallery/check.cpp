@@ -35,6 +35,8 @@
 //                  ring labels of a polar plot, not covered by its fill)
 //     classnames=N at least N class names of a polar plot ("150-155")
 //                  showing ink, none printed over a ring value
+//     ringsinside=1 a polar plot's green rings off the grey bands around
+//                  the plot area
 //     zoomrange=1  a mouse zoom's plot: the information line's x range
 //                  starts at the zoom's origin (del)
 //     readout=1    the cursor's read-out ("x= ... y= ...") printed in
@@ -88,6 +90,7 @@ struct Options {
     int ringlabels = 0;
     int classnames = 0;
     bool zoomrange = false;
+    bool ringsinside = false;
     int inkedxlabels = 0;
     bool coveredticks = false;
     std::optional<QRgb> axiscolour;
@@ -688,6 +691,23 @@ void expectclassnames(const QImage &image, const Ink &ink, const std::vector<Tex
         fail(QStringLiteral("%1 class names show their ink, %2 expected:%3").arg(shown).arg(wanted).arg(seen));
 }
 
+// The green rings of a polar plot stay off the grey bands around the plot
+// area: no ring pixel on a row that is mostly grey.
+void expectringsinside(const QImage &image)
+{
+    constexpr QRgb grey = 0xC0C0C0, ring = 0x00FF00;
+    for (int y = 0; y < image.height(); ++y) {
+        int greys = 0, rings = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = rgb(image, x, y);
+            greys += c == grey;
+            rings += c == ring;
+        }
+        if (2 * greys > image.width() && rings > 0)
+            fail(QStringLiteral("a ring runs over the grey band at row %1").arg(y));
+    }
+}
+
 // After a mouse zoom the information line gives the zoom's x range, whose
 // lower bound is the zoom's origin: "x1,2=A,B,del=-A".
 void expectzoomrange(const std::vector<Text> &printed)
@@ -798,6 +818,8 @@ Options parse(int argc, char **argv)
             o.classnames = value.toInt();
         else if (key == u"zoomrange")
             o.zoomrange = value == u"1";
+        else if (key == u"ringsinside")
+            o.ringsinside = value == u"1";
         else if (key == u"noframe")
             o.noframe = o.noaxes = value == u"1";
         else if (key == u"readout")
@@ -851,6 +873,8 @@ int main(int argc, char **argv)
     expectclassnames(image, ink, texts, o.classnames, o.dpi > 0);
     if (o.zoomrange)
         expectzoomrange(printed);
+    if (o.ringsinside)
+        expectringsinside(image);
     if (o.readout)
         expectreadout(image, texts);
     // A fractal image fills its window and its page.
