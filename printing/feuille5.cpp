@@ -8,11 +8,13 @@
 #include "messages/result.h"
 #include "options/layout.h"
 #include "options/plotoptions.h"
+#include "platform/printer/printer.h"
 #include "platform/ui/dialogs.h"
 #include "plot/content/content.h"
 #include "plot/curves/state.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/polardriver.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "printing/preview.h"
@@ -28,12 +30,44 @@
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
 namespace printing {
 
 namespace {
+
+// The longest head of line that fits width, cut after a blank when one is
+// there (a word longer than the page is cut where it must be).
+int fittinghead(const QString &line, double width)
+{
+    const gdi::Canvas &page = printer::Printer();
+    int fits = 1;
+    while (fits < line.size() && page.TextWidth(line.left(fits + 1)) <= width)
+        ++fits;
+    const int blank = int(line.lastIndexOf(u' ', fits - 1));
+    return blank > 0 ? blank + 1 : fits;
+}
+
+// The text with each line wider than the page broken at its blanks, so that
+// nothing is cut at the right edge (the header of the model list is wider
+// than a portrait page).
+QString fittopage(const QString &text)
+{
+    const double width = printer::Printer().ScaleWidth();
+    QStringList lines;
+    for (QString line : text.split(QStringLiteral("\r\n"))) {
+        while (width > 0 && line.size() > 1 && printer::Printer().TextWidth(line) > width) {
+            const int head = fittinghead(line, width);
+            lines << line.left(head);
+            line = line.mid(head);
+        }
+        lines << line;
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
 
 using plot::frame::pf;
 
@@ -211,6 +245,7 @@ void Feuille5::printtext()
                 text += vws.deaspages[std::size_t(page - 1)];
         }
     }
+    text = fittopage(text);
     for (int i = 0; i < 10; ++i)
         text += QStringLiteral("\r\n");
     text += QStringLiteral("fin. ");
@@ -269,6 +304,10 @@ void Feuille5::Image1_Paint()
     messages::resumenext([&] {
         plot::content::setpaperback(1);
         surfaces::prz_polygons(graph, out);
+        // The ring values and class names of a polar plot go over its fill,
+        // as on the printed page.
+        surfaces::prz_releasetexts();
+        plot::frame::polarpaperlabels(graph, 1);
         surfaces::drz_forecolor(51, 0, 0);
         plot::frame::redrawplot(graph);
         surfaces::drz_forecolor(51, 0, 0);

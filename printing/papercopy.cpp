@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace printing {
@@ -49,6 +50,31 @@ using plot::frame::pf;
 using shell::isO;
 
 // Round to the nearest whole number, halves to the even one.
+// The date on paper is in the user's language: the system's own form when
+// it speaks that language (or is the neutral C one, in English), else that
+// language's usual form.
+QLocale paperlocale()
+{
+    const bool french = shell::shell.langletter == u"F";
+    const QLocale system = QLocale::system();
+    const QLocale::Language wanted = french ? QLocale::French : QLocale::English;
+    if (system.language() == wanted || (!french && system.language() == QLocale::C))
+        return system;
+    return QLocale(wanted);
+}
+
+// The footer's row: below the information line, but on a preview picture
+// no lower than its last whole line (a landscape page leaves less room
+// under the plot than the line needs).
+float footerrow(int out, float below, const QString &line)
+{
+    const ui::PictureBox *picture = out == 2 ? surfaces::prevpic() : nullptr;
+    if (!picture)
+        return below;
+    const double last = picture->ScaleTop() + picture->ScaleHeight() - picture->TextHeight(line);
+    return float(std::min<double>(below, last));
+}
+
 float roundeven(double value)
 {
     return float(std::nearbyint(value));
@@ -331,13 +357,13 @@ void prnow(int y, int)
             f = float(picture->Height() / screen);
     }
     surfaces::prz_fontsize(roundeven(6 * f));
-    surfaces::prz_currentx(0, 0, 0);
-    surfaces::prz_currenty(float(y) + 10.5f * pf.sizefactor, 0, 0);
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = QStringLiteral("Vemo-Quorel  ")
-                         + QLocale::system().toString(now.date(), QLocale::ShortFormat)
+                         + paperlocale().toString(now.date(), QLocale::ShortFormat)
                          + QStringLiteral("  ") + QString::number(now.time().hour()) + u':'
                          + QString::number(now.time().minute());
+    surfaces::prz_currentx(0, 0, 0);
+    surfaces::prz_currenty(footerrow(out, float(y) + 10.5f * pf.sizefactor, line), 0, 0);
     surfaces::prz_print(line, 0);
     surfaces::prz_fontsize(messages::resfont.prnfontsize);
     surfaces::prz_fontname(font);

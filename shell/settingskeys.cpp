@@ -291,11 +291,14 @@ void writefontkey()
     writetext(8, fontkeyof(shell.userfont, shell.userfontsize));
 }
 
+// Each key stores what the option is in effect: a run that never set an
+// option keeps its stored default, not the empty live value.
 void writeoptkeys()
 {
-    writevalue(3, shell.fracopt3 == QLatin1String("o") ? 1 : 0);
-    writevalue(4, shell.fracopt4 == QLatin1String("o") ? 1 : 0);
-    writevalue(5, shell.fracopt5 == QLatin1String("o") ? 0 : 1);
+    const QString yes = QStringLiteral("o");
+    writevalue(3, optionis(shell.fracopt3, settings.fracopt3key, yes) == 1 ? 1 : 0);
+    writevalue(4, optionis(shell.fracopt4, settings.fracopt4key, yes) == 1 ? 1 : 0);
+    writevalue(5, optionis(shell.fracopt5, settings.fracopt5key, yes) == 1 ? 0 : 1);
 }
 
 } // namespace shell

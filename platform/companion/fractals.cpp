@@ -325,7 +325,9 @@ std::int16_t memobmp(std::int16_t width, std::int16_t height, std::int16_t iter,
     const std::int16_t flag = colmode == 2 ? 1 : 0;
     QImage image(width + 1, height + 1, QImage::Format_RGB32);
     // Rows are written straight into the picture's memory: one pixel call
-    // per pixel would cost a third of the render.
+    // per pixel would cost a third of the render. Row j holds the window's
+    // row j as the pixel table does, first row first: the plot mirrors the
+    // picture as its axes require, the same way it paints the pixel table.
     QRgb *const bits = reinterpret_cast<QRgb *>(image.bits());
     const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     QElapsedTimer clock;
@@ -340,7 +342,7 @@ std::int16_t memobmp(std::int16_t width, std::int16_t height, std::int16_t iter,
         for (std::int32_t j = 0; j <= height; ++j) {
             const double y = fracpoint(ymin, ymax, j, height);
             const std::int32_t c = pixelcolour(iter, kind, x, y, cre, cim, width, height, bounds, i, j, flag);
-            bits[(height - j) * stride + i] = qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
+            bits[j * stride + i] = qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255);
         }
     }
     const QString base = target.folder + QStringLiteral("\\mdl") + QString::number(num);

@@ -537,6 +537,12 @@ void courbes(int &index, int windowflag, int recordingflag)
         });
     }
     drz.curcurve = c;
+    // The pass drew a zoom's rectangle: its window's information line gives
+    // the zoom's ranges.
+    const auto &sc = pf.sc;
+    pc.winzoom[index] = walk::selectioncomplete() ? ContentState::ZoomRanges{QStringLiteral("o"), sc.zoomx1, sc.zoomx2,
+                                                                              sc.zoomy1, sc.zoomy2}
+                                                  : ContentState::ZoomRanges{};
     pf.mfcorner1.clear();
     pf.su.mfcorner2.clear();
     plot::frame::busyclose(cv.totalpoints);

@@ -94,6 +94,16 @@ using namespace infogroups;
 
 void boundtexts(int w)
 {
+    // A zoom's window gives the ranges of its rectangle, not the first
+    // plot's bounds less the zoom's origins.
+    const ContentState::ZoomRanges &zoom = pc.winzoom[w];
+    if (zoom.zoomed == u"o") {
+        pc.x1text = boundtext(std::fabs(zoom.x1));
+        pc.x2text = boundtext(std::fabs(zoom.x2));
+        pc.y1text = boundtext(std::fabs(zoom.y1));
+        pc.y2text = boundtext(std::fabs(zoom.y2));
+        return;
+    }
     pc.x1text = boundtext(std::fabs(pf.plotx1 + pf.xorigin));
     pc.x2text = boundtext(std::fabs(pf.plotx2 + pf.xorigin));
     pc.y1text = boundtext(std::fabs(pf.ploty1 + pf.winyorigin[w]));

@@ -73,6 +73,13 @@ struct ContentState {
     // as reported, the source rectangle, the window rectangle of each plot
     // window and the paper rectangle.
     runtime::Array<QString, 0, 16> winmodelpic;
+    // The ranges a window plots after a mouse zoom, for its information
+    // line; "o" in zoomed for such a window.
+    struct ZoomRanges {
+        QString zoomed;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    };
+    runtime::Array<ZoomRanges, 0, 16> winzoom{};
     QString bmcconv;
     QString backpictemp;
     runtime::Array<std::int32_t, 0, 5> bmpsize{};

@@ -101,8 +101,9 @@ void papermark()
         surfaces::prz_currenty(12, 1, 0);
 }
 
-// The window counter: 1, 2, ..., n - 1, 0, 1, ... in drawing order, also
-// across redrawings of the same window.
+// The window counter: 1, 2, ..., n, 1, ... in drawing order, also across
+// redrawings of the same window. The last curve counts n, not 0: a count of
+// 0 would give it the first one's shift, over the name before it.
 void advancewindowcounter(int g)
 {
     auto &rs = pf.runstate;
@@ -110,7 +111,7 @@ void advancewindowcounter(int g)
         const int n = drz.wincurves[g];
         if (n == 0)
             runtime::raise(runtime::err::DivisionByZero);
-        rs.titlecount = std::int16_t((rs.titlecount + 1) % n);
+        rs.titlecount = std::int16_t(rs.titlecount % n + 1);
     } else {
         rs.titlewin = std::int16_t(g);
         rs.titlecount = 1;

@@ -121,10 +121,10 @@ void semilogvalue(float position, std::int16_t rowoffset, float rowunits, double
         pf.gradvalue = v;
         return;
     }
-    // Near 1: a row at the lower bound of a range wholly above 2 is 0, and
-    // so is a bound at 0; otherwise 1, and the origin row is then looked for
-    // with a wider tolerance.
-    if ((std::exp(pf.ploty1) > 2 && std::exp(pf.ploty2) > 2) || pf.ploty1 == 0 || pf.ploty2 == 0) {
+    // Near 1: a row at the lower bound of a range wholly above 2 is 0;
+    // otherwise the row stands for e^0 = 1 (a bound at logarithm 0 too), and
+    // the origin row is then looked for with a wider tolerance.
+    if (std::exp(pf.ploty1) > 2 && std::exp(pf.ploty2) > 2) {
         pf.gradvalue = 0;
     } else {
         pf.gradvalue = 1;

@@ -120,9 +120,7 @@ void ylabelpos(int window, float position, int rowflag, float axisrow)
         const float k = H == 480 ? 4 : H >= 768 ? 3 : 0;
         y = S - (f / 8 - 1) * 10 + k * sf;
     } else if (letter == u'b') {
-        float k = H == 600 ? 4 : H >= 768 ? 6 : 0;
-        if (pf.curmodule == u"prog2b")
-            k = 0;
+        const float k = H == 600 ? 4 : H >= 768 ? 6 : 0;
         y = S - (f / 8 - 1) * 10 + k * sf;
     } else if (letter == u'c') {
         const float k = H == 480 ? -8 : H == 600 ? -4 : H >= 768 ? -2 : 0;

@@ -112,10 +112,15 @@ void sectornames(int w)
         surfaces::drz_currenty(surfaces::PlotPicture, w, pf.polary - radius * std::sin(a), 0, 0);
         if (raisedname(i, n))
             surfaces::drz_currenty(surfaces::PlotPicture, w, -(shell::shell.scrheight / 480.0f * 10), 1, 0);
-        if (pointsdown(a))
-            surfaces::drz_currentx(surfaces::PlotPicture, w, -(shell::shell.scrwidth / 640.0f * 30), 1, 0);
         surfaces::drz_fontbold(surfaces::PlotPicture, w, 1);
         surfaces::drz_fontunderline(surfaces::PlotPicture, w, 1);
+        if (pointsdown(a)) {
+            // The name of the sector pointing down ends two blanks left of
+            // its line, where the ring values are printed.
+            const QString spaced = sectorname(i, w) + QStringLiteral("  ");
+            const float name = surfaces::drz_textwidth(surfaces::PlotPicture, w, spaced, 0);
+            surfaces::drz_currentx(surfaces::PlotPicture, w, -std::max(shell::shell.scrwidth / 640.0f * 30, name), 1, 0);
+        }
         surfaces::prochangecol(w, 0, QStringLiteral("print"), 0, blue(), blue());
         surfaces::drz_print(surfaces::PlotPicture, w, sectorname(i, w), 1, 0);
     }
@@ -222,6 +227,13 @@ void polarframe(int w)
     pf.polary = pf.plotrows > 20 ? (pf.plotheight + 10) / 2 : (pf.plotheight + 25) / 2;
     cv.polarcentre[w][1] = pf.polarx;
     cv.polarcentre[w][2] = pf.polary;
+    // The rings fit the plot area above its bottom band, whatever the
+    // screen's shape: on a square screen the height share gives a radius
+    // that runs past it.
+    const float screen = shell::shell.scrheight > 0 ? float(shell::shell.scrheight) : pf.plotbottom;
+    const float room = 0.9f * (std::min(pf.plotbottom, screen) - pf.polary);
+    if (room > 0)
+        cv.polarradius = std::min(cv.polarradius, room);
     driverlinks.polarsectors(pf.sectorcount[w]);
     surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, PaleYellow, PaleYellow);
     surfaces::drz_circle(surfaces::PlotPicture, w, pf.polarx, pf.polary, cv.polarradius, green(), 0, 0, 1, 2);

@@ -254,6 +254,8 @@ void echellexzoom(double &zx1, double &zx2)
     if (!done)
         return;
     pf.sc.zoomxmax = float(zx2);
+    pf.sc.zoomx1 = zx1;
+    pf.sc.zoomx2 = zx2;
     if (namedvariable() && namesonx())
         pf.sc.zoomxcat = std::fabs(zx2) / (pf.nonnumcount != 0 ? pf.nonnumcount : 1);
     pf.sc.zoompending = QStringLiteral("o");
@@ -806,13 +808,11 @@ void yscalerun(const YRun &run, double &y1, double &y2)
         }
     }
     if (y1 == 0 && y2 == 0 && !(semilog() && y2positive)) {
+        // A flat line at 0 is laid out on the range 0 to 1, as any other set
+        // is on its own: the frame keeps its margins and the labels read 0
+        // at the line.
         messages::msgbox(0, messages::msgtext(210), ui::vbExclamation, messages::msgtext(37));
-        pf.sc.yscale = 1;
-        if (run.zoom())
-            pf.sc.zoomyscale = 1;
-        else
-            pf.winyscale[cv.curgraph] = 1;
-        return;
+        y2 = 1;
     }
     if (!yscalefor(run, y1, y2))
         return;
@@ -849,6 +849,8 @@ void echelleyzoom(double &zy1, double &zy2)
     run.kind = YKind::Zoom;
     run.last = dataset::ds.ncurves;
     yscalerun(run, zy1, zy2);
+    pf.sc.zoomy1 = zy1;
+    pf.sc.zoomy2 = zy2;
 }
 
 void echelleyopt(int first, int last)

@@ -80,6 +80,7 @@ struct ScaleState {
     // The last mouse zoom, copied into the window tables by the plot window.
     double zoomxscale = 0, zoomxcat = 0, zoomyscale = 0, zoomycat = 0;
     float zoomxmax = 0, zoomymax = 0, zoomyorigin = 0;
+    double zoomx1 = 0, zoomx2 = 0, zoomy1 = 0, zoomy2 = 0;  // the ranges the zoom plots
     float zoomplotwidth = 0, zoomplotheight = 0, zoomplottop = 0;
     QString zoomnonnum, zoomnonnumaxis, zoomxshift, zoomyshift;
     QString zoompending;  // "o" once a zoom computed its x scale

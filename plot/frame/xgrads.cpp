@@ -256,7 +256,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
     auto &fp = pf.fp;
     const float sf = pf.sizefactor;
     if (onwindow)
-        filldate(fp.datelabel, daynumber(pos / pf.sc.winxscale[window] - pf.xorigin) + 1, false,
+        filldate(fp.datelabel, daynumber(pos / pf.sc.winxscale[window] - pf.xorigin), false,
                  pos == pf.su.xlabelstart);
     if (onpaper)
         filldate(fp.paperdatelabel, daynumber(pos / pf.sc.paperxscale - pf.xorigin), false, false);
@@ -387,7 +387,7 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
         if (dateaxis()) {
             const bool roomp = onpaper && pf.paperleft * ratio - pos > Fp;
             if (onwindow)
-                filldate(fp.datelabel, daynumber(-pos / ratio / pf.sc.winxscale[window] - pf.xorigin) - 1, true,
+                filldate(fp.datelabel, daynumber(-pos / ratio / pf.sc.winxscale[window] - pf.xorigin), true,
                          pos == start);
             if (onpaper)
                 filldate(fp.paperdatelabel, daynumber(-pos / ratio / pf.sc.paperxscale - pf.xorigin), true, false);
@@ -418,7 +418,9 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
             xlabelpos(window, pos, rowoffset);
             windowxlabel(window, i);
         }
-        if (onpaper && pf.paperleft * ratio - pos / 8 > Fp) {
+        // The same room as the paper's ticks and dates: a label past it is
+        // cut by the page's left edge.
+        if (onpaper && pf.paperleft * ratio - pos > Fp) {
             xlabelposprn(pos, fp.prnrowpad, rowoffset);
             xlabelp(pf.xdigits, i, recordingflag);
         }
@@ -504,7 +506,7 @@ void grax3(int window, float yaxisx, float rowoffset, const QString &code, int w
          pos += su.xlabelstep) {
         if (dateaxis()) {
             su.datekind = 1;
-            const std::int32_t dn = daynumber((pos + e) / ratio / scale - pf.xorigin) + 1;
+            const std::int32_t dn = daynumber((pos + e) / ratio / scale - pf.xorigin);
             const float room = longspan() ? 7 : 5;
             const bool roomw = cols - room / (sf * 1.1f) >= axis + pos;
             const bool roomp = !longspan() || cols - 7 / (sf * 1.2f) >= axis + pos;

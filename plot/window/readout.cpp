@@ -197,7 +197,8 @@ Part datepart(const View &v, float x)
     if (!v.redisplay && scale == 0)
         return p;
     const float value = float((x - v.left) / scale - v.xorigin);
-    const double rounded = std::nearbyint(double(value)) + (x - v.left > 0 ? 1 : 0);
+    // The day under the cursor is the one the labels put there.
+    const double rounded = std::nearbyint(double(value));
     if (!std::isfinite(rounded) || std::fabs(rounded) > 2147483647.0)
         return p;
     std::int32_t day = std::int32_t(rounded);

@@ -251,10 +251,13 @@ void LunokPDF::PDFLink(double x, double y, const QString &text, const QString &u
         shown = text;
     }
     PDFTextOut(shown, x, y);
+    // A text is printed a left margin in; a shape's or an image's link stands
+    // where the shape was drawn, without the margin.
+    const double left = shown.isEmpty() ? x : lmargin + x;
     imagelink = false;
     underline = false;
     linkkind.clear();
-    recordlink(x, y, w, h, text, uri.isEmpty() ? text : uri);
+    recordlink(left, y, w, h, text, uri.isEmpty() ? text : uri);
     appendline(pagebuf, QStringLiteral("%FIN_LINK/%"));
 }
 

@@ -71,7 +71,9 @@ QString LunokPDF::paintop(bool rectangle) const
 
 void LunokPDF::PDFSetLineStyle(std::int32_t style)
 {
-    const auto n = [this](double length) { return QString::number(std::int32_t(runtime::Int(unitscale * length))); };
+    // The pattern is in points whatever the unit of the page: a dash of 16
+    // user units would be 16 centimetres long in centimetres.
+    const auto n = [](double length) { return QString::number(std::int32_t(runtime::Int(length))); };
     switch (style) {
     case 0:
         dashop = QStringLiteral("[] 0 d");

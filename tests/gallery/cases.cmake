@@ -103,7 +103,8 @@ macro(gallery_case name)
     # Both halves of the information line; the five ring labels over the
     # fill. The rings are on a lighter yellow: the frame is the box of the
     # sector lines.
-    _gallery_plot(${histogram} "box ok\nbox yes\n" "" "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5)
+    _gallery_plot(${histogram} "box ok\nbox yes\n" "" "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5 classnames=5
+                  ringsinside=1)
     set(common_screen readout=1)
   elseif("${name}" STREQUAL "namedx")
     _gallery_plot(${histogram} "box ok\nbox no\n" Option8 "title=Heights of 200 adults" ylabels=4 xlabels=8)
@@ -160,7 +161,19 @@ box ok
 box ok
 click Feuille3.Commande1
 ")
-    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3)
+    # The information line gives the zoomed ranges.
+    set(checks "title=Growth of two cultures" ylabels=4 xlabels=3 zoomrange=1)
+  elseif("${name}" MATCHES "^sign([12][ab])$")
+    # A line in one sign case of the bounds (x above or below 0, y the
+    # same) that the other cases do not show: its driver's labels at their
+    # ticks, on the side of the y axis the driver puts them.
+    _gallery_plot(${described}/sign_${CMAKE_MATCH_1}.txt "${plain_sine}" "" "title=Signs ${CMAKE_MATCH_1}" ylabels=4
+                  xlabels=3)
+  elseif("${name}" STREQUAL "zeroy")
+    # Every y 0: message 210 (no variation offer), message 171 and no polar
+    # graph, then a plot laid out as any other, its labels reading 0 at the
+    # line.
+    _gallery_plot(${described}/zero_y.txt "box ok\nbox ok\nbox no\n" "" "title=Flat line" ylabels=3 xlabels=3 yzero=0)
   elseif("${name}" STREQUAL "semilog")
     # The question of the y scale answered with logarithms.
     _gallery_plot(${described}/powers.txt "click showsel4.commande2\nbox ok\nbox no\n" "" "title=Powers of ten" ylabels=4
@@ -208,4 +221,4 @@ ${from_memory}")
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines points bars linebars stacked threed surface signedsurface polar namedx namedy sixteen variation zoomed semilog fractal julia dates)
+set(gallery_cases lines points bars linebars stacked threed surface signedsurface polar namedx namedy sixteen variation zoomed semilog fractal julia dates sign1b sign2a sign2b zeroy)

@@ -15,7 +15,8 @@
 //                  writes them, the page rendered at R dots per inch
 //     frame=RRGGBB the plot area's colour on the screen; without it the
 //                  frame is the box of the long lines
-//     title=TEXT   a printed line holding TEXT, with ink (several allowed)
+//     title=TEXT   a printed line holding TEXT, with ink, above the frame
+//                  (several allowed)
 //     info=TEXT    the same for a piece of the information line
 //     ylabels=N    at least N numeric y labels, each at a tick
 //     xlabels=N    at least N texts below the x axis (graduations, dates,
@@ -32,6 +33,12 @@
 //                  labels are not matched to ticks
 //     ringlabels=N at least N numeric labels showing their red ink (the
 //                  ring labels of a polar plot, not covered by its fill)
+//     classnames=N at least N class names of a polar plot ("150-155")
+//                  showing ink, none printed over a ring value
+//     ringsinside=1 a polar plot's green rings off the grey bands around
+//                  the plot area
+//     zoomrange=1  a mouse zoom's plot: the information line's x range
+//                  starts at the zoom's origin (del)
 //     readout=1    the cursor's read-out ("x= ... y= ...") printed in
 //                  black inside the yellow read-out box
 //     axiscolour=RRGGBB the axes are lines of this colour drawn over an
@@ -49,6 +56,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -80,6 +88,9 @@ struct Options {
     bool noframe = false;
     bool ylog = false;
     int ringlabels = 0;
+    int classnames = 0;
+    bool zoomrange = false;
+    bool ringsinside = false;
     int inkedxlabels = 0;
     bool coveredticks = false;
     std::optional<QRgb> axiscolour;
@@ -219,8 +230,10 @@ int inkin(const QImage &image, const Ink &ink, const Text &t)
     return count;
 }
 
+// The printed line holding piece, with ink where it is printed; a line that
+// must stay out of the plot's box (the title above it) is given that box.
 void expectline(const QImage &image, const Ink &ink, const std::vector<Text> &printed, const QString &what,
-                const QString &piece)
+                const QString &piece, const QRect &outside = QRect())
 {
     for (const Text &t : printed) {
         if (t.text.contains(piece)) {
@@ -229,6 +242,15 @@ void expectline(const QImage &image, const Ink &ink, const std::vector<Text> &pr
                          .arg(what, t.text)
                          .arg(t.x)
                          .arg(t.y));
+            if (outside.contains(int(t.x + t.width / 2), int(t.y + t.height / 2)))
+                fail(QStringLiteral("the %1 \"%2\" at %3,%4 stands inside the plot's box (%5 x %6 at %7,%8)")
+                         .arg(what, t.text)
+                         .arg(t.x)
+                         .arg(t.y)
+                         .arg(outside.width())
+                         .arg(outside.height())
+                         .arg(outside.left())
+                         .arg(outside.top()));
             return;
         }
     }
@@ -379,13 +401,36 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
     };
     std::vector<Pair> pairs;
     QString seen;
+    // The y labels stand on one side of the y axis: the side most numeric
+    // texts beside it are on (the right of an axis inside the plot or at
+    // its right end).
+    const auto leftof = [&](const Text &t) { return t.x + t.width <= yaxis.at + 12 && yaxis.at - t.x <= 160; };
+    const auto rightof = [&](const Text &t) { return t.x >= yaxis.at - 12 && t.x - yaxis.at <= 160; };
+    int lefts = 0, rights = 0;
     for (const Text &t : texts) {
         double value = 0;
-        // A y label: numeric, ending left of the y axis, on its height.
-        if (!isnumber(t.text, &value) || t.x + t.width > yaxis.at + 12 || yaxis.at - t.x > 160)
+        const double middle = t.y + t.height / 2;
+        if (!isnumber(t.text, &value) || middle < yaxis.from || middle > yaxis.from + yaxis.length)
+            continue;
+        lefts += leftof(t);
+        rights += rightof(t);
+    }
+    const bool labelsright = rights > lefts;
+    // A y axis in the right half of the picture (the x values below 0) has
+    // the plot on its left.
+    const bool axisright = 2 * yaxis.at > image.width();
+    for (const Text &t : texts) {
+        double value = 0;
+        // A y label: numeric, beside the y axis on the labels' side, on its
+        // height.
+        if (!isnumber(t.text, &value) || !(labelsright ? rightof(t) : leftof(t)))
             continue;
         const double middle = t.y + t.height / 2;
         if (middle < top - t.height || middle > bottom + t.height)
+            continue;
+        // With the x axis along the top of the y axis (y below 0) the texts
+        // above it are x labels.
+        if (xaxis.at <= yaxis.from + 12 && middle < xaxis.at - 2)
             continue;
         int nearest = -1;
         for (int row : ticks)
@@ -409,8 +454,10 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         if (o.yzero && nearest > xaxis.at)
             value = -std::fabs(value);
         if (o.ylog) {
+            // Every row of a logarithmic axis stands for a positive value,
+            // its base line too.
             if (value <= 0)
-                continue;  // the base line's label
+                fail(QStringLiteral("the y label \"%1\" of a logarithmic axis is not positive%2").arg(t.text, seen));
             value = std::log10(value);
         }
         pairs.push_back({value, double(nearest), t.text});
@@ -451,9 +498,21 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
                      .arg(*o.yzero)
                      .arg(seen));
     }
+    // The x labels stand on the plot's side of the y axis.
+    const auto plotside = [&](const Text &t) {
+        return axisright ? t.x + t.width <= yaxis.at + 60 : t.x >= yaxis.at - 60;
+    };
+    // They are printed below the x axis, or above it on paper when it runs
+    // along the top (y below 0).
+    const bool axistop = xaxis.at <= yaxis.from + 12;
+    const auto nearaxis = [&](const Text &t) {
+        const bool under = t.y > xaxis.at - 8 && t.y < xaxis.at + 40;
+        const bool over = axistop && t.y + t.height < xaxis.at + 8 && t.y > xaxis.at - 40;
+        return under || over;
+    };
     int below = 0;
     for (const Text &t : texts)
-        if (t.y > xaxis.at - 8 && t.y < xaxis.at + 40 && t.x >= yaxis.at - 60 && inkin(image, ink, t) > 0)
+        if (nearaxis(t) && plotside(t) && inkin(image, ink, t) > 0)
             ++below;
     if (below < o.xlabels)
         fail(QStringLiteral("%1 texts below the x axis (row %2), %3 expected").arg(below).arg(xaxis.at).arg(o.xlabels));
@@ -462,7 +521,7 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
     QString xseen;
     for (const Text &t : texts) {
         double value = 0;
-        if (!isnumber(t.text, &value) || t.y <= xaxis.at - 8 || t.y >= xaxis.at + 40 || t.x < yaxis.at - 60)
+        if (!isnumber(t.text, &value) || !nearaxis(t) || !plotside(t))
             continue;
         int black = 0;
         for (int y = int(t.y); y < int(t.y + t.height); ++y)
@@ -596,6 +655,76 @@ void expectredlabels(const QImage &image, const std::vector<Text> &texts, int wa
         fail(QStringLiteral("%1 ring labels show their red ink, %2 expected:%3").arg(shown).arg(wanted).arg(seen));
 }
 
+// The class names of a polar plot ("150-155"): at least wanted of them
+// showing ink where they are printed, none over a ring value.
+void expectclassnames(const QImage &image, const Ink &ink, const std::vector<Text> &texts, int wanted, bool paper)
+{
+    // The screen's text widths are estimates (7 pixels a character): there
+    // an overlap counts from one character on.
+    const double slack = paper ? 1 : 7;
+    if (wanted == 0)
+        return;
+    static const QRegularExpression classname(QStringLiteral(R"(^-?[0-9.,]+-[0-9.,]+$)"));
+    int shown = 0;
+    QString seen;
+    for (const Text &t : texts) {
+        if (!classname.match(t.text).hasMatch())
+            continue;
+        const int inked = inkin(image, ink, t);
+        seen += QStringLiteral("\n  \"%1\" at %2,%3: %4 ink pixels").arg(t.text).arg(t.x).arg(t.y).arg(inked);
+        shown += inked >= 3;
+        const QRectF box(t.x, t.y, t.width, t.height);
+        for (const Text &other : texts) {
+            double value = 0;
+            const QRectF common = box.intersected(QRectF(other.x, other.y, other.width, other.height));
+            if (isnumber(other.text, &value) && common.width() > slack && common.height() > 1)
+                fail(QStringLiteral("the class name \"%1\" at %2,%3 is printed over the ring value \"%4\" at %5,%6")
+                         .arg(t.text)
+                         .arg(t.x)
+                         .arg(t.y)
+                         .arg(other.text)
+                         .arg(other.x)
+                         .arg(other.y));
+        }
+    }
+    if (shown < wanted)
+        fail(QStringLiteral("%1 class names show their ink, %2 expected:%3").arg(shown).arg(wanted).arg(seen));
+}
+
+// The green rings of a polar plot stay off the grey bands around the plot
+// area: no ring pixel on a row that is mostly grey.
+void expectringsinside(const QImage &image)
+{
+    constexpr QRgb grey = 0xC0C0C0, ring = 0x00FF00;
+    for (int y = 0; y < image.height(); ++y) {
+        int greys = 0, rings = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = rgb(image, x, y);
+            greys += c == grey;
+            rings += c == ring;
+        }
+        if (2 * greys > image.width() && rings > 0)
+            fail(QStringLiteral("a ring runs over the grey band at row %1").arg(y));
+    }
+}
+
+// After a mouse zoom the information line gives the zoom's x range, whose
+// lower bound is the zoom's origin: "x1,2=A,B,del=-A".
+void expectzoomrange(const std::vector<Text> &printed)
+{
+    static const QRegularExpression range(QStringLiteral(R"(x1,2=([0-9.]+),([0-9.]+),?del=(-?[0-9.]+))"));
+    for (const Text &t : printed) {
+        const auto m = range.match(t.text);
+        if (!m.hasMatch())
+            continue;
+        const double from = m.captured(1).toDouble(), origin = m.captured(3).toDouble();
+        if (std::fabs(from - std::fabs(origin)) > 0.01)
+            fail(QStringLiteral("the information line \"%1\" does not start the x range at the zoom's origin").arg(t.text));
+        return;
+    }
+    fail(QStringLiteral("no x range with its origin in the information line"));
+}
+
 // The rightmost column inside the picture's border: the columns of one
 // colour along the whole height at the right are the border.
 int innerright(const QImage &image)
@@ -685,6 +814,12 @@ Options parse(int argc, char **argv)
             o.inkedxlabels = value.toInt();
         else if (key == u"ringlabels")
             o.ringlabels = value.toInt();
+        else if (key == u"classnames")
+            o.classnames = value.toInt();
+        else if (key == u"zoomrange")
+            o.zoomrange = value == u"1";
+        else if (key == u"ringsinside")
+            o.ringsinside = value == u"1";
         else if (key == u"noframe")
             o.noframe = o.noaxes = value == u"1";
         else if (key == u"readout")
@@ -728,11 +863,18 @@ int main(int argc, char **argv)
                  .arg(frame.top())
                  .arg(image.width())
                  .arg(image.height()));
+    // The title has a band of its own above the plot area (a polar plot's
+    // box of long lines is no plot area).
     for (const QString &title : o.titles)
-        expectline(image, ink, printed, QStringLiteral("title line"), title);
+        expectline(image, ink, printed, QStringLiteral("title line"), title, o.noaxes ? QRect() : frame);
     for (const QString &info : o.infos)
         expectline(image, ink, printed, QStringLiteral("information line"), info);
     expectredlabels(image, texts, o.ringlabels);
+    expectclassnames(image, ink, texts, o.classnames, o.dpi > 0);
+    if (o.zoomrange)
+        expectzoomrange(printed);
+    if (o.ringsinside)
+        expectringsinside(image);
     if (o.readout)
         expectreadout(image, texts);
     // A fractal image fills its window and its page.

@@ -269,7 +269,9 @@ TEST_F(FractalTest, TheRenderedPictureHasTheColoursOfThePixelLoop)
     for (const auto &[i, j] : {std::pair{0, 0}, {16, 12}, {32, 24}, {20, 5}}) {
         SCOPED_TRACE(std::to_string(i) + "," + std::to_string(j));
         const std::int32_t c = pc.fracpixels(0, j, i);
-        EXPECT_EQ(image->pixel(i, 24 - j) & 0xFFFFFF, qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255) & 0xFFFFFF);
+        // The picture's rows in the pixel table's order: the plot mirrors
+        // both the same way.
+        EXPECT_EQ(image->pixel(i, j) & 0xFFFFFF, qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255) & 0xFFFFFF);
     }
     EXPECT_EQ(paramline(work(QStringLiteral("mdl4.txt")), 5), QStringLiteral("-0.4"));
 }

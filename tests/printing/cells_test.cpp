@@ -165,7 +165,8 @@ TEST(Links, TextLinksOnOnePage)
     EXPECT_EQ(pdf.pagelinkcount[1], 2);
     const printing::linkrectrec &one = pdf.linkrects(1, 1);
     EXPECT_EQ(one.uri, QStringLiteral("http://a.example/(x)"));
-    EXPECT_DOUBLE_EQ(one.x, 20);
+    // The word is printed a left margin (1 point) in, and so is its link.
+    EXPECT_DOUBLE_EQ(one.x, 21);
     EXPECT_DOUBLE_EQ(one.y, double(841.89f) - 30);
     EXPECT_EQ(one.w, 120);
     EXPECT_EQ(one.h, 10);
@@ -180,8 +181,33 @@ TEST(Links, TextLinksOnOnePage)
     pdftest::check(f.path(QStringLiteral("links.pdf")));
     const QByteArray bytes = pdftest::contents(f.path(QStringLiteral("links.pdf")));
     EXPECT_TRUE(bytes.contains("/URI (http://a.example/\\(x\\))>>>>"));
-    EXPECT_TRUE(bytes.contains("/Rect [20 811.890014648438 140 801.890014648438]"));
+    EXPECT_TRUE(bytes.contains("/Rect [21 811.890014648438 141 801.890014648438]"));
     EXPECT_TRUE(bytes.contains("/URI (http://b.example/)>>>>"));
+}
+
+// The clickable area covers the word: both stand a left margin in, in every
+// unit.
+TEST(Links, ATextLinkLiesOnItsWord)
+{
+    const struct {
+        int unit;
+        double margin, x;
+    } rows[] = {{0, 36, 20}, {2, 2, 3}, {1, 15, 40}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.unit);
+        pdftest::Fixture f(shippedmetrics());
+        auto &pdf = f.pdf();
+        pdf.PDFSetUnit(row.unit);
+        pdf.PDFSetLeftMargin(row.margin);
+        pdf.PDFSetFont(1, 10, 2);
+        pdf.pageno = 1;
+        pdf.PDFLink(row.x, 5, QStringLiteral("word"), QStringLiteral("http://w.example/"));
+        const QStringList td = pagelines(pdf).filter(QStringLiteral(" Td"));
+        ASSERT_EQ(td.size(), 1);
+        const double wordx = td[0].section(u' ', 0, 0).toDouble();
+        EXPECT_NEAR(pdf.linkrects(1, 1).x, wordx, 0.01);
+        EXPECT_NEAR(wordx, (pdf.lmargin + row.x) * pdf.unitscale, 0.01);
+    }
 }
 
 TEST(Links, RectangleWithALink)

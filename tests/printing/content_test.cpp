@@ -22,14 +22,17 @@ QStringList pagelines(const printing::LunokPDF &pdf)
     return lines;
 }
 
-TEST(Content, DashPatternsTakeTheUnitOfTheirMoment)
+// A dash is as long on paper in every unit of the page: its pattern is in
+// points.
+TEST(Content, DashPatternsKeepTheirLengthInPointsInEveryUnit)
 {
     const struct {
         int unit;
         int style;
         const char *dash;
     } rows[] = {{0, 0, "[] 0 d"},         {0, 1, "[16 8 ] 0 d"},         {0, 2, "[8 7 2 7 ] 0 d"},
-                {0, 3, "[8 4 2 4 2 4 ] 0 d"}, {2, 1, "[453 226 ] 0 d"}, {1, 2, "[22 19 5 19 ] 0 d"}};
+                {0, 3, "[8 4 2 4 2 4 ] 0 d"}, {2, 1, "[16 8 ] 0 d"}, {1, 2, "[8 7 2 7 ] 0 d"},
+                {2, 3, "[8 4 2 4 2 4 ] 0 d"}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.dash);
         pdftest::Fixture f;

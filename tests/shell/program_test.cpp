@@ -97,7 +97,9 @@ TEST_F(Program, QuitFromTheMenuEndsCleanlyAndStoresTheSettings)
     EXPECT_EQ(companion::readKey(2).text, QStringLiteral("fra"));
     EXPECT_EQ(companion::readKey(3).value, 0);
     EXPECT_EQ(companion::readKey(4).value, 0);
-    EXPECT_EQ(companion::readKey(5).value, 1);
+    // A run that set no option keeps the defaults: key 5 clear, the model's
+    // palette not read.
+    EXPECT_EQ(companion::readKey(5).value, 0);
     EXPECT_TRUE(companion::readKey(8).text.endsWith(QStringLiteral("-normal")));
 
     // No stored language gives English; shut-down then stores it.

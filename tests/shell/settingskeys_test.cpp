@@ -135,6 +135,29 @@ TEST_F(SettingsKeys, OptionKeysWithKeyFiveInverted)
     EXPECT_EQ(settings.fracopt5key, QLatin1String("o"));
 }
 
+// A run that never touched the options (live values empty) writes back the
+// defaults it started with, so the next run starts with the same ones.
+TEST_F(SettingsKeys, UntouchedOptionsKeepTheirStoredDefaults)
+{
+    const struct {
+        std::int16_t key3, key4, key5;
+    } rows[] = {{0, 0, 0}, {1, 1, 1}, {1, 0, 0}, {0, 1, 1}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.key3 << row.key4 << row.key5);
+        companion::writeKey(3, row.key3, QString());
+        companion::writeKey(4, row.key4, QString());
+        companion::writeKey(5, row.key5, QString());
+        readoptkeys();
+        shell::shell.fracopt3.clear();
+        shell::shell.fracopt4.clear();
+        shell::shell.fracopt5.clear();
+        writeoptkeys();
+        EXPECT_EQ(companion::readKey(3).value, row.key3);
+        EXPECT_EQ(companion::readKey(4).value, row.key4);
+        EXPECT_EQ(companion::readKey(5).value, row.key5);
+    }
+}
+
 TEST_F(SettingsKeys, PictureExtensionKeySix)
 {
     companion::writeKey(6, 0, QStringLiteral("jpeg"));

@@ -2,6 +2,7 @@
 // step run even after a failing one, and the per-window files it deletes.
 #include "shell/feuille2.h"
 #include "shell/links.h"
+#include "shell/settingskeys.h"
 #include "shell/shell.h"
 #include "shell/state.h"
 
@@ -48,10 +49,14 @@ TEST_F(ShutDown, WritesTheLanguageFontAndViewOptions)
         int key3, key4, key5;
     } rows[] = {
         {"U", "o", "o", "o", "usa", 1, 1, 0},
-        {"A", "", "", "", "eng", 0, 0, 1},
+        // Options never set keep their stored defaults ("n", "n", "o").
+        {"A", "", "", "", "eng", 0, 0, 0},
         {"F", "n", "o", "n", "fra", 0, 1, 1},
-        {"X", "", "", "", "undef", 0, 0, 1},
+        {"X", "", "", "", "undef", 0, 0, 0},
     };
+    shell::settings.fracopt3key = QStringLiteral("n");
+    shell::settings.fracopt4key = QStringLiteral("n");
+    shell::settings.fracopt5key = QStringLiteral("o");
     for (const auto &row : rows) {
         SCOPED_TRACE(row.letter);
         shell::shell.langletter = QLatin1String(row.letter);

@@ -170,6 +170,26 @@ TEST_F(InfoLine, OptionNothingDrawsNothingButTurnsTheTextBlack)
     EXPECT_EQ(surfaces::drz_getforecolor(191, 3), 0);
 }
 
+// A window of a mouse zoom gives the ranges the zoom plots, not the first
+// plot's bounds less the zoom's origins; another window keeps its bounds.
+TEST_F(InfoLine, AZoomsWindowGivesTheZoomedRanges)
+{
+    pf.plotx1 = 1;
+    pf.plotx2 = 24;
+    pf.xorigin = -3.69f;
+    pf.winyorigin[3] = -2;
+    pc.winzoom[3] = {QStringLiteral("o"), 3.69, 13.9, 2, 8.5};
+    draw();
+    EXPECT_TRUE(onWindow().value(0).contains(QStringLiteral("x1,2=3.69,13.90,"))) << onWindow().value(0).toStdString();
+    EXPECT_TRUE(onWindow().value(0).contains(QStringLiteral("y1,2=2.00,8.50,"))) << onWindow().value(0).toStdString();
+    EXPECT_TRUE(onPaper().value(0).contains(QStringLiteral("x1,2=3.69,13.90del="))) << onPaper().value(0).toStdString();
+    pc.winzoom[3] = {};
+    pf.xorigin = 0;
+    pf.winyorigin[3] = 0;
+    draw();
+    EXPECT_TRUE(onWindow().value(0).contains(QStringLiteral("x1,2=1.00,24.00,"))) << onWindow().value(0).toStdString();
+}
+
 TEST_F(InfoLine, ARepaintPassPrintsTheBoundTextsOfTheLastWindowLine)
 {
     draw();

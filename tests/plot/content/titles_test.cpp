@@ -134,7 +134,7 @@ TEST_F(CurveTitles, CountersAndShiftsAcrossARedraw)
     const struct {
         std::int16_t spacing;
         float shifts[3];
-    } rows[] = {{0, {5, 10, 5}}, {7, {0, 7, -7}}};
+    } rows[] = {{0, {5, 10, 20}}, {7, {0, 7, 14}}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.spacing);
         options::plotopts.nameintscr = row.spacing;
@@ -148,7 +148,8 @@ TEST_F(CurveTitles, CountersAndShiftsAcrossARedraw)
                 EXPECT_NEAR(markx(), x0 + row.shifts[c - 1] - 5, 0.01) << "curve " << c;
             }
         }
-        EXPECT_EQ(counters, (std::vector<int>{1, 2, 0, 1, 2, 0}));
+        // The last curve counts 3: its name keeps clear of the one before.
+        EXPECT_EQ(counters, (std::vector<int>{1, 2, 3, 1, 2, 3}));
     }
 }
 
@@ -239,6 +240,22 @@ TEST_F(CurveTitles, ASelectedRangeTakesTheFirstColumns)
     clear();
     title(4);
     EXPECT_TRUE(onWindow().isEmpty()) << "a curve outside the selection";
+}
+
+// Eight curves: each title stands right of the one before by at least the
+// places' step, the last one too.
+TEST_F(CurveTitles, TheLastOfEightTitlesKeepsItsPlace)
+{
+    curves(8);
+    pf.runstate = {};
+    std::vector<double> xs;
+    for (int c = 1; c <= 8; ++c) {
+        title(c);
+        xs.push_back(markx());
+    }
+    const double step = 80.0 / 8 * 8;
+    for (std::size_t k = 1; k < xs.size(); ++k)
+        EXPECT_GE(xs[k] - xs[k - 1], step) << "title " << k + 1;
 }
 
 TEST_F(CurveTitles, NoneOnTheWindowFromSixteenCurves)

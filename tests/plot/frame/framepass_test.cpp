@@ -422,7 +422,8 @@ TEST_F(Grax1, DatesBeyondTheLongRangeAreAnOverflow)
     }
 }
 
-TEST_F(Grax1, WindowDayIsOneMoreThanPaperDay)
+// The window and the paper label a tick with the same day.
+TEST_F(Grax1, WindowDayIsThePaperDay)
 {
     plot::curves::cv.xdates = QStringLiteral("O");
     recordPaper();
@@ -436,7 +437,7 @@ TEST_F(Grax1, WindowDayIsOneMoreThanPaperDay)
     pf.su.xlabelstep = 1000;
     grax1(2, 0, QStringLiteral("1a"), 1, 0);
     calc::CalcComponent &calcobj = calc::calcobj();
-    EXPECT_EQ(pf.fp.datelabel.day, calcobj.dayofmonth(725041));
+    EXPECT_EQ(pf.fp.datelabel.day, calcobj.dayofmonth(725040));
     EXPECT_EQ(pf.fp.paperdatelabel.day, calcobj.dayofmonth(725040));
 }
 

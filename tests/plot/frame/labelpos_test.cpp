@@ -100,7 +100,9 @@ TEST_F(LabelPos, WindowYLabels)
         {"prog1a", 768, 128 + 3 * 1.6f, 8},
         {"prog1b", 600, 128 + 4 * 1.6f, 8},
         {"prog3b", 768, 128 + 6 * 1.6f, (30 * 0.1f + 1) * 8},
-        {"prog2b", 768, 128, 35},
+        // The x <= 0, y <= 0 driver puts its labels at their ticks as the
+        // other b drivers do.
+        {"prog2b", 768, 128 + 6 * 1.6f, 35},
         {"prog1c", 480, 128 + 2 * 16 * 1.6f + 6 - 8, 8},
     };
     pf.sizefactor = 1.6f;

@@ -244,14 +244,26 @@ TEST_F(Scales, YScaleInItsThreeModes)
     }
 }
 
-TEST_F(Scales, AllZeroOrdinatesShowMessage210)
+// Every y 0: message 210, then the layout of a set of y 0 to 1, margins,
+// scale and window record alike.
+TEST_F(Scales, AllZeroOrdinatesShowMessage210AndLayOutAsZeroToOne)
 {
+    pf.plottop = 0;
+    pf.winyorigin[3] = 4;
+    yscale({1, 0, 0.5f});
+    const float top = pf.plottop;
+    const double scale = pf.sc.yscale;
+    pf.plottop = 0;
     pf.winyorigin[3] = 4;
     answer("ok");
     yscale({0, 0, 0});
-    EXPECT_EQ(pf.sc.yscale, 1);
-    EXPECT_EQ(pf.winyscale[3], 1);
-    EXPECT_FLOAT_EQ(pf.winyorigin[3], 4) << "no window record";
+    EXPECT_FLOAT_EQ(pf.ploty1, 0);
+    EXPECT_FLOAT_EQ(pf.ploty2, 1);
+    EXPECT_FLOAT_EQ(pf.plottop, top);
+    EXPECT_GT(top, 0) << "the title band stays above the plot area";
+    EXPECT_DOUBLE_EQ(pf.sc.yscale, scale);
+    EXPECT_EQ(pf.winyscale[3], scale);
+    EXPECT_FLOAT_EQ(pf.winyorigin[3], 0);
     EXPECT_EQ(messages::ops.cancelflag, QStringLiteral("N"));
 }
 

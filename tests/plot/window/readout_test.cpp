@@ -120,12 +120,14 @@ TEST_F(ReadOut, LiveTextsByKind)
              semilog(100);
          },
          125, 999.7f, "x= 2.5  y= 0.00e+000"},
+        // Day 731, 1 January of year 3, under the cursor: the read-out says
+        // that day, as the label at that place does.
         {"a date",
          [] {
              cv.xdates = QStringLiteral("O");
              pf.sc.winxscale[1] = 1;
          },
-         100 + 730, 950, "x= 1/1/3  y= 2.5"},
+         100 + 731, 950, "x= 1/1/3  y= 2.5"},
         {"a date with day 0",
          [] {
              cv.xdates = QStringLiteral("o");
@@ -138,7 +140,7 @@ TEST_F(ReadOut, LiveTextsByKind)
              pf.sc.winxscale[1] = 1;
              semilog(100);
          },
-         100 + 730, 1000 - ten, "x= 1/1/3  y= 1.00e+001"},
+         100 + 731, 1000 - ten, "x= 1/1/3  y= 1.00e+001"},
         {"a named x inside the plot",
          [] {
              named("X");
@@ -177,7 +179,7 @@ TEST_F(ReadOut, LiveTextsByKind)
              named("Y");
              pf.sc.graphycat[1] = 1;
          },
-         100 + 730, 940, "x= 1/1/3  y= L3"},
+         100 + 731, 940, "x= 1/1/3  y= L3"},
         {"a zero x scale leaves the x part empty", [] { pf.sc.winxscale[1] = 0; }, 125, 950, "x=   y= 2.5"},
         {"a zero y scale leaves the y part empty", [] { pf.winyscale[1] = 0; }, 125, 950, "x= 2.5  y= "},
         {"a zero label width leaves the label empty",

@@ -8,6 +8,9 @@
 #include "printing/preview.h"
 #include "surfaces/surfaces.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <vector>
 
 namespace printtest {
@@ -183,6 +186,58 @@ TEST_F(PaperCopy, TheFooterOnThePreviewIsSizedToThePicture)
     picture.setFontSize(4);
     EXPECT_NEAR(moved, picture.TextHeight(QStringLiteral("X")), 0.01);
     EXPECT_GT(six - moved, 0.5);
+}
+
+// A landscape preview leaves less room under the plot than the footer
+// needs: the footer moves up into the picture, whole; with room enough it
+// stays one line below the information line.
+TEST_F(PaperCopy, TheFooterStaysInsideThePreviewPicture)
+{
+    shell::shell.twipsy = 15;
+    pf.previewflag = QStringLiteral("o");
+    const struct {
+        float y;
+        bool moved;
+    } rows[] = {{590, true}, {598, true}, {300, false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.y);
+        ui::PictureBox &picture = preview(1000, 600);
+        picture.setFontName(QStringLiteral("arial"));
+        std::vector<QString> calls;
+        picture.setRecorder(&calls);
+        printing::prnow(int(row.y), 0);
+        picture.setRecorder(nullptr);
+        ASSERT_EQ(calls.size(), 1u);
+        // The print moved the current row one text line down: the line's
+        // bottom.
+        EXPECT_LE(picture.CurrentY(), 600.01);
+        if (!row.moved)
+            EXPECT_GT(picture.CurrentY(), row.y + 10.5);
+    }
+}
+
+// The footer's date in French has no English month, in whatever form the
+// system writes dates.
+TEST_F(PaperCopy, TheFootersDateIsInTheUsersLanguage)
+{
+    pf.previewflag = QStringLiteral("o");
+    const QDate today = QDate::currentDate();
+    const QString english = QLocale(QLocale::English).monthName(today.month(), QLocale::ShortFormat);
+    for (const char *letter : {"F", "A"}) {
+        SCOPED_TRACE(letter);
+        shell::shell.langletter = QString::fromLatin1(letter);
+        ui::PictureBox &picture = preview(1000, 1000);
+        std::vector<QString> calls;
+        picture.setRecorder(&calls);
+        printing::prnow(100, 0);
+        picture.setRecorder(nullptr);
+        ASSERT_EQ(calls.size(), 1u);
+        const QString date = calls[0].section(QStringLiteral("  "), 1, 1);
+        EXPECT_TRUE(date.contains(QString::number(today.year()))) << date.toStdString();
+        if (shell::shell.langletter == u"F")
+            EXPECT_FALSE(date.contains(english, Qt::CaseInsensitive)) << date.toStdString();
+    }
+    shell::shell.langletter = QStringLiteral("A");
 }
 
 } // namespace

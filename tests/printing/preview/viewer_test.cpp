@@ -116,5 +116,38 @@ TEST_F(Viewer, ASelectionPrintedInTwoCopiesMakesTwoDocuments)
     EXPECT_EQ(count(calls, QStringLiteral("Print first")), 2);
 }
 
+// The model list's header is wider than the page: printed, it is broken at
+// its blanks, every line within the page's width and no word lost.
+TEST_F(Viewer, ThePrintedModelListFitsThePage)
+{
+    printing::Feuille5 &viewer = textviewer("dbmdl");
+    const QString gap(10, u' ');
+    const QStringList words = {QStringLiteral("numero record"), QStringLiteral("abscisse x"), QStringLiteral("ordonnée x"),
+                               QStringLiteral("abscisse y"), QStringLiteral("ordonnée y"),
+                               QStringLiteral("abscisse référence"), QStringLiteral("ordonnée référence"),
+                               QStringLiteral("nombre itérations"), QStringLiteral("paramêtre couleur 1"),
+                               QStringLiteral("paramêtre couleur 2")};
+    viewer.Texte1.setText(words.join(gap) + QStringLiteral("\r\n1 ** -1.75 ** 1.75"));
+    std::vector<QString> calls;
+    printer::Printer().setRecorder(&calls);
+    // The viewer shown again after the print, then closed.
+    answer(QStringLiteral("wait Feuille5"));
+    answer(QStringLiteral("click Feuille5.commande1"));
+    viewer.Show(ui::vbModeless);
+    viewer.commande2_Click();
+    printer::Printer().setRecorder(nullptr);
+    QString printed;
+    for (const QString &call : calls)
+        if (call.startsWith(QStringLiteral("Print ")))
+            printed += call.mid(6);
+    const QStringList lines = printed.split(QStringLiteral("\r\n"));
+    ASSERT_GT(printer::Printer().TextWidth(words.join(gap)), printer::Printer().ScaleWidth()) << "a header wider than the page";
+    for (const QString &line : lines)
+        EXPECT_LE(printer::Printer().TextWidth(line), printer::Printer().ScaleWidth()) << line.toStdString();
+    QString joined = lines.join(QString());
+    joined.remove(u' ');
+    EXPECT_TRUE(joined.startsWith(QString(words.join(QString())).remove(u' '))) << joined.toStdString();
+}
+
 } // namespace
 } // namespace printtest

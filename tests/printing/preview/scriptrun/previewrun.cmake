@@ -9,6 +9,10 @@
 #                the viewer is still there and its picture still shows both
 #                curves (on the paper colour of a surface plot); the printed
 #                page shows both curves' filled areas inside its frame.
+#   RUN=polar    the polar plot of the histogram set (no variation offer; the
+#                polar question answered yes), modeless as a surface: its
+#                picture, repainted by the viewer, shows the red ring values
+#                over the fill, before and after the print.
 #
 #   cmake -DQUOREL=<program> -DPIXELS=<pixel checker> -DFILLS=<fill checker>
 #         -DDEMO=<demo .xy> -DRUN=<run> -DWORK=<empty folder> -P previewrun.cmake
@@ -21,6 +25,9 @@ if(RUN STREQUAL "plain")
 elseif(RUN STREQUAL "surface")
   set(plottype "click Feuille7.Option6\n")
   set(paper ffffcc)
+elseif(RUN STREQUAL "polar")
+  # the polar question, after message 171
+  set(plottype "box yes\n")
 else()
   message(FATAL_ERROR "unknown run ${RUN}")
 endif()
@@ -29,7 +36,11 @@ endif()
 # message 171, the options as they stand; the window's end, message 271 and
 # the end-of-plot question; then the preview.
 quorel_open_lines(opening ${data})
-quorel_plotstart_lines(plotting)
+if(RUN STREQUAL "polar")
+  quorel_plotstart_lines(plotting NOVARIATION)
+else()
+  quorel_plotstart_lines(plotting)
+endif()
 file(WRITE ${WORK}/script.txt "${opening}${plotting}${plottype}click Feuille7.Commande1
 wait Feuille1(1)
 click Feuille1(1).Image1
@@ -48,6 +59,14 @@ wait Feuille2
 click Feuille2.mnuquit1
 ")
 quorel_run(${WORK}/script.txt)
+if(RUN STREQUAL "polar")
+  # The ring values in their red over the fill (the labels the fill's
+  # drawing prints with the class names), the picture repainted by the
+  # viewer, before and after the print.
+  expect_colours("the preview" ${WORK}/preview.png whole ff0000)
+  expect_colours("the preview after its print" ${WORK}/printed.png whole ff0000)
+  return()
+endif()
 # The sine in cyan, the cosine in navy, inside the frame of the paper colour,
 # before and after the print.
 expect_colours("the preview" ${WORK}/preview.png ${paper} 00ffff 000080)
