@@ -18,9 +18,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace ui {
 
@@ -34,6 +36,69 @@ std::vector<Form *> &formRegistry()
 {
     static auto *forms = new std::vector<Form *>;
     return *forms;
+}
+
+// The frame that the window manager gives its windows, learned from the
+// windows framed so far: a window not framed yet is fitted with it, so that
+// it fits once the frame is added.
+QMargins knownFrame;
+
+// The screen's area that windows may take: the window manager's panels are
+// left out.
+QRect availableArea(const QWidget *widget)
+{
+    const QScreen *screen = widget->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame the window manager gave the window: none before it is shown.
+QMargins shownFrame(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    const QMargins shown(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (!shown.isNull())
+        knownFrame = shown;
+    return shown;
+}
+
+// The frame the window is to have: the one it has, else that of the
+// windows framed so far.
+QMargins expectedFrame(const Form &form)
+{
+    const QMargins shown = shownFrame(&form);
+    if (!shown.isNull() || form.BorderStyle() == vbBSNone)
+        return shown;
+    return knownFrame;
+}
+
+// The frame each shown form was last placed with: a form placed before the
+// window manager framed it is placed again once the frame is known.
+std::map<const QWidget *, QMargins> &placedFrames()
+{
+    static auto *frames = new std::map<const QWidget *, QMargins>;
+    return *frames;
+}
+
+// A form shows whole: its frame is moved inside the screen's available area
+// where it stands over an edge (its size is already within the area).
+void placeInside(Form &form)
+{
+    const QRect area = availableArea(&form);
+    if (!area.isValid())
+        return;
+    const QMargins frame = expectedFrame(form);
+    placedFrames()[&form] = frame;
+    const QSize outer = form.size().grownBy(frame);
+    QPoint at = form.frameGeometry().topLeft();
+    if (form.windowState() & Qt::WindowMaximized)
+        at = area.topLeft();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    if (at != form.frameGeometry().topLeft())
+        form.move(at);
 }
 
 // The form whose Form_Activate ran last: activation by Show and by the
@@ -110,6 +175,8 @@ Form::Form(const QString &name)
     client_ = new ClientArea(this);
     changed = [this] { client_->update(); };
     formRegistry().push_back(this);
+    // The form's own moves: the window manager's frame arrives with one.
+    installEventFilter(this);
     // The platform's default size of a new form.
     width_ = 4800;
     height_ = 3600;
@@ -124,6 +191,7 @@ Form::~Form()
         lastActivated = nullptr;
     auto &forms = formRegistry();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    placedFrames().erase(this);
     for (Control *control : controls_)
         control->form_ = nullptr;
 }
@@ -270,6 +338,8 @@ void Form::Show(int modal, QWidget *owner)
         for (Control *control : controls_)
             control->formShowing();
     }
+    applyOuterSize();
+    placeInside(*this);
     QWidget::setVisible(true);
     if (owner && owner->window()->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->window()->windowHandle());
@@ -417,14 +487,22 @@ double Form::innerWidth() const { return pixelsToTwipsX(client_->width()); }
 double Form::innerHeight() const { return pixelsToTwipsY(client_->height()); }
 
 // The twips given are kept as set, so that reading a size back gives the value
-// written; the window itself takes whole pixels. A size the user made by
-// dragging the border replaces them.
+// written; the window itself takes whole pixels, and never more than the
+// screen's available area, its frame included: a form asked larger than the
+// screen reads back the size it has. A maximised form takes the whole area.
+// A size the user made by dragging the border replaces them.
 void Form::applyOuterSize()
 {
-    const int frameW = frameGeometry().width() - geometry().width();
-    const int frameH = frameGeometry().height() - geometry().height();
-    QWidget::resize(std::max(0, twipsToPixelsX(width_) - frameW),
-                    std::max(0, twipsToPixelsY(height_) - frameH));
+    const QMargins shown = shownFrame(this);
+    const QMargins expected = expectedFrame(*this);
+    const QSize room = availableArea(this).size().shrunkBy(expected);
+    QSize client(twipsToPixelsX(width_) - shown.left() - shown.right(),
+                 twipsToPixelsY(height_) - shown.top() - shown.bottom());
+    if (windowState() & Qt::WindowMaximized)
+        client = room;
+    else if (room.isValid())
+        client = client.boundedTo(room);
+    QWidget::resize(std::max(0, client.width()), std::max(0, client.height()));
 }
 
 void Form::syncSizeFromWindow()
@@ -538,6 +616,8 @@ void Form::setWindowState(int state)
     case vbMaximized: QWidget::setWindowState(Qt::WindowMaximized); break;
     default: QWidget::setWindowState(Qt::WindowNoState); break;
     }
+    // The sizes read back at once are those of the new state.
+    applyOuterSize();
 }
 
 void Form::setMousePointer(int pointer)
@@ -624,6 +704,15 @@ void Form::watchKeys(QWidget *widget)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window manager frames a window after it is shown: a form placed
+    // without its frame is fitted and placed again once the frame is known.
+    if (watched == this) {
+        if (event->type() == QEvent::Move && isVisible() && placedFrames()[this] != shownFrame(this)) {
+            applyOuterSize();
+            placeInside(*this);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
