@@ -53,6 +53,15 @@ QRect availableArea(const QWidget *widget)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// The form's WindowState of maximised, kept by the form itself: Qt drops its
+// own maximised state at the first move or resize the program makes.
+constexpr char MaximisedProperty[] = "quorelMaximised";
+
+bool maximised(const QWidget *form)
+{
+    return form->property(MaximisedProperty).toBool();
+}
+
 // The frame the window manager gave the window: none before it is shown.
 QMargins shownFrame(const QWidget *window)
 {
@@ -82,6 +91,19 @@ std::map<const QWidget *, QMargins> &placedFrames()
     return *frames;
 }
 
+// A form shows whole: one larger than the screen's available area, with
+// the frame it is to have, is made as large as the area; the program reads
+// back the size it has.
+void shrinkInside(Form &form)
+{
+    const QRect area = availableArea(&form);
+    if (!area.isValid())
+        return;
+    const QSize room = area.size().shrunkBy(expectedFrame(form));
+    if (form.width() > room.width() || form.height() > room.height())
+        form.QWidget::resize(form.size().boundedTo(room));
+}
+
 // A form shows whole: its frame is moved inside the screen's available area
 // where it stands over an edge (its size is already within the area).
 void placeInside(Form &form)
@@ -93,7 +115,7 @@ void placeInside(Form &form)
     placedFrames()[&form] = frame;
     const QSize outer = form.size().grownBy(frame);
     QPoint at = form.frameGeometry().topLeft();
-    if (form.windowState() & Qt::WindowMaximized)
+    if (maximised(&form))
         at = area.topLeft();
     at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
@@ -338,7 +360,10 @@ void Form::Show(int modal, QWidget *owner)
         for (Control *control : controls_)
             control->formShowing();
     }
-    applyOuterSize();
+    // A maximised form takes the area the screen has now.
+    if (maximised(this))
+        applyOuterSize();
+    shrinkInside(*this);
     placeInside(*this);
     QWidget::setVisible(true);
     if (owner && owner->window()->windowHandle() && windowHandle())
@@ -487,22 +512,23 @@ double Form::innerWidth() const { return pixelsToTwipsX(client_->width()); }
 double Form::innerHeight() const { return pixelsToTwipsY(client_->height()); }
 
 // The twips given are kept as set, so that reading a size back gives the value
-// written; the window itself takes whole pixels, and never more than the
-// screen's available area, its frame included: a form asked larger than the
-// screen reads back the size it has. A maximised form takes the whole area.
-// A size the user made by dragging the border replaces them.
+// written; the window itself takes whole pixels. A maximised form takes the
+// screen's whole available area, its frame included, whatever size is asked:
+// it reads back the size it has. A size the user made by dragging the border
+// replaces them.
 void Form::applyOuterSize()
 {
     const QMargins shown = shownFrame(this);
-    const QMargins expected = expectedFrame(*this);
-    const QSize room = availableArea(this).size().shrunkBy(expected);
     QSize client(twipsToPixelsX(width_) - shown.left() - shown.right(),
                  twipsToPixelsY(height_) - shown.top() - shown.bottom());
-    if (windowState() & Qt::WindowMaximized)
-        client = room;
-    else if (room.isValid())
-        client = client.boundedTo(room);
+    const QRect area = availableArea(this);
+    const bool whole = maximised(this) && area.isValid();
+    if (whole)
+        client = area.size().shrunkBy(expectedFrame(*this));
     QWidget::resize(std::max(0, client.width()), std::max(0, client.height()));
+    // The window system is told again, so that it keeps the window maximised.
+    if (whole && !(windowState() & Qt::WindowMaximized))
+        QWidget::setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Form::syncSizeFromWindow()
@@ -601,6 +627,8 @@ void Form::setBorderStyle(int style)
 
 int Form::WindowState() const
 {
+    if (maximised(this))
+        return vbMaximized;
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowMinimized)
         return vbMinimized;
@@ -611,6 +639,7 @@ int Form::WindowState() const
 
 void Form::setWindowState(int state)
 {
+    setProperty(MaximisedProperty, state == vbMaximized);
     switch (state) {
     case vbMinimized: QWidget::setWindowState(Qt::WindowMinimized); break;
     case vbMaximized: QWidget::setWindowState(Qt::WindowMaximized); break;
@@ -708,7 +737,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // without its frame is fitted and placed again once the frame is known.
     if (watched == this) {
         if (event->type() == QEvent::Move && isVisible() && placedFrames()[this] != shownFrame(this)) {
-            applyOuterSize();
+            if (maximised(this))
+                applyOuterSize();
+            shrinkInside(*this);
             placeInside(*this);
         }
         return QWidget::eventFilter(watched, event);

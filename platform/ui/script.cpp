@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -995,6 +996,9 @@ void textVerb(Call &call)
         call.fail(QStringLiteral("cannot write %1").arg(file));
 }
 
+// How long a geometry line waits for the window manager.
+constexpr int SettleMs = 2000;
+
 QString rectText(const QRect &rect)
 {
     return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -1018,6 +1022,12 @@ bool inFront(Form *form, Control *control)
 void geometryVerb(Call &call)
 {
     Form *form = call.form;
+    // A window manager frames, places and activates a window shortly after
+    // it is shown: what a person sees is read once it has, or after a while.
+    QElapsedTimer waited;
+    waited.start();
+    while (!form->isActiveWindow() && waited.elapsed() < SettleMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QStringList lines;
     const QScreen *screen = form->screen();
     lines << QStringLiteral("screen ") + (screen ? rectText(screen->availableGeometry()) : QStringLiteral("0 0 0 0"));

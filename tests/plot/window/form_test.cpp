@@ -121,6 +121,8 @@ TEST_F(PlotWindowForm, ColorCommandStopsTheSetUpAfterTheCaptions)
 TEST_F(PlotWindowForm, ASecondSetUpOfALoadedInstanceDoesNothing)
 {
     Feuille1 &w = window(2);
+    // A maximised window keeps the screen's size: a normal one takes this.
+    w.setWindowState(ui::vbNormal);
     w.setWidth(3000);
 
     plot::window::initplotwin(w, 191, 2);
