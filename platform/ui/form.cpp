@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -121,6 +122,13 @@ void placeInside(Form &form)
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
     if (at != form.frameGeometry().topLeft())
         form.move(at);
+}
+
+// The form fitted and placed again now that the window manager framed it.
+void placeFramed(Form &form)
+{
+    shrinkInside(form);
+    placeInside(form);
 }
 
 // The form whose Form_Activate ran last: activation by Show and by the
@@ -366,6 +374,18 @@ void Form::Show(int modal, QWidget *owner)
     shrinkInside(*this);
     placeInside(*this);
     QWidget::setVisible(true);
+    // The window manager may frame the window without moving it: it is
+    // looked at again a little later.
+    if (!wasVisible) {
+        for (const int ms : {50, 250, 1000})
+            QTimer::singleShot(ms, this, [this] {
+                if (isVisible() && placedFrames()[this] != shownFrame(this)) {
+                    if (maximised(this))
+                        applyOuterSize();
+                    placeFramed(*this);
+                }
+            });
+    }
     if (owner && owner->window()->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->window()->windowHandle());
     // The offscreen platform has no stacking order to change.
@@ -736,11 +756,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // The window manager frames a window after it is shown: a form placed
     // without its frame is fitted and placed again once the frame is known.
     if (watched == this) {
-        if (event->type() == QEvent::Move && isVisible() && placedFrames()[this] != shownFrame(this)) {
+        const QEvent::Type type = event->type();
+        const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
+        if (placing && isVisible() && placedFrames()[this] != shownFrame(this)) {
             if (maximised(this))
                 applyOuterSize();
-            shrinkInside(*this);
-            placeInside(*this);
+            placeFramed(*this);
         }
         return QWidget::eventFilter(watched, event);
     }
