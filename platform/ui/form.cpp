@@ -11,6 +11,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QEventLoop>
@@ -84,12 +85,15 @@ QMargins expectedFrame(const Form &form)
     return knownFrame;
 }
 
-// The frame each shown form was last placed with: a form placed before the
-// window manager framed it is placed again once the frame is known.
-std::map<const QWidget *, QMargins> &placedFrames()
+// Until when each form just shown is watched: the window manager frames and
+// places a window a little after it is shown, and may put its frame over an
+// edge of the screen; the form is placed again within that time.
+constexpr qint64 SettleMs = 1500;
+
+std::map<const QWidget *, qint64> &settling()
 {
-    static auto *frames = new std::map<const QWidget *, QMargins>;
-    return *frames;
+    static auto *until = new std::map<const QWidget *, qint64>;
+    return *until;
 }
 
 // A form shows whole: one larger than the screen's available area, with
@@ -113,7 +117,6 @@ void placeInside(Form &form)
     if (!area.isValid())
         return;
     const QMargins frame = expectedFrame(form);
-    placedFrames()[&form] = frame;
     const QSize outer = form.size().grownBy(frame);
     QPoint at = form.frameGeometry().topLeft();
     if (maximised(&form))
@@ -122,6 +125,13 @@ void placeInside(Form &form)
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
     if (at != form.frameGeometry().topLeft())
         form.move(at);
+}
+
+// True when the form's frame stands inside the screen's available area.
+bool standsInside(const Form &form)
+{
+    const QRect area = availableArea(&form);
+    return !area.isValid() || area.contains(form.frameGeometry());
 }
 
 // The form fitted and placed again now that the window manager framed it.
@@ -221,7 +231,7 @@ Form::~Form()
         lastActivated = nullptr;
     auto &forms = formRegistry();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
-    placedFrames().erase(this);
+    settling().erase(this);
     for (Control *control : controls_)
         control->form_ = nullptr;
 }
@@ -377,13 +387,11 @@ void Form::Show(int modal, QWidget *owner)
     // The window manager may frame the window without moving it: it is
     // looked at again a little later.
     if (!wasVisible) {
+        settling()[this] = QDateTime::currentMSecsSinceEpoch() + SettleMs;
         for (const int ms : {50, 250, 1000})
             QTimer::singleShot(ms, this, [this] {
-                if (isVisible() && placedFrames()[this] != shownFrame(this)) {
-                    if (maximised(this))
-                        applyOuterSize();
+                if (isVisible() && !maximised(this) && !standsInside(*this))
                     placeFramed(*this);
-                }
             });
     }
     if (owner && owner->window()->windowHandle() && windowHandle())
@@ -758,11 +766,10 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     if (watched == this) {
         const QEvent::Type type = event->type();
         const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
-        if (placing && isVisible() && placedFrames()[this] != shownFrame(this)) {
-            if (maximised(this))
-                applyOuterSize();
+        // A maximised window is the window manager's to place.
+        if (placing && isVisible() && !maximised(this) && QDateTime::currentMSecsSinceEpoch() < settling()[this]
+            && !standsInside(*this))
             placeFramed(*this);
-        }
         return QWidget::eventFilter(watched, event);
     }
     switch (event->type()) {
