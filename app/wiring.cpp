@@ -141,6 +141,10 @@ void wireshell()
     // result display.
     messages::links.hasuserfont = [] { return hasuserfont() == 1; };
     messages::links.userfont = [] { return storeduserfont(); };
+    messages::links.keepuserfont = [](const messages::ResultFont &font) {
+        shell::shell.userfont = font.name;
+        shell::shell.userfontsize = font.size;
+    };
     messages::links.fontdialog = [](const QString &name, long flags, int size, int smallest, int largest) {
         fontdialog(4, name, std::int32_t(flags), std::int16_t(size), std::int16_t(smallest), std::int16_t(largest));
     };

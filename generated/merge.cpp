@@ -53,8 +53,11 @@ QString withoutextension(const QString &name) { return name.left(std::max<int>(0
 void reportwin()
 {
     plot::window::Feuille1 &window = plot::window::mainplot();
-    window.Image1.setWidth(window.Width());
-    window.Image1.setHeight(window.Height());
+    // The client area: a picture as high as the window would hide its
+    // bottom under the window's title bar.
+    window.relayout();
+    window.Image1.setWidth(window.innerWidth());
+    window.Image1.setHeight(window.innerHeight());
     if (surfaces::drz.nest) {
         surfaces::drz.nest->setcurtarget(0);
         surfaces::drz.nest->ivisible(0, 0);

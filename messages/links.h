@@ -141,6 +141,9 @@ struct MessageLinks {
     // The stored user font (hasuserfont, userfont, userfontsize).
     std::function<bool()> hasuserfont = [] { return false; };
     std::function<ResultFont()> userfont = [] { return ResultFont{}; };
+    // A font chosen in the dialog becomes the user font, so that it is asked
+    // once: shut-down writes it to key 8.
+    std::function<void(const ResultFont &)> keepuserfont = [](const ResultFont &) {};
     // fontdialog(4, name, flags, size, smallest, largest); its results go to
     // dlgresult items 5 to 8.
     std::function<void(const QString &name, long flags, int size, int smallest, int largest)> fontdialog =

@@ -69,6 +69,14 @@ int codeOf(Feuille3 &f, const ui::Control &control)
     return 12;
 }
 
+// A question is answered by typing: the answer box has the focus as the
+// window comes up, so that the first key typed is the answer's.
+void focusanswer(Feuille3 &f)
+{
+    if (f.Texte2.Visible() && f.Texte2.Enabled())
+        f.Texte2.SetFocus();
+}
+
 // The non-client height of the window: its outer height less its inner one.
 double borderheight(Feuille3 &f)
 {
@@ -490,6 +498,7 @@ void showask()
         f.alttext(msg.prompt);
         f3fitprompt();
         f.Texte2.setText(msg.prefill);
+        focusanswer(f);
         f.Show(ui::vbModal);
         if (testflag(2))
             return;

@@ -76,6 +76,7 @@ void resultfont(int mode, int ask)
         font.size = runtime::CSng(dlgresult(6));
         font.bold = istrue(dlgresult(7)) ? 1 : 0;
         font.italic = istrue(dlgresult(8)) ? 1 : 0;
+        links.keepuserfont(font);
     }
 
     if (mode < 1 || mode > 5) {

@@ -43,13 +43,19 @@ packages=(cmake ninja-build g++ ccache pkg-config
           # driver for Access files; the SQLite ODBC driver only for the tests.
           libqt6sql6-odbc unixodbc odbc-mdbtools
           # Web services: the secret store of passwords on the desktop's keyring.
-          qtkeychain-qt6-dev)
+          qtkeychain-qt6-dev
+          # Qt's own French texts of the standard dialogs (open, font, print).
+          qt6-translations-l10n)
 if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$mode" = gallery ] || [ "$mode" = faultrun ]; then
     packages+=(libsqliteodbc)
     # Boost.Math: the reference quantiles the statistical tables are checked against.
     packages+=(libboost-dev)
     # strace: the test that the whole-file rewrite syncs before and after its rename.
     packages+=(strace)
+    # A real X display with a window manager (and xprop, which tells when
+    # it manages the screen) for the runs that check the windows' frames,
+    # places and focus; Qt's platform plugin for X.
+    packages+=(xvfb openbox x11-utils qt6-qpa-plugins)
 fi
 # The plot benchmark compares with gnuplot's png terminal, measures with
 # GNU time and counts instructions with valgrind's callgrind.

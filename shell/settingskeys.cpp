@@ -9,6 +9,7 @@
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/translations.h"
 #include "shell/feuille2.h"
 #include "shell/feuille6.h"
 #include "shell/links.h"
@@ -115,6 +116,7 @@ void getlang()
     const QString stored = unpacktext();
     settings.defpicext = QStringLiteral(".gif");
     shell.langletter = langletterof(stored);
+    ui::dialogsInFrench(french());
 }
 
 void getfonts()
@@ -207,6 +209,7 @@ void chooselang()
             settings.engvariant = answer;
             shell.langletter = QStringLiteral("A");
         }
+        ui::dialogsInFrench(french());
         if (english())
             messages::ops.opcount = 0;
         showlangflag();

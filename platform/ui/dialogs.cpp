@@ -4,6 +4,7 @@
 #include "platform/gdi/color.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/script.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,11 +14,14 @@
 #include <QFontDialog>
 #include <QImage>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QTranslator>
 
 namespace ui {
 
@@ -431,6 +435,34 @@ void Clipboard::SetData(const gdi::Picture &picture)
 void Clipboard::Clear()
 {
     QApplication::clipboard()->clear();
+}
+
+bool dialogsInFrench(bool french)
+{
+    // Parented to the application, which may go before the next call.
+    static QPointer<QTranslator> translator;
+    static bool installed = false;
+    if (!translator)
+        installed = false;
+    if (!french) {
+        if (installed)
+            QCoreApplication::removeTranslator(translator);
+        installed = false;
+        return false;
+    }
+    if (installed)
+        return true;
+    if (!QCoreApplication::instance())
+        return false;
+    if (!translator) {
+        translator = new QTranslator(QCoreApplication::instance());
+        if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete translator;
+            return false;
+        }
+    }
+    installed = QCoreApplication::installTranslator(translator);
+    return installed;
 }
 
 } // namespace ui

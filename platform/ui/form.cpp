@@ -11,6 +11,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QEventLoop>
@@ -18,9 +19,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace ui {
 
@@ -34,6 +38,107 @@ std::vector<Form *> &formRegistry()
 {
     static auto *forms = new std::vector<Form *>;
     return *forms;
+}
+
+// The frame that the window manager gives its windows, learned from the
+// windows framed so far: a window not framed yet is fitted with it, so that
+// it fits once the frame is added.
+QMargins knownFrame;
+
+// The screen's area that windows may take: the window manager's panels are
+// left out.
+QRect availableArea(const QWidget *widget)
+{
+    const QScreen *screen = widget->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The form's WindowState of maximised, kept by the form itself: Qt drops its
+// own maximised state at the first move or resize the program makes.
+constexpr char MaximisedProperty[] = "quorelMaximised";
+
+bool maximised(const QWidget *form)
+{
+    return form->property(MaximisedProperty).toBool();
+}
+
+// The frame the window manager gave the window: none before it is shown.
+QMargins shownFrame(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    const QMargins shown(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (!shown.isNull())
+        knownFrame = shown;
+    return shown;
+}
+
+// The frame the window is to have: the one it has, else that of the
+// windows framed so far.
+QMargins expectedFrame(const Form &form)
+{
+    const QMargins shown = shownFrame(&form);
+    if (!shown.isNull() || form.BorderStyle() == vbBSNone)
+        return shown;
+    return knownFrame;
+}
+
+// Until when each form just shown is watched: the window manager frames and
+// places a window a little after it is shown, and may put its frame over an
+// edge of the screen; the form is placed again within that time.
+constexpr qint64 SettleMs = 1500;
+
+std::map<const QWidget *, qint64> &settling()
+{
+    static auto *until = new std::map<const QWidget *, qint64>;
+    return *until;
+}
+
+// A form shows whole: one larger than the screen's available area, with
+// the frame it is to have, is made as large as the area; the program reads
+// back the size it has.
+void shrinkInside(Form &form)
+{
+    const QRect area = availableArea(&form);
+    if (!area.isValid())
+        return;
+    const QSize room = area.size().shrunkBy(expectedFrame(form));
+    if (form.width() > room.width() || form.height() > room.height())
+        form.QWidget::resize(form.size().boundedTo(room));
+}
+
+// A form shows whole: its frame is moved inside the screen's available area
+// where it stands over an edge (its size is already within the area).
+void placeInside(Form &form)
+{
+    const QRect area = availableArea(&form);
+    if (!area.isValid())
+        return;
+    const QMargins frame = expectedFrame(form);
+    const QSize outer = form.size().grownBy(frame);
+    QPoint at = form.frameGeometry().topLeft();
+    if (maximised(&form))
+        at = area.topLeft();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    if (at != form.frameGeometry().topLeft())
+        form.move(at);
+}
+
+// True when the form's frame stands inside the screen's available area.
+bool standsInside(const Form &form)
+{
+    const QRect area = availableArea(&form);
+    return !area.isValid() || area.contains(form.frameGeometry());
+}
+
+// The form fitted and placed again now that the window manager framed it.
+void placeFramed(Form &form)
+{
+    shrinkInside(form);
+    placeInside(form);
 }
 
 // The form whose Form_Activate ran last: activation by Show and by the
@@ -110,6 +215,8 @@ Form::Form(const QString &name)
     client_ = new ClientArea(this);
     changed = [this] { client_->update(); };
     formRegistry().push_back(this);
+    // The form's own moves: the window manager's frame arrives with one.
+    installEventFilter(this);
     // The platform's default size of a new form.
     width_ = 4800;
     height_ = 3600;
@@ -124,6 +231,7 @@ Form::~Form()
         lastActivated = nullptr;
     auto &forms = formRegistry();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    settling().erase(this);
     for (Control *control : controls_)
         control->form_ = nullptr;
 }
@@ -270,7 +378,22 @@ void Form::Show(int modal, QWidget *owner)
         for (Control *control : controls_)
             control->formShowing();
     }
+    // A maximised form takes the area the screen has now.
+    if (maximised(this))
+        applyOuterSize();
+    shrinkInside(*this);
+    placeInside(*this);
     QWidget::setVisible(true);
+    // The window manager may frame the window without moving it: it is
+    // looked at again a little later.
+    if (!wasVisible) {
+        settling()[this] = QDateTime::currentMSecsSinceEpoch() + SettleMs;
+        for (const int ms : {50, 250, 1000})
+            QTimer::singleShot(ms, this, [this] {
+                if (isVisible() && !maximised(this) && !standsInside(*this))
+                    placeFramed(*this);
+            });
+    }
     if (owner && owner->window()->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->window()->windowHandle());
     // The offscreen platform has no stacking order to change.
@@ -417,14 +540,23 @@ double Form::innerWidth() const { return pixelsToTwipsX(client_->width()); }
 double Form::innerHeight() const { return pixelsToTwipsY(client_->height()); }
 
 // The twips given are kept as set, so that reading a size back gives the value
-// written; the window itself takes whole pixels. A size the user made by
-// dragging the border replaces them.
+// written; the window itself takes whole pixels. A maximised form takes the
+// screen's whole available area, its frame included, whatever size is asked:
+// it reads back the size it has. A size the user made by dragging the border
+// replaces them.
 void Form::applyOuterSize()
 {
-    const int frameW = frameGeometry().width() - geometry().width();
-    const int frameH = frameGeometry().height() - geometry().height();
-    QWidget::resize(std::max(0, twipsToPixelsX(width_) - frameW),
-                    std::max(0, twipsToPixelsY(height_) - frameH));
+    const QMargins shown = shownFrame(this);
+    QSize client(twipsToPixelsX(width_) - shown.left() - shown.right(),
+                 twipsToPixelsY(height_) - shown.top() - shown.bottom());
+    const QRect area = availableArea(this);
+    const bool whole = maximised(this) && area.isValid();
+    if (whole)
+        client = area.size().shrunkBy(expectedFrame(*this));
+    QWidget::resize(std::max(0, client.width()), std::max(0, client.height()));
+    // The window system is told again, so that it keeps the window maximised.
+    if (whole && !(windowState() & Qt::WindowMaximized))
+        QWidget::setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Form::syncSizeFromWindow()
@@ -523,6 +655,8 @@ void Form::setBorderStyle(int style)
 
 int Form::WindowState() const
 {
+    if (maximised(this))
+        return vbMaximized;
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowMinimized)
         return vbMinimized;
@@ -533,11 +667,14 @@ int Form::WindowState() const
 
 void Form::setWindowState(int state)
 {
+    setProperty(MaximisedProperty, state == vbMaximized);
     switch (state) {
     case vbMinimized: QWidget::setWindowState(Qt::WindowMinimized); break;
     case vbMaximized: QWidget::setWindowState(Qt::WindowMaximized); break;
     default: QWidget::setWindowState(Qt::WindowNoState); break;
     }
+    // The sizes read back at once are those of the new state.
+    applyOuterSize();
 }
 
 void Form::setMousePointer(int pointer)
@@ -624,6 +761,17 @@ void Form::watchKeys(QWidget *widget)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window manager frames a window after it is shown: a form placed
+    // without its frame is fitted and placed again once the frame is known.
+    if (watched == this) {
+        const QEvent::Type type = event->type();
+        const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
+        // A maximised window is the window manager's to place.
+        if (placing && isVisible() && !maximised(this) && QDateTime::currentMSecsSinceEpoch() < settling()[this]
+            && !standsInside(*this))
+            placeFramed(*this);
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

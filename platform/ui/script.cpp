@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 
@@ -64,7 +66,7 @@ const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
                             QStringLiteral("type"), QStringLiteral("key"),
                             QStringLiteral("choose"), QStringLiteral("mouse"),
                             QStringLiteral("snap"), QStringLiteral("text"),
-                            QStringLiteral("textat")};
+                            QStringLiteral("textat"), QStringLiteral("geometry")};
 
 // --- the grid and slider lines -------------------------------------------------
 // select FORM.CONTROL ROW COL [ROWSEL COLSEL], dblclick FORM.CONTROL ROW COL and
@@ -342,7 +344,8 @@ bool Script::parse(Action &action)
         return action.control.isEmpty() && keyStrokeOf(action.rest).has_value();
     }
     if (verb == QLatin1String("choose") || verb == QLatin1String("snap")
-        || verb == QLatin1String("text") || verb == QLatin1String("textat"))
+        || verb == QLatin1String("text") || verb == QLatin1String("textat")
+        || verb == QLatin1String("geometry"))
         return !action.rest.trimmed().isEmpty();
     if (verb == QLatin1String("mouse")) {
         const QStringList parts = action.rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -625,7 +628,8 @@ private:
 bool Script::reads(const Action &action)
 {
     static const QStringList readers{QStringLiteral("text"), QStringLiteral("snap"),
-                                     QStringLiteral("clipboard"), QStringLiteral("idle")};
+                                     QStringLiteral("clipboard"), QStringLiteral("idle"),
+                                     QStringLiteral("geometry")};
     return readers.contains(action.verb);
 }
 
@@ -1010,6 +1014,63 @@ void textVerb(Call &call)
         call.fail(QStringLiteral("cannot write %1").arg(file));
 }
 
+// How long a geometry line waits for the window manager.
+constexpr int SettleMs = 2000;
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// A control is in front when the widget at its centre is its own (or one of
+// its children): nothing of the form covers it there.
+bool inFront(Form *form, Control *control)
+{
+    QWidget *widget = control->widget();
+    const QPoint centre = widget->mapTo(form, widget->rect().center());
+    QWidget *top = form->childAt(centre);
+    return top && (top == widget || widget->isAncestorOf(top));
+}
+
+// geometry FORM FILE: where the form stands on its screen, as a person sees
+// it, in pixels: the screen's available area, the form's frame (title bar
+// and borders included), its client area, the control that has the focus
+// and whether the form is the active window, then each visible control's
+// place on the screen and whether it is in front of the others.
+void geometryVerb(Call &call)
+{
+    Form *form = call.form;
+    // A window manager frames, places and activates a window shortly after
+    // it is shown: what a person sees is read once it has, or after a while.
+    QElapsedTimer waited;
+    waited.start();
+    while (!form->isActiveWindow() && waited.elapsed() < SettleMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QStringList lines;
+    const QScreen *screen = form->screen();
+    lines << QStringLiteral("screen ") + (screen ? rectText(screen->availableGeometry()) : QStringLiteral("0 0 0 0"));
+    lines << QStringLiteral("frame ") + rectText(form->frameGeometry());
+    lines << QStringLiteral("client ") + rectText(QRect(form->mapToGlobal(QPoint(0, 0)), form->size()));
+    const Control *focused = form->ActiveControl();
+    lines << QStringLiteral("focus %1 %2")
+                 .arg(focused ? focused->Name() : QStringLiteral("-"),
+                      form->isActiveWindow() ? QStringLiteral("active") : QStringLiteral("inactive"));
+    for (Control *control : form->Controls()) {
+        QWidget *widget = control->widget();
+        if (!widget || !widget->isVisible())
+            continue;
+        const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        const QString name = control->Index() >= 0
+                                 ? QStringLiteral("%1(%2)").arg(control->Name()).arg(control->Index())
+                                 : control->Name();
+        lines << QStringLiteral("control %1 %2 %3")
+                     .arg(name, rectText(place),
+                          inFront(form, control) ? QStringLiteral("front") : QStringLiteral("behind"));
+    }
+    if (!writeText(call.rest.trimmed(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n')))
+        call.fail(QStringLiteral("cannot write %1").arg(call.rest.trimmed()));
+}
+
 void waitVerb(Call &) {}
 
 const std::map<QString, void (*)(Call &)> &formVerbTable()
@@ -1021,6 +1082,7 @@ const std::map<QString, void (*)(Call &)> &formVerbTable()
         {QStringLiteral("key"), keyVerb},         {QStringLiteral("choose"), chooseVerb},
         {QStringLiteral("mouse"), mouseVerb},     {QStringLiteral("snap"), snapVerb},
         {QStringLiteral("text"), textVerb},       {QStringLiteral("textat"), textVerb},
+        {QStringLiteral("geometry"), geometryVerb},
     };
     return table;
 }

@@ -1,7 +1,8 @@
 // The two steps of a mouse move before the read-out: the hover over the
 // curve-list spot of a plot of more than 15 curves, which shows the list of
 // the drawn curves in their colours, and the rubber band of a selection
-// under way, drawn as a box from the first corner to the cursor.
+// under way, drawn as the outline of a box from the first corner to the
+// cursor and taken away at the release.
 #include "plot/window/band.h"
 
 #include "plot/window/form.h"
@@ -50,6 +51,14 @@ T entry(const runtime::DynArray<runtime::DynArray<T>> &table, int curve, int win
     if (row.size() == 0 || window < row.lbound() || window > row.ubound())
         return 0;
     return row[window];
+}
+
+// The picture under the band of the selection under way: one selection at a
+// time, on the current graph's window.
+gdi::Picture &bandunder()
+{
+    static gdi::Picture *kept = new gdi::Picture;
+    return *kept;
 }
 
 void showlist(const CurveListTables &tables)
@@ -164,7 +173,30 @@ void Feuille1::bandstep()
     const bool plain = shell::optionis(shell::shell.fracopt4, shell::settings.fracopt4key, QStringLiteral("n")) == 1;
     const long colour = plain ? BandGreyBlue : BandBrown;
     surfaces::drz_fillcolor(191, g, surfaces::colorpair{0, colour});
+    // The band is an outline: the points being selected stay to be seen,
+    // whatever fill the plot's own drawing left on the picture.
+    Feuille1 *window = plotwindow(g);
+    const int fill = window ? window->Image1.FillStyle() : gdi::vbFSTransparent;
+    surfaces::drz_fillstyle(191, g, gdi::vbFSTransparent);
     surfaces::drz_line(191, g, pw.selx1, pw.sely1, pw.mousex, pw.mousey, 0, 0, colour, QStringLiteral("B"));
+    surfaces::drz_fillstyle(191, g, fill);
+}
+
+void keepband()
+{
+    if (Feuille1 *window = plotwindow(cv.curgraph))
+        bandunder() = window->Image1.Image();
+}
+
+void eraseband()
+{
+    Feuille1 *window = plotwindow(cv.curgraph);
+    gdi::Picture &kept = bandunder();
+    if (window && !kept.isNull()) {
+        ui::PictureBox &picture = window->Image1;
+        picture.PaintPicture(kept, picture.ScaleLeft(), picture.ScaleTop());
+    }
+    kept = gdi::Picture();
 }
 
 } // namespace plot::window

@@ -12,6 +12,12 @@ bool redisplaying();
 // The companion's language code: the character code of the language letter.
 std::int16_t langcode();
 
+// --- the rubber band --------------------------------------------------------------------
+// Keeps the picture of the current graph's window as a selection starts,
+// and puts it back at the release, which takes the band's outlines away.
+void keepband();
+void eraseband();
+
 // --- the curve list ---------------------------------------------------------------------
 // The three tables handed to the curve-list display: name lengths and
 // colours (1..251) and name codes (1..2501), index 0 unused.

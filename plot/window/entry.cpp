@@ -948,7 +948,7 @@ EntryStep createset()
         // A name typed without the extension gets it: the members' base is
         // the path without ".xy", whatever was typed.
         ds.datafile = ds.chosenfile = withxy(shell::wrappers.dlgresult[1]);
-        const QString selname = QFileInfo(ds.datafile).fileName();
+        ds.selname = QFileInfo(ds.datafile).fileName();
         if (ds.datafile.isEmpty()) {
             if (messages::msgbox(1, msgtext(9), ui::vbYesNo, msgtext(118)) == ui::vbYes)
                 return EntryStep::Back;
@@ -956,7 +956,7 @@ EntryStep createset()
             messages::markcancelled();
             return EntryStep::Stop;
         }
-        ds.settitle = selname.left(selname.size() - 3);
+        ds.settitle = ds.selname.left(ds.selname.size() - 3);
     }
     ds.setbase = ds.datafile.left(ds.datafile.size() - 3);
     dataset::fitnames();

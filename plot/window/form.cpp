@@ -81,6 +81,17 @@ void setupmaincaption()
     main.Label1.setVisible(false);
 }
 
+// The picture takes the window's client area: what lies under the title
+// bar and the borders would not be seen, and the plot's lowest lines (the
+// read-out, the curve names, the information line) are drawn there.
+void fillwindow(Feuille1 &window)
+{
+    // A hidden window places its client area only when shown: place it now.
+    window.relayout();
+    window.Image1.setHeight(window.innerHeight());
+    window.Image1.setWidth(window.innerWidth());
+}
+
 // The main window fitted to the screen.
 void fitmainwindow()
 {
@@ -92,8 +103,7 @@ void fitmainwindow()
     main.Commande1.setWidth(960.0 * shell::shell.scrwidth / 640);
     surfaces::drz_scalewidth(1, 0, float(main.Width()));
     surfaces::drz_scaleheight(1, 0, float(main.Height()));
-    main.Image1.setHeight(main.Height());
-    main.Image1.setWidth(main.Width());
+    fillwindow(main);
     surfaces::drz_scaleheight(11, 0, float(main.Image1.Height()));
     surfaces::drz_scalewidth(11, 0, float(main.Image1.Width()));
     surfaces::drz_autoredraw(1, 0, 1);
@@ -125,8 +135,7 @@ void sizeextrawindow(Feuille1 &window, int g)
     window.setHeight(7200.0 * shell::shell.scrheight / 480);
     surfaces::drz_scalewidth(19, g, float(window.Width()));
     surfaces::drz_scaleheight(19, g, float(window.Height()));
-    window.Image1.setHeight(window.Height());
-    window.Image1.setWidth(window.Width());
+    fillwindow(window);
     surfaces::drz_scaleheight(191, g, float(window.Image1.Height()));
     surfaces::drz_scalewidth(191, g, float(window.Image1.Width()));
     surfaces::drz_autoredraw(191, g, 1);
@@ -285,6 +294,7 @@ void Feuille1::design()
     setCaption(QStringLiteral("Quorel : graphique"));
     setBackColor(0xFFFFFF);
     setBorderStyle(ui::vbFixedSingle);
+    setWindowState(ui::vbMaximized);
     setTag(QStringLiteral("feuille1"));
     setKeyPreview(true);
     Move(0, 1020, 12330, 8550);
@@ -307,6 +317,10 @@ void Feuille1::design()
     Image1.setFontName(QStringLiteral("Arial"));
     Image1.setFontSize(8.25);
     Image1.setFontBold(true);
+
+    // The picture is made after the button and fills the window: the
+    // button of a report page must stand in front of it to be clicked.
+    Commande1.ZOrder(0);
 
     Label1.setCaption(QStringLiteral("Label1"));
     Label1.Move(8040, 7680, 1695, 375);

@@ -352,6 +352,7 @@ void Feuille1::selectionpress(int button, float x, float y)
         return;
     surfaces::drz_mousepointer(191, cv.curgraph, 2);
     bandflag = QStringLiteral("O");
+    keepband();
     if (shell::diag.diagtab[2][SelectionChannel] == 0)
         shell::opendiag(SelectionChannel, QString());
     const Corner corner = cornerat(x, y);
@@ -374,6 +375,8 @@ void Feuille1::Image1_MouseUp(int button, int shift, double x, double y)
     pw.sely2 = divided(float(y));
     pw.rightclosed = QStringLiteral("n");
     pw.nextwindow = QStringLiteral("n");
+    if (bandflag == u"O")
+        eraseband();
     bandflag.clear();
     if (!is(pf.mfcorner1, "o") || is(pf.su.mfcorner2, "o"))
         return;

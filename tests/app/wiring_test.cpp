@@ -138,7 +138,7 @@ std::vector<LinksTable> everylinks()
         HOOK(messages::links, pointsupto), HOOK(messages::links, stagetext), HOOK(messages::links, clearconsole),
         HOOK(messages::links, printconsole), HOOK(messages::links, preparesurface),
         HOOK(messages::links, clearsurface), HOOK(messages::links, showframe0), HOOK(messages::links, hasuserfont),
-        HOOK(messages::links, userfont), HOOK(messages::links, fontdialog), HOOK(messages::links, dlgresult),
+        HOOK(messages::links, userfont), HOOK(messages::links, keepuserfont), HOOK(messages::links, fontdialog), HOOK(messages::links, dlgresult),
         HOOK(messages::links, setprnfontname), HOOK(messages::links, setprnfontsize),
         HOOK(messages::links, applyfont), HOOK(messages::links, surfacefont), HOOK(messages::links, filtererr)),
     LINKS(options::dialog::links,
@@ -344,6 +344,20 @@ TEST_F(Wiring, TheOptionsDialogIsMadeWhenFirstAskedFor)
     EXPECT_EQ(surfaces::registeredForm(7), nullptr);
     options::dialog::Feuille7 &direct = options::dialog::optionsdialog();
     EXPECT_EQ(surfaces::registeredForm(7), &direct);
+}
+
+// The font chosen in a result display's font dialog becomes the stored user
+// font: usable at once, so that the next display asks no more.
+TEST_F(Wiring, TheFontChosenForTheResultsIsKeptAsTheUserFont)
+{
+    const shell::ShellState before = shell::shell;
+    shell::shell.userfont.clear();
+    EXPECT_EQ(shell::hasuserfont(), 0);
+    messages::links.keepuserfont(messages::ResultFont{QStringLiteral("DejaVu Sans"), 10, 1, 0});
+    EXPECT_EQ(shell::hasuserfont(), 1);
+    EXPECT_TRUE(messages::links.hasuserfont());
+    EXPECT_EQ(messages::links.userfont().name, QStringLiteral("DejaVu Sans"));
+    shell::shell = before;
 }
 
 } // namespace

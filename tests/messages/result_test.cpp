@@ -21,7 +21,9 @@ protected:
         messages::links.surfacefont = [this](const ResultFont &font) { applied = font; ++applies; };
         messages::links.setprnfontname = [this](const QString &name) { prnname = name; };
         messages::links.setprnfontsize = [this](float size) { prnsize = size; };
+        messages::links.keepuserfont = [this](const ResultFont &font) { kept.push_back(font.name); };
     }
+
     void storedFont()
     {
         messages::links.hasuserfont = [] { return true; };
@@ -34,6 +36,7 @@ protected:
     int dialogs = 0;
     int applies = 0;
     ResultFont applied;
+    QStringList kept;
     QString prnname;
     float prnsize = 0;
 };
@@ -86,6 +89,19 @@ TEST_F(ResultTest, DialogWithoutAUsableAnswerOnlyResetsThePrinterFont)
         EXPECT_EQ(dlg[6], QStringLiteral("8"));
         EXPECT_EQ(messages::resfont.prnfontname, messages::ResultFontState{}.prnfontname);
     }
+    EXPECT_TRUE(kept.isEmpty()) << "no font was chosen";
+}
+
+// The font chosen in the dialog is handed on as the user font, so that the
+// next result display takes it without asking; a stored font is not handed
+// on again.
+TEST_F(ResultTest, TheFontChosenInTheDialogIsKeptAsTheUserFont)
+{
+    messages::resultfont(3, 1);
+    EXPECT_EQ(kept, QStringList{QStringLiteral("Times")});
+    storedFont();
+    messages::resultfont(1, 1);
+    EXPECT_EQ(kept.size(), 1);
 }
 
 TEST_F(ResultTest, CloseCountsTheOperationClosesFilesAndShowsFrameZero)

@@ -3,6 +3,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/script.h"
+#include "platform/ui/translations.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -162,3 +165,30 @@ TEST_F(DialogsTest, PrintDialogTakesCopiesPagesAndPrintToFile)
 }
 
 } // namespace
+
+namespace {
+
+// Qt's own texts of the standard dialogs, in the language now in use.
+QString cancelText()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
+} // namespace
+
+// In French the standard dialogs take Qt's own French texts, where the
+// system has them; back in English they speak English again.
+TEST(DialogsLanguage, FrenchTextsWhileFrenchOnly)
+{
+    const bool loaded = ui::dialogsInFrench(true);
+    if (!loaded)
+        GTEST_SKIP() << "the system has no French texts of Qt (qt6-translations-l10n)";
+    EXPECT_EQ(cancelText(), QStringLiteral("Annuler"));
+    EXPECT_FALSE(ui::dialogsInFrench(false));
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+    // Asked twice, the texts are loaded once and taken away in one step.
+    EXPECT_TRUE(ui::dialogsInFrench(true));
+    EXPECT_TRUE(ui::dialogsInFrench(true));
+    ui::dialogsInFrench(false);
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+}

@@ -94,6 +94,8 @@ TEST_F(Entry, ASavedSetIsWrittenRecordByRecordAndOpensAgain)
     const QString path = base + QStringLiteral(".xy");
     EXPECT_EQ(dataset::ds.datafile, path);
     EXPECT_EQ(dataset::ds.settitle, QLatin1String("typed"));
+    // The grid's caption and the next commands name the set by this name.
+    EXPECT_EQ(dataset::ds.selname, QLatin1String("typed.xy"));
     dataset::closefile(0);
     files::Reset();
     const QByteArray data = bytes(path);

@@ -26,10 +26,13 @@ struct ScreenRow {
     double mainW, mainH, buttonW;
 };
 
+// The windows of the graphs are asked 50 twips wider than the main window,
+// but they are maximised: each takes the screen's whole area, as the main
+// window does, and no more.
 const ScreenRow screens[] = {
-    {1024, 768, 15440, 11520, 1110, 15360, 11520, 1536},
-    {800, 600, 12062.5, 9000, 742.1875, 12000, 9000, 1200},
-    {640, 480, 9650, 7200, 643.75, 9600, 7200, 960},
+    {1024, 768, 15360, 11520, 1110, 15360, 11520, 1536},
+    {800, 600, 12000, 9000, 742.1875, 12000, 9000, 1200},
+    {640, 480, 9600, 7200, 643.75, 9600, 7200, 960},
 };
 
 class PlotWindowForm : public WindowTest {};
@@ -118,6 +121,8 @@ TEST_F(PlotWindowForm, ColorCommandStopsTheSetUpAfterTheCaptions)
 TEST_F(PlotWindowForm, ASecondSetUpOfALoadedInstanceDoesNothing)
 {
     Feuille1 &w = window(2);
+    // A maximised window keeps the screen's size: a normal one takes this.
+    w.setWindowState(ui::vbNormal);
     w.setWidth(3000);
 
     plot::window::initplotwin(w, 191, 2);

@@ -43,14 +43,15 @@ protected:
 
 TEST_F(PlotWindowMainRoad, TheReadOutAtEachPointIsExact)
 {
-    // The plot runs from 1.0 to 24 hours over 29.75 pixels an hour from the
-    // y axis at pixel 54.67, and 6.43 pixels a thousand above pixel 672.
+    // The plot, on the picture of the maximised window, runs from 1.0 to 24
+    // hours over 29.6 pixels an hour from the y axis at pixel 54.3, and 6.4
+    // pixels a thousand above pixel 668.6.
     struct Row {
         const char *file, *text;
     } rows[] = {
-        {"readout1.txt", "x= 9.87  y= 45.39"},
-        {"readout2.txt", "x= -1.17  y= 11.19"},
-        {"readout3.txt", "x= 21.57  y= -4.35"},
+        {"readout1.txt", "x= 9.99  y= 45.1"},
+        {"readout2.txt", "x= -1.16  y= 10.72"},
+        {"readout3.txt", "x= 21.81  y= -4.9"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.file);

@@ -13,6 +13,7 @@
 #include "plot/window/mouse.h"
 #include "shell/diagnostics.h"
 
+#include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -147,6 +148,30 @@ TEST_F(Zoom, ARectangleInAnyDirectionFlagsThePointsStrictlyInside)
         EXPECT_EQ(pf.sc.zoompending, QStringLiteral("o")) << "the x range of the rectangle was scaled";
         EXPECT_FLOAT_EQ(pf.sc.zoomxmax, 6.5f);
     }
+}
+
+// The band is the outline of the rectangle being dragged: the points inside
+// it stay to be seen, even where the plot's drawing left a solid fill on
+// the picture, and the release takes the outline away.
+TEST_F(Zoom, TheBandIsAnOutlineThatTheReleaseTakesAway)
+{
+    window().Load();
+    ui::PictureBox &picture = window().Image1;
+    picture.setScaleMode(gdi::vbPixels);
+    picture.setBackColor(0xFFFFFF);
+    picture.Cls();
+    picture.setFillStyle(gdi::vbFSSolid);
+    const QColor band(194, 214, 231), white(Qt::white);
+    const auto colourAt = [&picture](int x, int y) { return QColor(picture.image().pixel(x, y)); };
+
+    window().Image1_MouseDown(1, 0, 120, 140);
+    window().Image1_MouseMove(1, 0, 320, 260);
+    EXPECT_EQ(colourAt(120, 200), band) << "the left edge";
+    EXPECT_EQ(colourAt(220, 260), band) << "the bottom edge";
+    EXPECT_EQ(colourAt(220, 200), white) << "inside the outline";
+    window().Image1_MouseUp(1, 0, 320, 260);
+    EXPECT_EQ(colourAt(120, 200), white) << "the band after the release";
+    EXPECT_EQ(colourAt(220, 260), white);
 }
 
 TEST_F(Zoom, PointsOnAnEdgeAreOutside)

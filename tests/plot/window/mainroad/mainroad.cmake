@@ -33,12 +33,13 @@ mouse Feuille1(1).Image1 move 300 9000
 text Feuille1(1).Image1 ${WORK}/readout2.txt
 mouse Feuille1(1).Image1 move 10500 10500
 text Feuille1(1).Image1 ${WORK}/readout3.txt
-# a rectangle from pixel (200, 200) to (600, 500)
+# a rectangle from pixel (200, 200) to (600, 500), its band seen before the
+# release takes it away
 mouse Feuille1(1).Image1 down 3000 3000
 mouse Feuille1(1).Image1 move 6000 5000
 mouse Feuille1(1).Image1 move 9000 7500
-mouse Feuille1(1).Image1 up 9000 7500
 snap Feuille1(1).Image1 ${WORK}/band.png
+mouse Feuille1(1).Image1 up 9000 7500
 # the right button closes the plot; it goes on in the next window
 mouse Feuille1(1).Image1 down 6000 6000 right
 mouse Feuille1(1).Image1 up 6000 6000 right
