@@ -154,9 +154,11 @@ void showlistingdialog()
     dialog.Flags = ui::cdlPDHidePrintToFile;
     dialog.ShowPrinter();
     // The system's print dialog sets the printer up as the user chose: the
-    // pages of the listing take its orientation.
+    // pages of the listing take its orientation and its paper.
     if (dialog.Orientation == printer::vbPRORPortrait || dialog.Orientation == printer::vbPRORLandscape)
         shell::setprnorient(std::int16_t(dialog.Orientation));
+    if (dialog.PaperSize > 0)
+        shell::setprnpaper(std::int16_t(dialog.PaperSize));
 }
 
 // The listing's dialog; true when its Cancel raised error 32755 (the

@@ -49,6 +49,10 @@ bool PrintDialog::scriptedChoice()
         ui::Script::instance().failure(error);
         return false;
     }
+    if (choice.paper != 0) {
+        ui::Script::instance().failure(QStringLiteral("the print-dialog component chooses no paper"));
+        return false;
+    }
     if (!choice.printer.isEmpty()) {
         try {
             choosePrinter(choice.printer);

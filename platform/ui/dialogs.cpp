@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
@@ -240,6 +241,53 @@ void CommonDialog::showFile(bool save)
     acceptPath(dialog.selectedFiles().constFirst());
 }
 
+namespace {
+
+// The paper sizes the dialogs offer and the numbers the printer object
+// (platform/printer, built after this layer) gives them, with the words a
+// script's answer names them by.
+struct PaperName {
+    int number;
+    QPageSize::PageSizeId id;
+    const char *word;
+};
+constexpr PaperName paperNames[] = {
+    {1, QPageSize::Letter, "letter"}, {5, QPageSize::Legal, "legal"},
+    {7, QPageSize::Executive, "executive"}, {8, QPageSize::A3, "a3"},
+    {9, QPageSize::A4, "a4"}, {11, QPageSize::A5, "a5"}, {13, QPageSize::B5, "b5"},
+};
+
+int papernumber(QPageSize::PageSizeId id)
+{
+    for (const PaperName &paper : paperNames)
+        if (paper.id == id)
+            return paper.number;
+    return 0;
+}
+
+QPageSize::PageSizeId paperid(int number)
+{
+    for (const PaperName &paper : paperNames)
+        if (paper.number == number)
+            return paper.id;
+    return QPageSize::Custom;
+}
+
+bool readpaper(const QString &value, int *number)
+{
+    for (const PaperName &paper : paperNames) {
+        if (value.compare(QLatin1String(paper.word), Qt::CaseInsensitive) == 0) {
+            *number = paper.number;
+            return true;
+        }
+    }
+    bool ok = false;
+    *number = value.toInt(&ok);
+    return ok && paperid(*number) != QPageSize::Custom;
+}
+
+} // namespace
+
 void CommonDialog::ShowOpen() { showFile(false); }
 void CommonDialog::ShowSave() { showFile(true); }
 
@@ -272,6 +320,8 @@ bool readPrintChoice(const QString &answer, PrintChoice &choice, QString *error)
                 choice.orientation = 2;
             else
                 ok = number(value, &choice.orientation);
+        } else if (key == QLatin1String("paper")) {
+            ok = readpaper(value, &choice.paper);
         } else if (key == QLatin1String("colour")) {
             ok = number(value, &choice.colormode) && (choice.colormode == 1 || choice.colormode == 2);
         } else if (key == QLatin1String("bin")) {
@@ -303,6 +353,8 @@ bool CommonDialog::applyPrintChoice(const PrintChoice &choice)
         Copies = choice.copies;
     if (choice.orientation >= 0)
         Orientation = choice.orientation;
+    if (choice.paper > 0)
+        PaperSize = choice.paper;
     if (choice.frompage > 0) {
         FromPage = choice.frompage;
         ToPage = choice.topage;
@@ -339,6 +391,8 @@ void CommonDialog::ShowPrinter()
     printer.setCopyCount(Copies);
     // The dialog opens on the orientation it gave last.
     printer.setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (paperid(PaperSize) != QPageSize::Custom)
+        printer.setPageSize(QPageSize(paperid(PaperSize)));
     QPrintDialog dialog(&printer);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, !(Flags & cdlPDHidePrintToFile));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(Flags & cdlPDNoPageNums));
@@ -352,6 +406,7 @@ void CommonDialog::ShowPrinter()
     }
     Copies = printer.copyCount();
     Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    PaperSize = papernumber(printer.pageLayout().pageSize().id());
     const bool tofile = !printer.outputFileName().isEmpty();
     Flags = tofile ? (Flags | cdlPDPrintToFile) : (Flags & ~long(cdlPDPrintToFile));
     if (dialog.printRange() == QAbstractPrintDialog::PageRange) {

@@ -47,6 +47,7 @@ enum PrintDialogFlags {
 // What a script's answer to a print dialog chose. The answer is a list of
 // items separated by ";": "printer=NAME", "copies=N", "orientation=portrait"
 // (or landscape, or a number, 0 for an orientation the printer cannot tell),
+// "paper=A4" (or A3, A5, B5, letter, legal, executive, or a paper number),
 // "pages=FROM-TO" and "tofile" (the print-to-file box ticked); any other
 // word, such as "ok", accepts the dialog as it stands. The print-dialog
 // component also reads "colour=1" (monochrome) or 2, "bin=N" and
@@ -56,6 +57,7 @@ struct PrintChoice {
     int colormode = 0, bin = 0, quality = 0;  // 0: as it stands
     int copies = 0;         // 0: as it stands
     int orientation = -1;   // -1: as it stands
+    int paper = 0;          // 0: as it stands
     int frompage = 0, topage = 0;
     bool tofile = false;
 };
@@ -93,6 +95,10 @@ public:
     int Min = 0;
     int Max = 0;
     int Orientation = 1;
+    // The paper chosen, as the printer object numbers its sizes (9 for A4);
+    // 0 while the dialog has named none, or named one the printer object
+    // has no number for.
+    int PaperSize = 0;
     bool PrinterDefault = true;
 
     void ShowOpen();
@@ -108,7 +114,7 @@ protected:
     // cancelled().
     bool scriptedOrCancelled(const QString &what, QString *answer);
     void cancelled();
-    // Copies, orientation, page range and the print-to-file flag of a
+    // Copies, orientation, paper, page range and the print-to-file flag of a
     // script's choice; false (a script failure) when it ticks a hidden
     // print-to-file box.
     bool applyPrintChoice(const PrintChoice &choice);

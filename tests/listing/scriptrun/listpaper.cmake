@@ -2,9 +2,9 @@
 # the main window's menus in English (LANG=A) or French (LANG=F) with a
 # 12-point result font, on the offscreen platform's 800-pixel-wide screen:
 # its questions say their default once; every curve line shows its running
-# total on the screen, wrapped where it does not fit; then everything is
-# the curve data are printed on the PDF printer with landscape chosen in the
-# print dialog and "N" to the portrait question: every printed page is
+# total on the screen, wrapped where it does not fit; then the curve data
+# are printed on the PDF printer with landscape and A3 paper chosen in the
+# print dialog and "N" to the portrait question: every printed page is A3
 # landscape, the curve lines keep their running totals, and the new page
 # that ends the section prints no blank sheet.
 #
@@ -59,9 +59,9 @@ click Feuille3.Commande1
 click Feuille3.Commande1
 click Feuille3.Commande1
 click Feuille3.Commande1
-# the print dialog: landscape; not portrait, the curve data, which ends
+# the print dialog: landscape on A3; not portrait, the curve data, which ends
 # with a new page
-dialog orientation=landscape
+dialog orientation=landscape;paper=A3
 text Feuille3.RichText1p ${WORK}/portrait.txt
 type Feuille3.Texte2 N
 click Feuille3.Commande1
@@ -133,6 +133,10 @@ foreach(size IN LISTS sizes)
   string(REGEX MATCH "([0-9]+)[0-9.]* x ([0-9]+)" ok "${size}")
   if(NOT CMAKE_MATCH_1 GREATER CMAKE_MATCH_2)
     message(FATAL_ERROR "a printed page is not landscape: ${size}")
+  endif()
+  # A3 is 1191 x 842 points
+  if(NOT CMAKE_MATCH_1 EQUAL 1190 OR NOT CMAKE_MATCH_2 EQUAL 841)
+    message(FATAL_ERROR "a printed page is not the A3 chosen in the dialog: ${size}")
   endif()
 endforeach()
 execute_process(COMMAND pdftotext -f ${pages} -l ${pages} -layout ${pdf} - OUTPUT_VARIABLE last)
