@@ -134,8 +134,8 @@ foreach(size IN LISTS sizes)
   if(NOT CMAKE_MATCH_1 GREATER CMAKE_MATCH_2)
     message(FATAL_ERROR "a printed page is not landscape: ${size}")
   endif()
-  # A3 is 1191 x 842 points
-  if(NOT CMAKE_MATCH_1 EQUAL 1190 OR NOT CMAKE_MATCH_2 EQUAL 841)
+  # A3 is 1190.55 x 841.89 points
+  if(CMAKE_MATCH_1 LESS 1190 OR CMAKE_MATCH_1 GREATER 1191 OR CMAKE_MATCH_2 LESS 841 OR CMAKE_MATCH_2 GREATER 842)
     message(FATAL_ERROR "a printed page is not the A3 chosen in the dialog: ${size}")
   endif()
 endforeach()
