@@ -537,6 +537,10 @@ void courbes(int &index, int windowflag, int recordingflag)
         });
     }
     drz.curcurve = c;
+    // A redraw repeats what its window's own pass chose, so only that pass
+    // says whether the window shows a selection.
+    if (pf.redrawing == 0 && index >= 0 && index <= 16)
+        pf.winselection[index] = walk::selectioncomplete() ? QStringLiteral("o") : QString();
     pf.mfcorner1.clear();
     pf.su.mfcorner2.clear();
     plot::frame::busyclose(cv.totalpoints);
