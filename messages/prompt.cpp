@@ -10,6 +10,7 @@
 #include "platform/runtime/texts.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/textfit.h"
 #include "shell/state.h"
 
 #include <algorithm>
@@ -86,6 +87,32 @@ double borderheight(Feuille3 &f)
 double bottomtop(Feuille3 &f)
 {
     return ui::Screen::Height() - f.Height() - links.scrheight();
+}
+
+// The window's own Top: the remembered one, else near the bottom of the
+// screen, where the page it asks about stays in view above it.
+double placedtop(Feuille3 &f)
+{
+    return msg.f3top != 0 ? msg.f3top : bottomtop(f);
+}
+
+// The question's pane grows to show every line of the question, and the
+// controls under it and the window with it: a question is read whole,
+// without a scroll bar, whatever its count of characters foretold.
+void fitpane(Feuille3 &f)
+{
+    ui::RichTextBox &pane = f.RichText1p;
+    const double extra = ui::fittingHeight(pane) - pane.Height();
+    if (extra <= 0)
+        return;
+    const double bottom = pane.Top() + pane.Height();
+    pane.setHeight(pane.Height() + extra);
+    for (ui::Control *control : scaledTops(f)) {
+        if (control->Top() >= bottom)
+            control->setTop(control->Top() + extra);
+    }
+    f.setHeight(f.Height() + extra);
+    f.setTop(std::max(0.0, placedtop(f)));
 }
 
 } // namespace
@@ -194,7 +221,7 @@ void Feuille3::rt_settext(const QString &text)
 
 void Feuille3::topwidth3()
 {
-    setTop(msg.f3top != 0 ? msg.f3top : bottomtop(*this));
+    setTop(placedtop(*this));
     if (msg.f3left != 0)
         setLeft(msg.f3left);
     if (msg.f3width == 0)
@@ -273,7 +300,7 @@ void Feuille3::initf3()
         Commande4.setCaption(QStringLiteral("print"));
         Commande5.setCaption(QStringLiteral("end"));
     }
-    setTop(msg.f3top != 0 ? msg.f3top : bottomtop(*this));
+    setTop(placedtop(*this));
     if (flagon(msg.progshown) && !progressoff() && msg.progtotal != 0)
         setHeight(Height() * 1.33);
     savef3geom();
@@ -287,12 +314,17 @@ void Feuille3::Form_Paint()
     if (fitting_ || !Visible() || links.f3v2(0) != 0)
         return;
     fitting_ = true;
+    const double left = Left();
     try {
         links.fitf3(*this);
     } catch (...) {
         fitting_ = false;
         throw;
     }
+    // The layout centres the window and leaves its place to its caller: the
+    // window goes back to its own place, for the height it has now.
+    setLeft(left);
+    setTop(std::max(0.0, placedtop(*this)));
     fitting_ = false;
 }
 
@@ -489,6 +521,7 @@ void showask()
         std::int16_t busynotice = 0;
         companion::messagej(0, 0, codes.data(), busynotice);
         f.alttext(msg.prompt);
+        fitpane(f);
         f.Texte2.setText(msg.prefill);
         focusanswer(f);
         f.Show(ui::vbModal);
@@ -552,6 +585,7 @@ void showmsg()
             redimf3();
             f.showctl(f.Text1m, false);
             f.alttext(msg.prompt);
+            fitpane(f);
         }
         f.Texte2.setText(msg.prefill);
         f.Show(ui::vbModeless);
