@@ -314,16 +314,14 @@ void Feuille3::Form_Paint()
     if (fitting_ || !Visible() || links.f3v2(0) != 0)
         return;
     fitting_ = true;
-    const double left = Left();
     try {
         links.fitf3(*this);
     } catch (...) {
         fitting_ = false;
         throw;
     }
-    // The layout centres the window and leaves its place to its caller: the
-    // window goes back to its own place, for the height it has now.
-    setLeft(left);
+    // The layout leaves the place of a window on the screen to its caller:
+    // the window keeps its own, for the height it has now.
     setTop(std::max(0.0, placedtop(*this)));
     fitting_ = false;
 }

@@ -8,6 +8,8 @@
 #     included, and the plot window fills that area;
 #   - the question window's answer box has the focus, at the file option and
 #     at the end-of-plot question;
+#   - the file option's question, five lines, shows whole in its pane, and
+#     the window stands in the lower half of the screen, below the page;
 #   - the rubber band shows while the mouse is dragged and is gone after the
 #     release;
 #   - the ok button of the check's page stands in front of the page's
@@ -128,6 +130,15 @@ endfunction()
 expect_inside("the main window" ${WORK}/main.txt)
 expect_inside("the file option" ${WORK}/fileoption.txt)
 expect_line("the file option" ${WORK}/fileoption.txt focus "^focus Texte2 active$" "the focus on the answer box")
+expect_line("the file option" ${WORK}/fileoption.txt "control RichText1p" " front$" "the whole question in view")
+place_of(${WORK}/fileoption.txt screen screen)
+place_of(${WORK}/fileoption.txt frame frame)
+list(GET screen 3 screenheight)
+list(GET frame 1 frametop)
+math(EXPR middle "${screenheight} / 2")
+if(frametop LESS middle)
+  message(FATAL_ERROR "the file option's window stands at ${frametop}, above the middle of the screen ${middle}")
+endif()
 expect_inside("the plot window" ${WORK}/plot.txt FILLS)
 expect_inside("the end-of-plot question" ${WORK}/endofplot.txt)
 expect_line("the end-of-plot question" ${WORK}/endofplot.txt focus "^focus Texte2 active$" "the focus on the answer box")
