@@ -6,6 +6,7 @@
 #include "messages/msgtext.h"
 #include "platform/companion/marks.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -390,6 +391,33 @@ TEST_F(PromptTest, UnmovedWindowStandsNearTheBottomOfTheScreen)
     messages::closeask();
     Feuille3 &f = Feuille3::instance();
     EXPECT_NEAR(f.Top(), ui::Screen::Height() - f.Height() - messages::links.scrheight(), 15);
+}
+
+// A question of short lines says little by its count of characters: its
+// pane shows every line all the same, and the window stays low on the
+// screen, below what it asks about.
+TEST_F(PromptTest, AQuestionOfFiveLinesShowsWholeNearTheBottom)
+{
+    QTemporaryDir dir;
+    const QString placed = dir.filePath(QStringLiteral("placed.txt"));
+    queue(QStringLiteral("geometry Feuille3 ") + placed);
+    queue(QStringLiteral("click Feuille3.Commande1"));
+    ask(QStringLiteral("the name is wrong\nit must be letters\nor figures\nread or enter ?\n(files of '*.xy' type)"));
+    QFile file(placed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const auto line = [&](const QString &start) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(start); });
+        return found == lines.end() ? QString() : *found;
+    };
+    const QString pane = line(QStringLiteral("control RichText1p "));
+    ASSERT_FALSE(pane.isEmpty());
+    EXPECT_FALSE(pane.endsWith(QStringLiteral(" scrolls"))) << pane.toStdString();
+    const QStringList screen = line(QStringLiteral("screen ")).split(QLatin1Char(' '));
+    const QStringList frame = line(QStringLiteral("frame ")).split(QLatin1Char(' '));
+    ASSERT_EQ(screen.size(), 5);
+    ASSERT_EQ(frame.size(), 5);
+    EXPECT_GE(frame[2].toInt(), screen[4].toInt() / 2) << "the window's top, on a screen of height " << screen[4].toStdString();
 }
 
 TEST_F(PromptTest, RememberedPlaceAndWidthAreUsedByTheNextQuestion)
