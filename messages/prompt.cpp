@@ -102,7 +102,10 @@ double placedtop(Feuille3 &f)
 void fitpane(Feuille3 &f)
 {
     ui::RichTextBox &pane = f.RichText1p;
-    const double extra = ui::fittingHeight(pane) - pane.Height();
+    // A text longer than the screen holds scrolls in a window as tall as
+    // the bottom place allows: the answer box stays on the screen.
+    const double room = ui::Screen::Height() - links.scrheight() - f.Height();
+    const double extra = std::min(ui::fittingHeight(pane) - pane.Height(), room);
     if (extra <= 0)
         return;
     const double bottom = pane.Top() + pane.Height();
