@@ -36,8 +36,11 @@ wait Feuille2
 click Feuille2.${plot}
 wait Feuille1
 click Feuille1.Image1
-# the file option, asked as the question window comes up
+# the file option, asked as the question window comes up; its place read
+# once the window manager has framed it and the window has settled inside
+# the screen
 wait Feuille3
+sleep 1500
 geometry Feuille3 ${WORK}/fileoption.txt
 type Feuille3.Texte2 ${read}
 click Feuille3.Commande1
@@ -62,6 +65,7 @@ snap Feuille1(1).Image1 ${WORK}/released.png
 click Feuille1(1).Image1
 box ok
 wait Feuille3
+sleep 1500
 geometry Feuille3 ${WORK}/endofplot.txt
 click Feuille3.Commande1
 wait Feuille2

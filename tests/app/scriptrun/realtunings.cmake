@@ -37,6 +37,7 @@ click Feuille3.Commande1
 idle
 click Feuille1.commande1
 wait Feuille3
+sleep 1500
 geometry Feuille3 ${WORK}/question.txt
 geometry Feuille1 ${WORK}/page.txt
 textat Feuille1.Image1 ${WORK}/lines.txt
