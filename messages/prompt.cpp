@@ -92,6 +92,13 @@ double bottomtop(Feuille3 &f)
     return ui::Screen::Height() - f.Height() - links.scrheight();
 }
 
+// The window's own Top: the remembered one, else near the bottom of the
+// screen, where the page it asks about stays in view above it.
+double placedtop(Feuille3 &f)
+{
+    return msg.f3top != 0 ? msg.f3top : bottomtop(f);
+}
+
 } // namespace
 
 Feuille3 &Feuille3::instance()
@@ -198,7 +205,7 @@ void Feuille3::rt_settext(const QString &text)
 
 void Feuille3::topwidth3()
 {
-    setTop(msg.f3top != 0 ? msg.f3top : bottomtop(*this));
+    setTop(placedtop(*this));
     if (msg.f3left != 0)
         setLeft(msg.f3left);
     if (msg.f3width == 0)
@@ -277,7 +284,7 @@ void Feuille3::initf3()
         Commande4.setCaption(QStringLiteral("print"));
         Commande5.setCaption(QStringLiteral("end"));
     }
-    setTop(msg.f3top != 0 ? msg.f3top : bottomtop(*this));
+    setTop(placedtop(*this));
     if (flagon(msg.progshown) && !progressoff() && msg.progtotal != 0)
         setHeight(Height() * 1.33);
     savef3geom();
@@ -300,6 +307,9 @@ void Feuille3::Form_Paint()
         fitting_ = false;
         throw;
     }
+    // The layout leaves the place of a window on the screen to its caller:
+    // the window keeps its own, for the height it has now.
+    setTop(std::max(0.0, placedtop(*this)));
     fitting_ = false;
 }
 
@@ -673,7 +683,12 @@ void f3fitprompt()
     // breaks, and may shrink the window below its layout: a short prompt of
     // three lines would hide its last one behind the answer box, and the
     // row of the answer could rise over the Cancel button.
-    f.RichText1p.setHeight(std::max(f.RichText1p.Height(), f.RichText1p.TextHeight()));
+    // A text longer than the screen holds scrolls in a window as tall as the
+    // bottom place allows, so that the answer box stays on the screen.
+    const double room = ui::Screen::Height() - links.scrheight() - f.Height();
+    const double grown = std::min(f.RichText1p.TextHeight() - f.RichText1p.Height(), room);
+    if (grown > 0)
+        f.RichText1p.setHeight(f.RichText1p.Height() + grown);
     const double pane = f.RichText1p.Top() + f.RichText1p.Height();
     double left = f.Commande1.Top() + f.Commande1.Height();
     if (f.commande2.Visible())

@@ -144,7 +144,12 @@ void fitf3(ui::Form &form)
     const int border = std::max(0, int(runtime::CInt(form.Height() - form.innerHeight())));
     bool going = step([&] { form.setWidth(float(form.Width()) * wf); });
     going = going && step([&] { form.setHeight(border + float(form.innerHeight()) * hf); });
+    // A window already on the screen keeps its place: its caller places it
+    // afterwards, and a move to the centre on the way there would race the
+    // window manager's own placing of it.
     going = going && step([&] {
+        if (form.Visible())
+            return;
         form.setLeft((ui::Screen::Width() - form.Width()) / 2);
         form.setTop((ui::Screen::Height() - form.Height()) / 2);
     });

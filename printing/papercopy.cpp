@@ -220,6 +220,19 @@ void showviewer()
         surfaces::showform(-1, 0);
 }
 
+// A window whose pass drew only the points of a mouse selection is copied
+// with that selection in force again: the pass then keeps the window's
+// scales and draws only the points inside the rectangle, as the window
+// shows them. The curve pass ends the selection once it has drawn.
+void reselect()
+{
+    const int g = cv.curgraph;
+    if (g < 0 || g > 16 || !shell::is(pf.winselection[g], "o"))
+        return;
+    pf.mfcorner1 = QStringLiteral("o");
+    pf.su.mfcorner2 = QStringLiteral("o");
+}
+
 } // namespace
 
 void copyplot(PaperTarget)
@@ -228,6 +241,7 @@ void copyplot(PaperTarget)
     scope.step([] {
         plot::frame::checkprinter();
         pf.clickanswer = 0;
+        reselect();
     });
     const bool model = dataset::plotsmodel();
     if ((model && !inprogramengine()) || plot::frame::backpicture()) {

@@ -11,6 +11,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/textpos.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
@@ -1032,11 +1034,20 @@ bool inFront(Form *form, Control *control)
     return top && (top == widget || widget->isAncestorOf(top));
 }
 
+// A text pane whose text is taller than the pane: part of it shows only
+// by scrolling.
+bool scrolls(const QWidget *widget)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget);
+    return area && area->verticalScrollBar()->maximum() > 0;
+}
+
 // geometry FORM FILE: where the form stands on its screen, as a person sees
 // it, in pixels: the screen's available area, the form's frame (title bar
 // and borders included), its client area, the control that has the focus
 // and whether the form is the active window, then each visible control's
-// place on the screen and whether it is in front of the others.
+// place on the screen, whether it is in front of the others and, for a
+// text pane whose text does not show whole, "scrolls".
 void geometryVerb(Call &call)
 {
     Form *form = call.form;
@@ -1063,9 +1074,10 @@ void geometryVerb(Call &call)
         const QString name = control->Index() >= 0
                                  ? QStringLiteral("%1(%2)").arg(control->Name()).arg(control->Index())
                                  : control->Name();
-        lines << QStringLiteral("control %1 %2 %3")
+        lines << QStringLiteral("control %1 %2 %3%4")
                      .arg(name, rectText(place),
-                          inFront(form, control) ? QStringLiteral("front") : QStringLiteral("behind"));
+                          inFront(form, control) ? QStringLiteral("front") : QStringLiteral("behind"),
+                          scrolls(widget) ? QStringLiteral(" scrolls") : QString());
     }
     if (!writeText(call.rest.trimmed(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n')))
         call.fail(QStringLiteral("cannot write %1").arg(call.rest.trimmed()));

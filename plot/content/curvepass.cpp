@@ -543,6 +543,10 @@ void courbes(int &index, int windowflag, int recordingflag)
     pc.winzoom[index] = walk::selectioncomplete() ? ContentState::ZoomRanges{QStringLiteral("o"), sc.zoomx1, sc.zoomx2,
                                                                               sc.zoomy1, sc.zoomy2}
                                                   : ContentState::ZoomRanges{};
+    // A redraw repeats what its window's own pass chose, so only that pass
+    // says whether the window shows a selection.
+    if (pf.redrawing == 0 && index >= 0 && index <= 16)
+        pf.winselection[index] = walk::selectioncomplete() ? QStringLiteral("o") : QString();
     pf.mfcorner1.clear();
     pf.su.mfcorner2.clear();
     plot::frame::busyclose(cv.totalpoints);

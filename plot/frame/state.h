@@ -317,6 +317,9 @@ struct FrameState {
     // "o" once the first corner of a mouse selection rectangle is set (the
     // second is su.mfcorner2).
     QString mfcorner1;
+    // "o" for a plot window whose last pass drew only the points inside a
+    // mouse selection: its copy on paper draws that selection again.
+    runtime::Array<QString, 0, 16> winselection;
 
     ScaleState sc;
     SurfaceState su;

@@ -6,6 +6,7 @@
 #include "messages/msgtext.h"
 #include "platform/companion/marks.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -436,6 +437,64 @@ TEST_F(PromptTest, UnmovedWindowStandsNearTheBottomOfTheScreen)
     messages::closeask();
     Feuille3 &f = Feuille3::instance();
     EXPECT_NEAR(f.Top(), ui::Screen::Height() - f.Height() - messages::links.scrheight(), 15);
+}
+
+// The lines `geometry Feuille3` saves while the question is shown, the
+// question answered after them.
+QStringList placeof(const QString &question)
+{
+    QTemporaryDir dir;
+    const QString placed = dir.filePath(QStringLiteral("placed.txt"));
+    ui::Script::instance().queue(QStringLiteral("geometry Feuille3 ") + placed);
+    ui::Script::instance().queue(QStringLiteral("click Feuille3.Commande1"));
+    messages::closeask();
+    msg.prompt = messages::addprompt(1, question);
+    msg.needanswer = QStringLiteral("n");
+    messages::showask();
+    QFile file(placed);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+// The numbers of the saved line that starts with `start`, the word first.
+QStringList placed(const QStringList &lines, const QString &start)
+{
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(start); });
+    return found == lines.end() ? QStringList() : found->split(QLatin1Char(' '));
+}
+
+// A question of short lines says little by its count of characters: its
+// pane shows every line all the same, and the window stays low on the
+// screen, below what it asks about.
+TEST_F(PromptTest, AQuestionOfFiveLinesShowsWholeNearTheBottom)
+{
+    const QStringList lines = placeof(
+        QStringLiteral("the name is wrong\nit must be letters\nor figures\nread or enter ?\n(files of '*.xy' type)"));
+    const QStringList pane = placed(lines, QStringLiteral("control RichText1p "));
+    ASSERT_FALSE(pane.isEmpty());
+    EXPECT_NE(pane.last(), QStringLiteral("scrolls")) << pane.join(u' ').toStdString();
+    const QStringList screen = placed(lines, QStringLiteral("screen "));
+    const QStringList frame = placed(lines, QStringLiteral("frame "));
+    ASSERT_EQ(screen.size(), 5);
+    ASSERT_EQ(frame.size(), 5);
+    EXPECT_GE(frame[2].toInt(), screen[4].toInt() / 2) << "the window's top, on a screen of height " << screen[4].toStdString();
+}
+
+// A text longer than the screen holds grows the window only as far as the
+// screen: the answer box stays in view.
+TEST_F(PromptTest, AQuestionLongerThanTheScreenKeepsTheAnswerBoxOnIt)
+{
+    QStringList many;
+    for (int i = 1; i <= 80; ++i)
+        many << QStringLiteral("line %1").arg(i);
+    const QStringList lines = placeof(many.join(QLatin1Char('\n')));
+    const QStringList screen = placed(lines, QStringLiteral("screen "));
+    const QStringList answer = placed(lines, QStringLiteral("control Texte2 "));
+    ASSERT_EQ(screen.size(), 5);
+    ASSERT_GE(answer.size(), 6);
+    EXPECT_GE(answer[3].toInt(), screen[2].toInt());
+    EXPECT_LE(answer[3].toInt() + answer[5].toInt(), screen[2].toInt() + screen[4].toInt());
 }
 
 TEST_F(PromptTest, RememberedPlaceAndWidthAreUsedByTheNextQuestion)

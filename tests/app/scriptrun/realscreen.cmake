@@ -8,6 +8,8 @@
 #     included, and the plot window fills that area;
 #   - the question window's answer box has the focus, at the file option and
 #     at the end-of-plot question;
+#   - the file option's question, five lines, shows whole in its pane, and
+#     the window stands in the lower half of the screen, below the page;
 #   - the rubber band shows while the mouse is dragged and is gone after the
 #     release;
 #   - the ok button of the check's page stands in front of the page's
@@ -34,8 +36,11 @@ wait Feuille2
 click Feuille2.${plot}
 wait Feuille1
 click Feuille1.Image1
-# the file option, asked as the question window comes up
+# the file option, asked as the question window comes up; its place read
+# once the window manager has framed it and the window has settled inside
+# the screen
 wait Feuille3
+sleep 1500
 geometry Feuille3 ${WORK}/fileoption.txt
 type Feuille3.Texte2 ${read}
 click Feuille3.Commande1
@@ -60,6 +65,7 @@ snap Feuille1(1).Image1 ${WORK}/released.png
 click Feuille1(1).Image1
 box ok
 wait Feuille3
+sleep 1500
 geometry Feuille3 ${WORK}/endofplot.txt
 click Feuille3.Commande1
 wait Feuille2
@@ -128,6 +134,15 @@ endfunction()
 expect_inside("the main window" ${WORK}/main.txt)
 expect_inside("the file option" ${WORK}/fileoption.txt)
 expect_line("the file option" ${WORK}/fileoption.txt focus "^focus Texte2 active$" "the focus on the answer box")
+expect_line("the file option" ${WORK}/fileoption.txt "control RichText1p" " front$" "the whole question in view")
+place_of(${WORK}/fileoption.txt screen screen)
+place_of(${WORK}/fileoption.txt frame frame)
+list(GET screen 3 screenheight)
+list(GET frame 1 frametop)
+math(EXPR middle "${screenheight} / 2")
+if(frametop LESS middle)
+  message(FATAL_ERROR "the file option's window stands at ${frametop}, above the middle of the screen ${middle}")
+endif()
 expect_inside("the plot window" ${WORK}/plot.txt FILLS)
 expect_inside("the end-of-plot question" ${WORK}/endofplot.txt)
 expect_line("the end-of-plot question" ${WORK}/endofplot.txt focus "^focus Texte2 active$" "the focus on the answer box")
