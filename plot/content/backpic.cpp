@@ -244,12 +244,11 @@ void paintbackwin(int n)
     long rop = gdi::vbSrcCopy;
     Dest d{L, T, W, H};
     if (dataset::plotsmodel()) {
+        // The picture keeps the scale its frame is drawn in, its pixels once
+        // rescaled to it: the rectangle is in those units. A scale of the
+        // screen's size would shrink the image against its frame on a
+        // picture smaller than the screen.
         readbmpsize(dataset::choice.basename);
-        // The rectangle is in the units the plot was laid out in on this
-        // picture, its pixels once rescaled to it; the screen's size would
-        // shrink the image against its frame once the picture is smaller.
-        surfaces::drz_scaleheight(surfaces::PlotPicture, n, pf.su.picscaleh);
-        surfaces::drz_scalewidth(surfaces::PlotPicture, n, pf.su.picscalew);
         d = mirrored(plotmode(), L, T, W, H);
     }
     surfaces::drz_paintpicture(surfaces::PlotPicture, n, shell::cmds.backpicfile, int(d.x), int(d.y), int(d.w), int(d.h),

@@ -102,10 +102,11 @@ void setupsurface()
         inipoly(cv.curgraph);
         if (setpaperout(0) >= 1)
             checkprinter();
-    } else if (dataset::plotsmodel() && backpicture()) {
+    } else if (dataset::plotsmodel() && backpicture() && surfaces::plotwin(cv.curgraph)) {
         // The companion's bitmap of a model is laid out in the picture's
         // pixels as the in-program image is: the picture may be smaller
-        // than the screen, and both engines must show the same window.
+        // than the screen, and both engines must show the same window. The
+        // options may be taken before the plot window is made.
         rescaletopicture(cv.curgraph);
     }
 }

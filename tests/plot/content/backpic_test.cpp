@@ -196,6 +196,35 @@ TEST_F(Backgrounds, MirroredAsTheModeSaysOnWindowAndPreview)
     EXPECT_EQ(QColor(paper.pixel(90, 50)), QColor(Qt::red));
 }
 
+// A model picture smaller than the screen: its rectangle is in the
+// picture's pixels, as the plot was laid out on it, and the bitmap covers
+// that rectangle whatever the screen's size.
+TEST_F(Backgrounds, AModelPicturePaintedInThePicturesPixels)
+{
+    model(true);
+    pf.curmodule = QStringLiteral("prog3b");
+    surfaces::drz_scalemode(191, 3, 3);
+    const QSize size = picture->image().size();
+    ASSERT_GT(size.width(), 100);
+    ASSERT_GT(size.height(), 100);
+    pf.su.picscalew = size.width();
+    pf.su.picscaleh = size.height();
+    shell::shell.scrwidthf = 2.0f * size.width();
+    shell::shell.scrheightf = 2.0f * size.height();
+    pf.plotbottom = 0;
+    pf.plotheight = 100;
+    pf.plotwidth = 100;
+    writePicture(file("mdl0.bmp"));
+    shell::cmds.backpicfile = dataset::choice.basename = file("mdl0.bmp");
+    int w = 3;
+    drawbackpic(w, 0);
+    const QString png = files::mapPath(file("shot.png"));
+    ASSERT_TRUE(picture->image().save(png));
+    const QImage window(png);
+    EXPECT_EQ(QColor(window.pixel(40, 50)), QColor(Qt::red)) << "the left half over 50 pixels";
+    EXPECT_EQ(QColor(window.pixel(90, 90)), QColor(Qt::blue)) << "the right half up to the 100th pixel";
+}
+
 TEST_F(Backgrounds, ThePictureChoiceAndItsSizeThreshold)
 {
     const struct {

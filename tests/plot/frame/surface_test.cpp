@@ -144,6 +144,26 @@ TEST_F(Surface, RescaleToThePicture)
     EXPECT_EQ(pf.su.picrescaled, QStringLiteral("n"));
 }
 
+// The companion's bitmap of a model, with its background picture, is laid
+// out in the picture's pixels as the in-program image is.
+TEST_F(Surface, ACompanionModelPictureIsLaidOutOnThePicture)
+{
+    options::plotopts.surfaceopt.clear();
+    dataset::ds.modelplot = QStringLiteral("O");
+    pf.su.fracengine = QStringLiteral("delfi");
+    pf.su.backpicopt = QStringLiteral("O");
+    pf.sc.sizefactor0 = pf.sizefactor = 1.6f;
+    pf.sc.plotheight0 = pf.plotheight = 400;
+    pf.sc.scaleh = 400;
+    recordWindow(0);  // the plot window made
+    plot::frame::setupsurface();
+    // Plot window 0's picture is 200 pixels high, half the logical 400.
+    EXPECT_EQ(pf.su.picrescaled, QStringLiteral("o"));
+    EXPECT_FLOAT_EQ(pf.plotheight, 200);
+    EXPECT_FLOAT_EQ(pf.sizefactor, 0.8f);
+    EXPECT_EQ(surfaces::drz.winpoly[0].size(), 0) << "no polygons for a bitmap";
+}
+
 TEST_F(Surface, PaperMeasuredFromThePreview)
 {
     pf.previewflag = QStringLiteral("o");
