@@ -485,6 +485,17 @@ void putweights(std::int32_t limit, std::int32_t seekpos, int fileno)
     putMarker(f, 4);
 }
 
+void growweighttables(int ncurves)
+{
+    const int before = ds.weightcount.size() == 0 ? 0 : ds.weightcount.ubound();
+    if (ncurves <= before)
+        return;
+    ds.weightcount.redim(0, ncurves, true);
+    ds.weightfirst.redim(0, ncurves, true);
+    for (int c = before + 1; c <= ncurves; ++c)
+        ds.weightfirst[c] = ds.nweights + 1;
+}
+
 std::int32_t countweights()
 {
     if (ds.setfile7.isEmpty())

@@ -34,6 +34,9 @@ void killmembers();
 // Writes "C3", the weight records of member 7 in curve order and "D4" to
 // fileno (1 when 0), after moving file 1 to seekpos when above 0.
 void putweights(std::int32_t limit, std::int32_t seekpos, int fileno);
+// The per-curve weight tables reach curve ncurves: the curves added hold no
+// weight record yet, the counts of the others are kept.
+void growweighttables(int ncurves);
 // The live weight records of member 7 (opened as number 7 and left open).
 std::int32_t countweights();
 

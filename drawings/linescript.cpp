@@ -106,6 +106,19 @@ Flow skippable(const QString &text, bool &skipped)
     return Flow::Go;
 }
 
+QString tr2(const char *french, const char *english)
+{
+    return QString::fromUtf8(shell::french() ? french : english);
+}
+
+// A run of no line has nothing to write: the user is told why, and the
+// run goes on.
+void nothingwritten(const QString &why)
+{
+    box::notice(tr2("Aucune ligne n'a été entrée, ", "No line was entered, ") + why, ui::vbInformation,
+                box::infotitle());
+}
+
 // The lines table and its per-line tables for lines 0..n. A point file keeps
 // what line 1 holds: the reader left its last two points there.
 void sizelines(int n, bool preserve = false)
@@ -436,6 +449,12 @@ Flow LineRun::savetyped()
         return Flow::End;
     if (!shell::isO(messages::yesno(msg.answer, QStringLiteral("oui"))))
         return Flow::Go;
+    // A lines file of no line is one the header reader refuses.
+    if (nlines < 1) {
+        nothingwritten(tr2("aucun fichier de lignes n'est écrit : un fichier de lignes en tient une au moins.",
+                           "no lines file is written : a lines file holds one line at least."));
+        return Flow::Go;
+    }
     if (dwg.propname.isEmpty())
         dwg.propname = QStringLiteral("ldata");
     const QString path = chooseoutput(lineskind(), dwg.propname, basefolder);
@@ -867,6 +886,12 @@ Flow LineRun::datasetquestion()
         return Flow::End;
     if (!shell::isO(messages::yesno(msg.answer, QString())))
         return Flow::Leave;
+    // Each line is a curve: a set of no curve is one the program refuses.
+    if (nlines < 1) {
+        nothingwritten(tr2("aucun fichier de données n'est écrit : il n'aurait aucune courbe.",
+                           "no data set is written : it would hold no curve."));
+        return Flow::Leave;
+    }
     QString names;
     if (dwg.nsections == 0) {
         question(msgtext(1195, 1), false, QString());

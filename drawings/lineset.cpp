@@ -11,6 +11,7 @@
 #include "drawings/boxes.h"
 #include "drawings/folders.h"
 #include "drawings/riblinks.h"
+#include "drawings/scripts.h"
 #include "drawings/state.h"
 #include "editing/digits.h"
 #include "generated/generated.h"
@@ -148,7 +149,10 @@ bool hasdiagonals()
 // the curves gathered must agree with it.
 int expectedcurves(int n, int b, float w, int diagonals)
 {
-    ds.ncurves = std::int16_t(n + b + diagonals);
+    int links = 0;
+    for (int k = 1; k <= b; ++k)
+        links += zeroed(dwg.linklinetab[k]) ? 0 : 1;
+    ds.ncurves = std::int16_t(n + links + diagonals);
     if (w <= 0)
         return ds.ncurves;
     for (int i = 1; i <= n; ++i) {
@@ -181,8 +185,10 @@ std::vector<Curve> gatherlines(const QString &prefix, int n, int b, float w, int
                 curves.push_back(twopoints(dwg.eqtext[i] + QStringLiteral("_edge-2"), lastcolour, dwg.border2tab[i]));
         }
     }
-    for (int k = 1; k <= b; ++k)
-        curves.push_back(twopoints(prefix + QStringLiteral("link ") + runtime::CStr(k), 0, dwg.linklinetab[k]));
+    for (int k = 1; k <= b; ++k) {
+        if (!zeroed(dwg.linklinetab[k]))
+            curves.push_back(twopoints(prefix + QStringLiteral("link ") + runtime::CStr(k), 0, dwg.linklinetab[k]));
+    }
     const std::size_t before = curves.size();
     if (hasdiagonals()) {
         int d = 0;

@@ -234,7 +234,8 @@ void scr_bordobj(int k, int, int c1, int c2)
 
 void scr_linkobj(int k, int s, int offset)
 {
-    const DocStatements link = plainobject(dwg.linklinetab[k], k + offset);
+    const linerec &line = dwg.linklinetab[k];
+    const DocStatements link = zeroed(line) ? DocStatements{} : plainobject(line, k + offset);
     for (auto *table : {&dwg.linkdocvectors, &dwg.linkdoclines, &dwg.linkdocentities})
         reach(*table, s, k);
     dwg.linkdocvectors[s][k] = link.vectors;

@@ -42,9 +42,10 @@ int scr_printif(int file, const QString &text);
 bool hasborder1(int k);
 bool hasborder2(int k);
 
-// A rib segment that the rib test did not store holds four zeros: a
-// statement from it would draw a line of length 0 at the origin, so the
-// scripts leave it out.
+// A rib segment that the rib test did not store holds four zeros, and so
+// does a link line whose end points lie on lines that were never placed
+// (the overlap model has no ribs): a statement from it would draw a line of
+// length 0 at the origin, so the scripts and the data set leave it out.
 bool zeroed(const linerec &segment);
 
 // --- the document-object script ---------------------------------------------------

@@ -56,7 +56,7 @@ void scr_linkadd(int k, int s)
         dwg.linksimple.redim(0, s, true);
     if (dwg.linksimple[s].size() == 0 || dwg.linksimple[s].ubound() < k)
         dwg.linksimple[s].redim(0, k, true);
-    dwg.linksimple[s][k] = addline(dwg.linklinetab[k]);
+    dwg.linksimple[s][k] = zeroed(dwg.linklinetab[k]) ? QString() : addline(dwg.linklinetab[k]);
     if (k < 2 || dwg.hasriblines != 1)
         return;
     if (dwg.ribsimple.size() == 0)

@@ -375,6 +375,7 @@ private:
             ds.npointrecs = ds.reccount + n_;
             ds.storedpoints.redim(0, ds.ncurves, true);
             ds.storedpoints[ds.ncurves] = n_;
+            dataset::growweighttables(ds.ncurves);
         } else {
             if (n_ > 0)
                 files::Put(dataset::MainFile, dataset::pointpos(ds.ncurves, b(target_) + 1), records);

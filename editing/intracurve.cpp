@@ -11,6 +11,7 @@
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/formula.h"
+#include "editing/inversion.h"
 #include "editing/pointfields.h"
 #include "editing/session.h"
 #include "dataset/dataset.h"
@@ -108,6 +109,7 @@ private:
         }
         if (!target())
             return;
+        tellweightskept(c);
         progress(c);
         rewrite(c);
     }
@@ -167,6 +169,23 @@ private:
         }
     }
 
+    // The weight records name their point by its abscissa and stay as they
+    // are: the first curve with weights whose abscissae are rewritten tells
+    // the user so, once in the run.
+    void tellweightskept(std::int16_t c)
+    {
+        if (toldweights_ || lasttarget_ != QLatin1String("X") || !hasweights(c))
+            return;
+        toldweights_ = true;
+        notice(weightskepttext(MovedBy::Processing), ui::vbInformation, msgtext(37));
+    }
+
+    static bool hasweights(std::int16_t c)
+    {
+        const auto &counts = ds.weightcount;
+        return counts.size() > 0 && c <= counts.ubound() && counts[c] > 0;
+    }
+
     void progress(std::int16_t c)
     {
         // The hourglass on the prompt window while the points are written.
@@ -214,6 +233,7 @@ private:
     bool interrupted_ = false;
     bool currency_ = false;
     bool shownhelp_ = false;
+    bool toldweights_ = false;
     std::int16_t ncurves_ = 0;
     QString lasttarget_;
     runtime::DynArray<QString> texts_;

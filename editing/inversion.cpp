@@ -86,13 +86,17 @@ void tellweightskept()
 
 } // namespace
 
-QString weightskepttext()
+QString weightskepttext(MovedBy by)
 {
-    return lang("Les pondérations de ce fichier conservent leurs abscisses : après l'inversion elles ne "
+    const bool inversion = by == MovedBy::Inversion;
+    const QString after = inversion ? lang("l'inversion", "the inversion")
+                                    : lang("le retraitement des abscisses", "the processing of abscissae");
+    return lang("Les pondérations de ce fichier conservent leurs abscisses : après %1 elles ne "
                 "correspondent plus aux points qu'elles pondéraient (le programme de détection les signalera "
                 "en anomalie).",
-                "The weights of this data file keep their abscissae : after the inversion they no longer belong "
-                "to the points they weighted (the detection program will report them in anomaly).");
+                "The weights of this data file keep their abscissae : after %1 they no longer belong "
+                "to the points they weighted (the detection program will report them in anomaly).")
+        .arg(after);
 }
 
 void invertset()

@@ -160,6 +160,9 @@ private:
         ds.storedpoints.redim(0, n, true);
         cv.curveweight.redim(0, n, true);
         ad.cumpoints.redim(0, n, true);
+        // The rebuild writes the weight records curve by curve up to the
+        // new count.
+        dataset::growweighttables(n);
         colors_.assign(std::size_t(n) + 1, 0);
         ad.addstate.chunks = 1;
         if (dated())

@@ -6,6 +6,7 @@
 
 #include "grid/feuille8.h"
 #include "grid/grid.h"
+#include "grid/pages.h"
 #include "grid/waitpointer.h"
 #include "platform/ui/dialogs.h"
 
@@ -205,6 +206,10 @@ void showmatches()
     pagesetup(grid.critcount);
     hourglass();
     gridnav(grid.gridwords[9]);
+    // cleargrid keeps row 0, which holds a record of the page before when
+    // the titles stand in the labels: with no match it is left blank.
+    if (grid.matchrows == 0 && !titlesinrow(grid.gridclass0 + grid.gridclass))
+        clearrow(0);
     defaultpointer();
     gridlayout(0);
     grid.sliderbyprog = QStringLiteral("n");

@@ -42,6 +42,9 @@ packages=(cmake ninja-build g++ ccache pkg-config
           # Database import: the ODBC driver of Qt Sql and unixODBC, mdbtools'
           # driver for Access files; the SQLite ODBC driver only for the tests.
           libqt6sql6-odbc unixodbc odbc-mdbtools
+          # SQLite's own header: the column names of Qt's SQLite statements
+          # as the source holds them.
+          libsqlite3-dev
           # Web services: the secret store of passwords on the desktop's keyring.
           qtkeychain-qt6-dev
           # Qt's own French texts of the standard dialogs (open, font, print).

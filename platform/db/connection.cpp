@@ -15,6 +15,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QRegularExpression>
+#include <QSqlResult>
+
+#include <sqlite3.h>
 
 namespace db {
 
@@ -159,6 +162,23 @@ qsizetype skipquoted(const QString &s, qsizetype i)
         return end < 0 ? s.size() : end + 2;
     }
     return i;
+}
+
+// The name of column i as the source holds it. Qt's SQLite driver takes
+// every double quote out of the names it reports (a field dit "x" comes back
+// as dit x), so on SQLite the name is read from the statement itself.
+QString columnname(const QSqlQuery &query, const QSqlRecord &record, int i, bool sqlite)
+{
+    if (sqlite && query.result()) {
+        const QVariant handle = query.result()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0) {
+            sqlite3_stmt *statement = *static_cast<sqlite3_stmt *const *>(handle.constData());
+            const char *name = statement ? sqlite3_column_name(statement, i) : nullptr;
+            if (name)
+                return QString::fromUtf8(name);
+        }
+    }
+    return record.fieldName(i);
 }
 
 } // namespace
@@ -395,7 +415,8 @@ std::unique_ptr<Recordset> Connection::read(const QString &sql, const QVariantLi
     const QSqlRecord record = query.record();
     std::vector<Field> fields;
     for (int i = 0; i < record.count(); ++i) {
-        Field f{record.fieldName(i), typeofmeta(record.field(i)), int(std::max<qsizetype>(record.field(i).length(), 0))};
+        Field f{columnname(query, record, i, sqlite_), typeofmeta(record.field(i)),
+                int(std::max<qsizetype>(record.field(i).length(), 0))};
         if (types)
             for (const Field &declared : *types)
                 if (declared.name == f.name)

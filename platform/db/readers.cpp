@@ -23,6 +23,9 @@ constexpr int BadFormat = 3274;
 
 // ---- Delimited text -------------------------------------------------------
 
+// A double quote opens a quoted field only where the field starts (blanks
+// before it aside); inside an unquoted field (a header diamètre 5") it is a
+// character of the field.
 std::vector<QStringList> splitrecords(const QString &text)
 {
     std::vector<QStringList> records;
@@ -30,6 +33,7 @@ std::vector<QStringList> splitrecords(const QString &text)
     QString field;
     bool quoted = false;
     bool any = false;
+    bool started = false;  // the field has taken a quote or a character other than a blank
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (quoted) {
@@ -43,13 +47,15 @@ std::vector<QStringList> splitrecords(const QString &text)
             }
             continue;
         }
-        if (c == u'"') {
+        if (c == u'"' && !started) {
             quoted = true;
             any = true;
+            started = true;
         } else if (c == u',') {
             record << field;
             field.clear();
             any = true;
+            started = false;
         } else if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
@@ -60,9 +66,11 @@ std::vector<QStringList> splitrecords(const QString &text)
             record.clear();
             field.clear();
             any = false;
+            started = false;
         } else {
             field += c;
             any = true;
+            started = started || !c.isSpace();
         }
     }
     if (any || !field.isEmpty()) {

@@ -255,6 +255,20 @@ void append(std::vector<Row> &rows, const std::vector<Row> &more)
     rows.insert(rows.end(), more.begin(), more.end());
 }
 
+// The conclusion lines that more than one case prints.
+Row rawvalidated(long colour)
+{
+    return text(QStringLiteral("Le test valide le caractère significatif des calculs pour les données brutes"),
+                QStringLiteral("The test validates the calculations significance for brutto data "), colour);
+}
+Row notsignificant()
+{
+    return text(QStringLiteral("Il ressort de l'analyse des données que l'ajustement linéaire obtenu n'est "
+                               "pas significatif"),
+                QStringLiteral("Analysis of data concludes that the linear adjustment found is not significatif"),
+                BrightRed);
+}
+
 std::vector<Row> case1(const Ranges &r1, const Ranges &r2, const Lookups &look)
 {
     std::vector<Row> rows{
@@ -320,10 +334,7 @@ std::vector<Row> case3(const Ranges &r2, const Lookups &look)
     };
     append(rows, coefficientrows(Ranges{}, r2, 3));
     append(rows, comparison(look));
-    append(rows, {text(IfT, IfTen), empty(),
-                  text(QStringLiteral("Le test valide le caractère significatif des calculs pour les données brutes"),
-                       QStringLiteral("The test validates the calculations significance for brutto data "),
-                       BrightRed),
+    append(rows, {text(IfT, IfTen), empty(), rawvalidated(BrightRed),
                   text(QStringLiteral("mais non pour les données moyennes intra-classes. (résultat anormal)"),
                        QStringLiteral("but not for intra class means. (abnormal result)"), BrightRed)});
     return rows;
@@ -333,12 +344,42 @@ std::vector<Row> case4(const Lookups &look)
 {
     std::vector<Row> rows{empty()};
     append(rows, comparison(look));
-    append(rows, {text(IfT, IfTen), empty(),
-                  text(QStringLiteral("Il ressort de l'analyse des données que l'ajustement linéaire obtenu n'est "
-                                      "pas significatif"),
-                       QStringLiteral("Analysis of data concludes that the linear adjustment found is not "
-                                      "significatif"),
-                       BrightRed)});
+    append(rows, {text(IfT, IfTen), empty(), notsignificant()});
+    return rows;
+}
+
+// Two classes: the class-means line passes through both class points and
+// keeps no degree of freedom, so only the all-points line is tested. The
+// reader is told so once, in place of the class-means column.
+bool nodegreeleft()
+{
+    return cls.nclassocc == 2;
+}
+
+std::vector<Row> twoclasses(const Ranges &r2, const Lookups &look)
+{
+    std::vector<Row> rows{
+        text(QStringLiteral("Avec deux classes la droite des moyennes intra-classes passe par les deux points des "
+                            "classes : il ne lui reste aucun degré de liberté,"),
+             QStringLiteral("With two classes the line of intra-class means passes through both class points : it "
+                            "keeps no degree of freedom,")),
+        text(QStringLiteral("son test de Student, les intervalles de a, de b et de la variance du terme d'incertitude "
+                            "et le test de linéarité F2 ne peuvent être calculés ;"),
+             QStringLiteral("so its Student test, the ranges of a, b and of the variance of incertitude factor and "
+                            "the linearity test F2 cannot be computed ;")),
+        text(QStringLiteral("les résultats suivants sont ceux des données brutes :"),
+             QStringLiteral("the following results are those of brutto data :")),
+    };
+    append(rows, coefficientrows(Ranges{}, r2, 3));
+    append(rows, {rawonly(QStringLiteral("T de l'échantillon   :"), QStringLiteral("T from sample   :"),
+                          fmtna(std::fabs(cls.ptt), cls.pttna)),
+                  rawonly(QStringLiteral("T doit être comparé à t: "), QStringLiteral("T must be compared to t: "),
+                          cell(look.t2)),
+                  text(IfT, IfTen), empty()});
+    const bool decided = look.t2 && known(cls.ptt) && cls.pttna != NotAvailable;
+    if (!decided)
+        return rows;
+    rows.push_back(std::fabs(float(cls.ptt)) > std::fabs(*look.t2) ? rawvalidated(BrightGreen) : notsignificant());
     return rows;
 }
 
@@ -469,21 +510,25 @@ void Tests::readtables()
     const std::int32_t p = cls.nclassocc, n = cls.npts;
     reg.tstudread = reg.chi2loread = reg.chi2hiread = false;
     cls.tstudpt = Missing;
-    step([&] {
-        look_.t1 = studentat(p - 2);
-        reg.tstud = *look_.t1;
-        reg.tstudread = true;
-    });
-    step([&] {
-        look_.chi2lo = chi2at(p - 2).low;
-        reg.chi2lo = *look_.chi2lo;
-        reg.chi2loread = true;
-    });
-    step([&] {
-        look_.chi2hi = chi2at(p - 2).high;
-        reg.chi2hi = *look_.chi2hi;
-        reg.chi2hiread = true;
-    });
+    // Two classes leave the class-means line no degree of freedom: there is
+    // no row of the tables to read for it.
+    if (!nodegreeleft()) {
+        step([&] {
+            look_.t1 = studentat(p - 2);
+            reg.tstud = *look_.t1;
+            reg.tstudread = true;
+        });
+        step([&] {
+            look_.chi2lo = chi2at(p - 2).low;
+            reg.chi2lo = *look_.chi2lo;
+            reg.chi2loread = true;
+        });
+        step([&] {
+            look_.chi2hi = chi2at(p - 2).high;
+            reg.chi2hi = *look_.chi2hi;
+            reg.chi2hiread = true;
+        });
+    }
     step([&] {
         look_.t2 = studentat(n - 2);
         cls.tstudpt = *look_.t2;
@@ -513,6 +558,10 @@ void Tests::results()
         resultline(QString());
     });
     step([&] {
+        if (nodegreeleft()) {
+            printrows(twoclasses(points_, look_), saved_);
+            return;
+        }
         switch (studentcase(look_)) {
         case 1: printrows(case1(means_, points_, look_), saved_); break;
         case 2: printrows(case2(means_, look_), saved_); break;
@@ -525,8 +574,10 @@ void Tests::results()
     const std::int32_t m = cls.fromsharing ? share.maxclasscount : cls.classsize;
     step([&] { look_.fc = fisherat(p * m - 2, 1); });
     step([&] { look_.fr = fisherat(n - 2, 1); });
-    step([&] { look_.f2c = fisherat(p * (m - 1), p - 2); });
-    step([&] { look_.f2r = fisherat(n - p, p - 2); });
+    if (!nodegreeleft()) {
+        step([&] { look_.f2c = fisherat(p * (m - 1), p - 2); });
+        step([&] { look_.f2r = fisherat(n - p, p - 2); });
+    }
     step([&] { printrows(commonrows(look_), saved_); });
     step([&] { verdict(look_, saved_); });
 }

@@ -8,7 +8,11 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -157,6 +161,59 @@ TEST_F(DataLayer, NamesAreQuotedAndMustBeInTheCatalogue)
     EXPECT_EQ(rs->recordcount(), 1);
     EXPECT_EQ(rs->fields()[1].name, QStringLiteral("it's"));
     EXPECT_EQ(errorOf([&] { c.opentable(QStringLiteral("t; drop table x")); }), db::UnknownName);
+}
+
+// Field names keep the double quotes the source holds, on every road that
+// reads through SQLite: a table opened, a request of the user's, a finder's
+// request on the catalogue's name, and a text file's header, where a quote
+// inside an unquoted name is a character of it.
+TEST_F(DataLayer, FieldNamesKeepTheirDoubleQuotes)
+{
+    const QString db = path(QStringLiteral("quotes.db"));
+    fixtures::makesqlite(db, {QStringLiteral("create table t (\"dit \"\"x\"\"\" integer, \"5\"\"\" text)"),
+                              QStringLiteral("insert into t values (7, 'a')")});
+    const QString csv = path(QStringLiteral("quotes.csv"));
+    QFile text(csv);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QStringLiteral("n,diamètre 5\",\"q\"\"\"\n1,6,a\n2,7,b\n").toUtf8());
+    text.close();
+    const struct {
+        const char *name;
+        db::SourceKind kind;
+        QString file;
+        QString table;
+        std::function<std::unique_ptr<db::Recordset>(db::Connection &)> read;
+        QStringList names;
+    } rows[] = {
+        {"SQLite table", db::SourceKind::Sqlite, db, QStringLiteral("t"),
+         [](db::Connection &c) { return c.opentable(QStringLiteral("t")); },
+         {QStringLiteral("dit \"x\""), QStringLiteral("5\"")}},
+        {"SQLite request", db::SourceKind::Sqlite, db, QStringLiteral("t"),
+         [](db::Connection &c) {
+             return c.openquery(QStringLiteral("select ") + db::Connection::quoted(QStringLiteral("5\"")) +
+                                    QStringLiteral(" from t"),
+                                {}, QStringLiteral("t"));
+         },
+         {QStringLiteral("5\"")}},
+        {"text file", db::SourceKind::Delimited, csv, QLatin1String(db::MemoryTable),
+         [](db::Connection &c) { return c.opentable(QLatin1String(db::MemoryTable)); },
+         {QStringLiteral("n"), QStringLiteral("diamètre 5\""), QStringLiteral("q\"")}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        db::Connection c;
+        c.open(src(row.kind, row.file));
+        const auto rs = row.read(c);
+        QStringList names;
+        for (const db::Field &f : rs->fields())
+            names << f.name;
+        EXPECT_EQ(names, row.names);
+        QStringList declared;
+        for (const db::Field &f : c.columns(row.table))
+            declared << f.name;
+        EXPECT_TRUE(declared.contains(row.names.back())) << declared.join(u'|').toStdString();
+        EXPECT_EQ(rs->recordcount(), row.kind == db::SourceKind::Delimited ? 2 : 1);
+    }
 }
 
 TEST_F(DataLayer, SourcesWithoutADriverSayWhich)

@@ -324,6 +324,24 @@ TEST_F(Scripts, LinksByAttributeInThreeLayers)
     expectgolden(QStringLiteral("attributes"));
 }
 
+// A link line of four zeros (its lines were never placed, as in the
+// overlap model) has no statement in either script; the link beside it
+// keeps its own.
+TEST_F(Scripts, AZeroedLinkLineWritesNoStatement)
+{
+    dwg.bordermode = 2;
+    lines({{{0, 0, 10, 0}, 1}, {{0, 10, 10, 20}, 1}});
+    dwg.linklayers = QStringLiteral("n");
+    links({{{0, 0, 0, 0}, 1}, {{3, 0, 3, 13}, 1}}, 1);
+    EXPECT_TRUE(dwg.linksimple[1][1].isEmpty());
+    EXPECT_TRUE(dwg.linkdocvectors[1][1].isEmpty() && dwg.linkdoclines[1][1].isEmpty()
+                && dwg.linkdocentities[1][1].isEmpty());
+    writeNamed(QStringLiteral("zerolink"));
+    EXPECT_FALSE(text(QStringLiteral("zerolink"), true).contains(QStringLiteral("addLine(0,0,0,0);")));
+    EXPECT_TRUE(text(QStringLiteral("zerolink"), true).contains(QStringLiteral("addLine(3,0,3,13);")));
+    EXPECT_FALSE(dwg.linkdoclines[1][2].isEmpty());
+}
+
 TEST_F(Scripts, ABellowsRunWithRibLinesHasItsDiagonals)
 {
     dwg.bordermode = 1;

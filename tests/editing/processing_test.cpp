@@ -224,6 +224,41 @@ TEST_F(ProcessingTest, CancelAtTheExplanationEndsAtOnce)
     EXPECT_TRUE(unchanged());
 }
 
+// The weight records keep their abscissae: processing the abscissae of a
+// weighted curve tells so once in the run, even when a second curve's
+// abscissae follow; the ordinates, or a set without weights, say nothing.
+TEST_F(ProcessingTest, ProcessingTheAbscissaeOfWeightsTellsOnceThatTheyKeepTheirAbscissae)
+{
+    const struct {
+        const char *name;
+        bool weighted;
+        const char *target;
+        int told;
+    } rows[] = {
+        {"abscissae of a weighted set", true, "x", 1},
+        {"ordinates of a weighted set", true, "y", 0},
+        {"abscissae without weights", false, "x", 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        nextrow();
+        makeedited(SetSpec{{3, 2}, row.weighted}, [](QByteArray &) {});
+        firstformula(1, "1", row.target);
+        if (row.told > 0)
+            box("ok");
+        box("yes");      // curve 2 keeps the formula
+        inputasshown();  // and the target
+        box("ok");       // the closing message
+        editing::traitmono();
+        expectScriptClean();
+        const auto &answered = ui::Script::instance().answered();
+        const QString told = editing::weightskepttext(editing::MovedBy::Processing);
+        EXPECT_EQ(std::count_if(answered.begin(), answered.end(), [&](const auto &b) { return b.text == told; }),
+                  row.told);
+        EXPECT_EQ(readback().tail, tailbefore()) << "the weight records stay as they were";
+    }
+}
+
 // --- x/y inversion ---------------------------------------------------------------------------
 
 TEST_F(ProcessingTest, TheInversionExchangesOnlyTheTwoValuesOfEachRecord)

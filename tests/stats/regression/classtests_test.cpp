@@ -277,44 +277,68 @@ TEST_F(ClassTests, UndeterminedStandardErrorsReadNotAvailable)
     EXPECT_EQ(lines[2], expected[2]);
 }
 
-// With fewer than 3 occupied classes the look-ups at p - 2 are outside the
-// tables (row 0 is not a row): message 256 for t, both chi-square bounds and
-// both f2. Yes to each gives no case and no f2 line, no verdict, and the
-// forecasts are still offered on the all-points line; No to the first ends
-// at once without the results or the wait.
-TEST_F(ClassTests, TooFewClassesAsk256)
+// With one occupied class the look-ups at p - 2 are outside the tables:
+// message 256 for t, both chi-square bounds and both f2. Yes to each gives
+// no case and no f2 line, no verdict, and the forecasts are still offered on
+// the all-points line; No to the first ends at once without the results or
+// the wait.
+TEST_F(ClassTests, OneClassAsks256)
+{
+    const Classes one{{{2, 2}, {2, 3}, {2, 2.5}, {2, 4}}};
+    prepare(one);
+    type(QStringLiteral("5"));
+    for (int i = 0; i < 5; ++i)
+        say(QStringLiteral("box yes"));
+    dismiss();
+    say(QStringLiteral("box no"));  // 258
+    clstests();
+    expectScriptClean();
+    QStringList expected(5, msgtext(256));
+    expected << msgtext(258);
+    EXPECT_EQ(boxtexts(), expected);
+    const QStringList lines = results();
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[1], QStringLiteral("(the first value given beneath concerns the case of constant classes)."));
+    EXPECT_TRUE(lines[3].startsWith(QLatin1String("F must be compared to f: constant classes.")));
+    EXPECT_TRUE(lines[7].startsWith(QLatin1String("F2 from sample")));
+    EXPECT_TRUE(lines[8].startsWith(QLatin1String("if F2 < f2")));
+    EXPECT_FALSE(stats::regression::reg.tstudread);
+
+    prepare(one);
+    type(QStringLiteral("5"));
+    say(QStringLiteral("box no"));
+    clstests();
+    expectScriptClean();
+    EXPECT_EQ(pages().back(), QStringList{msgtext(253)});
+    EXPECT_FALSE(messages::cancelled());
+}
+
+// Two classes leave the class-means line no degree of freedom: no table row
+// is asked for it and no box comes; the results say so once, then test the
+// all-points line alone (T2 = 4.4272 against t(4) = 2.7764, computed apart:
+// slope 7/3 over its standard error sqrt((5/12) / 1.5)), with its ranges and
+// its conclusion; the forecasts on the all-points line are offered.
+TEST_F(ClassTests, TwoClassesTestTheAllPointsLineAndSaySoOnce)
 {
     const Classes two{{{1, 2}, {1, 3}, {1, 2.5}}, {{2, 4}, {2, 5.5}, {2, 5}}};
-    const Classes one{{{2, 2}, {2, 3}, {2, 2.5}, {2, 4}}};
-    for (const auto &[name, classes] : {std::pair{"p = 2", two}, std::pair{"p = 1", one}}) {
-        SCOPED_TRACE(name);
-        prepare(classes);
-        type(QStringLiteral("5"));
-        for (int i = 0; i < 5; ++i)
-            say(QStringLiteral("box yes"));
-        dismiss();
-        say(QStringLiteral("box no"));  // 258
-        clstests();
-        expectScriptClean();
-        QStringList expected(5, msgtext(256));
-        expected << msgtext(258);
-        EXPECT_EQ(boxtexts(), expected);
-        const QStringList lines = results();
-        ASSERT_EQ(lines.size(), 10);
-        EXPECT_EQ(lines[1], QStringLiteral("(the first value given beneath concerns the case of constant classes)."));
-        EXPECT_TRUE(lines[3].startsWith(QLatin1String("F must be compared to f: constant classes.")));
-        EXPECT_TRUE(lines[7].startsWith(QLatin1String("F2 from sample")));
-        EXPECT_TRUE(lines[8].startsWith(QLatin1String("if F2 < f2")));
-        EXPECT_FALSE(stats::regression::reg.tstudread);
-
-        prepare(classes);
-        type(QStringLiteral("5"));
-        say(QStringLiteral("box no"));
-        clstests();
-        expectScriptClean();
-        EXPECT_EQ(pages().back(), QStringList{msgtext(253)});
-        EXPECT_FALSE(messages::cancelled());
-    }
+    prepare(two);
+    runtests();
+    expectScriptClean();
+    EXPECT_EQ(boxtexts(), QStringList{msgtext(258)});
+    const QStringList lines = results();
+    ASSERT_GE(lines.size(), 22);
+    EXPECT_TRUE(lines[0].startsWith(QLatin1String("With two classes the line of intra-class means passes through both "
+                                                  "class points")));
+    EXPECT_TRUE(lines[1].contains(QLatin1String("cannot be computed")));
+    EXPECT_TRUE(lines[3].startsWith(QLatin1String("minimal value of a :\tbrutto data\t")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("T from sample   :\tbrutto data\t4.4272")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("T must be compared to t: \tbrutto data\t2.7764")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("The test validates the calculations significance for brutto data ")));
+    EXPECT_EQ(lines.filter(QStringLiteral("degree of freedom")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("F2 must be compared")).size(), 0);
+    EXPECT_TRUE(shows(BrightGreen));
+    EXPECT_FALSE(stats::regression::reg.tstudread);
+    EXPECT_FLOAT_EQ(cls.tstudpt, 2.776445f);
 }
 
 // Shared classes count only the occupied ones: five classes, one empty,
