@@ -26,7 +26,9 @@ const Guide guides[] = {
     {true, "Quorel : guide des tâches courantes", "Déverrouillage"},
 };
 
-TEST(AssistanceWindow, ShowsTheGuideOfTheLanguageWhole)
+// The guide is laid out from its Markdown without its pictures, and a
+// search goes from place to place, then from the top again.
+TEST(AssistanceWindow, ShowsTheGuideOfTheLanguageAndFindsInIt)
 {
     for (const Guide &guide : guides) {
         SCOPED_TRACE(guide.heading);
@@ -38,18 +40,7 @@ TEST(AssistanceWindow, ShowsTheGuideOfTheLanguageWhole)
         EXPECT_FALSE(text.contains(QLatin1String("**"))) << "the Markdown is laid out, not shown";
         EXPECT_FALSE(text.contains(QLatin1String("pictures/"))) << "the pictures are left out";
         EXPECT_TRUE(window.RichTextBox1.Locked());
-        window.Unload();
-    }
-}
 
-TEST(AssistanceWindow, FindsTheNextPlaceThenFromTheTopAgain)
-{
-    for (const Guide &guide : guides) {
-        SCOPED_TRACE(guide.heading);
-        AssistanceWindow window;
-        window.Load();
-        window.setLanguage(guide.french);
-        const QString text = window.RichTextBox1.Text();
         const QString words = QString::fromUtf8(guide.words);
         const qsizetype first = text.indexOf(words, 0, Qt::CaseInsensitive);
         const qsizetype second = text.indexOf(words, first + 1, Qt::CaseInsensitive);
