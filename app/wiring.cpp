@@ -166,6 +166,8 @@ void wirecompanion()
     };
     companion::setDamageReport(
         [](const QString &path, int line, const QString &text) { shell::damagedsettingsline(path, line, text); });
+    companion::setTroubleReport(
+        [](const QString &path, companion::StoreTrouble trouble) { shell::settingstrouble(path, trouble); });
 }
 
 void wiredataset()
@@ -177,7 +179,8 @@ void wiredataset()
     messages::links.filtererr = []() -> std::int16_t & { return dataset::choice.filtererr; };
     shell::links.datafile = [] { return ds.datafile; };
     shell::links.readonly = [] { return int(ds.readonly); };
-    shell::links.setfile0 = [] { return ds.setfile0; };
+    shell::links.unlockfile = [] { return dataset::choice.unlockfile; };
+    shell::links.unlockmarker = [] { return dataset::choice.unlockmarker; };
     shell::links.namecmdlineset = [](const QString &path, const QString &name) { dataset::namecmdlineset(path, name); };
     shell::links.clearset = [] { dataset::clearset(); };
     shell::links.choosefile = [] { dataset::choosefile(); };

@@ -507,9 +507,11 @@ private:
     QString path_;
 };
 
-// "prunlock": the in-use marker of the chosen set; nothing is opened.
+// "prunlock": the chosen set and its in-use marker; nothing is opened.
 void chooseunlock()
 {
+    choice.unlockfile.clear();
+    choice.unlockmarker.clear();
     shell::shell.dlgbusy = QStringLiteral("o");
     QString path;
     try {
@@ -520,12 +522,17 @@ void chooseunlock()
         return;
     }
     shell::shell.dlgbusy = QStringLiteral("n");
+    if (path.isEmpty()) {
+        giveup();
+        return;
+    }
     QString name = filename(path);
     stripExtension(name);
     QString folder = shell::getfolder(path);
     if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
         folder += QLatin1Char('\\');
-    ds.setfile0 = folder + name + QLatin1Char('0');
+    choice.unlockfile = path;
+    choice.unlockmarker = folder + name + QLatin1Char('0');
 }
 
 } // namespace

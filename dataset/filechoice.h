@@ -74,6 +74,10 @@ struct FileChoiceState {
     QString basename;
     // The name of the set being merged (the merge module sets it).
     QString mergename;
+    // The set chosen to be unlocked and its in-use marker, kept apart from
+    // the open set's names, which its shut-down still needs.
+    QString unlockfile;
+    QString unlockmarker;
     std::int16_t filtererr = 0;
 };
 
@@ -88,7 +92,8 @@ inline bool keptset()
 inline bool namedeclined() { return choice.namecheck == u"O"; }
 
 // Chooses and opens the data file of the current module word; with
-// "prunlock" only names the in-use marker (setfile0) of the chosen set.
+// "prunlock" only names the chosen set and its in-use marker
+// (choice.unlockfile, choice.unlockmarker) and leaves the open set alone.
 void choosefile();
 // When a data set is in use, offers to go on with it; otherwise saves it or
 // resets its state tag.

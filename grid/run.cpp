@@ -230,6 +230,9 @@ void run_grid(const QString &path)
         ds.setbase = path.left(path.lastIndexOf(QLatin1Char('.')));
         ds.selname = QFileInfo(path).fileName();
         dataset::openregroup();
+        // A refused set has told the user why; its members were never made.
+        if (!dataset::setopened())
+            return;
         shell::shell.dlgbusy = QStringLiteral("o");
         Feuille8 &f = feuille8();
         f.Grid1.setFontName(QStringLiteral("arial"));

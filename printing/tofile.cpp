@@ -134,13 +134,16 @@ std::int16_t printtofile()
 
 void printertest(std::int16_t &orientation)
 {
-    const QString report = messages::msgtext(1032) + ansi(177) + orientationtext(orientation, shell::french())
-                           + ansi(178);
+    // The result stands on a line of its own between the report and the
+    // question, which would otherwise run into its last word.
+    const QString &nl = shell::shell.nl;
+    const QString report = messages::msgtext(1032) + nl + ansi(177)
+                           + orientationtext(orientation, shell::french()) + ansi(178);
     if (orientation <= 0) {
         messages::msgbox(0, report, ui::vbInformation, information());
         return;
     }
-    messages::msgbox(1, report + messages::msgtext(1033), ui::vbYesNo + ui::vbInformation, information());
+    messages::msgbox(1, report + nl + messages::msgtext(1033), ui::vbYesNo + ui::vbInformation, information());
 }
 
 } // namespace printing

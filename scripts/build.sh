@@ -48,7 +48,10 @@ packages=(cmake ninja-build g++ ccache pkg-config
           # Web services: the secret store of passwords on the desktop's keyring.
           qtkeychain-qt6-dev
           # Qt's own French texts of the standard dialogs (open, font, print).
-          qt6-translations-l10n)
+          qt6-translations-l10n
+          # The ".xy" file association: the desktop's MIME database and its
+          # update tool, the default-application tool and GLib's query tool.
+          shared-mime-info xdg-utils libglib2.0-bin)
 if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$mode" = gallery ] || [ "$mode" = faultrun ]; then
     packages+=(libsqliteodbc)
     # Boost.Math: the reference quantiles the statistical tables are checked against.

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -231,41 +232,100 @@ struct SetAsideLine {
     QString text;
 };
 
-std::vector<SetAsideLine> &setasidelines()
+struct StoreTroubleNote {
+    QString path;
+    companion::StoreTrouble trouble;
+};
+
+// What the settings store reported and the user has not been told yet, and
+// whether start-up has told it once: a trouble found later (a file made
+// read-only while the program runs) is told when it is found.
+struct SettingsNotes {
+    std::vector<SetAsideLine> lines;
+    std::vector<StoreTroubleNote> troubles;
+    bool toldonce = false;
+};
+
+SettingsNotes &settingsnotes()
 {
-    static std::vector<SetAsideLine> lines;
-    return lines;
+    static SettingsNotes notes;
+    return notes;
 }
 
 // The most of a line's text the box shows: a line typed by hand is short,
 // a damaged one may be anything.
 constexpr int ShownLineText = 80;
 
-} // namespace
-
-void damagedsettingsline(const QString &path, int line, const QString &text)
+QString damagetext(const std::vector<SetAsideLine> &lines)
 {
-    setasidelines().push_back({path, line, text});
-}
-
-void tellsettingsdamage()
-{
-    std::vector<SetAsideLine> &lines = setasidelines();
-    if (lines.empty())
-        return;
     const bool fr = french();
+    const bool one = lines.size() == 1;
+    const QString count = QString::number(lines.size());
     QString text = (fr ? QString::fromUtf8("Le fichier des réglages ") : QStringLiteral("The settings file "))
-                   + lines.front().path
-                   + (fr ? QString::fromUtf8(" contient une ligne illisible : elle a été mise de côté et "
-                                             "conservée telle quelle, les autres réglages sont gardés.")
-                         : QStringLiteral(" holds a line that cannot be read : it was set aside and kept "
-                                          "as it stands, the other settings are kept."));
+                   + lines.front().path;
+    if (fr)
+        text += one ? QString::fromUtf8(" contient une ligne illisible : elle a été mise de côté et "
+                                        "conservée telle quelle, les autres réglages sont gardés.")
+                    : QString::fromUtf8(" contient ") + count
+                          + QString::fromUtf8(" lignes illisibles : elles ont été mises de côté et "
+                                              "conservées telles quelles, les autres réglages sont gardés.");
+    else
+        text += one ? QStringLiteral(" holds a line that cannot be read : it was set aside and kept "
+                                     "as it stands, the other settings are kept.")
+                    : QStringLiteral(" holds ") + count
+                          + QStringLiteral(" lines that cannot be read : they were set aside and kept "
+                                           "as they stand, the other settings are kept.");
     for (const SetAsideLine &l : lines) {
         text += shell.nl + (fr ? QStringLiteral("ligne ") : QStringLiteral("line ")) + QString::number(l.line)
                 + QStringLiteral(" : ") + l.text.left(ShownLineText);
     }
-    lines.clear();
-    messages::msgbox(0, text, ui::vbExclamation, messages::msgtext(11));
+    return text;
+}
+
+QString troubletext(const StoreTroubleNote &note)
+{
+    const bool fr = french();
+    const QString file = (fr ? QString::fromUtf8("Le fichier des réglages ") : QStringLiteral("The settings file "))
+                         + note.path;
+    if (note.trouble == companion::StoreTrouble::Unreadable)
+        return file
+               + (fr ? QString::fromUtf8(" ne peut pas être lu : le programme démarre avec ses réglages par "
+                                         "défaut et laisse ce fichier tel quel, les réglages de cette "
+                                         "session ne seront pas enregistrés.")
+                     : QStringLiteral(" cannot be read : the program starts with its default settings and "
+                                      "leaves that file as it is, the settings of this run will not be saved."));
+    return file
+           + (fr ? QString::fromUtf8(" est en lecture seule : les réglages de cette session ne peuvent pas "
+                                     "être enregistrés.")
+                 : QStringLiteral(" is read-only : the settings of this run cannot be saved."));
+}
+
+} // namespace
+
+void damagedsettingsline(const QString &path, int line, const QString &text)
+{
+    settingsnotes().lines.push_back({path, line, text});
+}
+
+void settingstrouble(const QString &path, companion::StoreTrouble trouble)
+{
+    SettingsNotes &notes = settingsnotes();
+    notes.troubles.push_back({path, trouble});
+    if (notes.toldonce)
+        tellsettingsdamage();
+}
+
+void tellsettingsdamage()
+{
+    SettingsNotes &notes = settingsnotes();
+    notes.toldonce = true;
+    // The notes are taken first: a box may itself read the settings.
+    const std::vector<StoreTroubleNote> troubles = std::exchange(notes.troubles, {});
+    const std::vector<SetAsideLine> lines = std::exchange(notes.lines, {});
+    for (const StoreTroubleNote &note : troubles)
+        messages::msgbox(0, troubletext(note), ui::vbExclamation, messages::msgtext(11));
+    if (!lines.empty())
+        messages::msgbox(0, damagetext(lines), ui::vbExclamation, messages::msgtext(11));
 }
 
 } // namespace shell

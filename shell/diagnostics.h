@@ -3,6 +3,7 @@
 // named logs. A module writes a line to a channel by number; the first write
 // to a closed channel opens its file (and writes a date-and-time line), and
 // after a close-all the next write reopens it, appending to the name it kept.
+#include "platform/companion/settingsdamage.h"
 #include "platform/runtime/array.h"
 
 #include <QString>
@@ -57,9 +58,13 @@ void writelog(const QString &text, const QString &log);
 // holding `text`, because it cannot read it: the line is kept until
 // tellsettingsdamage tells the user.
 void damagedsettingsline(const QString &path, int line, const QString &text);
-// Tells the user, in one box, of every settings line set aside since the
-// last telling (nothing when there is none). Start-up calls it once the
-// language is read, so that the box speaks the user's language.
+// The settings store cannot read its file at path, or the user made it
+// read-only: told with the lines set aside, or at once after start-up.
+void settingstrouble(const QString &path, companion::StoreTrouble trouble);
+// Tells the user of every trouble of the settings file and, in one box, of
+// every settings line set aside since the last telling (nothing when there
+// is none). Start-up calls it once the language is read, so that the boxes
+// speak the user's language.
 void tellsettingsdamage();
 
 // The path of a channel's file by the channel table (the kept name where the

@@ -397,6 +397,10 @@ void Feuille2::runitem(const Item &item)
         quitprogram(*this);
         break;
     case Action::Direct:
+        // A command that acts inside the open window never passes through
+        // the command loop's reset: it starts from the flags of a new
+        // operation itself, so that an earlier cancel does not end it.
+        messages::resetop();
         if (const auto found = directcommands().find(item.frenchname);
             found != directcommands().end() && found->second)
             found->second();
@@ -418,6 +422,7 @@ void Feuille2::maintoolbar_ButtonClick(ui::ToolbarButton &button)
         // The window is gone: no stale word may run again behind the
         // language prompt.
         shell.cmdword.clear();
+        messages::resetop();
         chooselang();
     } else if (word == QLatin1String("quitter")) {
         shell.cmdword = QStringLiteral("progend");

@@ -48,8 +48,9 @@ struct ShellLinks {
     // --- dataset -------------------------------------------------------------------
     std::function<QString()> datafile = [] { return QString(); };  // no data set open
     std::function<int()> readonly = [] { return 0; };
-    // The in-use marker member of the chosen data set.
-    std::function<QString()> setfile0 = [] { return QString(); };
+    // The set the unlock command chose and its in-use marker member.
+    std::function<QString()> unlockfile = [] { return QString(); };
+    std::function<QString()> unlockmarker = [] { return QString(); };
     // Names the command-line data set (path and file name).
     std::function<void(const QString &path, const QString &name)> namecmdlineset =
         [](const QString &, const QString &) {};

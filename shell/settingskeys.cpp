@@ -134,7 +134,8 @@ void getfonts()
     shell.userfontsize = 0;
     settings.deffontname = QStringLiteral("arial");
     readinto(8);
-    const StoredFont font = parsefontkey(unpacktext());
+    settings.fontkeytext = unpacktext();
+    const StoredFont font = parsefontkey(settings.fontkeytext);
     if (font.name.isEmpty())
         return;
     shell.userfont = font.name;
@@ -291,6 +292,11 @@ void writelangkey()
 
 void writefontkey()
 {
+    // A key the program could not use ("Segoe-UI-10": the size is read
+    // after the first hyphen) is the user's own: it is not replaced by an
+    // empty font.
+    if (shell.userfont.isEmpty() && !settings.fontkeytext.isEmpty())
+        return;
     writetext(8, fontkeyof(shell.userfont, shell.userfontsize));
 }
 

@@ -27,6 +27,9 @@ struct SettingsState {
     QString picextkey;
     QString mdlext = QStringLiteral(".bmc");
     QString deffontname = QStringLiteral("arial");
+    // Key 8 as start-up read it: a text that gives no usable font is kept
+    // as it stands at the end, unless a font was chosen meanwhile.
+    QString fontkeytext;
     // The plot and paper text fonts are the result font's, kept in
     // messages::resfont (messages/result.h).
 };

@@ -3,9 +3,11 @@
 #include "messages/errors.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
+#include "platform/companion/assistance.h"
 #include "platform/companion/association.h"
 #include "platform/companion/bmc.h"
 #include "platform/companion/choices.h"
+#include "platform/companion/folders.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/texts.h"
@@ -62,6 +64,33 @@ bool samecontent(const QString &a, const QString &b)
 QString inside(const QString &folder, const QString &name)
 {
     return folder + (folder.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral("\\")) + name;
+}
+
+// Why the per-user folder cannot receive the restored files, in one
+// sentence that names it; empty when it can. A missing folder is made. The
+// folder routines' retries would ask again and again about a test file the
+// user never named, and the copies would then fail one by one.
+QString userfolderrefusal(const QString &folder)
+{
+    const bool fr = french();
+    const QString shown = files::mapPath(folder);
+    const QString cannot = fr ? QString::fromUtf8("Le dossier ") + shown
+                                    + QString::fromUtf8(" ne peut pas recevoir les données personnelles : ")
+                              : QStringLiteral("The folder ") + shown
+                                    + QStringLiteral(" cannot receive the personal data : ");
+    if (!QFileInfo(files::mapPath(folder)).isDir()) {
+        try {
+            files::MkDir(folder);
+        } catch (const runtime::vberror &error) {
+            return cannot + (fr ? QString::fromUtf8("il ne peut pas être créé (") : QStringLiteral("it cannot be made ("))
+                   + error.description() + QStringLiteral(").");
+        }
+    }
+    if (companion::folderWriteable(folder))
+        return {};
+    return cannot
+           + (fr ? QString::fromUtf8("aucun fichier ne peut y être écrit (dossier en lecture seule ou accès refusé).")
+                 : QStringLiteral("no file can be written there (a read-only folder, or access denied)."));
 }
 
 } // namespace
@@ -198,10 +227,20 @@ void bmctobmp()
 
 void associatexy()
 {
-    if (companion::associationdesfichiers1() == 1)
+    if (companion::associationdesfichiers1() == 1) {
         notice(msgtext(1071), ui::vbInformation);
-    else
-        notice(msgtext(1072), ui::vbExclamation, msgtext(11));
+        return;
+    }
+    // On a desktop the cause is rarely a lack of rights: the box names the
+    // file or tool that failed and what it said.
+    const companion::AssociationFailure why = companion::associationfailure();
+    QString text = msgtext(1072);
+    if (!why.what.isEmpty()) {
+        text += shell.nl + (french() ? QString::fromUtf8("Échec : ") : QStringLiteral("Failed : ")) + why.what;
+        if (!why.detail.isEmpty())
+            text += QStringLiteral(" (") + why.detail + QStringLiteral(")");
+    }
+    notice(text, ui::vbExclamation, msgtext(11));
 }
 
 void restorepersonaldata()
@@ -212,13 +251,11 @@ void restorepersonaldata()
         notice(msgtext(1478), ui::vbCritical, msgtext(98));
         return;
     }
-    messages::ErrorScope scope(messages::HandlerForm::Continue);
-    scope.step([&] {
-        if (canwritedir(f.user) != -1)
-            makedir(f.user);
-    });
-    if (scope.abandoned())
+    const QString why = userfolderrefusal(f.user);
+    if (!why.isEmpty()) {
+        notice(why, ui::vbCritical, msgtext(98));
         return;
+    }
     int restored = 0;
     for (const QString &name : standarduserfiles()) {
         const QString from = inside(source, name);
@@ -272,13 +309,12 @@ void unlockdataset()
     if (messages::testflag(1) == -1)
         return;
     messages::resumenext([] {
-        const QString marker = links.setfile0();
+        const QString marker = links.unlockmarker();
         if (!marker.isEmpty() && files::exists(marker)) {
             files::killFile(marker);
             return;
         }
-        const QString chosen = links.datafile();
-        notice(chosen + QStringLiteral(" : ") + msgtext(1332), ui::vbInformation);
+        notice(links.unlockfile() + QStringLiteral(" : ") + msgtext(1332), ui::vbInformation);
     });
 }
 
@@ -317,6 +353,7 @@ void registershellcommands()
         links.loadstattables();
     });
     setcommand(QStringLiteral("unlock"), unlockdataset);
+    setcommand(QStringLiteral("assist"), [] { companion::assistance(ascof(shell.langletter), 1); });
     setcommand(QStringLiteral("àpropos"), showabout);
     // bellows calculator
     setcommand(QStringLiteral("progbalg"), [] { links.run_bellowscalc(); });

@@ -6,6 +6,7 @@
 #include "platform/runtime/vberror.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -104,6 +105,10 @@ void reportDamage(const QString &path, int line, const QByteArray &bytes)
 struct StoreFile {
     KeyTable keys;
     QList<QByteArray> setaside;
+    // False for a file that is there but cannot be read; readonly for one
+    // its owner may not write. Neither is ever written over.
+    bool usable = true;
+    bool readonly = false;
 };
 
 // A line ends with LF or with CR LF alike, so that a file saved by an editor
@@ -119,13 +124,51 @@ bool takeLine(const QByteArray &bytes, KeyTable &keys)
     return !decoder.hasError() && parseLine(line, keys);
 }
 
+TroubleReport &troubleReport()
+{
+    static TroubleReport report = [](const QString &path, StoreTrouble trouble) {
+        qWarning("settings file %s: %s", qPrintable(path),
+                 trouble == StoreTrouble::Unreadable ? "cannot be read" : "is read-only");
+    };
+    return report;
+}
+
+void reportTrouble(const QString &path, StoreTrouble trouble)
+{
+    static QSet<QString> told;
+    const QString id = path + QLatin1Char(trouble == StoreTrouble::Unreadable ? 'u' : 'r');
+    if (told.contains(id))
+        return;
+    told.insert(id);
+    if (troubleReport())
+        troubleReport()(path, trouble);
+}
+
+// Read-only as the user sets it: its owner may not write it. The owner's
+// bit is read rather than what the process may do, which a privileged
+// process would not tell.
+bool readonlyfile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !(info.permissions() & QFileDevice::WriteOwner);
+}
+
 StoreFile loadKeys()
 {
     const QString path = settingsPath();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     StoreFile store;
+    if (!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir()) {
+        // A file that is there but cannot be read is kept from any rewrite:
+        // the keys written in this run would replace every key it holds.
+        store.usable = !QFileInfo::exists(path);
+        if (!store.usable)
+            reportTrouble(path, StoreTrouble::Unreadable);
+        return store;
+    }
+    store.readonly = readonlyfile(path);
+    if (store.readonly)
+        reportTrouble(path, StoreTrouble::ReadOnly);
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
         QByteArray bytes = lines[n];
@@ -143,6 +186,8 @@ StoreFile loadKeys()
 // a line the user typed by hand is never lost by a rewrite.
 bool saveKeys(const StoreFile &store)
 {
+    if (!store.usable || store.readonly)
+        return false;
     QString content;
     for (const auto &[key, entry] : store.keys)
         content += QStringLiteral("%1=%2,%3\n").arg(key).arg(entry.value).arg(escaped(entry.text));
@@ -185,6 +230,11 @@ void packCodes(const QString &text, std::int16_t *codes)
 void setDamageReport(DamageReport report)
 {
     damageReport() = std::move(report);
+}
+
+void setTroubleReport(TroubleReport report)
+{
+    troubleReport() = std::move(report);
 }
 
 QString settingsPath()

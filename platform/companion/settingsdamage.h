@@ -14,4 +14,13 @@ namespace companion {
 using DamageReport = std::function<void(const QString &path, int line, const QString &text)>;
 void setDamageReport(DamageReport report);
 
+// What keeps the store from using its file as a whole, told once a run by
+// the file's path: a file that is there but cannot be read (the store then
+// reads empty keys and never writes over it, so nothing of it is lost), or
+// one the user made read-only (its owner may not write it: the store reads
+// it and leaves it as it stands).
+enum class StoreTrouble { Unreadable, ReadOnly };
+using TroubleReport = std::function<void(const QString &path, StoreTrouble trouble)>;
+void setTroubleReport(TroubleReport report);
+
 } // namespace companion

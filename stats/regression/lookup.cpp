@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/runtime/texts.h"
+#include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -41,8 +42,17 @@ Next refused(int message)
 // so that the other forms it reads ("&H6", "&O7") give their number.
 bool degree(QString text, int most, int &value)
 {
-    if (shell::checknum(text, 1, most) != QLatin1String("ok"))
+    // A number too large for a whole number is out of range like any other
+    // above the sizes: it is refused and asked again, not reported as an
+    // error of the tables' reading.
+    try {
+        if (shell::checknum(text, 1, most) != QLatin1String("ok"))
+            return false;
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::Overflow)
+            throw;
         return false;
+    }
     value = int(runtime::Val(text));
     return true;
 }

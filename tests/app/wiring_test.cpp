@@ -174,7 +174,7 @@ std::vector<LinksTable> everylinks()
     LINKS(shell::links,
         HOOK(shell::links, lboxl),
         HOOK(shell::links, isremotefolder), HOOK(shell::links, datafile), HOOK(shell::links, readonly),
-        HOOK(shell::links, setfile0), HOOK(shell::links, namecmdlineset), HOOK(shell::links, clearset),
+        HOOK(shell::links, unlockfile), HOOK(shell::links, unlockmarker), HOOK(shell::links, namecmdlineset), HOOK(shell::links, clearset),
         HOOK(shell::links, choosefile), HOOK(shell::links, opendialog), HOOK(shell::links, openregroup),
         HOOK(shell::links, modified), HOOK(shell::links, dirtyflag), HOOK(shell::links, resetchoice),
         HOOK(shell::links, savetuning), HOOK(shell::links, finishdataset), HOOK(shell::links, endstarted), HOOK(shell::links, makenest),

@@ -191,6 +191,38 @@ TEST_F(SettingsStore, ADamagedLineIsSetAsideToldOnceAndKeptByTheNextWrite)
     setDamageReport(nullptr);
 }
 
+// A file the user made read-only is read but never written over; one that
+// is there but cannot be read (a folder at its path) reads as empty keys
+// and is never replaced, which would lose every key it holds. Each is told
+// once, by its path, however often the store reads it.
+TEST_F(SettingsStore, AReadOnlyOrUnreadableFileIsToldOnceAndNeverWrittenOver)
+{
+    std::vector<std::pair<QString, StoreTrouble>> told;
+    setTroubleReport([&](const QString &path, StoreTrouble trouble) { told.emplace_back(path, trouble); });
+    writeFile("2=0,fra\n");
+    ASSERT_TRUE(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_EQ(readKey(2).text, QStringLiteral("fra"));
+    EXPECT_FALSE(writeKey(2, 0, QStringLiteral("eng")));
+    EXPECT_EQ(readKey(2).text, QStringLiteral("fra"));
+    EXPECT_EQ(fileContent(), QByteArray("2=0,fra\n"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().first, path_);
+    EXPECT_EQ(told.front().second, StoreTrouble::ReadOnly);
+
+    told.clear();
+    ASSERT_TRUE(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::remove(path_));
+    ASSERT_TRUE(QDir().mkpath(path_));
+    EXPECT_EQ(readKey(2).text, QString());
+    EXPECT_FALSE(writeKey(2, 0, QStringLiteral("eng")));
+    EXPECT_EQ(readKey(2).text, QString());
+    EXPECT_TRUE(QFileInfo(path_).isDir()) << "what stands at the path is left as it is";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().first, path_);
+    EXPECT_EQ(told.front().second, StoreTrouble::Unreadable);
+    setTroubleReport(nullptr);
+}
+
 // A file saved with CR LF line ends (by an editor of another system) reads
 // as one with LF: no value holds a CR, no line is set aside, and a write
 // that changes nothing leaves the file as it is.

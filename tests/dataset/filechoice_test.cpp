@@ -387,11 +387,16 @@ TEST_F(FileChoiceTest, AsksaveWithoutASetAsksNothing)
     EXPECT_TRUE(choice.keepfile.isEmpty());
 }
 
-TEST_F(FileChoiceTest, PrunlockNamesTheMarkerOfTheChosenSet)
+TEST_F(FileChoiceTest, PrunlockNamesTheChosenSetAndLeavesTheOpenOneAlone)
 {
+    // The open set keeps its names: its shut-down removes its own marker.
+    ds.datafile = path(QStringLiteral("open.xy"));
+    ds.setfile0 = path(QStringLiteral("open0"));
     chosen(QStringLiteral("prunlock"), QStringLiteral("Data.Tms"));
-    EXPECT_EQ(ds.setfile0, path(QStringLiteral("Data0")));
-    EXPECT_TRUE(ds.datafile.isEmpty()) << "nothing is opened";
+    EXPECT_EQ(choice.unlockmarker, path(QStringLiteral("Data0")));
+    EXPECT_EQ(choice.unlockfile, path(QStringLiteral("Data.Tms")));
+    EXPECT_EQ(ds.setfile0, path(QStringLiteral("open0")));
+    EXPECT_EQ(ds.datafile, path(QStringLiteral("open.xy"))) << "nothing is opened";
 
     queue(QStringLiteral("dialog cancel"));
     choosefile();

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -116,9 +117,19 @@ QString shownCaption(const ui::Menu &item)
     return item.Caption().remove(QLatin1Char('&')).trimmed();
 }
 
-// Every item of both menu trees of the main window as its path, captions
-// joined by " > ".
-QSet<QString> menuTable(const ui::Form &window)
+// The French tree's top-level menus, by their controls' names.
+bool frenchtop(const QString &name)
+{
+    static const QSet<QString> tops = {QStringLiteral("mnumodule1"), QStringLiteral("mnuaffich"),
+                                       QStringLiteral("mnugrille"),  QStringLiteral("mnumodule2"),
+                                       QStringLiteral("mnutest"),    QStringLiteral("mnustat"),
+                                       QStringLiteral("mnuopt"),     QStringLiteral("mnumodule3")};
+    return tops.contains(name);
+}
+
+// Every item of the main window's menu trees as its path, captions joined by
+// " > ": both trees, or with French set the French tree only.
+QSet<QString> menuTable(const ui::Form &window, std::optional<bool> french = std::nullopt)
 {
     QSet<QString> table;
     for (ui::Control *control : window.Controls()) {
@@ -126,9 +137,13 @@ QSet<QString> menuTable(const ui::Form &window)
         if (!item)
             continue;
         QString path = shownCaption(*item);
-        for (const ui::Menu *parent = item->parentMenu(); parent; parent = parent->parentMenu())
+        const ui::Menu *top = item;
+        for (const ui::Menu *parent = item->parentMenu(); parent; parent = parent->parentMenu()) {
             path = shownCaption(*parent) + QStringLiteral(" > ") + path;
-        table.insert(path);
+            top = parent;
+        }
+        if (!french || frenchtop(top->Name()) == *french)
+            table.insert(path);
     }
     return table;
 }
@@ -230,6 +245,7 @@ QString scriptProblem(const QString &line, const QSet<QString> &mainTargets)
 struct Program {
     std::unique_ptr<shell::Feuille2> window = std::make_unique<shell::Feuille2>();
     QSet<QString> menus = menuTable(*window);
+    QSet<QString> frenchmenus = menuTable(*window, true);
     QSet<QString> mainTargets = mainWindowTargets(*window);
     QSet<QString> modes = buildModes(readAll(sourceFile(QStringLiteral("scripts/build.sh"))));
 };
@@ -293,7 +309,7 @@ private:
 
 Program *Docs::program_ = nullptr;
 
-const char *const documents[] = {"README.md", "docs/guide.md", "docs/developing.md"};
+const char *const documents[] = {"README.md", "docs/guide.md", "docs/guide.fr.md", "docs/developing.md"};
 
 TEST_F(Docs, NameOnlyWhatTheProgramHas)
 {
@@ -304,6 +320,37 @@ TEST_F(Docs, NameOnlyWhatTheProgramHas)
         const QStringList wrong = problems(markdown, program()) + unmarkedPaths(markdown, program());
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The guide's French text keeps in step with the English one: the same
+// sections in the same order, and every French menu path the English guide
+// gives beside its English one; it names the French tree's items only.
+TEST_F(Docs, TheFrenchGuideKeepsInStepWithTheGuide)
+{
+    const QString guide = readAll(sourceFile(QStringLiteral("docs/guide.md")));
+    const QString french = readAll(sourceFile(QStringLiteral("docs/guide.fr.md")));
+    ASSERT_FALSE(french.isEmpty()) << "cannot read docs/guide.fr.md";
+    const auto levels = [](const QString &markdown) {
+        QStringList found;
+        static const QRegularExpression heading(QStringLiteral(R"(^(#+) )"),
+                                                QRegularExpression::MultilineOption);
+        for (auto it = heading.globalMatch(markdown); it.hasNext();)
+            found << it.next().captured(1);
+        return found;
+    };
+    EXPECT_EQ(levels(french), levels(guide)) << "the sections by their levels";
+    QSet<QString> inguide, infrench;
+    for (const Named &path : menuPaths(guide))
+        if (program().frenchmenus.contains(path.text))
+            inguide.insert(path.text);
+    for (const Named &path : menuPaths(french)) {
+        EXPECT_TRUE(program().frenchmenus.contains(path.text))
+            << "line " << path.line << ": **" << path.text.toStdString() << "** is no item of the French menus";
+        infrench.insert(path.text);
+    }
+    EXPECT_GE(inguide.size(), 30);
+    for (const QString &path : inguide)
+        EXPECT_TRUE(infrench.contains(path)) << "the French guide lacks **" << path.toStdString() << "**";
 }
 
 // Where users and developers read about dates, the documents give the rule

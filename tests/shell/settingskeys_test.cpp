@@ -96,6 +96,40 @@ TEST_F(SettingsKeys, FontKeyRoundTripAndUsability)
     EXPECT_TRUE(shell::shell.userfont.isEmpty());
 }
 
+// Key 8 at the end of a run: a usable font is written back as the program
+// writes it, a key the program could not use stays as it stands unless a
+// font was chosen in the run, and a missing key gets the empty font.
+TEST_F(SettingsKeys, TheEndKeepsAFontKeyTheProgramCouldNotUse)
+{
+    const struct {
+        const char *stored;  // nullptr: no key 8
+        const char *chosen;  // the font chosen in the run, nullptr for none
+        const char *after;
+    } rows[] = {
+        {"Segoe-UI-10", nullptr, "Segoe-UI-10"},
+        {"Verdana-7-normal", nullptr, "Verdana-7-normal"},
+        {"Verdana-10-bold", nullptr, "Verdana-10-normal"},
+        {"Segoe-UI-10", "Verdana", "Verdana-11-normal"},
+        {nullptr, nullptr, "-0-normal"},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored ? row.stored : "no key");
+        // A settings file of its own for each row, so that "no key" holds.
+        testenv::SettingsFile file(settingsDir_.filePath(QStringLiteral("fontkey%1").arg(++n)));
+        if (row.stored)
+            companion::writeKey(8, 0, QString::fromLatin1(row.stored));
+        getfonts();
+        if (row.chosen) {
+            shell::shell.userfont = QString::fromLatin1(row.chosen);
+            shell::shell.userfontsize = 11;
+        }
+        writefontkey();
+        EXPECT_EQ(companion::readKey(8).text, QLatin1String(row.after));
+        shell::shell = {};
+    }
+}
+
 TEST_F(SettingsKeys, StoredUserFontIsTakenPlainWhateverItsStyle)
 {
     companion::writeKey(8, 0, QStringLiteral("Verdana-11-bold"));

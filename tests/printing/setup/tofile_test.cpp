@@ -141,9 +141,11 @@ TEST_F(PrintToFile, ThePrinterTestReportsEachKindOfValue)
         std::int16_t value = row.value;
         printing::printertest(value);
         expectScriptClean();
-        QString expected = messages::msgtext(1032) + QChar(0xB1) + QString::fromUtf8(row.text) + QChar(0xB2);
+        // The result stands on a line of its own, the question after it.
+        const QString &nl = shell::shell.nl;
+        QString expected = messages::msgtext(1032) + nl + QChar(0xB1) + QString::fromUtf8(row.text) + QChar(0xB2);
         if (row.asks)
-            expected += messages::msgtext(1033);
+            expected += nl + messages::msgtext(1033);
         EXPECT_EQ(boxtexts(), QStringList{expected});
         EXPECT_EQ(Script::instance().answered().back().caption, QStringLiteral("information"));
     }

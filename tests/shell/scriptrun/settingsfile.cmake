@@ -65,3 +65,56 @@ foreach(lang F E)
   expect_texts("the first-use notice (${lang})" ${WORK}/notice.txt "${notice}")
   expect_settings_lines("0=0,c:\\Work\\Data" "2=0,${word}" "8=0,Arial-8-normal")
 endforeach()
+
+# Three lines that cannot be read: the box counts them and names each.
+start_on("2=0,eng\nfirst bad\n8=0,Arial-8-normal\nsecond bad\nthird bad\n" E TOLD)
+expect_texts("the box of three lines set aside" ${WORK}/told.txt "holds 3 lines that cannot be read"
+  "line 2 : first bad" "line 4 : second bad" "line 5 : third bad")
+
+# A user font whose name holds a hyphen, which the program cannot use: the
+# end keeps the key as it stands.
+start_on("2=0,eng\n8=0,Segoe-UI-10\n" E)
+expect_settings_lines("8=0,Segoe-UI-10" "2=0,eng")
+
+# A settings file the user made read-only: told once, at start, in its
+# language; the language changed in the run is not written over it.
+foreach(lang F E)
+  if(lang STREQUAL "F")
+    set(word fra)
+    set(told "est en lecture seule")
+  else()
+    set(word eng)
+    set(told "is read-only")
+  endif()
+  quorel_work()
+  set(content "2=0,${word}\n8=0,Arial-8-normal\n")
+  file(WRITE ${settings} "${content}")
+  file(CHMOD ${settings} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+  quorel_menus(${lang})
+  # The language switched to the other one, which the end would store.
+  if(lang STREQUAL "F")
+    set(switch "click Feuille2.mnulang\ninput a\nwait Feuille2\nclick Feuille2.mnuquit1\n")
+  else()
+    set(switch "click Feuille2.mnulang1\ninput f\nwait Feuille2\nclick Feuille2.mnuquit\n")
+  endif()
+  file(WRITE ${WORK}/script.txt "text messagef ${WORK}/told.txt\nbox ok\nbox ok\nwait Feuille2\n${switch}")
+  quorel_run(${WORK}/script.txt ASWRITTEN)
+  expect_texts("the read-only notice (${lang})" ${WORK}/told.txt "${settings} ${told}")
+  file(READ ${settings} kept)
+  if(NOT kept STREQUAL content)
+    message(FATAL_ERROR "the read-only settings file was rewritten:\n${kept}")
+  endif()
+  file(CHMOD ${settings} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endforeach()
+
+# A settings file the program cannot read (here a folder stands at its
+# path): told once, naming it; the program starts in English and leaves it.
+quorel_work()
+file(REMOVE ${settings})
+file(MAKE_DIRECTORY ${settings})
+file(WRITE ${WORK}/script.txt "text messagef ${WORK}/told.txt\nbox ok\nbox ok\nwait Feuille2\nclick Feuille2.mnuquit1\n")
+quorel_run(${WORK}/script.txt ASWRITTEN)
+expect_texts("the unreadable notice" ${WORK}/told.txt "${settings} cannot be read")
+if(NOT IS_DIRECTORY ${settings})
+  message(FATAL_ERROR "the unreadable settings were replaced")
+endif()

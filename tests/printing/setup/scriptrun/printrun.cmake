@@ -63,20 +63,22 @@ click Feuille2.mnuquit1
   endif()
 elseif(RUN STREQUAL "test" OR RUN STREQUAL "test_fr")
   # The printer test, its result between the emphasis marks, which the box
-  # shows as emphasis, not as characters; in English the screen's
+  # shows as emphasis, not as characters, on a line of its own; in English the screen's
   # capabilities follow.
   if(RUN STREQUAL "test_fr")
     # Key 2 of the settings holds the language the program starts in.
     file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
     set(screen "")
-    set(result "Un test sur l'utilisation de l'imprimante en mode portrait et paysage a été effectué.Le mode de l'imprimante est : paysageVoulez vous changer l'orientation de l'imprimante ?")
+    set(result "Un test sur l'utilisation de l'imprimante en mode portrait et paysage a été effectué."
+      "Le mode de l'imprimante est : paysage" "Voulez vous changer l'orientation de l'imprimante ?")
   else()
     set(screen "click Feuille2.dispmod_screen1
 text messagef ${WORK}/screen.txt
 box ok
 wait Feuille2
 ")
-    set(result "A test upon the use of the printer in orientation portrait and landscape has been done.The printer mode is : landscapeDo you want to change the printer orientation ?")
+    set(result "A test upon the use of the printer in orientation portrait and landscape has been done."
+      "The printer mode is : landscape" "Do you want to change the printer orientation ?")
   endif()
   quorel_start_lines(starting)
   file(WRITE ${WORK}/script.txt "${starting}click Feuille2.test_printer1
@@ -88,7 +90,9 @@ ${screen}click Feuille2.mnuquit1
 ")
   quorel_run(${WORK}/script.txt)
   printed_lines(${WORK}/box.txt lines)
-  expect_lines("the printer test's box" "${lines}" "${result}")
+  # The result stands on a line of its own between the report and the
+  # question.
+  expect_lines("the printer test's box" "${lines}" ${result})
   if(RUN STREQUAL "test")
     printed_lines(${WORK}/screen.txt lines)
     expect_lines("the screen's capabilities" "${lines}"
