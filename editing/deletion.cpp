@@ -604,36 +604,6 @@ private:
         return Step::Leave;
     }
 
-    // The points of curve d on the plot picture, 19 point lines on the first
-    // page and 20 on every later one; the curve's count.
-    std::int32_t listcurve(std::int16_t d)
-    {
-        const std::int32_t nd = ds.storedpoints[d];
-        say(lang("le nombre de points supprimés va être de ", "the number of points deleted will be of ") + tab()
-            + num(nd));
-        say(lang("les points supprimés ont les coordonnées suivantes ", "points deleted have following coordinates "));
-        std::int32_t f = 1;
-        for (int c = 1; c < d; ++c)
-            f += ds.storedpoints[c];
-        int line = 1;
-        QByteArray record(dataset::pointrec::length, '\0');
-        for (std::int32_t k = f; k < f + nd; ++k) {
-            files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, k), record);
-            const auto p = dataset::decode<dataset::pointrec>(record);
-            const QString text = QStringLiteral("point nø :") + tab() + num(k) + tab()
-                                 + QStringLiteral("abscisse/abscissa :") + tab() + QString::number(p.x, 'g', 15) + tab()
-                                 + QStringLiteral("ordonnée/ordinate :") + tab() + QString::number(p.y, 'g', 15);
-            if (line < 20) {
-                ++line;
-            } else {
-                surfaces::drz_cls(11, 0);
-                line = 1;
-            }
-            say(text);
-        }
-        return nd;
-    }
-
     void deletecurve(std::int16_t d, std::int32_t nd)
     {
         snapshot_ = std::make_unique<dataset::SetSnapshot>();
@@ -761,6 +731,34 @@ void listdeleted(std::int32_t f, std::int32_t n)
         say(QStringLiteral("les points concernés sont hors des limites des courbes. "));
         say(QStringLiteral("Utilisez le module détection pour tenter de réaménager le fichier coordonnées."));
     }
+}
+
+std::int32_t listcurve(std::int16_t d)
+{
+    const std::int32_t nd = ds.storedpoints[d];
+    say(lang("le nombre de points supprimés va être de ", "the number of points deleted will be of ") + tab()
+        + num(nd));
+    say(lang("les points supprimés ont les coordonnées suivantes ", "points deleted have following coordinates "));
+    std::int32_t f = 1;
+    for (int c = 1; c < d; ++c)
+        f += ds.storedpoints[c];
+    int line = 1;
+    QByteArray record(dataset::pointrec::length, '\0');
+    for (std::int32_t k = f; k < f + nd; ++k) {
+        files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, k), record);
+        const auto p = dataset::decode<dataset::pointrec>(record);
+        const QString text = QStringLiteral("point nø :") + tab() + num(k) + tab()
+                             + QStringLiteral("abscisse/abscissa :") + tab() + QString::number(p.x, 'g', 15) + tab()
+                             + QStringLiteral("ordonnée/ordinate :") + tab() + QString::number(p.y, 'g', 15);
+        if (line < 20) {
+            ++line;
+        } else {
+            surfaces::drz_cls(11, 0);
+            line = 1;
+        }
+        say(text);
+    }
+    return nd;
 }
 
 void progsupp()
