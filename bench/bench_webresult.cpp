@@ -39,7 +39,7 @@ QString resulttext(qint64 bytes)
 {
     QString text;
     text.reserve(bytes);
-    for (qint64 k = 0; text.size() < bytes; ++k)
+    for (qint64 k = 1; text.size() < bytes; ++k)
         text += QString::number(k * 7919 % 100000) + QLatin1Char(k % 8 == 7 ? ' ' : ';');
     text.truncate(bytes);
     return text;
@@ -53,6 +53,23 @@ void settle()
 void BM_ResultText(benchmark::State &state)
 {
     const QString text = resulttext(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResultForm form;
+        form.Show(ui::vbModeless);
+        settle();
+        state.ResumeTiming();
+        form.Text3.setText(text);
+        settle();
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// The same without a blank: a value such as a long code, one word.
+void BM_ResultWord(benchmark::State &state)
+{
+    QString text = resulttext(state.range(0));
+    text.replace(QLatin1Char(' '), QLatin1Char(';'));
     for (auto _ : state) {
         state.PauseTiming();
         ResultForm form;
@@ -113,6 +130,23 @@ void BM_PlainText(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+void BM_PlainWord(benchmark::State &state)
+{
+    QString text = resulttext(state.range(0));
+    text.replace(QLatin1Char(' '), QLatin1Char(';'));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPlainTextEdit edit;
+        edit.resize(207, 89);
+        edit.show();
+        settle();
+        state.ResumeTiming();
+        edit.setPlainText(text);
+        settle();
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 void BM_ResultList(benchmark::State &state)
 {
     QStringList values;
@@ -156,9 +190,11 @@ void BM_PlainList(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ResultText)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultWord)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultLabel)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultListItem)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainText)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWord)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultList)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainList)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

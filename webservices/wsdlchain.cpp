@@ -188,13 +188,27 @@ bool loadonce(QString &failure, int &number)
     }
 }
 
+// The connector had no answer within its time-out: the service is not
+// there, or does not answer, and asking again would only double the wait.
+bool unanswered(int number)
+{
+    return number == int(soap::ConnectorTimeout);
+}
+
+QString unansweredwords()
+{
+    const int seconds = (soap::httplimits().timeoutMs + 999) / 1000;
+    return shell::french() ? QString::fromUtf8("Le service n'a pas répondu dans les %1 secondes.").arg(seconds)
+                           : QStringLiteral("The service did not answer within %1 seconds.").arg(seconds);
+}
+
 } // namespace
 
 WsdlLoad loadwsdl(QString &failure, int &number)
 {
     if (loadonce(failure, number))
         return WsdlLoad::First;
-    if (loadonce(failure, number))
+    if (!unanswered(number) && loadonce(failure, number))
         return WsdlLoad::Second;
     return WsdlLoad::Failed;
 }
@@ -206,6 +220,8 @@ QString loadfailure(const QString &failure, int number)
     // service at all (1249); either box says what the reader refused.
     if (failure.contains(QLatin1String("Parser failed at linenumber 1")))
         return msgtext(1249) + nl + failure;
+    if (unanswered(number))
+        return msgtext(1203) + nl + unansweredwords();
     return msgtext(1203) + nl + failure + nl + QString::number(number);
 }
 
