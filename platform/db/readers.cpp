@@ -92,9 +92,9 @@ std::optional<QDateTime> isodate(const QString &text, bool &withtime)
 
 // The type of a column from its values, in one pass: a value is read as a
 // number only while every value before it was one, and as a date only while
-// every value before it was one, so that the pass ends at the first value
-// that leaves the column neither (a text column). Reading every value as a
-// date, as a number column's values never are, costs most of an import.
+// every value before it was one, and the pass ends once the column can be
+// neither (it is text). Reading every value of a number column as a date
+// cost most of an import.
 int columntype(const std::vector<QStringList> &records, int column)
 {
     bool numbers = true, whole = true, dates = true, times = false, any = false;

@@ -13,12 +13,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QHostAddress>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -73,7 +75,7 @@ struct Finished {
 
 // Runs the program in folder on the script's lines. No keyring is asked, as
 // on a machine without a Secret Service.
-Finished runscript(const QStringList &lines, const QString &folder, const QString &settings, int boundMs = 90000)
+Finished runscript(const QStringList &lines, const QString &folder, const QString &settings, int cpuSeconds = 0)
 {
     Finished finished;
     QTemporaryDir scripts;
@@ -86,9 +88,17 @@ Finished runscript(const QStringList &lines, const QString &folder, const QStrin
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     QProcess process;
     process.setProcessEnvironment(environment);
+    // A bound on the program's own work, which the load of the machine
+    // leaves alone: past it the system stops the program.
+    if (cpuSeconds > 0) {
+        process.setChildProcessModifier([cpuSeconds] {
+            const rlimit limit{rlim_t(cpuSeconds), rlim_t(cpuSeconds)};
+            setrlimit(RLIMIT_CPU, &limit);
+        });
+    }
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(QUOREL_PROGRAM), {});
-    finished.ended = process.waitForFinished(boundMs);
+    finished.ended = process.waitForFinished(90000);
     if (!finished.ended) {
         process.kill();
         process.waitForFinished();
@@ -441,15 +451,16 @@ QStringList largeanswer(const QString &url, const QString &snap, const QString &
     };
 }
 
-// What a run of a large answer may take at most: the program's start, the
-// walk and the answer shown take a few seconds.
-constexpr int LargeAnswerMs = 30000;
+// The processor time a run of a large answer may take at most: the
+// program's start, the walk and the answer shown take a few seconds.
+constexpr int LargeAnswerCpu = 12;
 
 } // namespace
 
 // An answer of 10,000 values: each is a line of the result list and of the
-// clipboard, and the run ends well within its bound (a list whose selection
-// was shown again after each value took half a minute).
+// clipboard, and the run ends well within its bound of processor time (a
+// list whose items and selection were shown again after each value took a
+// minute).
 TEST(SoapScriptRun, AnAnswerOfTenThousandValuesIsListedAtOnce)
 {
     constexpr int Values = 10000;
@@ -465,7 +476,7 @@ TEST(SoapScriptRun, AnAnswerOfTenThousandValuesIsListedAtOnce)
     const QString clip = work.filePath(QStringLiteral("clip.txt"));
     const QString box = work.filePath(QStringLiteral("text3.txt"));
     const Finished run = runscript(largeanswer(server.url(QStringLiteral("/adder.wsdl")), snap, clip, box), work.path(),
-                                   work.filePath(QStringLiteral("settings")), LargeAnswerMs);
+                                   work.filePath(QStringLiteral("settings")), LargeAnswerCpu);
     ASSERT_NO_FATAL_FAILURE(expectfinished(run));
     const QList<QByteArray> lines = readAll(clip).trimmed().split('\n');
     ASSERT_EQ(lines.size(), Values);
@@ -476,8 +487,8 @@ TEST(SoapScriptRun, AnAnswerOfTenThousandValuesIsListedAtOnce)
 
 // A result text of 1 MB without a blank (values joined by semicolons): the
 // result box holds it whole, wrapped where each line is full, and the run
-// ends well within its bound (its layout looked for the end of the word
-// before each line).
+// ends well within its bound of processor time (its layout looked for the
+// end of the word before each line).
 TEST(SoapScriptRun, AResultTextOfAMegabyteShowsInItsBox)
 {
     QString text;
@@ -492,7 +503,7 @@ TEST(SoapScriptRun, AResultTextOfAMegabyteShowsInItsBox)
     const QString clip = work.filePath(QStringLiteral("clip.txt"));
     const QString box = work.filePath(QStringLiteral("text3.txt"));
     const Finished run = runscript(largeanswer(server.url(QStringLiteral("/adder.wsdl")), snap, clip, box), work.path(),
-                                   work.filePath(QStringLiteral("settings")), LargeAnswerMs);
+                                   work.filePath(QStringLiteral("settings")), LargeAnswerCpu);
     ASSERT_NO_FATAL_FAILURE(expectfinished(run));
     EXPECT_EQ(readAll(box).trimmed(), text.toLatin1());
     EXPECT_EQ(readAll(clip).trimmed(), text.toLatin1());
