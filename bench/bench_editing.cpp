@@ -27,6 +27,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -153,6 +155,55 @@ void BM_DeleteThousandRecords(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DeleteThousandRecords)->Unit(benchmark::kMillisecond);
+
+// Update > Delete of a whole curve of 10,000, 30,000 and 100,000 points:
+// the list of the points that go, drawn on the main plot's picture page by
+// page, against a plain read of the same point records in the same run.
+Fixture &curveof(int points)
+{
+    static std::map<int, std::unique_ptr<Fixture>> sets;
+    auto &set = sets[points];
+    if (!set)
+        set = std::make_unique<Fixture>(1, points);
+    return *set;
+}
+
+void BM_ListDeletedCurve(benchmark::State &state)
+{
+    const int points = int(state.range(0));
+    Fixture &f = curveof(points);
+    plot::window::mainplot();
+    if (!f.open())
+        state.SkipWithError("the set did not open");
+    ds.storedpoints[1] = points;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(editing::listcurve(1));
+    dataset::killmembers();
+    dataset::closefile(0);
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_ListDeletedCurve)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The baseline: the curve's point records read from the file and decoded,
+// the least the list can cost.
+void BM_PlainCurveRead(benchmark::State &state)
+{
+    const int points = int(state.range(0));
+    Fixture &f = curveof(points);
+    for (auto _ : state) {
+        QFile file(f.file);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(105 + 62))
+            state.SkipWithError("the set did not open");
+        const QByteArray records = file.read(qint64(points) * dataset::pointrec::length);
+        double sum = 0;
+        for (int k = 0; k < points; ++k)
+            sum += dataset::decode<dataset::pointrec>(records.mid(k * dataset::pointrec::length,
+                                                                  dataset::pointrec::length)).y;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_PlainCurveRead)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Times pass on the freshly written and opened set of f, then the commit
 // that puts it in the data file's place; check looks at the result.

@@ -7,13 +7,18 @@
 #include "drawings/state.h"
 #include "drawings/typedlines.h"
 #include "platform/ui/dialogs.h"
+#include "shell/state.h"
 #include "shell/utils.h"
 #include "messages/errors.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/texts.h"
 #include "platform/runtime/vberror.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -227,15 +232,17 @@ void layermarker(const QString &name)
 {
     readerrec &rs = dwg.readstate;
     dwg.curlayer = name;
-    if (name.isEmpty())
+    if (name.isEmpty() || rs.layerset.contains(name))
         return;
-    for (int k = rs.nlayers; k >= 1; --k) {
-        if (dwg.layernames[k] == name)
-            return;
-    }
     ++rs.nlayers;
-    dwg.layernames.redim(1, rs.nlayers, true);
+    // The first name of a pass sizes the table for all the names the pass
+    // counted; past them (records read one by one) it grows by one.
+    if (rs.nlayers == 1)
+        dwg.layernames.redim(1, std::max(rs.layerroom, 1));
+    else if (rs.nlayers > rs.layerroom)
+        dwg.layernames.redim(1, rs.nlayers, true);
     dwg.layernames[rs.nlayers] = name;
+    rs.layerset.insert(name);
     if (rs.nlayers == 1)
         dwg.haslayers = 1;
 }
@@ -391,6 +398,7 @@ QString parserecord(const QString &text, int maxlines, int &overflowed, int &sto
     if (dwg.readstarted == 0) {
         rs.nread = rs.noverflow = rs.nstored = 0;
         rs.cursect = rs.cursectidx = rs.nlayers = 0;
+        rs.layerset.clear();
         rs.pendinglabel = -1;
         rs.labels.clear();
     }
@@ -486,6 +494,41 @@ void classifylines(int maxlines)
     }
 }
 
+// The names of layers a drawing holds at most: the count of layernames is
+// an Integer.
+constexpr int MaxLayers = 32767;
+
+// The distinct layer names of the file open under file from its current
+// line to its end, as the pass would read them; the file is left where it
+// was.
+int layersinfile(int file)
+{
+    const qint64 start = files::Seek(file);
+    QSet<QString> names;
+    while (!files::Eof(file)) {
+        const QByteArrayView bytes = files::LineBytes(file);
+        if (!bytes.startsWith("$$"))
+            continue;
+        const QString name = runtime::LCase(runtime::cp1252::decode(bytes.sliced(2)));
+        if (!name.isEmpty())
+            names.insert(name);
+    }
+    files::Seek(file, start);
+    return int(names.size());
+}
+
+QString toomanylayers(int count)
+{
+    return shell::french() ? QString::fromUtf8("Ce fichier de lignes nomme %1 calques ; un dessin en contient au plus "
+                                               "%2. Le fichier n'est pas lu.")
+                                 .arg(count)
+                                 .arg(MaxLayers)
+                           : QStringLiteral("This lines file names %1 layers; a drawing holds at most %2. The file "
+                                            "is not read.")
+                                 .arg(count)
+                                 .arg(MaxLayers);
+}
+
 void cancelpass()
 {
     messages::setcancel();
@@ -497,11 +540,9 @@ bool askretry(int first, int second)
     return box::askyes(box::msg(first) + box::msg(second), ui::vbInformation, box::infotitle());
 }
 
-} // namespace
-
-void readlines(int file, int maxlines, int &outcome)
+// The pass over the records, from the file's current line to its end.
+void readbody(int file, int maxlines, int &outcome)
 {
-    outcome = 0;
     int okcount = 0;
     QString last;
     QString noted;
@@ -550,6 +591,29 @@ void readlines(int file, int maxlines, int &outcome)
         if (!askretry(1301, 101))
             cancelpass();
     }
+}
+
+} // namespace
+
+void readlines(int file, int maxlines, int &outcome)
+{
+    outcome = 0;
+    // A file of more layers than a drawing holds is refused before it is
+    // read, with its count of layers.
+    const int layers = layersinfile(file);
+    if (layers > MaxLayers) {
+        box::notice(toomanylayers(layers), ui::vbCritical, box::errortitle());
+        cancelpass();
+        return;
+    }
+    readerrec &rs = dwg.readstate;
+    rs.layerroom = layers;
+    readbody(file, maxlines, outcome);
+    // The names met are the table's: the room for names the pass did not
+    // reach goes.
+    if (rs.nlayers > 0 && rs.nlayers < rs.layerroom)
+        dwg.layernames.redim(1, rs.nlayers, true);
+    rs.layerroom = 0;
 }
 
 } // namespace drawings

@@ -11,6 +11,7 @@
 // outside them is error 9.
 #include "platform/runtime/array.h"
 
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -57,6 +58,13 @@ struct readerrec {
     std::int16_t cursect = 0;    // number of the current section, 0 before any
     std::int16_t cursectidx = 0; // its index in the section tables
     std::int16_t nlayers = 0;    // names in layernames
+    // The names of layernames 1..nlayers, so that a marker's name is found
+    // without a search of every name before it.
+    QSet<QString> layerset;
+    // The names the validation pass counted in its file before reading it:
+    // layernames is sized for them at the first and cut to nlayers at the
+    // end, instead of growing by one name at a time. 0 outside the pass.
+    int layerroom = 0;
     // The type the label comment just read gives the record after it (a
     // file saved from typed lines labels each one "*main line" or
     // "*secondary line"): 1 main, 0 secondary, -1 no label.

@@ -604,36 +604,6 @@ private:
         return Step::Leave;
     }
 
-    // The points of curve d on the plot picture, 19 point lines on the first
-    // page and 20 on every later one; the curve's count.
-    std::int32_t listcurve(std::int16_t d)
-    {
-        const std::int32_t nd = ds.storedpoints[d];
-        say(lang("le nombre de points supprimés va être de ", "the number of points deleted will be of ") + tab()
-            + num(nd));
-        say(lang("les points supprimés ont les coordonnées suivantes ", "points deleted have following coordinates "));
-        std::int32_t f = 1;
-        for (int c = 1; c < d; ++c)
-            f += ds.storedpoints[c];
-        int line = 1;
-        QByteArray record(dataset::pointrec::length, '\0');
-        for (std::int32_t k = f; k < f + nd; ++k) {
-            files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, k), record);
-            const auto p = dataset::decode<dataset::pointrec>(record);
-            const QString text = QStringLiteral("point nø :") + tab() + num(k) + tab()
-                                 + QStringLiteral("abscisse/abscissa :") + tab() + QString::number(p.x, 'g', 15) + tab()
-                                 + QStringLiteral("ordonnée/ordinate :") + tab() + QString::number(p.y, 'g', 15);
-            if (line < 20) {
-                ++line;
-            } else {
-                surfaces::drz_cls(11, 0);
-                line = 1;
-            }
-            say(text);
-        }
-        return nd;
-    }
-
     void deletecurve(std::int16_t d, std::int32_t nd)
     {
         snapshot_ = std::make_unique<dataset::SetSnapshot>();
@@ -761,6 +731,57 @@ void listdeleted(std::int32_t f, std::int32_t n)
         say(QStringLiteral("les points concernés sont hors des limites des courbes. "));
         say(QStringLiteral("Utilisez le module détection pour tenter de réaménager le fichier coordonnées."));
     }
+}
+
+namespace {
+
+constexpr int PageLines = 20;
+
+// The first point (from 0) of the last of the pages that a list of count
+// point lines fills after the list's first two lines: 19 point lines on the
+// first page and 20 on every later one. 0 when they all go on the first.
+std::int32_t lastpage(std::int32_t count)
+{
+    if (count < PageLines)
+        return 0;
+    return count - 1 - (count - PageLines) % PageLines;
+}
+
+QString pointline(std::int32_t k, const dataset::pointrec &p)
+{
+    return QStringLiteral("point nø :") + tab() + num(k) + tab() + QStringLiteral("abscisse/abscissa :") + tab()
+           + QString::number(p.x, 'g', 15) + tab() + QStringLiteral("ordonnée/ordinate :") + tab()
+           + QString::number(p.y, 'g', 15);
+}
+
+} // namespace
+
+// Each page clears the one before it while the picture is not shown, so the
+// last page alone is ever seen: the lines of the pages before it are
+// neither read nor drawn, and the last page's records are read in one
+// block. The picture and its texts are those of a list drawn line by line.
+std::int32_t listcurve(std::int16_t d)
+{
+    const std::int32_t nd = ds.storedpoints[d];
+    say(lang("le nombre de points supprimés va être de ", "the number of points deleted will be of ") + tab()
+        + num(nd));
+    say(lang("les points supprimés ont les coordonnées suivantes ", "points deleted have following coordinates "));
+    std::int32_t f = 1;
+    for (int c = 1; c < d; ++c)
+        f += ds.storedpoints[c];
+    const std::int32_t shown = lastpage(nd);
+    if (shown > 0)
+        surfaces::drz_cls(11, 0);
+    const std::int32_t count = nd - shown;
+    if (count <= 0)
+        return nd;
+    QByteArray records(qsizetype(count) * dataset::pointrec::length, '\0');
+    files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, f + shown), records);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const QByteArray record = records.mid(qsizetype(i) * dataset::pointrec::length, dataset::pointrec::length);
+        say(pointline(f + shown + i, dataset::decode<dataset::pointrec>(record)));
+    }
+    return nd;
 }
 
 void progsupp()

@@ -29,6 +29,11 @@ void progsupp();
 // to, with its lines on the plot picture; fills dl from ds.storedpoints.
 void listdeleted(std::int32_t first, std::int32_t count);
 
+// The points of curve d on the plot picture, 19 point lines on the first
+// page and 20 on every later one, after the count; returns the curve's count
+// of points (ds.storedpoints[d]).
+std::int32_t listcurve(std::int16_t d);
+
 // After listdeleted(first, ...): the records of the run that the curves
 // hold left out, the others written renumbered into "transit", the curves'
 // counts lowered in ds.storedpoints and member 2, ds.reccount and

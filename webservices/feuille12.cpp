@@ -702,18 +702,6 @@ void Feuille12::Text2_Change()
 
 // --- connection ----------------------------------------------------------------
 
-bool Feuille12::loadwsdl(QString &failure, int &number)
-{
-    try {
-        ws.reader->Load(ws.wsdlurl, QString());
-        return true;
-    } catch (const runtime::vberror &error) {
-        failure = error.description();
-        number = error.number();
-        return false;
-    }
-}
-
 void Feuille12::connected()
 {
     Text2.setBackColor(Green);
@@ -736,23 +724,19 @@ void Feuille12::Command5_Click()
             return;
         QString failure;
         int number = 0;
-        if (loadwsdl(failure, number)) {
+        const WsdlLoad load = loadwsdl(failure, number);
+        if (load == WsdlLoad::First) {
             ws.wsdlconnected = -1;
             connected();
             return;
         }
-        if (loadwsdl(failure, number)) {
+        if (load == WsdlLoad::Second) {
             if (messages::msgbox(1, msgtext(1208) + QLatin1String(". ") + msgtext(1207), ui::vbYesNo + ui::vbExclamation, info()) == ui::vbYes)
                 Text1(2).setText(ws.wsdlurl.trimmed());
             connected();
             return;
         }
-        // A description unreadable from its first line is most likely no
-        // service at all (1249); either box says what the reader refused.
-        const QString why = failure.contains(QLatin1String("Parser failed at linenumber 1"))
-                                ? msgtext(1249) + nl() + failure
-                                : msgtext(1203) + nl() + failure + nl() + QString::number(number);
-        messages::msgbox(0, why, ui::vbCritical, info());
+        messages::msgbox(0, loadfailure(failure, number), ui::vbCritical, info());
         if (messages::msgbox(1, msgtext(1207), ui::vbYesNo + ui::vbCritical, info()) == ui::vbYes)
             Text1(2).setText(ws.wsdlurl.trimmed());
     } catch (const runtime::vberror &) {

@@ -136,7 +136,6 @@ private:
     void tagframes();
     void connected();
     // One load of wsdlurl; false with the failure's text and number.
-    bool loadwsdl(QString &failure, int &number);
     void askintranet();
     void initnewset();
     bool fitting_ = false;

@@ -8,6 +8,7 @@
 #include "messages/msgtext.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
+#include "platform/soap/http.h"
 #include "platform/soap/wsdl.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/frame.h"
@@ -175,7 +176,54 @@ template <class T> QString numbertext(T value)
     return QString::fromLatin1(digits, int(end - digits));
 }
 
+bool loadonce(QString &failure, int &number)
+{
+    try {
+        ws.reader->Load(ws.wsdlurl, QString());
+        return true;
+    } catch (const runtime::vberror &error) {
+        failure = error.description();
+        number = error.number();
+        return false;
+    }
+}
+
+// The connector had no answer within its time-out: the service is not
+// there, or does not answer, and asking again would only double the wait.
+bool unanswered(int number)
+{
+    return number == int(soap::ConnectorTimeout);
+}
+
+QString unansweredwords()
+{
+    const int seconds = (soap::httplimits().timeoutMs + 999) / 1000;
+    return shell::french() ? QString::fromUtf8("Le service n'a pas répondu dans les %1 secondes.").arg(seconds)
+                           : QStringLiteral("The service did not answer within %1 seconds.").arg(seconds);
+}
+
 } // namespace
+
+WsdlLoad loadwsdl(QString &failure, int &number)
+{
+    if (loadonce(failure, number))
+        return WsdlLoad::First;
+    if (!unanswered(number) && loadonce(failure, number))
+        return WsdlLoad::Second;
+    return WsdlLoad::Failed;
+}
+
+QString loadfailure(const QString &failure, int number)
+{
+    const QString nl = shell::shell.nl;
+    // A description unreadable from its first line is most likely no
+    // service at all (1249); either box says what the reader refused.
+    if (failure.contains(QLatin1String("Parser failed at linenumber 1")))
+        return msgtext(1249) + nl + failure;
+    if (unanswered(number))
+        return msgtext(1203) + nl + unansweredwords();
+    return msgtext(1203) + nl + failure + nl + QString::number(number);
+}
 
 void newwsdlreader()
 {

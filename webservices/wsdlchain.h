@@ -7,6 +7,15 @@ namespace webservices {
 
 // A new WSDL reader in place of the last one.
 void newwsdlreader();
+// How the connect button's load of ws.wsdlurl into ws.reader went.
+enum class WsdlLoad { First, Second, Failed };
+// Loads the WSDL, and once more when the first load fails, with the last
+// failure's text and number. A service that did not answer within the
+// time-out is not asked again: the wait is the time the message names.
+WsdlLoad loadwsdl(QString &failure, int &number);
+// The box's lines after a failed load: the time-out in words, any other
+// failure with its text and number.
+QString loadfailure(const QString &failure, int number);
 // Enables the step buttons along the chain of selections.
 void soapbuttons();
 // The step routines of the chain: listing and selection of services, ports

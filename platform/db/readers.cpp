@@ -98,24 +98,33 @@ std::optional<QDateTime> isodate(const QString &text, bool &withtime)
     return std::nullopt;
 }
 
+// The type of a column from its values, in one pass: a value is read as a
+// number only while every value before it was one, and as a date only while
+// every value before it was one, and the pass ends once the column can be
+// neither (it is text). Reading every value of a number column as a date
+// cost most of an import.
 int columntype(const std::vector<QStringList> &records, int column)
 {
     bool numbers = true, whole = true, dates = true, times = false, any = false;
-    for (size_t r = 1; r < records.size(); ++r) {
+    for (size_t r = 1; r < records.size() && (numbers || dates); ++r) {
         const QString v = column < records[r].size() ? records[r][column].trimmed() : QString();
         if (v.isEmpty())
             continue;
         any = true;
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (!ok)
-            numbers = false;
-        else if (d != double(std::int64_t(d)) || v.contains(u'.') || v.contains(u'e', Qt::CaseInsensitive))
-            whole = false;
-        bool withtime = false;
-        if (!isodate(v, withtime))
-            dates = false;
-        times = times || withtime;
+        if (numbers) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (!ok)
+                numbers = false;
+            else if (d != double(std::int64_t(d)) || v.contains(u'.') || v.contains(u'e', Qt::CaseInsensitive))
+                whole = false;
+        }
+        if (dates) {
+            bool withtime = false;
+            if (!isodate(v, withtime))
+                dates = false;
+            times = times || withtime;
+        }
     }
     if (!any)
         return type::Text;
@@ -234,10 +243,14 @@ Table readdelimited(const QByteArray &bytes)
         }
         table.rows.push_back(std::move(row));
     }
+    // Only a text column is as wide as its widest value: the others' values
+    // are not made into texts to be measured.
     for (Field &f : table.fields) {
         int widest = 0;
-        for (const auto &row : table.rows)
-            widest = std::max<int>(widest, int(row[&f - &table.fields[0]].toString().size()));
+        if (f.type == type::Text) {
+            for (const auto &row : table.rows)
+                widest = std::max<int>(widest, int(row[&f - &table.fields[0]].toString().size()));
+        }
         f.definedsize = f.type == type::Text ? std::max(widest, 1) : 8;
     }
     return table;

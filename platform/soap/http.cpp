@@ -17,7 +17,6 @@ namespace {
 
 // The connector's error numbers, after the toolkit's own numbering.
 constexpr long ConnectorFailed = -2147024809;
-constexpr long ConnectorTimeout = -2147012894;
 constexpr long ConnectorTooLarge = -2147024882;
 
 HttpReply failure(const QString &text, long number)

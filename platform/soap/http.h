@@ -16,6 +16,9 @@ struct HttpLimits {
 // The limits every fetch uses; the program sets them from its settings.
 HttpLimits &httplimits();
 
+// The connector's number for a fetch that had no answer within the time-out.
+inline constexpr long ConnectorTimeout = -2147012894;
+
 struct HttpReply {
     bool ok = false;
     int status = 0;

@@ -28,7 +28,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -232,6 +234,24 @@ class MultiLineEdit : public QPlainTextEdit {
 public:
     MultiLineEdit() : normalMargin_(document()->documentMargin()) {}
 
+    // A box wraps its lines at words, and a word longer than a line where
+    // the line is full. Qt's layout of that rule looks for the end of the
+    // word before it breaks each line, which makes a long text without a
+    // break (a long code, values joined without a blank) cost the square of
+    // its length; such a text is wrapped where each line is full, which is
+    // where the rule breaks it. The mode changes while the shorter of the
+    // two texts is shown, so that the long one is never laid out by the
+    // rule's own layout.
+    void showText(const QString &text)
+    {
+        const bool anywhere = unbreakable(text);
+        if (anywhere)
+            wrapAt(QTextOption::WrapAnywhere);
+        setPlainText(text);
+        if (!anywhere)
+            wrapAt(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
     // A hidden box is fitted when it is next shown: a form being loaded or
     // laid out again sets texts, fonts and sizes that later ones replace
     // before the box is seen, and each fit measures its text anew (at a new
@@ -278,6 +298,26 @@ protected:
     }
 
 private:
+    // A text long enough for the layout's cost to show, whose paragraphs
+    // hold no place where a line may break.
+    static bool unbreakable(const QString &text)
+    {
+        constexpr qsizetype Short = 1000;
+        if (text.size() < Short)
+            return false;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+            const QChar before = text[at - 1];
+            if (before != u'\n' && before != u'\r')
+                return false;
+        }
+        return true;
+    }
+    void wrapAt(QTextOption::WrapMode mode)
+    {
+        if (wordWrapMode() != mode)
+            setWordWrapMode(mode);
+    }
     static constexpr qreal NarrowMargin = 1;
     // The room inside the frame, scroll bars included, since a text that
     // fits needs none; the box wants a pixel more than its margins below the
@@ -417,7 +457,7 @@ void TextBox::setText(const QString &text)
         return;
     }
     auto *plain = static_cast<MultiLineEdit *>(widget());
-    plain->setPlainText(toWidgetText(text));
+    plain->showText(toWidgetText(text));
     plain->fitText();
 }
 

@@ -47,6 +47,25 @@ bool latinOne(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
+// True when the beginning of a text far longer than its room holds is
+// already beyond the room by more than a line, or more than a character's
+// width on one line: the lines laid out from the start are the same
+// whatever text follows them, but for the last, so the whole text does not
+// fit either. A search for a fitting size measures a long result text at
+// every size it tries; its beginning tells at most sizes.
+bool beyondRoom(const QFontMetricsF &metrics, const QRectF &box, const QString &text, QSize room, int flags)
+{
+    constexpr qsizetype Beginning = 4096;
+    if (text.size() <= 2 * Beginning)
+        return false;
+    qsizetype length = Beginning;
+    if (text[length - 1].isHighSurrogate())
+        --length;
+    const QRectF start = metrics.boundingRect(box, flags, text.left(length));
+    return start.height() > room.height() + metrics.lineSpacing()
+           || start.width() > room.width() + metrics.maxWidth();
+}
+
 bool measureFits(const QFont &font, const QString &text, QSize room, int flags)
 {
     const QFontMetricsF metrics(font);
@@ -61,6 +80,8 @@ bool measureFits(const QFont &font, const QString &text, QSize room, int flags)
     // The same text layout as the drawing: a wrapped text is laid out in the
     // room's width and may only grow downwards.
     const QRectF box(0, 0, room.width(), 1e6);
+    if (beyondRoom(metrics, box, text, room, flags))
+        return false;
     const QRectF needed = metrics.boundingRect(box, flags, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }

@@ -59,6 +59,20 @@ void ListControl::AddItem(const QString &item, int index)
     newIndex_ = index;
     if (listIndex_ >= index)
         ++listIndex_;
+    // A list box filled item by item shows each item once: the widget's rows
+    // and their selections move with the insertion as the items do, and
+    // only the current row is set again when it is not the one ListIndex
+    // gives. Showing every item and selection again after each one made a
+    // list of n items cost the square of n.
+    if (kind() == Kind::ListBox) {
+        showing_ = true;
+        QListWidget *list = listOf(this);
+        list->insertItem(index, item);
+        if (list->currentRow() != listIndex_)
+            list->setCurrentRow(listIndex_);
+        showing_ = false;
+        return;
+    }
     showInserted(index);
     showSelection();
 }

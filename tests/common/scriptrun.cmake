@@ -487,6 +487,7 @@ endfunction()
 # Runs ${QUOREL} on the script with its settings, drives and home inside
 # ${WORK}; stops the test when the program ends with an error. Keywords:
 #   TIMEOUT <seconds>   how long the run may take (60 unless given);
+#   CPU <seconds>       how long the program may work, its processor time;
 #   ENV <var=value...>  more environment for the program;
 #   ARGS <arg...>       the program's command line;
 #   ERRORS <var>        the program's error output, handed back;
@@ -496,9 +497,15 @@ endfunction()
 #                       ("script line" in the error output) fails the run
 #                       too, though the program ended well.
 function(quorel_run script)
-  cmake_parse_arguments(PARSE_ARGV 1 run "ASWRITTEN" "TIMEOUT;ERRORS;FAILURE" "ENV;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 run "ASWRITTEN" "TIMEOUT;CPU;ERRORS;FAILURE" "ENV;ARGS")
   if(NOT run_TIMEOUT)
     set(run_TIMEOUT 60)
+  endif()
+  # The processor time is a bound on the program's own work that the load
+  # of the machine leaves alone.
+  set(limit "")
+  if(run_CPU)
+    set(limit prlimit --cpu=${run_CPU})
   endif()
   # The fault run's full-disk runs load the full disk into every run, and
   # keep the work folder as the first run of the program found it.
@@ -512,7 +519,7 @@ function(quorel_run script)
     COMMAND ${CMAKE_COMMAND} -E env
       QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${script} QUOREL_DRIVES=${WORK}/drives
       XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home ${run_ENV}
-      ${QUOREL} ${run_ARGS}
+      ${limit} ${QUOREL} ${run_ARGS}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out

@@ -49,6 +49,41 @@ TEST_F(DataLayer, DelimitedTextKeepsQuotedCommasAndTypesItsColumns)
     EXPECT_EQ(t.rows[1][2].toDate(), QDate(2001, 2, 3));
 }
 
+// The typing pass reads each value only as long as the column may still be
+// numeric or dated: a value that settles the column early must not hide a
+// later one that changes it, and the widths of text columns come from every
+// value.
+TEST_F(DataLayer, EachColumnIsTypedByAllItsValues)
+{
+    const struct {
+        const char *name;
+        QStringList values;
+        int type;
+        int definedsize;
+    } rows[] = {
+        {"whole numbers", {"1", "2", "", "30"}, db::type::Integer, 8},
+        {"a decimal last", {"1", "2", "3.5"}, db::type::Double, 8},
+        {"an exponent among wholes", {"1", "2e3", "3"}, db::type::Double, 8},
+        {"a text after numbers", {"1", "2", "pear"}, db::type::Text, 4},
+        {"a number after texts", {"pear", "plum", "7"}, db::type::Text, 4},
+        {"dates", {"2000-01-01", "", "2001-02-03"}, db::type::Date, 8},
+        {"a time among dates", {"2000-01-01", "2001-02-03 10:30"}, db::type::DateTime, 8},
+        {"a text after dates", {"2000-01-01", "2001-02-03", "soon"}, db::type::Text, 10},
+        {"a number after dates", {"2000-01-01", "12"}, db::type::Text, 10},
+        {"no values", {"", " ", ""}, db::type::Text, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        // A second column keeps a line with an empty value a record.
+        QByteArray text = "v,w\n";
+        for (const QString &v : row.values)
+            text += v.toUtf8() + ",x\n";
+        const db::Table t = db::readdelimited(text);
+        EXPECT_EQ(t.fields[0].type, row.type);
+        EXPECT_EQ(t.fields[0].definedsize, row.definedsize);
+    }
+}
+
 TEST_F(DataLayer, EmptyOrNamelessTextIsRefusedWithAMessage)
 {
     for (const char *bytes : {"", "\n\n", "a,,b\n1,2,3\n"}) {

@@ -96,10 +96,15 @@ endfunction()
 # test on a script failure or an error ending.
 function(run_import)
   file(WRITE ${WORK}/run.txt "${lines}")
+  # import_cpu, when set, bounds the program's processor time in seconds.
+  set(limit "")
+  if(import_cpu)
+    set(limit prlimit --cpu=${import_cpu})
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/run.txt
                           LC_ALL=C.UTF-8 LANG=C.UTF-8 QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
                           HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
-                          XDG_CACHE_HOME=${WORK}/home/cache ${ARGN} ${QUOREL}
+                          XDG_CACHE_HOME=${WORK}/home/cache ${ARGN} ${limit} ${QUOREL}
                   RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
   if(err MATCHES "script line")
     message(FATAL_ERROR "the script failed: ${err}")

@@ -5,6 +5,7 @@
 #include "drawings/linesfile.h"
 #include "drawings/typedlines.h"
 #include "platform/runtime/locale.h"
+#include "shell/state.h"
 
 #include <gtest/gtest.h>
 
@@ -502,6 +503,53 @@ TEST_F(LinesBody, ReadrecordResults)
     EXPECT_EQ(dwg.readstate.nstored, 2);
     EXPECT_EQ(dwg.bordtagcount, 2);
     EXPECT_EQ(dwg.linetab[1].layer, QLatin1String("layer"));
+}
+
+// A drawing holds at most 32767 layer names (their count is an Integer): a
+// file that names more is refused before it is read, with the limit and its
+// count, in the user's language; a file at the limit is read whole.
+TEST_F(LinesBody, AFileOfMoreLayersThanADrawingHoldsIsRefusedWithItsCount)
+{
+    const struct {
+        const char *name;
+        int layers;
+        bool french;
+        const char *told;  // "" when the file is read
+    } rows[] = {
+        {"one layer too many", 32768, false, "This lines file names 32768 layers; a drawing holds at most 32767."},
+        {"far too many, in French", 40000, true,
+         "Ce fichier de lignes nomme 40000 calques ; un dessin en contient au plus 32767."},
+        {"the most a drawing holds", 32767, false, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        shell::shell.langletter = row.french ? QStringLiteral("F") : QStringLiteral("A");
+        QStringList lines{QStringLiteral("0:0&10:0")};
+        for (int k = 1; k <= row.layers; ++k)
+            lines << QStringLiteral("$$Layer %1").arg(k) << QStringLiteral("$$layer %1").arg(k);
+        lines << QStringLiteral("10:5&0:5");
+        const bool refused = row.told[0] != 0;
+        if (refused)
+            answer(QStringLiteral("box ok"));
+        const std::size_t before = boxes().size();
+        messages::clearcancel();
+        const int outcome = pass(lines, 2);
+        if (refused) {
+            ASSERT_EQ(boxes().size(), before + 1);
+            EXPECT_TRUE(boxes().back().text.startsWith(QString::fromUtf8(row.told))) << boxes().back().text.toStdString();
+            EXPECT_TRUE(messages::cancelled());
+            EXPECT_EQ(dwg.readstate.nread, 0) << "nothing was read";
+            EXPECT_EQ(dwg.readstate.nlayers, 0);
+        } else {
+            EXPECT_EQ(outcome, 0);
+            EXPECT_FALSE(messages::cancelled());
+            EXPECT_EQ(dwg.readstate.nlayers, row.layers) << "the names differ only in their letter case";
+            EXPECT_EQ(dwg.layernames[row.layers], QStringLiteral("layer %1").arg(row.layers));
+            EXPECT_EQ(dwg.linetab[2].layer, QStringLiteral("layer %1").arg(row.layers));
+            EXPECT_EQ(dwg.haslayers, 1);
+        }
+    }
+    shell::shell = {};
 }
 
 } // namespace

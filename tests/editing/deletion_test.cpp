@@ -402,6 +402,55 @@ TEST_F(DeletionTest, ADeclinedCurveDeletionGoesBackOrOffersTheCheck)
     EXPECT_EQ(detected, 1);
 }
 
+// The points of a curve to delete are listed on the plot picture page by
+// page, 19 point lines after the count on the first page and 20 on each
+// later one: what stays on the picture is the last page, the lines at the
+// places a line-by-line list leaves them.
+struct PageRow {
+    const char *name;
+    int points;
+    int firstshown;  // the first point on the last page
+};
+
+class ListedPages : public DeletionTest, public testing::WithParamInterface<PageRow> {};
+
+TEST_P(ListedPages, TheListOfACurvesPointsEndsOnItsLastPage)
+{
+    const PageRow &row = GetParam();
+    makeset(SetSpec{{row.points, 3}, false, false, 46});
+    start();
+    replies({QStringLiteral("2"), QStringLiteral("1")});
+    replies({QStringLiteral("N"), QStringLiteral("N")});
+    box("no");  // message 760
+    editing::progsupp();
+    expectScriptClean();
+    QStringList expected;
+    for (int k = row.firstshown; k <= row.points; ++k) {
+        const dataset::pointrec p = point(1, k);
+        expected << QStringLiteral("point nø :\t%1\tabscisse/abscissa :\t%2\tordonnée/ordinate :\t%3")
+                        .arg(k)
+                        .arg(QString::number(p.x, 'g', 15), QString::number(p.y, 'g', 15));
+    }
+    const auto &image = plot::window::mainplot().Image1;
+    const QStringList printed = image.printedTexts();
+    ASSERT_GE(printed.size(), expected.size());
+    EXPECT_EQ(printed.mid(printed.size() - expected.size()), expected);
+    if (row.firstshown > 1) {
+        EXPECT_EQ(printed.size(), expected.size()) << "the earlier pages are cleared";
+        EXPECT_TRUE(image.printedPlaces().first().startsWith(QStringLiteral("0 0 point"))) << "at the top";
+    } else {
+        EXPECT_EQ(printed[printed.size() - expected.size() - 1],
+                  QStringLiteral("points deleted have following coordinates "));
+    }
+    files::Reset();
+    EXPECT_EQ(read(file), bytes.main()) << "declined";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ListedPages,
+                         testing::Values(PageRow{"OnePage", 19, 1}, PageRow{"ALastPageOfOne", 20, 20},
+                                         PageRow{"ThreePages", 45, 40}),
+                         [](const testing::TestParamInfo<PageRow> &info) { return std::string(info.param.name); });
+
 // The scratch file cannot be made: the failure answered No leaves the data
 // file and its members byte for byte as they were, for either deletion.
 class FailedDeletion : public DeletionTest, public testing::WithParamInterface<int> {};

@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -485,6 +487,76 @@ TEST_F(FormsTest, SettingValuesFromCodeRaisesClickAsTheUserDoes)
     EXPECT_FALSE(form.Option1.Value());
     EXPECT_TRUE(form.Option2.Value());
     EXPECT_TRUE(form.Option3.Value());
+}
+
+// The list widget shows the items added one at a time, wherever they go,
+// with the current row and the selections of the items: a list filled
+// item by item shows each item once, without showing the others again.
+TEST_F(FormsTest, AddedItemsShowInTheirPlacesWithTheSelectionKept)
+{
+    struct Shown {
+        QStringList rows;
+        int current;
+        QList<int> selected;
+        bool operator==(const Shown &) const = default;
+    };
+    const auto shown = [](ui::ListBox &list) {
+        const auto *widget = static_cast<QListWidget *>(list.widget());
+        Shown s{{}, widget->currentRow(), {}};
+        for (int i = 0; i < widget->count(); ++i) {
+            s.rows << widget->item(i)->text();
+            if (widget->item(i)->isSelected())
+                s.selected << i;
+        }
+        return s;
+    };
+    const struct {
+        const char *name;
+        std::function<void(ui::ListBox &)> fill;
+        Shown expected;
+    } rows[] = {
+        {"appended", [](ui::ListBox &l) { for (const char *t : {"a", "b", "c"}) l.AddItem(QString::fromLatin1(t)); },
+         {{"a", "b", "c"}, -1, {}}},
+        {"inserted before the current item",
+         [](ui::ListBox &l) {
+             l.AddItem(QStringLiteral("a"));
+             l.AddItem(QStringLiteral("b"));
+             l.setListIndex(1);
+             l.AddItem(QStringLiteral("first"), 0);
+             l.AddItem(QStringLiteral("last"));
+         },
+         {{"first", "a", "b", "last"}, 2, {2}}},
+        {"sorted",
+         [](ui::ListBox &l) {
+             l.setSorted(true);
+             for (const char *t : {"pear", "apple", "plum", "fig"})
+                 l.AddItem(QString::fromLatin1(t));
+             l.setListIndex(1);
+             l.AddItem(QStringLiteral("date"));
+         },
+         {{"apple", "date", "fig", "pear", "plum"}, 2, {2}}},
+        {"selected in a multiple selection",
+         [](ui::ListBox &l) {
+             l.setMultiSelect(1);
+             for (const char *t : {"a", "b", "c"})
+                 l.AddItem(QString::fromLatin1(t));
+             l.setSelected(0, true);
+             l.setSelected(2, true);
+             l.AddItem(QStringLiteral("new"), 1);
+         },
+         {{"a", "new", "b", "c"}, -1, {0, 3}}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Options form;
+        form.Show(ui::vbModeless);
+        row.fill(form.List1);
+        const Shown got = shown(form.List1);
+        EXPECT_EQ(got.rows, row.expected.rows);
+        EXPECT_EQ(got.current, row.expected.current);
+        EXPECT_EQ(got.selected, row.expected.selected);
+        form.Unload();
+    }
 }
 
 // Unload gives check boxes and option buttons back the value and caption

@@ -13,10 +13,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QHostAddress>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -71,7 +75,7 @@ struct Finished {
 
 // Runs the program in folder on the script's lines. No keyring is asked, as
 // on a machine without a Secret Service.
-Finished runscript(const QStringList &lines, const QString &folder, const QString &settings)
+Finished runscript(const QStringList &lines, const QString &folder, const QString &settings, int cpuSeconds = 0)
 {
     Finished finished;
     QTemporaryDir scripts;
@@ -84,6 +88,14 @@ Finished runscript(const QStringList &lines, const QString &folder, const QStrin
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     QProcess process;
     process.setProcessEnvironment(environment);
+    // A bound on the program's own work, which the load of the machine
+    // leaves alone: past it the system stops the program.
+    if (cpuSeconds > 0) {
+        process.setChildProcessModifier([cpuSeconds] {
+            const rlimit limit{rlim_t(cpuSeconds), rlim_t(cpuSeconds)};
+            setrlimit(RLIMIT_CPU, &limit);
+        });
+    }
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(QUOREL_PROGRAM), {});
     finished.ended = process.waitForFinished(90000);
@@ -409,6 +421,147 @@ TEST(SoapScriptRun, ASavedParameterFileConnectsAgain)
         (request.method == "POST" ? posted : fetched).push_back(request.path);
     EXPECT_EQ(fetched, (std::vector<QByteArray>{"/adder.wsdl", "/adder.wsdl"}));
     EXPECT_EQ(posted, (std::vector<QByteArray>{"/service/adder.asmx", "/service/adder.asmx"}));
+}
+
+namespace {
+
+// The walk of an adding service from the connect button to one request and
+// no second one; then the snapshot, the clipboard and the saved result box
+// take its answer.
+QStringList largeanswer(const QString &url, const QString &snap, const QString &clip, const QString &box)
+{
+    return callerstart() + QStringList{
+        QStringLiteral("type feuille12.Text2 ") + url,
+        QStringLiteral("click feuille12.Command5"),
+        QStringLiteral("click feuille12.Commandusr(0)"),
+        QStringLiteral("click feuille12.Commandusr(1)"),
+        QStringLiteral("click feuille12.Commandusr(2)"),
+        QStringLiteral("click feuille12.Commandusr(3)"),
+        QStringLiteral("box ok"),
+        QStringLiteral("type feuille12.Text1(6) AddResult; intA=2; intB=3"),
+        QStringLiteral("click feuille12.Commandusr(4)"),
+        QStringLiteral("box ok"),
+        QStringLiteral("box no"),
+        QStringLiteral("snap feuille12 ") + snap,
+        QStringLiteral("clipboard ") + clip,
+        QStringLiteral("text feuille12.Text3 ") + box,
+        QStringLiteral("click feuille12.Command2"),
+        QStringLiteral("wait Feuille2"),
+        QStringLiteral("click Feuille2.mnuquit1"),
+    };
+}
+
+// The processor time a run of a large answer may take at most: the
+// program's start, the walk and the answer shown take a few seconds.
+constexpr int LargeAnswerCpu = 12;
+
+} // namespace
+
+// An answer of 10,000 values: each is a line of the result list and of the
+// clipboard, and the run ends well within its bound of processor time (a
+// list whose items and selection were shown again after each value took a
+// minute).
+TEST(SoapScriptRun, AnAnswerOfTenThousandValuesIsListedAtOnce)
+{
+    constexpr int Values = 10000;
+    QString values;
+    for (int k = 1; k <= Values; ++k)
+        values += QStringLiteral("<v>%1</v>").arg(k);
+    testenv::LoopbackServer server;
+    server.serve("/adder.wsdl", {wsdltext::make({QStringLiteral("Adder")})});
+    server.answerAction("http://tempuri.org/Add", {wsdltext::answer(values)});
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString snap = work.filePath(QStringLiteral("answered.png"));
+    const QString clip = work.filePath(QStringLiteral("clip.txt"));
+    const QString box = work.filePath(QStringLiteral("text3.txt"));
+    const Finished run = runscript(largeanswer(server.url(QStringLiteral("/adder.wsdl")), snap, clip, box), work.path(),
+                                   work.filePath(QStringLiteral("settings")), LargeAnswerCpu);
+    ASSERT_NO_FATAL_FAILURE(expectfinished(run));
+    const QList<QByteArray> lines = readAll(clip).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), Values);
+    EXPECT_EQ(lines.first().trimmed(), QByteArray("v = 1"));
+    EXPECT_EQ(lines.last().trimmed(), QByteArray("v = 10000"));
+    EXPECT_FALSE(QImage(snap).isNull());
+}
+
+// A result text of 1 MB without a blank (values joined by semicolons): the
+// result box holds it whole, wrapped where each line is full, and the run
+// ends well within its bound of processor time (its layout looked for the
+// end of the word before each line).
+TEST(SoapScriptRun, AResultTextOfAMegabyteShowsInItsBox)
+{
+    QString text;
+    for (int k = 1; text.size() < 1024 * 1024; ++k)
+        text += QString::number(k * 7919 % 100000) + QLatin1Char(';');
+    testenv::LoopbackServer server;
+    server.serve("/adder.wsdl", {wsdltext::make({QStringLiteral("Adder")})});
+    server.answerAction("http://tempuri.org/Add", {wsdltext::answer(text)});
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString snap = work.filePath(QStringLiteral("answered.png"));
+    const QString clip = work.filePath(QStringLiteral("clip.txt"));
+    const QString box = work.filePath(QStringLiteral("text3.txt"));
+    const Finished run = runscript(largeanswer(server.url(QStringLiteral("/adder.wsdl")), snap, clip, box), work.path(),
+                                   work.filePath(QStringLiteral("settings")), LargeAnswerCpu);
+    ASSERT_NO_FATAL_FAILURE(expectfinished(run));
+    EXPECT_EQ(readAll(box).trimmed(), text.toLatin1());
+    EXPECT_EQ(readAll(clip).trimmed(), text.toLatin1());
+    EXPECT_FALSE(QImage(snap).isNull());
+}
+
+// A WSDL address that takes the connection and never answers, with a
+// time-out of 2 seconds (setting 28): the load waits once, not twice, and
+// the error box says in words that the service did not answer within the
+// time-out, with no connector number. In English and in French.
+TEST(SoapScriptRun, AServiceThatNeverAnswersIsToldInWordsAfterOneWait)
+{
+    const struct {
+        const char *name;
+        QStringList language;
+        const char *told;
+    } rows[] = {
+        {"English", {}, "The service did not answer within 2 seconds."},
+        {"French",
+         {QStringLiteral("click Feuille2.mnulang1"), QStringLiteral("input F"), QStringLiteral("wait Feuille2")},
+         "Le service n'a pas répondu dans les 2 secondes."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        // Connections complete in the listening socket's backlog; nothing
+        // is ever read or answered while the test waits for the run.
+        QTcpServer silent;
+        ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        const QString settings = work.filePath(QStringLiteral("settings"));
+        {
+            const testenv::SettingsFile child(settings);
+            companion::writeKey(28, 0, QStringLiteral("2"));
+        }
+        const QString told = work.filePath(QStringLiteral("told.txt"));
+        const bool french = !row.language.isEmpty();
+        QStringList lines{QStringLiteral("box ok"), QStringLiteral("wait Feuille2")};
+        lines << row.language
+              << QStringLiteral("click Feuille2.") + (french ? QStringLiteral("wsparam") : QStringLiteral("wsparam1"))
+              << QStringLiteral("click Feuille3.Commande1") << QStringLiteral("type Feuille3.Texte2 n")
+              << QStringLiteral("click Feuille3.Commande1") << QStringLiteral("box ok")
+              << QStringLiteral("type feuille12.Text2 http://127.0.0.1:%1/service.wsdl").arg(silent.serverPort())
+              << QStringLiteral("click feuille12.Command5") << QStringLiteral("text messagef ") + told
+              << QStringLiteral("box ok") << QStringLiteral("box no") << QStringLiteral("click feuille12.Command2")
+              << QStringLiteral("wait Feuille2")
+              << QStringLiteral("click Feuille2.") + (french ? QStringLiteral("mnuquit") : QStringLiteral("mnuquit1"));
+        const Finished run = runscript(lines, work.path(), settings);
+        ASSERT_NO_FATAL_FAILURE(expectfinished(run));
+        const QString text = QString::fromUtf8(readAll(told)).simplified();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(row.told))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("2147012894"))) << text.toStdString();
+        int connections = 0;
+        // The connections the program made wait in the backlog, closed.
+        while (silent.waitForNewConnection(0) && silent.nextPendingConnection())
+            ++connections;
+        EXPECT_EQ(connections, 1) << "the service was asked once";
+    }
 }
 
 namespace {
