@@ -5,6 +5,7 @@
 // every point record moves up by the new curve records in blocks.
 #include "editing/newcurves.h"
 
+#include "dataset/capacity.h"
 #include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/adddata.h"
@@ -42,6 +43,16 @@ namespace {
 using plot::curves::cv;
 
 constexpr int Chunk = 10;
+
+// A count of new curves refused: the curves the set would hold, and how
+// many more it can take.
+QString toomanycurves(int total)
+{
+    const QString room = QString::number(std::max(0, dataset::MaxSetCurves - ds.ncurves));
+    return dataset::toomanycurves(total)
+           + (shell::french() ? QStringLiteral(" : au plus %1 de plus.") : QStringLiteral(": %1 more at most."))
+                 .arg(room);
+}
 
 QString padded(const QString &text, int length)
 {
@@ -125,6 +136,10 @@ private:
             }
             // A negative count means nothing: it is refused as a text is.
             if (value >= 0 && value <= 32767) {
+                if (ds.ncurves + value > dataset::MaxSetCurves) {
+                    notice(toomanycurves(int(ds.ncurves + value)), ui::vbExclamation, msgtext(98));
+                    return Got::Back;
+                }
                 ad.addstate.ncurvesadd = std::int16_t(value);
                 return Got::Value;
             }

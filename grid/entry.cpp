@@ -16,6 +16,7 @@
 #include "grid/state.h"
 #include "platform/ui/dialogs.h"
 
+#include "dataset/capacity.h"
 #include "dataset/general.h"
 #include "dataset/backup.h"
 #include "dataset/filechoice.h"
@@ -204,6 +205,13 @@ std::optional<QString> askcurvename()
 Flow startcurve(Feuille8 &f)
 {
     EntryState &e = f.entrystate;
+    // A set of as many curves as a data set holds takes no new one: the
+    // series ends, the points already typed kept.
+    if (ds.ncurves >= dataset::MaxSetCurves) {
+        messages::msgbox(0, dataset::toomanycurves(ds.ncurves + 1) + QStringLiteral("."), ui::vbExclamation,
+                         msgtext(98));
+        return Flow::Cancel;
+    }
     e.newcurve = QStringLiteral("o");
     ds.curvebuf.nweights = 0;
     if (!newcurveweight())
