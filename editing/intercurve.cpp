@@ -177,9 +177,10 @@ private:
         if (!oper)
             return;
         const std::int16_t written = newcurve_ ? std::int16_t(ds.ncurves + 1) : target_;
-        // The layout's positions must reach the new curve's last point: a
-        // set that holds no more curves raises the overflow here, before
-        // the curve count or any record changes.
+        // A new curve was only taken while the set had room for it; its
+        // last point's position must be within a Long as well, else the
+        // overflow is raised here, before the curve count or any record
+        // changes.
         if (newcurve_)
             dataset::pointpos(written, b(written) + n_);
         progress(written);

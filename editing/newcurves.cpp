@@ -33,7 +33,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace editing {
@@ -87,12 +86,10 @@ public:
             if (got == Got::Value)
                 break;
         }
-        // The layout's positions must reach the points of the last new
-        // curve: a set that holds no more curves raises the overflow here,
-        // before the curve count or any record changes.
+        // The count was kept within the curves a data set holds; the points'
+        // positions must be within a Long as well, else the overflow is
+        // raised here, before the curve count or any record changes.
         const int total = ds.ncurves + ad.addstate.ncurvesadd;
-        if (total > std::numeric_limits<std::int16_t>::max())
-            runtime::raise(runtime::err::Overflow);
         dataset::pointpos(std::int16_t(total), ds.npointrecs + 1);
         if (dataset::emptyfile() && !askdates())
             return;

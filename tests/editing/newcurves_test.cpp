@@ -190,9 +190,10 @@ TEST_F(NewCurvesTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
 
 namespace {
 
-// More curves than the layout holds (62 bytes a curve record in a 16-bit
-// position, and a 16-bit count) raise the overflow before anything is
-// written: answered No, the file and its members are as before.
+// More curves than a data set holds (526, the curve records ending at a
+// 16-bit position), even as many as a 16-bit count: told with the count the
+// set would hold before anything is written, and asked again; no curve
+// then leaves the file and its members as before.
 class CountBeyondTheLayout : public NewCurvesTest, public testing::WithParamInterface<const char *> {};
 
 TEST_P(CountBeyondTheLayout, IsRefusedBeforeAnythingIsWritten)
@@ -203,13 +204,16 @@ TEST_P(CountBeyondTheLayout, IsRefusedBeforeAnythingIsWritten)
         const SetSpec spec{{5, 4, 6}, false, false, 46};
         makeset(spec);
         startcurves(QString::fromLatin1(count));
-        box("no");  // the overflow: do not resume
+        box("ok");  // too many curves
+        reply(QStringLiteral("0"));
+        box("no");
         editing::progajout(QString());
         expectScriptClean();
-        EXPECT_TRUE(messages::cancelled());
+        const QString total = QString::number(3 + QString::fromLatin1(count).toInt());
         bool told = false;
         for (const auto &a : ui::Script::instance().answered())
-            told = told || a.text.contains(runtime::vberror(runtime::err::Overflow).description());
+            told = told || a.text.startsWith(QStringLiteral("The data set would hold ") + total
+                                             + QStringLiteral(" curves, more than the 526"));
         EXPECT_TRUE(told);
         files::Reset();
         EXPECT_EQ(read(file), bytes.main());
