@@ -205,13 +205,6 @@ std::optional<QString> askcurvename()
 Flow startcurve(Feuille8 &f)
 {
     EntryState &e = f.entrystate;
-    // A set of as many curves as a data set holds takes no new one: the
-    // series ends, the points already typed kept.
-    if (ds.ncurves >= dataset::MaxSetCurves) {
-        messages::msgbox(0, dataset::toomanycurves(ds.ncurves + 1) + QStringLiteral("."), ui::vbExclamation,
-                         msgtext(98));
-        return Flow::Cancel;
-    }
     e.newcurve = QStringLiteral("o");
     ds.curvebuf.nweights = 0;
     if (!newcurveweight())
@@ -253,11 +246,20 @@ Flow firstpoint(Feuille8 &f)
         return startcurve(f);
     }
     if (messages::msgbox(1, msgtext(6), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, msgtext(37)) == ui::vbYes) {
-        const std::optional<QString> name = askcurvename();
-        if (!name)
-            return Flow::Cancel;
-        ds.curvebuf = newcurverec(*name);
-        return startcurve(f);
+        if (ds.ncurves < dataset::MaxSetCurves) {
+            const std::optional<QString> name = askcurvename();
+            if (!name)
+                return Flow::Cancel;
+            ds.curvebuf = newcurverec(*name);
+            return startcurve(f);
+        }
+        // A set of as many curves as a data set holds takes no new one: the
+        // points go on its last curve.
+        messages::msgbox(0,
+                         dataset::toomanycurves(ds.ncurves + 1)
+                             + (shell::french() ? QStringLiteral(" : les points vont à la dernière courbe.")
+                                                : QStringLiteral(": the points go on the last curve.")),
+                         ui::vbExclamation, msgtext(98));
     }
     const std::int16_t nc = ds.ncurves;
     ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, nc, dataset::curverec::length));
