@@ -1,5 +1,6 @@
 #include "dataset/layout.h"
 
+#include "dataset/capacity.h"
 #include "dataset/records.h"
 #include "platform/files/bytes.h"
 #include "platform/runtime/cp1252.h"
@@ -89,7 +90,9 @@ void diagnoseXy(SetDiagnosis &d, QByteArrayView bytes)
     if (length < layout.markerPos(1) + 1)
         return setShort(d, layout.markerPos(1) + 1);
     layout.ncurves = int16At(bytes, 6);
-    if (layout.ncurves < 0)
+    // A count of curves beyond what a data set holds is as bad as a
+    // negative one: no reader takes it.
+    if (layout.ncurves < 0 || layout.ncurves > MaxSetCurves)
         return setBadCount(d, 6);
     layout.commentlen =
         commentLength(extendedComments(QString(runtime::cp1252::decodeByte(bytes[96]))));

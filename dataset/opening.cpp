@@ -1,5 +1,6 @@
 #include "dataset/opening.h"
 
+#include "dataset/capacity.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/links.h"
@@ -344,6 +345,18 @@ void refuseDamaged()
     refuseOpening();
 }
 
+// A file that counts more curves than a data set holds, told with its count.
+void refuseCurveCount()
+{
+    const QString text = shell::french()
+        ? QString::fromUtf8("Ce fichier compte %1 courbes, plus que les %2 qu'un fichier de données peut contenir : "
+                            "il n'est pas ouvert.")
+        : QStringLiteral("This file counts %1 curves, more than the %2 a data set can hold: it is not opened.");
+    link::msgbox(0, text.arg(QString::number(ds.ncurves), QString::number(MaxSetCurves)), ui::vbCritical,
+                 messages::msgtext(37));
+    refuseOpening();
+}
+
 // True when the points the curves claim are all in the file and end where
 // the weights' marker "C3" begins: otherwise a reader taking the claims
 // would read weights, comments or the end of the file as points.
@@ -396,6 +409,10 @@ void openXy()
     ds.ncurves = int16At(6);
     if (ds.ncurves < 0)
         runtime::raise(err::Overflow);
+    // No place for the points of more curves: the set the writers would
+    // have refused to make is refused here too, before any count is read.
+    if (ds.ncurves > MaxSetCurves)
+        return refuseCurveCount();
     // The general record and every curve record must be in the file before
     // any count of theirs is believed.
     XyLayout layout;

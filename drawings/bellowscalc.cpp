@@ -27,7 +27,9 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace drawings {
 
@@ -167,6 +169,77 @@ void diagvalues()
         writediag(QString::fromUtf8(row.label) + gen(row.value));
 }
 
+// The caption of a dialog value as the user read it, without its colon.
+QString caption(int message)
+{
+    QString text = msg(message).trimmed();
+    while (text.endsWith(u':'))
+        text = text.chopped(1).trimmed();
+    return QStringLiteral("\"") + text + QStringLiteral("\"");
+}
+
+// A refused set of dimensions: the box that names them, and the end of the
+// operation before anything is derived or written.
+bool refuse(const QString &text)
+{
+    box::notice(text, ui::vbExclamation, box::errortitle());
+    messages::markcancelled();
+    messages::abortop();
+    return false;
+}
+
+// The section between the frames is the centre length less the extra
+// length: equal lengths leave none, and its angle would divide by zero.
+bool lengthsdiffer(double centre, double extra, int centremessage, int extramessage)
+{
+    if (centre != extra)
+        return true;
+    const QString text = shell::french()
+        ? QStringLiteral("%1 (%2) et %3 (%4) doivent différer : la section n'aurait aucune longueur entre les cadres.")
+        : QStringLiteral("%1 (%2) and %3 (%4) must differ: the section would have no length between the frames.");
+    return refuse(text.arg(caption(centremessage), gen(centre), caption(extramessage), gen(extra)));
+}
+
+// A rib-link file places every rib as a fraction of its section's centre
+// length: ribs that start before the section or end beyond it would be
+// fractions outside 0 to 1, which no reader takes.
+bool ribsfit(bool top)
+{
+    const bellowsrec &bel = dwg.bel;
+    const double centre = top ? bel.cenlentop : bel.cenlensid;
+    const std::vector<RibPlace> ribs = ribplaces(top);
+    if (ribs.empty())
+        return true;
+    float lowest = ribs.front().start, highest = ribs.front().end;
+    for (const RibPlace &rib : ribs) {
+        lowest = std::min({lowest, rib.start, rib.end});
+        highest = std::max({highest, rib.start, rib.end});
+    }
+    if (lowest >= 0 && double(highest) <= centre)
+        return true;
+    const QString sections = top ? QStringLiteral("top/bottom") : QStringLiteral("left/right");
+    const QString text = shell::french()
+        ? QStringLiteral("Les ribs des sections %1 vont de %2 à %3, hors de la longueur milieu de 0 à %4 (%5) : "
+                         "réduisez %6, %7 ou les pas des ribs, ou allongez la section.")
+        : QStringLiteral("The ribs of the %1 sections run from %2 to %3, outside the centre length of 0 to %4 "
+                         "(%5): reduce %6, %7 or the rib steps, or lengthen the section.");
+    return refuse(text.arg(sections, gen(lowest), gen(highest), gen(centre),
+                           caption(top ? 1422 : 1423), caption(1361), caption(1366)));
+}
+
+// The dimensions the geometry and the rib-link files chosen can be made
+// from; false when they were refused.
+bool dimensionsfit()
+{
+    const bellowsrec &bel = dwg.bel;
+    if (!lengthsdiffer(bel.cenlentop, bel.extralentop, 1422, 1424)
+        || !lengthsdiffer(bel.cenlensid, bel.extralensid, 1423, 1425))
+        return false;
+    if (bel.options[4] == 0 && bel.options[5] == 0)
+        return true;
+    return ribsfit(true) && ribsfit(false);
+}
+
 void setshape()
 {
     bellowsrec &bel = dwg.bel;
@@ -238,6 +311,8 @@ void calculate()
         return;
     printvalues();
     storevalues();
+    if (!dimensionsfit())
+        return;
     derivebellows();
     diagvalues();
     cornercheck(1430, dwg.bel.cornlentop - dwg.bel.cornlensid);

@@ -321,6 +321,20 @@ bool askoutput(int &rc)
     return true;
 }
 
+std::vector<RibPlace> ribplaces(bool top)
+{
+    const bellowsrec &bel = dwg.bel;
+    const auto &steps = top ? bel.ribsteptop : bel.ribstepsid;
+    std::vector<RibPlace> ribs;
+    float end = 0;
+    for (int j = 1; j <= bel.nfolds; ++j) {
+        const float start = j == 1 ? steps[1] : runtime::CSng(double(end) + steps[j]);
+        end = runtime::CSng(double(bel.ribwidth) + start);
+        ribs.push_back({start, end});
+    }
+    return ribs;
+}
+
 int writepct(const QString &propname, const QString &model, const QString &form, const PctSection (&sections)[4],
              QString &drawingdir, bool directclose)
 {
@@ -343,7 +357,6 @@ int writepct(const QString &propname, const QString &model, const QString &form,
     writelines(file, header);
     for (const PctSection &section : sections) {
         files::Print(file, QLatin1String(section.line));
-        const auto &steps = section.top ? bel.ribsteptop : bel.ribstepsid;
         const double centre = section.top ? bel.cenlentop : bel.cenlensid;
         const auto record = [&](float position) {
             const QString fraction = fix(divide(position, centre), 5);
@@ -351,13 +364,12 @@ int writepct(const QString &propname, const QString &model, const QString &form,
                 return fraction;
             return fix(divide(centre - position, centre), 5) + QStringLiteral("-") + fraction;
         };
-        float end = 0;
-        for (int j = 1; j <= bel.nfolds; ++j) {
-            const float start = j == 1 ? steps[1] : runtime::CSng(double(end) + steps[j]);
+        const std::vector<RibPlace> ribs = ribplaces(section.top);
+        for (int j = 1; j <= int(ribs.size()); ++j) {
             const bool odd = shell::iseven(std::int16_t(j)) == 0;
-            files::Print(file, record(start) + QStringLiteral("\t") + tagof(odd == section.oddsummit));
-            end = runtime::CSng(double(bel.ribwidth) + start);
-            files::Print(file, record(end));
+            files::Print(file, record(ribs[std::size_t(j - 1)].start) + QStringLiteral("\t")
+                                   + tagof(odd == section.oddsummit));
+            files::Print(file, record(ribs[std::size_t(j - 1)].end));
         }
     }
     if (directclose)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace drawings::bellows {
 
@@ -122,6 +123,16 @@ QString edgelabel(int i);
 // is 9 (cancelled, the operation ended) or 1508 ("annul", the user skips
 // the model).
 bool askoutput(int &rc);
+
+// Where each rib of a section starts and ends along its centre line, folds
+// 1..nfolds of dwg.bel: rib 1 starts at the first step, each later one the
+// next step after the end of the rib before it, a rib being ribwidth long;
+// each position rounded to single as the rib-link files take it.
+struct RibPlace {
+    float start = 0;
+    float end = 0;
+};
+std::vector<RibPlace> ribplaces(bool top);
 
 // A rib-link file of a model: its proposed name, model word and form
 // word; sections lists, per section, its section line, its steps (top or

@@ -242,13 +242,9 @@ bool fitsaset(const QString &prefix, int n, int b, float w)
     const std::size_t count = gatherlines(prefix, n, b, w, diagonals).size();
     if (count <= std::size_t(dataset::MaxSetCurves))
         return true;
-    const QString number = QString::number(count);
-    const QString limit = QString::number(dataset::MaxSetCurves);
-    const QString text = shell::french()
-        ? QString::fromUtf8("Le fichier de données aurait %1 courbes, plus que les %2 qu'un fichier de données "
-                            "peut contenir : aucun fichier n'est écrit.").arg(number, limit)
-        : QStringLiteral("The data set would hold %1 curves, more than the %2 a data set can hold : no file "
-                         "is written.").arg(number, limit);
+    const QString text = dataset::toomanycurves(int(count))
+                         + (shell::french() ? QString::fromUtf8(" : aucun fichier n'est écrit.")
+                                            : QStringLiteral(" : no file is written."));
     box::notice(text, ui::vbExclamation, box::errortitle());
     return false;
 }

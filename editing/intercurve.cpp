@@ -8,6 +8,7 @@
 #include "editing/names.h"
 #include "editing/processing.h"
 
+#include "dataset/capacity.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
 #include "editing/formula.h"
@@ -136,6 +137,19 @@ private:
         return false;
     }
 
+    // A set of as many curves as a data set holds takes no new one: the
+    // user is told, and the result can still go into one of its curves.
+    static bool roomforcurve()
+    {
+        if (ds.ncurves < dataset::MaxSetCurves)
+            return true;
+        notice(dataset::toomanycurves(ds.ncurves + 1)
+                   + (shell::french() ? QString::fromUtf8(" : le résultat peut aller dans l'une de ses courbes.")
+                                      : QStringLiteral(": the result can go into one of its curves.")),
+               ui::vbExclamation, msgtext(98));
+        return false;
+    }
+
     bool destination()
     {
         for (;;) {
@@ -143,6 +157,8 @@ private:
                 return false;
             QString answer = msg.answer;
             if (shell::checknum(answer, 1, 2) == QLatin1String("ok")) {
+                if (runtime::CInt(answer) == 1 && !roomforcurve())
+                    continue;
                 newcurve_ = runtime::CInt(answer) == 1;
                 again_ = 1;
                 return true;
@@ -161,9 +177,10 @@ private:
         if (!oper)
             return;
         const std::int16_t written = newcurve_ ? std::int16_t(ds.ncurves + 1) : target_;
-        // The layout's positions must reach the new curve's last point: a
-        // set that holds no more curves raises the overflow here, before
-        // the curve count or any record changes.
+        // A new curve was only taken while the set had room for it; its
+        // last point's position must be within a Long as well, else the
+        // overflow is raised here, before the curve count or any record
+        // changes.
         if (newcurve_)
             dataset::pointpos(written, b(written) + n_);
         progress(written);
@@ -396,6 +413,8 @@ private:
             if (shell::checknum(answer, 0, 2) == QLatin1String("ok"))
                 choice = runtime::CInt(answer);
             else if (errorbox(9, 118) == ui::vbYes)
+                continue;
+            if (choice == 2 && !roomforcurve())
                 continue;
             if (choice == 0) {
                 again_ = 0;

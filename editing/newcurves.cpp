@@ -5,6 +5,7 @@
 // every point record moves up by the new curve records in blocks.
 #include "editing/newcurves.h"
 
+#include "dataset/capacity.h"
 #include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/adddata.h"
@@ -32,7 +33,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace editing {
@@ -42,6 +42,16 @@ namespace {
 using plot::curves::cv;
 
 constexpr int Chunk = 10;
+
+// A count of new curves refused: the curves the set would hold, and how
+// many more it can take.
+QString toomanycurves(int total)
+{
+    const QString room = QString::number(std::max(0, dataset::MaxSetCurves - ds.ncurves));
+    return dataset::toomanycurves(total)
+           + (shell::french() ? QStringLiteral(" : au plus %1 de plus.") : QStringLiteral(": %1 more at most."))
+                 .arg(room);
+}
 
 QString padded(const QString &text, int length)
 {
@@ -76,12 +86,10 @@ public:
             if (got == Got::Value)
                 break;
         }
-        // The layout's positions must reach the points of the last new
-        // curve: a set that holds no more curves raises the overflow here,
-        // before the curve count or any record changes.
+        // The count was kept within the curves a data set holds; the points'
+        // positions must be within a Long as well, else the overflow is
+        // raised here, before the curve count or any record changes.
         const int total = ds.ncurves + ad.addstate.ncurvesadd;
-        if (total > std::numeric_limits<std::int16_t>::max())
-            runtime::raise(runtime::err::Overflow);
         dataset::pointpos(std::int16_t(total), ds.npointrecs + 1);
         if (dataset::emptyfile() && !askdates())
             return;
@@ -125,6 +133,10 @@ private:
             }
             // A negative count means nothing: it is refused as a text is.
             if (value >= 0 && value <= 32767) {
+                if (ds.ncurves + value > dataset::MaxSetCurves) {
+                    notice(toomanycurves(int(ds.ncurves + value)), ui::vbExclamation, msgtext(98));
+                    return Got::Back;
+                }
                 ad.addstate.ncurvesadd = std::int16_t(value);
                 return Got::Value;
             }

@@ -162,7 +162,9 @@ void calcfracpixels(std::int32_t npix, double xmin, double xmax, double ymin, do
     if (slow)
         plot::frame::busyopen(npix, 0);
     const bool progress = !slow && !messages::noprogresswindow();
-    const std::int16_t scrw = shell::shell.scrwidth, scrh = shell::shell.scrheight;
+    // The last column and row land on the far bounds of the window: the
+    // table was sized from the screen, or kept by a zoom.
+    const std::int16_t scrw = std::int16_t(width), scrh = std::int16_t(height);
     const float bounds[4] = {float(xmin), float(xmax), float(ymin), float(ymax)};
     const bool mandel = fr.frackind != u"julia";
     FractalLinks &links = fraclinks();
@@ -241,7 +243,12 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
     checkworkfolder();
 
     const std::int16_t langcode = fraclangcode();
-    const std::int16_t w = sh.scrwidth, h = sh.scrheight;
+    // A zoom in the pixel table draws the new window at the size of the
+    // image it zooms, which the plot window shows in the same frame: the
+    // options dialog may have changed the screen size since that image.
+    const bool samesize = mode == 1 && isinprogram() && pc.fracwidth > 0 && pc.fracheight > 0;
+    const std::int16_t w = samesize ? pc.fracwidth : sh.scrwidth;
+    const std::int16_t h = samesize ? pc.fracheight : sh.scrheight;
     pc.fracwidth = w;
     pc.fracheight = h;
     const std::int32_t npix = (std::int32_t(w) + 1) * (std::int32_t(h) + 1);
@@ -318,6 +325,9 @@ void drawfractal(double &x1, double &x2, double &y1, double &y2, std::int16_t mo
     plot::frame::busyclose(npix);
     if (isinprogram())
         messages::msgbox(0, msgtext(1050) + plot::content::elapsedtext(millis) + msgtext(1051), ui::vbInformation, QStringLiteral("information"));
+    // A zoom on this image draws it again from this constant, whichever
+    // engine drew it: (0, 0) marks a Mandelbrot image.
+    pw.fracrefx = cre, pw.fracrefy = cim;
     pw.modelinmem = QStringLiteral("o");
     pf.sc.fracstate = isinprogram() && fractalcomplete() ? QStringLiteral("o1") : QStringLiteral("o2");
     surfaces::drz_mousepointer(0, 0, 0);

@@ -128,7 +128,7 @@ QStringList coeflines()
                 QStringLiteral("Chaque courbe a le même nombre de points et le même terme initial."),
                 QStringLiteral("Le nombre de point représente le nombre de cycles de la suite."),
                 QStringLiteral("Ex. : nombre de points=2000, interval = 3,5-4, 1° terme=0,001."),
-                QStringLiteral("utilisez le type de courbe 'nuage de points' pour quorel les données")};
+                QStringLiteral("utilisez le type de courbe 'nuage de points' pour tracer les données")};
     return {QStringLiteral("The number of curves depends on the interval of 'r' values"),
             QStringLiteral("This interval will be asked to you ; inside it 'r' varies by increments of 1/10"),
             QStringLiteral("Ex. : in the interval 2,5-3 : there will be : 5 curves,"),

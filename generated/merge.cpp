@@ -6,6 +6,7 @@
 // again; any other failure ends it.
 #include "generated/merge.h"
 
+#include "dataset/capacity.h"
 #include "dataset/general.h"
 #include "dataset/backup.h"
 #include "dataset/dataset.h"
@@ -105,6 +106,24 @@ bool refusedselection(const QString &path)
     }
     if (messages::msgbox(1, msgtext(17), OkCancelQuestion, msgtext(118)) == ui::vbOK)
         return true;
+    endcommand();
+    return false;
+}
+
+// The merged set must be one a data set can hold: more curves are told
+// before anything is written, and the command ends.
+bool mergefits(const std::vector<MergeSetFlags> &sets)
+{
+    int total = 0;
+    for (const MergeSetFlags &set : sets)
+        total += set.ncurves;
+    if (total <= dataset::MaxSetCurves)
+        return true;
+    messages::msgbox(0,
+                     dataset::toomanycurves(total)
+                         + (shell::french() ? QString::fromUtf8(" : la fusion n'est pas faite.")
+                                            : QStringLiteral(": the sets are not merged.")),
+                     ui::vbExclamation, msgtext(353));
     endcommand();
     return false;
 }
@@ -356,6 +375,8 @@ private:
             endcommand();
             return Next::End;
         }
+        if (!mergefits(sets))
+            return Next::End;
         combined_ = combineflags(sets);
         lastgeneral_ = ds.generalbuf;
         readmergedcurves(sets);

@@ -16,6 +16,7 @@
 #include "grid/state.h"
 #include "platform/ui/dialogs.h"
 
+#include "dataset/capacity.h"
 #include "dataset/general.h"
 #include "dataset/backup.h"
 #include "dataset/filechoice.h"
@@ -245,11 +246,20 @@ Flow firstpoint(Feuille8 &f)
         return startcurve(f);
     }
     if (messages::msgbox(1, msgtext(6), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, msgtext(37)) == ui::vbYes) {
-        const std::optional<QString> name = askcurvename();
-        if (!name)
-            return Flow::Cancel;
-        ds.curvebuf = newcurverec(*name);
-        return startcurve(f);
+        if (ds.ncurves < dataset::MaxSetCurves) {
+            const std::optional<QString> name = askcurvename();
+            if (!name)
+                return Flow::Cancel;
+            ds.curvebuf = newcurverec(*name);
+            return startcurve(f);
+        }
+        // A set of as many curves as a data set holds takes no new one: the
+        // points go on its last curve.
+        messages::msgbox(0,
+                         dataset::toomanycurves(ds.ncurves + 1)
+                             + (shell::french() ? QStringLiteral(" : les points vont à la dernière courbe.")
+                                                : QStringLiteral(": the points go on the last curve.")),
+                         ui::vbExclamation, msgtext(98));
     }
     const std::int16_t nc = ds.ncurves;
     ds.curvebuf = dataset::decode<dataset::curverec>(files::Get(2, nc, dataset::curverec::length));

@@ -6,6 +6,7 @@
 #include "listing/intero.h"
 #include "listing/names.h"
 
+#include "dataset/capacity.h"
 #include "dataset/general.h"
 #include "dataset/layout.h"
 #include "dataset/records.h"
@@ -41,15 +42,12 @@ struct Entry {
     bool sound = true;
 };
 
-// More curve records would lie beyond the positions a data set can address.
-constexpr int MaxCurves = 526;
-
 // A file shorter than its general record, or whose number of curves is
 // negative, too large, or more than its curve records in the file, is not
 // a data set, whatever its name says.
 bool soundset(const dataset::generalrec &general, qint64 length)
 {
-    if (length < dataset::generalrec::length || general.ncurves < 0 || general.ncurves > MaxCurves)
+    if (length < dataset::generalrec::length || general.ncurves < 0 || general.ncurves > dataset::MaxSetCurves)
         return false;
     dataset::XyLayout layout;
     layout.ncurves = general.ncurves;

@@ -95,7 +95,7 @@ const std::map<int, Description> &descriptions()
         {450, {"Wrong number of arguments or invalid property assignment", u8"Nombre d'arguments incorrect ou affectation de propriété incorrecte"}},
         {451, {"Property let procedure not defined and property get procedure did not return an object", u8"Procédure Property Let non définie et procédure Property Get n'ayant pas renvoyé d'objet"}},
         {457, {"This key is already associated with an element of this collection", u8"Cette clé est déjà associée à un élément de cette collection"}},
-        {458, {"Variable uses an Automation type not supported in Visual Basic", u8"Une variable utilise un type Automation non géré par Visual Basic"}},
+        {458, {"Variable uses an Automation type that is not supported", u8"Une variable utilise un type Automation non géré"}},
         {481, {"Invalid picture", u8"Image incorrecte"}},
         {482, {"Printer error", u8"Erreur d'imprimante"}},
         {484, {"Printer driver does not support specified property", u8"Le pilote d'imprimante ne gère pas la propriété spécifiée"}},

@@ -254,10 +254,14 @@ void LunokPDF::PDFLink(double x, double y, const QString &text, const QString &u
     // A text is printed a left margin in; a shape's or an image's link stands
     // where the shape was drawn, without the margin.
     const double left = shown.isEmpty() ? x : lmargin + x;
+    // A text's glyphs stand on its baseline at y: its link runs from there up
+    // a font size, which holds the ascent of every font, so that the whole
+    // word can be clicked.
+    const double top = shown.isEmpty() ? y : y - h / unitscale;
     imagelink = false;
     underline = false;
     linkkind.clear();
-    recordlink(left, y, w, h, text, uri.isEmpty() ? text : uri);
+    recordlink(left, top, w, h, text, uri.isEmpty() ? text : uri);
     appendline(pagebuf, QStringLiteral("%FIN_LINK/%"));
 }
 

@@ -136,13 +136,20 @@ void yearlyextremes()
     }
 }
 
+std::int32_t firstnotpositive()
+{
+    for (std::int32_t i = 1; i <= deas.deascount; ++i) {
+        if (!(deas.series[i] > 0))
+            return i;
+    }
+    return 0;
+}
+
 bool takelogs()
 {
+    if (firstnotpositive() != 0)
+        return false;
     const std::int32_t n = deas.deascount;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        if (!(deas.series[i] > 0))
-            return false;
-    }
     for (std::int32_t i = 1; i <= n; ++i) {
         deas.series[i] = std::log(deas.series[i]);
         deas.logseries[i] = deas.series[i];

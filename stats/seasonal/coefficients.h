@@ -29,6 +29,8 @@ void allocate(std::int32_t n, std::int16_t p);
 
 // Its computing parts, on deas.series, deas.periodicity and deas.deascount.
 void yearlyextremes();
+// The first period whose value is not above 0, 0 when every value is.
+std::int32_t firstnotpositive();
 // False when a value is not positive: nothing is changed then.
 bool takelogs();
 // Moving averages, deviations, sums and coefficients; the total deviation

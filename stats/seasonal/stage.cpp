@@ -13,6 +13,7 @@
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
+#include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
@@ -80,6 +81,21 @@ bool waitchoice()
     return messages::testflag(2) != 0;
 }
 
+// Why the multiplicative model is refused: the period whose value is not
+// above 0, and that value.
+QString notpositive(std::int32_t period)
+{
+    const QString number = QString::number(period);
+    const QString value = runtime::CStr(deas.series[period]);
+    if (shell::french())
+        return QStringLiteral("Le modèle multiplicatif prend les logarithmes des valeurs : il demande des valeurs "
+                              "supérieures à 0, et la période %1 vaut %2. Choisissez le modèle additif (+).")
+            .arg(number, value);
+    return QStringLiteral("The multiplicative model takes the logarithms of the values: it needs values above 0, "
+                          "and period %1 holds %2. Choose the additive model (+).")
+        .arg(number, value);
+}
+
 // The model question, asked until it is "+" or "*" and, for "*", every
 // value is positive. False when the run must stop.
 bool askmodel()
@@ -103,7 +119,7 @@ bool askmodel()
         // Logarithms need positive values: the multiplicative model is
         // refused before any value is changed, and the model asked again.
         if (answer == QLatin1String("*") && !takelogs()) {
-            messages::msgbox(0, msgtext(278), ui::vbCritical, msgtext(118));
+            messages::msgbox(0, notpositive(firstnotpositive()), ui::vbCritical, msgtext(118));
             continue;
         }
         return true;

@@ -251,6 +251,37 @@ TEST_F(Damage, DamagedFilesAreRefusedOrOpenedWithoutHarm)
     EXPECT_LT(peakMemoryKb() - memoryBefore, MemoryGrowthKb) << "memory beyond the files' size";
 }
 
+// The format holds 526 curves (the marker after the curve records stands at
+// an Integer position): a set of 526 opens and its file is sound, one that
+// counts 527 is refused with its count and the limit, and told damaged.
+TEST_F(Damage, ASetHoldsAtMost526Curves)
+{
+    const struct {
+        int curves;
+        bool opens;
+    } rows[] = {{526, true}, {527, false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.curves);
+        std::vector<HandCurve> curves;
+        for (int c = 1; c <= row.curves; ++c)
+            curves.push_back(curve("c" + QByteArray::number(c), 1));
+        const QByteArray bytes = handSet(curves);
+        const SetDiagnosis d = diagnose(bytes);
+        EXPECT_EQ(d.damage == dataset::Damage::none, row.opens);
+        const Run run = openAndClose(QStringLiteral("set.xy"), bytes, {});
+        EXPECT_EQ(run.openresult == QStringLiteral("o"), row.opens);
+        if (row.opens) {
+            EXPECT_TRUE(run.unanswered.isEmpty()) << run.unanswered.join(u'\n').toStdString();
+        } else {
+            EXPECT_EQ(d.damage, dataset::Damage::badCount);
+            EXPECT_EQ(d.position, 6);
+            ASSERT_EQ(run.unanswered.size(), 1);
+            EXPECT_TRUE(run.unanswered[0].contains(QStringLiteral("This file counts 527 curves, more than the 526")))
+                << run.unanswered[0].toStdString();
+        }
+    }
+}
+
 // Seeded mutants of the demonstration sets and of small statistics sets:
 // bit flips, cuts, counts set to 0, -1 or huge values, wrong markers and
 // kind words, each opened with every question declined, and one in four

@@ -230,20 +230,89 @@ TEST_F(BellowsTest, AnUnwritableWorkFolderEndsTheRunBeforeTheDialog)
     EXPECT_TRUE(console().isEmpty());
 }
 
-TEST_F(BellowsTest, ACentreLengthEqualToItsExtraLengthShowsTheErrorBox)
+// Dimensions the geometry or a rib-link file cannot be made from are refused
+// before anything is derived or written, in a box that names them: a
+// centre length equal to its extra length (no section between the frames),
+// and ribs that end beyond their section's centre length (36 folds of step
+// 8 and width 0.5 need 288 + 18 = 306 of a section of 300), which the
+// rib-link file would give as fractions above 1.
+TEST_F(BellowsTest, DimensionsThatCannotBeMadeAreRefusedByName)
 {
+    const struct {
+        const char *name;
+        int element;
+        float value;
+        std::int16_t ribfile;
+        const char *text;
+    } rows[] = {
+        {"top/bottom lengths", 10, 20, 0,
+         "\"Section length at center top/bottom\" (20) and \"extra length on top/botton section\" (20) must differ"},
+        {"left/right lengths", 9, 10, 0,
+         "\"Section length at center  left/right\" (10) and \"extra length on left/right section\" (10) must differ"},
+        {"ribs beyond the top/bottom section", 10, 300, 5,
+         "The ribs of the top/bottom sections run from 8 to 306, outside the centre length of 0 to 300 "
+         "(\"Section length at center top/bottom\"): reduce \"Number of folds (summits)\", \"Inter-ribs width\" "
+         "or the rib steps, or lengthen the section."},
+        {"ribs beyond the left/right section", 9, 290, 4,
+         "The ribs of the left/right sections run from 8 to 306, outside the centre length of 0 to 290"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        messages::ops = {};
+        DialogEntry entry;
+        entry.values[6] = 36;
+        entry.values[8] = 0.5f;
+        entry.values[9] = 400;
+        entry.values[10] = 400;
+        entry.values[std::size_t(row.element)] = row.value;
+        entry.top.assign(36, 8);
+        entry.side.assign(36, 8);
+        entry.options[std::size_t(row.ribfile)] = 1;
+        usedialog(entry);
+        answer(QStringLiteral("box ok"));
+        drawings::run_bellowscalc();
+        expectScriptClean();
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].caption, msg(98));
+        EXPECT_TRUE(boxes()[0].text.startsWith(QString::fromUtf8(row.text))) << boxes()[0].text.toStdString();
+        EXPECT_EQ(messages::ops.cancelflag, QLatin1String("O"));
+        // Nothing derived: the checks of the corner lengths never came.
+        EXPECT_FALSE(console().contains(msg(1429)));
+        EXPECT_EQ(diagfile().size(), 2);
+    }
+}
+
+TEST_F(BellowsTest, RibsThatFillTheirSectionAreWrittenWithinIt)
+{
+    // 36 ribs of step 8 and width 0.5 end at 306: a section of that length
+    // takes them, the last fraction being 1.
     DialogEntry entry;
-    entry.values[10] = 20;  // the top/bottom centre length, equal to element 12
+    entry.values[6] = 36;
+    entry.values[8] = 0.5f;
+    entry.values[9] = 306;
+    entry.values[10] = 306;
+    entry.top.assign(36, 8);
+    entry.side.assign(36, 8);
+    entry.options[4] = 1;
     usedialog(entry);
-    answer(QStringLiteral("box ok"));
+    answer(QStringLiteral("dialog ") + native(QStringLiteral("Work/Drawings/dev.txt")));
+    answer(QStringLiteral("click Feuille3.Commande1"));
     drawings::run_bellowscalc();
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].caption, msg(98));
-    EXPECT_EQ(boxes()[0].text, runtime::errorDescription(runtime::err::DivisionByZero));
-    EXPECT_EQ(messages::ops.cancelflag, QLatin1String("O"));
-    EXPECT_EQ(messages::ops.opcount, 1);
-    // The frame-level check came before the failing angle.
-    EXPECT_EQ(console().back().left(msg(1426).size()), msg(1426));
+    expectScriptClean();
+    const QStringList lines = filelines(QStringLiteral("Work/Drawings/dev.txt"));
+    ASSERT_GT(lines.size(), 13);
+    for (const QString &line : lines.mid(13)) {
+        if (line.startsWith(u'['))
+            continue;
+        for (const QString &fraction : line.section(u'\t', 0, 0).split(u'-')) {
+            SCOPED_TRACE(line.toStdString());
+            const double value = QString(fraction).replace(u',', u'.').toDouble();
+            EXPECT_GE(value, 0);
+            EXPECT_LE(value, 1);
+        }
+    }
+    EXPECT_EQ(lines[13 + 2 * 36], QStringLiteral("1.00000"));
 }
 
 TEST_F(BellowsTest, FoldsRoundHalvesToEvenAndTheShapeFollowsOptionSix)

@@ -4,9 +4,12 @@
 // write that leaves the files as they were.
 #include "editing/adddata.h"
 #include "editing/newcurves.h"
+#include "dataset/layout.h"
 
 #include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -136,6 +139,39 @@ TEST_F(NewCurvesTest, RefusedCountsAreAskedAgain)
     EXPECT_EQ(read(file), bytes.main());
 }
 
+// A data set holds 526 curves: three more on a set of 524 are refused with
+// the count, the limit and the room left, and asked again; the two that fit
+// make a set the opening reads.
+TEST_F(NewCurvesTest, NoMoreCurvesThanADataSetHolds)
+{
+    const SetSpec spec{std::vector<int>(524, 1), false, false, 46};
+    makeset(spec);
+    startcurves(QStringLiteral("3"));
+    box("ok");
+    reply(QStringLiteral("2"));
+    // Two points, (1, -1) and (2, -2), and a name for each.
+    for (const char *name : {"new 525", "new 526"}) {
+        for (const char *value : {"1", "-1", "2", "-2", ""})
+            reply(QString::fromLatin1(value));
+        reply(QString::fromLatin1(name));
+    }
+    box("no");  // the check
+    editing::progajout(QString());
+    expectScriptClean();
+    const auto &boxes = ui::Script::instance().answered();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto &b) {
+        return b.text == QStringLiteral("The data set would hold 527 curves, more than the 526 a data set can hold: "
+                                        "2 more at most.");
+    }));
+    const Read r = readback();
+    ASSERT_EQ(r.curves.size(), 526u);
+    EXPECT_EQ(r.general.ncurves, 526);
+    EXPECT_EQ(r.curves[525].name.trimmed(), QStringLiteral("new 526"));
+    EXPECT_EQ(r.points.size(), 528u);
+    files::Reset();
+    EXPECT_EQ(dataset::diagnose(read(file)).damage, dataset::Damage::none);
+}
+
 TEST_F(NewCurvesTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
 {
     const SetSpec spec{{50, 40, 60}, true, false, 46};
@@ -154,9 +190,10 @@ TEST_F(NewCurvesTest, AFailedWriteLeavesTheFileAndTheMembersAsBefore)
 
 namespace {
 
-// More curves than the layout holds (62 bytes a curve record in a 16-bit
-// position, and a 16-bit count) raise the overflow before anything is
-// written: answered No, the file and its members are as before.
+// More curves than a data set holds (526, the curve records ending at a
+// 16-bit position), even as many as a 16-bit count: told with the count the
+// set would hold before anything is written, and asked again; no curve
+// then leaves the file and its members as before.
 class CountBeyondTheLayout : public NewCurvesTest, public testing::WithParamInterface<const char *> {};
 
 TEST_P(CountBeyondTheLayout, IsRefusedBeforeAnythingIsWritten)
@@ -167,13 +204,16 @@ TEST_P(CountBeyondTheLayout, IsRefusedBeforeAnythingIsWritten)
         const SetSpec spec{{5, 4, 6}, false, false, 46};
         makeset(spec);
         startcurves(QString::fromLatin1(count));
-        box("no");  // the overflow: do not resume
+        box("ok");  // too many curves
+        reply(QStringLiteral("0"));
+        box("no");
         editing::progajout(QString());
         expectScriptClean();
-        EXPECT_TRUE(messages::cancelled());
+        const QString total = QString::number(3 + QString::fromLatin1(count).toInt());
         bool told = false;
         for (const auto &a : ui::Script::instance().answered())
-            told = told || a.text.contains(runtime::vberror(runtime::err::Overflow).description());
+            told = told || a.text.startsWith(QStringLiteral("The data set would hold ") + total
+                                             + QStringLiteral(" curves, more than the 526"));
         EXPECT_TRUE(told);
         files::Reset();
         EXPECT_EQ(read(file), bytes.main());

@@ -616,39 +616,24 @@ TEST_F(InterTest, AFailedWriteAnsweredNoLeavesTheFileAsItWas)
 
 namespace {
 
-// The layout's positions hold 528 curve records at most: one more curve is
-// refused with the overflow before the curve count or any record changes,
-// whether the user then stops or goes on and leaves the run.
+// A data set holds 526 curves at most: a new curve asked on a set of 526 is
+// refused with the count and the limit before anything changes, and the
+// destination is asked again.
 TEST_F(InterTest, NoNewCurveBeyondTheLargestCurveCount)
 {
-    struct Row {
-        const char *name;
-        const char *resume;
-        bool cancelled;
-    } rows[] = {
-        {"stopped at the error", "no", true},
-        {"resumed, then left", "yes", false},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        nextrow();
-        makealigned(std::vector<int>(528, 1));
-        startmulti();
-        reply(QStringLiteral("1"));
-        operation("1-2", "", 1);
-        box(row.resume);  // the overflow
-        if (!row.cancelled)
-            reply(QStringLiteral("annul"));
-        EXPECT_NO_THROW(editing::traitmulti());
-        expectScriptClean();
-        const auto &boxes = ui::Script::instance().answered();
-        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto &b) {
-            return b.text.startsWith(runtime::errorDescription(runtime::err::Overflow));
-        }));
-        EXPECT_EQ(messages::cancelled(), row.cancelled);
-        EXPECT_EQ(ds.ncurves, 528);
-        EXPECT_TRUE(unchanged());
-    }
+    makealigned(std::vector<int>(526, 1));
+    startmulti();
+    reply(QStringLiteral("1"));
+    box("ok");  // the set is full
+    reply(QStringLiteral("annul"));
+    EXPECT_NO_THROW(editing::traitmulti());
+    expectScriptClean();
+    const auto &boxes = ui::Script::instance().answered();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto &b) {
+        return b.text.startsWith(QStringLiteral("The data set would hold 527 curves, more than the 526"));
+    }));
+    EXPECT_EQ(ds.ncurves, 526);
+    EXPECT_TRUE(unchanged());
 }
 
 } // namespace

@@ -366,6 +366,34 @@ TEST_F(MergeTest, DatesWithNumbersAreRefusedAfterAThirdSetAndNothingIsWritten)
               QStringList{QStringLiteral("kept.xy")});
 }
 
+// Sets of 300 and 227 curves would merge into 527, one more than a data set
+// holds: told with the count and the limit, and nothing is written.
+TEST_F(MergeTest, MoreCurvesThanADataSetHoldsAreRefusedAndNothingIsWritten)
+{
+    const auto curves = [](int n) {
+        SetBytes set;
+        for (int c = 1; c <= n; ++c)
+            set.curves.push_back({QStringLiteral("c%1").arg(c), 0, 0, 1, {{1, double(c)}}, {}});
+        return set;
+    };
+    const QString a = make(QStringLiteral("seta.xy"), curves(300));
+    const QString b = make(QStringLiteral("setb.xy"), curves(227));
+    const QString kept = make(QStringLiteral("kept.xy"), setB());
+    selectfirst(a);
+    selectnext(b);
+    endselection();
+    answer(QStringLiteral("dialog ") + kept);
+    answer(QStringLiteral("box yes"));  // the save dialog's replace question
+    answer(QStringLiteral("box ok"));   // too many curves
+    generated::mergesets();
+
+    EXPECT_TRUE(boxtexts().contains(
+        QStringLiteral("The data set would hold 527 curves, more than the 526 a data set can hold: the sets are not merged.")));
+    EXPECT_EQ(readAll(kept), setfile(setB()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("kept")),
+              QStringList{QStringLiteral("kept.xy")});
+}
+
 TEST_F(MergeTest, AGeneralMemberOfAnotherLengthAsksAndYesGoesBackToTheSelection)
 {
     const QString a = make(QStringLiteral("seta.xy"), setA());

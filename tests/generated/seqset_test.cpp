@@ -83,6 +83,20 @@ TEST_F(SeqSetTest, TheFrenchFirstTermExplanationAndItsSummary)
     EXPECT_EQ(saved(QStringLiteral("fr")).curves(), 2);
 }
 
+TEST_F(SeqSetTest, TheFrenchCoefficientExplanationEndsOnItsPlotHint)
+{
+    shell::shell.langletter = QStringLiteral("F");
+    reply(QStringLiteral("1"));
+    answer(QStringLiteral("dialog ") + path(QStringLiteral("coef")));
+    // The question of the number of points closed, and the closing confirmed.
+    answer(QStringLiteral("click Feuille3.Commande3"));
+    answer(QStringLiteral("box ok"));
+    generated::runlogistic1();
+    const QStringList lines = printed();
+    ASSERT_TRUE(lines.contains(QStringLiteral("Le nombre de courbes dépend de l'intervalle des valeurs de 'r'")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("utilisez le type de courbe 'nuage de points' pour tracer les données")));
+}
+
 TEST_F(SeqSetTest, TheEnglishExplanationsOfEachCommand)
 {
     const struct {

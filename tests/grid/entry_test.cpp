@@ -60,6 +60,33 @@ TEST_F(GridEntry, ContinuedLastCurveWithCountZeroEndsAtOnce)
     EXPECT_TRUE(f8().Text4.Text().isEmpty());
 }
 
+// A set of 526 curves, as many as a data set holds, takes no new curve: the
+// user is told, and the point goes on the last curve.
+TEST_F(GridEntry, AFullSetContinuesItsLastCurve)
+{
+    std::vector<HandCurve> curves;
+    for (int c = 1; c <= 525; ++c)
+        curves.push_back(curve("c" + QByteArray::number(c), 1));
+    curves.push_back(curve("last", 5));
+    openGrid(handSet(curves));
+    start();
+    type(QStringLiteral("6"));
+    answer(QStringLiteral("box yes"));  // a new curve
+    answer(QStringLiteral("box ok"));   // the set is full
+    input(QStringLiteral("0"));
+    type(QStringLiteral("60"));
+    HandCurve last = curves.back();
+    last.points.emplace_back(6, 60);
+    curves.back() = last;
+    expectSame(readAll(file()), made(curves, 526));
+    EXPECT_EQ(ds.ncurves, 526);
+    bool told = false;
+    for (const auto &a : ui::Script::instance().answered())
+        told = told || a.text == QStringLiteral("The data set would hold 527 curves, more than the 526 a data set can "
+                                                "hold: the points go on the last curve.");
+    EXPECT_TRUE(told);
+}
+
 TEST_F(GridEntry, SetWithoutCurvesAsksTitleNameAndWeightFirst)
 {
     emptyGrid();

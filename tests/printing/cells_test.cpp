@@ -165,9 +165,10 @@ TEST(Links, TextLinksOnOnePage)
     EXPECT_EQ(pdf.pagelinkcount[1], 2);
     const printing::linkrectrec &one = pdf.linkrects(1, 1);
     EXPECT_EQ(one.uri, QStringLiteral("http://a.example/(x)"));
-    // The word is printed a left margin (1 point) in, and so is its link.
+    // The word is printed a left margin (1 point) in, and so is its link,
+    // whose top stands a font size above the baseline.
     EXPECT_DOUBLE_EQ(one.x, 21);
-    EXPECT_DOUBLE_EQ(one.y, double(841.89f) - 30);
+    EXPECT_DOUBLE_EQ(one.y, double(841.89f) - 20);
     EXPECT_EQ(one.w, 120);
     EXPECT_EQ(one.h, 10);
     EXPECT_EQ(pdf.linkrects(1, 2).uri, QStringLiteral("http://b.example/"));
@@ -181,12 +182,12 @@ TEST(Links, TextLinksOnOnePage)
     pdftest::check(f.path(QStringLiteral("links.pdf")));
     const QByteArray bytes = pdftest::contents(f.path(QStringLiteral("links.pdf")));
     EXPECT_TRUE(bytes.contains("/URI (http://a.example/\\(x\\))>>>>"));
-    EXPECT_TRUE(bytes.contains("/Rect [21 811.890014648438 141 801.890014648438]"));
+    EXPECT_TRUE(bytes.contains("/Rect [21 821.890014648438 141 811.890014648438]"));
     EXPECT_TRUE(bytes.contains("/URI (http://b.example/)>>>>"));
 }
 
-// The clickable area covers the word: both stand a left margin in, in every
-// unit.
+// The clickable area covers the word: both stand a left margin in, and the
+// area runs from the word's baseline up a font size, in every unit.
 TEST(Links, ATextLinkLiesOnItsWord)
 {
     const struct {
@@ -205,8 +206,13 @@ TEST(Links, ATextLinkLiesOnItsWord)
         const QStringList td = pagelines(pdf).filter(QStringLiteral(" Td"));
         ASSERT_EQ(td.size(), 1);
         const double wordx = td[0].section(u' ', 0, 0).toDouble();
-        EXPECT_NEAR(pdf.linkrects(1, 1).x, wordx, 0.01);
+        const double baseline = td[0].section(u' ', 1, 1).toDouble();
+        const printing::linkrectrec &link = pdf.linkrects(1, 1);
+        EXPECT_NEAR(link.x, wordx, 0.01);
         EXPECT_NEAR(wordx, (pdf.lmargin + row.x) * pdf.unitscale, 0.01);
+        // The annotation's rectangle runs from y down to y - h.
+        EXPECT_NEAR(link.y - link.h, baseline, 0.01);
+        EXPECT_NEAR(link.y, baseline + 10, 0.01);
     }
 }
 

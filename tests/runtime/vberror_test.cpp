@@ -33,6 +33,7 @@ TEST_F(ErrorTexts, EachErrorHasItsTextInTheLanguageAskedAtTheError)
         {err::DivisionByZero, "Division by zero", "Division par zéro"},
         {err::PathNotFound, "Path not found", "Chemin d'accès introuvable"},
         {err::InputPastEnd, "Input past end of file", "L'entrée dépasse la fin de fichier"},
+        {458, "Variable uses an Automation type that is not supported", "Une variable utilise un type Automation non géré"},
         {12345, "Application-defined or object-defined error", "Erreur définie par l'application ou par l'objet"},
     };
     for (const auto &row : rows) {
@@ -63,6 +64,19 @@ TEST_F(ErrorTexts, EveryKnownErrorHasAFrenchTextOfItsOwn)
         EXPECT_NE(translated, english) << number;
     }
     EXPECT_GT(described, 60);
+}
+
+TEST_F(ErrorTexts, NoTextNamesAnotherProduct)
+{
+    // The texts speak of this program's own run, in either language.
+    for (const bool inFrench : {false, true}) {
+        french = inFrench;
+        for (int number = 1; number <= 32767; ++number) {
+            const QString text = errorDescription(number);
+            EXPECT_FALSE(text.contains(QStringLiteral("Visual Basic"), Qt::CaseInsensitive))
+                << number << (inFrench ? " fr: " : " en: ") << text.toStdString();
+        }
+    }
 }
 
 TEST_F(ErrorTexts, WithoutALanguageTheTextsAreEnglish)

@@ -1,6 +1,6 @@
 # The bellows calculator and the bellows-script command through the French
 # program's menus. First a centre length equal to its extra length: the run
-# ends on the runtime's error box, in French. Then a bellows whose corner
+# ends on a box that names both values, in French. Then a bellows whose corner
 # lines are longer than its centre lengths (rear frame much wider than the
 # front one): the developed model and its rib-link file are written, and
 # the bellows-script command reads them; the ribs laid on the corner and
@@ -91,8 +91,14 @@ if(NOT listing MATCHES " de la ligne : 1 . " OR NOT listing MATCHES " côté : "
   message(FATAL_ERROR "the French listing holds English words:\n${listing}")
 endif()
 
-printed_lines(${WORK}/error.txt lines)
-expect_lines("the error box" "${lines}" "Division par zéro")
+file(READ ${WORK}/error.txt refused)
+string(REGEX REPLACE "[ \r\n]+" " " refused "${refused}")
+string(FIND "${refused}"
+  "\"longueur milieu section top/bottom\" (20) et \"supplément de longueur section top/botton\" (20) doivent différer"
+  at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the box of equal lengths does not name them: ${refused}")
+endif()
 
 # Read whole: the counts are separated by semicolons.
 file(READ ${WORK}/counts.txt counts)

@@ -1,6 +1,6 @@
-# The line-script command on three lines and a rib-link file of 600 links,
-# in English and in French: the data set would hold 603 curves, more than a
-# data set can hold. The program says so with the count and the limit
+# The line-script command on three lines and a rib-link file of 524 links,
+# in English and in French: the data set would hold 527 curves, one more
+# than a data set can hold. The program says so with the count and the limit
 # before it asks for the file, and writes no data set.
 #
 #   cmake -DQUOREL=<program> -DLINES=<lines file> -DWORK=<empty folder>
@@ -10,7 +10,7 @@ get_filename_component(linesname ${LINES} NAME)
 set(ok "click Feuille3.Commande1")
 
 function(links_file path count)
-  set(text "**\n* six hundred links\n*\n*\n*\n*\n*\n**\nInter-rib=1\nModel=develop\nType=pct\nShape=cut-off\n**\n")
+  set(text "**\n* five hundred and twenty-four links\n*\n*\n*\n*\n*\n**\nInter-rib=1\nModel=develop\nType=pct\nShape=cut-off\n**\n")
   foreach(k RANGE 1 ${count})
     math(EXPR line "${k} % 2 + 1")
     math(EXPR other "${line} + 1")
@@ -22,7 +22,7 @@ endfunction()
 foreach(lang E F)
   quorel_work(FOLDERS drawings out)
   file(COPY ${LINES} DESTINATION ${WORK}/drawings)
-  links_file(${WORK}/drawings/many.pct 600)
+  links_file(${WORK}/drawings/many.pct 524)
   quorel_menus(${lang})
   # The item of the line-script command in the menus of the language.
   if(lang STREQUAL "F")
@@ -63,9 +63,9 @@ click Feuille2.${quit}
 ")
   quorel_run(${WORK}/script.txt ASWRITTEN)
   if(lang STREQUAL "F")
-    set(told "aurait 603 courbes, plus que les 528")
+    set(told "aurait 527 courbes, plus que les 526")
   else()
-    set(told "would hold 603 curves, more than the 528")
+    set(told "would hold 527 curves, more than the 526")
   endif()
   expect_texts("the box of too many curves (${lang})" ${WORK}/told.txt "${told}")
   file(GLOB sets ${WORK}/out/*.xy ${WORK}/out/many*)

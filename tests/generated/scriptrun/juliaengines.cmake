@@ -1,9 +1,8 @@
 # One Julia image of an asymmetric window drawn by both engines through the
-# program: the companion's bitmap, then a zoom rectangle dragged over it,
-# in a first run; in a second run the in-program engine draws the first
-# window and the zoomed one (read from the zoomed model's parameter file).
+# program, then zoomed by the same rectangle dragged over it: the
+# companion's bitmap in a first run, the in-program engine in a second.
 # Each engine's picture of a window must be the other's: the same region of
-# the complex plane, the right way up.
+# the complex plane, the right way up, and the zoom the same Julia set.
 #
 #   cmake -DQUOREL=<program> -DSAME=<picture comparer> -DWORK=<empty folder> -P juliaengines.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
@@ -36,19 +35,21 @@ endfunction()
 # Above the real axis and left of the imaginary one: the image is neither
 # its own mirror nor its own turn.
 julia_view(first -1.6 0.4 -0.2 0.9)
-file(WRITE ${WORK}/bitmap.txt
-"${starting}${first}wait Feuille2
-${plot1}idle 60000
-snap Feuille1(1).Image1 ${root}/bitmap.png
-# the zoom choice of the click menu (the right button), then a rectangle
-mouse Feuille1(1).Image1 down 6000 6000 right
+# The zoom choice of the click menu (the right button), then a rectangle
+# dragged over the image as a user zooms.
+set(zoom "mouse Feuille1(1).Image1 down 6000 6000 right
 mouse Feuille1(1).Image1 up 6000 6000 right
 dialog 0
 mouse Feuille1(1).Image1 down 2000 2500
 mouse Feuille1(1).Image1 move 4000 4000
 mouse Feuille1(1).Image1 move 6500 5500
 mouse Feuille1(1).Image1 up 6500 5500
-${end1}${plot2}idle 60000
+")
+file(WRITE ${WORK}/bitmap.txt
+"${starting}${first}wait Feuille2
+${plot1}idle 60000
+snap Feuille1(1).Image1 ${root}/bitmap.png
+${zoom}${end1}${plot2}idle 60000
 snap Feuille1(2).Image1 ${root}/bitmapzoom.png
 ${end2}click Feuille2.mnuquit1
 ")
@@ -66,9 +67,9 @@ list(GET window 1 x2)
 if(x2 STREQUAL "0.4")
   message(FATAL_ERROR "the zoom rendered the first window again: ${zoomed}")
 endif()
-julia_view(second ${window})
 
-# The in-program engine over both windows (each with its timing box).
+# The in-program engine over the first window, then the same drag (each
+# image with its timing box).
 set(WORK ${root}/inprogram)
 quorel_work()
 file(WRITE ${WORK}/inprogram.txt
@@ -79,9 +80,8 @@ ${first}box ok
 wait Feuille2
 ${plot1}idle 60000
 snap Feuille1(1).Image1 ${root}/inprogram.png
-${end1}${second}box ok
-wait Feuille2
-${plot2}idle 60000
+${zoom}box ok
+${end1}${plot2}idle 60000
 snap Feuille1(2).Image1 ${root}/inprogramzoom.png
 ${end2}click Feuille2.mnuquit1
 ")

@@ -191,6 +191,7 @@ TEST_F(Coefficients, YearlyExtremesAndNullMaximum)
     stats::seasonal::yearlyextremes();
     EXPECT_EQ(deas.deasmax, 0);
     // No logarithm of a value that is not positive, and nothing changed.
+    EXPECT_EQ(stats::seasonal::firstnotpositive(), 1);
     EXPECT_FALSE(stats::seasonal::takelogs());
     EXPECT_EQ(deas.series[1], -3);
 }

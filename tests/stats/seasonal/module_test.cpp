@@ -433,7 +433,8 @@ TEST_F(Deseason, CurveTooLongForTheModule)
 }
 
 // Values that are all 0 or below: 317 and no plot; the multiplicative model
-// is refused before any logarithm and the model asked again.
+// is refused before any logarithm, with its reason and the first period
+// that is not above 0, and the model asked again.
 TEST_F(Deseason, NullMaximumAndRefusedLogarithms)
 {
     typedcount("t", "6");
@@ -441,14 +442,16 @@ TEST_F(Deseason, NullMaximumAndRefusedLogarithms)
     values({-1, -2, 0, -4, -3, -5});
     say(QStringLiteral("box ok"));  // 317
     type(QStringLiteral("*"));
-    say(QStringLiteral("box ok"));  // 278
+    say(QStringLiteral("box ok"));  // no logarithm of period 1
     type(QStringLiteral("+"));
     viewerandtables();
     run_deseason();
     const QStringList boxes = boxtexts();
     EXPECT_EQ(count(boxes, msgtext(317)), 1);
     EXPECT_EQ(count(boxes, msgtext(318)), 0);
-    EXPECT_EQ(count(boxes, msgtext(278)), 1);
+    EXPECT_EQ(count(boxes, QStringLiteral("The multiplicative model takes the logarithms of the values: it needs "
+                                          "values above 0, and period 1 holds -1. Choose the additive model (+).")),
+              1);
     EXPECT_EQ(deas.deasmodel, QStringLiteral("+"));
     EXPECT_EQ(deas.series[1], -1);
 }
