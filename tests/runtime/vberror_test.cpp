@@ -68,12 +68,13 @@ TEST_F(ErrorTexts, EveryKnownErrorHasAFrenchTextOfItsOwn)
 
 TEST_F(ErrorTexts, NoTextNamesAnotherProduct)
 {
-    // The texts speak of this program's own run, in either language.
+    // The texts speak of this program's own run, in either language, and
+    // name no other product.
     for (const bool inFrench : {false, true}) {
         french = inFrench;
         for (int number = 1; number <= 32767; ++number) {
             const QString text = errorDescription(number);
-            EXPECT_FALSE(text.contains(QStringLiteral("Visual Basic"), Qt::CaseInsensitive))
+            EXPECT_FALSE(text.contains(QStringLiteral("Basic"), Qt::CaseSensitive))
                 << number << (inFrench ? " fr: " : " en: ") << text.toStdString();
         }
     }
