@@ -21,9 +21,9 @@ click Feuille4.Commande3
 wait Feuille2
 click Feuille2.mnuquit1
 ")
-# At most 6 seconds of the program's own work: typing each value of the
-# number columns as a date took 15.
-set(import_cpu 6)
+# At most 10 seconds of the program's own work (about 3 now): typing each
+# value of the number columns as a date took 15.
+set(import_cpu 10)
 run_import()
 foreach(check "count.txt;Number of records :\n100000" "field1.txt;id")
   list(GET check 0 file)

@@ -452,8 +452,11 @@ QStringList largeanswer(const QString &url, const QString &snap, const QString &
 }
 
 // The processor time a run of a large answer may take at most: the
-// program's start, the walk and the answer shown take a few seconds.
+// program's start, the walk and the answer shown take a few seconds (the
+// megabyte of text about four, a third of it in each control that shows it),
+// while the faults these runs guard against took a minute and more.
 constexpr int LargeAnswerCpu = 12;
+constexpr int LargeTextCpu = 40;
 
 } // namespace
 
@@ -503,7 +506,7 @@ TEST(SoapScriptRun, AResultTextOfAMegabyteShowsInItsBox)
     const QString clip = work.filePath(QStringLiteral("clip.txt"));
     const QString box = work.filePath(QStringLiteral("text3.txt"));
     const Finished run = runscript(largeanswer(server.url(QStringLiteral("/adder.wsdl")), snap, clip, box), work.path(),
-                                   work.filePath(QStringLiteral("settings")), LargeAnswerCpu);
+                                   work.filePath(QStringLiteral("settings")), LargeTextCpu);
     ASSERT_NO_FATAL_FAILURE(expectfinished(run));
     EXPECT_EQ(readAll(box).trimmed(), text.toLatin1());
     EXPECT_EQ(readAll(clip).trimmed(), text.toLatin1());

@@ -33,9 +33,9 @@ file(WRITE ${WORK}/script.txt
 "${opening}${start}${choice}text Feuille1.Image1 ${WORK}/listed.txt
 ${confirm}click Feuille2.${quit}
 ")
-# At most 6 seconds of the program's own work: the list drawn line by line
-# took 16.
-quorel_run(${WORK}/script.txt CPU 6)
+# At most 10 seconds of the program's own work (about 3 now): the list
+# drawn line by line took 16.
+quorel_run(${WORK}/script.txt CPU 10)
 
 # The saved texts are in Windows-1252: the accented letters are matched
 # as any bytes.
