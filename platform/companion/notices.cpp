@@ -110,6 +110,11 @@ std::int16_t showsel4(std::int16_t, std::int16_t &)
     return choice;
 }
 
+bool selectionfrench()
+{
+    return selfrench;
+}
+
 QWidget *busynoticewindow()
 {
     return notice;

@@ -223,6 +223,7 @@ void Script::reset()
     actions_.clear();
     failures_.clear();
     answered_.clear();
+    placedAnswers_ = 0;
     mouseDown_ = false;
     mouseButton_ = Qt::LeftButton;
     queuedLines_ = 0;
@@ -470,6 +471,13 @@ bool Script::modalShowing(const QString &name, const QString &caption)
     fail(lastLine_, QStringLiteral("the form %1 \"%2\" was shown modally with no action queued")
                         .arg(name, caption));
     return false;
+}
+
+std::vector<Script::Answered> Script::answeredSincePlaced()
+{
+    const std::size_t from = std::min(placedAnswers_, answered_.size());
+    placedAnswers_ = answered_.size();
+    return {answered_.begin() + std::ptrdiff_t(from), answered_.end()};
 }
 
 bool Script::nextActsOn(const QString &form) const
@@ -1079,6 +1087,10 @@ void geometryVerb(Call &call)
                           inFront(form, control) ? QStringLiteral("front") : QStringLiteral("behind"),
                           scrolls(widget) ? QStringLiteral(" scrolls") : QString());
     }
+    // What the user was told on the way to this window: an error box among
+    // them is a fault of the road, whatever answer took it away.
+    for (const Script::Answered &box : Script::instance().answeredSincePlaced())
+        lines << QStringLiteral("box %1: %2").arg(box.caption, QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (!writeText(call.rest.trimmed(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n')))
         call.fail(QStringLiteral("cannot write %1").arg(call.rest.trimmed()));
 }

@@ -1,0 +1,249 @@
+# The guide's roads on a screen of a given size, as a new user takes them:
+#   - the main road (ROAD main): the program started, a set opened and
+#     plotted through the menus with the file option, the offers, the options
+#     dialog with the mouse filter, a zoom dragged and taken to the next
+#     window, the end of the plot, the print preview, a second plot (whose
+#     file option must take the typing as the first one does), then Quit;
+#   - a result road (ROAD results): the listing's first pages, the
+#     consistency check's pages as far as its end and a regression's pages,
+#     then Quit.
+# At every window shown its place is saved with a `geometry` line and
+# checked: the frame inside the screen's available area, the window active,
+# the answer box (or the window's default button) holding the focus, no
+# error box answered since the previous window. A box the script does not
+# expect fails the run as it comes (a box shown when the next line is no
+# `box`), so the whole road run as written is part of the check.
+#
+# On a real X display with a window manager (XSERVER given: its folder,
+# the display number in display), or on the offscreen platform on a screen
+# of that size (no XSERVER).
+#
+#   cmake -DQUOREL=<program> -DROAD=<main|results> -DSCREEN=<W>x<H> -DLANG=<E|F>
+#         [-DXSERVER=<folder>] -DDEMO=<folder of the demonstration sets>
+#         -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P roads.cmake
+cmake_policy(SET CMP0007 NEW)
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(COPY ${DEMO}/growth.xy)
+quorel_menus(${LANG})
+if(NOT SCREEN MATCHES "^([0-9]+)x([0-9]+)$")
+  message(FATAL_ERROR "SCREEN ${SCREEN} is not <width>x<height>")
+endif()
+set(width ${CMAKE_MATCH_1})
+set(height ${CMAKE_MATCH_2})
+if(XSERVER)
+  file(STRINGS ${XSERVER}/display display LIMIT_COUNT 1)
+  set(screen_env QT_QPA_PLATFORM=xcb DISPLAY=:${display})
+  # The window manager frames and places a window shortly after it shows.
+  set(settle "sleep 1000\n")
+else()
+  file(WRITE ${WORK}/screen.json "{\"screens\":[{\"name\":\"screen0\",\"x\":0,\"y\":0,\"width\":${width},\"height\":${height},\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
+  set(screen_env QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json)
+  set(settle "")
+endif()
+if(LANG STREQUAL "F")
+  set(preview mnuaperçu)
+  set(listing mnuliste)
+  set(detect mnudetect)
+  set(regression regress2)
+else()
+  set(preview mnuaperçu1)
+  set(listing mnuliste1)
+  set(detect mnudetect1)
+  set(regression regress21)
+endif()
+
+# The windows whose place is saved, in order, each as "<file>:<focus>":
+# the control that must hold the focus, "-" where none is asked.
+set(windows "")
+# Appends to lines the settling and the geometry line of <form> saved as
+# <file>, and notes which control must have the focus there.
+macro(place form file focus)
+  string(APPEND lines "wait ${form}\n${settle}geometry ${form} ${WORK}/${file}.txt\n")
+  list(APPEND windows "${file}:${focus}")
+endmacro()
+
+# A rectangle of the plot picture in twips, from a fifth to a half of the
+# screen, so that it lies inside the plot at every size.
+math(EXPR x1 "${width} * 15 / 5")
+math(EXPR y1 "${height} * 15 / 5")
+math(EXPR x2 "${width} * 15 / 2")
+math(EXPR y2 "${height} * 15 / 2")
+
+quorel_start_lines(lines)
+string(APPEND lines "${language}")
+place(Feuille2 main -)
+if(ROAD STREQUAL "main")
+  string(APPEND lines "click Feuille2.${open}\ndialog ${data}\n")
+  foreach(round 1 2)
+    string(APPEND lines "wait Feuille2\nclick Feuille2.${plot}\n")
+    if(round EQUAL 1)
+      string(APPEND lines "wait Feuille1\nclick Feuille1.Image1\n")
+    endif()
+    place(Feuille3 fileoption${round} Texte2)
+    string(APPEND lines "type Feuille3.Texte2 ${read}\nclick Feuille3.Commande1\n"
+      "# the set in use kept, the variation offer, no tuning saved, no polar graph\n"
+      "box yes\ndialog 0\nbox ok\nbox no\n")
+    place(Feuille7 options${round} -)
+    if(round EQUAL 1)
+      math(EXPR window "${round}")
+      string(APPEND lines "click Feuille7.Coche8\nclick Feuille7.Commande1\n")
+      place(Feuille1(1) plot -)
+      string(APPEND lines
+        "snap Feuille1(1) ${WORK}/plot.png\n"
+        "# a band dragged, then the right button goes on in the next window\n"
+        "mouse Feuille1(1).Image1 down ${x1} ${y1}\n"
+        "mouse Feuille1(1).Image1 move ${x2} ${y2}\n"
+        "mouse Feuille1(1).Image1 up ${x2} ${y2}\n"
+        "mouse Feuille1(1).Image1 down ${x2} ${y2} right\n"
+        "mouse Feuille1(1).Image1 up ${x2} ${y2} right\n"
+        "box no\n")
+      place(Feuille7 options1zoom -)
+      string(APPEND lines "click Feuille7.Commande1\n")
+      place(Feuille1(2) zoomed -)
+      string(APPEND lines "snap Feuille1(2) ${WORK}/zoomed.png\n")
+      set(shown 2)
+    else()
+      string(APPEND lines "click Feuille7.Commande1\n")
+      place(Feuille1(3) plot2 -)
+      set(shown 3)
+    endif()
+    string(APPEND lines
+      "mouse Feuille1(${shown}).Image1 down ${x1} ${y1}\n"
+      "mouse Feuille1(${shown}).Image1 up ${x1} ${y1}\n"
+      "# message 271, then the end-of-plot question\n"
+      "box ok\n")
+    place(Feuille3 endofplot${round} Texte2)
+    string(APPEND lines "snap Feuille3 ${WORK}/endofplot${round}.png\nclick Feuille3.Commande1\n")
+    if(round EQUAL 1)
+      string(APPEND lines "wait Feuille2\nclick Feuille2.${preview}\ndialog orientation=landscape\n")
+      place(Feuille5 preview -)
+      string(APPEND lines "snap Feuille5 ${WORK}/preview.png\nclick Feuille5.commande1\n")
+    endif()
+  endforeach()
+elseif(ROAD STREQUAL "results")
+  quorel_mkxy("title regression road
+curve rising
+1 2.1
+2 3.9
+3 6.2
+4 7.8
+5 10.1
+6 12.2
+curve weak
+1 5
+2 3
+3 6
+4 2
+5 7
+6 4
+" ${WORK}/pairs.xy)
+  # The listing: the kinds of files, the data set, the general data only.
+  string(APPEND lines "click Feuille2.${listing}\nbox ok\ndialog ${data}\n")
+  place(Feuille3 listing Texte2)
+  string(APPEND lines "click Feuille3.Commande1\n")
+  place(Feuille3 general Texte2)
+  string(APPEND lines "snap Feuille1 ${WORK}/general.png\n")
+  string(APPEND lines "click Feuille3.Commande3\nwait Feuille2\n")
+  # The consistency check: the introduction, the set, no backup, then its
+  # pages; the zones of the names, the comments and the tunings each
+  # confirmed by an empty answer.
+  string(APPEND lines "click Feuille2.${detect}\n")
+  place(Feuille1 check0 Commande1)
+  string(APPEND lines "click Feuille1.Commande1\ndialog ${data}\nbox no\n")
+  foreach(page 1 2 3 4)
+    place(Feuille1 check${page} Commande1)
+    string(APPEND lines "click Feuille1.Commande1\n")
+  endforeach()
+  foreach(zone 6 7 8)
+    place(Feuille3 zone${zone} Texte2)
+    string(APPEND lines "click Feuille3.Commande1\nidle\n")
+    place(Feuille1 check${zone} Commande1)
+    string(APPEND lines "click Feuille1.Commande1\n")
+  endforeach()
+  place(Feuille3 checkend Texte2)
+  string(APPEND lines "click Feuille3.Commande1\nwait Feuille2\n")
+  # A regression of two curves: 886, 103 an existing set; the tables; the
+  # scatter, the adjusted line and the tests of the first curve; no
+  # inference.
+  quorel_tables_lines(tables 100)
+  string(APPEND lines "click Feuille2.${regression}\nbox ok\nbox yes\ndialog ${WORK}/pairs.xy\n${tables}box ok\n")
+  place(Feuille1 scatter Commande1)
+  string(APPEND lines "click Feuille1.Commande1\n")
+  place(Feuille1 adjusted Commande1)
+  string(APPEND lines "click Feuille1.Commande1\n")
+  place(feuille13 level Text2)
+  string(APPEND lines "type feuille13.Text2 5\nclick feuille13.commande1\n")
+  place(Feuille1 tests Commande1)
+  string(APPEND lines "snap Feuille1 ${WORK}/tests.png\nclick Feuille1.Commande1\nbox no\nbox ok\nbox ok\n")
+  place(Feuille1 scatter2 Commande1)
+  string(APPEND lines "click Feuille1.Commande1\n")
+  place(Feuille1 adjusted2 Commande1)
+  string(APPEND lines "click Feuille1.Commande1\ntype feuille13.Text2 5\nclick feuille13.commande1\n")
+  place(Feuille1 tests2 Commande1)
+  string(APPEND lines "click Feuille1.Commande1\nbox no\n")
+else()
+  message(FATAL_ERROR "ROAD ${ROAD} is neither main nor results")
+endif()
+string(APPEND lines "wait Feuille2\nclick Feuille2.${quit}\n")
+file(WRITE ${WORK}/script.txt "${lines}")
+quorel_run(${WORK}/script.txt TIMEOUT 240 ASWRITTEN ENV ${screen_env})
+
+# The numbers of the line of <file> that starts with <word>.
+function(place_of file word out)
+  file(STRINGS ${file} found REGEX "^${word} " ENCODING UTF-8)
+  if(NOT found)
+    message(FATAL_ERROR "${file} has no line '${word}'")
+  endif()
+  list(GET found 0 line)
+  string(REPLACE " " ";" parts "${line}")
+  list(REMOVE_AT parts 0)
+  set(${out} "${parts}" PARENT_SCOPE)
+endfunction()
+
+# Every saved window: inside the screen's available area with its frame,
+# active, the focus where the window asks for its answer, no error box.
+set(faults "")
+foreach(entry IN LISTS windows)
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 file)
+  list(GET entry 1 focus)
+  set(path ${WORK}/${file}.txt)
+  place_of(${path} screen screen)
+  place_of(${path} frame frame)
+  list(GET screen 0 sl)
+  list(GET screen 1 st)
+  list(GET screen 2 sw)
+  list(GET screen 3 sh)
+  list(GET frame 0 fl)
+  list(GET frame 1 ft)
+  list(GET frame 2 fw)
+  list(GET frame 3 fh)
+  math(EXPR sr "${sl} + ${sw}")
+  math(EXPR sb "${st} + ${sh}")
+  math(EXPR fr "${fl} + ${fw}")
+  math(EXPR fb "${ft} + ${fh}")
+  if(fl LESS sl OR ft LESS st OR fr GREATER sr OR fb GREATER sb)
+    list(APPEND faults "${file}: the frame ${frame} is not inside the screen's area ${screen}")
+  endif()
+  # A window smaller than a button's row is a collapsed one.
+  if(fw LESS 200 OR fh LESS 60)
+    list(APPEND faults "${file}: the frame ${frame} is collapsed")
+  endif()
+  file(STRINGS ${path} focused REGEX "^focus ")
+  if(NOT focused MATCHES " active$")
+    list(APPEND faults "${file}: the window is not the active one ('${focused}')")
+  endif()
+  if(NOT focus STREQUAL "-" AND NOT focused MATCHES "^focus ${focus} ")
+    list(APPEND faults "${file}: '${focused}', not the focus on ${focus}")
+  endif()
+  file(STRINGS ${path} boxes REGEX "^box " ENCODING UTF-8)
+  foreach(box IN LISTS boxes)
+    if(box MATCHES "unexpected error|erreur impr|Overflow|Dépassement")
+      list(APPEND faults "${file}: an error box came before it: ${box}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" faults)
+  message(FATAL_ERROR "on ${SCREEN} (${LANG}):\n${faults}")
+endif()
