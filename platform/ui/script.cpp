@@ -1087,6 +1087,18 @@ void geometryVerb(Call &call)
                           inFront(form, control) ? QStringLiteral("front") : QStringLiteral("behind"),
                           scrolls(widget) ? QStringLiteral(" scrolls") : QString());
     }
+    // The program's other windows on the screen, each with its frame: the
+    // other forms, then those that are no forms (the companion's notices).
+    for (Form *other : allForms()) {
+        if (other != form && other->isVisible())
+            lines << QStringLiteral("form %1 %2").arg(other->Name(), rectText(other->frameGeometry()));
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || qobject_cast<Form *>(window) || type == Qt::Popup || type == Qt::ToolTip)
+            continue;
+        lines << QStringLiteral("window %1 %2").arg(window->objectName(), rectText(window->frameGeometry()));
+    }
     // What the user was told on the way to this window: an error box among
     // them is a fault of the road, whatever answer took it away.
     for (const Script::Answered &box : Script::instance().answeredSincePlaced())
