@@ -3,7 +3,9 @@
 #     plotted through the menus with the file option, the offers, the options
 #     dialog with the mouse filter, a zoom dragged and taken to the next
 #     window, the end of the plot, the print preview, a second plot (whose
-#     file option must take the typing as the first one does), then Quit;
+#     file option must take the typing as the first one does), a set whose
+#     ordinates differ widely plotted (its question of the y scale beside
+#     the selection window), then Quit;
 #   - a result road (ROAD results): the listing's first pages, the
 #     consistency check's pages as far as its end and a regression's pages,
 #     then Quit.
@@ -125,6 +127,31 @@ if(ROAD STREQUAL "main")
       string(APPEND lines "snap Feuille5 ${WORK}/preview.png\nclick Feuille5.commande1\n")
     endif()
   endforeach()
+  # A set of ordinates that differ widely: the question of the y scale
+  # comes with the selection window beside it, which must stand on the
+  # screen with its frame.
+  quorel_mkxy("title wide ordinates
+curve wide
+1 2
+2 30
+3 400
+4 5000
+5 60000
+6 70000
+" ${WORK}/wide.xy)
+  string(APPEND lines "wait Feuille2\nclick Feuille2.${open}\ndialog ${WORK}/wide.xy\nwait Feuille2\n"
+    "click Feuille2.${plot}\ntype Feuille3.Texte2 ${read}\nclick Feuille3.Commande1\nbox yes\n")
+  place(showsel4 semilog commande1)
+  string(APPEND lines "click showsel4.commande1\n# no tuning saved for this set's plot, no polar graph\nbox ok\nbox no\n")
+  place(Feuille7 options3 -)
+  string(APPEND lines "click Feuille7.Commande1\n")
+  place("Feuille1(4)" plot3 -)
+  string(APPEND lines
+    "mouse Feuille1(4).Image1 down ${x1} ${y1}\n"
+    "mouse Feuille1(4).Image1 up ${x1} ${y1}\n"
+    "box ok\n")
+  place(Feuille3 endofplot3 Texte2)
+  string(APPEND lines "click Feuille3.Commande1\n")
 elseif(ROAD STREQUAL "results")
   quorel_mkxy("title regression road
 curve rising
