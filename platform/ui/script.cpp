@@ -44,6 +44,10 @@ namespace ui {
 
 namespace {
 
+// How many of the boxes answered since the last reset the geometry lines
+// have listed already: each line lists the ones that came after.
+std::size_t listedAnswers = 0;
+
 // The pause between two actions: enough for the events an action posted.
 constexpr int StepMs = 5;
 
@@ -223,7 +227,7 @@ void Script::reset()
     actions_.clear();
     failures_.clear();
     answered_.clear();
-    placedAnswers_ = 0;
+    listedAnswers = 0;
     mouseDown_ = false;
     mouseButton_ = Qt::LeftButton;
     queuedLines_ = 0;
@@ -471,13 +475,6 @@ bool Script::modalShowing(const QString &name, const QString &caption)
     fail(lastLine_, QStringLiteral("the form %1 \"%2\" was shown modally with no action queued")
                         .arg(name, caption));
     return false;
-}
-
-std::vector<Script::Answered> Script::answeredSincePlaced()
-{
-    const std::size_t from = std::min(placedAnswers_, answered_.size());
-    placedAnswers_ = answered_.size();
-    return {answered_.begin() + std::ptrdiff_t(from), answered_.end()};
 }
 
 bool Script::nextActsOn(const QString &form) const
@@ -1101,8 +1098,11 @@ void geometryVerb(Call &call)
     }
     // What the user was told on the way to this window: an error box among
     // them is a fault of the road, whatever answer took it away.
-    for (const Script::Answered &box : Script::instance().answeredSincePlaced())
-        lines << QStringLiteral("box %1: %2").arg(box.caption, QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const std::vector<Script::Answered> &answered = Script::instance().answered();
+    for (std::size_t i = std::min(listedAnswers, answered.size()); i < answered.size(); ++i)
+        lines << QStringLiteral("box %1: %2")
+                     .arg(answered[i].caption, QString(answered[i].text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    listedAnswers = answered.size();
     if (!writeText(call.rest.trimmed(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n')))
         call.fail(QStringLiteral("cannot write %1").arg(call.rest.trimmed()));
 }

@@ -82,9 +82,6 @@ public:
     // The boxes answered since the last reset, oldest first, so that a test
     // can answer "box ok" and then look at what the box said.
     const std::vector<Answered> &answered() const { return answered_; }
-    // The boxes answered since the previous call (since the reset at the
-    // first), which a geometry line lists beside the window it places.
-    std::vector<Answered> answeredSincePlaced();
     // True when the next action acts on the form of that name (wait, snap,
     // ...). A box of a lower layer that is answered by an answer verb shows
     // itself as such a form and lets these actions run before its answer.
@@ -136,7 +133,6 @@ private:
     std::deque<Action> actions_;
     QStringList failures_;
     std::vector<Answered> answered_;
-    std::size_t placedAnswers_ = 0;
     QStringList answerVerbs_{QStringLiteral("box"), QStringLiteral("input"), QStringLiteral("dialog")};
     std::function<void(const QString &)> hook_;
     QTimer *timer_ = nullptr;

@@ -16,6 +16,7 @@
 #include "printing/feuille5.h"
 #include "shell/feuille2.h"
 #include "shell/state.h"
+#include "shell/utils.h"
 #include "webservices/feuille12.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST_F(FormSizes, TheQuestionWindowKeepsItsSizeThroughItsPaints)
     const int sh = int(std::lround(ui::Screen::Height() / ui::Screen::TwipsPerPixelY()));
     SCOPED_TRACE(QStringLiteral("%1x%2").arg(sw).arg(sh).toStdString());
     ui::Script::instance().reset();
-    shell::mainwindow().Load();
+    shell::getscreenmetrics();
     messages::Feuille3 &form = messages::Feuille3::instance();
     form.Load();
     form.Show(ui::vbModeless);

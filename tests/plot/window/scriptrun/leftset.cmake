@@ -21,8 +21,9 @@ quorel_answers(typing s)
 string(APPEND lines "click Feuille2.${plot}\n${typing}dialog ${WORK}/typed\n")
 # one curve, 60 columns, the default lines, the title; 2 points, no weight,
 # no named variable, the curve's name; no guess, no dates; the points; the
-# significant figures, no comments
-quorel_answers(typing 1 60 "" Typed 2 n n alpha 0 n 0 1 1 3 4 4 "")
+# significant figures, no comments (the points on both sides of 0: no
+# shift is offered)
+quorel_answers(typing 1 60 "" Typed 2 n n alpha 0 n -1 -2 1 3 4 4 "")
 string(APPEND lines "${typing}click Feuille7.Commande1\nwait Feuille1(2)\n")
 quorel_plotend_lines(ending 2)
 string(APPEND lines "${ending}")
