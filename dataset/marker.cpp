@@ -98,4 +98,12 @@ void leavemarker(InUseMarker &marker)
         marker.holders.erase(mine);
 }
 
+void leaveallmine(InUseMarker &marker)
+{
+    const runtime::ProcessStamp me = runtime::thisprocess();
+    const auto mine = [&](const runtime::ProcessStamp &s) { return sameProcess(s, me); };
+    while (std::any_of(marker.holders.begin(), marker.holders.end(), mine))
+        leavemarker(marker);
+}
+
 } // namespace dataset

@@ -32,5 +32,8 @@ bool stale(const InUseMarker &marker);
 void joinmarker(InUseMarker &marker);
 // The running program leaves the marker: one user fewer, its name gone.
 void leavemarker(InUseMarker &marker);
+// The running program leaves the marker as often as the marker names it:
+// what is left are the other users.
+void leaveallmine(InUseMarker &marker);
 
 } // namespace dataset

@@ -907,6 +907,11 @@ int markinuse()
     ds.setfile0 = memberPath(membersbase(), 0);
     try {
         InUseMarker held = readmarker(ds.setfile0);
+        // This run's own name in the marker is no other user: it is left
+        // from an earlier opening of the set by this run, which a road
+        // switched away from without closing it. Warning the user that the
+        // set is open elsewhere would be false.
+        leaveallmine(held);
         if (stale(held)) {
             clearStaleRun();
             held = {};

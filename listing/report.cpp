@@ -83,6 +83,10 @@ bool showpage(int first, int last)
     page.Hide();
     plot::frame::pf.pkeymode = QStringLiteral("ena");
     showlines(first, last);
+    // The page waits for its ok: the button has the focus as the page comes
+    // up, so that Enter and the first click both go on.
+    if (page.Commande1.Visible())
+        page.Commande1.SetFocus();
     surfaces::showform(1, 0, 0);
     return messages::testflag(2) == 0;
 }

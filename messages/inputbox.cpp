@@ -131,6 +131,10 @@ QString askbox(const QString &prompt, const QString &title, const QString &defau
     feuille13 &box = feuille13::instance();
     box.Load();
     box.Text2.setPasswordChar(masked ? QStringLiteral("*") : QString());
+    // The box is answered by typing: its answer box has the focus as it
+    // comes up, whichever control had it when the box last closed.
+    if (box.Text2.Visible() && box.Text2.Enabled())
+        box.Text2.SetFocus();
     box.Show(ui::vbModal);
     if (testflag(2))
         return QString();

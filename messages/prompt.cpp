@@ -292,16 +292,16 @@ void Feuille3::initf3()
 
 void Feuille3::Form_Paint()
 {
-    // The layout engine re-lays out a resized window on its next paint.
-    // Its own resizing paints the window again: that paint must not lay
-    // it out once more, or the layout never ends.
+    // The window was scaled to the screen once, at its load: the layout
+    // multiplies the present sizes by the screen's factors, so running it
+    // again at a paint would grow the window at every paint on a large
+    // screen (until its sizes overflow) and shrink it on a small one. A
+    // paint only gives the prompt its room. Its own resizing paints the
+    // window again: that paint must not fit it once more, or it never ends.
     if (fitting_ || !Visible() || links.f3v2(0) != 0)
         return;
     fitting_ = true;
     try {
-        links.fitf3(*this);
-        // The layout scales the window to the screen, the pane with it:
-        // the prompt it shows gets its room back after it.
         f3fitprompt();
     } catch (...) {
         fitting_ = false;

@@ -2,6 +2,7 @@
 #include "options/forms.h"
 
 #include "options/layout.h"
+#include "messages/prompt.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "shell/utils.h"
@@ -158,6 +159,11 @@ ui::Form *formwindow(int n)
 {
     if (n == 0)
         return surfaces::previewform();
+    // The prompt window draws on no surface of the table: it is found by
+    // its number all the same, so that closing form 3 (a progress line when
+    // its work ends) closes it.
+    if (n == 3)
+        return &messages::Feuille3::instance();
     return surfaces::registeredForm(surfacecode(n));
 }
 

@@ -141,7 +141,7 @@ void fitf3(ui::Form &form)
     // A window that could not be made as low as its Height reads an inner
     // height above it: it has no border to add, and taking the difference
     // would make it lower at every layout until its height went below 0.
-    const int border = std::max(0, int(runtime::CInt(form.Height() - form.innerHeight())));
+    const int border = std::max(0, int(runtime::CLng(form.Height() - form.innerHeight())));
     bool going = step([&] { form.setWidth(float(form.Width()) * wf); });
     going = going && step([&] { form.setHeight(border + float(form.innerHeight()) * hf); });
     // A window already on the screen keeps its place: its caller places it
@@ -163,10 +163,10 @@ void fitf3(ui::Form &form)
             continue;
         ui::Control &control = *controls[i];
         int w = 0, h = 0, t = 0, l = 0;
-        going = step([&] { scalectlwidth(control, wf, word); w = runtime::CInt(control.Width()); })
-            && step([&] { scalectlheight(control, hf, word); h = runtime::CInt(control.Height()); })
-            && step([&] { scalectltop(control, hf, word); t = runtime::CInt(control.Top()); })
-            && step([&] { scalectlleft(control, wf, word); l = runtime::CInt(control.Left()); });
+        going = step([&] { scalectlwidth(control, wf, word); w = runtime::CLng(control.Width()); })
+            && step([&] { scalectlheight(control, hf, word); h = runtime::CLng(control.Height()); })
+            && step([&] { scalectltop(control, hf, word); t = runtime::CLng(control.Top()); })
+            && step([&] { scalectlleft(control, wf, word); l = runtime::CLng(control.Left()); });
         if (!going)
             return;
         right = std::max(right, w + l);

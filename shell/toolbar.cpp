@@ -42,7 +42,7 @@ void majtoolbar(const QString &word)
         // The window stands on whole pixels while its Width keeps the twips
         // the layout gave it: a toolbar as wide as the window's pixels is
         // not wider than the window.
-        const double width = runtime::CInt(toolbar.Width());
+        const double width = runtime::CLng(toolbar.Width());
         if (ui::twipsToPixelsX(width) > ui::twipsToPixelsX(main.Width()))
             main.setWidth(toolbar.Width() * 1.1);
         else

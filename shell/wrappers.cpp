@@ -19,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -38,6 +39,41 @@ ui::CommonDialog &commondialog()
     Feuille6 &about = aboutwindow();
     about.Load();
     return about.Dialogue1;
+}
+
+// The kinds of files the dialogs' filters name, in French; the longer
+// names first, so that "data files" is not taken for "data file".
+constexpr std::pair<const char16_t *, const char16_t *> FrenchKinds[] = {
+    {u"compressed bitmap files", u"fichiers bitmap compressés"},
+    {u"identification files", u"fichiers d'identification"},
+    {u"parameter files", u"fichiers de paramètres"},
+    {u"bitmap files", u"fichiers bitmap"},
+    {u"data files", u"fichiers de données"},
+    {u"data file", u"fichier de données"},
+    {u"text files", u"fichiers texte"},
+    {u"all files", u"tous les fichiers"},
+};
+
+// A filter as the user reads it: in French, each description names its
+// kind of files in French; the patterns and any other text stay.
+QString filterforuser(const QString &filter)
+{
+    if (!french())
+        return filter;
+    QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        for (const auto &[english, translated] : FrenchKinds) {
+            const QString kind = QString::fromUtf16(english);
+            if (parts[i].startsWith(kind, Qt::CaseInsensitive)) {
+                QString rest = parts[i].mid(kind.size());
+                if (rest.startsWith(QLatin1Char('(')))
+                    rest.prepend(QLatin1Char(' '));
+                parts[i] = QString::fromUtf16(translated) + rest;
+                break;
+            }
+        }
+    }
+    return parts.join(QLatin1Char('|'));
 }
 
 // The printing set-up makes the print-dialog object; without it the object
@@ -277,7 +313,7 @@ void filedialog(std::int16_t action, std::int32_t flags, const QString &title, c
     ui::CommonDialog &dialog = commondialog();
     dialog.DialogTitle = title;
     dialog.FileName = filename;
-    dialog.Filter = filter;
+    dialog.Filter = filterforuser(filter);
     if (filterindex != 0)
         dialog.FilterIndex = filterindex;
     dialog.DefaultExt = defaultext;

@@ -90,7 +90,7 @@ void nestimg::sethscalewidth(int dpj0, int dst0, float sw)
     Frame &frame = current();
     if (target_ > 0 && frame.scalewidth > 0) {
         ui::PictureBox *picture = pictureOf(191, target_);
-        const int pictureWidth = picture ? runtime::CInt(picture->Width()) : 0;
+        const int pictureWidth = picture ? runtime::CLng(picture->Width()) : 0;
         const float widthPx = convxy(1, pictureWidth, 0, QStringLiteral("x"));
         // The frame's centred left in pixels, in the units of the new scale.
         // The picture's width in pixels is what the old scale width gives

@@ -1,5 +1,7 @@
 #include "platform/companion/notices.h"
 
+#include "platform/ui/onscreen.h"
+
 #include <QLabel>
 #include <QPointer>
 
@@ -24,6 +26,7 @@ QLabel *openwindow(QPointer<QLabel> &slot, const QString &name, const QString &t
     window->setMargin(16);
     slot = window;
     window->show();
+    ui::keepinside(*window);
     return window;
 }
 
@@ -77,9 +80,12 @@ std::int32_t showsel(std::int16_t, std::int16_t langcode, std::int16_t scrwidth,
     QLabel *window = openwindow(selection, QStringLiteral("showsel"),
                                 french ? QStringLiteral("Choix de l'échelle des y")
                                        : QStringLiteral("Choice of the y scale"));
-    // At the top right of the screen the window leaves the plot area free.
-    if (scrwidth > 0)
+    // At the top right of the screen the window leaves the plot area free;
+    // its frame stays on the screen once the window manager has added it.
+    if (scrwidth > 0) {
         window->move(qMax(0, scrwidth - window->sizeHint().width() - 8), 8);
+        ui::keepinside(*window);
+    }
     return handleof(selection);
 }
 
@@ -108,6 +114,11 @@ std::int16_t showsel4(std::int16_t, std::int16_t &)
     const std::int16_t choice = window.choice;
     window.Unload();
     return choice;
+}
+
+bool selectionfrench()
+{
+    return selfrench;
 }
 
 QWidget *busynoticewindow()

@@ -26,6 +26,10 @@ std::int32_t messagei(std::int16_t langcode, std::int16_t mode, std::int32_t cur
 std::int32_t showsel(std::int16_t kind, std::int16_t langcode, std::int16_t scrwidth,
                      std::int16_t mode, std::int16_t &work);
 
+// True when the selection window last opened speaks French: the questions
+// asked with it (showsel1 to showsel4) speak its language.
+bool selectionfrench();
+
 // The question of the selection window: keep the linear y axis, take a
 // semilogarithmic one, or abandon the plot. A form, showsel4, driven through
 // its buttons under a script (commande1 linear, commande2 semilog,

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/dc.h"
 
+#include "platform/companion/notices.h"
 #include "platform/gdi/color.h"
 #include "platform/ui/script.h"
 
@@ -22,10 +23,10 @@ QPointer<QWidget> curvelist;
 
 // The scripted answer of a question as a number; nullopt for "dialog
 // cancel", a text that is no number, or a failed script.
-std::optional<int> scriptnumber(const QString &what)
+std::optional<int> scriptnumber(const QString &what, const QString &text = {})
 {
     const std::optional<QString> reply =
-        ui::Script::instance().answerFor(QStringLiteral("dialog"), what);
+        ui::Script::instance().answerFor(QStringLiteral("dialog"), what, QStringLiteral("Quorel"), text);
     if (!reply || *reply == QLatin1String("cancel"))
         return std::nullopt;
     bool ok = false;
@@ -38,8 +39,14 @@ std::optional<int> scriptnumber(const QString &what)
 std::optional<int> askbuttons(const QString &name, const QString &text,
                               const std::vector<std::pair<int, QString>> &choices)
 {
-    if (ui::Script::instance().active())
-        return scriptnumber(name);
+    if (ui::Script::instance().active()) {
+        // What the window says, its buttons after its question, is kept
+        // with the answer.
+        QStringList said{text};
+        for (const auto &choice : choices)
+            said << choice.second;
+        return scriptnumber(name, said.join(QLatin1Char('\n')));
+    }
     QDialog dialog;
     dialog.setObjectName(name);
     dialog.setWindowTitle(QStringLiteral("Quorel"));
@@ -56,6 +63,13 @@ std::optional<int> askbuttons(const QString &name, const QString &text,
     }
     dialog.exec();
     return chosen;
+}
+
+// A text of the three questions in the language of the selection window
+// they are asked with.
+QString said(const char16_t *english, const char16_t *french)
+{
+    return QString::fromUtf16(selectionfrench() ? french : english);
 }
 
 // The three questions answer 9 (abandon) when closed without a choice.
@@ -86,16 +100,18 @@ QString namefromcodes(const std::vector<std::int16_t> &codes, std::size_t &at, i
 
 std::int16_t showsel1(std::int16_t, std::int16_t &answer, std::int16_t)
 {
-    return selanswer(QStringLiteral("showsel1"), QStringLiteral("Apply the data filters to this plot?"),
-                     {{1, QStringLiteral("Yes")}, {0, QStringLiteral("No")}, {9, QStringLiteral("Abandon")}},
+    return selanswer(QStringLiteral("showsel1"),
+                     said(u"Apply the data filters to this plot?", u"Appliquer les filtres de données à ce tracé ?"),
+                     {{1, said(u"Yes", u"Oui")}, {0, said(u"No", u"Non")}, {9, QStringLiteral("Abandon")}},
                      answer);
 }
 
 std::int16_t showsel2(std::int16_t, std::int16_t &answer, std::int16_t)
 {
-    return selanswer(QStringLiteral("showsel2"), QStringLiteral("Plot the points or their variations?"),
+    return selanswer(QStringLiteral("showsel2"),
+                     said(u"Plot the points or their variations?", u"Tracer les points ou leurs variations ?"),
                      {{0, QStringLiteral("Points")},
-                      {1, QStringLiteral("Variations between successive points")},
+                      {1, said(u"Variations between successive points", u"Variations entre points successifs")},
                       {9, QStringLiteral("Abandon")}},
                      answer);
 }
@@ -103,9 +119,9 @@ std::int16_t showsel2(std::int16_t, std::int16_t &answer, std::int16_t)
 std::int16_t showsel3(std::int16_t, float xshift, std::int16_t &answer, std::int16_t)
 {
     return selanswer(QStringLiteral("showsel3"),
-                     QStringLiteral("X origin (stored shift %1)").arg(double(xshift)),
-                     {{0, QStringLiteral("At the bound nearest 0")},
-                      {1, QStringLiteral("Keep the stored shift")},
+                     said(u"X origin (stored shift %1)", u"Origine des x (décalage enregistré %1)").arg(double(xshift)),
+                     {{0, said(u"At the bound nearest 0", u"À la borne la plus proche de 0")},
+                      {1, said(u"Keep the stored shift", u"Garder le décalage enregistré")},
                       {9, QStringLiteral("Abandon")}},
                      answer);
 }

@@ -5,10 +5,12 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/onscreen.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/script.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -77,10 +79,12 @@ QMargins shownFrame(const QWidget *window)
 
 // The frame the window is to have: the one it has, else that of the
 // windows framed so far.
-QMargins expectedFrame(const Form &form)
+QMargins expectedFrame(const QWidget &window)
 {
-    const QMargins shown = shownFrame(&form);
-    if (!shown.isNull() || form.BorderStyle() == vbBSNone)
+    const QMargins shown = shownFrame(&window);
+    const auto *form = qobject_cast<const Form *>(&window);
+    if (!shown.isNull() || (form && form->BorderStyle() == vbBSNone)
+        || window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return shown;
     return knownFrame;
 }
@@ -99,7 +103,7 @@ std::map<const QWidget *, qint64> &settling()
 // A form shows whole: one larger than the screen's available area, with
 // the frame it is to have, is made as large as the area; the program reads
 // back the size it has.
-void shrinkInside(Form &form)
+void shrinkInside(QWidget &form)
 {
     const QRect area = availableArea(&form);
     if (!area.isValid())
@@ -111,7 +115,7 @@ void shrinkInside(Form &form)
 
 // A form shows whole: its frame is moved inside the screen's available area
 // where it stands over an edge (its size is already within the area).
-void placeInside(Form &form)
+void placeInside(QWidget &form)
 {
     const QRect area = availableArea(&form);
     if (!area.isValid())
@@ -128,14 +132,14 @@ void placeInside(Form &form)
 }
 
 // True when the form's frame stands inside the screen's available area.
-bool standsInside(const Form &form)
+bool standsInside(const QWidget &form)
 {
     const QRect area = availableArea(&form);
     return !area.isValid() || area.contains(form.frameGeometry());
 }
 
 // The form fitted and placed again now that the window manager framed it.
-void placeFramed(Form &form)
+void placeFramed(QWidget &form)
 {
     shrinkInside(form);
     placeInside(form);
@@ -144,6 +148,21 @@ void placeFramed(Form &form)
 // The form whose Form_Activate ran last: activation by Show and by the
 // window system must not run it twice.
 Form *lastActivated = nullptr;
+
+// The form the program showed last: the one the user is to answer, whatever
+// window the window system activated since.
+Form *lastShown = nullptr;
+
+// The window asks to be the active one. A window hidden while it had the
+// focus and shown again may still be the window system's focus window,
+// which then tells nothing new: the widgets' side is brought to it.
+void askFocus(Form &form)
+{
+    if (form.windowHandle() && QGuiApplication::focusWindow() == form.windowHandle())
+        QApplication::setActiveWindow(&form);
+    else
+        form.activateWindow();
+}
 
 int buttonOf(Qt::MouseButton button)
 {
@@ -198,6 +217,16 @@ std::vector<Form *> allForms()
     return formRegistry();
 }
 
+void keepinside(QWidget &window)
+{
+    placeFramed(window);
+    for (const int ms : {50, 250, 1000})
+        QTimer::singleShot(ms, &window, [shown = &window] {
+            if (shown->isVisible() && !standsInside(*shown))
+                placeFramed(*shown);
+        });
+}
+
 void releaseWithApplication(void (*release)())
 {
     static auto *added = new std::vector<void (*)()>;
@@ -229,6 +258,8 @@ Form::~Form()
         modalLoop_->quit();
     if (lastActivated == this)
         lastActivated = nullptr;
+    if (lastShown == this)
+        lastShown = nullptr;
     auto &forms = formRegistry();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     settling().erase(this);
@@ -390,16 +421,26 @@ void Form::Show(int modal, QWidget *owner)
         settling()[this] = QDateTime::currentMSecsSinceEpoch() + SettleMs;
         for (const int ms : {50, 250, 1000})
             QTimer::singleShot(ms, this, [this] {
-                if (isVisible() && !maximised(this) && !standsInside(*this))
+                // A maximised window too: shown again after it was hidden,
+                // the window manager may leave its frame over the top edge.
+                if (isVisible() && !standsInside(*this))
                     placeFramed(*this);
+                // The window system may give the focus back to the window
+                // it had before (the window a hidden page leaves it to, a
+                // menu that had the keyboard when the window was mapped):
+                // the window shown last, which the user is to answer, asks
+                // for it again.
+                if (isVisible() && lastShown == this && !isActiveWindow())
+                    askFocus(*this);
             });
     }
+    lastShown = this;
     if (owner && owner->window()->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->window()->windowHandle());
     // The offscreen platform has no stacking order to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
-    activateWindow();
+    askFocus(*this);
     if (!wasVisible)
         exposeSurfaces();
     if (lastActivated != this) {
@@ -766,8 +807,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     if (watched == this) {
         const QEvent::Type type = event->type();
         const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
-        // A maximised window is the window manager's to place.
-        if (placing && isVisible() && !maximised(this) && QDateTime::currentMSecsSinceEpoch() < settling()[this]
+        // A maximised window the window manager framed whole is left as it
+        // is; one it left over an edge is placed as any other.
+        if (placing && isVisible() && QDateTime::currentMSecsSinceEpoch() < settling()[this]
             && !standsInside(*this))
             placeFramed(*this);
         return QWidget::eventFilter(watched, event);

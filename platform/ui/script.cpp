@@ -44,6 +44,10 @@ namespace ui {
 
 namespace {
 
+// How many of the boxes answered since the last reset the geometry lines
+// have listed already: each line lists the ones that came after.
+std::size_t listedAnswers = 0;
+
 // The pause between two actions: enough for the events an action posted.
 constexpr int StepMs = 5;
 
@@ -223,6 +227,7 @@ void Script::reset()
     actions_.clear();
     failures_.clear();
     answered_.clear();
+    listedAnswers = 0;
     mouseDown_ = false;
     mouseButton_ = Qt::LeftButton;
     queuedLines_ = 0;
@@ -1079,6 +1084,25 @@ void geometryVerb(Call &call)
                           inFront(form, control) ? QStringLiteral("front") : QStringLiteral("behind"),
                           scrolls(widget) ? QStringLiteral(" scrolls") : QString());
     }
+    // The program's other windows on the screen, each with its frame: the
+    // other forms, then those that are no forms (the companion's notices).
+    for (Form *other : allForms()) {
+        if (other != form && other->isVisible())
+            lines << QStringLiteral("form %1 %2").arg(other->Name(), rectText(other->frameGeometry()));
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || qobject_cast<Form *>(window) || type == Qt::Popup || type == Qt::ToolTip)
+            continue;
+        lines << QStringLiteral("window %1 %2").arg(window->objectName(), rectText(window->frameGeometry()));
+    }
+    // What the user was told on the way to this window: an error box among
+    // them is a fault of the road, whatever answer took it away.
+    const std::vector<Script::Answered> &answered = Script::instance().answered();
+    for (std::size_t i = std::min(listedAnswers, answered.size()); i < answered.size(); ++i)
+        lines << QStringLiteral("box %1: %2")
+                     .arg(answered[i].caption, QString(answered[i].text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    listedAnswers = answered.size();
     if (!writeText(call.rest.trimmed(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n')))
         call.fail(QStringLiteral("cannot write %1").arg(call.rest.trimmed()));
 }

@@ -9,6 +9,7 @@
 #include "dataset/dates.h"
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
+#include "dataset/opening.h"
 #include "dataset/records.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -941,6 +942,12 @@ EntryStep createset()
         if (!member->isEmpty() && files::exists(*member))
             files::Kill(*member);
     if (!emptyfile) {
+        // The set in use is left for the new one: its in-use marker goes
+        // with its members, or it stays beside it for the rest of the run
+        // and its next opening takes it for another user's. (A chosen
+        // empty file is the one about to be filled: its marker stays.)
+        dataset::releasemarker(ds.setfile0);
+        ds.setfile0.clear();
         shell::shell.dlgbusy = QStringLiteral("o");
         shell::filedialog(2, 0, QString(), QString(), QStringLiteral("data file (*.xy)|*.xy"), 0, QStringLiteral("xy"),
                           shell::getworkdir(0));

@@ -200,7 +200,7 @@ void placeframe(int g, float offset)
         // picture's Width in twips would put the box left of the picture
         // once its scale is the plot's.
         if (Feuille1 *window = plotwindow(g))
-            frames.setwidth(surfaces::convxy(1, runtime::CInt(window->Image1.Width()), 0, QStringLiteral("x")) / 3);
+            frames.setwidth(surfaces::convxy(1, runtime::CLng(window->Image1.Width()), 0, QStringLiteral("x")) / 3);
         frames.setleft_position((scalew - frames.width()) / 2);
         frames.settop_position(scaleh - offset / 2 + tuned);
     }

@@ -8,12 +8,15 @@
 #include "dbimport/criteriaform.h"
 #include "grid/feuille8.h"
 #include "grid/feuille9.h"
+#include "messages/prompt.h"
 #include "options/dialog/feuille7.h"
 #include "options/layout.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/script.h"
 #include "printing/feuille5.h"
 #include "shell/feuille2.h"
 #include "shell/state.h"
+#include "shell/utils.h"
 #include "webservices/feuille12.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +86,37 @@ TEST_F(FormSizes, TheWebServicesFormIsAtLeastItsScaledReferenceAndOnTheScreen)
     EXPECT_LE(form.frameGeometry().width(), sw);
     EXPECT_LE(form.frameGeometry().height(), sh);
     form.Hide();
+}
+
+// The question window is scaled to the screen once, at its load; the paints
+// that follow (a window manager sends many) leave its size alone. Scaled at
+// each paint, it grew past what its sizes can hold on a large screen (an
+// error box at every paint) and shrank to a strip on a small one.
+TEST_F(FormSizes, TheQuestionWindowKeepsItsSizeThroughItsPaints)
+{
+    const int sw = int(std::lround(ui::Screen::Width() / ui::Screen::TwipsPerPixelX()));
+    const int sh = int(std::lround(ui::Screen::Height() / ui::Screen::TwipsPerPixelY()));
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(sw).arg(sh).toStdString());
+    ui::Script::instance().reset();
+    shell::getscreenmetrics();
+    messages::Feuille3 &form = messages::Feuille3::instance();
+    form.Load();
+    form.Show(ui::vbModeless);
+    QApplication::processEvents();
+    const QRect first = form.frameGeometry();
+    for (int i = 0; i < 6; ++i) {
+        form.repaint();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(form.frameGeometry().size(), first.size());
+    // The designed window is two thirds of the reference screen wide.
+    EXPECT_GE(first.width(), sw / 2);
+    EXPECT_LE(first.width(), sw);
+    EXPECT_GE(first.height(), 100);
+    EXPECT_LE(first.height(), sh / 2);
+    EXPECT_TRUE(ui::Script::instance().failures().isEmpty()) << ui::Script::instance().failures().join(u'\n').toStdString();
+    form.Hide();
+    ui::Script::instance().reset();
 }
 
 } // namespace

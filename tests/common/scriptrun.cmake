@@ -750,3 +750,16 @@ function(expect_no_members)
     endforeach()
   endforeach()
 endfunction()
+
+# The numbers of the line "<word> L T W H" of a place that a `geometry`
+# line saved to <file>, in out.
+function(quorel_place_of file word out)
+  file(STRINGS ${file} found REGEX "^${word} " ENCODING UTF-8)
+  if(NOT found)
+    message(FATAL_ERROR "${file} has no line '${word}'")
+  endif()
+  list(GET found 0 line)
+  string(REPLACE " " ";" parts "${line}")
+  list(REMOVE_AT parts 0)
+  set(${out} "${parts}" PARENT_SCOPE)
+endfunction()

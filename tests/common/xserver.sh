@@ -5,10 +5,16 @@
 #   bash xserver.sh start DIR   starts both; DIR/display then holds the
 #                               display number, DIR/pids their processes
 #   bash xserver.sh stop DIR    stops them and removes those files
+#   bash xserver.sh run DIR COMMAND...
+#                               starts both, runs the command, stops both
+#                               whatever way it ends, with its status
+# The screen is 1024 x 768 unless XSERVER_SCREEN gives another size
+# ("1920x1080").
 set -euo pipefail
 
 mode="$1"
 dir="$2"
+size="${XSERVER_SCREEN:-1024x768}"
 
 # Waits up to 20 seconds for a test to hold; false after that.
 waitfor() {
@@ -40,12 +46,11 @@ stop() {
     rm -f "$dir/pids" "$dir/display"
 }
 
-case "$mode" in
-start)
+start() {
     mkdir -p "$dir"
     stop
     # The display number comes on descriptor 3 once the server listens.
-    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+    setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp \
         3> "$dir/display" > "$dir/xvfb.log" 2>&1 < /dev/null &
     echo $! > "$dir/pids"
     if ! waitfor havedisplay; then
@@ -58,11 +63,22 @@ start)
         echo "openbox did not start:" >&2; cat "$dir/openbox.log" >&2; stop; exit 1
     fi
     echo "display :$(head -1 "$dir/display")"
+}
+
+case "$mode" in
+start)
+    start
     ;;
 stop)
     stop
     ;;
+run)
+    shift 2
+    start
+    trap stop EXIT
+    "$@"
+    ;;
 *)
-    echo "usage: xserver.sh start|stop DIR" >&2; exit 2
+    echo "usage: xserver.sh start|stop DIR, or run DIR COMMAND..." >&2; exit 2
     ;;
 esac

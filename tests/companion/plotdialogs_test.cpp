@@ -1,5 +1,6 @@
 // The plot window's companion dialogs, answered by a script, and its small
 // services.
+#include "platform/companion/notices.h"
 #include "platform/companion/plotdialogs.h"
 #include "platform/ui/script.h"
 #include "tests/common/scriptfixture.h"
@@ -35,6 +36,41 @@ TEST_F(PlotDialogs, TheSelectionQuestionsGiveTheChosenAnswer)
         EXPECT_EQ(companion::showsel2(0, answer, 0), row.result);
         reply(row.typed);
         EXPECT_EQ(companion::showsel3(0, 2.5f, answer, 0), row.result);
+    }
+}
+
+// The questions speak the language of the selection window they are asked
+// with: the French program's offers are French, buttons included.
+TEST_F(PlotDialogs, TheSelectionQuestionsSpeakTheSelectionWindowsLanguage)
+{
+    const struct {
+        std::int16_t langcode;
+        const char *filters, *variations, *origin;
+    } rows[] = {
+        {70, "Appliquer les filtres de données à ce tracé ?\nOui\nNon\nAbandon",
+         "Tracer les points ou leurs variations ?\nPoints\nVariations entre points successifs\nAbandon",
+         "Origine des x (décalage enregistré 2.5)\nÀ la borne la plus proche de 0\nGarder le décalage enregistré\nAbandon"},
+        {65, "Apply the data filters to this plot?\nYes\nNo\nAbandon",
+         "Plot the points or their variations?\nPoints\nVariations between successive points\nAbandon",
+         "X origin (stored shift 2.5)\nAt the bound nearest 0\nKeep the stored shift\nAbandon"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.langcode);
+        std::int16_t work = 0;
+        companion::showsel(0, row.langcode, 1024, 1, work);
+        std::int16_t answer = 0;
+        reply("0");
+        companion::showsel1(0, answer, 0);
+        reply("0");
+        companion::showsel2(0, answer, 0);
+        reply("0");
+        companion::showsel3(0, 2.5f, answer, 0);
+        companion::showsel(0, row.langcode, 1024, 0, work);
+        const auto &said = ui::Script::instance().answered();
+        ASSERT_GE(said.size(), 3u);
+        EXPECT_EQ(said[said.size() - 3].text, QString::fromUtf8(row.filters));
+        EXPECT_EQ(said[said.size() - 2].text, QString::fromUtf8(row.variations));
+        EXPECT_EQ(said[said.size() - 1].text, QString::fromUtf8(row.origin));
     }
 }
 

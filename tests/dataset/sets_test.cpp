@@ -377,53 +377,65 @@ std::int32_t endedprocess()
 // ended, or this program's number with another start) is stale: the
 // opening removes it with the members and the new files the killed run
 // left beside the set and its members, says so once and opens the set. A
-// marker of a running user asks as before.
+// marker that names this program only is this run's own, left by an
+// earlier opening of the set: the set opens with no word. A marker of
+// another running user asks as before.
 TEST_F(Sets, AStaleMarkerIsClearedAndToldOnce)
 {
     const runtime::ProcessStamp me = runtime::thisprocess();
+    enum class Told { Stale, Nothing, Asked };
     const struct {
         const char *name;
+        std::int16_t count;
         std::vector<runtime::ProcessStamp> users;
-        bool stale;
+        Told told;
     } rows[] = {
-        {"an ended process", {{endedprocess(), 1}}, true},
-        {"this number, another start", {{me.pid, me.start + 1}}, true},
-        {"two ended users", {{endedprocess(), 1}, {endedprocess(), 2}}, true},
-        {"this program", {me}, false},
-        {"an ended user and this program", {{endedprocess(), 1}, me}, false},
+        {"an ended process", 1, {{endedprocess(), 1}}, Told::Stale},
+        {"this number, another start", 1, {{me.pid, me.start + 1}}, Told::Stale},
+        {"two ended users", 2, {{endedprocess(), 1}, {endedprocess(), 2}}, Told::Stale},
+        {"this program", 1, {me}, Told::Nothing},
+        {"this program twice", 2, {me, me}, Told::Nothing},
+        {"an ended user and this program", 2, {{endedprocess(), 1}, me}, Told::Stale},
+        {"a user it does not name and this program", 2, {me}, Told::Asked},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         ds = {};
         messages::ops = {};
         const QString file = make(QStringLiteral("set.xy"), handSet({curve("one", 2)}));
-        writemarker(member(0), InUseMarker{std::int16_t(row.users.size()), row.users});
+        writemarker(member(0), InUseMarker{row.count, row.users});
         const QStringList left = {"set.xy.quorel-a1B2c3", "set.xy.quorel-a1B2c3.quorel-d4E5f6",
                                   "set2.quorel-g7H8i9", "set7"};
         for (const QString &name : left)
             writeAll(path(name), "left by the killed run");
         ui::Script::instance().reset();
-        answer(row.stale ? QStringLiteral("box ok") : QStringLiteral("box no"));
+        if (row.told != Told::Nothing)
+            answer(row.told == Told::Stale ? QStringLiteral("box ok") : QStringLiteral("box no"));
         openregroup();
         expectScriptClean();
-        ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
-        const QString said = ui::Script::instance().answered().front().text;
-        if (row.stale) {
+        ASSERT_EQ(ui::Script::instance().answered().size(), row.told == Told::Nothing ? 0u : 1u);
+        if (row.told == Told::Asked) {
+            EXPECT_EQ(ui::Script::instance().answered().front().text, messages::msgtext(903));
+            EXPECT_TRUE(cancelled());
+            EXPECT_EQ(readmarker(member(0)).count, row.count);
+            EXPECT_TRUE(QFile::exists(path(left[0])));
+        } else {
             EXPECT_EQ(ds.openresult, QStringLiteral("o"));
-            EXPECT_TRUE(said.contains(file)) << said.toStdString();
-            for (const QString &name : left.mid(0, 3))
-                EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
+            if (row.told == Told::Stale) {
+                const QString said = ui::Script::instance().answered().front().text;
+                EXPECT_TRUE(said.contains(file)) << said.toStdString();
+                for (const QString &name : left.mid(0, 3))
+                    EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
+            }
             const InUseMarker now = readmarker(member(0));
             EXPECT_EQ(now.count, 1);
             ASSERT_EQ(now.holders.size(), 1u);
             EXPECT_EQ(now.holders[0].pid, me.pid);
             regroupement();
-            EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("set.xy")});
-        } else {
-            EXPECT_EQ(said, messages::msgtext(903));
-            EXPECT_TRUE(cancelled());
-            EXPECT_EQ(readmarker(member(0)).count, std::int16_t(row.users.size()));
-            EXPECT_TRUE(QFile::exists(path(left[0])));
+            if (row.told == Told::Stale)
+                EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("set.xy")});
+            else
+                EXPECT_FALSE(QFile::exists(member(0)));
         }
         for (const QString &name : folderFiles())
             QFile::remove(path(name));

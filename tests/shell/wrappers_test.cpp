@@ -187,6 +187,33 @@ TEST_F(DialogWrappers, ChosenFileGivesPathAndTitle)
     EXPECT_FALSE(aboutwindow().isVisible());
 }
 
+// The French program's dialogs name the kinds of files in French; the
+// patterns, and a description of no known kind, stay as given.
+TEST_F(DialogWrappers, FiltersSpeakTheUsersLanguage)
+{
+    const struct {
+        const char *language;
+        const char *given;
+        const char *shown;
+    } rows[] = {
+        {"F", "data files (*.xy)|*.xy", "fichiers de données (*.xy)|*.xy"},
+        {"F", "all files (*.*)|*.*|text files (*.txt)|*.txt|data files(*.xy)|*.xy",
+         "tous les fichiers (*.*)|*.*|fichiers texte (*.txt)|*.txt|fichiers de données (*.xy)|*.xy"},
+        {"F", "data file (*.lin)|*.lin|pct (*.pct)|*.pct", "fichier de données (*.lin)|*.lin|pct (*.pct)|*.pct"},
+        {"A", "data files (*.xy)|*.xy", "data files (*.xy)|*.xy"},
+    };
+    const QString language = shell::shell.langletter;
+    setcancelerr(6, 0, QStringLiteral("open"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.given);
+        shell::shell.langletter = QString::fromLatin1(row.language);
+        queue(QStringLiteral("dialog cancel"));
+        filedialog(1, 0, QString(), QString(), QString::fromUtf8(row.given), 0, QString(), QString());
+        EXPECT_EQ(dialogue1().Filter, QString::fromUtf8(row.shown));
+    }
+    shell::shell.langletter = language;
+}
+
 TEST_F(DialogWrappers, ZeroFlagsAndFilterIndexKeepThoseSetBefore)
 {
     dialogue1().Flags = ui::cdlOFNFileMustExist;
