@@ -31,6 +31,8 @@
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace generated {
 
@@ -111,6 +113,28 @@ bool refusedselection(const QString &path)
 
 enum class Next { Go, Again, End };
 
+// The names of an open data set, taken and put back whole.
+struct KeptSet {
+    explicit KeptSet(const dataset::DataSetState &state)
+        : datafile(state.datafile), chosenfile(state.chosenfile), setbase(state.setbase), settitle(state.settitle),
+          members{state.setfile0, state.setfile2, state.setfile3, state.setfile4, state.setfile5, state.setfile7}
+    {
+    }
+    void restore(dataset::DataSetState &state) const
+    {
+        state.datafile = datafile;
+        state.chosenfile = chosenfile;
+        state.setbase = setbase;
+        state.settitle = settitle;
+        QString *names[] = {&state.setfile0, &state.setfile2, &state.setfile3,
+                            &state.setfile4, &state.setfile5, &state.setfile7};
+        for (std::size_t m = 0; m < std::size(names); ++m)
+            *names[m] = members[m];
+    }
+    QString datafile, chosenfile, setbase, settitle;
+    QString members[6];
+};
+
 class Merge {
 public:
     // One run from step 1; Again when the handler is to start over.
@@ -171,6 +195,7 @@ private:
     bool keepopenset()
     {
         if (messages::msgbox(1, msgtext(755) + ds.datafile, YesNoQuestion, msgtext(756)) == ui::vbYes) {
+            kept_ = KeptSet{ds};
             mst.maxweights = 0;
             maxweightcount();
             for (const QString &member : {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5, ds.setfile7})
@@ -354,6 +379,7 @@ private:
         if (!mergecompatible(sets)) {
             messages::msgbox(1, msgtext(352), ui::vbCritical, msgtext(353));
             endcommand();
+            refused_ = true;
             return Next::End;
         }
         combined_ = combineflags(sets);
@@ -422,8 +448,18 @@ private:
         dataset::setdirty(4, -1);
     }
 
+public:
+    // The sets could not be merged: what their selection made is of no use.
+    bool refused() const { return refused_; }
+    // The names of the data set that was open and kept as the first
+    // selection, so that a refused merge leaves it open as it was.
+    const std::optional<KeptSet> &kept() const { return kept_; }
+
+private:
     // The data folder of the first selection, where the save dialog starts.
     QString folder_;
+    bool refused_ = false;
+    std::optional<KeptSet> kept_;
     MergedFlags combined_;
     dataset::generalrec lastgeneral_;
 };
@@ -516,7 +552,15 @@ void mergesets()
 {
     for (;;) {
         try {
-            Merge().run();
+            Merge merge;
+            merge.run();
+            if (merge.refused()) {
+                // The members and markers the selections made go; a set that
+                // was open stays the current set.
+                droptempfiles();
+                if (merge.kept())
+                    merge.kept()->restore(ds);
+            }
             endattempt();
             return;
         } catch (const runtime::vberror &error) {
