@@ -23,8 +23,8 @@ namespace {
 constexpr qint64 blockSize = 4 << 20;
 // QTemporaryFile puts this many letters and digits in place of "XXXXXX".
 constexpr int uniqueLength = 6;
-const QString separator = QStringLiteral(".quorel-");
-const QString stagingPrefix = QStringLiteral(".quorel-import-");
+constexpr QLatin1String separator(".quorel-");
+constexpr QLatin1String stagingPrefix(".quorel-import-");
 
 // What the name of a new file of the data file's begins with.
 QString newFilePrefix(const QFileInfo &data)
@@ -100,7 +100,7 @@ QString createBeside(const QString &path)
 
 QString createStaging(const QString &folder)
 {
-    QTemporaryDir dir(QDir(files::mapPath(folder)).filePath(stagingPrefix + QStringLiteral("XXXXXX")));
+    QTemporaryDir dir(QDir(files::mapPath(folder)).filePath(QString(stagingPrefix) + QStringLiteral("XXXXXX")));
     if (!dir.isValid())
         return QString();
     dir.setAutoRemove(false);
@@ -174,7 +174,7 @@ QString setnameof(const QString &path)
     // stands for.
     for (;;) {
         const qsizetype at = name.size() - uniqueLength - separator.size();
-        if (at <= 0 || QStringView(name).mid(at, separator.size()) != separator
+        if (at <= 0 || !QStringView(name).mid(at).startsWith(separator)
             || !isUniqueLetters(QStringView(name).mid(at + separator.size())))
             return name;
         name.truncate(at);

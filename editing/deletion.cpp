@@ -5,6 +5,7 @@
 // rebuild; the members it changes are put back when a later step fails.
 #include "editing/deletion.h"
 
+#include "dataset/backup.h"
 #include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
@@ -386,8 +387,12 @@ private:
         dataset::choosefile();
         if (messages::testflag(1) != 0)
             return Step::Leave;
-        if (dataset::keptset())
+        if (dataset::keptset()) {
             dataset::backupdata();
+            // A Cancel at the backup question ends the program's run.
+            if (dataset::backupcancelled())
+                return Step::Leave;
+        }
         if (!dataset::opencheckedset(QStringLiteral("111000"), 0))
             return Step::Leave;
         ad.totalpoints = 0;

@@ -295,8 +295,10 @@ private:
             const QString confirm = messages::askbox(QStringLiteral("pas d'autre fichier/No other file") + QStringLiteral(". ")
                                                          + msgtext(287),
                                                      msgtext(102), QStringLiteral("oui/yes"), 0, 0);
-            if (messages::testflag(3))
+            if (messages::askcancelled()) {
+                endcommand();
                 return Next::End;
+            }
             if (shell::isO(messages::yesno(confirm, QStringLiteral("oui"))))
                 return Next::Go;
         }
@@ -379,7 +381,6 @@ private:
         if (!mergecompatible(sets)) {
             messages::msgbox(1, msgtext(352), ui::vbCritical, msgtext(353));
             endcommand();
-            refused_ = true;
             return Next::End;
         }
         combined_ = combineflags(sets);
@@ -430,6 +431,7 @@ private:
         ds.merged = QStringLiteral("O");
         dataset::closefile(0);
         ds.ncurves = total;
+        written_ = true;
     }
 
     static void writeblankcomments()
@@ -449,8 +451,9 @@ private:
     }
 
 public:
-    // The sets could not be merged: what their selection made is of no use.
-    bool refused() const { return refused_; }
+    // The merged set was written; else what the selections made is of no
+    // use (the merge was refused or left).
+    bool written() const { return written_; }
     // The names of the data set that was open and kept as the first
     // selection, so that a refused merge leaves it open as it was.
     const std::optional<KeptSet> &kept() const { return kept_; }
@@ -458,7 +461,7 @@ public:
 private:
     // The data folder of the first selection, where the save dialog starts.
     QString folder_;
-    bool refused_ = false;
+    bool written_ = false;
     std::optional<KeptSet> kept_;
     MergedFlags combined_;
     dataset::generalrec lastgeneral_;
@@ -554,7 +557,7 @@ void mergesets()
         try {
             Merge merge;
             merge.run();
-            if (merge.refused()) {
+            if (!merge.written()) {
                 // The members and markers the selections made go; a set that
                 // was open stays the current set.
                 droptempfiles();

@@ -149,7 +149,7 @@ run_cancelsweep() {
         done
     } > cancelsweep.txt
     roads="$(grep -c '^== ' cancelsweep.txt || true)"
-    questions="$(grep -vc '^== ' cancelsweep.txt || true)"
+    questions="$(grep -c '^[0-9]' cancelsweep.txt || true)"
     echo "Cancel sweep: $roads roads, $questions questions (build/cancelsweep.txt)"
     return "$status"
 }
