@@ -154,4 +154,9 @@ void cleartag()
     ds.generalbuf.tag = QStringLiteral("00000");
 }
 
+bool backupcancelled()
+{
+    return ds.backupabort == QLatin1String("op1");
+}
+
 } // namespace dataset

@@ -7,6 +7,8 @@ namespace dataset {
 // Asks (or tells, for "liaison") under the module words that change data,
 // then copies; ds.backupabort is "op1" when the user chose to abandon.
 void backupdata();
+// True when the user abandoned the operation at the backup question.
+bool backupcancelled();
 
 // The data file of a module that changes data: choosefile, then, when the
 // set in use was kept, backupdata; false when either was cancelled.

@@ -851,11 +851,14 @@ namespace {
 // without closing it.
 QString staleRunText()
 {
+    // A new set is written under a working name until its save: the box
+    // names the set the user chose.
+    const QString name = setnameof(ds.datafile);
     if (shell::french())
-        return QStringLiteral("Le fichier : ") + ds.datafile
+        return QStringLiteral("Le fichier : ") + name
             + QStringLiteral(" était resté marqué en cours d'utilisation par une exécution interrompue ; "
                              "ses fichiers de travail ont été supprimés et il est ouvert normalement.");
-    return QStringLiteral("The file : ") + ds.datafile
+    return QStringLiteral("The file : ") + name
         + QStringLiteral(" was left marked in use by a run that ended abnormally ; its working files "
                          "have been removed and it is opened as usual.");
 }
@@ -864,7 +867,7 @@ QString staleRunText()
 // file or a member.
 QStringList runfiles()
 {
-    QStringList files{ds.datafile};
+    QStringList files{setnameof(ds.datafile)};
     for (int member : {0, 2, 3, 4, 5, 7})
         files.append(memberPath(membersbase(), member));
     return files;

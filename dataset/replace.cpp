@@ -1,6 +1,7 @@
 #include "dataset/replace.h"
 
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
@@ -8,10 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 
 namespace dataset {
 
@@ -20,11 +23,13 @@ namespace {
 constexpr qint64 blockSize = 4 << 20;
 // QTemporaryFile puts this many letters and digits in place of "XXXXXX".
 constexpr int uniqueLength = 6;
+constexpr QLatin1String separator(".quorel-");
+constexpr QLatin1String stagingPrefix(".quorel-import-");
 
 // What the name of a new file of the data file's begins with.
 QString newFilePrefix(const QFileInfo &data)
 {
-    return data.fileName() + QStringLiteral(".quorel-");
+    return data.fileName() + separator;
 }
 
 bool isUniqueLetters(QStringView text)
@@ -40,13 +45,43 @@ bool isUniqueLetters(QStringView text)
 // of a killed run ("….quorel-abc123.quorel-def456").
 bool isUniquePart(QStringView text)
 {
-    const QString separator = QStringLiteral(".quorel-");
     while (text.size() > uniqueLength) {
         if (!isUniqueLetters(text.first(uniqueLength)) || !text.mid(uniqueLength).startsWith(separator))
             return false;
         text = text.mid(uniqueLength + separator.size());
     }
     return isUniqueLetters(text);
+}
+
+// The working files and folders this run holds, by native path.
+std::map<QString, int> &holds()
+{
+    static std::map<QString, int> table;
+    return table;
+}
+
+void holdworking(const QString &native)
+{
+    holds()[native] = files::hold(native);
+}
+
+void releaseworking(const QString &native)
+{
+    const auto found = holds().find(native);
+    if (found == holds().end())
+        return;
+    files::release(found->second);
+    holds().erase(found);
+}
+
+void removeunheld(const QString &native)
+{
+    if (files::held(native))
+        return;
+    if (QFileInfo(native).isDir())
+        QDir(native).removeRecursively();
+    else
+        QFile::remove(native);
 }
 
 } // namespace
@@ -58,23 +93,53 @@ QString createBeside(const QString &path)
     temp.setAutoRemove(false);
     if (!temp.open())
         runtime::raise(runtime::err::PathFileAccess);
-    return temp.fileName();
+    const QString made = temp.fileName();
+    holdworking(made);
+    return made;
+}
+
+QString createStaging(const QString &folder)
+{
+    QTemporaryDir dir(QDir(files::mapPath(folder)).filePath(QString(stagingPrefix) + QStringLiteral("XXXXXX")));
+    if (!dir.isValid())
+        return QString();
+    dir.setAutoRemove(false);
+    holdworking(dir.path());
+    return dir.path();
 }
 
 void replaceWith(const QString &temp, const QString &path)
 {
-    if (!files::replacefile(temp, files::mapPath(path))) {
+    releaseworking(temp);
+    const QString target = files::mapPath(path);
+    if (!files::replacefile(temp, target)) {
         const int error = errno;
         runtime::raise(error == ENOENT                     ? runtime::err::PathNotFound
                        : error == EIO || error == ENOSPC ? runtime::err::DeviceIO
                                                          : runtime::err::PathFileAccess);
     }
+    // The hold was on the file the rename replaced.
+    if (holds().count(target) != 0) {
+        releaseworking(target);
+        holdworking(target);
+    }
 }
 
 void discard(const QString &temp)
 {
-    if (!temp.isEmpty())
+    if (temp.isEmpty())
+        return;
+    releaseworking(temp);
+    if (QFileInfo(temp).isDir())
+        QDir(temp).removeRecursively();
+    else
         QFile::remove(temp);
+}
+
+void discardAll()
+{
+    while (!holds().empty())
+        discard(holds().begin()->first);
 }
 
 void removeleftovers(const QString &path)
@@ -87,7 +152,32 @@ void removeleftovers(const QString &path)
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (name.startsWith(prefix) && isUniquePart(QStringView(name).mid(prefix.size())))
-            QFile::remove(folder.filePath(name));
+            removeunheld(folder.filePath(name));
+    }
+    removestagings(folder.path());
+}
+
+void removestagings(const QString &folder)
+{
+    const QDir dir(files::mapPath(folder));
+    const QStringList names = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (name.startsWith(stagingPrefix) && isUniqueLetters(QStringView(name).mid(stagingPrefix.size())))
+            removeunheld(dir.filePath(name));
+    }
+}
+
+QString setnameof(const QString &path)
+{
+    QString name = path;
+    // Each working name adds its separator and six letters to the name it
+    // stands for.
+    for (;;) {
+        const qsizetype at = name.size() - uniqueLength - separator.size();
+        if (at <= 0 || !QStringView(name).mid(at).startsWith(separator)
+            || !isUniqueLetters(QStringView(name).mid(at + separator.size())))
+            return name;
+        name.truncate(at);
     }
 }
 

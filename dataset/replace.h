@@ -1,26 +1,47 @@
 #pragma once
-// Whole-file rewrites of the data file: the new content is written to a
-// fresh file in the data file's own folder, which replaces the old file in
-// one rename once it is complete, so that a failed write never destroys
-// the original.
+// Whole-file rewrites of the data file, and every working file and folder
+// of ours beside a data set. The new content is written to a fresh file in
+// the data file's own folder, which replaces the old file in one rename
+// once it is complete, so that a failed write never destroys the original.
+//
+// The one rule of working files: each carries a name the next run
+// recognises (the data file's name, ".quorel-" and six letters or digits;
+// an import's staging folder ".quorel-import-" and six), is made
+// exclusively, and is held by the run that made it until it is put in
+// place or thrown away. The next opening of the set, or the next run of the
+// command that makes it, removes what no live run holds; a run that ends
+// normally throws away what it still holds.
 #include <QString>
 
 namespace dataset {
 
 // A new empty file beside path (a Windows or native path), for the
-// content that will replace it; raises error 75 when it cannot be made.
-// Its name is the data file's name followed by ".quorel-" and six letters
-// or digits, so that a person seeing it knows whose it is.
+// content that will replace it, or as a scratch file of an operation on
+// the set; raises error 75 when it cannot be made. Held until replaceWith
+// or discard.
 QString createBeside(const QString &path);
+// A new empty staging folder in folder for an import's files, held until
+// discard; empty when it cannot be made.
+QString createStaging(const QString &folder);
 // Puts the complete file temp in the place of path, with path's
 // permissions; raises the platform error when the rename fails. The new
 // file is on the disk before the rename, and the rename before the return.
+// A path that is itself a working file of ours stays held.
 void replaceWith(const QString &temp, const QString &path);
-// Removes a file quietly.
+// Removes a working file or folder (with what it holds) quietly.
 void discard(const QString &temp);
-// Removes the new files of path that an earlier rewrite, killed part-way,
-// left beside it; nothing else is touched.
+// Throws away every working file and folder this run still holds: for the
+// end of a run, when none of them can be of use any more.
+void discardAll();
+// Removes what runs that were killed part-way left beside path: its new
+// files, and the staging folders in its folder, that no live run holds.
+// Nothing else is touched.
 void removeleftovers(const QString &path);
+// Removes the staging folders in folder that no live run holds.
+void removestagings(const QString &folder);
+// The data file that path stands for: path itself, or the file whose new
+// file or scratch file path is.
+QString setnameof(const QString &path);
 // Copies length bytes from position from of open number source to the
 // current position of open number target, in large blocks; what lies
 // beyond the end of source is copied as zero bytes.

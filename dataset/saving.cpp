@@ -379,6 +379,9 @@ void finishdataset()
     } else {
         regroupement();
     }
+    // A working file still held now belongs to an operation that will not
+    // go on: the run leaves nothing beside the sets.
+    discardAll();
 }
 
 QString plain::choosesavefile()

@@ -27,7 +27,8 @@ void regroupement();
 // Stores the changed fine tuning as a tuning record, when the user wants.
 void savetuning();
 // The end of the data set at shut-down: a temporary data file (tagflag "o")
-// is deleted and the tag emptied; any other set is regrouped.
+// is deleted and the tag emptied; any other set is regrouped. The working
+// files the run still holds are thrown away.
 void finishdataset();
 // Deletes every member of the current set; failures are ignored.
 void killmembers();

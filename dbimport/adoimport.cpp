@@ -21,6 +21,12 @@ namespace dbimport {
 
 using messages::msgtext;
 
+void importover()
+{
+    imp.accessword.clear();
+    shell::shell.modword.clear();
+}
+
 namespace {
 
 enum class Step { Radical, Count, Browser, Reminder, Writing, Ending, Done };
@@ -29,14 +35,9 @@ QString annul() { return QStringLiteral("annul"); }
 void backbox() { messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99)); }
 Feuille10 &f10() { return Feuille10::instance(); }
 
-// An import that has written its set, or that the user left, is over:
-// without its access and module words the command loop runs the next
-// command (Quit included) as after any other, instead of coming back to
-// the writing.
 Step finished()
 {
-    imp.accessword.clear();
-    shell::shell.modword.clear();
+    importover();
     return Step::Done;
 }
 
@@ -114,6 +115,10 @@ Step browser()
     Feuille10 &f = f10();
     if (!f.wait())
         return leave();
+    // The end of selection runs the writing from the form's button: an
+    // import it ended (a Cancel at the folder) is over here too.
+    if (imp.accessword.isEmpty())
+        return Step::Done;
     if (messages::msg.answer == annul()) {
         backbox();
         f.settext(QString());

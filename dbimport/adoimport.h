@@ -5,5 +5,9 @@
 namespace dbimport {
 
 void saveimport_ado();
+// An import that has written its set, or that the user left or that
+// failed, is over: the command loop then runs the next command (Quit
+// included) as after any other, instead of coming back to the writing.
+void importover();
 
 } // namespace dbimport

@@ -300,7 +300,7 @@ bool askdsn()
 {
     for (;;) {
         state.dsnname = messages::askbox(msgtext(828), msgtext(829), QStringLiteral("access"), 0, 0);
-        if (messages::testflag(3) != 0)
+        if (messages::askcancelled())
             return false;
         if (!state.dsnname.startsWith(QLatin1String("access")) || db::odbcdriverlisted(QStringLiteral("mdbtools")))
             return true;
@@ -315,7 +315,7 @@ bool asktable(const QStringList &tables)
 {
     for (;;) {
         state.dbtable = messages::askbox(msgtext(873), msgtext(829), QStringLiteral("table1"), 0, 0);
-        if (messages::testflag(3) != 0)
+        if (messages::askcancelled())
             return false;
         if (tables.contains(state.dbtable))
             return true;
@@ -327,7 +327,7 @@ bool asktable(const QStringList &tables)
 
 } // namespace
 
-void odbcsource()
+bool odbcsource()
 {
     Feuille10 &f = Feuille10::instance();
     state.dbtype = OdbcSource;
@@ -336,7 +336,7 @@ void odbcsource()
             state.adocn = std::make_unique<db::Connection>();
             state.adors.reset();
             if (!askdsn())
-                return;
+                return false;
             f.adodc.connectionstring = QStringLiteral("dsn=") + state.dsnname + QLatin1Char(';');
             db::Source source;
             if (!state.dsnname.startsWith(QLatin1String("access"))) {
@@ -345,7 +345,7 @@ void odbcsource()
                 state.adocn->open(source);
                 imp.connopen = QStringLiteral("o");
                 if (!asktable(state.adocn->tables()))
-                    return;
+                    return false;
                 imp.dbbase = odbcbase(state.dbtable);
             } else {
                 shell::shell.dlgbusy = QStringLiteral("o");
@@ -361,7 +361,7 @@ void odbcsource()
                 imp.daoopen = QStringLiteral("o");
                 QString chosen;
                 if (!tablelist(f, state.adocn->tables(), 5, chosen))
-                    return;
+                    return false;
                 state.dbtable = chosen;
                 imp.dbbase = chosen;
             }
@@ -376,13 +376,13 @@ void odbcsource()
             state.finder = std::make_unique<multifind>();
             state.finder->RecordSource(state.adors.get(), state.adocn.get());
             state.finder->Connect(state.adocn.get());
-            return;
+            return true;
         } catch (const runtime::vberror &e) {
             messages::errwhere();
             shell::shell.dlgbusy = QStringLiteral("n");
             if (e.number() != 175) {
                 refusesource(e.description());
-                return;
+                return false;
             }
             const int answer = messages::msgbox(1, e.description() + msgtext(453),
                                                 ui::vbAbortRetryIgnore + ui::vbQuestion, msgtext(454));
@@ -394,7 +394,7 @@ void odbcsource()
                 f.adodc.connectionstring.clear();
                 ++messages::ops.opcount;
             }
-            return;
+            return false;
         }
     }
 }

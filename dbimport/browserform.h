@@ -38,7 +38,10 @@ private:
     void closeobjects();
 };
 
-void odbcsource();
+// The ODBC road's source and table; true when the browser's recordset is
+// open for the selection, false when the user gave up or the source was
+// refused.
+bool odbcsource();
 void fieldinfo_ado();
 
 } // namespace dbimport

@@ -1,5 +1,6 @@
 #include "dbimport/importcmd.h"
 
+#include "dbimport/adoimport.h"
 #include "dbimport/browserform.h"
 #include "dbimport/connect.h"
 #include "dbimport/criteriaform.h"
@@ -91,7 +92,8 @@ Step menu()
     if (state.dbtype == OdbcSource) {
         shell::unloadform(4);
         imp.accessword = QStringLiteral("ado");
-        odbcsource();
+        if (!odbcsource())
+            importover();
         return Step::Done;
     }
     return Step::FileChoice;

@@ -32,7 +32,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <bit>
 #include <cstdint>
@@ -51,12 +50,17 @@ constexpr int ChunkRecords = 8192;  // point records written at once
 QString annul() { return QStringLiteral("annul"); }
 void backbox() { messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99)); }
 
-// The staging folder of one writing beside the target; removed with what is
-// in it unless the writing is committed.
+// The staging folder of one writing beside the target, a working folder of
+// ours; removed with what is in it once the writing is committed or given
+// up. What an earlier writing, killed part-way, left in the target folder
+// goes first.
 class Staging {
 public:
     explicit Staging(const QString &folder)
-        : dir_(QDir(folder).filePath(QStringLiteral(".quorel-import-XXXXXX"))) {}
+    {
+        dataset::removestagings(folder);
+        dir_ = dataset::createStaging(folder);
+    }
     ~Staging()
     {
         if (!committed_) {
@@ -69,9 +73,12 @@ public:
             ds.setfile5.clear();
             ds.setfile7.clear();
         }
+        dataset::discard(dir_);
     }
-    bool valid() const { return dir_.isValid(); }
-    QString path(const QString &name) const { return dir_.filePath(name); }
+    Staging(const Staging &) = delete;
+    Staging &operator=(const Staging &) = delete;
+    bool valid() const { return !dir_.isEmpty(); }
+    QString path(const QString &name) const { return QDir(dir_).filePath(name); }
     // Every staged file into the target folder, the main file last.
     void commit(const QString &base, const QString &target)
     {
@@ -88,7 +95,7 @@ public:
     }
 
 private:
-    QTemporaryDir dir_;
+    QString dir_;
     bool committed_ = false;
 };
 
@@ -431,8 +438,11 @@ WriteEnd writeset(DbForm &f, bool datewarn)
     QString target;
     for (;;) {
         const QString folder = messages::askbox(msgtext(874), msgtext(875), QDir::currentPath(), 0, 0);
-        if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
+        if (messages::testflag(2) != 0)
             return WriteEnd::Returned;
+        // A Cancel ends the import; only an empty answer asks again.
+        if (messages::askcancelled())
+            return WriteEnd::Ending;
         if (folder.isEmpty())
             continue;
         if (makepath(folder) == 0)

@@ -15,7 +15,8 @@ enum class WriteEnd {
     Written,   // the set is in place
     Returned,  // cancelled or failed on the way: nothing is left of it
     Unloaded,  // the form was unloaded (Abort, or the program ending)
-    Ending,    // the target folder could not be made
+    Ending,    // the import ends: the folder question cancelled, or the
+               // target folder could not be made
 };
 
 // datewarn: wrong dates are reported (the criteria form only).

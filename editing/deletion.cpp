@@ -1,10 +1,11 @@
 // The deletion program: the overview of the curves, the choice between a run
 // of records and a whole curve, the listing of what goes, the confirmation,
-// then the kept records written once, renumbered, into "transit" and the
+// then the kept records written once, renumbered, into the scratch file and the
 // main file rebuilt from it. Nothing of the data file is changed before the
 // rebuild; the members it changes are put back when a later step fails.
 #include "editing/deletion.h"
 
+#include "dataset/backup.h"
 #include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "editing/ask.h"
@@ -118,18 +119,17 @@ Rank askrank(const QString &text, bool rich, bool notice, std::int32_t high, std
 
 // --- the pass over the kept records --------------------------------------------------------
 
-// What becomes of one kept record on its way to "transit": its bytes and
+// What becomes of one kept record on its way to the scratch file: its bytes and
 // its running number in the main file.
 using Fix = std::function<void(char *record, std::int32_t source)>;
 
-// Writes into "transit" the records 1 to total of the main file without the
+// Writes into a new scratch file the records 1 to total of the main file without the
 // cut [cutfirst, cutfirst + cutcount - 1], the first limit of them, in
 // blocks. Returns false when the user ended the pass on the progress line
-// (with more than 10000 records); "transit" is then removed.
+// (with more than 10000 records); the scratch file is then removed.
 bool writekept(std::int32_t total, std::int32_t cutfirst, std::int32_t cutcount, std::int32_t limit, const Fix &fix)
 {
-    const QString path = files::mapPath(transitpath());
-    QFile out(path);
+    QFile out(newtransit());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         runtime::raise(runtime::err::PathFileAccess);
     const bool progress = total > 10000;
@@ -161,7 +161,7 @@ bool writekept(std::int32_t total, std::int32_t cutfirst, std::int32_t cutcount,
         runtime::raise(runtime::err::DiskFull);
     out.close();
     if (!whole)
-        out.remove();
+        droptransit();
     return whole;
 }
 
@@ -198,7 +198,7 @@ std::int32_t curvestotal()
 }
 
 // The line of the record-count check: m the records the curves give to
-// "transit", against the records the main file keeps.
+// the scratch file, against the records the main file keeps.
 QString countline(std::int32_t m, std::int32_t kept)
 {
     if (m > kept)
@@ -387,8 +387,12 @@ private:
         dataset::choosefile();
         if (messages::testflag(1) != 0)
             return Step::Leave;
-        if (dataset::keptset())
+        if (dataset::keptset()) {
             dataset::backupdata();
+            // A Cancel at the backup question ends the program's run.
+            if (dataset::backupcancelled())
+                return Step::Leave;
+        }
         if (!dataset::opencheckedset(QStringLiteral("111000"), 0))
             return Step::Leave;
         ad.totalpoints = 0;
@@ -568,8 +572,7 @@ private:
             return;
         messages::resumenext([&] { snapshot_->restore(); });
         snapshot_.reset();
-        if (QFile::exists(files::mapPath(transitpath())))
-            messages::resumenext([&] { files::killFile(transitpath()); });
+        droptransit();
     }
 
     // --- a curve ---

@@ -1,7 +1,7 @@
 #pragma once
 // The deletion program "suppression": a run of consecutive point records or
 // one whole curve taken out of an xy data set. The data file itself is never
-// written: the kept records go, renumbered, into the scratch file "transit"
+// written: the kept records go, renumbered, into a scratch file
 // beside the set, the members are corrected, and the rebuild makes the new
 // main file from them. A cancel or a failure before the rebuild is in place
 // leaves the data file and its members as they were.
@@ -35,11 +35,11 @@ void listdeleted(std::int32_t first, std::int32_t count);
 std::int32_t listcurve(std::int16_t d);
 
 // After listdeleted(first, ...): the records of the run that the curves
-// hold left out, the others written renumbered into "transit", the curves'
+// hold left out, the others written renumbered into the scratch file, the curves'
 // counts lowered in ds.storedpoints and member 2, ds.reccount and
 // ds.npointrecs lowered by dl.delcount. Returns the records the curves now
-// count (what "transit" holds when it agrees with ds.reccount), or -1 when
-// the user ended the pass on the progress line ("transit" removed, the
+// count (what the scratch file holds when it agrees with ds.reccount), or -1 when
+// the user ended the pass on the progress line (the scratch file removed, the
 // members untouched).
 std::int32_t dropattributed(std::int32_t first);
 

@@ -8,6 +8,7 @@
 #include "editing/ask.h"
 #include "editing/names.h"
 #include "editing/statsets.h"
+#include "dataset/backup.h"
 #include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "messages/errors.h"
@@ -171,8 +172,12 @@ private:
 
     Step opening()
     {
-        if (dataset::keptset())
+        if (dataset::keptset()) {
             dataset::backupdata();
+            // A Cancel at the backup question ends the program's run.
+            if (dataset::backupcancelled())
+                return Step::Leave;
+        }
         dataset::openfile(0, ds.datafile, 1, QStringLiteral("b"), 0, 0);
         if (openfailed())
             return Step::Leave;

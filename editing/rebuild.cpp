@@ -1,6 +1,7 @@
 #include "editing/rebuild.h"
 
 #include "editing/names.h"
+#include "editing/state.h"
 #include "dataset/general.h"
 #include "dataset/dataset.h"
 #include "dataset/filetable.h"
@@ -158,10 +159,22 @@ void rebuild(const PointSource &source)
 
 } // namespace
 
+QString newtransit()
+{
+    droptransit();
+    ed.transit = dataset::createBeside(ds.datafile);
+    return ed.transit;
+}
+
 QString transitpath()
 {
-    const QFileInfo data(files::mapPath(ds.datafile));
-    return data.dir().filePath(QStringLiteral("transit"));
+    return ed.transit;
+}
+
+void droptransit()
+{
+    dataset::discard(ed.transit);
+    ed.transit.clear();
 }
 
 PointSource transitsource()
@@ -178,7 +191,7 @@ Rebuilt rebuildxy(const PointSource &source)
         return error;
     }
     if (source.scratch)
-        messages::resumenext([&] { files::killFile(source.path); });
+        droptransit();
     clearmarks();
     return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Rebuilding the main ".xy" file of the open data set from its members and
-// from point records gathered elsewhere: in the scratch file "transit"
-// beside the data set (records 1 to np, 30 bytes each) or in the point area
+// from point records gathered elsewhere: in the scratch file of the
+// operation beside the data set (records 1 to np, 30 bytes each; a working
+// file of ours, so that no file of the user's is ever taken for it) or in
+// the point area
 // of a working copy of the main file. The new file is written completely
 // beside the data file and only then renamed over it, so that a failed
 // rebuild leaves the old file and its changed-member marks as they were.
@@ -19,14 +21,20 @@ namespace editing {
 struct PointSource {
     QString path;
     qint64 first = 1;
-    // "transit" is deleted once the new file is in place; a working copy
-    // belongs to its owner.
+    // The scratch file is deleted once the new file is in place; a working
+    // copy belongs to its owner.
     bool scratch = false;
 };
 
-// The scratch file "transit" of the open data set: in the data file's folder.
+// A new scratch file for the open data set, made exclusively in the data
+// file's folder under a working name of ours; the scratch file made before
+// goes. Raises error 75 when it cannot be made.
+QString newtransit();
+// The scratch file made last (empty when there is none).
 QString transitpath();
-// The points of "transit".
+// Removes the scratch file, if any.
+void droptransit();
+// The points of the scratch file.
 PointSource transitsource();
 
 // The outcome of a rebuild: empty when the new main file is in place, else
@@ -42,7 +50,7 @@ using Rebuilt = std::optional<runtime::vberror>;
 // is refused before anything is written. On failure every file is closed,
 // the old main file and the marks are left as they were.
 Rebuilt rebuildxy(const PointSource &source);
-// The same from "transit".
+// The same from the scratch file.
 Rebuilt rebuildxy();
 
 // The failure's report, as the closing rewrite reports one: message 854,

@@ -60,6 +60,11 @@ struct EditState {
     // --- the comment editor ---------------------------------------------------
     // "C1" while the comment texts are edited, "C2" while the labels are.
     QString commentmode;
+
+    // --- the rebuild of the main file -------------------------------------------
+    // The scratch file of the deletion or elimination under way (native
+    // path, beside the data file), empty when there is none.
+    QString transit;
 };
 
 inline EditState ed;

@@ -32,6 +32,8 @@
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace generated {
 
@@ -130,6 +132,28 @@ bool mergefits(const std::vector<MergeSetFlags> &sets)
 
 enum class Next { Go, Again, End };
 
+// The names of an open data set, taken and put back whole.
+struct KeptSet {
+    explicit KeptSet(const dataset::DataSetState &state)
+        : datafile(state.datafile), chosenfile(state.chosenfile), setbase(state.setbase), settitle(state.settitle),
+          members{state.setfile0, state.setfile2, state.setfile3, state.setfile4, state.setfile5, state.setfile7}
+    {
+    }
+    void restore(dataset::DataSetState &state) const
+    {
+        state.datafile = datafile;
+        state.chosenfile = chosenfile;
+        state.setbase = setbase;
+        state.settitle = settitle;
+        QString *names[] = {&state.setfile0, &state.setfile2, &state.setfile3,
+                            &state.setfile4, &state.setfile5, &state.setfile7};
+        for (std::size_t m = 0; m < std::size(names); ++m)
+            *names[m] = members[m];
+    }
+    QString datafile, chosenfile, setbase, settitle;
+    QString members[6];
+};
+
 class Merge {
 public:
     // One run from step 1; Again when the handler is to start over.
@@ -190,6 +214,7 @@ private:
     bool keepopenset()
     {
         if (messages::msgbox(1, msgtext(755) + ds.datafile, YesNoQuestion, msgtext(756)) == ui::vbYes) {
+            kept_ = KeptSet{ds};
             mst.maxweights = 0;
             maxweightcount();
             for (const QString &member : {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5, ds.setfile7})
@@ -289,8 +314,10 @@ private:
             const QString confirm = messages::askbox(QStringLiteral("pas d'autre fichier/No other file") + QStringLiteral(". ")
                                                          + msgtext(287),
                                                      msgtext(102), QStringLiteral("oui/yes"), 0, 0);
-            if (messages::testflag(3))
+            if (messages::askcancelled()) {
+                endcommand();
                 return Next::End;
+            }
             if (shell::isO(messages::yesno(confirm, QStringLiteral("oui"))))
                 return Next::Go;
         }
@@ -425,6 +452,7 @@ private:
         ds.merged = QStringLiteral("O");
         dataset::closefile(0);
         ds.ncurves = total;
+        written_ = true;
     }
 
     static void writeblankcomments()
@@ -443,8 +471,19 @@ private:
         dataset::setdirty(4, -1);
     }
 
+public:
+    // The merged set was written; else what the selections made is of no
+    // use (the merge was refused or left).
+    bool written() const { return written_; }
+    // The names of the data set that was open and kept as the first
+    // selection, so that a refused merge leaves it open as it was.
+    const std::optional<KeptSet> &kept() const { return kept_; }
+
+private:
     // The data folder of the first selection, where the save dialog starts.
     QString folder_;
+    bool written_ = false;
+    std::optional<KeptSet> kept_;
     MergedFlags combined_;
     dataset::generalrec lastgeneral_;
 };
@@ -537,7 +576,15 @@ void mergesets()
 {
     for (;;) {
         try {
-            Merge().run();
+            Merge merge;
+            merge.run();
+            if (!merge.written()) {
+                // The members and markers the selections made go; a set that
+                // was open stays the current set.
+                droptempfiles();
+                if (merge.kept())
+                    merge.kept()->restore(ds);
+            }
             endattempt();
             return;
         } catch (const runtime::vberror &error) {

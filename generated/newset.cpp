@@ -143,6 +143,8 @@ void beginnewset()
     // cut short. The opening of that name removes what a killed run left.
     const bool replacing = exists(ds.datafile);
     gs.replacedfile = ds.datafile;
+    // What a killed run of a generator left beside the name goes first.
+    dataset::removeleftovers(gs.replacedfile);
     ds.datafile = dataset::createBeside(gs.replacedfile);
     // Members left by a replaced set must not mix their records into the
     // new one.
@@ -376,7 +378,7 @@ void dropnewset()
         removefile(dataset::memberPath(ds.setbase, member));
     // The main file is the new one the generator made (beside the replaced
     // file when there is one), never the file the user had before.
-    removefile(ds.datafile);
+    dataset::discard(files::mapPath(ds.datafile));
     gs.replacedfile.clear();
     ds.datafile.clear();
     ds.setbase.clear();

@@ -256,10 +256,10 @@ void Feuille8::Commande15_Click()
     grid.criterion = {};
     Text4.setText(QString());
     const auto lang = std::int16_t(shell::shell.langletter.isEmpty() ? 0 : shell::shell.langletter.at(0).unicode());
-    if (companion::sboxs(lang, grid.criterion) != 1) {
-        messages::msgbox(0, QStringLiteral("erreur de liaison"), ui::vbInformation, QStringLiteral("information"));
+    // The dialog answers 0 only when the user cancelled or closed it: no
+    // search, and nothing to say.
+    if (companion::sboxs(lang, grid.criterion) != 1)
         return;
-    }
     std::optional<double> b[4];
     for (int k = 0; k < 4; ++k) {
         b[k] = boundvalue(grid.criterion[3 * k + 1], grid.criterion[3 * k + 2], grid.criterion[3 * k + 3]);

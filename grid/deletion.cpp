@@ -1,7 +1,6 @@
 // Deleting the point record of a grid row. The remaining records are
-// copied, renumbered curve by curve, to the scratch file "transit" beside
-// the data set, and the main file is rebuilt from the members and
-// "transit". The main file itself is never written in place: until the
+// copied, renumbered curve by curve, to a scratch file beside the data
+// set, and the main file is rebuilt from the members and that file. The main file itself is never written in place: until the
 // rebuild puts the new file in its place it stays as it was, so a refused
 // count, a cancel or a failure only has to put the members back.
 #include "grid/deletion.h"
@@ -68,12 +67,11 @@ void refillpage()
 }
 
 // Copies the point records of the main file, record `skip` left out (0:
-// none), to "transit" with their curve and point numbers made consecutive
+// none), to a new scratch file with their curve and point numbers made consecutive
 // from the curve counts; returns the number of records copied.
 std::int32_t writetransit(std::int32_t skip)
 {
-    const QString transit = editing::transitpath();
-    messages::resumenext([&] { files::killFile(transit); });
+    const QString transit = editing::newtransit();
     const int out = files::FreeFile(1);
     files::Open(transit, files::Mode::Binary, out, 0, files::Lock::Shared, files::Access::ReadWrite);
     std::int32_t copied = 0;
@@ -211,7 +209,7 @@ Outcome deletion(std::int32_t c, std::int32_t &copied)
 
 void dropTransit()
 {
-    messages::resumenext([] { files::killFile(editing::transitpath()); });
+    editing::droptransit();
 }
 
 } // namespace

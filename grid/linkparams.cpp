@@ -23,6 +23,7 @@
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
 #include "shell/folders.h"
@@ -203,6 +204,7 @@ void newlinkset()
     }
     // A new target starts empty: a file the save dialog agreed to replace
     // is emptied only when the link is committed.
+    linkrun.newtarget = files::exists(ds.datafile) ? QString() : ds.datafile;
     dataset::openfile(0, ds.datafile, 1, QStringLiteral("b"), 0, 0);
     if (messages::testflag(4))
         return;

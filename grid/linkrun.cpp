@@ -26,6 +26,7 @@
 #include "messages/prompt.h"
 #include "platform/companion/inputquery.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/script.h"
@@ -40,6 +41,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -780,10 +782,35 @@ Pass pathnotfound()
 
 } // namespace
 
+namespace {
+
+// A new target that received nothing is no data set: it goes, with the
+// empty members its opening made, and the link leaves no set open.
+void dropnewtarget()
+{
+    if (linkrun.newtarget.isEmpty() || files::FileLen(linkrun.newtarget) > 0)
+        return;
+    dataset::closefile(0);
+    for (const QString &member : {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5, ds.setfile7}) {
+        if (!member.isEmpty() && files::exists(member) && files::FileLen(member) == 0)
+            files::killFile(member);
+    }
+    files::killFile(linkrun.newtarget);
+    if (ds.datafile == linkrun.newtarget) {
+        for (QString *name : {&ds.datafile, &ds.chosenfile, &ds.setbase, &ds.setfile2, &ds.setfile3, &ds.setfile4,
+                              &ds.setfile5, &ds.setfile7})
+            name->clear();
+    }
+    linkrun.newtarget.clear();
+}
+
+} // namespace
+
 void run_ddelink()
 {
     shell::shell.modword = QStringLiteral("liaison");
     linkrun = {};
+    const auto drop = qScopeGuard([] { messages::resumenext([] { dropnewtarget(); }); });
     bool closing = false;
     Pass from = Pass::Dialog;
     for (;;) {

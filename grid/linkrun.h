@@ -29,6 +29,10 @@ struct LinkRunState {
     bool pointexcess = false;
     // "o" when the run was ended by a Cancel (the operation rolls back).
     QString runcancel;
+    // The new data file the link made for its target (empty for an existing
+    // set): it is removed with its empty members when the link ends before
+    // anything was written into it.
+    QString newtarget;
 };
 
 inline LinkRunState linkrun;

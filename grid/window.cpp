@@ -258,6 +258,17 @@ void Feuille8::Commande7_Click()
     case 2: links.run_regclassgrid(); break;
     case 3: links.run_deseason(); break;
     }
+    reopenset();
+}
+
+void reopenset()
+{
+    // The statistics modules close every data file at their end, and their
+    // tables take the numbers of the set's first files: the grid, which goes
+    // on reading and writing the set, opens its files again as it opened
+    // them.
+    dataset::closefile(0);
+    dataset::openset(0, QStringLiteral("111111"), dataset::commentreclenFor(ds.extcomments));
 }
 
 } // namespace grid

@@ -9,6 +9,8 @@ namespace grid {
 void resolveshifts();
 // Offers to delete a set that never received data.
 void dropemptyset();
+// Opens the grid's set files again after a statistics run, which closed them.
+void reopenset();
 // The shift letter for a spread: "n" when |max - min| >= |min| or max = min, else "o".
 QString shiftletter(double min, double max);
 // The clipboard text of a copy of columns c1..c2 of rows r1..r2 (either end

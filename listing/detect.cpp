@@ -43,7 +43,9 @@
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
 
+#include <QFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
@@ -779,9 +781,8 @@ bool Detect::eliminate()
     dataset::openset(0, QStringLiteral("111000"), 0);
     if (messages::testflag(4) != 0)
         return false;
-    // The kept records go to "transit", renumbered from 1 in each curve;
-    // the curves' counts follow them.
-    const QString transit = editing::transitpath();
+    // The kept records go to a scratch file, renumbered from 1 in each
+    // curve; the curves' counts follow them.
     const int n = ds.generalbuf.ncurves;
     runtime::DynArray<std::int32_t> kept(0, std::max(n, 0));
     QByteArray keptbytes;
@@ -803,9 +804,13 @@ bool Detect::eliminate()
         keptbytes.append(record.bytes(), RecordLength);
         qToLittleEndian<std::int32_t>(++kept[number], keptbytes.data() + at + field::Point);
     }
+    // However the elimination ends, its scratch file goes: the rebuild
+    // takes it away once the new main file is in place.
+    const auto scratch = qScopeGuard([] { editing::droptransit(); });
     {
-        QSaveFile file(files::mapPath(transit));
-        if (!file.open(QIODevice::WriteOnly) || file.write(keptbytes) != keptbytes.size() || !file.commit()) {
+        // The scratch file is a new file of ours, written in place.
+        QFile file(editing::newtransit());
+        if (!file.open(QIODevice::WriteOnly) || file.write(keptbytes) != keptbytes.size() || !file.flush()) {
             writefailed_ = 1;
             refusewrite();
             return true;
@@ -844,10 +849,8 @@ bool Detect::eliminate()
                              false, false, false);
         if (reply == editing::Reply::Stopped)
             return false;
-        if (reply != editing::Reply::Given || !editing::yes()) {
-            files::Kill(transit);
+        if (reply != editing::Reply::Given || !editing::yes())
             return true;
-        }
     }
     QByteArray curves = curvebytes(n);
     for (int c = 1; c <= n; ++c) {

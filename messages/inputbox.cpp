@@ -143,4 +143,9 @@ QString askbox(const QString &prompt, const QString &title, const QString &defau
     return reply;
 }
 
+bool askcancelled()
+{
+    return msg.boxcancelled == QLatin1String("o") || testflag(3) != 0;
+}
+
 } // namespace messages

@@ -48,5 +48,8 @@ bool saidyes(const QString &text, const QString &mode);
 // characters as asterisks, for a password.
 QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,
                float left, float top, bool masked = false);
+// True when the last askbox ended without an answer: by its Cancel button
+// or by its close box.
+bool askcancelled();
 
 } // namespace messages

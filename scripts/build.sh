@@ -12,6 +12,11 @@
 #   bash scripts/build.sh faultrun [N]  build, then kill every script run that
 #                                 writes a user's file at N random moments
 #                                 (12 by default) and check each file is whole
+#   bash scripts/build.sh cancelsweep  build, then run every script run again
+#                                 once for each question on its road, that
+#                                 question left and File > Quit clicked
+#                                 (tests/common/cancelsweep.cmake); the rows
+#                                 in build/cancelsweep.txt
 #   bash scripts/build.sh gallery build, then run the gallery's script runs
 #                                 and put their pictures, screen and paper,
 #                                 English and French, in build/gallery/ with
@@ -52,7 +57,7 @@ packages=(cmake ninja-build g++ ccache pkg-config
           # The ".xy" file association: the desktop's MIME database and its
           # update tool, the default-application tool and GLib's query tool.
           shared-mime-info xdg-utils libglib2.0-bin)
-if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$mode" = gallery ] || [ "$mode" = faultrun ]; then
+if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$mode" = gallery ] || [ "$mode" = faultrun ] || [ "$mode" = cancelsweep ]; then
     packages+=(libsqliteodbc)
     # Boost.Math: the reference quantiles the statistical tables are checked against.
     packages+=(libboost-dev)
@@ -132,6 +137,27 @@ run_stress() {
         return 1
     fi
     echo "Stress run passed: 3 rounds"
+}
+
+# Every script run swept: each question of its road left in turn, then Quit.
+# The rows of every road go to cancelsweep.txt, with the count of roads and
+# questions.
+run_cancelsweep() {
+    local status=0 roads questions
+    cd "$build"
+    rm -f tests/*.sweep.txt
+    QUOREL_CANCEL_SWEEP=1 ctest -L scriptrun -j "$(nproc)" --output-on-failure --timeout 3600 || status=$?
+    {
+        for rows in tests/*.sweep.txt; do
+            [ -f "$rows" ] || continue
+            echo "== $(basename "$rows" .sweep.txt)"
+            cat "$rows"
+        done
+    } > cancelsweep.txt
+    roads="$(grep -c '^== ' cancelsweep.txt || true)"
+    questions="$(grep -c '^[0-9]' cancelsweep.txt || true)"
+    echo "Cancel sweep: $roads roads, $questions questions (build/cancelsweep.txt)"
+    return "$status"
 }
 
 # The gallery's pictures side by side: one row a case and screen, the screen
@@ -218,12 +244,13 @@ case "$mode" in
         done
         ;;
     stress) run_stress ;;
+    cancelsweep) run_cancelsweep ;;
     faultrun) bash "$here/scripts/faultrun.sh" "$build" "${2:-12}" ;;
     gallery) make_gallery ;;
     plotbench) bash "$here/bench/plotbench.sh" "$build" "${@:2}" ;;
     build) ;;
     *)
-        echo "usage: $0 run|test|sanitize|bench|stress|gallery|faultrun|plotbench|build" >&2
+        echo "usage: $0 run|test|sanitize|bench|stress|cancelsweep|gallery|faultrun|plotbench|build" >&2
         exit 2
         ;;
 esac

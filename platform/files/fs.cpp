@@ -354,4 +354,37 @@ bool exists(const QString &path)
     return QFileInfo::exists(mapPath(path));
 }
 
+int hold(const QString &nativePath)
+{
+    const int fd = ::open(encoded(nativePath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return -1;
+    while (::flock(fd, LOCK_SH) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+void release(int handle)
+{
+    if (handle >= 0)
+        ::close(handle);
+}
+
+bool held(const QString &nativePath)
+{
+    const Descriptor fd(::open(encoded(nativePath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (fd.get() < 0)
+        return false;
+    // The exclusive lock is refused while any other descriptor holds one.
+    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return true;
+    }
+    return false;
+}
+
 } // namespace files

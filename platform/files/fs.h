@@ -62,4 +62,15 @@ bool exists(const QString &path);
 // character, letter case ignored; "*.*" matches every name.
 bool matchesPattern(const QString &name, const QString &pattern);
 
+// A hold on a file or folder (native path) that this run is working on: a
+// shared lock on a descriptor of its own, which the system drops when the
+// run ends, however it ends. The handle, or -1 when the path cannot be
+// opened.
+int hold(const QString &nativePath);
+// The hold ends (a handle of -1 is passed over).
+void release(int handle);
+// True when some run, this one included, holds the file or folder: by hold
+// or by an open that writes it.
+bool held(const QString &nativePath);
+
 } // namespace files

@@ -72,7 +72,8 @@ const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
                             QStringLiteral("type"), QStringLiteral("key"),
                             QStringLiteral("choose"), QStringLiteral("mouse"),
                             QStringLiteral("snap"), QStringLiteral("text"),
-                            QStringLiteral("textat"), QStringLiteral("geometry")};
+                            QStringLiteral("textat"), QStringLiteral("geometry"),
+                            QStringLiteral("close")};
 
 // --- the grid and slider lines -------------------------------------------------
 // select FORM.CONTROL ROW COL [ROWSEL COLSEL], dblclick FORM.CONTROL ROW COL and
@@ -346,6 +347,8 @@ bool Script::parse(Action &action)
         return !action.control.isEmpty() && gridLineFits(verb, action.rest);
     if (verb == QLatin1String("wait") || verb == QLatin1String("click"))
         return action.rest.isEmpty();
+    if (verb == QLatin1String("close"))
+        return action.rest.isEmpty() && action.control.isEmpty();
     if (verb == QLatin1String("key")) {
         action.rest = action.rest.trimmed();
         return action.control.isEmpty() && keyStrokeOf(action.rest).has_value();
@@ -1109,6 +1112,13 @@ void geometryVerb(Call &call)
 
 void waitVerb(Call &) {}
 
+// close FORM: the form's close box, as a person closes the window; the
+// form's unload handler decides what follows.
+void closeVerb(Call &call)
+{
+    call.form->close();
+}
+
 const std::map<QString, void (*)(Call &)> &formVerbTable()
 {
     static const std::map<QString, void (*)(Call &)> table{
@@ -1118,7 +1128,7 @@ const std::map<QString, void (*)(Call &)> &formVerbTable()
         {QStringLiteral("key"), keyVerb},         {QStringLiteral("choose"), chooseVerb},
         {QStringLiteral("mouse"), mouseVerb},     {QStringLiteral("snap"), snapVerb},
         {QStringLiteral("text"), textVerb},       {QStringLiteral("textat"), textVerb},
-        {QStringLiteral("geometry"), geometryVerb},
+        {QStringLiteral("geometry"), geometryVerb}, {QStringLiteral("close"), closeVerb},
     };
     return table;
 }

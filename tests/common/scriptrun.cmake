@@ -97,6 +97,8 @@ function(quorel_open_lines var set)
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/cancelsweep.cmake)
+
 # Appends to the list in out the environment that loads the full disk of
 # tests/common/fulldisk.cpp (the library at shim) into the program; its
 # budget and folder come from QUOREL_FULLDISK_* in the list or the
@@ -515,11 +517,14 @@ function(quorel_run script)
   if(DEFINED ENV{QUOREL_FULLDISK_SNAPSHOT} AND NOT EXISTS $ENV{QUOREL_FULLDISK_SNAPSHOT})
     file(COPY ${WORK}/ DESTINATION $ENV{QUOREL_FULLDISK_SNAPSHOT})
   endif()
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env
-      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${script} QUOREL_DRIVES=${WORK}/drives
+  set(command ${CMAKE_COMMAND} -E env
+      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=@SCRIPT@ QUOREL_DRIVES=${WORK}/drives
       XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home ${run_ENV}
-      ${limit} ${QUOREL} ${run_ARGS}
+      ${limit} ${QUOREL} ${run_ARGS})
+  quorel_sweep_begin(sweeping before)
+  string(REPLACE "@SCRIPT@" "${script}" asrun "${command}")
+  execute_process(
+    COMMAND ${asrun}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out
@@ -533,6 +538,9 @@ function(quorel_run script)
     set(failure "quorel with ${script} ended with ${status}: ${out} ${err}")
   elseif(run_ASWRITTEN AND err MATCHES "script line")
     set(failure "the script ${script} did not run as written: ${err}")
+  endif()
+  if(sweeping AND failure STREQUAL "" AND NOT "${run_ENV}" MATCHES "QUOREL_KILL_AFTER_MS")
+    quorel_sweep(${script} "${before}" ${command})
   endif()
   if(run_FAILURE)
     set(${run_FAILURE} "${failure}" PARENT_SCOPE)
@@ -741,6 +749,33 @@ endfunction()
 
 # Stops the test when a working member of a set (its title followed by one
 # of the members' digits) is left in ${WORK} after the program ended.
+# A file of the user's own at <path>, whose name a working file of the
+# program could have: no run may change or remove it.
+function(quorel_userfile path)
+  file(WRITE ${path} "a file of the user's own\n")
+endfunction()
+
+# Stops the test unless the user's file at <path> is as quorel_userfile
+# wrote it.
+function(expect_userfile path)
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "the user's own file ${path} was removed")
+  endif()
+  file(READ ${path} kept)
+  if(NOT kept STREQUAL "a file of the user's own\n")
+    message(FATAL_ERROR "the user's own file ${path} was overwritten")
+  endif()
+endfunction()
+
+# Stops the test when a working file or folder of the program (a name
+# holding ".quorel-") is left in <folder>.
+function(expect_no_working folder)
+  file(GLOB left RELATIVE ${folder} ${folder}/*.quorel-* ${folder}/.quorel-*)
+  if(left)
+    message(FATAL_ERROR "working files left in ${folder}: ${left}")
+  endif()
+endfunction()
+
 function(expect_no_members)
   foreach(title ${ARGN})
     foreach(digit 0 2 3 4 5 7)

@@ -7,10 +7,12 @@
 #include "platform/files/fs.h"
 
 #include "dataset/marker.h"
+#include "dataset/replace.h"
 #include "messages/msgtext.h"
 #include "platform/runtime/process.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -304,6 +306,58 @@ TEST_F(Sets, OpeningRemovesALeftoverOfItsOwnRewriteOnly)
     expected.append(QStringLiteral("set.xy"));
     expected.sort();
     EXPECT_EQ(folderFiles(), expected);
+}
+
+// The working files of a run that ended without its cleanup (a killed
+// run) go at the next opening of the set; those this run still holds stay,
+// whatever their kind: a new file beside the set, an import's staging
+// folder. The end of the run then throws away what it holds.
+TEST_F(Sets, OpeningRemovesTheWorkingFilesNoLiveRunHolds)
+{
+    const QString file = make(QStringLiteral("set.xy"), handSet({curve("one", 2)}));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A run that makes its working files and ends without a word.
+        createBeside(file);
+        createStaging(dir.path());
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    const QStringList dead = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(dead.size(), 3) << dead.join(u' ').toStdString();
+    const QString scratch = createBeside(file);
+    const QString staging = createStaging(dir.path());
+    ASSERT_FALSE(staging.isEmpty());
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    regroupement();
+    QStringList held = {QFileInfo(scratch).fileName(), QFileInfo(staging).fileName(), QStringLiteral("set.xy")};
+    held.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              held);
+    discardAll();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("set.xy")});
+}
+
+// The set a working file stands for, whatever working names were added to
+// its name; any other name is its own.
+TEST(WorkingNames, NameTheSetTheyStandFor)
+{
+    const struct {
+        const char *path, *set;
+    } rows[] = {
+        {"/d/bif.xy.quorel-oAHbtc", "/d/bif.xy"},
+        {"/d/bif.xy.quorel-oAHbtc.quorel-Def456", "/d/bif.xy"},
+        {"/d/bif.xy", "/d/bif.xy"},
+        {"/d/bif.xy.quorel-abc", "/d/bif.xy.quorel-abc"},
+        {"/d/bif.xy.quorel-ab_c12", "/d/bif.xy.quorel-ab_c12"},
+        {".quorel-abc123", ".quorel-abc123"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(setnameof(QString::fromUtf8(row.path)), QString::fromUtf8(row.set));
+    }
 }
 
 TEST_F(Sets, SavedSetWithoutPointsIsNotMarkedForDeletion)

@@ -20,6 +20,9 @@ insert into pts values (5, 9, 4)
 insert into pts values (6, 3, 3)
 ")
 set(out ${WORK}/out)
+# What an import killed part-way left in the target folder: its staging
+# folder, which the next import into that folder removes.
+file(WRITE ${out}/.quorel-import-Ab12Cd/pts.xy "what a killed import left")
 
 browser_opening(${LANG})
 string(APPEND lines "# price as x of curve 1, over every record

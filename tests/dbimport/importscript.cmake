@@ -101,16 +101,21 @@ function(run_import)
   if(import_cpu)
     set(limit prlimit --cpu=${import_cpu})
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/run.txt
+  set(command ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=@SCRIPT@
                           LC_ALL=C.UTF-8 LANG=C.UTF-8 QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
                           HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
-                          XDG_CACHE_HOME=${WORK}/home/cache ${ARGN} ${limit} ${QUOREL}
-                  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
+                          XDG_CACHE_HOME=${WORK}/home/cache ${ARGN} ${limit} ${QUOREL})
+  quorel_sweep_begin(sweeping before)
+  string(REPLACE "@SCRIPT@" "${WORK}/run.txt" asrun "${command}")
+  execute_process(COMMAND ${asrun} RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
   if(err MATCHES "script line")
     message(FATAL_ERROR "the script failed: ${err}")
   endif()
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the program ended with ${status}: ${err}")
+  endif()
+  if(sweeping)
+    quorel_sweep(${WORK}/run.txt "${before}" ${command})
   endif()
 endfunction()
 

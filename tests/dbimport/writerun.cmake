@@ -11,6 +11,9 @@ cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
 import_work(CSV "${import_sixrecords}")
 set(out ${WORK}/out)
+# What an import killed part-way left in the target folder: its staging
+# folder, which the next import into that folder removes.
+file(WRITE ${out}/.quorel-import-Ab12Cd/fixture.xy "what a killed import left")
 
 # One curve: the range, x on the field shown, then y on the next one.
 function(curve first last)

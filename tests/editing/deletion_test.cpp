@@ -4,6 +4,8 @@
 // each checked on the bytes of the data file afterwards.
 #include "editing/deletion.h"
 
+#include "tests/dataset/filesizelimit.h"
+
 #include "editing/addstate.h"
 #include "editing/links.h"
 #include "editing/rebuild.h"
@@ -21,6 +23,7 @@
 #include "platform/files/paths.h"
 #include "platform/ui/script.h"
 #include "tests/common/scriptfixture.h"
+#include "tests/dataset/filesizelimit.h"
 #include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
 
@@ -451,15 +454,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, ListedPages,
                                          PageRow{"ThreePages", 45, 40}),
                          [](const testing::TestParamInfo<PageRow> &info) { return std::string(info.param.name); });
 
-// The scratch file cannot be made: the failure answered No leaves the data
-// file and its members byte for byte as they were, for either deletion.
+// The scratch file cannot be written (the disk is full): the failure
+// answered No leaves the data file and its members byte for byte as they
+// were, for either deletion.
 class FailedDeletion : public DeletionTest, public testing::WithParamInterface<int> {};
 
 TEST_P(FailedDeletion, LeavesTheFilesAsTheyWere)
 {
     const int choice = GetParam();
-    makeset(SetSpec{{5, 4, 6}, true, false, 46});
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("transit")));
+    // The members the opening writes stay under the limit; the kept points
+    // are over it.
+    makeset(SetSpec{{50, 40, 60}, true, false, 46});
+    const FileSizeLimit full(3000);
     start();
     reply(QString::number(choice));
     if (choice == 1) {

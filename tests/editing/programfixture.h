@@ -22,6 +22,7 @@
 #include "tests/dataset/filesizelimit.h"
 #include "tests/editing/xyfixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -112,7 +113,11 @@ protected:
     {
         return bytes.main().mid(105 + 62 * bytes.ncurves + 30 * bytes.npoints);
     }
-    bool transitleft() const { return QFileInfo::exists(dir.filePath(QStringLiteral("transit"))); }
+    // A scratch file of the deletion left beside the set.
+    bool transitleft() const
+    {
+        return !QDir(dir.path()).entryList(QStringList{QStringLiteral("*.quorel-*")}, QDir::Files | QDir::Hidden).isEmpty();
+    }
 
     // The add-data program run on small files, so that the working copy's
     // write fails, and the error's box answered No: the operation ends

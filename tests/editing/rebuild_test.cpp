@@ -11,6 +11,7 @@
 #include "tests/editing/xyfixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,13 +33,14 @@ protected:
     {
         dataset::closefile(0);
         files::Reset();
+        editing::droptransit();
         ds = {};
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
     // The members of spec on disk and the old main file beside them (old),
-    // as an opened set leaves them; the points in "transit".
+    // as an opened set leaves them; the points in the scratch file.
     SetBytes prepare(const SetSpec &spec, const QByteArray &old)
     {
         SetBytes b = make(spec);
@@ -61,12 +63,17 @@ protected:
         if (spec.weights)
             write(ds.setfile7, b.weights);
         write(ds.datafile, old);
-        write(editing::transitpath(), b.points);
+        scratch = editing::newtransit();
+        write(scratch, b.points);
         dataset::setdirty(2, -1);
         return b;
     }
 
     QTemporaryDir dir;
+
+public:
+    // The scratch file of the points, made as a deletion makes it.
+    QString scratch;
 };
 
 struct LayoutRow {
@@ -105,7 +112,8 @@ TEST_F(RebuildTest, TheNewFileHoldsEveryAreaWhereTheFormatPutsIt)
         EXPECT_EQ(ds.ntunings, row.ntunings);
         EXPECT_EQ(ds.storedpoints[b.ncurves], row.spec.counts.back());
         EXPECT_EQ(ds.dirtyflags[2], 0) << "the marks are cleared";
-        EXPECT_FALSE(QFile::exists(editing::transitpath())) << "transit is deleted";
+        EXPECT_FALSE(QFile::exists(scratch)) << "the scratch file is deleted";
+        EXPECT_TRUE(editing::transitpath().isEmpty());
         EXPECT_NE(ds.opentable[1], 0) << "the new main file is open as number 1";
         dataset::closefile(0);
         files::Reset();
@@ -115,7 +123,7 @@ TEST_F(RebuildTest, TheNewFileHoldsEveryAreaWhereTheFormatPutsIt)
 TEST_F(RebuildTest, AWorkingCopysPointAreaIsASourceAndStaysItsOwners)
 {
     const SetBytes b = prepare({{2, 3}, false, false, 46}, QByteArray("old"));
-    QFile::remove(editing::transitpath());
+    editing::droptransit();
     const QString copy = path(QStringLiteral("copy.xy"));
     write(copy, b.main());
     const qint64 first = dataset::pointpos(std::int16_t(b.ncurves), 1);
@@ -132,12 +140,11 @@ TEST_F(RebuildTest, AFailedRebuildKeepsTheOldFileAndItsMarks)
         void (*before)(RebuildTest &);
     };
     const FailRow rows[] = {
-        {"transit shorter than the points", [](RebuildTest &t) {
-             const QByteArray points = read(editing::transitpath());
-             write(editing::transitpath(), points.left(points.size() - 30));
-             (void)t;
+        {"a scratch file shorter than the points", [](RebuildTest &t) {
+             const QByteArray points = read(t.scratch);
+             write(t.scratch, points.left(points.size() - 30));
          }},
-        {"a missing transit", [](RebuildTest &) { QFile::remove(editing::transitpath()); }},
+        {"a missing scratch file", [](RebuildTest &t) { QFile::remove(t.scratch); }},
     };
     for (const FailRow &row : rows) {
         SCOPED_TRACE(row.name);
@@ -147,8 +154,9 @@ TEST_F(RebuildTest, AFailedRebuildKeepsTheOldFileAndItsMarks)
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(read(ds.datafile), old);
         EXPECT_EQ(ds.dirtyflags[2], -1);
-        EXPECT_EQ(QDir(dir.path()).entryList(QStringList{QStringLiteral("set.xy.quorel-*")}, QDir::Files | QDir::Hidden).size(), 0)
-            << "no new file is left beside the data file";
+        QStringList left = QDir(dir.path()).entryList(QStringList{QStringLiteral("set.xy.quorel-*")}, QDir::Files | QDir::Hidden);
+        left.removeAll(QFileInfo(scratch).fileName());
+        EXPECT_EQ(left, QStringList{}) << "no new file is left beside the data file";
     }
 }
 
@@ -164,7 +172,7 @@ TEST_F(RebuildTest, AWriteStoppedByTheFileSizeLimitKeepsTheOldFile)
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(read(ds.datafile), old);
     EXPECT_EQ(ds.dirtyflags[2], -1);
-    EXPECT_TRUE(QFile::exists(editing::transitpath())) << "transit stays for another try";
+    EXPECT_TRUE(QFile::exists(scratch)) << "the scratch file stays for another try";
 }
 
 TEST_F(RebuildTest, AReadOnlyFolderKeepsTheOldFile)

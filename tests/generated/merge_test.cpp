@@ -10,6 +10,9 @@
 #include "messages/msgtext.h"
 #include "platform/files/bytes.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <utility>
 #include <vector>
 
@@ -477,8 +480,18 @@ TEST_F(MergeTest, TheCleanUpDeletesExactlyTheRecordedMembers)
     answer(QStringLiteral("box no"));
     generated::mergesets();
     ASSERT_TRUE(messages::cancelled());
-    ASSERT_TRUE(present(QStringLiteral("seta2")));
-    EXPECT_NE(mst.tempsdone, QStringLiteral("O"));
+    // A merge left before its writing leaves none of its selections'
+    // members.
+    EXPECT_FALSE(present(QStringLiteral("seta2")));
+    EXPECT_EQ(mst.tempsdone, QStringLiteral("O"));
+    // Members recorded but not yet deleted, as a merge ended by the end of
+    // the program leaves them, for the clean-up.
+    mst.tempfiles = {QString(), path(QStringLiteral("seta2")), path(QStringLiteral("seta3")),
+                     path(QStringLiteral("seta4")), QString(), path(QStringLiteral("seta7"))};
+    for (const QString &member : mst.tempfiles)
+        if (!member.isEmpty())
+            writeAll(member, "member");
+    mst.tempsdone.clear();
 
     // Another set is current now, and the current folder holds a file of
     // the same name as a merged member.
@@ -643,15 +656,22 @@ TEST_F(MergeTest, ANewSetTakesItsNameOnlyOnceSaved)
     const QString target = path(QStringLiteral("new.xy"));
     ds.datafile = target;
     ds.setbase = path(QStringLiteral("new"));
-    generated::beginnewset();
-    const QString written = ds.datafile;
-    EXPECT_NE(written, target);
-    EXPECT_TRUE(QFileInfo(written).fileName().startsWith(QStringLiteral("new.xy.quorel-")))
-        << written.toStdString();
-    EXPECT_EQ(QFileInfo(written).absolutePath(), QFileInfo(target).absolutePath());
+    // A run that writes half a set into its new file and is killed there:
+    // nothing under the name.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        generated::beginnewset();
+        writeAll(ds.datafile, "A1 cut short");
+        ::_exit(ds.datafile != target ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the new set is written under a name of its own";
+    const QStringList made = QDir(QFileInfo(target).absolutePath())
+                                 .entryList(QStringList{QStringLiteral("new.xy.quorel-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(made.size(), 1) << "the new file beside the name chosen";
+    const QString written = QFileInfo(target).absoluteDir().filePath(made.front());
     EXPECT_FALSE(present(QStringLiteral("new.xy")));
-    // Killed here: half a set in the new file, nothing under the name.
-    writeAll(written, "A1 cut short");
     plot::curves::cv = {};
     ds = {};
 

@@ -226,17 +226,13 @@ TEST_F(GridCriteria, SearchReportsInEachLanguageLetter)
     EXPECT_TRUE(grid::grid.critmode.isEmpty()) << "a search applies nothing";
 }
 
-TEST_F(GridCriteria, ASearchThatIsNotConfirmedSaysSoAndFindsNothing)
+TEST_F(GridCriteria, ACancelledSearchSaysNothingAndFindsNothing)
 {
     openGrid(line(10));
     f8().Text4.setText(QStringLiteral("old"));
     answer(QStringLiteral("click sboxs.commande2"));
-    answer(QStringLiteral("box ok"));
     f8().Commande15_Click();
-    const auto &boxes = ui::Script::instance().answered();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, QStringLiteral("erreur de liaison"));
-    EXPECT_EQ(boxes.back().caption, QStringLiteral("information"));
+    EXPECT_TRUE(ui::Script::instance().answered().empty()) << "a Cancel is no error to tell";
     EXPECT_EQ(f8().Text4.Text(), QString());
     EXPECT_FALSE(f8().Commande16.Enabled());
 }

@@ -11,6 +11,8 @@
 #include "platform/files/filenum.h"
 #include "tests/dataset/filesizelimit.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 using dataset::ds;
@@ -196,7 +198,8 @@ TEST_F(GridDeletion, RefusedCountOrFailedRebuildLeavesTheFileIntact)
     EXPECT_EQ(readAll(ds.setfile2), curves);
     EXPECT_EQ(grid::grid.gridcount, 7);
     EXPECT_EQ(cell(3, 1), row3) << "the page is filled again";
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("transit"))));
+    EXPECT_TRUE(QDir(QFileInfo(file()).path()).entryList(QStringList{QStringLiteral("*.quorel-*")}, QDir::Files).isEmpty())
+        << "no scratch file is left";
 
     ds.reccount = 7;
     confirmed();

@@ -3,11 +3,13 @@
 # from record 5, confirmed; then the program quits. Read back: curve 1 lost
 # its points 5 to 7 and the later ones are numbered on from 5, and the
 # general record, curve 2's record and points, the weights, comments and
-# tunings are the copy's.
+# tunings are the copy's. A file of the user's named "transit" beside the
+# set stays as it was, and no working file of the deletion is left.
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P progsupp.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO})
+quorel_userfile(${WORK}/transit)
 quorel_inuse_lines(start mnusupp1)
 # choice 1, three records from record 5, confirmed; the record-count line
 quorel_answers(deletion 1 3 5 Y "")
@@ -58,6 +60,5 @@ expect_moved("curve 2, the weights, the comments or the tunings" ${restbefore} $
 
 get_filename_component(title ${name} NAME_WE)
 expect_no_members(${title})
-if(EXISTS ${WORK}/transit)
-  message(FATAL_ERROR "the scratch file transit left after the program ended")
-endif()
+expect_userfile(${WORK}/transit)
+expect_no_working(${WORK})

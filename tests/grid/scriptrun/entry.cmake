@@ -4,13 +4,16 @@
 # row 3 selected and deleted ("supprimer", the question on the deletion, no
 # backup copy, the new count confirmed, the count text), "fermer", quit.
 # Read back: the file equals, tag apart, the set quorel_mkxy writes from the
-# demo's description without the third sine point and with the new curve.
+# demo's description without the third sine point and with the new curve;
+# a file of the user's named "transit" beside the set stays as it was, and
+# no working file of the deletion is left.
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DDEMO=<sine_cosine.txt>
 #         -DDEMOSET=<sine_cosine.xy> -DWORK=<empty folder> -P entry.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work()
 file(COPY_FILE ${DEMOSET} ${WORK}/set.xy)
+quorel_userfile(${WORK}/transit)
 
 quorel_grid_lines(opengrid ${WORK}/set.xy)
 quorel_start_lines(starting)
@@ -56,3 +59,5 @@ if(NOT expected STREQUAL after)
   string(LENGTH "${after}" a)
   message(FATAL_ERROR "the data file differs from the expected set beyond its tag (${a} and ${e} hex digits)")
 endif()
+expect_userfile(${WORK}/transit)
+expect_no_working(${WORK})
