@@ -1,5 +1,6 @@
 #include "platform/files/filenum.h"
 
+#include "platform/files/fullwrite.h"
 #include "platform/files/internal.h"
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
@@ -270,9 +271,11 @@ private:
         qint64 done = 0;
         while (done < n) {
             const ssize_t put = internal::uninterrupted(
-                [&] { return ::pwrite(fd_, src + done, n - done, pos + done); }, nativePath_);
-            if (put == 0)
+                [&] { return ::pwrite(fd_, src + done, n - done, pos + done); }, nativePath_, n);
+            if (put == 0) {
+                notefullwrite(n);
                 runtime::raise(err::DiskFull);
+            }
             done += put;
         }
     }
