@@ -82,11 +82,16 @@ random_upto() {
     echo $((n % ($1 + 1)))
 }
 
-# The data sets of the writer's run: those a complete run changes, adds or
-# removes (the work folder's files, relative, one a line).
+# The data sets of the writer's run: every one of the work folder outside
+# the drives (where the program keeps its own copies of the demonstration
+# sets), and every one a complete run changes, adds or removes (relative,
+# one a line).
 targets_of() {
-    { files_of "$1/old"; files_of "$1/new"; } | grep -i '\.xy$' | sort -u | while read -r f; do
-        cmp -s "$1/old/$f" "$1/new/$f" 2>/dev/null || echo "$f"
+    { files_of "$1/old"; files_of "$1/new"; files_of "$2"; } | grep -i '\.xy$' | sort -u | while read -r f; do
+        case "$f" in
+            ./drives/*) cmp -s "$1/old/$f" "$1/new/$f" 2>/dev/null || echo "$f" ;;
+            *) echo "$f" ;;
+        esac
     done
 }
 
@@ -95,7 +100,8 @@ targets_of() {
 # the Open item, the stale-run notice when a marker of the killed run is
 # still there, then Quit. Prints what went wrong, nothing when all went well.
 reopen_sets() {
-    local states="$1" work="$2" f lines="" open=mnuopen quit=mnuquit1 program
+    local states="$1" work f lines="" open=mnuopen quit=mnuquit1 program
+    work="$(realpath -m "$2")"
     program="$(realpath "$build/app/quorel")"
     grep -qs '^2=.*fra' "$work/config/quorel/settings" && open=mnuopen1 quit=mnuquit
     while read -r f; do
@@ -104,7 +110,7 @@ reopen_sets() {
         # The in-use marker is the set's member 0.
         [ -f "$work/${f%.*}0" ] && lines+="box ok"$'\n'
         lines+="wait Feuille2"$'\n'
-    done < <(targets_of "$states")
+    done < <(targets_of "$states" "$work")
     [ -n "$lines" ] || return 0
     printf 'box ok\nwait Feuille2\n%sclick Feuille2.%s\n' "$lines" "$quit" > "$work/script-reopen.txt"
     local said
@@ -115,11 +121,13 @@ reopen_sets() {
     fi
 }
 
-# What is in the work folder $2 and in none of the states of $1 (before
-# the run, after a complete one, before the first start): what a fault
-# left behind.
+# What is in the work folder $2, was there before the reopening (in the
+# list $3: what the reopening itself writes is not the fault's) and is in
+# none of the states of $1 (before the run, after a complete one, before
+# the first start): what a fault left behind.
 left_behind() {
-    comm -23 <(files_of "$2") <(for s in old new start; do files_of "$1/$s"; done | sort -u)
+    comm -12 <(files_of "$2") <(echo "$3") \
+        | comm -23 - <(for s in old new start; do files_of "$1/$s"; done | sort -u)
 }
 
 # Checks the work folder $2 against the states of $1 after one faulty run
@@ -130,9 +138,11 @@ left_behind() {
 # left into `broken` (what is left also into `leftovers`).
 judge_run() {
     local bad left reopened
+    local before
     bad=$(broken_files "$1" "$2" "${4:-old}")
+    before=$(files_of "$2")
     reopened=$(reopen_sets "$1" "$2")
-    left=$(left_behind "$1" "$2")
+    left=$(left_behind "$1" "$2" "$before")
     [ -n "$left" ] && leftovers=$((leftovers + $(echo "$left" | wc -l)))
     bad+="$reopened${left:+ left: $(echo $left)}"
     if [ -z "$bad" ]; then
