@@ -187,6 +187,18 @@ void failOpening(const vberror &e)
     refuseOpening();
 }
 
+// The folder of the members that cannot live beside the data file.
+const QString FallbackFolder = QStringLiteral("c:\\tarvosk\\");
+
+// The members an earlier run wrote for the set in the fallback folder and
+// could not take back (its disk was full at its end): of use to nobody once
+// no other user holds the set.
+void removeFallbackMembers()
+{
+    for (int member : {2, 3, 4, 5, 7})
+        deleteQuietly(memberPath(FallbackFolder + ds.settitle, member));
+}
+
 // The members cannot live beside the data file: they go to the fallback
 // folder, named after the set's title.
 void moveToFallback(bool &marked)
@@ -206,7 +218,7 @@ void moveToFallback(bool &marked)
         files::MkDir(QStringLiteral("c:\\tarvosk"));
     } catch (const vberror &) {
     }
-    ds.altfolder = QStringLiteral("c:\\tarvosk\\");
+    ds.altfolder = FallbackFolder;
     if (!marked && ds.markopt == 1 && ds.markon == 1)
         marked = markinuse() == 1;
 }
@@ -404,8 +416,10 @@ void openXy()
     }
     // A rewrite killed part-way left its new file; nobody else is writing
     // the set unless the marker counts another user.
-    if (!marked || ds.inusecount <= 1)
+    if (!marked || ds.inusecount <= 1) {
         removeleftovers(ds.datafile);
+        removeFallbackMembers();
+    }
     ds.ncurves = int16At(6);
     if (ds.ncurves < 0)
         runtime::raise(err::Overflow);

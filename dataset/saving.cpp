@@ -11,6 +11,7 @@
 #include "dataset/replace.h"
 #include "dataset/services.h"
 #include "dataset/state.h"
+#include "messages/faults.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
@@ -234,9 +235,7 @@ void rewriteVariant(SetKind kind)
 
 void reportRewriteFailure(const vberror &e)
 {
-    const QString text = messages::msgtext(854) + e.description() + QStringLiteral(". Module : ")
-        + QStringLiteral("regroupement");
-    link::msgbox(0, text, ui::vbExclamation, messages::msgtext(37));
+    link::msgbox(0, messages::writefault(e, ds.datafile), ui::vbExclamation, messages::msgtext(37));
 }
 
 void clearDirtyFlags()
@@ -412,7 +411,7 @@ void saveset()
         closefile(0);
         const QString text = e.number() == err::PathFileAccess
             ? messages::msgtext(1311)
-            : messages::msgtext(854) + e.description() + QStringLiteral(". Module : ") + QStringLiteral("saveset");
+            : messages::writefault(e, ds.datafile);
         link::msgbox(0, text, ui::vbExclamation, info);
     }
 }

@@ -81,7 +81,7 @@ bool EditSession::commit()
     const PointSource source{copy_->copypath(), dataset::pointpos(dataset::ds.ncurves, 1), false};
     const Rebuilt failure = rebuildxy(source);
     if (failure) {
-        reportrebuild(*failure, module_);
+        reportrebuild(*failure);
         rollback();
         return false;
     }

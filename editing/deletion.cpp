@@ -36,6 +36,7 @@
 #include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
+#include "platform/files/fullwrite.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/vberror.h"
@@ -144,8 +145,10 @@ bool writekept(std::int32_t total, std::int32_t cutfirst, std::int32_t cutcount,
             files::Get(dataset::MainFile, dataset::pointpos(ds.ncurves, s), block);
             for (std::int32_t i = 0; i < count; ++i)
                 fix(block.data() + qsizetype(i) * dataset::pointrec::length, s + i);
-            if (out.write(block) != block.size())
+            if (out.write(block) != block.size()) {
+                files::notefullwrite(block.size());
                 runtime::raise(runtime::err::DiskFull);
+            }
             written += count;
             s += count;
             if (progress) {
@@ -157,8 +160,10 @@ bool writekept(std::int32_t total, std::int32_t cutfirst, std::int32_t cutcount,
         return true;
     };
     const bool whole = copy(1, cutfirst - 1) && copy(cutfirst + cutcount, total);
-    if (whole && !out.flush())
+    if (whole && !out.flush()) {
+        files::notefullwrite(-1);
         runtime::raise(runtime::err::DiskFull);
+    }
     out.close();
     if (!whole)
         droptransit();
@@ -558,7 +563,7 @@ private:
         dataset::closefile(0);
         const Rebuilt failure = rebuildxy();
         if (failure) {
-            reportrebuild(*failure, QStringLiteral("progsupp"));
+            reportrebuild(*failure);
             rollback();
             return;
         }

@@ -8,6 +8,7 @@
 #include "dataset/replace.h"
 #include "dataset/services.h"
 #include "messages/errors.h"
+#include "messages/faults.h"
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
@@ -201,10 +202,9 @@ Rebuilt rebuildxy()
     return rebuildxy(transitsource());
 }
 
-void reportrebuild(const runtime::vberror &error, const QString &module)
+void reportrebuild(const runtime::vberror &error)
 {
-    const QString text = messages::msgtext(854) + error.description() + QStringLiteral(". Module : ") + module;
-    messages::msgbox(0, text, ui::vbExclamation, messages::msgtext(37));
+    messages::msgbox(0, messages::writefault(error, dataset::ds.datafile), ui::vbExclamation, messages::msgtext(37));
 }
 
 } // namespace editing

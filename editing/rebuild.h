@@ -54,7 +54,8 @@ Rebuilt rebuildxy(const PointSource &source);
 Rebuilt rebuildxy();
 
 // The failure's report, as the closing rewrite reports one: message 854,
-// the error's description and the module's name, in a notice box.
-void reportrebuild(const runtime::vberror &error, const QString &module);
+// the error's description and the data file it happened to, in a notice
+// box.
+void reportrebuild(const runtime::vberror &error);
 
 } // namespace editing

@@ -11,14 +11,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 namespace editing {
 
 class EditSession {
 public:
-    // module names the program in the report of a failed commit.
-    explicit EditSession(QString module = QStringLiteral("progajout")) : module_(std::move(module)) {}
     // The members, marks and counts as they are now, for a rollback.
     void start();
     // Before a write of the main file: the working copy made on the first.
@@ -41,7 +38,6 @@ private:
     std::unique_ptr<dataset::WorkCopy> copy_;
     std::unique_ptr<dataset::SetSnapshot> snapshot_;
     bool failed_ = false;
-    QString module_;
 };
 
 // The one session of the add-data program.

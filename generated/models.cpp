@@ -8,6 +8,7 @@
 #include "dataset/filetable.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
+#include "messages/faults.h"
 #include "messages/messages.h"
 #include "platform/companion/fractals.h"
 #include "platform/files/fs.h"
@@ -288,9 +289,12 @@ std::int32_t whole32(const QString &text)
     return std::int32_t(v);
 }
 
-std::int16_t failedload(const QString &why)
+// The box of a parameter file that does not read: the error, and that the
+// file, by its name, is damaged.
+std::int16_t failedload(const runtime::vberror &error)
 {
-    messages::msgbox(0, msgtext(530) + QStringLiteral(" ") + why, ui::vbInformation, QStringLiteral("information"));
+    messages::msgbox(0, msgtext(530) + error.description() + QStringLiteral(". ") + messages::faultfacts(error, files::mapPath(fr.modeltxt)),
+                     ui::vbInformation, QStringLiteral("information"));
     messages::markcancelled();
     return 0;
 }
@@ -346,7 +350,7 @@ std::int16_t loadmodel()
         lines << QString::fromLatin1(file.readLine()).trimmed();
     file.close();
     if (lines.size() < 7)
-        return failedload(QStringLiteral("Input past end of file"));
+        return failedload(runtime::vberror(runtime::err::InputPastEnd));
     try {
         double v[6];
         for (int k = 0; k < 6; ++k)
@@ -363,7 +367,7 @@ std::int16_t loadmodel()
         fr.fraciter = iter;
         fr.modelcol1 = col1, fr.modelcol2 = col2;
     } catch (const runtime::vberror &error) {
-        return failedload(error.description());
+        return failedload(error);
     }
     pf.plotx1 = float(fr.fracx1), pf.plotx2 = float(fr.fracx2);
     pf.ploty1 = float(fr.fracy1), pf.ploty2 = float(fr.fracy2);

@@ -258,7 +258,7 @@ void delrecord()
     }
     const editing::Rebuilt failure = editing::rebuildxy();
     if (failure) {
-        editing::reportrebuild(*failure, QStringLiteral("grillesup"));
+        editing::reportrebuild(*failure);
         dropTransit();
         step.restore();
         pagesetup(grid.gridcount);

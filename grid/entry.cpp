@@ -62,7 +62,7 @@ enum class Flow { Wait, Go, Done, Cancel, Fail };
 // The open series: its working copy and what the grid held before it.
 struct Series {
     bool open = false;
-    editing::EditSession session{QStringLiteral("grill_addpnt")};
+    editing::EditSession session;
     std::int32_t gridcount = 0;
     GridBounds bounds;
     runtime::DynArray<std::int32_t> weightcount;

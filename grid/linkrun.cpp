@@ -14,6 +14,7 @@
 #include "dataset/backup.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/pointblocks.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
 #include "dataset/workcopy.h"
@@ -43,6 +44,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -115,7 +117,7 @@ bool commitwrites()
     const editing::PointSource source{w.copy->copypath(), dataset::pointpos(ds.ncurves, 1), false};
     const editing::Rebuilt failure = editing::rebuildxy(source);
     if (failure) {
-        editing::reportrebuild(*failure, QStringLiteral("proglink"));
+        editing::reportrebuild(*failure);
         rollbackwrites();
         return false;
     }
@@ -187,18 +189,63 @@ bool checkcurve(double &curve)
     return true;
 }
 
-bool checkpoint(int curve, double point)
+// The curve and point numbers of record k under the counts entered: the
+// first curve whose running total reaches k, and k's rank in it; nothing
+// past the last curve (the count check after the run asks for new counts).
+std::optional<std::pair<int, std::int32_t>> placeof(std::int32_t k)
 {
-    if (point > ds.storedpoints[curve] && !linkrun.pointexcess) {
-        if (box(msgtext(1448), ui::vbOKCancel + ui::vbQuestion, msgtext(45)) != ui::vbOK) {
-            endrun();
-            messages::markcancelled();
-            return false;
-        }
-        linkrun.pointexcess = true;
+    std::int32_t before = 0;
+    for (int c = 1; c <= ds.ncurves; ++c) {
+        const std::int32_t total = before + ds.storedpoints[c];
+        if (k <= total)
+            return std::pair<int, std::int32_t>(c, k - before);
+        before = total;
     }
-    if (point > linkrun.maxcurvepoints || point > ds.storedpoints[curve])
-        linkrun.numbersuspect = QStringLiteral("o");
+    return std::nullopt;
+}
+
+// What the box about a row out of its place adds: the row, its numbers in
+// the sheet and the numbers its place gives.
+QString placefacts(std::int32_t row, int curve, double point, const std::pair<int, std::int32_t> &place)
+{
+    const QString read = QString::number(curve) + QStringLiteral(", ") + QString::number(qint64(point));
+    const QString placed = QString::number(place.first) + QStringLiteral(", ") + QString::number(place.second);
+    return shell::french() ? QStringLiteral("Ligne %1 du tableur : courbe, point %2 ; à sa place : courbe, point %3.")
+                                 .arg(row).arg(read, placed)
+                           : QStringLiteral("Worksheet row %1: curve, point %2; in its place: curve, point %3.")
+                                 .arg(row).arg(read, placed);
+}
+
+QString outofplace()
+{
+    return shell::french()
+               ? QString::fromUtf8("Les numéros de courbe et de point de cette ligne ne suivent pas les lignes "
+                                   "précédentes (point en désordre, répété ou manquant) ; vous pouvez annuler "
+                                   "l'opération et revoir le fichier de données, ou bien les lignes seront "
+                                   "numérotées dans l'ordre où elles viennent.")
+               : QStringLiteral("The curve and point numbers of this row do not follow the rows before it (a point "
+                                "out of order, repeated or missing) ; you may cancel the operation and review the "
+                                "data sheet, or else the rows will be numbered as they come.");
+}
+
+// The check of a point number against the place of its record: a number
+// above its curve's count is told by 1448, any other that its place does
+// not give by the box of a row out of place, once a run; OK numbers the
+// rows as they come (numberrows), so that the set passes the consistency
+// check. False when the run was cancelled.
+bool checkpoint(std::int32_t row, std::int32_t record, int curve, double point)
+{
+    const auto place = placeof(record);
+    if (linkrun.renumbered || !place || (place->first == curve && place->second == point))
+        return true;
+    const QString text = point > ds.storedpoints[curve] ? msgtext(1448) : outofplace();
+    if (box(text + nl() + placefacts(row, curve, point, *place), ui::vbOKCancel + ui::vbQuestion, msgtext(45))
+        != ui::vbOK) {
+        endrun();
+        messages::markcancelled();
+        return false;
+    }
+    linkrun.renumbered = true;
     return true;
 }
 
@@ -243,7 +290,7 @@ QString fieldtext(const QString &answer)
 void requestcells(std::int32_t firstrec)
 {
     linkrun.curveclamp = false;
-    linkrun.pointexcess = false;
+    linkrun.renumbered = false;
     ds.npointrecs = firstrec - 1;
     const int layout = updatingset() ? linkrun.oldcurves : ds.ncurves;
     QElapsedTimer clock;
@@ -263,7 +310,7 @@ void requestcells(std::int32_t firstrec)
         // corrected in the source like a cell of letters.
         if (!readfield(4, i, true, 1, 32767, curve) || !checkcurve(curve))
             return;
-        if (!readfield(5, i, true, -32768, 32767, point) || !checkpoint(int(curve), point))
+        if (!readfield(5, i, true, -32768, 32767, point) || !checkpoint(i, record, int(curve), point))
             return;
         p.curve = std::int16_t(curve);
         p.point = std::int32_t(point);
@@ -272,6 +319,30 @@ void requestcells(std::int32_t firstrec)
         ++ds.npointrecs;
     }
     dataset::setdirty(1, -1);
+}
+
+// The records the run wrote numbered by their places under the counts as
+// they stand after the count check: a row out of order, repeated or
+// missing in the sheet takes the numbers its place gives.
+void numberrows(std::int32_t firstrec)
+{
+    const std::int32_t count = ds.npointrecs - firstrec + 1;
+    if (count <= 0)
+        return;
+    const std::int16_t layout = updatingset() ? linkrun.oldcurves : ds.ncurves;
+    const qint64 at = dataset::pointpos(layout, firstrec);
+    const QByteArray before = files::Get(dataset::MainFile, at, qsizetype(count) * dataset::pointrec::length);
+    QByteArray after = before;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const auto place = placeof(firstrec + i);
+        if (!place)
+            break;
+        char *record = after.data() + qsizetype(i) * dataset::pointrec::length;
+        qToLittleEndian<std::int16_t>(std::int16_t(place->first), record + dataset::pointfield::Curve);
+        qToLittleEndian<std::int32_t>(place->second, record + dataset::pointfield::Point);
+    }
+    if (after != before)
+        files::Put(dataset::MainFile, at, after);
 }
 
 // --- finishing ---------------------------------------------------------------------------------
@@ -645,7 +716,6 @@ bool linkrows()
     beginwrites();
     linkrun.linkedrows = 0;
     linkstatus(12615935, 838, QString(), false);
-    linkrun.numbersuspect.clear();
     linkrun.timeoutflag.clear();
     linkrun.timeoutcount = 0;
     linkrun.runcancel.clear();
@@ -658,8 +728,6 @@ bool linkrows()
     }
     if (linkrun.timeoutflag == QLatin1String("o"))
         notice(msgtext(1384) + QStringLiteral(" : ") + QString::number(linkrun.timeoutcount), ui::vbInformation, msgtext(11));
-    else if (linkrun.numbersuspect == QLatin1String("o"))
-        notice(msgtext(1383), ui::vbInformation, msgtext(11));
     while (ds.npointrecs != ds.reccount) {
         const QString text = msgtext(868) + QLatin1Char(' ') + QString::number(ds.npointrecs) + QLatin1Char(' ')
                            + msgtext(869) + QLatin1Char(' ') + QString::number(ds.reccount) + QStringLiteral(". ")
@@ -681,6 +749,7 @@ bool linkrows()
         // The records written stand; the new counts must describe them.
         ds.npointrecs = written;
     }
+    numberrows(linkrun.firstrec);
     if (!finishlink() || !commitwrites()) {
         rollbackwrites();
         if (!messages::cancelled())

@@ -22,11 +22,12 @@ struct LinkRunState {
     std::int16_t oldcurves = 0;     // curves of an updated set before the link
     std::int32_t maxcurvepoints = 0;
     std::int32_t linkedrows = 0;
-    QString numbersuspect;
     QString timeoutflag;
     std::int32_t timeoutcount = 0;
     bool curveclamp = false;
-    bool pointexcess = false;
+    // On once the user let the rows be numbered as they come (a point
+    // number above its curve's count or out of its place).
+    bool renumbered = false;
     // "o" when the run was ended by a Cancel (the operation rolls back).
     QString runcancel;
     // The new data file the link made for its target (empty for an existing
@@ -43,6 +44,8 @@ inline bool targetabandoned() { return linkrun.targetcancel == u"o"; }
 // The address of column (2 to 5) of worksheet row for the current service.
 QString celladdress(int column, std::int32_t row);
 void requestcells(std::int32_t firstrec);
+// The records the run wrote from firstrec on, numbered by their places.
+void numberrows(std::int32_t firstrec);
 // The cell text as a field reads it: up to the NUL, CR LF dropped; "0" when
 // empty.
 QString fieldtext(const QString &answer);

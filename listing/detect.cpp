@@ -18,6 +18,7 @@
 #include "dataset/dataset.h"
 #include "dataset/workcopy.h"
 #include "messages/errors.h"
+#include "messages/faults.h"
 #include "messages/hiddencontrols.h"
 #include "messages/inputbox.h"
 #include "messages/msgbox.h"
@@ -52,6 +53,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace listing {
 
@@ -163,8 +165,10 @@ private:
     // The data file may be written: neither its attribute nor the opening
     // is read-only.
     bool writable() const;
-    // Message 1312, once per run.
-    void refusewrite();
+    // Message 1312, once per run; after a write that failed on the disk
+    // (full, or a device error) the box of that error with the data file
+    // and what the write needed instead.
+    void refusewrite(const runtime::vberror *failure = nullptr);
     // Byte position of point record k in the main file as it stands.
     qint64 pointat(qint64 k) const { return 62 * qint64(curverecs_) + 106 + 30 * (k - 1); }
     QByteArray readpoints(qint64 first, int count) const;
@@ -295,11 +299,13 @@ bool Detect::writable() const
     return (files::GetAttr(ds.datafile) & files::vbReadOnly) == 0 && ds.readonly == 0;
 }
 
-void Detect::refusewrite()
+void Detect::refusewrite(const runtime::vberror *failure)
 {
     if (writerefused_ != 0)
         return;
-    messages::msgbox(0, msgtext(1312), ui::vbExclamation, QStringLiteral("information"));
+    const bool disk = failure && failure->number() != runtime::err::PathFileAccess;
+    messages::msgbox(0, disk ? messages::writefault(*failure, ds.datafile) : msgtext(1312), ui::vbExclamation,
+                     QStringLiteral("information"));
     writerefused_ = 1;
 }
 
@@ -393,7 +399,7 @@ bool Detect::repaircurves(int held)
         copy_->discard();
         copy_.reset();
         if (failure) {
-            editing::reportrebuild(*failure, QStringLiteral("détection"));
+            editing::reportrebuild(*failure);
             rollback();
             return false;
         }
@@ -520,7 +526,7 @@ void Detect::writemain(qint64 position, const QByteArray &bytes)
             throw;
         writefailed_ = 1;
         rollback();
-        refusewrite();
+        refusewrite(&error);
         dataset::openset(-1, QStringLiteral("111110"), ds.commentreclen);
     }
 }
@@ -535,7 +541,7 @@ void Detect::writemember(int member, int i, const QByteArray &bytes)
         if (!writeerror(error))
             throw;
         writefailed_ = 1;
-        refusewrite();
+        refusewrite(&error);
     }
 }
 
@@ -545,12 +551,17 @@ bool Detect::commit()
         snapshot_.reset();
         return true;
     }
-    bool done = messages::resumenext([&] { copy_->commit(); });
+    std::optional<runtime::vberror> failure;
+    try {
+        copy_->commit();
+    } catch (const runtime::vberror &error) {
+        failure = error;
+    }
     copy_.reset();
     ds.opentable[dataset::MainFile] = 0;
-    if (!done) {
+    if (failure) {
         rollback();
-        refusewrite();
+        refusewrite(&*failure);
         return false;
     }
     snapshot_ = std::make_unique<dataset::SetSnapshot>();
@@ -863,7 +874,7 @@ bool Detect::eliminate()
     ds.opentable[dataset::MainFile] = 0;
     const editing::Rebuilt failure = editing::rebuildxy();
     if (failure) {
-        editing::reportrebuild(*failure, QStringLiteral("détection"));
+        editing::reportrebuild(*failure);
         rollback();
         return false;
     }

@@ -225,9 +225,11 @@ case "$mode" in
     test|sanitize)
         if [ "$mode" = sanitize ]; then
             # Leaks are reported, except those inside Qt's and the system's own
-            # libraries (lsan.supp says why for each); the first report of
-            # either sanitizer ends the program with a failure.
-            export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+            # libraries (lsan.supp says why for each), and so are the reports
+            # of the address sanitizer, except those asan.supp lists by the
+            # system library's function; the first report of either
+            # sanitizer ends the program with a failure.
+            export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$here/scripts/asan.supp"
             export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
             export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
         fi

@@ -11,9 +11,12 @@
 # it more than once in a run); a report past its first line (its date and
 # time); a PDF when it ends with its end marker (its date differs from run
 # to run). The program's temporary folder is not the
-# user's. New files written beside a target (".quorel-" and six letters)
-# are what a killed write leaves; the next opening of the set removes them,
-# so they are counted, not failed. Each script run is then run as often on
+# user's. After each faulty run every data set the writer changes is opened
+# again through the program (its Open item, then Quit), as a user starts
+# again after the fault; then nothing of ours may be left in the work
+# folder: no new file beside a target (".quorel-" and six letters), no
+# scratch file or folder, no member, nothing that neither the state before
+# the run nor a complete run holds. Each script run is then run as often on
 # a full disk (tests/common/fulldisk.cpp): its work folder may take the
 # bytes the program writes at a start in a fresh home (its per-user files,
 # the main window's kept picture) and a random part of what the complete run
@@ -26,8 +29,8 @@ set -uo pipefail
 
 build="$1"
 runs="${2:-12}"
-shim="$(realpath "$build/tests/libquorel_fulldisk.so")"
-checkxy="$(realpath "$build/tools/quorel_checkxy")"
+shim="$(realpath -m "$build/tests/libquorel_fulldisk.so")"
+checkxy="$(realpath -m "$build/tools/quorel_checkxy")"
 out="$build/faultrun"
 read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
 [ ${#writers[@]} -gt 0 ] || writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
@@ -36,8 +39,6 @@ read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
          linescript_genercase_scriptrun printing_tofile_scriptrun paramfile_scriptrun
          detection_scriptrun deseason_scriptrun optionsdlg_tuning_scriptrun)
 
-rm -rf "$out"
-mkdir -p "$out"
 
 # Runs one script run, with the kill after $2 ms when given; prints its
 # wall time in milliseconds.
@@ -81,15 +82,69 @@ random_upto() {
     echo $((n % ($1 + 1)))
 }
 
+# The data sets of the writer's run: every one of the work folder outside
+# the drives (where the program keeps its own copies of the demonstration
+# sets), and every one a complete run changes, adds or removes (relative,
+# one a line).
+targets_of() {
+    { files_of "$1/old"; files_of "$1/new"; files_of "$2"; } | grep -i '\.xy$' | sort -u | while read -r f; do
+        case "$f" in
+            ./drives/*) cmp -s "$1/old/$f" "$1/new/$f" 2>/dev/null || echo "$f" ;;
+            *) echo "$f" ;;
+        esac
+    done
+}
+
+# Opens each data set of the writer's run $2 (the states in $1) that is in
+# the work folder again through the program, as a user does after a fault:
+# the Open item, the stale-run notice when a marker of the killed run is
+# still there, then Quit. Prints what went wrong, nothing when all went well.
+reopen_sets() {
+    local states="$1" work f lines="" open=mnuopen quit=mnuquit1 program
+    work="$(realpath -m "$2")"
+    program="$(realpath "$build/app/quorel")"
+    grep -qs '^2=.*fra' "$work/config/quorel/settings" && open=mnuopen1 quit=mnuquit
+    while read -r f; do
+        [ -n "$f" ] && [ -f "$work/$f" ] || continue
+        lines+="click Feuille2.$open"$'\n'"dialog $(realpath "$work/$f")"$'\n'
+        # The in-use marker is the set's member 0.
+        [ -f "$work/${f%.*}0" ] && lines+="box ok"$'\n'
+        lines+="wait Feuille2"$'\n'
+    done < <(targets_of "$states" "$work")
+    [ -n "$lines" ] || return 0
+    printf 'box ok\nwait Feuille2\n%sclick Feuille2.%s\n' "$lines" "$quit" > "$work/script-reopen.txt"
+    local said
+    if ! said=$(cd "$work" && env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$work/script-reopen.txt" \
+            QUOREL_DRIVES="$work/drives" XDG_CONFIG_HOME="$work/config" HOME="$work/home" \
+            timeout 120 "$program" 2>&1 >/dev/null); then
+        echo "the reopening failed: $(echo $said | cut -c1-300)"
+    fi
+}
+
+# What is in the work folder $2, was there before the reopening (in the
+# list $3: what the reopening itself writes is not the fault's) and is in
+# none of the states of $1 (before the run, after a complete one, before
+# the first start): what a fault left behind.
+left_behind() {
+    comm -12 <(files_of "$2") <(echo "$3") \
+        | comm -23 - <(for s in old new start; do files_of "$1/$s"; done | sort -u)
+}
+
 # Checks the work folder $2 against the states of $1 after one faulty run
 # described by $3, the state before the run being $4 (old/ unless given):
-# counts what was left beside a target into `leftovers`, a whole folder into
-# `whole`, and a broken one into `broken`.
+# judges the files as the fault left them, opens the writer's sets again,
+# then counts a folder whose files were whole and where nothing is left
+# into `whole`, and one with a broken file, a failed reopening or anything
+# left into `broken` (what is left also into `leftovers`).
 judge_run() {
-    local bad left
-    bad=$(broken_files "$1" "$2" "${4:-old}" | grep -v '\.quorel-[A-Za-z0-9]\{6\}' || true)
-    left=$(files_of "$2" | grep -c '\.quorel-[A-Za-z0-9]\{6\}$' || true)
-    leftovers=$((leftovers + left))
+    local bad left reopened
+    local before
+    bad=$(broken_files "$1" "$2" "${4:-old}")
+    before=$(files_of "$2")
+    reopened=$(reopen_sets "$1" "$2")
+    left=$(left_behind "$1" "$2" "$before")
+    [ -n "$left" ] && leftovers=$((leftovers + $(echo "$left" | wc -l)))
+    bad+="$reopened${left:+ left: $(echo $left)}"
     if [ -z "$bad" ]; then
         whole=$((whole + 1))
     else
@@ -175,6 +230,12 @@ start_bytes() {
     sort -n "$work/count" 2>/dev/null | tail -1 | grep . || echo 0
 }
 
+# Sourced (tests/common/faultjudge.sh), the script only defines its
+# routines.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+
+rm -rf "$out"
+mkdir -p "$out"
 startbytes=$(start_bytes)
 echo "a start writes $startbytes bytes"
 total_broken=0

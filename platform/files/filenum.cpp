@@ -1,5 +1,6 @@
 #include "platform/files/filenum.h"
 
+#include "platform/files/fullwrite.h"
 #include "platform/files/internal.h"
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
@@ -61,7 +62,14 @@ public:
         try {
             flushWrites();
         } catch (const runtime::vberror &) {
-            // Nobody is left to hear about it at program end.
+            // Nobody is left to hear about it at program end; a new file
+            // that did not take all its bytes must not replace the target.
+            dropNewFile();
+            return;
+        }
+        if (writeFailed_) {
+            dropNewFile();
+            return;
         }
         ::close(fd_);
         fd_ = -1;
@@ -80,15 +88,22 @@ public:
         guard_ = -1;
     }
 
-    // Flushes and closes; the descriptor is released even when the flush fails.
+    // Flushes and closes; the descriptor is released even when the flush
+    // fails, and a new file written beside the target then goes (the
+    // target stays as it was).
     void close()
     {
         try {
             flushWrites();
         } catch (...) {
-            ::close(fd_);
-            fd_ = -1;
+            dropNewFile();
             throw;
+        }
+        // A write that failed before was told then; what the new file holds
+        // is not the whole text.
+        if (writeFailed_ && !newFile_.isEmpty()) {
+            dropNewFile();
+            return;
         }
         const int fd = fd_;
         fd_ = -1;
@@ -268,12 +283,19 @@ private:
     void writeToDisk(qint64 pos, const char *src, qint64 n)
     {
         qint64 done = 0;
-        while (done < n) {
-            const ssize_t put = internal::uninterrupted(
-                [&] { return ::pwrite(fd_, src + done, n - done, pos + done); }, nativePath_);
-            if (put == 0)
-                runtime::raise(err::DiskFull);
-            done += put;
+        try {
+            while (done < n) {
+                const ssize_t put = internal::uninterrupted(
+                    [&] { return ::pwrite(fd_, src + done, n - done, pos + done); }, nativePath_, n);
+                if (put == 0) {
+                    notefullwrite(n);
+                    runtime::raise(err::DiskFull);
+                }
+                done += put;
+            }
+        } catch (...) {
+            writeFailed_ = true;
+            throw;
         }
     }
 
@@ -294,6 +316,7 @@ private:
     FileKey key_;
     qint64 size_ = 0;
     QString newFile_;  // Output: what is written, renamed over the file at close
+    bool writeFailed_ = false;  // a write lost bytes: the new file never replaces the file
     int guard_ = -1;
 
     std::vector<char> cache_;

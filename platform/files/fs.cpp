@@ -159,9 +159,9 @@ void copyBytes(int from, int to, const QString &nativeDestination)
         ssize_t done = 0;
         while (done < got) {
             const ssize_t put = internal::uninterrupted(
-                [&] { return ::write(to, block.data() + done, got - done); }, nativeDestination);
+                [&] { return ::write(to, block.data() + done, got - done); }, nativeDestination, got);
             if (put == 0)
-                internal::raiseOsError(ENOSPC, nativeDestination, err::DeviceIO);
+                internal::raiseOsError(ENOSPC, nativeDestination, err::DeviceIO, got);
             done += put;
         }
     }

@@ -1,4 +1,5 @@
 #include "platform/files/internal.h"
+#include "platform/files/fullwrite.h"
 
 #include "platform/runtime/vberror.h"
 
@@ -10,9 +11,33 @@
 
 #include <fcntl.h>
 
+namespace files {
+
+namespace {
+
+qint64 &fullwrite()
+{
+    static qint64 needed = -1;
+    return needed;
+}
+
+} // namespace
+
+qint64 lastfullwrite()
+{
+    return fullwrite();
+}
+
+void notefullwrite(qint64 bytes)
+{
+    fullwrite() = bytes;
+}
+
+} // namespace files
+
 namespace files::internal {
 
-void raiseOsError(int errnum, const QString &nativePath, int fallback)
+void raiseOsError(int errnum, const QString &nativePath, int fallback, qint64 needed)
 {
     namespace err = runtime::err;
     switch (errnum) {
@@ -32,6 +57,7 @@ void raiseOsError(int errnum, const QString &nativePath, int fallback)
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
+        notefullwrite(needed);
         runtime::raise(err::DiskFull);
     case EIO:
         runtime::raise(err::DeviceIO);

@@ -282,6 +282,19 @@ TEST_F(Damage, ASetHoldsAtMost526Curves)
     }
 }
 
+// A run whose disk was full at its end could not take back the members it
+// had written in the fallback folder: the next opening of the set, with
+// nobody else holding it, removes them, so that its closing leaves nothing
+// (openAndClose checks both folders).
+TEST_F(Damage, MembersLeftInTheFallbackFolderGoAtTheNextOpening)
+{
+    QDir().mkpath(fallbackFolder());
+    for (const char *member : {"set2", "set3", "set4", "set7"})
+        writeAll(QDir(fallbackFolder()).filePath(QString::fromLatin1(member)), "what a full disk left");
+    const Run run = openAndClose(QStringLiteral("set.xy"), handSet({curve("one", 3, 2), curve("two", 4)}), {});
+    EXPECT_EQ(run.openresult, QStringLiteral("o"));
+}
+
 // Seeded mutants of the demonstration sets and of small statistics sets:
 // bit flips, cuts, counts set to 0, -1 or huge values, wrong markers and
 // kind words, each opened with every question declined, and one in four

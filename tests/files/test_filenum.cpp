@@ -1,6 +1,7 @@
 #include "platform/files/bytes.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
+#include "platform/files/fullwrite.h"
 #include "tests/common/testenv.h"
 #include "tests/common/writefile.h"
 
@@ -11,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
 #include <functional>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -361,6 +364,39 @@ TEST_F(FileNumbers, OutputReplacesTheFileWhenClosedAndNotBefore)
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_EQ(FileLen(QStringLiteral("c:\\keep.txt")), 100002);
+}
+
+// Output on a full disk (the files may grow no further than 64 KB here):
+// the write that does not fit is error 61 with the bytes it needed noted,
+// the old file stays as it was and the new file written beside it goes,
+// whether the error comes at a Print or at the Close.
+TEST_F(FileNumbers, OutputOnAFullDiskLeavesTheOldFileAndNothingBesideIt)
+{
+    writeDisk(QStringLiteral("keep.txt"), "old text\r\n");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit cut = before;
+    cut.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &cut), 0);
+    files::notefullwrite(-1);
+    int error = 0;
+    try {
+        Open(QStringLiteral("c:\\keep.txt"), Mode::Output, 1);
+        Print(1, QString(200000, u'n'));
+        Close(1);
+    } catch (const runtime::vberror &e) {
+        error = e.number();
+    }
+    if (error != 0)
+        Reset();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(error, 61);
+    EXPECT_GT(files::lastfullwrite(), 0);
+    EXPECT_EQ(diskBytes(QStringLiteral("keep.txt")), QByteArray("old text\r\n"));
+    EXPECT_EQ(QDir(drives.native(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("keep.txt")});
 }
 
 TEST_F(FileNumbers, FreeFileGivesTheLowestUnusedNumber)

@@ -173,10 +173,10 @@ TEST_F(LinkCases, AWholeRunTakesItsCorrections)
          {870}},
         {"curves beyond the count and points beyond their curve", clamped,
          {INPUT(2), INPUT(2), INPUT(3)},
-         {INPUT(2), INPUT(6), QStringLiteral("box ok"), QStringLiteral("box ok"), QStringLiteral("box ok")},
+         {INPUT(2), INPUT(6), QStringLiteral("box ok"), QStringLiteral("box ok")},
          {},
-         {{1, 1}, {1, 2}, {2, 1}, {2, 4}, {2, 9}},
-         {1447, 1448, 1383}},
+         {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}},
+         {1447, 1448}},
     };
     int n = 0;
     for (const Row &r : rows) {
@@ -196,6 +196,86 @@ TEST_F(LinkCases, AWholeRunTakesItsCorrections)
         }
         EXPECT_EQ(curvepoints(made, 2, int(r.numbers.size())), r.numbers);
     }
+}
+
+// Sheets whose point numbers are out of order, repeated, missing or out of
+// range: the first row out of its place is told once, with the row and the
+// numbers its place gives; OK numbers the rows as they come, so that the
+// set written passes the consistency check (every record numbered by its
+// place, the curves' counts those of the records); Cancel writes nothing.
+TEST_F(LinkCases, RowsOutOfPlaceAreNumberedAsTheyCome)
+{
+    const std::vector<std::pair<int, int>> placed = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}};
+    struct Row {
+        const char *name;
+        const char *letter;
+        QByteArray sheet;
+        const char *answer; // to the box of the first row out of place, "" for none
+        int message;         // that box: 1448, or 0 for a row out of place
+        const char *facts;   // what the box adds
+    };
+    const char *ordered = "r\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n";
+    const Row rows[] = {
+        {"ordered", "A", ordered, "", 0, ""},
+        {"a curve's first point numbered 2", "A", "r\n1;1;10;1;2\n2;2.5;20;1;3\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n",
+         "ok", 0, "Worksheet row 2: curve, point 1, 2; in its place: curve, point 1, 1."},
+        {"a repeated point", "A", "r\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;1\n5;5;50;2;2\n",
+         "ok", 0, "Worksheet row 5: curve, point 2, 1; in its place: curve, point 2, 2."},
+        {"unordered rows", "F", "r\n1;1;10;1;2\n2;2.5;20;1;1\n3;3;30;2;3\n4;4;40;2;1\n5;5;50;2;2\n",
+         "ok", 0, "Ligne 2 du tableur : courbe, point 1, 2 ; à sa place : courbe, point 1, 1."},
+        {"a missing point", "A", "r\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;3\n5;5;50;2;4\n",
+         "ok", 0, "Worksheet row 5: curve, point 2, 3; in its place: curve, point 2, 2."},
+        {"a point 0 and a negative point", "A", "r\n1;1;10;1;0\n2;2.5;20;1;-3\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n",
+         "ok", 0, "Worksheet row 2: curve, point 1, 0; in its place: curve, point 1, 1."},
+        {"a point above its curve's count", "A", "r\n1;1;10;1;1\n2;2.5;20;1;2\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;30000\n",
+         "ok", 1448, "Worksheet row 6: curve, point 2, 30000; in its place: curve, point 2, 3."},
+        {"a curve out of its place", "A", "r\n1;1;10;1;1\n2;2.5;20;2;1\n3;3;30;2;2\n4;4;40;2;3\n5;5;50;2;4\n",
+         "ok", 0, "Worksheet row 3: curve, point 2, 1; in its place: curve, point 1, 2."},
+        {"cancelled on a repeated point", "A", "r\n1;1;10;1;1\n2;2.5;20;1;1\n3;3;30;2;1\n4;4;40;2;2\n5;5;50;2;3\n",
+         "cancel", 0, "Worksheet row 3: curve, point 1, 1; in its place: curve, point 1, 2."},
+    };
+    int n = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        nextlink();
+        shell::shell.langletter = QString::fromLatin1(r.letter);
+        const QString source = file(QStringLiteral("place%1/points.xls").arg(n), r.sheet);
+        const QString target = tmp.filePath(QStringLiteral("place%1.xy").arg(n++));
+        testdde::SheetServer server;
+        server.start({QStringLiteral("--service"), QStringLiteral("excel")});
+        QStringList run{INPUT(2), INPUT(6)};
+        const bool asked = *r.answer != 0;
+        if (asked)
+            run << QStringLiteral("box ") + QString::fromLatin1(r.answer);
+        const bool cancelled = QByteArray(r.answer) == "cancel";
+        if (cancelled) {
+            answers(newexcel(source, target, {INPUT(2), INPUT(2), INPUT(3)}));
+            answers(run);
+            grid::run_ddelink();
+            EXPECT_TRUE(messages::cancelled());
+        } else {
+            linknew(source, target, {INPUT(2), INPUT(2), INPUT(3)}, run);
+        }
+        const QStringList texts = boxTexts();
+        const QString facts = QString::fromUtf8(r.facts);
+        EXPECT_EQ(int(texts.filter(QStringLiteral("curve, point")).size() + texts.filter(QStringLiteral("courbe, point")).size()),
+                  asked ? 1 : 0);
+        if (asked) {
+            EXPECT_TRUE(texts.filter(facts).size() == 1) << texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(texts.filter(messages::msgtext(1448)).size(), r.message == 1448 ? 1 : 0);
+        }
+        EXPECT_EQ(count(1383), 0) << "the numbers written are right";
+        unloadall();
+        const QByteArray made = readAll(target);
+        if (cancelled) {
+            EXPECT_EQ(made.size(), 0);
+            continue;
+        }
+        EXPECT_EQ(dataset::diagnose(made).damage, dataset::Damage::none);
+        EXPECT_EQ(curvepoints(made, 2, 5), placed);
+        EXPECT_EQ(untagged(made).toHex(' ').toStdString(), untagged(expectednew()).toHex(' ').toStdString());
+    }
+    shell::shell.langletter = QStringLiteral("A");
 }
 
 TEST_F(LinkCases, TheServerTypedByItsNumber)

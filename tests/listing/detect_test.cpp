@@ -21,6 +21,7 @@
 #include "tests/dataset/filesizelimit.h"
 #include "tests/editing/xyfixture.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -531,7 +532,7 @@ TEST_F(DetectTest, AFailedWriteLeavesTheFileAsItWasAndTheRunFinishes)
     start();
     page();
     page();
-    box("ok");  // message 1312 at the first mark that cannot be written
+    box("ok");  // the full disk at the first mark that cannot be written
     page();     // check 3: no question after the failure
     later(1);
     zones();
@@ -542,11 +543,18 @@ TEST_F(DetectTest, AFailedWriteLeavesTheFileAsItWasAndTheRunFinishes)
         listing::progdetect();
     }
     expectScriptClean();
+    // The box says what happened, to which file and what the write needed,
+    // not that the file refuses writing.
     const auto &boxes = ui::Script::instance().answered();
+    const QRegularExpression told(QStringLiteral("^The following error has occured : Disk full\\. File : ")
+                                  + QRegularExpression::escape(file)
+                                  + QStringLiteral(" ; the write needed [1-9][0-9]* bytes\\.$"));
+    const auto full = std::count_if(boxes.begin(), boxes.end(), [&](const auto &b) { return told.match(b.text).hasMatch(); });
+    EXPECT_EQ(full, 1) << (boxes.empty() ? std::string() : boxes.front().text.toStdString());
     const auto refused = std::count_if(boxes.begin(), boxes.end(), [](const auto &b) {
         return b.text.startsWith(QStringLiteral("Write access to the data file being refused"));
     });
-    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(refused, 0);
     EXPECT_EQ(shell::shell.modword, "fin") << "the run went to its end";
     files::Reset();
     EXPECT_EQ(read(file).mid(5), bytes.main().mid(5));
