@@ -36,6 +36,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,16 +65,18 @@ QLocale paperlocale()
     return QLocale(wanted);
 }
 
-// The footer's row: below the information line, but on a preview picture
-// no lower than its last whole line (a landscape page leaves less room
-// under the plot than the line needs).
-float footerrow(int out, float below, const QString &line)
+// The footer's place: at the left below the information line; on a preview
+// picture that leaves no whole line below it (a landscape page, or a plot
+// that fills the page), at the top right corner, beside the title.
+QPointF footerplace(int out, float below, const QString &line)
 {
     const ui::PictureBox *picture = out == 2 ? surfaces::prevpic() : nullptr;
     if (!picture)
-        return below;
+        return QPointF(0, below);
     const double last = picture->ScaleTop() + picture->ScaleHeight() - picture->TextHeight(line);
-    return float(std::min<double>(below, last));
+    if (below <= last)
+        return QPointF(0, below);
+    return QPointF(picture->ScaleLeft() + picture->ScaleWidth() - picture->TextWidth(line), picture->ScaleTop());
 }
 
 float roundeven(double value)
@@ -370,14 +374,16 @@ void prnow(int y, int)
         if (picture && screen > 0)
             f = float(picture->Height() / screen);
     }
-    surfaces::prz_fontsize(roundeven(6 * f));
+    // On a preview the footer shrinks with the page, but never below the 6
+    // points it has on paper: smaller, the preview's pixels cannot show it.
+    surfaces::prz_fontsize(std::max(6.0f, roundeven(6 * f)));
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = QStringLiteral("Vemo-Quorel  ")
                          + paperlocale().toString(now.date(), QLocale::ShortFormat)
-                         + QStringLiteral("  ") + QString::number(now.time().hour()) + u':'
-                         + QString::number(now.time().minute());
-    surfaces::prz_currentx(0, 0, 0);
-    surfaces::prz_currenty(footerrow(out, float(y) + 10.5f * pf.sizefactor, line), 0, 0);
+                         + QStringLiteral("  %1:%2").arg(now.time().hour()).arg(now.time().minute(), 2, 10, QLatin1Char('0'));
+    const QPointF at = footerplace(out, float(y) + 10.5f * pf.sizefactor, line);
+    surfaces::prz_currentx(float(at.x()), 0, 0);
+    surfaces::prz_currenty(float(at.y()), 0, 0);
     surfaces::prz_print(line, 0);
     surfaces::prz_fontsize(messages::resfont.prnfontsize);
     surfaces::prz_fontname(font);

@@ -68,7 +68,8 @@ const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
                             QStringLiteral("type"), QStringLiteral("key"),
                             QStringLiteral("choose"), QStringLiteral("mouse"),
                             QStringLiteral("snap"), QStringLiteral("text"),
-                            QStringLiteral("textat"), QStringLiteral("geometry")};
+                            QStringLiteral("textat"), QStringLiteral("painted"),
+                            QStringLiteral("geometry")};
 
 // --- the grid and slider lines -------------------------------------------------
 // select FORM.CONTROL ROW COL [ROWSEL COLSEL], dblclick FORM.CONTROL ROW COL and
@@ -346,7 +347,7 @@ bool Script::parse(Action &action)
         return action.control.isEmpty() && keyStrokeOf(action.rest).has_value();
     }
     if (verb == QLatin1String("choose") || verb == QLatin1String("snap")
-        || verb == QLatin1String("text") || verb == QLatin1String("textat")
+        || verb == QLatin1String("text") || verb == QLatin1String("textat") || verb == QLatin1String("painted")
         || verb == QLatin1String("geometry"))
         return !action.rest.trimmed().isEmpty();
     if (verb == QLatin1String("mouse")) {
@@ -631,7 +632,7 @@ bool Script::reads(const Action &action)
 {
     static const QStringList readers{QStringLiteral("text"), QStringLiteral("snap"),
                                      QStringLiteral("clipboard"), QStringLiteral("idle"),
-                                     QStringLiteral("geometry")};
+                                     QStringLiteral("geometry"), QStringLiteral("painted")};
     return readers.contains(action.verb);
 }
 
@@ -979,7 +980,8 @@ void snapVerb(Call &call)
 
 // text on a grid saves its rows, on a text box or a rich text box what it
 // holds, as a person would copy it out; on a form or a picture, the texts
-// printed on it, and textat their places.
+// printed on it, textat their places, and painted the record of the texts'
+// boxes and the filled areas in the order they were painted.
 void textVerb(Call &call)
 {
     const QString file = call.rest.trimmed();
@@ -999,7 +1001,7 @@ void textVerb(Call &call)
         // The places come in the surface's scale: a first line gives it with
         // the picture's size in pixels, so that a reader can find them on
         // the picture.
-        if (call.verb == QLatin1String("textat"))
+        if (call.verb != QLatin1String("text"))
             lines = QStringLiteral("# scale %1 %2 %3 %4 pixels %5 %6\n")
                         .arg(surface->ScaleLeft())
                         .arg(surface->ScaleTop())
@@ -1007,7 +1009,9 @@ void textVerb(Call &call)
                         .arg(surface->ScaleHeight())
                         .arg(surface->image().width())
                         .arg(surface->image().height());
-        const QStringList printed = copied ? surface->printedTexts() : surface->printedPlaces();
+        const QStringList printed = copied                                 ? surface->printedTexts()
+                                    : call.verb == QLatin1String("textat") ? surface->printedPlaces()
+                                                                           : surface->paintedRecord();
         for (const QString &line : printed)
             lines += line + QLatin1Char('\n');
         written = writeText(file, lines);
@@ -1094,6 +1098,7 @@ const std::map<QString, void (*)(Call &)> &formVerbTable()
         {QStringLiteral("key"), keyVerb},         {QStringLiteral("choose"), chooseVerb},
         {QStringLiteral("mouse"), mouseVerb},     {QStringLiteral("snap"), snapVerb},
         {QStringLiteral("text"), textVerb},       {QStringLiteral("textat"), textVerb},
+        {QStringLiteral("painted"), textVerb},
         {QStringLiteral("geometry"), geometryVerb},
     };
     return table;
