@@ -95,6 +95,8 @@ TEST_F(LabelPos, NamedAxisWithoutNamesIsADivisionByZero)
 // screens they were not counted for); one at the picture's edge stays in.
 TEST_F(LabelPos, WindowYLabelsStandCentredOnTheirTicks)
 {
+    // The plot window's picture in pixels, as the drivers set it.
+    surfaces::drz_scalemode(191, 2, 3);
     const float h = surfaces::drz_textheight(191, 2);
     ASSERT_GT(h, 0);
     const float top = surfaces::drz_getscaletop(191, 2);

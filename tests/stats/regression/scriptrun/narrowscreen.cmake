@@ -1,4 +1,4 @@
-# The two-variable regression on a screen 800 pixels wide: the scatter plot
+# The two-variable regression on a screen 800 pixels wide: the adjusted plot
 # of a curve with its results line (slope, intercept, correlation), whose
 # texts must show whole on the picture, as the gallery's checker reads them
 # from the record of what was painted.
@@ -29,11 +29,11 @@ box yes
 dialog ${WORK}/set.xy
 ${tables}box ok
 wait Feuille1
-snap Feuille1.Image1 ${WORK}/scatter.png
-textat Feuille1.Image1 ${WORK}/scatter.txt
-painted Feuille1.Image1 ${WORK}/scatter.painted
 click Feuille1.Commande1
 wait Feuille1
+snap Feuille1.Image1 ${WORK}/adjusted.png
+textat Feuille1.Image1 ${WORK}/adjusted.txt
+painted Feuille1.Image1 ${WORK}/adjusted.painted
 click Feuille1.Commande1
 type feuille13.Text2 5
 click feuille13.commande1
@@ -47,8 +47,8 @@ click Feuille2.mnuquit1
 quorel_screen_env(screen ${SCREEN})
 quorel_run(${WORK}/script.txt TIMEOUT 90 ENV ${screen})
 
-execute_process(COMMAND ${CHECK} ${WORK}/scatter.png ${WORK}/scatter.txt noframe=1 painted=${WORK}/scatter.painted
+execute_process(COMMAND ${CHECK} ${WORK}/adjusted.png ${WORK}/adjusted.txt noframe=1 painted=${WORK}/adjusted.painted
   RESULT_VARIABLE checked ERROR_VARIABLE why)
 if(NOT checked EQUAL 0)
-  message(FATAL_ERROR "the scatter plot on ${SCREEN}: ${why}")
+  message(FATAL_ERROR "the adjusted plot on ${SCREEN}: ${why}")
 endif()
