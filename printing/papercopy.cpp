@@ -36,8 +36,6 @@
 #include <QFile>
 #include <QLocale>
 
-#include <QPointF>
-
 #include <algorithm>
 #include <cmath>
 
@@ -65,18 +63,16 @@ QLocale paperlocale()
     return QLocale(wanted);
 }
 
-// The footer's place: at the left below the information line; on a preview
-// picture that leaves no whole line below it (a landscape page, or a plot
-// that fills the page), at the top right corner, beside the title.
-QPointF footerplace(int out, float below, const QString &line)
+// The footer's row: below the information line, but on a preview picture
+// no lower than its last whole line (a landscape page leaves less room
+// under the plot than the line needs).
+float footerrow(int out, float below, const QString &line)
 {
     const ui::PictureBox *picture = out == 2 ? surfaces::prevpic() : nullptr;
     if (!picture)
-        return QPointF(0, below);
+        return below;
     const double last = picture->ScaleTop() + picture->ScaleHeight() - picture->TextHeight(line);
-    if (below <= last)
-        return QPointF(0, below);
-    return QPointF(picture->ScaleLeft() + picture->ScaleWidth() - picture->TextWidth(line), picture->ScaleTop());
+    return float(std::min<double>(below, last));
 }
 
 float roundeven(double value)
@@ -381,9 +377,8 @@ void prnow(int y, int)
     const QString line = QStringLiteral("Vemo-Quorel  ")
                          + paperlocale().toString(now.date(), QLocale::ShortFormat)
                          + QStringLiteral("  %1:%2").arg(now.time().hour()).arg(now.time().minute(), 2, 10, QLatin1Char('0'));
-    const QPointF at = footerplace(out, float(y) + 10.5f * pf.sizefactor, line);
-    surfaces::prz_currentx(float(at.x()), 0, 0);
-    surfaces::prz_currenty(float(at.y()), 0, 0);
+    surfaces::prz_currentx(0, 0, 0);
+    surfaces::prz_currenty(footerrow(out, float(y) + 10.5f * pf.sizefactor, line), 0, 0);
     surfaces::prz_print(line, 0);
     surfaces::prz_fontsize(messages::resfont.prnfontsize);
     surfaces::prz_fontname(font);
