@@ -370,12 +370,13 @@ void prnow(int y, int)
         if (picture && screen > 0)
             f = float(picture->Height() / screen);
     }
-    surfaces::prz_fontsize(roundeven(6 * f));
+    // On a preview the footer shrinks with the page, but never below the 6
+    // points it has on paper: smaller, the preview's pixels cannot show it.
+    surfaces::prz_fontsize(std::max(6.0f, roundeven(6 * f)));
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = QStringLiteral("Vemo-Quorel  ")
                          + paperlocale().toString(now.date(), QLocale::ShortFormat)
-                         + QStringLiteral("  ") + QString::number(now.time().hour()) + u':'
-                         + QString::number(now.time().minute());
+                         + QStringLiteral("  %1:%2").arg(now.time().hour()).arg(now.time().minute(), 2, 10, QLatin1Char('0'));
     surfaces::prz_currentx(0, 0, 0);
     surfaces::prz_currenty(footerrow(out, float(y) + 10.5f * pf.sizefactor, line), 0, 0);
     surfaces::prz_print(line, 0);

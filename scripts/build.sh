@@ -17,9 +17,9 @@
 #                                 question left and File > Quit clicked
 #                                 (tests/common/cancelsweep.cmake); the rows
 #                                 in build/cancelsweep.txt
-#   bash scripts/build.sh gallery build, then run the gallery's script runs
-#                                 and put their pictures, screen and paper,
-#                                 English and French, in build/gallery/ with
+#   bash scripts/build.sh gallery build, then run the gallery's whole sweep
+#                                 (every case on every screen size) and put its pictures (screen, previews,
+#                                 paper; English and French) in build/gallery/ with
 #                                 an index page (index.html)
 #   bash scripts/build.sh plotbench  build, then time the program opening and
 #                                 plotting the demonstration set, 1,000,000
@@ -160,32 +160,43 @@ run_cancelsweep() {
     return "$status"
 }
 
-# The gallery's pictures side by side: one row a case and screen, the screen
-# and the paper in English and in French; a case whose test failed says so.
+# The gallery's pictures side by side: one row a case and screen, the screen,
+# both previews and the paper in English and in French; a case whose test
+# failed says so. The whole sweep runs: every case on every screen size.
 make_gallery() {
     local out="$build/gallery" status=0 case lang medium picture failed screen size
+    cmake -S "$here" -B "$build" -DQUOREL_GALLERY_SWEEP=ON > /dev/null
     cd "$build"
     ctest -L gallery -j "$(nproc)" --output-on-failure --timeout 300 || status=$?
+    # The plain build runs the representative share of the sweep again.
+    cmake -S "$here" -B "$build" -DQUOREL_GALLERY_SWEEP=OFF > /dev/null
     rm -rf "$out"
     mkdir -p "$out"
     {
         echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Quorel gallery</title>'
-        echo '<style>body{font-family:sans-serif}td{vertical-align:top;padding:4px}img{width:480px;border:1px solid #999}</style>'
+        echo '<style>body{font-family:sans-serif}td{vertical-align:top;padding:4px}img{width:320px;border:1px solid #999}</style>'
         echo '</head><body><h1>Quorel gallery</h1><table>'
-        echo '<tr><th>case</th><th>screen, English</th><th>paper, English</th><th>screen, French</th><th>paper, French</th></tr>'
+        echo '<tr><th>case</th>'
+        for lang in English French; do
+            for medium in screen "portrait preview" "landscape preview" paper; do
+                echo "<th>$medium, $lang</th>"
+            done
+        done
+        echo '</tr>'
         for case in $(sed -n 's/^set(gallery_cases \(.*\))$/\1/p' "$here/tests/gallery/cases.cmake"); do
-            # Each case runs on the offscreen platform's 800 x 800 square and
-            # on a 1024 x 768 screen: a row for each.
-            for screen in "" _1024x768; do
+            # A row for each screen the case ran on: the offscreen platform's
+            # 800 x 800 square and the screen files of the other sizes.
+            for screen in "" _800x600 _1024x768 _1280x1024 _1920x1080; do
+                [ -d "$build/tests/gallery_${case}_A${screen}" ] || continue
                 failed=""
                 if grep -q "^[0-9]*:gallery_${case}_[AF]${screen}\$" Testing/Temporary/LastTestsFailed.log 2>/dev/null; then
                     failed="<br><b>check failed:</b><br>$(grep -o "gallery_${case}_[AF]${screen}\$" Testing/Temporary/LastTestsFailed.log | tr '\n' ' ')"
                 fi
                 size="800 x 800"
-                [ -n "$screen" ] && size="1024 x 768"
+                [ -n "$screen" ] && size="$(echo "${screen#_}" | sed 's/x/ x /')"
                 echo "<tr><td>$case<br>$size$failed</td>"
                 for lang in A F; do
-                    for medium in screen paper; do
+                    for medium in screen portrait landscape paper; do
                         picture="$build/tests/gallery_${case}_${lang}${screen}/$medium.png"
                         if [ -f "$picture" ]; then
                             cp "$picture" "$out/${case}_${lang}${screen}_$medium.png"

@@ -225,15 +225,19 @@ void nestimg::display_img(int dpj0, int dst0)
 
 void nestimg::print_str(int dpj0, int dst0, const QString &strg, float, float)
 {
-    cls_img(dpj0, dst0);
+    // A text wider than the frame widens it before the frame is drawn, so
+    // that the text stands inside the box it is read in.
+    if (frames_[dst0].bound == 0)
+        bindframe(dpj0, dst0);
     Frame &frame = frames_[dst0];
+    const float textWidth = drz_textwidth(dpj0, dst0, strg, 0);
+    if (textWidth > 0.95f * convxy(1, 1860, 1, QStringLiteral("x")))
+        frame.width = 1.05f * textWidth;
+    cls_img(dpj0, dst0);
     drz_currentx(191, dst0, frame.left, 0, 0);
     drz_currenty(191, dst0, frame.top, 0, 0);
     changefillcolor(1, 0, 0, 1);
     drz_forecolor(191, dst0, 0);
-    const float textWidth = drz_textwidth(dpj0, dst0, strg, 0);
-    if (textWidth > 0.95f * convxy(1, 1860, 1, QStringLiteral("x")))
-        frame.width = 1.05f * textWidth;
     drz_print(191, dst0, strg, 0, 0);
     changefillcolor(1, 0, 0, -1);
 }

@@ -101,10 +101,12 @@ int fillpolygons(int n, long hdc, long, long)
         const int c = drz.curcurve;
         const long color = drz.curvecolor[c][n];
         long fill = color;
-        // The hatch colour is the one the shell's colour command chose.
+        // The hatch colour is the one the shell's colour command chose;
+        // unchosen, the hatch is drawn in the curve's colour, as on paper:
+        // the pale yellow of the plot area would hide it.
         const long hatch = shell::cmds.hatchcolor;
-        if (brush != -1)
-            fill = hatch != 0 ? hatch : 13434879;
+        if (brush != -1 && hatch != 0)
+            fill = hatch;
         prochangecol(n, 0, QStringLiteral("drawf"), drz.winfillstyle[n], color, fill);
         const long points = plot::curves::cv.curvepoints[c];
         if (points > MaxFilledPoints)

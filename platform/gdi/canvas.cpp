@@ -431,6 +431,41 @@ void Canvas::paintText(const HeldText &text)
     painter->drawText(text.topLeft + QPointF(0, metrics.ascent()), text.text);
     painter->restore();
     endPaint(painter);
+    noteText(text, metrics);
+}
+
+void Canvas::noteText(const HeldText &text, const QFontMetricsF &metrics)
+{
+    // Blanks pad fields and move a text along; the box is the one of what
+    // shows.
+    const QString shown = text.text.trimmed();
+    if (shown.isEmpty())
+        return;
+    const double lead = metrics.horizontalAdvance(text.text.left(text.text.indexOf(shown)));
+    const QRectF box(text.topLeft + QPointF(lead, 0), QSizeF(metrics.horizontalAdvance(shown), metrics.height()));
+    painted_.push_back({shown, box, QPolygonF()});
+}
+
+void Canvas::noteFill(const QPolygonF &area)
+{
+    painted_.push_back({QString(), area.boundingRect(), area});
+}
+
+QStringList Canvas::paintedRecord() const
+{
+    QStringList lines;
+    for (const Painted &p : painted_) {
+        if (!p.text.isEmpty()) {
+            lines << QStringLiteral("text %1 %2 %3 %4 %5")
+                         .arg(num(p.box.left()), num(p.box.top()), num(p.box.width()), num(p.box.height()), p.text);
+            continue;
+        }
+        QString line = QStringLiteral("fill %1").arg(p.area.size());
+        for (const QPointF &at : p.area)
+            line += QStringLiteral(" %1 %2").arg(num(at.x()), num(at.y()));
+        lines << line;
+    }
+    return lines;
 }
 
 void Canvas::releaseTexts()
@@ -510,6 +545,7 @@ void Canvas::Line(LinePoint from, LinePoint to, std::optional<long> color, Box b
             painter.drawLine(p1, p2);
         } else if (box == Box::BF) {
             painter.fillRect(corners, toQColor(penColor));
+            noteFill(QPolygonF(QRectF(corners.left(), corners.top(), corners.width(), corners.height())));
         } else {
             applyPen(painter, penColor);
             applyFill(painter);
@@ -519,6 +555,8 @@ void Canvas::Line(LinePoint from, LinePoint to, std::optional<long> color, Box b
                 outline.adjust(inset, inset, -inset, -inset);
             }
             painter.drawRect(outline);
+            if (fillStyle_ != vbFSTransparent)
+                noteFill(QPolygonF(outline));
         }
     });
     currentX_ = x2;
@@ -756,6 +794,8 @@ void Canvas::Polygon(const QPointF *points, int count, bool winding)
         applyPen(painter, foreColor_);
         applyFill(painter);
         painter.drawPolygon(device, winding ? Qt::WindingFill : Qt::OddEvenFill);
+        if (painter.brush().style() != Qt::NoBrush)
+            noteFill(QPolygonF(device));
     });
     drawn();
 }

@@ -10,6 +10,8 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 class QPaintDevice;
 
@@ -205,6 +208,14 @@ public:
     // Each text printed since the last Cls with the position it was printed
     // at, in the scale of that moment: "x y text", one entry per piece.
     const QStringList &printedPlaces() const { return printedPlaces_; }
+    // What was painted since the last Cls, in the order it was painted, in
+    // device pixels, for the checks of a picture's readability: "text L T W H
+    // TEXT" for each text (its box without the blanks around it, as high as
+    // a line of its font) and "fill N X Y X Y ..." for each filled area (a
+    // box filled with Line BF, or a polygon painted with a brush).
+    QStringList paintedRecord() const;
+    // A filled area painted by a layer built on the canvas (a GDI polygon).
+    void noteFill(const QPolygonF &area);
 
     // While held, printed texts are placed (CurrentX/CurrentY move and the
     // texts are recorded) but drawn only by releaseTexts, over what was drawn
@@ -270,6 +281,7 @@ protected:
         printedLines_.clear();
         pendingLine_.clear();
         printedPlaces_.clear();
+        painted_.clear();
     }
 
 private:
@@ -305,6 +317,14 @@ private:
         int measuredDpi = 0;
     };
     void paintText(const HeldText &text);
+    void noteText(const HeldText &text, const QFontMetricsF &metrics);
+    // One piece of the painted record: a text in its box, or a filled area.
+    struct Painted {
+        QString text;  // empty for a fill
+        QRectF box;
+        QPolygonF area;
+    };
+    std::vector<Painted> painted_;
     bool holding_ = false;
     std::vector<HeldText> held_;
     std::vector<QString> *recorder_ = nullptr;

@@ -417,8 +417,11 @@ long PolyPolygon(HDC hdc, const POINTAPI *points, const long *counts, long polyg
     const Qt::FillRule rule = context->fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
     context->canvas->paintWithMode([&](QPainter &painter) {
         applyContextTools(painter, *context);
-        for (const QPolygon &shape : shapes)
+        for (const QPolygon &shape : shapes) {
             painter.drawPolygon(shape, rule);
+            if (painter.brush().style() != Qt::NoBrush)
+                context->canvas->noteFill(QPolygonF(shape));
+        }
     });
     context->canvas->drawn();
     return 1;

@@ -72,8 +72,8 @@ const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
                             QStringLiteral("type"), QStringLiteral("key"),
                             QStringLiteral("choose"), QStringLiteral("mouse"),
                             QStringLiteral("snap"), QStringLiteral("text"),
-                            QStringLiteral("textat"), QStringLiteral("geometry"),
-                            QStringLiteral("close")};
+                            QStringLiteral("textat"), QStringLiteral("painted"),
+                            QStringLiteral("geometry"), QStringLiteral("close")};
 
 // --- the grid and slider lines -------------------------------------------------
 // select FORM.CONTROL ROW COL [ROWSEL COLSEL], dblclick FORM.CONTROL ROW COL and
@@ -354,7 +354,7 @@ bool Script::parse(Action &action)
         return action.control.isEmpty() && keyStrokeOf(action.rest).has_value();
     }
     if (verb == QLatin1String("choose") || verb == QLatin1String("snap")
-        || verb == QLatin1String("text") || verb == QLatin1String("textat")
+        || verb == QLatin1String("text") || verb == QLatin1String("textat") || verb == QLatin1String("painted")
         || verb == QLatin1String("geometry"))
         return !action.rest.trimmed().isEmpty();
     if (verb == QLatin1String("mouse")) {
@@ -639,7 +639,7 @@ bool Script::reads(const Action &action)
 {
     static const QStringList readers{QStringLiteral("text"), QStringLiteral("snap"),
                                      QStringLiteral("clipboard"), QStringLiteral("idle"),
-                                     QStringLiteral("geometry")};
+                                     QStringLiteral("geometry"), QStringLiteral("painted")};
     return readers.contains(action.verb);
 }
 
@@ -987,7 +987,8 @@ void snapVerb(Call &call)
 
 // text on a grid saves its rows, on a text box or a rich text box what it
 // holds, as a person would copy it out; on a form or a picture, the texts
-// printed on it, and textat their places.
+// printed on it, textat their places, and painted the record of the texts'
+// boxes and the filled areas in the order they were painted.
 void textVerb(Call &call)
 {
     const QString file = call.rest.trimmed();
@@ -1007,7 +1008,7 @@ void textVerb(Call &call)
         // The places come in the surface's scale: a first line gives it with
         // the picture's size in pixels, so that a reader can find them on
         // the picture.
-        if (call.verb == QLatin1String("textat"))
+        if (call.verb != QLatin1String("text"))
             lines = QStringLiteral("# scale %1 %2 %3 %4 pixels %5 %6\n")
                         .arg(surface->ScaleLeft())
                         .arg(surface->ScaleTop())
@@ -1015,7 +1016,9 @@ void textVerb(Call &call)
                         .arg(surface->ScaleHeight())
                         .arg(surface->image().width())
                         .arg(surface->image().height());
-        const QStringList printed = copied ? surface->printedTexts() : surface->printedPlaces();
+        const QStringList printed = copied                                 ? surface->printedTexts()
+                                    : call.verb == QLatin1String("textat") ? surface->printedPlaces()
+                                                                           : surface->paintedRecord();
         for (const QString &line : printed)
             lines += line + QLatin1Char('\n');
         written = writeText(file, lines);
@@ -1128,6 +1131,7 @@ const std::map<QString, void (*)(Call &)> &formVerbTable()
         {QStringLiteral("key"), keyVerb},         {QStringLiteral("choose"), chooseVerb},
         {QStringLiteral("mouse"), mouseVerb},     {QStringLiteral("snap"), snapVerb},
         {QStringLiteral("text"), textVerb},       {QStringLiteral("textat"), textVerb},
+        {QStringLiteral("painted"), textVerb},
         {QStringLiteral("geometry"), geometryVerb}, {QStringLiteral("close"), closeVerb},
     };
     return table;

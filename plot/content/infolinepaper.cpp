@@ -16,6 +16,8 @@
 #include "platform/runtime/convert.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
+#include "platform/ui/controls.h"
+#include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -38,6 +40,32 @@ void pieces(std::initializer_list<QString> texts)
 {
     for (const QString &text : texts)
         surfaces::prz_print(text, 1);
+}
+
+// The texts of the x ends' values, one piece each.
+QStringList lxpieces(double first, double second)
+{
+    const int n = enddigits();
+    if (n < 2)
+        return {};
+    QStringList texts{plot::frame::fmtgrad(n, QStringLiteral("w"), first)};
+    if (first != 0 && second != 0)
+        texts << QStringLiteral(" ") << plot::frame::fmtgrad(n, QStringLiteral("w"), second);
+    return texts;
+}
+
+// A preview's picture is a page of fewer pixels than the screen the line
+// was laid out on: a group that would run past its right edge ends at the
+// edge instead, though never over the group printed before it.
+void keepinside(const QString &group)
+{
+    const int out = surfaces::drz.paperout;
+    const ui::PictureBox *picture = out == 2 ? surfaces::prevpic() : nullptr;
+    if (!picture)
+        return;
+    const double right = picture->ScaleLeft() + picture->ScaleWidth();
+    const double x = std::min<double>(surfaces::prz_getcurrentx(out), right - picture->TextWidth(group));
+    surfaces::prz_currentx(float(std::max<double>(x, pc.infoendxp)), 0, 0);
 }
 
 void markend()
@@ -105,6 +133,7 @@ void paperline(int q, float row)
     const EndValues v = endvalues(pf.paperleft, pf.sc.paperxscale);
     surfaces::prz_currenty(row, 0, 0);
     infotabp(3, q);
+    keepinside(QStringLiteral("Lx=") + lxpieces(v.first, v.second).join(QString()));
     surfaces::prz_print(QStringLiteral("Lx="), 1);
     markend();
     lxprintp(v.first, v.second);
@@ -159,16 +188,9 @@ void infotabp(int kind, int q)
 
 void lxprintp(double first, double second)
 {
-    const int n = enddigits();
-    if (n >= 2) {
-        if (first != 0 && second != 0) {
-            surfaces::prz_print(plot::frame::fmtgrad(n, QStringLiteral("w"), first), 1);
-            surfaces::prz_print(QStringLiteral(" "), 1);
-            surfaces::prz_print(plot::frame::fmtgrad(n, QStringLiteral("w"), second), 0);
-        } else {
-            surfaces::prz_print(plot::frame::fmtgrad(n, QStringLiteral("w"), first), 0);
-        }
-    }
+    const QStringList texts = lxpieces(first, second);
+    for (qsizetype k = 0; k < texts.size(); ++k)
+        surfaces::prz_print(texts[k], k + 1 < texts.size() ? 1 : 0);
     markend();
 }
 
@@ -195,8 +217,14 @@ void lastlinp(int, int recordingflag)
     contentlinks.setprintline(f);
     surfaces::prz_currentx(startx(fontsize), 0, 0);
     ypieces(wide, pf.fp.ypower, pf.yorigin);
+    markend();
     contentlinks.setprintline(f);
     surfaces::prz_currentx(secondgroupx(q, f), 0, 0);
+    QString group = wide ? QStringLiteral("x1,2=") + pc.x1text + u',' + pc.x2text : QString();
+    group += QStringLiteral("del=") + str(pf.xorigin);
+    if (!frame::namesonx() && !options::polar())
+        group.prepend(QStringLiteral("&X=") + fmt(pf.fp.xpower));
+    keepinside(group);
     xpower(pf.fp.xpower);
     if (wide)
         pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});

@@ -267,12 +267,12 @@ void CurveWalk::semilogy()
     if (stored != 0 && coef != 0) {
         const float lc = coef == 1 ? 0.0f : float(std::log(std::fabs(double(coef))));
         const double v = std::exp(double(stored));
-        ly_ = v - std::exp(std::fabs(double(pf.yorigin))) > 0 ? float(std::log(v)) : 0.0f;
+        // The labels read the rows without the stored y shift: every point
+        // above 1 stands at its own value, the others on the base row.
+        ly_ = v > 1 ? float(std::log(v)) : 0.0f;
         const double height = (double(ly_) + lc) * yscale;
         const std::int16_t negative = runs_.on() ? runs_.negative(i_) : std::int16_t(cv.ynegpoint(p, b, c_));
         wy = float(negative == 0 ? pf.plotbottom - height : pf.plotbottom + height);
-    } else if (pf.yorigin != 0) {
-        wy = float(pf.plotbottom - ly_ * yscale);
     }
     sety(wy);
 }

@@ -166,7 +166,10 @@ void drawwindowside(int window, const WindowRow &row, float shift, float topwidt
     const float s = row.shifted ? shift : 0;
     const float x1 = s + 1, x2 = s + pf.plotwidth;
     if (!d3) {
-        surfaces::drz_line(191, window, x1, pf.plotbottom, x2, pf.plotbottom, 0, 0, pf.axiscolor, QString());
+        // A model's zoomed image that does not hold y = 0 has no x axis.
+        const bool axisplace = !dataset::plotsmodel() || (pf.ploty1 <= 0 && pf.ploty2 >= 0);
+        if (axisplace)
+            surfaces::drz_line(191, window, x1, pf.plotbottom, x2, pf.plotbottom, 0, 0, pf.axiscolor, QString());
         return;
     }
     for (At at : row.ribbons) {

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plot::frame {
 
@@ -198,7 +199,11 @@ Ends yaxisends(DriverCase dc, Side side)
 {
     const float pt = pf.plottop, ph = pf.plotheight, pb = pf.plotbottom;
     const float foot = pf.fp.yaxisfoot, top = topend(dc);
-    const float low = std::min(0.95f * shell::shell.scrheight, ph + foot);
+    // The paper axis of a zero-line plot runs down to its lowest tick: the
+    // screen's height may have changed since the plot was laid out (the
+    // options dialog's resolution buttons), and an end taken from it leaves
+    // the ticks below hanging in the air.
+    const float low = ph + foot;
     const bool w2 = side == Side::Window2D, w3 = side == Side::Window3D, p = side == Side::Paper;
     const int member = dc.digit * 10 + (dc.letter - 'a');
     switch (member) {
@@ -220,7 +225,7 @@ Ends yaxisends(DriverCase dc, Side side)
         return {top, ph + foot};
     case 30: return w2 || w3 ? Ends{pt, ph + top} : Ends{top, ph + top};
     case 31: return {top, ph + top};
-    default: return w2 || w3 ? Ends{pt, ph + pt} : Ends{top, std::min(0.95f * shell::shell.scrheight, ph + top)};
+    default: return w2 || w3 ? Ends{pt, ph + pt} : Ends{top, ph + top};
     }
 }
 
@@ -252,6 +257,13 @@ void windowbands(int &window, DriverCase dc)
         band(window, 0, pf.plottop, pw, -pf.plottop, c);
 }
 
+// A model's image may be a zoom that does not hold x = 0: its y axis line
+// has no place on it.
+bool zeroinsidex()
+{
+    return pf.plotx1 <= 0 && pf.plotx2 >= 0;
+}
+
 void windowyaxis(int window, DriverCase dc)
 {
     const float x = axisx(dc, false);
@@ -263,6 +275,8 @@ void windowyaxis(int window, DriverCase dc)
     }
     if (dataset::plotsmodel()) {
         pf.axiscolor = Blue;
+        if (!zeroinsidex())
+            return;
         const float mx = is(dc, 2, 'b') || is(dc, 2, 'c') ? pf.sc.plotleft : pf.fp.yaxisx;
         surfaces::drz_line(191, window, mx, 5, mx, pf.plotheight - 5, 0, 0, Blue, QString());
         return;
@@ -274,6 +288,8 @@ void windowyaxis(int window, DriverCase dc)
 
 void paperyaxis(DriverCase dc, int recordingflag)
 {
+    if (dataset::plotsmodel() && !zeroinsidex())
+        return;
     const float x = axisx(dc, true);
     const Ends e = yaxisends(dc, Side::Paper);
     if (options::threed()) {
@@ -283,6 +299,23 @@ void paperyaxis(DriverCase dc, int recordingflag)
     surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
     long colour = -1;
     surfaces::prz_line(x, e.top, x, e.bottom, 0, 0, colour, QString());
+    surfaces::prz_drawwidth(1);
+}
+
+// After the rows: the paper y axis runs on to the ticks drawn past its
+// ends, whatever the screen its ends were counted for.
+void paperyaxisreach(DriverCase dc)
+{
+    if (options::threed() || (dataset::plotsmodel() && !zeroinsidex()))
+        return;
+    const float x = axisx(dc, true);
+    const Ends e = yaxisends(dc, Side::Paper);
+    surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
+    long colour = -1;
+    if (pf.fp.papertickbottom > e.bottom)
+        surfaces::prz_line(x, e.bottom, x, pf.fp.papertickbottom, 0, 0, colour, QString());
+    if (pf.fp.papertickstop < e.top)
+        surfaces::prz_line(x, pf.fp.papertickstop, x, e.top, 0, 0, colour, QString());
     surfaces::prz_drawwidth(1);
 }
 
@@ -441,7 +474,11 @@ void frameaxes(int &window, int windowflag, int recordingflag, DriverCase dc)
         if (paperoutput(recordingflag) > 0)
             paperyaxis(dc, recordingflag);
         xaxisofcase(window, windowflag, recordingflag, dc);
+        pf.fp.papertickstop = std::numeric_limits<float>::max();
+        pf.fp.papertickbottom = std::numeric_limits<float>::lowest();
         yrows(window, windowflag, recordingflag, dc);
+        if (paperoutput(recordingflag) > 0)
+            paperyaxisreach(dc);
         // Named labels are read from member 4; it is not needed after the rows.
         if (dataset::ds.opentable[4] != 0)
             dataset::closefile(4);

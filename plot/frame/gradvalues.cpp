@@ -108,29 +108,25 @@ void readlabel(int n, int w, int poscode, Notice notice)
     }
 }
 
+// The value a row of a semilogarithmic axis stands for. The curves are
+// drawn at the logarithms of their own values, whatever the stored y shift,
+// so the labels read the rows without it: a point stands at its own value.
 void semilogvalue(float position, std::int16_t rowoffset, float rowunits, double shift, float base, int w)
 {
-    const double origin = pf.winyorigin[w] != 0 ? std::exp(std::fabs(double(pf.winyorigin[w]))) : 0;
     double e = 0;
     if (float(position - rowoffset) != 0)
         e = std::exp(std::fabs((position - rowoffset) * rowunits / pf.winyscale[w] + base - shift));
     else
         e = std::exp(std::fabs(base - shift));
-    const double v = e + origin;
-    if (v > std::exp(0.001)) {
-        pf.gradvalue = v;
+    if (e > std::exp(0.001)) {
+        pf.gradvalue = e;
         return;
     }
-    // Near 1: a row at the lower bound of a range wholly above 2 is 0;
-    // otherwise the row stands for e^0 = 1 (a bound at logarithm 0 too), and
+    // Near 1: the row stands for e^0 = 1 (the base row of every range), and
     // the origin row is then looked for with a wider tolerance.
-    if (std::exp(pf.ploty1) > 2 && std::exp(pf.ploty2) > 2) {
-        pf.gradvalue = 0;
-    } else {
-        pf.gradvalue = 1;
-        pf.semilogone = QStringLiteral("o");
-        pf.winsemilogone[w] = QStringLiteral("o");
-    }
+    pf.gradvalue = 1;
+    pf.semilogone = QStringLiteral("o");
+    pf.winsemilogone[w] = QStringLiteral("o");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot::frame {
@@ -107,27 +108,24 @@ void setxsteps()
     su.xlabelstart = 0;
 }
 
-void ylabelpos(int window, float position, int rowflag, float axisrow)
+void ylabelpos(int window, float ticky)
 {
     const QChar letter = modeletter(), family = modefamily();
     if (family != u'1' && family != u'2' && family != u'3')
         return;
-    const float S = rowdistance(position, rowflag);
-    const float f = messages::resfont.plotfontsize, sf = pf.sizefactor;
-    const int H = shell::shell.scrheight;
-    float y = 0;
-    if (letter == u'a') {
-        const float k = H == 480 ? 4 : H >= 768 ? 3 : 0;
-        y = S - (f / 8 - 1) * 10 + k * sf;
-    } else if (letter == u'b') {
-        const float k = H == 600 ? 4 : H >= 768 ? 6 : 0;
-        y = S - (f / 8 - 1) * 10 + k * sf;
-    } else if (letter == u'c') {
-        const float k = H == 480 ? -8 : H == 600 ? -4 : H >= 768 ? -2 : 0;
-        y = S + axisrow * 16 * sf - (f / 8 - 1.6f) * 10 + k * 8 / f;
-    } else {
+    if (letter != u'a' && letter != u'b' && letter != u'c')
         return;
-    }
+    // The label is centred on its tick, from the height of its text: a
+    // place counted from the rows and the screen's height put it beside
+    // the tick on the screens the counting was not made for.
+    // A tick at the picture's edge (a model's image fills the window) keeps
+    // its label inside, and above the information line on the last row.
+    const float h = surfaces::drz_textheight(191, window);
+    const float top = surfaces::drz_getscaletop(191, window);
+    float bottom = top + surfaces::drz_getscaleheight(191, window) - h;
+    if (pf.winrows > 1)
+        bottom = std::min(bottom, (pf.winrows - 1) * 16 * pf.sizefactor - h);
+    const float y = std::max(top, std::min(bottom, ticky - h / 2));
     surfaces::drz_currenty(191, window, y, 0, 1);
     float x = 8;
     if (family == u'2')

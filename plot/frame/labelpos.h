@@ -10,9 +10,9 @@ namespace plot::frame {
 void setdategrad();
 // The x step of ticks and grid lines, and the step and start of the labels.
 void setxsteps();
-// The window position of the y label at a row position; rowflag is the
-// driver's row correction, axisrow the row of the x axis in the c modes.
-void ylabelpos(int window, float position, int rowflag, float axisrow);
+// The window position of the y label of the tick drawn at window row ticky:
+// centred on it.
+void ylabelpos(int window, float ticky);
 // The same on paper; pad is the paper row pad, paperarg goes to setpaperout.
 void ylabelposprn(float position, int rowflag, int pad, float axisrow, int paperarg);
 // The window position of an x label at offset; axisy is the y of the x axis.

@@ -217,6 +217,18 @@ void sectornamesp()
     surfaces::prz_fontunderline(0);
 }
 
+// The radius the rings are drawn with, and the y scale the curves are drawn
+// with, which was set from the radius before the rings had to fit: both
+// shrink together, so that the outer ring stays worth the greatest radius.
+void shrinkradius(int w, float radius)
+{
+    const double k = double(radius) / double(cv.polarradius);
+    pf.sc.yscale *= k;
+    pf.sc.yscale0 *= k;
+    pf.winyscale[w] *= k;
+    cv.polarradius = radius;
+}
+
 // The polar frame on the window, in pixels.
 void polarframe(int w)
 {
@@ -232,8 +244,8 @@ void polarframe(int w)
     // that runs past it.
     const float screen = shell::shell.scrheight > 0 ? float(shell::shell.scrheight) : pf.plotbottom;
     const float room = 0.9f * (std::min(pf.plotbottom, screen) - pf.polary);
-    if (room > 0)
-        cv.polarradius = std::min(cv.polarradius, room);
+    if (room > 0 && room < cv.polarradius)
+        shrinkradius(w, room);
     driverlinks.polarsectors(pf.sectorcount[w]);
     surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, PaleYellow, PaleYellow);
     surfaces::drz_circle(surfaces::PlotPicture, w, pf.polarx, pf.polary, cv.polarradius, green(), 0, 0, 1, 2);
@@ -361,6 +373,10 @@ void polarpaperlabels(int window, int recordingflag)
         return;
     surfaces::prz_scalemode(0, 3);
     surfaces::prz_forecolor(red());
+    // A preview fits its font to the room beside the y axis at its first
+    // label; a polar plot has no axis, and its labels keep the font as it
+    // stands.
+    pf.fontfitted = 1;
     ringlabelsp(recordingflag);
     sectornamesp();
     surfaces::prz_forecolor(gdi::QBColor(0));

@@ -154,6 +154,9 @@ struct FramePassState {
     // The y axis inside an x range across 0 (and the blue axis of a model
     // picture); the y axis below plotheight; the window copies of the axes.
     float yaxisx = 0, yaxisfoot = 16;
+    // The highest and lowest paper rows of the y ticks of the pass, which the
+    // paper y axis spans.
+    float papertickstop = 0, papertickbottom = 0;
     runtime::Array<float, 0, 16> winbottom{}, winleft{};
     // The y exponent: the largest magnitude, 10 ^ yexponent (1 semilog),
     // the window copies and the label of a shifted y origin.

@@ -22,6 +22,7 @@
 #include "shell/settingskeys.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot::frame {
@@ -141,6 +142,8 @@ void paperrow(const Walk &w, bool grid, float y, int recordingflag)
     surfaces::prz_currentx(x, 0, 0);
     const int out = surfaces::drz.paperout;
     const float X = surfaces::prz_getcurrentx(out), Y = surfaces::prz_getcurrenty(out);
+    pf.fp.papertickstop = std::min(pf.fp.papertickstop, Y);
+    pf.fp.papertickbottom = std::max(pf.fp.papertickbottom, Y);
     const std::int32_t gridcolour = options::threed() && w.dc.digit == 1 && w.dc.letter == 'a' ? LightGrey : DarkGrey;
     auto line = [&](float a, float b, float c, float d, long colour, bool gridline) {
         // -2 a tick, -3 a grid line: the fore colour, or the grid's grey.
@@ -202,6 +205,16 @@ void zerolinerow(const Walk &w, const Row &row, float r, int windowflag, int rec
     pf.originlabelval = float(value);
 }
 
+// The window row of the tick that carries a label's value: the labels of
+// the a modes are counted from the top and their ticks from the base line,
+// so that the label of row r belongs to the tick its value stands at.
+float labelrow(const Walk &w, const Row &row)
+{
+    if (w.dc.letter != 'a')
+        return row.y;
+    return pf.plotbottom - (row.yrow - row.rowsel) * 16 * pf.sizefactor * pf.yrowfactor;
+}
+
 void oneRow(Walk &w, float r, int windowflag, int recordingflag)
 {
     const std::int16_t kind = rowkind(r, w.first, w.last, w.step);
@@ -219,7 +232,7 @@ void oneRow(Walk &w, float r, int windowflag, int recordingflag)
     if (windowflag == 1) {
         if (!skip)
             windowrow(w, grid, row.y);
-        ylabelpos(w.window, r, row.labeldir, pf.fp.xaxisrow);
+        ylabelpos(w.window, labelrow(w, row));
     }
     gradvalueat(row.yrow, row.rowsel, w.rowstep, pf.fp.yalign, w.yzero, w.window, kind);
     if (setpaperout(surfaces::isrecording(recordingflag)) > 0)

@@ -41,7 +41,7 @@ struct View {
     float left = 0, bottom = 0, width = 0, height = 0, x2 = 0, y2 = 0;
     float xorigin = 0, yorigin = 0;
     float polarcx = 0, polarcy = 0;
-    QString xdates, nonnum, nonnumaxis, xshift, yshift, semilog, semilogone;
+    QString xdates, nonnum, nonnumaxis, xshift, yshift, semilog;
 };
 
 View liveview(int g)
@@ -64,7 +64,6 @@ View liveview(int g)
     v.xshift = pf.sc.xshift;
     v.yshift = pf.sc.yshift;
     v.semilog = pf.semilogmode;
-    v.semilogone = pf.semilogone;
     return v;
 }
 
@@ -90,7 +89,6 @@ View storedview(int g)
     v.xshift = sc.winxshift[g];
     v.yshift = sc.winyshift[g];
     v.semilog = cv.winsemilog[g];
-    v.semilogone = pf.winsemilogone[g];
     return v;
 }
 
@@ -178,16 +176,14 @@ double polarradius(const View &v)
     return std::fabs((-dy / pf.winyscale[v.g] - v.yorigin) / s);
 }
 
+// The value under the cursor on a semilogarithmic axis, as the labels read
+// it: the base row stands for 1, the stored y shift moves nothing.
 double semilogvalue(const View &v, float y)
 {
-    const double base = v.yorigin != 0 ? std::exp(std::fabs(double(v.yorigin))) : 0;
     const float d = y - v.bottom;
-    double value = 0;
     if (std::fabs(d) < shell::shell.scrheight * 0.0005f)
-        value = is(v.semilogone, "o") ? 1 : 0;
-    else
-        value = std::exp(std::fabs(d) / pf.winyscale[v.g]);
-    return value + base;
+        return 1;
+    return std::exp(std::fabs(d) / pf.winyscale[v.g]);
 }
 
 Part datepart(const View &v, float x)

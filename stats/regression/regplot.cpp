@@ -17,6 +17,7 @@
 #include "stats/regression/shared.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stats::regression {
@@ -220,9 +221,12 @@ void resultline()
     double a = regslope(reg.sumx, reg.sumy, n, reg.sumxy);
     const double b = regintercept(reg.sumx, reg.sumy, n, a);
     const double r = regcorr();
+    // The three results are spaced for a screen 1024 pixels wide at least:
+    // a narrower one brings them in, so that the last still shows whole.
+    const float k = std::min(1.0f, float(shell::shell.scrwidth) / 1024);
     printat(30, y, msgtext(578) + QStringLiteral(" ") + runtime::Format(a, QStringLiteral("0.000")), 1);
-    printat(405, y, msgtext(579) + QStringLiteral(" ") + runtime::Format(b, QStringLiteral("0.000")), 1);
-    printat(780, y,
+    printat(405 * k, y, msgtext(579) + QStringLiteral(" ") + runtime::Format(b, QStringLiteral("0.000")), 1);
+    printat(780 * k, y,
             msgtext(580) + QStringLiteral(" ")
                 + (r != 0 ? runtime::Format(r, QStringLiteral("0.#####")) : msgtext(581)),
             1);

@@ -498,6 +498,17 @@ endfunction()
 #   ASWRITTEN           a script the driver stopped at one of its lines
 #                       ("script line" in the error output) fails the run
 #                       too, though the program ended well.
+# In var the environment of a run on an offscreen screen of size
+# <width>x<height> at 96 dpi, described by a screen file in ${WORK}.
+function(quorel_screen_env var size)
+  string(REGEX MATCH "^([0-9]+)x([0-9]+)$" matched "${size}")
+  if(NOT matched)
+    message(FATAL_ERROR "a screen is <width>x<height>, not ${size}")
+  endif()
+  file(WRITE ${WORK}/screen.json "{\"screens\":[{\"name\":\"screen0\",\"x\":0,\"y\":0,\"width\":${CMAKE_MATCH_1},\"height\":${CMAKE_MATCH_2},\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
+  set(${var} QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json PARENT_SCOPE)
+endfunction()
+
 function(quorel_run script)
   cmake_parse_arguments(PARSE_ARGV 1 run "ASWRITTEN" "TIMEOUT;CPU;ERRORS;FAILURE" "ENV;ARGS")
   if(NOT run_TIMEOUT)

@@ -48,11 +48,27 @@
 //                  Mandelbrot image) or symmetric about the axes' crossing
 //                  (a Julia image): the frame stands where the image has
 //                  its zero, most pixels match their mirror
+//     noaxisline=RRGGBB no line of this colour across a third of the
+//                  picture: a zoomed image that does not hold x = 0 or
+//                  y = 0 has no axis line there
+//     hatched=1    the filled areas show: a good share of the plot area's
+//                  box is not of its colour
+//     insidering=1 a polar plot's curves stay inside its outer ring: no
+//                  pixel of a curve's colour farther from the centre than
+//                  the green outer ring
+//     painted=FILE the record of what was painted on the picture (a
+//                  script's `painted` file): every text at least 7 pixels
+//                  high, inside the picture, over no other text and under
+//                  no area filled after it; on paper (dpi=R) the same of
+//                  the page's words, at least 6 points high
+//     readable=size of the readability checks only the texts' heights
 // Unless noframe=1, nothing is cut by the picture's edges: on paper no
 // ink touches the page's top, left or right edge; on the screen no text
 // runs past the picture's right edge.
 // Exits 0 when every check passes; otherwise names the first that fails and
 // what was found.
+#include "readable.h"
+
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -96,6 +112,11 @@ struct Options {
     std::optional<QRgb> axiscolour;
     QString symmetry;
     bool readout = false;
+    QString painted;
+    bool sizeonly = false;
+    std::optional<QRgb> noaxisline;
+    bool hatched = false;
+    bool insidering = false;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -426,11 +447,34 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         if (!isnumber(t.text, &value) || !(labelsright ? rightof(t) : leftof(t)))
             continue;
         const double middle = t.y + t.height / 2;
-        if (middle < top - t.height || middle > bottom + t.height)
+        // On paper the y axis is one black line, which reaches every label
+        // beside it: one below its foot, away from the x axis' labels, hangs
+        // in the air (on the screen, and above the curves' starts on paper,
+        // curves drawn over the axis break its run).
+        const bool pastends = middle < top - t.height || middle > bottom + t.height;
+        // (a number of a longer line, the footer's date, is no label).
+        const auto alone = [&] {
+            const std::vector<Text> joined = lines(texts);
+            return std::any_of(joined.begin(), joined.end(), [&](const Text &l) {
+                return l.text == t.text && l.x == t.x && l.y == t.y;
+            });
+        };
+        const bool below = middle > bottom + t.height;
+        if (o.dpi > 0 && below && std::fabs(t.y - xaxis.at) > 40 && alone())
+            fail(QStringLiteral("the y label \"%1\" (centred at row %2) stands below the y axis' foot (rows %3 to %4)")
+                     .arg(t.text)
+                     .arg(middle)
+                     .arg(yaxis.from)
+                     .arg(yaxis.from + yaxis.length - 1));
+        if (pastends)
             continue;
         // With the x axis along the top of the y axis (y below 0) the texts
         // above it are x labels.
         if (xaxis.at <= yaxis.from + 12 && middle < xaxis.at - 2)
+            continue;
+        // With the x axis at the foot of the y axis the texts printed under
+        // it are x labels.
+        if (xaxis.at >= yaxis.from + yaxis.length - 12 && t.y > xaxis.at - 2)
             continue;
         int nearest = -1;
         for (int row : ticks)
@@ -439,7 +483,11 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         seen += QStringLiteral("\n  \"%1\" centred at row %2, nearest tick row %3").arg(t.text).arg(middle).arg(nearest);
         if (o.coveredticks)
             continue;
-        if (nearest < 0 || std::fabs(nearest - middle) > t.height)
+        // On the screen a label stands centred on its tick, within a few
+        // pixels (the texts' heights there are estimates); on paper within
+        // its height.
+        const double atTick = o.dpi > 0 ? t.height : 7;
+        if (nearest < 0 || std::fabs(nearest - middle) > atTick)
             fail(QStringLiteral("the y label \"%1\" (centred at row %2) stands at no tick; ticks at rows %3")
                      .arg(t.text)
                      .arg(middle)
@@ -631,6 +679,78 @@ void expectsymmetry(const QImage &image, const QString &kind, int row, int colum
                  .arg(total));
 }
 
+// No axis line of the colour: a zoom that does not hold 0 draws none.
+void expectnoaxisline(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if (const Run r = colourrun(image, colour, true, y); r.length * 3 >= image.width())
+            fail(QStringLiteral("an axis line runs along row %1 (%2 pixels) where the window holds no 0")
+                     .arg(y)
+                     .arg(r.length));
+    for (int x = 0; x < image.width(); ++x)
+        if (const Run r = colourrun(image, colour, false, x); r.length * 3 >= image.height())
+            fail(QStringLiteral("an axis line runs down column %1 (%2 pixels) where the window holds no 0")
+                     .arg(x)
+                     .arg(r.length));
+}
+
+// The filled areas of a surface plot show on the plot area: a share of its
+// box is of other colours than its own.
+void expecthatched(const QImage &image, const QRect &frame, QRgb area)
+{
+    int other = 0, all = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            ++all;
+            other += rgb(image, x, y) != area;
+        }
+    if (all == 0 || 100 * other < 8 * all)
+        fail(QStringLiteral("the filled areas do not show: %1 of the plot area's %2 pixels are not of its colour")
+                 .arg(other)
+                 .arg(all));
+}
+
+// A polar plot's curves inside its outer ring: the ring is the farthest
+// green from the centre of the green pixels' box; any pixel of another
+// plain colour than the plot's own (yellow areas, grey bands, green rings,
+// red labels, black texts) farther out than the ring, and not in a text's
+// box, is a curve run out of it.
+void expectinsidering(const QImage &image, const std::vector<Text> &texts)
+{
+    constexpr QRgb ring = 0x00FF00;
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (rgb(image, x, y) == ring)
+                box |= QRect(x, y, 1, 1);
+    if (box.isEmpty())
+        fail(QStringLiteral("no green ring"));
+    const QPointF centre = QRectF(box).center();
+    const double radius = std::max(box.width(), box.height()) / 2.0;
+    const QRgb background = backgroundOf(image);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = rgb(image, x, y);
+            const bool plain = c == background || c == ring || c == 0xC0C0C0 || c == 0xFFFFCC || c == 0xFFFFFF
+                               || c == 0 || c == 0xFF0000 || c == 0xCCFFFF;
+            // The legend's marks stand far from the rings, below the plot.
+            const double distance = std::hypot(x - centre.x(), y - centre.y());
+            if (plain || distance <= 1.02 * radius + 2 || distance > 1.3 * radius)
+                continue;
+            const bool intext = std::any_of(texts.begin(), texts.end(), [&](const Text &t) {
+                return QRectF(t.x - 2, t.y - 2, t.width + 4, t.height + 4).contains(x, y);
+            });
+            if (!intext)
+                fail(QStringLiteral("a curve runs out of the outer ring (radius %1 about %2,%3): colour %4 at %5,%6")
+                         .arg(radius)
+                         .arg(centre.x())
+                         .arg(centre.y())
+                         .arg(c, 6, 16, QLatin1Char('0'))
+                         .arg(x)
+                         .arg(y));
+        }
+}
+
 // Numeric texts showing red ink, as the ring labels of a polar plot are
 // printed: a label under a filled area shows none.
 void expectredlabels(const QImage &image, const std::vector<Text> &texts, int wanted)
@@ -784,6 +904,31 @@ void expectinside(const QImage &image, const Ink &ink, const std::vector<Text> &
     }
 }
 
+// Every text readable: on a screen or a preview from the record of what was
+// painted (7 pixels high at least), on paper from the page's words (6
+// points).
+void expectreadable(const std::vector<Text> &words, const Options &o, const QSize &size)
+{
+    std::vector<gallery::Painted> pieces;
+    QSizeF picture = size;
+    gallery::Readability rules;
+    rules.sizeonly = o.sizeonly;
+    if (!o.painted.isEmpty()) {
+        QFile file(o.painted);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot read %1").arg(o.painted));
+        pieces = gallery::paintedpieces(QString::fromUtf8(file.readAll()), &picture);
+    } else if (o.dpi > 0) {
+        for (const Text &w : words)
+            pieces.push_back({w.text, QRectF(w.x, w.y, w.width, w.height), QPolygonF()});
+        rules.minheight = 6 * o.dpi / 72;
+    } else {
+        return;
+    }
+    if (const auto fault = gallery::readabilityfault(pieces, picture, rules))
+        fail(*fault);
+}
+
 Options parse(int argc, char **argv)
 {
     Options o;
@@ -826,6 +971,16 @@ Options parse(int argc, char **argv)
             o.readout = value == u"1";
         else if (key == u"axiscolour")
             o.axiscolour = QColor(u'#' + value).rgb() & 0xFFFFFF;
+        else if (key == u"painted")
+            o.painted = value;
+        else if (key == u"readable" && value == u"size")
+            o.sizeonly = true;
+        else if (key == u"noaxisline")
+            o.noaxisline = QColor(u'#' + value).rgb() & 0xFFFFFF;
+        else if (key == u"hatched")
+            o.hatched = value == u"1";
+        else if (key == u"insidering")
+            o.insidering = value == u"1";
         else if (key == u"symmetry" && (value == u"mirror" || value == u"point"))
             o.symmetry = value;
         else
@@ -853,6 +1008,7 @@ int main(int argc, char **argv)
     const std::vector<Text> texts = o.dpi > 0 ? pagewords(content, o.dpi) : screenplaces(content);
     const std::vector<Text> printed = lines(texts);
 
+    expectreadable(texts, o, image.size());
     Ink ink{backgroundOf(image), o.frame, std::nullopt};
     const QRect frame = frameOf(image, ink, o);
     if (!o.noframe && (frame.isNull() || frame.width() * 3 < image.width() || frame.height() * 3 < image.height()))
@@ -880,6 +1036,12 @@ int main(int argc, char **argv)
     // A fractal image fills its window and its page.
     if (!o.noframe)
         expectinside(image, ink, texts, o.dpi > 0);
+    if (o.noaxisline)
+        expectnoaxisline(image, *o.noaxisline);
+    if (o.insidering)
+        expectinsidering(image, texts);
+    if (o.hatched && o.frame)
+        expecthatched(image, frame, *o.frame);
     if (o.axiscolour) {
         const auto [xaxis, yaxis] = imageaxes(image, *o.axiscolour);
         if (!o.symmetry.isEmpty())

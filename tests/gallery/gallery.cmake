@@ -1,10 +1,12 @@
 # One picture of the gallery: a plot type on a shape of data, plotted
 # through the program's menus in English (LANG=A) or French (LANG=F) with
 # the print option on, so that the same plot is on the screen and on paper
-# (the PDF printer). Both pictures are kept in ${WORK} (screen.png,
+# (the PDF printer), then shown in the print preview portrait and landscape.
+# The pictures are kept in ${WORK} (screen.png, portrait.png, landscape.png,
 # paper.png) and checked as a person looks at them (gallery_check): the
 # frame, both axes, the graduation labels at their ticks on the labels'
-# scale, the title line and the information line.
+# scale, the title line and the information line, and on each picture every
+# text readable.
 #
 #   cmake -DQUOREL=<program> -DCHECK=<gallery_check> -DMKXY=<quorel_mkxy>
 #         -DDEMO=<demo folder> -DCASE=<case> -DLANG=<A or F>
@@ -55,6 +57,27 @@ string(REPLACE "%PLOT%" "${plot}" start "${start}")
 string(REPLACE "%SUITCOMP%" "${suitcomp}" start "${start}")
 string(REPLACE "%FRACOPTIONS%" "${fracoptions}" start "${start}")
 
+# The print preview of the menu in both orientations, once the plot is over:
+# each viewer's picture with the record of what was painted on it.
+if(LANG STREQUAL "F")
+  set(preview mnuaperçu)
+else()
+  set(preview mnuaperçu1)
+endif()
+set(previews "")
+foreach(orientation portrait landscape)
+  string(APPEND previews "wait Feuille2
+click Feuille2.${preview}
+dialog orientation=${orientation}
+wait Feuille5
+snap Feuille5.Image1 ${WORK}/${orientation}.png
+textat Feuille5.Image1 ${WORK}/${orientation}.txt
+painted Feuille5.Image1 ${WORK}/${orientation}.painted
+click Feuille5.commande1
+")
+endforeach()
+string(APPEND previews "wait Feuille2\n")
+
 quorel_printdir(printdir)
 string(REPLACE "%PRINTFILE%" "${printdir}/plot.prn" options "${options}")
 string(REPLACE "%WORK%" "${WORK}" after "${after}")
@@ -67,26 +90,33 @@ idle
 mouse ${window}.Image1 move 5250 5700
 snap ${window}.Image1 ${WORK}/screen.png
 textat ${window}.Image1 ${WORK}/screen.txt
-${after}click Feuille2.${quit}
+painted ${window}.Image1 ${WORK}/screen.painted
+${after}${previews}click Feuille2.${quit}
 ")
 set(screen_env)
 if(SCREEN)
-  string(REGEX MATCH "^([0-9]+)x([0-9]+)$" size "${SCREEN}")
-  if(NOT size)
-    message(FATAL_ERROR "SCREEN is <width>x<height>, not ${SCREEN}")
-  endif()
-  file(WRITE ${WORK}/screen.json "{\"screens\":[{\"name\":\"screen0\",\"x\":0,\"y\":0,\"width\":${CMAKE_MATCH_1},\"height\":${CMAKE_MATCH_2},\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
-  set(screen_env QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json)
+  quorel_screen_env(screen_env ${SCREEN})
 endif()
-quorel_print_run(${WORK}/script.txt ${printdir} ${WORK}/paper.pdf TIMEOUT 120 ASWRITTEN ENV ${screen_env})
+quorel_print_run(${WORK}/script.txt ${printdir} ${WORK}/paper.pdf TIMEOUT 170 ASWRITTEN ENV ${screen_env})
 
 # The screen.
-execute_process(COMMAND ${CHECK} ${WORK}/screen.png ${WORK}/screen.txt ${screenchecks}
+execute_process(COMMAND ${CHECK} ${WORK}/screen.png ${WORK}/screen.txt ${screenchecks} painted=${WORK}/screen.painted
   RESULT_VARIABLE checked OUTPUT_VARIABLE found ERROR_VARIABLE why)
 if(NOT checked EQUAL 0)
   message(FATAL_ERROR "the screen's picture of ${CASE}: ${why}")
 endif()
 message(STATUS "screen: ${found}")
+
+# The previews: the texts of each readable.
+foreach(orientation portrait landscape)
+  execute_process(COMMAND ${CHECK} ${WORK}/${orientation}.png ${WORK}/${orientation}.txt ${previewchecks}
+    painted=${WORK}/${orientation}.painted
+    RESULT_VARIABLE checked OUTPUT_VARIABLE found ERROR_VARIABLE why)
+  if(NOT checked EQUAL 0)
+    message(FATAL_ERROR "the ${orientation} preview of ${CASE}: ${why}")
+  endif()
+  message(STATUS "${orientation} preview: ${found}")
+endforeach()
 
 # The paper: the page rendered, its words with their boxes.
 if(NOT EXISTS ${WORK}/paper.pdf)

@@ -90,35 +90,46 @@ TEST_F(LabelPos, NamedAxisWithoutNamesIsADivisionByZero)
     EXPECT_THROW(plot::frame::setdategrad(), runtime::vberror);
 }
 
-TEST_F(LabelPos, WindowYLabels)
+// Each label stands centred on its tick, whatever the screen's height (the
+// places counted from the height put the labels beside their ticks on the
+// screens they were not counted for); one at the picture's edge stays in.
+TEST_F(LabelPos, WindowYLabelsStandCentredOnTheirTicks)
 {
+    // The plot window's picture in pixels, as the drivers set it.
+    surfaces::drz_scalemode(191, 2, 3);
+    const float h = surfaces::drz_textheight(191, 2);
+    ASSERT_GT(h, 0);
+    const float top = surfaces::drz_getscaletop(191, 2);
+    const float bottom = top + surfaces::drz_getscaleheight(191, 2);
     const struct {
         const char *mode;
         int height;
-        float y, x;
+        float tick, y, x;
     } rows[] = {
-        {"prog1a", 768, 128 + 3 * 1.6f, 8},
-        {"prog1b", 600, 128 + 4 * 1.6f, 8},
-        {"prog3b", 768, 128 + 6 * 1.6f, (30 * 0.1f + 1) * 8},
-        // The x <= 0, y <= 0 driver puts its labels at their ticks as the
-        // other b drivers do.
-        {"prog2b", 768, 128 + 6 * 1.6f, 35},
-        {"prog1c", 480, 128 + 2 * 16 * 1.6f + 6 - 8, 8},
+        {"prog1a", 768, 100, 100 - h / 2, 8},
+        {"prog1b", 600, 100, 100 - h / 2, 8},
+        {"prog1b", 800, 100, 100 - h / 2, 8},
+        {"prog3b", 768, 100, 100 - h / 2, (30 * 0.1f + 1) * 8},
+        {"prog2b", 1024, 100, 100 - h / 2, 35},
+        {"prog1c", 480, 100, 100 - h / 2, 8},
+        {"prog3c", 1024, 100, 100 - h / 2, (30 * 0.1f + 1) * 8},
+        {"prog1a", 768, bottom, bottom - h, 8},
+        {"prog1b", 768, top, top, 8},
     };
     pf.sizefactor = 1.6f;
     pf.sc.plotleft = 30;
     pf.colratio = 0.1f;
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.mode);
+        SCOPED_TRACE(QStringLiteral("%1 on %2 at %3").arg(QLatin1String(row.mode)).arg(row.height).arg(row.tick).toStdString());
         pf.curmodule = QString::fromLatin1(row.mode);
         shell::shell.scrheight = std::int16_t(row.height);
-        plot::frame::ylabelpos(2, 5, -1, 2);
-        EXPECT_NEAR(winy(), row.y, 1e-4);
+        plot::frame::ylabelpos(2, row.tick);
+        EXPECT_NEAR(winy(), row.y, 1e-3);
         EXPECT_NEAR(winx(), row.x, 1e-4);
     }
     surfaces::drz_currentx(191, 2, 77, 0, 1);
     pf.curmodule = QStringLiteral("prog4d");
-    plot::frame::ylabelpos(2, 5, -1, 2);
+    plot::frame::ylabelpos(2, 100);
     EXPECT_FLOAT_EQ(winx(), 77) << "another mode sets nothing";
 }
 

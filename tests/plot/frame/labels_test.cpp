@@ -369,10 +369,14 @@ TEST(GradValueAt, LinearAndSemilogarithmicRows)
     } rows[] = {
         {"linear, exponent 2", false, 0, 10, 2, 6, 1, 16, 0, 0, 0.2, 0, 4, ""},
         {"linear with base, origin and shift", false, 0, 10, 0, 3, 1, 10, 1.5, 4, 2, 0.5, 12, ""},
-        {"semilog with the origin ln 10", true, 0, 3, 2, 2, 1, 16, 0, 0, 16, float(std::log(10.0)), std::exp(1.0) + 10, ""},
+        // The curves are drawn at their own values whatever the origin: the
+        // labels read the rows as the points stand on them.
+        {"semilog with the origin ln 10: the row's own value", true, 0, 3, 2, 2, 1, 16, 0, 0, 16, float(std::log(10.0)),
+         std::exp(1.0), ""},
         {"semilog at logarithm 0, bounds 0..3: the base line stands for 1", true, 0, 3, 0, 1, 1, 16, 0, 0, 16, 0, 1, "o"},
         {"semilog at logarithm 0, bounds -2..0", true, -2, 0, 0, 1, 1, 16, 0, 0, 16, 0, 1, "o"},
-        {"semilog at logarithm 0, a range wholly above 2", true, 1, 3, 0, 1, 1, 16, 0, 0, 16, 0, 0, ""},
+        {"semilog at logarithm 0, a range wholly above 2: the base line stands for 1 too", true, 1, 3, 0, 1, 1, 16, 0,
+         0, 16, 0, 1, "o"},
         {"semilog at logarithm 0, bounds -1..2", true, -1, 2, 0, 1, 1, 16, 0, 0, 16, 0, 1, "o"},
         {"semilog at logarithm 1.5", true, -1, 2, 0, 2.5, 1, 16, 0, 0, 16, 0, std::exp(1.5), ""},
         {"semilog at logarithm -1: the magnitude", true, -1, 2, 0, 0, 1, 16, 0, 0, 16, 0, std::exp(1.0), ""},

@@ -108,18 +108,20 @@ TEST_F(ReadOut, LiveTextsByKind)
              semilog(100);
          },
          125, 1000 + ten, "x= 2.5  y= 1.00e+001"},
-        {"semilog on the base line labelled 1, with an origin",
+        // The base line stands for 1, as its label reads, and the stored
+        // origin moves no point: the read-out reads 1 there.
+        {"semilog on the base line, with an origin",
          [] {
              semilog(100);
              pf.semilogone = QStringLiteral("o");
              pf.yorigin = float(std::log(2.0));
          },
-         125, 1000.3f, "x= 2.5  y= 3.00e+000"},
-        {"semilog on the base line labelled 0",
+         125, 1000.3f, "x= 2.5  y= 1.00e+000"},
+        {"semilog on the base line of a range above 2",
          [] {
              semilog(100);
          },
-         125, 999.7f, "x= 2.5  y= 0.00e+000"},
+         125, 999.7f, "x= 2.5  y= 1.00e+000"},
         // Day 731, 1 January of year 3, under the cursor: the read-out says
         // that day, as the label at that place does.
         {"a date",

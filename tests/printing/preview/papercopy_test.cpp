@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -161,8 +162,9 @@ TEST_F(PaperCopy, TheFooterWithoutPaperPrintsNothingAndKeepsTheFont)
 
 TEST_F(PaperCopy, TheFooterOnThePreviewIsSizedToThePicture)
 {
-    // A picture 0.633 times the screen's height: the footer's font is
-    // round(6 x 0.633) = 4, one line below the information line.
+    // A picture 0.633 times the screen's height: the footer's font would be
+    // round(6 x 0.633) = 4, too small to read on the picture; it keeps the
+    // 6 points it has on paper, one line below the information line.
     shell::shell.twipsy = 15;
     ui::PictureBox &sized = printing::viewer().Image1;
     sized.setHeight(0.633 * shell::shell.scrheight * 15);
@@ -177,15 +179,15 @@ TEST_F(PaperCopy, TheFooterOnThePreviewIsSizedToThePicture)
     picture.setRecorder(nullptr);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].startsWith(QStringLiteral("Print Vemo-Quorel  "))) << calls[0].toStdString();
+    // The time with its minutes in two digits (11:01, not 11:1).
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(" [0-9]{1,2}:[0-9]{2}$")).match(calls[0]).hasMatch())
+        << calls[0].toStdString();
     // The paper font is back afterwards.
     EXPECT_EQ(picture.FontName(), QStringLiteral("Courier New"));
     const double moved = picture.CurrentY() - (100 + 10.5 * 2);
     picture.setFontName(QStringLiteral("arial"));
     picture.setFontSize(6);
-    const double six = picture.TextHeight(QStringLiteral("X"));
-    picture.setFontSize(4);
     EXPECT_NEAR(moved, picture.TextHeight(QStringLiteral("X")), 0.01);
-    EXPECT_GT(six - moved, 0.5);
 }
 
 // A landscape preview leaves less room under the plot than the footer

@@ -16,8 +16,7 @@ if(LANGUAGE STREQUAL "F")
 else()
   set(hint "(No by default)")
 endif()
-string(REGEX MATCH "^([0-9]+)x([0-9]+)$" size "${SCREEN}")
-file(WRITE ${WORK}/screen.json "{\"screens\":[{\"name\":\"screen0\",\"x\":0,\"y\":0,\"width\":${CMAKE_MATCH_1},\"height\":${CMAKE_MATCH_2},\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
+quorel_screen_env(screen ${SCREEN})
 
 quorel_tables_lines(tables 100 10)
 quorel_start_lines(starting)
@@ -34,7 +33,7 @@ click Feuille3.Commande1
 wait Feuille2
 click Feuille2.mnuquit1
 ")
-quorel_run(${WORK}/script.txt ENV QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json)
+quorel_run(${WORK}/script.txt ENV ${screen})
 expect_snapshots(value)
 
 file(STRINGS ${WORK}/value.txt shown ENCODING UTF-8)
