@@ -258,10 +258,14 @@ void killset()
 {
     closefile(0);
     ds.datafile.clear();
+    // A member the set never wrote is not there to delete: passing over it
+    // is what the caller's handler would do, without ending the caller's
+    // work at the first missing member.
     for (QString *path : {&ds.setfile2, &ds.setfile3, &ds.setfile4, &ds.setfile5, &ds.setfile7}) {
         if (path->isEmpty())
             continue;
-        files::killFile(*path);
+        if (files::exists(*path))
+            files::killFile(*path);
         path->clear();
     }
 }

@@ -89,6 +89,11 @@ bool choosenewset(const QString &filter)
     shell::setcancelerr(6, 0, QString());
     dataset::asksave();
     dataset::killset();
+    // The set the main window held is left for the new one: its in-use
+    // marker goes with its members, or its next opening takes it for
+    // another user's.
+    dataset::releasemarker(ds.setfile0);
+    ds.setfile0.clear();
     gs.replacedfile.clear();
     for (;;) {
         shell::shell.dlgbusy = QStringLiteral("o");
