@@ -81,6 +81,25 @@ void setMismatch(SetDiagnosis &d, std::int64_t expectedLength)
     d.expectedLength = expectedLength;
 }
 
+// The position of the first point record whose curve number is not that of
+// the curve the counts place it in, or 0. A rewrite that took the counts of
+// one version of a set and the points of another leaves a file whose
+// length and markers agree with its counts while its points are shifted.
+std::int64_t strayPoint(QByteArrayView bytes, const XyLayout &layout)
+{
+    std::int64_t k = 0;
+    for (std::int64_t c = 1; c <= layout.ncurves; ++c) {
+        const std::int32_t npoints = int32At(bytes, layout.curvePos(c));
+        for (std::int32_t p = 1; p <= npoints; ++p) {
+            const std::int64_t at = layout.pointPos(++k);
+            // The curve number follows the two 8-byte coordinates.
+            if (int16At(bytes, at + 16) != c)
+                return at;
+        }
+    }
+    return 0;
+}
+
 // The general record, the curve records and the sections after the points,
 // in file order.
 void diagnoseXy(SetDiagnosis &d, QByteArrayView bytes)
@@ -118,6 +137,11 @@ void diagnoseXy(SetDiagnosis &d, QByteArrayView bytes)
     for (int n = 3; n <= MarkerCount; ++n) {
         if (markerMissing(d, bytes, layout.markerPos(n), sectionMarker(n)))
             return;
+    }
+    if (const std::int64_t at = strayPoint(bytes, layout); at != 0) {
+        d.damage = Damage::strayPoint;
+        d.position = at;
+        return;
     }
     const std::int64_t tunings = length - layout.fileLength();
     layout.ntunings = tunings / tuningrec::length;

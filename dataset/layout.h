@@ -114,6 +114,8 @@ enum class Damage {
     badMarker,      // expected (a section marker or the variant's blank) is
                     // not at position; found holds the bytes there
     lengthMismatch, // the length disagrees with the counts (expectedLength)
+    strayPoint,     // the point record at position names another curve than
+                    // the one the counts place it in
 };
 
 // What a file's bytes say about it. Faults are looked for in the order of

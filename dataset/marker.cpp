@@ -81,6 +81,14 @@ bool stale(const InUseMarker &marker)
     return std::none_of(marker.holders.begin(), marker.holders.end(), runtime::stillruns);
 }
 
+std::optional<runtime::ProcessStamp> liveholder(const InUseMarker &marker)
+{
+    const auto live = std::find_if(marker.holders.begin(), marker.holders.end(), runtime::stillruns);
+    if (live == marker.holders.end())
+        return std::nullopt;
+    return *live;
+}
+
 void joinmarker(InUseMarker &marker)
 {
     marker.count = static_cast<std::int16_t>(std::max<int>(marker.count, 0) + 1);

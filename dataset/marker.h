@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace dataset {
@@ -28,6 +29,8 @@ void writemarker(const QString &path, const InUseMarker &marker);
 // process that no longer runs. A user the marker counts without naming is
 // taken as still there.
 bool stale(const InUseMarker &marker);
+// The first user the marker names whose process still runs, if any.
+std::optional<runtime::ProcessStamp> liveholder(const InUseMarker &marker);
 // The running program becomes one more user of the marker.
 void joinmarker(InUseMarker &marker);
 // The running program leaves the marker: one user fewer, its name gone.

@@ -900,6 +900,43 @@ void clearStaleRun()
     link::msgbox(0, staleRunText(), ui::vbInformation, messages::msgtext(37));
 }
 
+// What the user is told when another run of the program has the set open.
+QString openElsewhereText(std::int32_t pid)
+{
+    const QString name = setnameof(ds.datafile);
+    const QString process = QString::number(pid);
+    if (shell::french())
+        return QStringLiteral("Le fichier : ") + name
+            + QStringLiteral(" est ouvert par une autre exécution du programme (processus ") + process
+            + QStringLiteral("), qui travaille sur ses fichiers de travail et les y réécrira : il ne peut pas "
+                             "être ouvert ici en même temps, sinon les modifications de l'une des deux "
+                             "exécutions seraient perdues. Fermez-le dans l'autre exécution, puis ouvrez-le "
+                             "de nouveau.");
+    return QStringLiteral("The file : ") + name + QStringLiteral(" is open in another run of the program (process ")
+        + process
+        + QStringLiteral("), which works on its working files and will write them back into it : it cannot be "
+                         "opened here at the same time, or the changes of one of the two runs would be lost. "
+                         "Close it in the other run, then open it again.");
+}
+
+// Another run of the program that still runs has the set open. Both runs
+// would work on the same members, each opening and each rewrite taking
+// the other's changes away, and a rewrite from counts the other run has
+// since changed breaks the set: the set is refused, saying why, as if the
+// user had declined to share it. A marker that counts users without naming
+// them was written by no run this program can see, and still asks.
+bool refuseLiveHolder(const InUseMarker &held)
+{
+    const std::optional<runtime::ProcessStamp> holder = liveholder(held);
+    if (!holder)
+        return false;
+    link::msgbox(0, openElsewhereText(holder->pid), ui::vbExclamation, messages::msgtext(11));
+    cancelOperation();
+    ds.inusedeclined = QStringLiteral("o");
+    ds.setfile0.clear();
+    return true;
+}
+
 // The marker of a live user asks whether to share the set with it; true
 // when the user goes on.
 bool shareWithOthers(const InUseMarker &held)
@@ -936,7 +973,7 @@ int markinuse()
         if (held.count <= 0) {
             held = {};
             made().files.append(ds.setfile0);
-        } else if (!shareWithOthers(held)) {
+        } else if (refuseLiveHolder(held) || !shareWithOthers(held)) {
             return 0;
         }
         joinmarker(held);

@@ -25,8 +25,11 @@ constexpr qint64 blockSize = 4 << 20;
 constexpr int uniqueLength = 6;
 constexpr QLatin1String separator(".quorel-");
 constexpr QLatin1String stagingPrefix(".quorel-import-");
+// The longest file name the system takes, in bytes.
+constexpr int maxNameBytes = 255;
 
-// What the name of a new file of the data file's begins with.
+// What the name of a new file of the data file's begins with: the data
+// file's own name, so that the next opening of the set knows it.
 QString newFilePrefix(const QFileInfo &data)
 {
     return data.fileName() + separator;
@@ -51,6 +54,29 @@ bool isUniquePart(QStringView text)
         text = text.mid(uniqueLength + separator.size());
     }
     return isUniqueLetters(text);
+}
+
+// The name a new file beside data is made under, less its six letters. A
+// data file whose name leaves no room for the separator and the six
+// letters gets a short name of the folder's own (".quorel-" and the six):
+// a set the user can open is one the program can rewrite.
+QString newFileStem(const QFileInfo &data)
+{
+    const QString full = newFilePrefix(data);
+    if (QFile::encodeName(full).size() + uniqueLength <= maxNameBytes)
+        return full;
+    return separator;
+}
+
+// True for the name of a new file of ours beside a data file named prefix,
+// or for a short one of the folder's, which any set's opening may take.
+bool isNewFileOf(const QString &name, const QString &prefix)
+{
+    for (const QString &start : {prefix, QString(separator)}) {
+        if (name.startsWith(start) && isUniquePart(QStringView(name).mid(start.size())))
+            return true;
+    }
+    return false;
 }
 
 // The working files and folders this run holds, by native path.
@@ -89,7 +115,7 @@ void removeunheld(const QString &native)
 QString createBeside(const QString &path)
 {
     const QFileInfo data(files::mapPath(path));
-    QTemporaryFile temp(data.absolutePath() + u'/' + newFilePrefix(data) + QStringLiteral("XXXXXX"));
+    QTemporaryFile temp(data.absolutePath() + u'/' + newFileStem(data) + QStringLiteral("XXXXXX"));
     temp.setAutoRemove(false);
     if (!temp.open())
         runtime::raise(runtime::err::PathFileAccess);
@@ -110,14 +136,16 @@ QString createStaging(const QString &folder)
 
 void replaceWith(const QString &temp, const QString &path)
 {
-    releaseworking(temp);
     const QString target = files::mapPath(path);
+    // The hold stays until the rename: another run's opening in the folder
+    // must not take the complete new file for a leftover.
     if (!files::replacefile(temp, target)) {
         const int error = errno;
         runtime::raise(error == ENOENT                     ? runtime::err::PathNotFound
                        : error == EIO || error == ENOSPC ? runtime::err::DeviceIO
                                                          : runtime::err::PathFileAccess);
     }
+    releaseworking(temp);
     // The hold was on the file the rename replaced.
     if (holds().count(target) != 0) {
         releaseworking(target);
@@ -151,7 +179,7 @@ void removeleftovers(const QString &path)
     // "?", which a name filter would take as a pattern.
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (name.startsWith(prefix) && isUniquePart(QStringView(name).mid(prefix.size())))
+        if (isNewFileOf(name, prefix))
             removeunheld(folder.filePath(name));
     }
     removestagings(folder.path());
@@ -174,7 +202,9 @@ QString setnameof(const QString &path)
     // stands for.
     for (;;) {
         const qsizetype at = name.size() - uniqueLength - separator.size();
-        if (at <= 0 || !QStringView(name).mid(at).startsWith(separator)
+        // A folder's short working name stands for no set it could name.
+        if (at <= 0 || name.at(at - 1) == u'/' || name.at(at - 1) == u'\\'
+            || !QStringView(name).mid(at).startsWith(separator)
             || !isUniqueLetters(QStringView(name).mid(at + separator.size())))
             return name;
         name.truncate(at);

@@ -5,8 +5,10 @@
 // once it is complete, so that a failed write never destroys the original.
 //
 // The one rule of working files: each carries a name the next run
-// recognises (the data file's name, ".quorel-" and six letters or digits;
-// an import's staging folder ".quorel-import-" and six), is made
+// recognises (the data file's name, ".quorel-" and six letters or digits,
+// or ".quorel-" and six alone when the data file's name leaves no room for
+// them in a file name; an import's staging folder ".quorel-import-" and
+// six), is made
 // exclusively, and is held by the run that made it until it is put in
 // place or thrown away. The next opening of the set, or the next run of the
 // command that makes it, removes what no live run holds; a run that ends
@@ -34,8 +36,8 @@ void discard(const QString &temp);
 // end of a run, when none of them can be of use any more.
 void discardAll();
 // Removes what runs that were killed part-way left beside path: its new
-// files, and the staging folders in its folder, that no live run holds.
-// Nothing else is touched.
+// files, the short new files and the staging folders in its folder, that
+// no live run holds. Nothing else is touched.
 void removeleftovers(const QString &path);
 // Removes the staging folders in folder that no live run holds.
 void removestagings(const QString &folder);

@@ -246,8 +246,19 @@ void clearDirtyFlags()
     link::majsavemnu(0);
 }
 
+// After a full rewrite the members go, but not while the marker counts
+// another user, who works on them too: its count is lowered instead, as at
+// a closing without rewrite.
 void deleteMembers()
 {
+    if (!ds.setfile0.isEmpty() && files::exists(ds.setfile0)) {
+        InUseMarker held = readmarker(ds.setfile0);
+        if (held.count > 1) {
+            leavemarker(held);
+            writemarker(ds.setfile0, held);
+            return;
+        }
+    }
     for (const QString &member : {ds.setfile0, ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5,
                                   ds.setfile7}) {
         if (member.isEmpty())

@@ -283,6 +283,10 @@ TEST(Layout, KindAndDamageFromTheBytes)
         {"E5 replaced", changed(xy, 2584, "e5"), SetKind::xy, Damage::badMarker, 2584, 0, "e5"},
         {"curve claims a point less", changed(xy, 166, le32(5)), SetKind::xy, Damage::badMarker,
          500, 0, at(xy, 500, 2)},
+        // The first point of the second curve names the first: the points
+        // of another version of the set under these counts.
+        {"a point in another curve's place", changed(xy, 350 + 16, le16(1)), SetKind::xy,
+         Damage::strayPoint, 350},
         {"curve claims a point more", changed(xy, 166, le32(7)), SetKind::xy,
          Damage::lengthMismatch, 0, 2615},
         {"curve claims a weight", changed(xy, 166 + 48, le32(1)), SetKind::xy,
@@ -319,7 +323,7 @@ TEST(Layout, KindAndDamageFromTheBytes)
         EXPECT_EQ(d.damage, row.damage);
         EXPECT_EQ(d.actualLength, row.bytes.size());
         if (row.damage == Damage::badCount || row.damage == Damage::badMarker
-            || row.damage == Damage::badPeriodicity) {
+            || row.damage == Damage::badPeriodicity || row.damage == Damage::strayPoint) {
             EXPECT_EQ(d.position, row.position);
         }
         if (row.damage == Damage::tooShort || row.damage == Damage::lengthMismatch) {

@@ -308,6 +308,53 @@ TEST_F(Sets, OpeningRemovesALeftoverOfItsOwnRewriteOnly)
     EXPECT_EQ(folderFiles(), expected);
 }
 
+// A set whose name leaves no room for the separator and six letters (250
+// characters with accents: 254 bytes of the 255 a name may have) is
+// rewritten through a short working name of the folder's own; a killed
+// run's short working file goes at the next opening, a user's file that
+// only looks like one stays.
+TEST_F(Sets, ASetWithTheLongestNameIsRewrittenThroughAShortWorkingName)
+{
+    const QString name = QString(4, QChar(0xe9)) + QString(243, u'a') + QStringLiteral(".xy");
+    ASSERT_EQ(QFile::encodeName(name).size(), 254);
+    const QByteArray bytes = handSet({curve("one", 3, 2)}, {{1024, 10}});
+    const QString file = make(name, bytes);
+    writeAll(path(QStringLiteral(".quorel-Ab12Cd")), "what a killed rewrite left");
+    writeAll(path(QStringLiteral(".quorel-notes")), "the user's");
+    const QString working = QFileInfo(createBeside(file)).fileName();
+    EXPECT_TRUE(working.startsWith(QStringLiteral(".quorel-"))) << working.toStdString();
+    discard(path(working));
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral(".quorel-Ab12Cd"))));
+    setdirty(3, -1);
+    saveset();
+    EXPECT_EQ(ds.modified, 0);
+    regroupement();
+    EXPECT_EQ(readAll(file), QByteArray("88888") + bytes.mid(5));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral(".quorel-notes"), name}));
+}
+
+// A full rewrite while the marker counts another user: the set is
+// written, the count lowered, and the members that user works on stay.
+TEST_F(Sets, AFullRewriteLeavesTheMembersToAnotherUser)
+{
+    const QByteArray bytes = handSet({curve("one", 3, 2)}, {{1024, 10}});
+    const QString file = make(QStringLiteral("set.xy"), bytes);
+    openregroup();
+    ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+    InUseMarker shared = readmarker(member(0));
+    shared.count = 2;
+    writemarker(member(0), shared);
+    setdirty(3, -1);
+    regroupement();
+    EXPECT_EQ(readAll(file).mid(5), bytes.mid(5));
+    EXPECT_EQ(readmarker(member(0)).count, 1);
+    for (int n : {2, 3, 4, 7})
+        EXPECT_TRUE(QFile::exists(member(n))) << n;
+}
+
 // The working files of a run that ended without its cleanup (a killed
 // run) go at the next opening of the set; those this run still holds stay,
 // whatever their kind: a new file beside the set, an import's staging
@@ -353,6 +400,8 @@ TEST(WorkingNames, NameTheSetTheyStandFor)
         {"/d/bif.xy.quorel-abc", "/d/bif.xy.quorel-abc"},
         {"/d/bif.xy.quorel-ab_c12", "/d/bif.xy.quorel-ab_c12"},
         {".quorel-abc123", ".quorel-abc123"},
+        {"/d/.quorel-abc123", "/d/.quorel-abc123"},
+        {"/d/.quorel-abc123.quorel-Def456", "/d/.quorel-abc123"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.path);
@@ -494,6 +543,55 @@ TEST_F(Sets, AStaleMarkerIsClearedAndToldOnce)
         for (const QString &name : folderFiles())
             QFile::remove(path(name));
     }
+}
+
+// Another program that still runs has the set open: its members hold
+// changes that this opening would take away, and its rewrite would then
+// take away this run's. The set is refused with the reason and the other
+// program's process; its marker and members stay, also once this run has
+// closed its set.
+TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
+{
+    const QString file = make(QStringLiteral("set.xy"), handSet({curve("one", 2)}));
+    int ready[2];
+    int hold[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // The other program: it names itself and runs until the test ends.
+        const runtime::ProcessStamp me = runtime::thisprocess();
+        (void)!::write(ready[1], &me, sizeof me);
+        ::close(hold[1]);
+        char c = 0;
+        (void)!::read(hold[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    runtime::ProcessStamp stamp;
+    ASSERT_EQ(::read(ready[0], &stamp, sizeof stamp), ssize_t(sizeof stamp));
+    writemarker(member(0), InUseMarker{1, {stamp}});
+    writeAll(member(3), "the other program's title");
+    answer(QStringLiteral("box ok"));
+    openregroup();
+    expectScriptClean();
+    ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
+    const QString said = ui::Script::instance().answered().front().text;
+    EXPECT_TRUE(said.contains(file + QStringLiteral(" is open in another run of the program (process ")
+                              + QString::number(other) + u')'))
+        << said.toStdString();
+    EXPECT_TRUE(cancelled());
+    EXPECT_NE(ds.openresult, QStringLiteral("o"));
+    regroupement();
+    EXPECT_EQ(readAll(member(3)), QByteArray("the other program's title"));
+    const InUseMarker marker = readmarker(member(0));
+    EXPECT_EQ(marker.count, 1);
+    ASSERT_EQ(marker.holders.size(), 1u);
+    EXPECT_EQ(marker.holders[0].pid, std::int32_t(other));
+    ::close(hold[1]);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
 }
 
 class Backups : public Sets {
