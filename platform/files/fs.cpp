@@ -374,15 +374,6 @@ void release(int handle)
         ::close(handle);
 }
 
-bool samefile(int handle, const QString &nativePath)
-{
-    struct stat mine {};
-    struct stat there {};
-    if (handle < 0 || ::fstat(handle, &mine) != 0 || ::stat(encoded(nativePath).constData(), &there) != 0)
-        return false;
-    return mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
-}
-
 bool held(const QString &nativePath)
 {
     const Descriptor fd(::open(encoded(nativePath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));

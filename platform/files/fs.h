@@ -69,9 +69,6 @@ bool matchesPattern(const QString &name, const QString &pattern);
 int hold(const QString &nativePath);
 // The hold ends (a handle of -1 is passed over).
 void release(int handle);
-// True when the file at nativePath is the very file the hold is on: not
-// one that was renamed into its place since.
-bool samefile(int handle, const QString &nativePath);
 // True when some run, this one included, holds the file or folder: by hold
 // or by an open that writes it.
 bool held(const QString &nativePath);
