@@ -35,7 +35,7 @@ click Feuille3.Commande1
 type Feuille3.Texte2 ${newtitle}
 click Feuille3.Commande1
 text Feuille3.RichText1p ${WORK}/reached.txt
-sleep 20000
+sleep 5000
 # the update, no other item, no other parameters, no comments; message 72
 click Feuille3.Commande1
 click Feuille3.Commande1
