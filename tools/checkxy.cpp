@@ -1,6 +1,7 @@
 // quorel_checkxy: tells whether a file is a whole data set by its own bytes,
 // as the opening judges it: its counts, its section markers and a length
-// that agrees with them.
+// that agrees with them; and whether each point record names the curve the
+// counts place it in.
 //
 //     quorel_checkxy <file>
 //
@@ -27,6 +28,11 @@ int main(int argc, char **argv)
     const dataset::SetDiagnosis diagnosis = dataset::diagnose(bytes);
     if (diagnosis.damage == dataset::Damage::none)
         return 0;
+    if (diagnosis.damage == dataset::Damage::strayPoint) {
+        std::fprintf(stderr, "%s: the point record at byte %lld names another curve than the counts place it in\n",
+                     argv[1], static_cast<long long>(diagnosis.position));
+        return 1;
+    }
     std::fprintf(stderr, "%s: damaged at byte %lld (damage %d, %lld bytes where the counts give %lld)\n", argv[1],
                  static_cast<long long>(diagnosis.position), static_cast<int>(diagnosis.damage),
                  static_cast<long long>(diagnosis.actualLength), static_cast<long long>(diagnosis.expectedLength));
