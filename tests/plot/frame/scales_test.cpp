@@ -529,11 +529,11 @@ TEST_F(Scales, ZoomComparesOnlyTheCurvesWithAPointInIt)
         for (int k : row.inzoomB)
             cv.inzoom(k, 1, 2) = 1;
         if (row.asked)
-            click("commande1");  // keep the linear axis
+            click("commande2");  // logarithms
         double lo = 7816, hi = 10090;
         plot::frame::echelleyzoom(lo, hi);
-        EXPECT_EQ(pf.sc.semilogasked, QStringLiteral(row.asked ? "o" : "n"));
-        EXPECT_TRUE(pf.semilogmode.isEmpty());
+        EXPECT_EQ(pf.sc.semilogasked, QString::fromLatin1(row.asked ? "o" : "n"));
+        EXPECT_EQ(pf.semilogmode, QString::fromLatin1(row.asked ? "semilog" : ""));
         EXPECT_TRUE(ui::Script::instance().idle()) << "the axis question's answer left unused";
     }
 }
