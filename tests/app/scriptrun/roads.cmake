@@ -73,6 +73,14 @@ math(EXPR y1 "${height} * 15 / 5")
 math(EXPR x2 "${width} * 15 / 2")
 math(EXPR y2 "${height} * 15 / 2")
 
+# The zoom's band over the top of the first curve alone, near the plot's
+# upper right corner, where the second curve has no point: a zoom that
+# once asked whether to use logarithms.
+math(EXPR zx1 "${width} * 15 * 70 / 100")
+math(EXPR zx2 "${width} * 15 * 96 / 100")
+math(EXPR zy1 "${height} * 15 * 5 / 100")
+math(EXPR zy2 "${height} * 15 * 12 / 100")
+
 quorel_start_lines(lines)
 string(APPEND lines "${language}")
 place(Feuille2 main -)
@@ -100,11 +108,11 @@ if(ROAD STREQUAL "main")
       string(APPEND lines
         "snap Feuille1(1) ${WORK}/plot.png\n"
         "# a band dragged, then the right button goes on in the next window\n"
-        "mouse Feuille1(1).Image1 down ${x1} ${y1}\n"
-        "mouse Feuille1(1).Image1 move ${x2} ${y2}\n"
-        "mouse Feuille1(1).Image1 up ${x2} ${y2}\n"
-        "mouse Feuille1(1).Image1 down ${x2} ${y2} right\n"
-        "mouse Feuille1(1).Image1 up ${x2} ${y2} right\n"
+        "mouse Feuille1(1).Image1 down ${zx1} ${zy1}\n"
+        "mouse Feuille1(1).Image1 move ${zx2} ${zy2}\n"
+        "mouse Feuille1(1).Image1 up ${zx2} ${zy2}\n"
+        "mouse Feuille1(1).Image1 down ${zx2} ${zy2} right\n"
+        "mouse Feuille1(1).Image1 up ${zx2} ${zy2} right\n"
         "box no\n")
       place(Feuille7 options1zoom -)
       string(APPEND lines "click Feuille7.Commande1\n")
