@@ -180,7 +180,7 @@ curve weak
 6 4
 " ${WORK}/pairs.xy)
   # The listing: the kinds of files, the data set, the general data only.
-  string(APPEND lines "click Feuille2.${listing}\n# the kinds of files, the set in use kept\nbox ok\nbox yes\n")
+  string(APPEND lines "click Feuille2.${listing}\nbox ok\ndialog ${data}\n")
   place(Feuille3 listing Texte2)
   string(APPEND lines "click Feuille3.Commande1\n")
   place(Feuille3 general Texte2)
