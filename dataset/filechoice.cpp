@@ -798,7 +798,11 @@ void clearset()
 
 void resetchoice()
 {
-    ds.selname = QStringLiteral("123456789");
+    // The placeholder names no file chosen yet. The main window is loaded
+    // again after many commands, and the name of the set in use, which the
+    // grid's caption shows, must outlive that.
+    if (ds.datafile.isEmpty())
+        ds.selname = QStringLiteral("123456789");
     ds.chosenfile.clear();
 }
 

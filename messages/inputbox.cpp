@@ -78,7 +78,11 @@ void feuille13::initf13()
     commande2.setLeft(commande1.Left() + commande1.Width() + gap);
     Text1.setText(msg.boxvals[1]);
     Text2.setText(msg.boxvals[3]);
-    setCaption(QStringLiteral("Vemo-Quorel") + QStringLiteral("  ") + msg.boxvals[2]);
+    // A caller whose title is the product's own name (the dates' questions)
+    // gets it once, not twice.
+    const QString product = QStringLiteral("Vemo-Quorel");
+    const QString title = msg.boxvals[2].trimmed();
+    setCaption(title.isEmpty() || title == product ? product : product + QStringLiteral("  ") + msg.boxvals[2]);
     Text1.setLeft((Width() - Text1.Width()) / 2);
     Text2.setLeft(Text1.Left());
     const double left = msg.boxvals[4].toDouble();

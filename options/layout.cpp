@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "platform/ui/scaling.h"
 #include "platform/ui/screen.h"
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
@@ -163,6 +164,18 @@ void scalecontrols(ui::Form &form, int mode, float f, Factors repaint)
             // A control that refuses a size is given up; the others go on.
         }
     }
+}
+
+// What the controls draw inside their places (texts, check marks, menus,
+// the toolbar's pictures) grows with the form by the smaller of its two
+// ratios, so that a text still fits the control that holds it. A form on a
+// screen smaller than the design keeps its texts' size: a caption that does
+// not fit its control is drawn smaller there.
+void scaleparts(ui::Form &form, float f)
+{
+    const float wf = f * float(shell::shell.scrwidth) / 1024.0f;
+    const float hf = f * float(shell::shell.scrheight) / 768.0f;
+    ui::setPartScale(form, std::max(1.0f, std::min(wf, hf)));
 }
 
 // Registers each frame in the container of its Tag digit; returns the
@@ -393,6 +406,8 @@ void fitform(ui::Form &form, int mode)
 
     if (mode != 0 || !kept)
         scalecontrols(form, mode, f, repaint);
+    if (mode == 0 && !kept)
+        scaleparts(form, f);
     const int last = registerframes(form, boxes);
     fitcontrols(form, s, mode == 0 && !kept, nonclient, boxes, last);
 }

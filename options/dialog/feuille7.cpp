@@ -326,9 +326,11 @@ void Feuille7::initoptions()
     cv.cumulcurves.redim(0, dataset::ds.ncurves);
     if (shell::formloaded(7))
         return;
-    // The layout scales the controls, not their texts: the font follows the
-    // screen width so that the captions still fit on a small screen.
-    const double fontsize = std::max(6.0, 8.0 * shell::shell.scrwidth / 1024.0);
+    // The layout scales the controls, not their texts: on a small screen
+    // the font follows the screen width so that the captions still fit. On a
+    // larger one the texts keep their design size, which the layout draws,
+    // as the rest of each control, in proportion with the form.
+    const double fontsize = std::clamp(8.0 * shell::shell.scrwidth / 1024.0, 6.0, 8.0);
     setFontSize(fontsize);
     for (ui::Control *control : Controls())
         control->setFontSize(fontsize);

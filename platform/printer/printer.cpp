@@ -3,11 +3,15 @@
 #include "platform/files/wholefile.h"
 #include "platform/gdi/dc.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/printerlist.h"
+#include "platform/ui/translations.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QPageSize>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -93,6 +97,42 @@ PrinterObject *printerOf(gdi::HDC hdc)
     });
     return true;
 }();
+
+// The common print dialog lists the printer collection and starts on the
+// printer object's device; a printer chosen there becomes its device.
+[[maybe_unused]] const bool listInstalled = [] {
+    ui::PrinterList &list = ui::printerList();
+    list.names = [] {
+        QStringList names;
+        for (const PrinterInfo &info : Printers())
+            names << info.DeviceName;
+        return names;
+    };
+    list.current = [] { return Printer().DeviceName(); };
+    list.output = [](const QString &name) {
+        return name == pdfPrinterName() ? Printer().outputFileName() : QString();
+    };
+    list.choose = [](const QString &name) { Printer().selectDevice(name); };
+    return true;
+}();
+
+// Says where a document the PDF printer wrote is, in a notice that waits
+// for nothing: the user reads it and closes it when done.
+void announcewritten(const QString &path)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    const QString text = ui::frenchDialogs() ? QStringLiteral("Le document PDF est écrit dans %1")
+                                             : QStringLiteral("The PDF document is written to %1");
+    auto *notice = new QMessageBox(QMessageBox::Information, pdfPrinterName(),
+                                   text.arg(QDir::toNativeSeparators(path)), QMessageBox::Ok);
+    notice->setObjectName(QStringLiteral("pdfwritten"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setModal(false);
+    // The window the program goes on in keeps the focus.
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    notice->show();
+}
 
 } // namespace
 
@@ -297,6 +337,10 @@ void PrinterObject::turnPages()
 void PrinterObject::EndDoc()
 {
     record(QStringLiteral("EndDoc"));
+    // A document of the PDF printer that no print to file named goes to
+    // its default file, which the user is told of.
+    const bool announce = painter_ && printToFile_.isEmpty() && info_.DeviceName == pdfPrinterName();
+    const QString document = documentFile_;
     releaseTexts();
     pendingPages_ = 0;
     bool written = true;
@@ -312,6 +356,8 @@ void PrinterObject::EndDoc()
     makeDevice();
     if (!written)
         runtime::raise(runtime::err::PrinterError);
+    if (announce)
+        announcewritten(document);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/form.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/scaling.h"
 #include "platform/ui/screen.h"
 
 #include <QWidget>
@@ -225,7 +226,8 @@ template <class Change> void changeFont(QWidget *widget, Change change)
 } // namespace
 
 QString Control::FontName() const { return widget_ ? widget_->font().family() : QString(); }
-double Control::FontSize() const { return widget_ ? widget_->font().pointSizeF() : 0; }
+// The program's points: the widget draws them at its form's part scale.
+double Control::FontSize() const { return widget_ ? widget_->font().pointSizeF() / partScale(widget_) : 0; }
 bool Control::FontBold() const { return widget_ && widget_->font().bold(); }
 bool Control::FontItalic() const { return widget_ && widget_->font().italic(); }
 bool Control::FontUnderline() const { return widget_ && widget_->font().underline(); }
@@ -237,7 +239,7 @@ void Control::setFontName(const QString &name)
 
 void Control::setFontSize(double points)
 {
-    changeFont(widget_, [&](QFont &f) { f.setPointSizeF(points); });
+    changeFont(widget_, [&](QFont &f) { f.setPointSizeF(points * partScale(widget_)); });
 }
 
 void Control::setFontBold(bool on)
@@ -249,7 +251,7 @@ void Control::setFontFace(const QString &name, double points, bool bold)
 {
     changeFont(widget_, [&](QFont &f) {
         f.setFamily(name);
-        f.setPointSizeF(points);
+        f.setPointSizeF(points * partScale(widget_));
         f.setBold(bold);
     });
 }

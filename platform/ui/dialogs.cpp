@@ -3,26 +3,35 @@
 #include "platform/files/paths.h"
 #include "platform/gdi/color.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/printerlist.h"
 #include "platform/ui/script.h"
 #include "platform/ui/translations.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPointer>
-#include <QPrinter>
+#include <QSpinBox>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -364,8 +373,107 @@ bool CommonDialog::applyPrintChoice(const PrintChoice &choice)
     return true;
 }
 
+PrinterList &printerList()
+{
+    static PrinterList list;
+    return list;
+}
+
+namespace {
+
+// The print dialog's own words, in Qt's French where its texts are loaded.
+QString printword(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text).remove(u'&');
+}
+
+// The printer's name as the list shows it: a printer that writes a file
+// says which, so that the user knows where the page goes.
+QString printerlabel(const QString &name)
+{
+    const QString output = printerList().output(name);
+    return output.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, QDir::toNativeSeparators(output));
+}
+
+// The print dialog of the common dialog: the printer the page goes to among
+// the system's, copies, orientation, paper, the pages when the caller asks
+// for them, and print to file unless hidden. False when cancelled.
+bool runprintdialog(CommonDialog &cd, QString &printer)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(cd.DialogTitle.isEmpty() ? printword("QPrintDialog", "Print") : cd.DialogTitle);
+    auto *printers = new QComboBox(&dialog);
+    printers->setObjectName(QStringLiteral("printers"));
+    for (const QString &name : printerList().names())
+        printers->addItem(printerlabel(name), name);
+    printers->setCurrentIndex(std::max(0, printers->findData(printer, Qt::UserRole, Qt::MatchFixedString)));
+    auto *copies = new QSpinBox(&dialog);
+    copies->setRange(1, 999);
+    copies->setValue(std::max(1, cd.Copies));
+    auto *orientation = new QComboBox(&dialog);
+    orientation->addItems({printword("QPrintSettingsOutput", "Portrait"), printword("QPrintSettingsOutput", "Landscape")});
+    orientation->setCurrentIndex(cd.Orientation == 2 ? 1 : 0);
+    auto *paper = new QComboBox(&dialog);
+    for (const PaperName &name : paperNames)
+        paper->addItem(QPageSize::name(name.id), name.number);
+    paper->setCurrentIndex(std::max(0, paper->findData(cd.PaperSize > 0 ? cd.PaperSize : 9)));
+    auto *from = new QSpinBox(&dialog);
+    auto *to = new QSpinBox(&dialog);
+    const int lowest = std::max(1, cd.Min), highest = cd.Max > 0 ? cd.Max : 9999;
+    from->setRange(lowest, highest);
+    to->setRange(lowest, highest);
+    from->setValue(std::clamp(cd.FromPage, lowest, highest));
+    to->setValue(std::clamp(cd.ToPage > 0 ? cd.ToPage : highest, lowest, highest));
+    auto *range = new QCheckBox(printword("QPrintSettingsOutput", "Pages from"), &dialog);
+    range->setChecked((cd.Flags & cdlPDPageNums) != 0);
+    range->setVisible(!(cd.Flags & cdlPDNoPageNums));
+    auto *tofile = new QCheckBox(printword("QPrintDialog", "Print to File"), &dialog);
+    tofile->setChecked((cd.Flags & cdlPDPrintToFile) != 0);
+    tofile->setVisible(!(cd.Flags & cdlPDHidePrintToFile));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *form = new QFormLayout(&dialog);
+    form->addRow(printword("QPrintWidget", "&Name:"), printers);
+    form->addRow(printword("QPrintSettingsOutput", "Copies:"), copies);
+    form->addRow(printword("QPrintSettingsOutput", "Orientation"), orientation);
+    form->addRow(printword("QPageSetupWidget", "Page size:"), paper);
+    if (range->isVisibleTo(&dialog)) {
+        auto *pages = new QHBoxLayout;
+        pages->addWidget(from);
+        pages->addWidget(new QLabel(printword("QPrintSettingsOutput", "to"), &dialog));
+        pages->addWidget(to);
+        form->addRow(range, pages);
+    } else {
+        from->hide();
+        to->hide();
+    }
+    if (tofile->isVisibleTo(&dialog))
+        form->addRow(tofile);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    printer = printers->currentData().toString();
+    cd.Copies = copies->value();
+    cd.Orientation = orientation->currentIndex() + 1;
+    cd.PaperSize = paper->currentData().toInt();
+    cd.Flags = tofile->isChecked() && tofile->isVisibleTo(&dialog) ? (cd.Flags | cdlPDPrintToFile)
+                                                                    : (cd.Flags & ~long(cdlPDPrintToFile));
+    if (range->isChecked() && range->isVisibleTo(&dialog)) {
+        cd.FromPage = from->value();
+        cd.ToPage = std::max(from->value(), to->value());
+        cd.Flags |= cdlPDPageNums;
+    }
+    return true;
+}
+
+} // namespace
+
+// The dialog starts on the printer the page goes to now; with
+// PrinterDefault on, the printer chosen in it is the one the page goes to.
 void CommonDialog::ShowPrinter()
 {
+    QString printer = printerList().current();
     if (Script::instance().active()) {
         QString answer;
         if (!scriptedOrCancelled(QStringLiteral("print"), &answer))
@@ -377,43 +485,35 @@ void CommonDialog::ShowPrinter()
             cancelled();
             return;
         }
-        if (!choice.printer.isEmpty() || choice.colormode != 0 || choice.bin != 0 || choice.quality != 0) {
+        if (choice.colormode != 0 || choice.bin != 0 || choice.quality != 0) {
             Script::instance().failure(
-                QStringLiteral("the common print dialog of %1 chooses no printer, colour, bin or quality").arg(Name()));
+                QStringLiteral("the common print dialog of %1 chooses no colour, bin or quality").arg(Name()));
             cancelled();
             return;
         }
-        if (!applyPrintChoice(choice))
+        if (!choice.printer.isEmpty()) {
+            const QStringList names = printerList().names();
+            const auto found = std::find_if(names.begin(), names.end(), [&](const QString &name) {
+                return name.compare(choice.printer, Qt::CaseInsensitive) == 0;
+            });
+            if (found == names.end()) {
+                Script::instance().failure(QStringLiteral("no printer \"%1\" in the print dialog of %2 (%3)")
+                                               .arg(choice.printer, Name(), names.join(QStringLiteral(", "))));
+                cancelled();
+                return;
+            }
+            printer = *found;
+        }
+        if (!applyPrintChoice(choice)) {
             cancelled();
-        return;
-    }
-    QPrinter printer;
-    printer.setCopyCount(Copies);
-    // The dialog opens on the orientation it gave last.
-    printer.setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (paperid(PaperSize) != QPageSize::Custom)
-        printer.setPageSize(QPageSize(paperid(PaperSize)));
-    QPrintDialog dialog(&printer);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, !(Flags & cdlPDHidePrintToFile));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(Flags & cdlPDNoPageNums));
-    if (Max > 0)
-        dialog.setMinMax(Min, Max);
-    if (FromPage > 0 && ToPage >= FromPage)
-        dialog.setFromTo(FromPage, ToPage);
-    if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+    } else if (!runprintdialog(*this, printer)) {
         cancelled();
         return;
     }
-    Copies = printer.copyCount();
-    Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    PaperSize = papernumber(printer.pageLayout().pageSize().id());
-    const bool tofile = !printer.outputFileName().isEmpty();
-    Flags = tofile ? (Flags | cdlPDPrintToFile) : (Flags & ~long(cdlPDPrintToFile));
-    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
-        FromPage = printer.fromPage();
-        ToPage = printer.toPage();
-        Flags |= cdlPDPageNums;
-    }
+    if (PrinterDefault && !printer.isEmpty() && printer != printerList().current())
+        printerList().choose(printer);
 }
 
 void CommonDialog::ShowFont()
@@ -492,11 +592,19 @@ void Clipboard::Clear()
     QApplication::clipboard()->clear();
 }
 
+namespace {
+// Parented to the application, which may go before the next call.
+QPointer<QTranslator> translator;
+bool installed = false;
+} // namespace
+
+bool frenchDialogs()
+{
+    return installed && translator;
+}
+
 bool dialogsInFrench(bool french)
 {
-    // Parented to the application, which may go before the next call.
-    static QPointer<QTranslator> translator;
-    static bool installed = false;
     if (!translator)
         installed = false;
     if (!french) {

@@ -19,14 +19,17 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTextStream>
 #include <QTimer>
 
@@ -1073,6 +1076,7 @@ void geometryVerb(Call &call)
     lines << QStringLiteral("screen ") + (screen ? rectText(screen->availableGeometry()) : QStringLiteral("0 0 0 0"));
     lines << QStringLiteral("frame ") + rectText(form->frameGeometry());
     lines << QStringLiteral("client ") + rectText(QRect(form->mapToGlobal(QPoint(0, 0)), form->size()));
+    lines << QStringLiteral("caption ") + form->windowTitle();
     const Control *focused = form->ActiveControl();
     lines << QStringLiteral("focus %1 %2")
                  .arg(focused ? focused->Name() : QStringLiteral("-"),
@@ -1090,6 +1094,25 @@ void geometryVerb(Call &call)
                           inFront(form, control) ? QStringLiteral("front") : QStringLiteral("behind"),
                           scrolls(widget) ? QStringLiteral(" scrolls") : QString());
     }
+    // The marks of check boxes and option buttons beside the height of
+    // their texts, and the menu bar with the height of its texts: parts
+    // drawn out of proportion with the form show there.
+    for (Control *control : form->Controls()) {
+        QWidget *widget = control->widget();
+        if (!widget || !widget->isVisible()
+            || (control->kind() != Kind::CheckBox && control->kind() != Kind::OptionButton))
+            continue;
+        const QStyle::PixelMetric mark = control->kind() == Kind::CheckBox ? QStyle::PM_IndicatorWidth
+                                                                           : QStyle::PM_ExclusiveIndicatorWidth;
+        lines << QStringLiteral("mark %1 %2 %3")
+                     .arg(control->Name())
+                     .arg(widget->style()->pixelMetric(mark, nullptr, widget))
+                     .arg(QFontMetrics(widget->font()).height());
+    }
+    if (const QMenuBar *bar = form->findChild<QMenuBar *>(); bar && bar->isVisible())
+        lines << QStringLiteral("menubar %1 %2")
+                     .arg(rectText(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())))
+                     .arg(QFontMetrics(bar->font()).height());
     // The program's other windows on the screen, each with its frame: the
     // other forms, then those that are no forms (the companion's notices).
     for (Form *other : allForms()) {

@@ -465,6 +465,9 @@ bool rangescan(const YRun &run, double &y1, double &y2)
 }
 
 // Step 9: whether two curves differ in magnitude beyond the band lo..hi.
+// A curve with no point in a zoom still holds the scan's start values as
+// its extremes; compared, they would always fall out of the band, so such
+// a curve takes no part in the zoom's test.
 bool outofband(const YRun &run, float lo, float hi)
 {
     const auto out = [lo, hi](float a, float b) {
@@ -473,11 +476,14 @@ bool outofband(const YRun &run, float lo, float hi)
     };
     const auto &mn = pf.sc.curveymin;
     const auto &mx = pf.sc.curveymax;
+    const auto takespart = [&](int c) {
+        return cv.curvepoints[c] != 0 && !(run.zoom() && mn[c] == Huge && mx[c] == -Huge);
+    };
     for (int c1 = run.first; c1 <= run.last; ++c1) {
-        if (cv.curvepoints[c1] == 0)
+        if (!takespart(c1))
             continue;
         for (int c2 = 1; c2 <= dataset::ds.ncurves; ++c2) {
-            if (cv.curvepoints[c2] == 0)
+            if (!takespart(c2))
                 continue;
             if (mx[c2] > 0 && mx[c1] != 0) {
                 if (out(mx[c1], mx[c2]))

@@ -742,6 +742,16 @@ TEST_F(Sets, CommandLineSetIsNamedByItsFileName)
     EXPECT_EQ(ds.chosenfile, QString());
 }
 
+// The main window loaded again with a set in use keeps that set's name.
+TEST_F(Sets, TheNameOfTheSetInUseOutlivesTheMainWindowsReload)
+{
+    namecmdlineset(QStringLiteral("/data/curves.xy"), QStringLiteral("curves.xy"));
+    ds.chosenfile = ds.datafile;
+    resetchoice();
+    EXPECT_EQ(ds.selname, QStringLiteral("curves.xy"));
+    EXPECT_EQ(ds.chosenfile, QString());
+}
+
 TEST_F(Sets, ShutDownDeletesATemporaryDataFileAndKeepsAnyOther)
 {
     const QString temporary = path(QStringLiteral("temp.xy"));

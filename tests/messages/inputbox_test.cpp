@@ -66,6 +66,33 @@ TEST_F(InputBoxTest, CancelGivesAnEmptyText)
     EXPECT_TRUE(ops.inputclosed.isEmpty());
 }
 
+// The caption is the product's name, then the caller's title unless that
+// title is the product's name itself.
+TEST_F(InputBoxTest, TheCaptionNamesTheProductOnce)
+{
+    const struct {
+        const char *title, *caption;
+    } rows[] = {
+        {"entry", "Vemo-Quorel  entry"},
+        {"Vemo-Quorel", "Vemo-Quorel"},
+        {"", "Vemo-Quorel"},
+    };
+    feuille13 &box = feuille13::instance();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.title);
+        QString caption;
+        box.Text2.Change = [&] {
+            if (!box.Text2.Text().isEmpty())
+                caption = box.Caption();
+        };
+        queue(QStringLiteral("type feuille13.Text2 x"));
+        queue(QStringLiteral("click feuille13.commande1"));
+        askbox(QStringLiteral("value ?"), QString::fromUtf8(row.title), QString(), 0, 0);
+        box.Text2.Change = nullptr;
+        EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+    }
+}
+
 TEST_F(InputBoxTest, PromptTitleAndPlaceAreShown)
 {
     QString caption, prompt;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -98,6 +100,39 @@ TEST_F(PdfPrinter, PrintToFileWritesTheRawOutput)
     EXPECT_EQ(file.read(5), QByteArray("%PDF-"));
     EXPECT_EQ(pdfPages(prn), 1);
     EXPECT_FALSE(QFile::exists(pdf.outputFileName()));
+}
+
+// The PDF printer's document in its own file ends with a notice that names
+// the file, which waits for nothing; a print to a file the user named tells
+// nothing more.
+TEST_F(PdfPrinter, TheEndOfADocumentInItsOwnFileSaysWhereItIs)
+{
+    const auto notices = [] {
+        QList<QMessageBox *> found;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(window); box && box->objectName() == u"pdfwritten")
+                found << box;
+        return found;
+    };
+    for (bool tofile : {false, true}) {
+        SCOPED_TRACE(tofile ? "print to file" : "the printer's own file");
+        for (QMessageBox *box : notices())
+            delete box;
+        const QString prn = dir.filePath(QStringLiteral("named.pdf"));
+        if (tofile)
+            pdf.setPrintToFile(prn);
+        pdf.Print(QStringLiteral("where"));
+        pdf.EndDoc();
+        const QList<QMessageBox *> shown = notices();
+        ASSERT_EQ(shown.size(), tofile ? 0 : 1);
+        if (!tofile) {
+            EXPECT_TRUE(shown[0]->isVisible());
+            EXPECT_FALSE(shown[0]->isModal());
+            EXPECT_TRUE(shown[0]->text().contains(QDir::toNativeSeparators(pdf.outputFileName())))
+                << shown[0]->text().toStdString();
+            delete shown[0];
+        }
+    }
 }
 
 TEST_F(PdfPrinter, KillDocLeavesNoDocument)

@@ -1,6 +1,7 @@
 // The message box, input box and common dialog answered by the script.
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/printerlist.h"
 #include "platform/ui/form.h"
 #include "platform/ui/script.h"
 #include "platform/ui/translations.h"
@@ -162,6 +163,47 @@ TEST_F(DialogsTest, PrintDialogTakesCopiesPagesAndPrintToFile)
         EXPECT_EQ(Script::instance().failures().size(), 1);
         EXPECT_EQ(dialog.Flags, ui::cdlPDHidePrintToFile);
     }
+}
+
+// The print dialog starts on the printer the page goes to and lists the
+// printer layer's printers: a printer of the list chosen there is the one
+// the page goes to, unless PrinterDefault is off; a name not in the list
+// fails the script.
+TEST_F(DialogsTest, PrintDialogChoosesAPrinterOfTheList)
+{
+    About about;
+    ui::CommonDialog &dialog = about.CommonDialog1;
+    dialog.CancelError = true;
+    const ui::PrinterList kept = ui::printerList();
+    QString current = QStringLiteral("Office");
+    ui::printerList().names = [] { return QStringList{QStringLiteral("Office"), QStringLiteral("Quorel PDF")}; };
+    ui::printerList().current = [&] { return current; };
+    ui::printerList().choose = [&](const QString &name) { current = name; };
+    const struct {
+        const char *answer;
+        bool printerdefault;
+        const char *after;
+        int failures;
+    } rows[] = {
+        {"ok", true, "Office", 0},
+        {"printer=quorel pdf", true, "Quorel PDF", 0},
+        {"printer=Office", false, "Quorel PDF", 0},
+        {"printer=Nowhere", true, "Quorel PDF", 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.answer);
+        Script::instance().reset();
+        dialog.PrinterDefault = row.printerdefault;
+        Script::instance().queue(QStringLiteral("dialog ") + QString::fromLatin1(row.answer));
+        if (row.failures > 0)
+            EXPECT_THROW(dialog.ShowPrinter(), runtime::vberror);
+        else
+            dialog.ShowPrinter();
+        EXPECT_EQ(current, QString::fromLatin1(row.after));
+        EXPECT_EQ(Script::instance().failures().size(), row.failures);
+    }
+    ui::printerList() = kept;
+    Script::instance().reset();
 }
 
 } // namespace

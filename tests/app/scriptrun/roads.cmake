@@ -57,6 +57,8 @@ endif()
 # The windows whose place is saved, in order, each as "<file>:<focus>":
 # the control that must hold the focus, "-" where none is asked.
 set(windows "")
+set(captions "")
+set(pdfnotice "")
 # Appends to lines the settling and the geometry line of <form> saved as
 # <file>, and notes which control must have the focus there.
 macro(place form file focus)
@@ -70,6 +72,14 @@ math(EXPR x1 "${width} * 15 / 5")
 math(EXPR y1 "${height} * 15 / 5")
 math(EXPR x2 "${width} * 15 / 2")
 math(EXPR y2 "${height} * 15 / 2")
+
+# The zoom's band over the top of the first curve alone, near the plot's
+# upper right corner, where the second curve has no point: a zoom that
+# once asked whether to use logarithms.
+math(EXPR zx1 "${width} * 15 * 70 / 100")
+math(EXPR zx2 "${width} * 15 * 96 / 100")
+math(EXPR zy1 "${height} * 15 * 5 / 100")
+math(EXPR zy2 "${height} * 15 * 12 / 100")
 
 quorel_start_lines(lines)
 string(APPEND lines "${language}")
@@ -98,11 +108,11 @@ if(ROAD STREQUAL "main")
       string(APPEND lines
         "snap Feuille1(1) ${WORK}/plot.png\n"
         "# a band dragged, then the right button goes on in the next window\n"
-        "mouse Feuille1(1).Image1 down ${x1} ${y1}\n"
-        "mouse Feuille1(1).Image1 move ${x2} ${y2}\n"
-        "mouse Feuille1(1).Image1 up ${x2} ${y2}\n"
-        "mouse Feuille1(1).Image1 down ${x2} ${y2} right\n"
-        "mouse Feuille1(1).Image1 up ${x2} ${y2} right\n"
+        "mouse Feuille1(1).Image1 down ${zx1} ${zy1}\n"
+        "mouse Feuille1(1).Image1 move ${zx2} ${zy2}\n"
+        "mouse Feuille1(1).Image1 up ${zx2} ${zy2}\n"
+        "mouse Feuille1(1).Image1 down ${zx2} ${zy2} right\n"
+        "mouse Feuille1(1).Image1 up ${zx2} ${zy2} right\n"
         "box no\n")
       place(Feuille7 options1zoom -)
       string(APPEND lines "click Feuille7.Commande1\n")
@@ -213,8 +223,50 @@ curve weak
   string(APPEND lines "click Feuille1.Commande1\ntype feuille13.Text2 5\nclick feuille13.commande1\n")
   place(Feuille1 tests2 Commande1)
   string(APPEND lines "click Feuille1.Commande1\nbox no\n")
+elseif(ROAD STREQUAL "names")
+  # The names a user reads on the way: the grid's caption after File >
+  # Open, and the printer of a listing's print with the notice of where its
+  # PDF went.
+  if(LANG STREQUAL "F")
+    set(grid mnuvisual)
+    set(listing mnuliste)
+  else()
+    set(grid mnuvisual1)
+    set(listing mnuliste1)
+  endif()
+  string(APPEND lines "click Feuille2.${open}\ndialog ${data}\nwait Feuille2\n"
+    "# message 344, the set in use kept\nclick Feuille2.${grid}\nbox ok\nbox yes\n")
+  place(Feuille8 grid -)
+  list(APPEND captions "grid:growth.xy")
+  string(APPEND lines "click Feuille8.Commande3\nwait Feuille2\n")
+  # The listing of a small set's curve data (one page on every screen),
+  # printed on the PDF printer chosen in the print dialog, as docs/guide.md
+  # says the dialog offers it.
+  quorel_mkxy("title Two small curves
+curve first
+1 1
+2 4
+3 9
+curve second
+1 2
+2 3
+" ${WORK}/small.xy)
+  string(APPEND lines "click Feuille2.${listing}\n# the kinds of files, not the set in use: the small one\n"
+    "box ok\nbox no\ndialog ${WORK}/small.xy\n"
+    "# not only the general data; the general data, the curves, the weights\n"
+    "click Feuille3.Commande1\nwait Feuille3\nclick Feuille3.Commande1\nwait Feuille3\n"
+    "# printing asked and confirmed, no ranges, then to the end of the data\n"
+    "click Feuille3.Commande4\n")
+  foreach(page RANGE 1 7)
+    string(APPEND lines "click Feuille3.Commande1\n")
+  endforeach()
+  string(APPEND lines "# the print dialog, not portrait, the curve data\n"
+    "dialog printer=Quorel PDF\ntype Feuille3.Texte2 N\nclick Feuille3.Commande1\n"
+    "type Feuille3.Texte2 2\nclick Feuille3.Commande1\n")
+  place(Feuille2 printed -)
+  set(pdfnotice printed)
 else()
-  message(FATAL_ERROR "ROAD ${ROAD} is neither main nor results")
+  message(FATAL_ERROR "ROAD ${ROAD} is neither main, results nor names")
 endif()
 string(APPEND lines "wait Feuille2\nclick Feuille2.${quit}\n")
 file(WRITE ${WORK}/script.txt "${lines}")
@@ -288,6 +340,58 @@ foreach(entry IN LISTS windows)
     endif()
   endforeach()
 endforeach()
+# The captions a window must read, each as "<file>:<caption>".
+foreach(entry IN LISTS captions)
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 file)
+  list(GET entry 1 caption)
+  file(STRINGS ${WORK}/${file}.txt shown REGEX "^caption " ENCODING UTF-8)
+  if(NOT shown STREQUAL "caption ${caption}")
+    list(APPEND faults "${file}: '${shown}', not the caption '${caption}'")
+  endif()
+endforeach()
+# Every part of a form in proportion with it: a check box's or option
+# button's mark at least half as high as its text, and the menu bar's text
+# grown as the screen is beyond the 1024 x 768 design (11 pixels there).
+math(EXPR wscale "${width} * 100 / 1024")
+math(EXPR hscale "${height} * 100 / 768")
+set(scale ${wscale})
+if(hscale LESS scale)
+  set(scale ${hscale})
+endif()
+if(scale LESS 100)
+  set(scale 100)
+endif()
+math(EXPR menutext "11 * ${scale} / 100")
+foreach(entry IN LISTS windows)
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 file)
+  file(STRINGS ${WORK}/${file}.txt marks REGEX "^mark ")
+  foreach(mark IN LISTS marks)
+    if(mark MATCHES "^mark ([^ ]+) ([0-9]+) ([0-9]+)$")
+      math(EXPR twice "${CMAKE_MATCH_2} * 2")
+      if(twice LESS CMAKE_MATCH_3)
+        list(APPEND faults "${file}: the mark of ${CMAKE_MATCH_1} is ${CMAKE_MATCH_2} pixels beside a text ${CMAKE_MATCH_3} high")
+      endif()
+    endif()
+  endforeach()
+  file(STRINGS ${WORK}/${file}.txt bars REGEX "^menubar ")
+  foreach(bar IN LISTS bars)
+    if(bar MATCHES " ([0-9]+)$" AND CMAKE_MATCH_1 LESS menutext)
+      list(APPEND faults "${file}: the menu bar's text is ${CMAKE_MATCH_1} pixels high on a screen that asks ${menutext}")
+    endif()
+  endforeach()
+endforeach()
+# A print to the PDF printer ends with a notice of where the file is.
+if(pdfnotice)
+  if(NOT EXISTS ${WORK}/home/Documents/quorel.pdf)
+    list(APPEND faults "the PDF printer wrote no ${WORK}/home/Documents/quorel.pdf")
+  endif()
+  file(STRINGS ${WORK}/${pdfnotice}.txt notices REGEX "^window pdfwritten ")
+  if(NOT notices)
+    list(APPEND faults "${pdfnotice}: no notice says where the PDF was written")
+  endif()
+endif()
 if(faults)
   list(JOIN faults "\n" faults)
   message(FATAL_ERROR "on ${SCREEN} (${LANG}):\n${faults}")

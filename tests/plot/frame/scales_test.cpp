@@ -505,6 +505,39 @@ TEST_F(Scales, ZoomFillsItsRecordAndLeavesTheWindowAlone)
     EXPECT_FLOAT_EQ(pf.winyorigin[3], 7);
 }
 
+// The zoom's band test compares the curves that have a point in the zoom:
+// one curve of two in the rectangle, its values close together, asks
+// nothing; two curves in it, far apart, ask whether to use logarithms.
+TEST_F(Scales, ZoomComparesOnlyTheCurvesWithAPointInIt)
+{
+    const struct {
+        const char *name;
+        std::vector<int> inzoomB;  // the points of the second curve inside
+        bool asked;
+    } rows[] = {
+        {"the top of the first curve only", {}, false},
+        {"both curves, their magnitudes far apart", {1, 2}, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        pf.sc.semilogasked = QStringLiteral("n");
+        pf.semilogmode.clear();
+        loadcurves({ys({10, 40, 8808, 9500, 9918}), ys({2, 3, 30, 60, 70})});
+        for (int k = 3; k <= 5; ++k)
+            cv.inzoom(k, 1, 1) = 1;
+        for (int k : row.inzoomB)
+            cv.inzoom(k, 1, 2) = 1;
+        if (row.asked)
+            click("commande2");  // logarithms
+        double lo = 7816, hi = 10090;
+        plot::frame::echelleyzoom(lo, hi);
+        EXPECT_EQ(pf.sc.semilogasked, QString::fromLatin1(row.asked ? "o" : "n"));
+        EXPECT_EQ(pf.semilogmode, QString::fromLatin1(row.asked ? "semilog" : ""));
+        EXPECT_TRUE(ui::Script::instance().idle()) << "the axis question's answer left unused";
+    }
+}
+
 TEST_F(Scales, ZoomAcrossZeroSetsTheOriginItsScaleAssumes)
 {
     loadcurves({ys({-3, 5})});

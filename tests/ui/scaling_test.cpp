@@ -1,0 +1,67 @@
+// The parts of a form drawn in proportion with it: fonts, marks and menus.
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/scaling.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+
+namespace {
+
+class Scaled : public ui::Form {
+public:
+    ui::CheckBox Check1{this, QStringLiteral("Check1")};
+    ui::OptionButton Option1{this, QStringLiteral("Option1")};
+    ui::Label Label1{this, QStringLiteral("Label1")};
+    ui::PictureBox Picture1{this, QStringLiteral("Picture1")};
+    ui::Menu mnufile{this, QStringLiteral("mnufile")};
+    ui::Menu mnuopen{this, QStringLiteral("mnuopen"), &mnufile};
+
+    Scaled() : Form(QStringLiteral("Scaled"))
+    {
+        mnufile.setCaption(QStringLiteral("&File"));
+        mnuopen.setCaption(QStringLiteral("&Open"));
+        Label1.setFontSize(8);
+    }
+};
+
+int mark(const ui::Control &control, QStyle::PixelMetric metric)
+{
+    return control.widget()->style()->pixelMetric(metric, nullptr, control.widget());
+}
+
+// Scaled by 2.5, the controls draw their texts and marks 2.5 times as large
+// while the program reads and sets its own points; picture boxes, whose
+// texts the program sizes itself, are left alone; a factor given again does
+// not compound, and 1 gives the design back.
+TEST(PartScale, EveryPartOfAFormGrowsWithItsFactor)
+{
+    Scaled form;
+    const int checkmark = mark(form.Check1, QStyle::PM_IndicatorWidth);
+    const int optionmark = mark(form.Option1, QStyle::PM_ExclusiveIndicatorWidth);
+    const double menupoints = form.menuBar()->font().pointSizeF();
+    const double picturepoints = form.Picture1.widget()->font().pointSizeF();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ui::setPartScale(form, 2.5);
+        EXPECT_DOUBLE_EQ(form.Label1.widget()->font().pointSizeF(), 20);
+        EXPECT_DOUBLE_EQ(form.Label1.FontSize(), 8);
+        EXPECT_EQ(mark(form.Check1, QStyle::PM_IndicatorWidth), qRound(checkmark * 2.5));
+        EXPECT_EQ(mark(form.Option1, QStyle::PM_ExclusiveIndicatorWidth), qRound(optionmark * 2.5));
+        EXPECT_DOUBLE_EQ(form.menuBar()->font().pointSizeF(), menupoints * 2.5);
+        for (QMenu *menu : form.findChildren<QMenu *>())
+            EXPECT_DOUBLE_EQ(menu->font().pointSizeF(), menupoints * 2.5);
+        EXPECT_DOUBLE_EQ(form.Picture1.widget()->font().pointSizeF(), picturepoints);
+    }
+    form.Label1.setFontSize(10);
+    EXPECT_DOUBLE_EQ(form.Label1.widget()->font().pointSizeF(), 25);
+    EXPECT_DOUBLE_EQ(form.Label1.FontSize(), 10);
+    ui::setPartScale(form, 1);
+    EXPECT_DOUBLE_EQ(form.Label1.widget()->font().pointSizeF(), 10);
+    EXPECT_EQ(mark(form.Check1, QStyle::PM_IndicatorWidth), checkmark);
+}
+
+} // namespace
