@@ -111,8 +111,8 @@ QString tr2(const char *french, const char *english)
     return QString::fromUtf8(shell::french() ? french : english);
 }
 
-// A run of no line has nothing to write: the user is told why, and the
-// run goes on.
+// A run of no line has no data set to write: the user is told why, and
+// the run goes on.
 void nothingwritten(const QString &why)
 {
     box::notice(tr2("Aucune ligne n'a été entrée, ", "No line was entered, ") + why, ui::vbInformation,
@@ -449,10 +449,16 @@ Flow LineRun::savetyped()
         return Flow::End;
     if (!shell::isO(messages::yesno(msg.answer, QStringLiteral("oui"))))
         return Flow::Go;
-    // A lines file of no line is one the header reader refuses.
-    if (nlines < 1) {
-        nothingwritten(tr2("aucun fichier de lignes n'est écrit : un fichier de lignes en tient une au moins.",
-                           "no lines file is written : a lines file holds one line at least."));
+    // The header reader takes a lines file of 2 to 100 lines: a file of
+    // fewer would be one the program refuses to read, so none is written.
+    if (nlines < 2) {
+        const QString entered = nlines == 0 ? tr2("Aucune ligne n'a été entrée, ", "No line was entered, ")
+                                            : tr2("Une seule ligne a été entrée, ", "A single line was entered, ");
+        box::notice(entered
+                        + tr2("aucun fichier de lignes n'est écrit : un fichier de lignes en tient de 2 à ",
+                              "no lines file is written : a lines file holds from 2 to ")
+                        + runtime::CStr(MaxLines) + tr2(".", " lines."),
+                    ui::vbInformation, box::infotitle());
         return Flow::Go;
     }
     if (dwg.propname.isEmpty())
