@@ -233,6 +233,7 @@ private:
     Flow reopen(const QString &path);
     Flow modelsmatch();
     void ribcounts();
+    void droppedlinks();
     void writediagonals();
     QString lineskind() const { return bellows ? QStringLiteral("belines") : QStringLiteral("lines"); }
 
@@ -240,6 +241,7 @@ private:
     int nlines = 0;
     float width = 0;
     int nlinks = 0;
+    int drawn = 0;  // link lines the scripts draw
     int nlayers = 1;
     int relation = 0;
     bool linkfileread = false;
@@ -736,6 +738,7 @@ Flow LineRun::relationquestion(bool &skipped)
 
 void LineRun::placelinks()
 {
+    drawn = 0;
     const bool byattribute = dwg.linklayers == QLatin1String("atr");
     for (int k = 1; k <= nlinks; ++k) {
         const int layer = bellows ? calcriblinks(dwg.linktexts[k], k, relation)
@@ -753,9 +756,33 @@ void LineRun::placelinks()
             scr_linkobj(k, layer, nlines);
             scr_linkadd(k, layer);
         }
+        if (layer > 0 && !zeroed(dwg.linklinetab[k]))
+            ++drawn;
     }
     if (bellows)
         ribcounts();
+    droppedlinks();
+}
+
+// The count question announced every link record; the scripts and the data
+// set leave out a link without a layer and one whose end points were never
+// placed (four zeros, a line of length 0 at the origin). The user is told
+// how many of them are drawn and how many left out, and why.
+void LineRun::droppedlinks()
+{
+    if (drawn == nlinks)
+        return;
+    const QString found = runtime::CStr(nlinks), kept = runtime::CStr(drawn),
+                  left = runtime::CStr(nlinks - drawn);
+    box::notice(shell::french()
+                    ? found + QStringLiteral(" lignes de liaison trouvées : ") + kept + QStringLiteral(" tracées, ")
+                          + left
+                          + QStringLiteral(" écartées : leurs extrémités n'ont pu être placées sur les lignes du "
+                                           "dessin, ou elles n'ont pas de calque.")
+                    : found + QStringLiteral(" link lines found : ") + kept + QStringLiteral(" drawn, ") + left
+                          + QStringLiteral(" left out : their end points could not be placed on the lines of the "
+                                           "drawing, or they have no layer."),
+                ui::vbInformation, box::infotitle());
 }
 
 // A developed rib-link file cannot go with a compact pattern, nor the
