@@ -6,11 +6,13 @@
 #   curves1    two curves, the second without points: one class;
 #   curves3x1  three curves, two without points: one class;
 #   curves3x2  three curves, the second without points: two classes.
-# No box of the tables' overflow (message 256) comes: the script answers only
-# the boxes of a sound run, and the driver stops at any other. The results
-# page says once why the line of the class means is not tested, and holds
-# the Student test of the all-points line, the same in every case: T 2.117
-# against t(2) 4.3027.
+# (A curve that is a class keeps one x when there are two classes.) No box
+# of the tables' overflow (message 256) comes: the script answers only the
+# boxes of a sound run, and the driver stops at any other. The results page
+# says once why the line of the class means is not tested, and holds the
+# Student test of the all-points line against t(2) 4.3027: T 2.117 for one
+# class of its own x, 0.832 for two classes of x 1 and 3 (or their middles
+# 2 and 4), "n/a" for one shared class, whose points all take its middle.
 #
 #   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DCASE=<case> -DLANG=<A|F> -DWORK=<empty folder>
 #         -P fewclasses.cmake
@@ -23,16 +25,23 @@ if(CASE MATCHES "^shared")
 elseif(CASE STREQUAL "curves1")
   set(curves "${one}${empty}")
 elseif(CASE STREQUAL "curves3x1")
-  set(curves "${empty}${one}${empty}")
+  set(curves "${one}${empty}${empty}")
 else()
-  set(curves "curve first\n1 2\n2 3\n${empty}curve third\n3 2.5\n4 4\n")
+  set(curves "curve first\n1 2\n1 3\n${empty}curve third\n3 2.5\n3 4\n")
+endif()
+if(CASE STREQUAL "shared1")
+  set(T "n/a")
+elseif(CASE MATCHES "1$")
+  set(T "2.117")
+else()
+  set(T "0.832")
 endif()
 quorel_mkxy("title few classes\n${curves}" ${WORK}/set.xy)
 if(LANG STREQUAL "F")
   file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
   set(item regclass)
   set(quit mnuquit)
-  set(tline "T de l'échantillon   :\tdonnées brutes\t2.117")
+  set(tline "T de l'échantillon   :\tdonnées brutes\t${T}")
   set(tableline "T doit être comparé à t: \tdonnées brutes\t4.3027")
   set(oneclass "n'a qu'un point : elle n'est pas définie")
   set(twoclasses "il ne lui reste aucun degré de liberté")
@@ -40,7 +49,7 @@ if(LANG STREQUAL "F")
 else()
   set(item regclass1)
   set(quit mnuquit1)
-  set(tline "T from sample   :\tbrutto data\t2.117")
+  set(tline "T from sample   :\tbrutto data\t${T}")
   set(tableline "T must be compared to t: \tbrutto data\t4.3027")
   set(oneclass "has a single point : it is not defined")
   set(twoclasses "it keeps no degree of freedom")
@@ -53,19 +62,29 @@ else()
 endif()
 quorel_tables_lines(tables 100 20)
 if(CASE MATCHES "^shared")
+  # the summary and the coherence check; two classes also tell where the
+  # statistics are written
   if(CASE STREQUAL "shared1")
     set(width 3)
+    set(notice "")
   else()
     set(width 2)
+    set(notice "box ok\n")
   endif()
   # the two pages of introduction, the lower limit and the width; the
   # scatter, then the class counts
   string(CONCAT classes "click Feuille3.Commande1\nclick Feuille3.Commande1\n"
     "type Feuille3.Texte2 1\nclick Feuille3.Commande1\ntype Feuille3.Texte2 ${width}\nclick Feuille3.Commande1\n"
-    "${tables}box ok\nbox ok\nbox ok\n"
+    "${tables}box ok\nbox ok\n${notice}"
     "wait Feuille1\nclick Feuille1.Commande1\nwait Feuille1\nclick Feuille1.Commande1\n")
 else()
   string(CONCAT classes "${tables}box ok\nbox ok\nbox ok\nwait Feuille1\nclick Feuille1.Commande1\n")
+endif()
+# One class draws no adjusted plot: the main window comes back.
+if(CASE MATCHES "1$")
+  set(adjusted "")
+else()
+  set(adjusted "wait Feuille1\nclick Feuille1.Commande1\n")
 endif()
 quorel_start_lines(starting)
 file(WRITE ${WORK}/script.txt
@@ -80,11 +99,9 @@ click feuille13.commande1
 wait Feuille1
 text Feuille1.Image1 ${WORK}/tests.txt
 click Feuille1.Commande1
-# no forecast
+# no forecast, then the adjusted plot of two classes
 box no
-wait Feuille1
-click Feuille1.Commande1
-wait Feuille2
+${adjusted}wait Feuille2
 click Feuille2.${quit}
 ")
 quorel_run(${WORK}/script.txt TIMEOUT 90)
