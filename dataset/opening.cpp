@@ -761,11 +761,10 @@ QString cutAfterCommentsText()
 {
     return shell::french()
         ? QString::fromUtf8("Le fichier de données s'arrête après ses commentaires : sa marque de fin \"E5\" et ses "
-                            "réglages manquent ; ses points, ses poids et ses commentaires sont entiers. Voulez-vous "
-                            "continuer avec ce fichier ?")
+                            "réglages manquent ; ses points et ses poids sont entiers. Voulez-vous continuer avec ce "
+                            "fichier ?")
         : QStringLiteral("The data file ends after its comments : its end marker \"E5\" and its tunings are "
-                         "missing ; its points, weights and comments are whole. Do you want to continue with this "
-                         "file ?");
+                         "missing ; its points and weights are whole. Do you want to continue with this file ?");
 }
 
 } // namespace

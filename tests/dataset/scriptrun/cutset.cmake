@@ -20,7 +20,9 @@ else()
 endif()
 quorel_open_lines(opening ${WORK}/cut.xy LANG ${LANG})
 quorel_menus(${LANG})
-file(WRITE ${WORK}/script.txt "${opening}text messagef ${WORK}/question.txt
+file(WRITE ${WORK}/script.txt "${opening}text messagef ${WORK}/notice.txt
+box ok
+text messagef ${WORK}/question.txt
 box yes
 wait Feuille2
 click Feuille2.${quit}
