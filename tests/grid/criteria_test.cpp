@@ -150,7 +150,9 @@ TEST_F(CriterionDialog, OkFillsTheElementsAndARefusedBoundKeepsItOpen)
 {
     answer(QStringLiteral("type sboxs.Text1 1"));
     answer(QStringLiteral("type sboxs.Text3 2.5"));
-    answer(QStringLiteral("type sboxs.Text2 1.23456789"));
+    // Split into a 16-bit integer part and digits, 740001 would need digits
+    // that start with a zero: no elements hold it.
+    answer(QStringLiteral("type sboxs.Text2 740001"));
     answer(QStringLiteral("choose sboxs.Combo1 [ ]"));
     answer(QStringLiteral("choose sboxs.Combo2 >"));
     answer(QStringLiteral("click sboxs.commande1"));
