@@ -736,6 +736,39 @@ void openregroup()
     made() = {};
 }
 
+namespace {
+
+// A set that ends after its comments: the points the curves claim, the
+// weights and the comments all stand at their places, and only what follows
+// them (the end marker and the tunings) is missing. The count of the point
+// records then falls short only because the end marker is counted in the
+// head, and the points themselves are whole.
+bool cutAfterComments(std::int64_t points)
+{
+    XyLayout layout;
+    layout.ncurves = ds.ncurves;
+    layout.npoints = points;
+    layout.nweights = ds.nweights;
+    layout.commentlen = ds.commentlen;
+    layout.ntunings = ds.ntunings;
+    const qint64 length = files::LOF(1);
+    const qint64 end = layout.markerPos(5);
+    return length >= end - 1 && length < end + 2 && mainBytes(layout.markerPos(3), 2) == sectionMarker(3)
+        && mainBytes(layout.markerPos(4), 2) == sectionMarker(4);
+}
+
+QString cutAfterCommentsText()
+{
+    return shell::french()
+        ? QString::fromUtf8("Le fichier de données s'arrête après ses commentaires : sa marque de fin \"E5\" et ses "
+                            "réglages manquent ; ses points et ses poids sont entiers. Voulez-vous continuer avec ce "
+                            "fichier ?")
+        : QStringLiteral("The data file ends after its comments : its end marker \"E5\" and its tunings are "
+                         "missing ; its points and weights are whole. Do you want to continue with this file ?");
+}
+
+} // namespace
+
 void checkset()
 {
     const qint64 length = files::LOF(1);
@@ -761,6 +794,12 @@ void checkset()
         }
         if (g > s) {
             if (asking && !askYes(messages::msgtext(977), ui::vbYesNo + ui::vbInformation, info)) {
+                cancelOperation();
+                return;
+            }
+            ds.npointrecs = static_cast<std::int32_t>(s);
+        } else if (g < s && cutAfterComments(s)) {
+            if (asking && !askYes(cutAfterCommentsText(), ui::vbYesNo + ui::vbExclamation, info)) {
                 cancelOperation();
                 return;
             }

@@ -7,10 +7,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 
 namespace dbimport {
@@ -167,17 +169,59 @@ void multifind::OpenSearch(const Criterion &criterion)
         messages::markcancelled();
         throw *failure;
     }
+    const int start = std::max(target_->position(), 0);
+    if (keyname_.isEmpty())
+        matchbyvalues(start);
+    else
+        matchbykey(start);
+    std::stable_sort(hits_.begin(), hits_.end());
+}
+
+void multifind::matchbykey(int start)
+{
     const int keyfield = target_->fieldindex(keyname_);
     const int searchkey = searchset_->fieldindex(keyname_);
-    if (keyname_.isEmpty() || keyfield < 0 || searchkey < 0)
-        runtime::raise(db::UnknownName, QStringLiteral("No primary key has been chosen for the finds"));
-    const int start = std::max(target_->position(), 0);
+    if (keyfield < 0 || searchkey < 0)
+        runtime::raise(db::UnknownName, QStringLiteral("The records have no field named '%1'").arg(keyname_));
     for (int row = 0; row < searchset_->recordcount(); ++row) {
         const int record = target_->findkey(keyfield, searchset_->valueat(row, searchkey), start);
         if (record >= 0)
             hits_.push_back(record);
     }
-    std::stable_sort(hits_.begin(), hits_.end());
+}
+
+// Without a key, the records found are matched with the target's own by
+// their values: each found record takes the first record of the same values
+// from the start on that no earlier one took, whatever order the target is
+// sorted in. Records of equal values stand for one another.
+void multifind::matchbyvalues(int start)
+{
+    std::vector<int> own, found;
+    for (int f = 0; f < target_->fieldcount(); ++f) {
+        const int column = searchset_->fieldindex(target_->fields()[std::size_t(f)].name);
+        if (column < 0)
+            continue;
+        own.push_back(f);
+        found.push_back(column);
+    }
+    const auto values = [](const db::Recordset &records, int row, const std::vector<int> &columns) {
+        QStringList parts;
+        for (const int column : columns) {
+            const QVariant &value = records.valueat(row, column);
+            parts << (value.isNull() ? QStringLiteral("\x01") : value.toString());
+        }
+        return parts.join(QChar(0x1f));
+    };
+    QHash<QString, std::deque<int>> records;
+    for (int record = start; record < target_->recordcount(); ++record)
+        records[values(*target_, record, own)].push_back(record);
+    for (int row = 0; row < searchset_->recordcount(); ++row) {
+        const auto same = records.find(values(*searchset_, row, found));
+        if (same == records.end() || same->empty())
+            continue;
+        hits_.push_back(same->front());
+        same->pop_front();
+    }
 }
 
 bool multifind::land(int hit)

@@ -65,6 +65,8 @@ private:
     void OpenSearch(const Criterion &criterion);
     void runsearch(const Criterion &criterion);
     QString searchprefix() const;
+    void matchbykey(int start);
+    void matchbyvalues(int start);
     bool land(int hit);
 
     std::unique_ptr<db::Recordset> searchset_;

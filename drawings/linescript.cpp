@@ -111,8 +111,8 @@ QString tr2(const char *french, const char *english)
     return QString::fromUtf8(shell::french() ? french : english);
 }
 
-// A run of no line has nothing to write: the user is told why, and the
-// run goes on.
+// A run of no line has no data set to write: the user is told why, and
+// the run goes on.
 void nothingwritten(const QString &why)
 {
     box::notice(tr2("Aucune ligne n'a été entrée, ", "No line was entered, ") + why, ui::vbInformation,
@@ -233,6 +233,7 @@ private:
     Flow reopen(const QString &path);
     Flow modelsmatch();
     void ribcounts();
+    void droppedlinks();
     void writediagonals();
     QString lineskind() const { return bellows ? QStringLiteral("belines") : QStringLiteral("lines"); }
 
@@ -240,6 +241,7 @@ private:
     int nlines = 0;
     float width = 0;
     int nlinks = 0;
+    int drawn = 0;  // link lines the scripts draw
     int nlayers = 1;
     int relation = 0;
     bool linkfileread = false;
@@ -449,10 +451,16 @@ Flow LineRun::savetyped()
         return Flow::End;
     if (!shell::isO(messages::yesno(msg.answer, QStringLiteral("oui"))))
         return Flow::Go;
-    // A lines file of no line is one the header reader refuses.
-    if (nlines < 1) {
-        nothingwritten(tr2("aucun fichier de lignes n'est écrit : un fichier de lignes en tient une au moins.",
-                           "no lines file is written : a lines file holds one line at least."));
+    // The header reader takes a lines file of 2 to 100 lines: a file of
+    // fewer would be one the program refuses to read, so none is written.
+    if (nlines < 2) {
+        const QString entered = nlines == 0 ? tr2("Aucune ligne n'a été entrée, ", "No line was entered, ")
+                                            : tr2("Une seule ligne a été entrée, ", "A single line was entered, ");
+        box::notice(entered
+                        + tr2("aucun fichier de lignes n'est écrit : un fichier de lignes en tient de 2 à ",
+                              "no lines file is written : a lines file holds from 2 to ")
+                        + runtime::CStr(MaxLines) + tr2(".", " lines."),
+                    ui::vbInformation, box::infotitle());
         return Flow::Go;
     }
     if (dwg.propname.isEmpty())
@@ -730,6 +738,7 @@ Flow LineRun::relationquestion(bool &skipped)
 
 void LineRun::placelinks()
 {
+    drawn = 0;
     const bool byattribute = dwg.linklayers == QLatin1String("atr");
     for (int k = 1; k <= nlinks; ++k) {
         const int layer = bellows ? calcriblinks(dwg.linktexts[k], k, relation)
@@ -747,9 +756,33 @@ void LineRun::placelinks()
             scr_linkobj(k, layer, nlines);
             scr_linkadd(k, layer);
         }
+        if (layer > 0 && !zeroed(dwg.linklinetab[k]))
+            ++drawn;
     }
     if (bellows)
         ribcounts();
+    droppedlinks();
+}
+
+// The count question announced every link record; the scripts and the data
+// set leave out a link without a layer and one whose end points were never
+// placed (four zeros, a line of length 0 at the origin). The user is told
+// how many of them are drawn and how many left out, and why.
+void LineRun::droppedlinks()
+{
+    if (drawn == nlinks)
+        return;
+    const QString found = runtime::CStr(nlinks), kept = runtime::CStr(drawn),
+                  left = runtime::CStr(nlinks - drawn);
+    box::notice(shell::french()
+                    ? found + QStringLiteral(" lignes de liaison trouvées : ") + kept + QStringLiteral(" tracées, ")
+                          + left
+                          + QStringLiteral(" écartées : leurs extrémités n'ont pu être placées sur les lignes du "
+                                           "dessin, ou elles n'ont pas de calque.")
+                    : found + QStringLiteral(" link lines found : ") + kept + QStringLiteral(" drawn, ") + left
+                          + QStringLiteral(" left out : their end points could not be placed on the lines of the "
+                                           "drawing, or they have no layer."),
+                ui::vbInformation, box::infotitle());
 }
 
 // A developed rib-link file cannot go with a compact pattern, nor the

@@ -247,8 +247,10 @@ private:
         ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
         if (!dataset::opencheckedset(QStringLiteral("111111"), ds.commentreclen))
             return Step::Leave;
-        ds.generalbuf.xdates = ds.generalbuf.xdates.toUpper();
-        ad.xdates = ds.generalbuf.xdates;
+        // The program reads the date flag in capitals; the general record
+        // keeps the letter it was stored with, as a new curve does not
+        // change it.
+        ad.xdates = ds.generalbuf.xdates.toUpper();
         cv.xdates = ad.xdates;
         loadcurves();
         session().start();

@@ -56,7 +56,10 @@ void readpoints(int file, std::int16_t setcurves, std::int32_t first, std::int32
 }
 
 // The weight records of merged curve k, next in the set's member 7 from
-// record next on; their first field is raised by offset.
+// record next on. Their first field is the point's running record number in
+// its own set, over all of the set's curves: it is raised by offset, the
+// points of the sets merged before this one, so that it names the same
+// point of the same curve in the merged set.
 void readweights(int file, std::int32_t &next, int k, std::int32_t offset)
 {
     for (std::int32_t w = 1; w <= ds.weightcount[k]; ++w, ++next) {
@@ -112,9 +115,9 @@ void readmergedcurves(const std::vector<MergeSetFlags> &sets)
     for (int i = 1; i <= int(sets.size()); ++i) {
         std::int32_t p = 1;
         std::int32_t nextweight = 1;
+        const std::int32_t offset = mst.mergepoints;
         for (int c = 1; c <= sets[std::size_t(i - 1)].ncurves; ++c) {
             ++k;
-            const std::int32_t offset = mst.mergepoints;
             const std::int32_t n = ds.storedpoints[k];
             mst.mergepoints += n;
             cv.pointtab.hold(k, n);

@@ -24,6 +24,24 @@ long long digitsvalue(const QString &digits)
     return digits.toLongLong();
 }
 
+// The significant digits all, times ten to the power e, as an integer part
+// and digits that each fit the 16-bit elements: a day number such as 726605
+// is 7.26605e5. The first split that fits is taken; a number that no split
+// fits (the digits after the point would start with a zero) has none.
+std::optional<BoundElements> splitelements(const QString &all, int sign, long long e)
+{
+    for (qsizetype at = 1; at < all.size(); ++at) {
+        const QString fraction = all.mid(at);
+        const long long w = digitsvalue(all.left(at));
+        const long long d = digitsvalue(fraction);
+        const long long exponent = e + fraction.size();
+        if (fraction[0] == u'0' || w < 0 || d < 0 || !fits16(sign * w) || !fits16(d) || !fits16(exponent))
+            continue;
+        return BoundElements{std::int16_t(sign * w), std::int16_t(d), std::int16_t(exponent)};
+    }
+    return std::nullopt;
+}
+
 const char *const OperatorNames[8] = {"", "<", "=", ">", "<=", ">=", "[ ]", "] ["};
 
 } // namespace
@@ -63,9 +81,9 @@ std::optional<BoundElements> boundelements(const QString &text)
         ++e;
     }
     const long long mant = digitsvalue(all);
-    if (mant < 0 || !fits16(sign * mant) || !fits16(e))
-        return std::nullopt;
-    return BoundElements{std::int16_t(sign * mant), 0, std::int16_t(all.isEmpty() ? 0 : e)};
+    if (mant >= 0 && fits16(sign * mant) && fits16(e))
+        return BoundElements{std::int16_t(sign * mant), 0, std::int16_t(all.isEmpty() ? 0 : e)};
+    return splitelements(all, sign, e);
 }
 
 CriterionWindow::CriterionWindow() : EntryWindow(QStringLiteral("sboxs"))

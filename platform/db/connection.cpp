@@ -335,9 +335,12 @@ void Connection::open(const Source &source)
     }
 }
 
+// A view reads like a table: its records are taken the same way, so the
+// source's views are listed with its tables.
 QStringList Connection::tables() const
 {
-    return QSqlDatabase::database(name_, false).tables(QSql::Tables);
+    const QSqlDatabase base = QSqlDatabase::database(name_, false);
+    return base.tables(QSql::Tables) + base.tables(QSql::Views);
 }
 
 QString Connection::quoted(const QString &identifier)

@@ -348,17 +348,37 @@ std::vector<Row> case4(const Lookups &look)
     return rows;
 }
 
-// Two classes: the class-means line passes through both class points and
-// keeps no degree of freedom, so only the all-points line is tested. The
-// reader is told so once, in place of the class-means column.
+// One or two classes leave the class-means line no degree of freedom: two
+// class points fix it, and one leaves it undefined. Only the all-points line
+// is tested then, and the reader is told once why, in place of the
+// class-means column.
 bool nodegreeleft()
 {
-    return cls.nclassocc == 2;
+    return cls.nclassocc <= 2;
 }
 
-std::vector<Row> twoclasses(const Ranges &r2, const Lookups &look)
+// One class: the class means have no spread, so their F test is undefined
+// too, and no table row is read for it.
+bool oneclass()
 {
-    std::vector<Row> rows{
+    return cls.nclassocc <= 1;
+}
+
+std::vector<Row> whynotested()
+{
+    if (oneclass()) {
+        return {
+            text(QStringLiteral("Avec une seule classe la droite des moyennes intra-classes n'a qu'un point : elle "
+                                "n'est pas définie,"),
+                 QStringLiteral("With one class the line of intra-class means has a single point : it is not "
+                                "defined,")),
+            text(QStringLiteral("son test de Student, les intervalles de a, de b et de la variance du terme "
+                                "d'incertitude, son test F et le test de linéarité F2 ne peuvent être calculés ;"),
+                 QStringLiteral("so its Student test, the ranges of a, b and of the variance of incertitude factor, "
+                                "its F test and the linearity test F2 cannot be computed ;")),
+        };
+    }
+    return {
         text(QStringLiteral("Avec deux classes la droite des moyennes intra-classes passe par les deux points des "
                             "classes : il ne lui reste aucun degré de liberté,"),
              QStringLiteral("With two classes the line of intra-class means passes through both class points : it "
@@ -367,9 +387,14 @@ std::vector<Row> twoclasses(const Ranges &r2, const Lookups &look)
                             "et le test de linéarité F2 ne peuvent être calculés ;"),
              QStringLiteral("so its Student test, the ranges of a, b and of the variance of incertitude factor and "
                             "the linearity test F2 cannot be computed ;")),
-        text(QStringLiteral("les résultats suivants sont ceux des données brutes :"),
-             QStringLiteral("the following results are those of brutto data :")),
     };
+}
+
+std::vector<Row> allpointsonly(const Ranges &r2, const Lookups &look)
+{
+    std::vector<Row> rows = whynotested();
+    rows.push_back(text(QStringLiteral("les résultats suivants sont ceux des données brutes :"),
+                        QStringLiteral("the following results are those of brutto data :")));
     append(rows, coefficientrows(Ranges{}, r2, 3));
     append(rows, {rawonly(QStringLiteral("T de l'échantillon   :"), QStringLiteral("T from sample   :"),
                           fmtna(std::fabs(cls.ptt), cls.pttna)),
@@ -393,8 +418,10 @@ std::vector<Row> commonrows(const Lookups &look)
 {
     const QString lead = QStringLiteral(" ") + constant() + QStringLiteral(" ");
     const QString second = Tab + raw2() + QStringLiteral(" ");
+    // One class leaves the class means' F undefined, whatever the sums hold.
+    auto means = [&](double c) { return oneclass() ? NotAvailable : fmt4(c); };
     auto stat = [&](const QString &fr, const QString &en, double c, double r) {
-        return text(fr + lead + fmt4(c) + second + fmt4(r), en + lead + fmt4(c) + second + fmt4(r));
+        return text(fr + lead + means(c) + second + fmt4(r), en + lead + means(c) + second + fmt4(r));
     };
     auto table = [&](const QString &fr, const QString &en, const Cell &c, const Cell &r) {
         if (!c || !r) {
@@ -411,7 +438,8 @@ std::vector<Row> commonrows(const Lookups &look)
         stat(QStringLiteral("F de l'échantillon =(sce/(p-1))/(scr/p(m-1))  :"),
              QStringLiteral("F from sample =(ses/(p-1))/(srs/p(m-1))  :"), cls.fmean, cls.fpt),
         table(QStringLiteral("F doit être comparé à f: classes cstes.") + blanks(23),
-              QStringLiteral("F must be compared to f: constant classes.") + blanks(13), gen(look.fc), gen(look.fr)),
+              QStringLiteral("F must be compared to f: constant classes.") + blanks(13),
+              oneclass() ? Cell(NotAvailable) : gen(look.fc), gen(look.fr)),
         text(QStringLiteral("si la valeur F est supérieure à f, cela manifeste l'influence de la variable x sur la "
                             "variable y."),
              QStringLiteral("if F > f, variable y is related to variable x.")),
@@ -559,7 +587,7 @@ void Tests::results()
     });
     step([&] {
         if (nodegreeleft()) {
-            printrows(twoclasses(points_, look_), saved_);
+            printrows(allpointsonly(points_, look_), saved_);
             return;
         }
         switch (studentcase(look_)) {
@@ -572,7 +600,8 @@ void Tests::results()
     });
     const std::int32_t p = cls.nclassocc, n = cls.npts;
     const std::int32_t m = cls.fromsharing ? share.maxclasscount : cls.classsize;
-    step([&] { look_.fc = fisherat(p * m - 2, 1); });
+    if (!oneclass())
+        step([&] { look_.fc = fisherat(p * m - 2, 1); });
     step([&] { look_.fr = fisherat(n - 2, 1); });
     if (!nodegreeleft()) {
         step([&] { look_.f2c = fisherat(p * (m - 1), p - 2); });

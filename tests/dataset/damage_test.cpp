@@ -87,6 +87,9 @@ constexpr qint64 MemoryGrowthKb = 64 * 1024;
 // opened at any price answers Yes; every other box is a notice (OK).
 bool isQuestion(const QString &text)
 {
+    // A set cut after its comments is asked about in a question of its own.
+    if (text.contains(QLatin1String("its end marker \"E5\" and its tunings are missing")))
+        return true;
     for (int n : {976, 977, 902, 903, 877, 698}) {
         if (text.contains(messages::msgtext(n).left(40)))
             return true;

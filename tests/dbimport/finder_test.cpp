@@ -72,6 +72,30 @@ TEST_F(Finder, FindsFromTheStartRecordOnwardsInTheTargetsOrder)
     EXPECT_FALSE(messages::cancelled());
 }
 
+// Without a key the records found are those of the query all the same,
+// matched with the target's own by their values, in a sorted target too.
+TEST_F(Finder, WithoutAKeyTheQueryFindsItsRecords)
+{
+    const Criterion positive{cond("x", ">", {0})};  // ids 1, 3, 4, 6
+    ASSERT_TRUE(finder.FindFirst(positive));
+    std::vector<int> found{currentid()};
+    while (finder.FindNext())
+        found.push_back(currentid());
+    EXPECT_EQ(found, (std::vector<int>{1, 3, 4, 6}));
+
+    target = connection.openquery(QStringLiteral("select * from ") + db::Connection::quoted(table)
+                                      + QStringLiteral(" order by id desc"),
+                                  {}, table);
+    finder.RecordSource(target.get(), &connection);
+    target->moveto(0);
+    ASSERT_TRUE(finder.FindFirst(positive));
+    found = {currentid()};
+    while (finder.FindNext())
+        found.push_back(currentid());
+    EXPECT_EQ(found, (std::vector<int>{6, 4, 3, 1}));
+    EXPECT_FALSE(messages::cancelled());
+}
+
 TEST_F(Finder, ASortedTargetLosesNoMatch)
 {
     target = connection.openquery(QStringLiteral("select * from ") + db::Connection::quoted(table)

@@ -106,11 +106,12 @@ TEST_F(BellowsScript, ARibLinkFileOfTheOtherModelIsRefused)
         const LinesFile *lines;
         const char *pct;
         bool refused;
+        bool dropped;  // the links lie on lines the overlap model never places
     } rows[] = {
-        {"developed lines, compact ribs", &Develop, "compact", true},
-        {"compact lines, developed ribs", &Compact, "develop", true},
-        {"overlap lines, developed ribs", &Overlap, "develop", false},
-        {"developed lines and ribs", &Develop, "develop", false},
+        {"developed lines, compact ribs", &Develop, "compact", true, false},
+        {"compact lines, developed ribs", &Compact, "develop", true, false},
+        {"overlap lines, developed ribs", &Overlap, "develop", false, true},
+        {"developed lines and ribs", &Develop, "develop", false, false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -124,6 +125,8 @@ TEST_F(BellowsScript, ARibLinkFileOfTheOtherModelIsRefused)
         } else {
             reply(QString());                  // the link layers
             answer(QStringLiteral("box ok"));  // the counts
+            if (row.dropped)
+                answer(QStringLiteral("box ok"));  // the links left out
             answer(QStringLiteral("box ok"));  // the script written
             reply(QStringLiteral("n"));
         }
@@ -135,7 +138,9 @@ TEST_F(BellowsScript, ARibLinkFileOfTheOtherModelIsRefused)
             EXPECT_EQ(boxes().back().caption, msg(98));
             EXPECT_EQ(messages::ops.opcount, 1);
         } else {
-            const auto &counts = boxes()[boxes().size() - 2];
+            const auto &counts = boxes()[boxes().size() - (row.dropped ? 3 : 2)];
+            if (row.dropped)
+                EXPECT_TRUE(boxes()[boxes().size() - 2].text.contains(QStringLiteral(" drawn, ")));
             EXPECT_TRUE(counts.text.startsWith(QStringLiteral("nb opnrb, anorb, clsrb : "))) << counts.text.toStdString();
             // The note on sound counts comes only with counts that bear it
             // out: in cut-off mode none of the tested ribs lost a side.

@@ -330,6 +330,60 @@ TEST_F(LineScript, TypedLinesAreSavedAndReadBackAsALinesFile)
     EXPECT_EQ(dwg.lineunit, QLatin1String("mm"));
 }
 
+// Typed runs of 0, 1, 2, 100 and 101 lines. The count question takes 0 to
+// 100; the header reader takes a lines file of 2 to 100 lines, so a run of
+// fewer writes none and says so, and every file written is read back with
+// all its lines.
+TEST_F(LineScript, TypedRunsWriteOnlyLinesFilesThatAreReadBack)
+{
+    for (const int n : {0, 1, 2, 100, 101}) {
+        SCOPED_TRACE(n);
+        const QString name = QStringLiteral("typed%1").arg(n);
+        ui::Script::instance().reset();
+        reply(QString::number(n));
+        if (n > 100) {
+            answer(QStringLiteral("box no"));  // 337: the count refused
+            drawings::run_linescript();
+            expectScriptClean();
+            EXPECT_EQ(boxtexts(), QStringList{messages::msgtext(337)});
+            continue;
+        }
+        reply(QStringLiteral("s"));
+        for (int i = 1; i <= n; ++i)
+            reply(QStringLiteral("0:%1&10:%2").arg(i).arg(i + 1));
+        reply(QString());
+        if (n >= 2)
+            dialog(drawingpath(name));
+        else
+            answer(QStringLiteral("box ok"));
+        replies({QString(), QString(), QStringLiteral("n")});
+        drawings::run_linescript();
+        expectScriptClean();
+        EXPECT_FALSE(messages::cancelled());
+        if (n < 2) {
+            ASSERT_EQ(boxtexts().size(), 1);
+            EXPECT_TRUE(boxtexts()[0].contains(QLatin1String("no lines file is written : a lines file holds from 2 "
+                                                             "to 100 lines.")));
+            EXPECT_FALSE(QFileInfo::exists(drawingpath(name + QStringLiteral(".txt"))));
+            continue;
+        }
+        EXPECT_TRUE(boxtexts().isEmpty());
+
+        dwg.linetab.redim(0, 0);
+        replies({QStringLiteral("0"), QString()});
+        dialog(drawingpath(name + QStringLiteral(".txt")));
+        replies({QString(), QString(), QStringLiteral("annul")});
+        answer(QStringLiteral("box ok"));
+        reply(QStringLiteral("n"));
+        drawings::run_linescript();
+        expectScriptClean();
+        EXPECT_EQ(dwg.inputkind, QLatin1String("adoc"));
+        ASSERT_EQ(dwg.linetab.ubound(), n);
+        EXPECT_EQ(dwg.linetab[n].y1, n);
+        EXPECT_EQ(dwg.linetab[n].y2, n + 1);
+    }
+}
+
 TEST_F(LineScript, CancelsWhileTyping)
 {
     const struct {

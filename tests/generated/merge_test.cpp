@@ -107,20 +107,23 @@ QByteArray setfile(const SetBytes &set)
     return bytes;
 }
 
-// Set A: three curves, a weighted second curve, colours and shifts.
+// Set A: three curves, a weighted second curve, colours and shifts. A
+// weight record's first field is its point's running record number in the
+// set, over all the set's curves: beta's points are the set's 3 to 5.
 SetBytes setA()
 {
     SetBytes a;
     a.weighted = QStringLiteral("O");
     a.curves = {
         {QStringLiteral("alpha"), 9, 0, 1, {{1, 10}, {2, 20}}, {}},
-        {QStringLiteral("beta"), 12, 5, 2, {{3, 30}, {4, 40}, {5, 50}}, {{1, 3.5f, 0.25f}, {2, 4.5f, 0.75f}}},
+        {QStringLiteral("beta"), 12, 5, 2, {{3, 30}, {4, 40}, {5, 50}}, {{3, 3.5f, 0.25f}, {4, 4.5f, 0.75f}}},
         {QStringLiteral("gamma"), 4, 0, 1, {{6, 60}}, {}},
     };
     return a;
 }
 
-// Set B: two curves, the second weighted, an x shift off and colour option 1.
+// Set B: two curves, the second weighted, an x shift off and colour option 1;
+// epsilon's first point is the set's third.
 SetBytes setB()
 {
     SetBytes b;
@@ -129,7 +132,7 @@ SetBytes setB()
     b.weighted = QStringLiteral("o");
     b.curves = {
         {QStringLiteral("delta"), 2, 0, 1, {{-1.5, 0.5}, {-2.5, 1.5}}, {}},
-        {QStringLiteral("epsilon"), 14, -3, 3, {{7, 70}, {8, 80}}, {{1, 7.25f, 2.0f}}},
+        {QStringLiteral("epsilon"), 14, -3, 3, {{7, 70}, {8, 80}}, {{3, 7.25f, 2.0f}}},
     };
     return b;
 }
@@ -264,8 +267,9 @@ TEST_F(MergeTest, TwoSetsMergeInSelectionOrderWithTheirWeightsRaised)
         EXPECT_EQ(merged.points[k].point, std::get<3>(points[k]));
     }
 
-    // beta follows alpha's 2 points, epsilon the 8 points of the four
-    // merged curves before it.
+    // A's weights keep their numbers; B's are raised by A's 6 points, not by
+    // the 8 of the four merged curves before epsilon, which would count
+    // delta twice: each names its own point of its own curve.
     ASSERT_EQ(merged.weights.size(), 3u);
     const std::tuple<std::int32_t, std::int16_t, float, float> weights[] = {
         {3, 2, 3.5f, 0.25f}, {4, 2, 4.5f, 0.75f}, {9, 5, 7.25f, 2.0f}};
@@ -275,6 +279,9 @@ TEST_F(MergeTest, TwoSetsMergeInSelectionOrderWithTheirWeightsRaised)
         EXPECT_EQ(merged.weights[w].curve, std::get<1>(weights[w]));
         EXPECT_EQ(merged.weights[w].x, std::get<2>(weights[w]));
         EXPECT_EQ(merged.weights[w].weight, std::get<3>(weights[w]));
+        const std::int32_t point = merged.weights[w].seqno;
+        ASSERT_TRUE(point >= 1 && point <= std::int32_t(merged.points.size()));
+        EXPECT_EQ(merged.points[std::size_t(point - 1)].curve, merged.weights[w].curve);
     }
 
     EXPECT_EQ(mst.mergepoints, 10);

@@ -61,6 +61,14 @@ TEST(CriterionBounds, TypedBoundsBecomeElementsThatReadBackTheSame)
         {".25", 0, 25, 0, 0.25},
         {"1e300", 1, 0, 300, 1e300},
         {"40000", 4, 0, 4, 40000},
+        // Beyond the 16-bit integer part the digits are split: day numbers
+        // of the date frame, and more digits than either element holds.
+        {"726605", 7, 26605, 5, 726605},
+        {"734567", 73, 4567, 4, 734567},
+        {"-726605", -7, 26605, 5, -726605},
+        {"72.6605e4", 72, 6605, 4, 726605},
+        {"123456", 1, 23456, 5, 123456},
+        {"1.23456789", 12345, 6789, -4, 1.23456789},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.text);
@@ -71,7 +79,7 @@ TEST(CriterionBounds, TypedBoundsBecomeElementsThatReadBackTheSame)
         EXPECT_EQ(b->exponent, r.exponent);
         EXPECT_DOUBLE_EQ(*grid::boundvalue(b->whole, b->digits, b->exponent), r.value);
     }
-    for (const char *bad : {"abc", "1.23456789", "-", "1e99999", "3.5.1", "123456"}) {
+    for (const char *bad : {"abc", "-", "1e99999", "3.5.1", "12345678901", "740001"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(companion::boundelements(QString::fromLatin1(bad)).has_value());
     }
@@ -142,7 +150,9 @@ TEST_F(CriterionDialog, OkFillsTheElementsAndARefusedBoundKeepsItOpen)
 {
     answer(QStringLiteral("type sboxs.Text1 1"));
     answer(QStringLiteral("type sboxs.Text3 2.5"));
-    answer(QStringLiteral("type sboxs.Text2 1.23456789"));
+    // Split into a 16-bit integer part and digits, 740001 would need digits
+    // that start with a zero: no elements hold it.
+    answer(QStringLiteral("type sboxs.Text2 740001"));
     answer(QStringLiteral("choose sboxs.Combo1 [ ]"));
     answer(QStringLiteral("choose sboxs.Combo2 >"));
     answer(QStringLiteral("click sboxs.commande1"));

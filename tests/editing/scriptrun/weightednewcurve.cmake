@@ -4,9 +4,11 @@
 # and its name. The run ends without an error box (the driver stops at any
 # box it was not told of), and the file read back holds three curves, the
 # new one with its two points, its weight and no weight record, while the
-# weight records of the first two curves are the ones they had.
+# weight records of the first two curves are the ones they had; the general
+# record keeps its date flag "n" as it was stored. In English (LANG E, the
+# default) or in French (LANG F).
 #
-#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P weightednewcurve.cmake
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> [-DLANG=<E|F>] -DWORK=<empty folder> -P weightednewcurve.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 quorel_work()
@@ -16,14 +18,15 @@ string(CONCAT description "title weighted set\n"
 quorel_mkxy("${description}" ${WORK}/weighted.xy)
 configure_file(${WORK}/weighted.xy ${WORK}/copy.bin COPYONLY)
 
-quorel_inuse_lines(start mnuajout1 EXPLANATION)
+quorel_menus("${LANG}")
+quorel_inuse_lines(start ${add} EXPLANATION)
 # the choice 3, one curve, two points, no more points, the weight, the name
 quorel_answers(steps 3 1 1.5 2.5 3 4 N 2 added)
-quorel_open_lines(opening ${WORK}/weighted.xy)
+quorel_open_lines(opening ${WORK}/weighted.xy LANG "${LANG}")
 file(WRITE ${WORK}/script.txt
 "${opening}${start}${steps}# no consistency check
 box no
-click Feuille2.mnuquit1
+click Feuille2.${quit}
 ")
 quorel_run(${WORK}/script.txt)
 
@@ -48,4 +51,9 @@ if(NOT first STREQUAL "000000000000f83f0000000000000440")
 endif()
 # "C3", the three weight records and "D4", behind the points.
 expect_moved("the weight section" 105+124+120 105+186+180 46)
+# The date flag of the general record, as stored.
+bytes_at("${after}" 10 1 xdates)
+if(NOT xdates STREQUAL "6e")
+  message(FATAL_ERROR "the general record's date flag is now ${xdates}, not \"n\" (6e)")
+endif()
 expect_no_members(weighted)

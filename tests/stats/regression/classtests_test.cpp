@@ -277,38 +277,54 @@ TEST_F(ClassTests, UndeterminedStandardErrorsReadNotAvailable)
     EXPECT_EQ(lines[2], expected[2]);
 }
 
-// With one occupied class the look-ups at p - 2 are outside the tables:
-// message 256 for t, both chi-square bounds and both f2. Yes to each gives
-// no case and no f2 line, no verdict, and the forecasts are still offered on
-// the all-points line; No to the first ends at once without the results or
-// the wait.
-TEST_F(ClassTests, OneClassAsks256)
+// One occupied class leaves the class-means line undefined: no table row is
+// asked for it and no box comes, whether the class is a curve or the one
+// class a curve is shared into. The results say once what cannot be computed
+// and why, then test the all-points line (x 1..4, y 2 3 2.5 4: slope 0.55
+// over its standard error sqrt(0.3375 / 5), T2 = 2.117 against t(2) =
+// 4.3027, computed apart), with the class means' F left "n/a".
+TEST_F(ClassTests, OneClassTestsTheAllPointsLineAndSaysSoOnce)
 {
-    const Classes one{{{2, 2}, {2, 3}, {2, 2.5}, {2, 4}}};
-    prepare(one);
-    type(QStringLiteral("5"));
-    for (int i = 0; i < 5; ++i)
-        say(QStringLiteral("box yes"));
-    dismiss();
-    say(QStringLiteral("box no"));  // 258
-    clstests();
-    expectScriptClean();
-    QStringList expected(5, msgtext(256));
-    expected << msgtext(258);
-    EXPECT_EQ(boxtexts(), expected);
-    const QStringList lines = results();
-    ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines[1], QStringLiteral("(the first value given beneath concerns the case of constant classes)."));
-    EXPECT_TRUE(lines[3].startsWith(QLatin1String("F must be compared to f: constant classes.")));
-    EXPECT_TRUE(lines[7].startsWith(QLatin1String("F2 from sample")));
-    EXPECT_TRUE(lines[8].startsWith(QLatin1String("if F2 < f2")));
-    EXPECT_FALSE(stats::regression::reg.tstudread);
+    const Classes one{{{1, 2}, {2, 3}, {3, 2.5}, {4, 4}}};
+    for (const Source source : {Source::Curves, Source::Shared}) {
+        SCOPED_TRACE(source == Source::Curves ? "a curve" : "shared");
+        prepare(one, source);
+        runtests();
+        expectScriptClean();
+        EXPECT_EQ(boxtexts(), QStringList{msgtext(258)});
+        const QStringList lines = results();
+        ASSERT_GE(lines.size(), 22);
+        EXPECT_EQ(lines[0], QStringLiteral("With one class the line of intra-class means has a single point : it is "
+                                           "not defined,"));
+        EXPECT_EQ(lines.filter(QStringLiteral("cannot be computed")).size(), 1);
+        EXPECT_EQ(lines.filter(QStringLiteral("degree of freedom")).size(), 0);
+        EXPECT_TRUE(lines.contains(QStringLiteral("T from sample   :\tbrutto data\t2.117")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("T must be compared to t: \tbrutto data\t4.3027")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Analysis of data concludes that the linear adjustment found is not "
+                                                  "significatif")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("F must be compared to f: constant classes.") + QString(13, u' ')
+                                   + QStringLiteral(" n/a\tbrutto data   18.51282")));
+        EXPECT_EQ(lines.filter(QStringLiteral("F from sample =(ses/(p-1))/(srs/p(m-1))  : constant classes  n/a\t"))
+                      .size(),
+                  1);
+        EXPECT_EQ(lines.filter(QStringLiteral("F2 must be compared")).size(), 0);
+        EXPECT_FALSE(stats::regression::reg.tstudread);
+        EXPECT_FLOAT_EQ(cls.tstudpt, 4.302653f);
+    }
+}
 
-    prepare(one);
+// A table too small for n - 2 asks message 256; No to the first box ends the
+// tests at once, without the results or the wait.
+TEST_F(ClassTests, NoToTheOverflowBoxEndsAtOnce)
+{
+    smalltables(3);
+    const Classes three{{{1, 2}, {1, 3}, {1, 2.5}}, {{2, 4}, {2, 5.5}, {2, 5}}, {{3, 6}, {3, 6.5}, {3, 7}}};
+    prepare(three);
     type(QStringLiteral("5"));
     say(QStringLiteral("box no"));
     clstests();
     expectScriptClean();
+    EXPECT_EQ(boxtexts(), QStringList{msgtext(256)});
     EXPECT_EQ(pages().back(), QStringList{msgtext(253)});
     EXPECT_FALSE(messages::cancelled());
 }

@@ -1,0 +1,89 @@
+# The line-script command on typed lines through the program's English (LANG
+# A) or French (LANG F) menus, COUNT 1 or 2 lines, saved (Yes), no border, no
+# link, no data set. A lines file holds 2 to 100 lines, the count its header
+# reader takes:
+#   1  no lines file is written, and a box says why, with the limits (no save
+#      dialog comes: the driver stops at any dialog it was not told of);
+#   2  the lines file is written, then chosen again by a second run, which
+#      reads it without an error box (the driver stops at any box it was not
+#      told of) and shows both equations.
+#
+#   cmake -DQUOREL=<program> -DLANG=<A|F> -DCOUNT=<1|2> -DWORK=<empty folder> -P fewlines.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+quorel_work(FOLDERS drawings)
+if(LANG STREQUAL "F")
+  file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
+  set(menu genercase)
+  set(quit mnuquit)
+  set(yes o)
+  set(no n)
+  set(said "Une seule ligne a été entrée, aucun fichier de lignes n'est écrit : un fichier de lignes en tient de 2 à 100.")
+else()
+  set(menu genercase1)
+  set(quit mnuquit1)
+  set(yes y)
+  set(no n)
+  set(said "A single line was entered, no lines file is written : a lines file holds from 2 to 100 lines.")
+endif()
+set(ok "click Feuille3.Commande1")
+set(typed "")
+foreach(i RANGE 1 ${COUNT})
+  math(EXPR next "${i} + 1")
+  string(APPEND typed "type Feuille3.Texte2 0:${i}&10:${next}\n${ok}\n")
+endforeach()
+if(COUNT EQUAL 1)
+  set(saving "text messagef ${WORK}/linesfile.txt\nbox ok\n")
+else()
+  set(saving "dialog ${WORK}/drawings/typed\n")
+endif()
+quorel_start_lines(starting)
+set(script "${starting}click Feuille2.${menu}
+type Feuille3.Texte2 ${COUNT}
+${ok}
+type Feuille3.Texte2 s
+${ok}
+${typed}# saved
+type Feuille3.Texte2 ${yes}
+${ok}
+${saving}# no border, no link, no data set
+${ok}
+${ok}
+type Feuille3.Texte2 ${no}
+${ok}
+wait Feuille2
+")
+if(COUNT EQUAL 2)
+  string(APPEND script "click Feuille2.${menu}
+# the number of lines: the file's header gives it
+type Feuille3.Texte2 0
+${ok}
+# the source: an empty answer chooses a file
+${ok}
+dialog ${WORK}/drawings/typed.txt
+# no border, then the console of equations
+${ok}
+wait Feuille3
+text Feuille1.Image1 ${WORK}/console.txt
+# no link, no output script (message 21), no data set
+${ok}
+type Feuille3.Texte2 annul
+${ok}
+box ok
+type Feuille3.Texte2 ${no}
+${ok}
+wait Feuille2
+")
+endif()
+string(APPEND script "click Feuille2.${quit}\n")
+file(WRITE ${WORK}/script.txt "${script}")
+quorel_run(${WORK}/script.txt ENV LC_ALL=C)
+if(COUNT EQUAL 1)
+  expect_texts("the box after saving the line" ${WORK}/linesfile.txt "${said}")
+  file(GLOB written ${WORK}/drawings/*)
+  if(written)
+    message(FATAL_ERROR "a lines file of one line was written: ${written}")
+  endif()
+else()
+  expect_texts("the lines file read back" ${WORK}/drawings/typed.txt "Nblines=2")
+  expect_texts("the console" ${WORK}/console.txt "equation 1 : y=0.1* x + 1" "equation 2 : y=0.1* x + 2")
+endif()
