@@ -67,6 +67,8 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ] || [ "$mode" = stress ] || [ "$m
     # it manages the screen) for the runs that check the windows' frames,
     # places and focus; Qt's platform plugin for X.
     packages+=(xvfb openbox x11-utils qt6-qpa-plugins)
+    # xdotool: the real clicks and keys of the script's press and keys lines.
+    packages+=(xdotool)
 fi
 # The plot benchmark compares with gnuplot's png terminal, measures with
 # GNU time and counts instructions with valgrind's callgrind.

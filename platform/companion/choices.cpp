@@ -2,6 +2,7 @@
 
 #include "platform/gdi/color.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/ui/onscreen.h"
 #include "platform/ui/script.h"
 
 #include <QColorDialog>
@@ -77,6 +78,7 @@ long kboxk(std::int16_t langcode, std::int16_t)
 
 ConversionsWindow::ConversionsWindow() : ui::Form(QStringLiteral("cboxc"))
 {
+    ui::centreonshow(*this);
     setWidth(4800);
     setHeight(3000);
     ui::Label *labels[] = {&Label1, &Label2, &Label3, &Label4};

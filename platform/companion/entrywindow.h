@@ -6,6 +6,7 @@
 // reading of them and its texts.
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/onscreen.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ namespace companion {
 template <class Entry>
 class EntryWindow : public ui::Form {
 public:
-    explicit EntryWindow(const QString &name) : ui::Form(name) {}
+    explicit EntryWindow(const QString &name) : ui::Form(name) { ui::centreonshow(*this); }
 
     virtual void setLanguage(bool french) = 0;
     // What OK found valid; nullopt while the dialog was cancelled or closed.

@@ -5,6 +5,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
 #include "platform/runtime/events.h"
+#include "platform/ui/onscreen.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -177,6 +178,7 @@ QString tickcaption(int slot, bool french)
 
 FractalOptionsWindow::FractalOptionsWindow() : ui::Form(QStringLiteral("rboxr"))
 {
+    ui::centreonshow(*this);
     setWidth(6600);
     setHeight(5400);
     int top = 160;

@@ -6,6 +6,8 @@
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/events.h"
 #include "platform/ui/form.h"
+#include "platform/ui/onscreen.h"
+#include "platform/ui/realinput.h"
 #include "platform/ui/script.h"
 
 #include <QApplication>
@@ -120,6 +122,7 @@ public:
         : ui::Form(QStringLiteral("messagef")), codes_(codes)
     {
         setCaption(captionOf(texts));
+        ui::centreonshow(*this);
         if (boxstyle[3] == 'c')
             setWindowFlag(Qt::WindowStaysOnTopHint);
         pressed = codes.size() == 1 ? codes.front() : std::int16_t(2);
@@ -133,6 +136,10 @@ public:
         outer->addWidget(content);
         content->adjustSize();
         QWidget::resize(content->size());
+        // The answer the box offers first is the one Enter gives, and has
+        // the focus as the box comes up.
+        if (default_)
+            default_->setFocus();
         // The lines shown are also printed on the form's own surface, which
         // the content covers, so that a script's `text messagef FILE` saves
         // the box's text as a person reads it.
@@ -236,10 +243,14 @@ std::int16_t showBox(std::int16_t langcode, const MessageTexts &texts, const std
     }
     window.Show(ui::vbModeless);
     const qsizetype failures = script.failures().size();
-    while (script.nextActsOn(window.Name()) && script.failures().size() == failures)
+    while (window.isVisible() && (script.nextActsOn(window.Name()) || ui::realinput::onItsWay())
+           && script.failures().size() == failures)
         runEventsBriefly();
     if (script.failures().size() != failures)
         return 2;
+    // Answered by real keys or a real click, as a person answers it.
+    if (!window.isVisible())
+        return window.pressed;
     return scriptedAnswer(texts, codes);
 }
 

@@ -1,9 +1,12 @@
 #include "platform/companion/passchoice.h"
 
+#include "platform/ui/onscreen.h"
+
 namespace companion {
 
 PassChoiceWindow::PassChoiceWindow() : ui::Form(QStringLiteral("pboxp"))
 {
+    ui::centreonshow(*this);
     setWidth(5400);
     setHeight(3300);
     Label1.Move(240, 160, 4900, 420);

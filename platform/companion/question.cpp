@@ -1,11 +1,14 @@
 #include "platform/companion/question.h"
 
+#include "platform/ui/onscreen.h"
+
 namespace companion {
 
 ThreeButtonQuestion::ThreeButtonQuestion(const QString &name, const std::array<std::int16_t, 3> &answers,
                                          std::int16_t unanswered, int defaultButton)
     : ui::Form(name), choice(unanswered)
 {
+    ui::centreonshow(*this);
     setWidth(5400);
     setHeight(2400);
     Label1.Move(240, 200, 4900, 600);

@@ -1031,18 +1031,40 @@ QMenu *Menu::submenu()
     return submenu_;
 }
 
-QString Menu::Caption() const { return action_->text(); }
+namespace {
+
+// The caption as the program set it, access key marks included.
+constexpr char CaptionProperty[] = "quorelCaption";
+
+// A hidden item's text keeps no access key: the bar takes the access keys
+// of its hidden items too, so that Alt+F of the English "&File" would be
+// shared with the hidden French "&Fichier" and "A&ffichage", and the first
+// press would go to a hidden one.
+QString shownText(const QString &caption, bool visible)
+{
+    if (visible)
+        return caption;
+    QString text = caption;
+    return text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1String("&&"));
+}
+
+} // namespace
+
+QString Menu::Caption() const { return action_->property(CaptionProperty).toString(); }
 
 void Menu::setCaption(const QString &caption)
 {
     action_->setSeparator(caption == QLatin1String("-"));
-    action_->setText(caption);
+    action_->setProperty(CaptionProperty, caption);
+    action_->setText(shownText(caption, action_->isVisible()));
 }
 
 bool Menu::Visible() const { return action_->isVisible(); }
 
 void Menu::setVisible(bool on)
 {
+    action_->setText(shownText(Caption(), on));
     action_->setVisible(on);
     if (!parent_)
         Parent()->relayout();

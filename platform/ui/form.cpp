@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QEventLoop>
 #include <QIcon>
@@ -60,6 +61,9 @@ QRect availableArea(const QWidget *widget)
 // The form's WindowState of maximised, kept by the form itself: Qt drops its
 // own maximised state at the first move or resize the program makes.
 constexpr char MaximisedProperty[] = "quorelMaximised";
+
+// Set on a box of ours: it comes centred on its owner.
+constexpr char CentredProperty[] = "quorelCentred";
 
 bool maximised(const QWidget *form)
 {
@@ -227,6 +231,79 @@ void keepinside(QWidget &window)
         });
 }
 
+namespace {
+
+// The window a box belongs to: the one given, else the active window, else
+// the window the program showed last; none when none of them is shown.
+const QWidget *ownerFor(const QWidget &box, const QWidget *given)
+{
+    const QWidget *candidates[] = {given ? given->window() : nullptr, QApplication::activeWindow(), lastShown};
+    for (const QWidget *candidate : candidates) {
+        if (candidate && candidate != &box && candidate->isVisible() && !candidate->isMinimized())
+            return candidate;
+    }
+    return nullptr;
+}
+
+// The box's frame centred on around, whole inside the screen's area.
+void centreIn(QWidget &box, const QRect &around)
+{
+    const QRect area = availableArea(&box);
+    if (!area.isValid())
+        return;
+    const QSize outer = box.size().grownBy(expectedFrame(box));
+    QPoint at = around.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    box.move(at);
+}
+
+// Every dialog of the platform's comes centred on its window and active.
+// Qt would centre a dialog on its parent even when that parent is never
+// shown (the empty form that owns the print dialog, at the screen's corner),
+// and the window manager puts a window with no place of its own in the
+// first free corner, which over a maximised page is the screen's top left.
+class DialogPlacing : public QObject {
+public:
+    DialogPlacing() : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (dialog && dialog->isWindow()) {
+                centreon(*dialog, dialog->parentWidget());
+                dialog->activateWindow();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void centreon(QWidget &box, const QWidget *owner)
+{
+    const QWidget *on = ownerFor(box, owner);
+    centreIn(box, on ? on->frameGeometry() : availableArea(&box));
+}
+
+void centreonshow(QWidget &form)
+{
+    form.setProperty(CentredProperty, true);
+}
+
+void placedialogs()
+{
+    static DialogPlacing *placing = nullptr;
+    if (!placing && QCoreApplication::instance())
+        placing = new DialogPlacing;
+}
+
 void releaseWithApplication(void (*release)())
 {
     static auto *added = new std::vector<void (*)()>;
@@ -244,6 +321,7 @@ Form::Form(const QString &name)
     client_ = new ClientArea(this);
     changed = [this] { client_->update(); };
     formRegistry().push_back(this);
+    placedialogs();
     // The form's own moves: the window manager's frame arrives with one.
     installEventFilter(this);
     // The platform's default size of a new form.
@@ -413,6 +491,8 @@ void Form::Show(int modal, QWidget *owner)
     if (maximised(this))
         applyOuterSize();
     shrinkInside(*this);
+    if (!wasVisible && property(CentredProperty).toBool())
+        centreon(*this, owner);
     placeInside(*this);
     QWidget::setVisible(true);
     // The window manager may frame the window without moving it: it is
@@ -514,6 +594,13 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // The window system gave the activation to a window that the window
+    // the program is waiting on blocks (the page or main window under a
+    // question, on a hide or a click): the waiting window takes it back,
+    // whenever that comes.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && lastShown && lastShown != this
+        && lastShown->isVisible() && lastShown->isModalShown())
+        askFocus(*lastShown);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_
         && lastActivated != this) {
         lastActivated = this;

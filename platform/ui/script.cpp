@@ -8,6 +8,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/realinput.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/textpos.h"
 
@@ -76,7 +77,8 @@ const QStringList formVerbs{QStringLiteral("wait"), QStringLiteral("click"),
                             QStringLiteral("choose"), QStringLiteral("mouse"),
                             QStringLiteral("snap"), QStringLiteral("text"),
                             QStringLiteral("textat"), QStringLiteral("painted"),
-                            QStringLiteral("geometry"), QStringLiteral("close")};
+                            QStringLiteral("geometry"), QStringLiteral("close"),
+                            QStringLiteral("press"), QStringLiteral("keys")};
 
 // --- the grid and slider lines -------------------------------------------------
 // select FORM.CONTROL ROW COL [ROWSEL COLSEL], dblclick FORM.CONTROL ROW COL and
@@ -342,14 +344,16 @@ bool Script::parse(Action &action)
         return false;
     const QString &verb = action.verb;
     const bool needsControl = verb == QLatin1String("click") || verb == QLatin1String("type")
-                              || verb == QLatin1String("choose");
+                              || verb == QLatin1String("choose") || verb == QLatin1String("press");
     if (needsControl && action.control.isEmpty())
         return false;
     // Grid and slider lines: a control and their numbers.
     if (gridVerbs.contains(verb))
         return !action.control.isEmpty() && gridLineFits(verb, action.rest);
-    if (verb == QLatin1String("wait") || verb == QLatin1String("click"))
+    if (verb == QLatin1String("wait") || verb == QLatin1String("click") || verb == QLatin1String("press"))
         return action.rest.isEmpty();
+    if (verb == QLatin1String("keys"))
+        return action.control.isEmpty() && !action.rest.trimmed().isEmpty();
     if (verb == QLatin1String("close"))
         return action.rest.isEmpty() && action.control.isEmpty();
     if (verb == QLatin1String("key")) {
@@ -548,6 +552,20 @@ void Script::step()
         lastLine_ = head.line;
         headSince_ = now() + head.rest.toInt();
         schedule(head.rest.toInt());
+        return;
+    }
+    // A real click fails where it came to another widget; the next line
+    // waits for the click or the keys to come, as a person waits for the
+    // window to answer.
+    if (const QString fault = realinput::takeFault(); !fault.isEmpty()) {
+        fail(lastLine_, fault);
+        return;
+    }
+    if (realinput::onItsWay()) {
+        if (late)
+            fail(lastLine_, QStringLiteral("%1 never came to the program's windows").arg(realinput::aim()));
+        else
+            schedule(retryMs());
         return;
     }
     // A modal window was answered and its loop returns next: the program
@@ -1077,9 +1095,15 @@ void geometryVerb(Call &call)
     lines << QStringLiteral("frame ") + rectText(form->frameGeometry());
     lines << QStringLiteral("client ") + rectText(QRect(form->mapToGlobal(QPoint(0, 0)), form->size()));
     lines << QStringLiteral("caption ") + form->windowTitle();
+    // A box of the companion's holds buttons that are no controls: the
+    // focused one is named by its object name.
     const Control *focused = form->ActiveControl();
+    const QWidget *focusWidget = form->focusWidget();
+    const QString focusName = focused                                      ? focused->Name()
+                              : focusWidget && !focusWidget->objectName().isEmpty() ? focusWidget->objectName()
+                                                                                     : QStringLiteral("-");
     lines << QStringLiteral("focus %1 %2")
-                 .arg(focused ? focused->Name() : QStringLiteral("-"),
+                 .arg(focusName,
                       form->isActiveWindow() ? QStringLiteral("active") : QStringLiteral("inactive"));
     for (Control *control : form->Controls()) {
         QWidget *widget = control->widget();
@@ -1138,6 +1162,20 @@ void geometryVerb(Call &call)
 
 void waitVerb(Call &) {}
 
+// press FORM.CONTROL: a real click at the control's centre; keys FORM KEYS:
+// real key strokes, once the form is shown, to whatever has the focus.
+void pressVerb(Call &call)
+{
+    if (const QString failed = realinput::click(call.target.control->widget(), call.where); !failed.isEmpty())
+        call.fail(failed);
+}
+
+void keysVerb(Call &call)
+{
+    if (const QString failed = realinput::keys(call.rest); !failed.isEmpty())
+        call.fail(failed);
+}
+
 // close FORM: the form's close box, as a person closes the window; the
 // form's unload handler decides what follows.
 void closeVerb(Call &call)
@@ -1156,6 +1194,7 @@ const std::map<QString, void (*)(Call &)> &formVerbTable()
         {QStringLiteral("text"), textVerb},       {QStringLiteral("textat"), textVerb},
         {QStringLiteral("painted"), textVerb},
         {QStringLiteral("geometry"), geometryVerb}, {QStringLiteral("close"), closeVerb},
+        {QStringLiteral("press"), pressVerb},       {QStringLiteral("keys"), keysVerb},
     };
     return table;
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLabel>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMenuBar>
 
@@ -243,6 +244,31 @@ TEST_F(FormsTest, AMenuBarChangedUnderALayoutHoldEndsLaidOutAsWithout)
     plain.show({false, false, false}, false);
     held.show({false, false, false}, true);
     EXPECT_EQ(held.clientGeometry().top(), 0);
+}
+
+// The bar grabs the access key of every item it holds, shown or not: a
+// hidden item (the other language's tree) must hold none, or Alt+F of the
+// shown "&File" would go to the hidden "&Fichier" first. Its caption is kept.
+TEST_F(FormsTest, AHiddenMenuItemHoldsNoAccessKeyAndKeepsItsCaption)
+{
+    ui::Form form(QStringLiteral("Bar"));
+    ui::Menu file(&form, QStringLiteral("mnufile"));
+    ui::Menu fichier(&form, QStringLiteral("mnufichier"));
+    file.setCaption(QStringLiteral("&File"));
+    fichier.setCaption(QStringLiteral("&Fichier && co"));
+    fichier.setVisible(false);
+    const QKeySequence altF(Qt::ALT | Qt::Key_F);
+    EXPECT_EQ(QKeySequence::mnemonic(file.action()->text()), altF);
+    EXPECT_TRUE(QKeySequence::mnemonic(fichier.action()->text()).isEmpty());
+    EXPECT_EQ(fichier.Caption(), QStringLiteral("&Fichier && co"));
+    EXPECT_EQ(fichier.action()->text(), QStringLiteral("Fichier && co"));
+    // Shown again, and hidden while its caption changes.
+    fichier.setVisible(true);
+    EXPECT_EQ(QKeySequence::mnemonic(fichier.action()->text()), altF);
+    file.setVisible(false);
+    file.setCaption(QStringLiteral("&Open"));
+    EXPECT_TRUE(QKeySequence::mnemonic(file.action()->text()).isEmpty());
+    EXPECT_EQ(file.Caption(), QStringLiteral("&Open"));
 }
 
 // A bar of three menus and a toolbar made before, between or after them;

@@ -54,6 +54,9 @@ click Feuille7.Coche8
 click Feuille7.Commande1
 wait Feuille1(1)
 geometry Feuille1(1) ${WORK}/plot.txt
+# the plot drawn whole before the band is dragged, as a person waits for
+# it: a press while the plot is still being drawn starts no selection
+idle
 # a band dragged out and released: the click of the release is the
 # selection's own; the next one ends the plot with message 271, then the
 # end-of-plot question

@@ -18,10 +18,18 @@
 #
 # On a real X display with a window manager (XSERVER given: its folder,
 # the display number in display), or on the offscreen platform on a screen
-# of that size (no XSERVER).
+# of that size (no XSERVER). On a real display every message box of the
+# road is shown and checked too: centred on the window it belongs to or on
+# the screen, its button holding the focus.
+#
+# INPUT says how the road is driven on a real display: by the script's own
+# lines (script, the default), by a real click of the pointer on every ok
+# and answer button of the windows (mouse), or by real keys (keys): the
+# menus by their access keys, the answers typed and confirmed with Return,
+# the windows' default buttons taken with Return.
 #
 #   cmake -DQUOREL=<program> -DROAD=<main|results> -DSCREEN=<W>x<H> -DLANG=<E|F>
-#         [-DXSERVER=<folder>] -DDEMO=<folder of the demonstration sets>
+#         [-DXSERVER=<folder>] [-DINPUT=<script|mouse|keys>] -DDEMO=<folder of the demonstration sets>
 #         -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P roads.cmake
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
@@ -54,6 +62,72 @@ else()
   set(regression regress21)
 endif()
 
+# --- how the road is driven, and its boxes ------------------------------------
+if(NOT INPUT)
+  set(INPUT script)
+endif()
+if(NOT INPUT MATCHES "^(script|mouse|keys)$" OR (NOT INPUT STREQUAL "script" AND NOT XSERVER))
+  message(FATAL_ERROR "INPUT ${INPUT} is not script, or mouse or keys on a real display")
+endif()
+# The boxes whose place is saved, in order.
+set(shownboxes "")
+# Appends the answer <reply> to the next message box. On a real display the
+# box is shown and its place saved as <file> first. (With real keys too the
+# boxes are answered by the script: a box shown over a plot window is not
+# always made the active window yet, and the keys would go to the plot.)
+macro(answer reply file)
+  if(XSERVER)
+    # No sleep between: the box waits for the lines that name it, and its
+    # geometry line waits for the window manager to activate it.
+    string(APPEND lines "wait messagef\ngeometry messagef ${WORK}/${file}.txt\n")
+    list(APPEND shownboxes ${file})
+  endif()
+  string(APPEND lines "box ${reply}\n")
+endmacro()
+# Appends a click on <form>.<button>: the script's own, or a real one.
+macro(ok form button)
+  if(INPUT STREQUAL "mouse")
+    string(APPEND lines "press ${form}.${button}\n")
+  elseif(INPUT STREQUAL "keys")
+    string(APPEND lines "keys ${form} Return\n")
+  else()
+    string(APPEND lines "click ${form}.${button}\n")
+  endif()
+endmacro()
+# Appends the choice of a menu item of the main window: <item> clicked, or
+# with real keys the access keys <keys> pressed.
+macro(menu item keys)
+  if(INPUT STREQUAL "keys")
+    string(APPEND lines "wait Feuille2\nkeys Feuille2 ${keys}\n")
+  else()
+    string(APPEND lines "wait Feuille2\nclick Feuille2.${item}\n")
+  endif()
+endmacro()
+# Appends the answer <text> typed in the question window and confirmed.
+macro(reply text)
+  if(INPUT STREQUAL "keys")
+    string(APPEND lines "keys Feuille3 ctrl+a ${text} Return\n")
+  else()
+    string(APPEND lines "type Feuille3.Texte2 ${text}\n")
+    ok(Feuille3 Commande1)
+  endif()
+endmacro()
+# The access keys of the main road's menu items: File opens with Alt+F,
+# Display is the menu right of it; in French two items of File start with Q
+# (Quorel before Quitter): the key moves to the next of them, and Return
+# takes it.
+if(LANG STREQUAL "F")
+  set(openkeys "alt+f o")
+  set(plotkeys "alt+f q Return")
+  set(quitkeys "alt+f q q Return")
+else()
+  set(openkeys "alt+f o")
+  set(plotkeys "alt+f p")
+  set(quitkeys "alt+f q")
+endif()
+set(previewkeys "alt+f Right p")
+# --- end of how the road is driven ---------------------------------------------
+
 # The windows whose place is saved, in order, each as "<file>:<focus>":
 # the control that must hold the focus, "-" where none is asked.
 set(windows "")
@@ -81,60 +155,79 @@ math(EXPR zx2 "${width} * 15 * 96 / 100")
 math(EXPR zy1 "${height} * 15 * 5 / 100")
 math(EXPR zy2 "${height} * 15 * 12 / 100")
 
-quorel_start_lines(lines)
-string(APPEND lines "${language}")
+# The first-use notice of the main window, then the language.
+set(lines "")
+answer(ok notice)
+string(APPEND lines "wait Feuille2\n${language}")
 place(Feuille2 main -)
 if(ROAD STREQUAL "main")
-  string(APPEND lines "click Feuille2.${open}\ndialog ${data}\n")
+  menu(${open} "${openkeys}")
+  string(APPEND lines "dialog ${data}\n")
   foreach(round 1 2)
-    string(APPEND lines "wait Feuille2\nclick Feuille2.${plot}\n")
+    menu(${plot} "${plotkeys}")
     if(round EQUAL 1)
       string(APPEND lines "wait Feuille1\nclick Feuille1.Image1\n")
     endif()
     place(Feuille3 fileoption${round} Texte2)
-    string(APPEND lines "type Feuille3.Texte2 ${read}\nclick Feuille3.Commande1\n")
+    reply(${read})
+    # the set in use kept, the variation offer, no tuning saved, no polar
+    # graph; the offer and the notice of the first plot are not made again
+    answer(yes inuse${round})
     if(round EQUAL 1)
-      string(APPEND lines "# the set in use kept, the variation offer, no tuning saved, no polar graph\n"
-        "box yes\ndialog 0\nbox ok\nbox no\n")
-    else()
-      # The offer and the notice of the first plot are not made again.
-      string(APPEND lines "# the set in use kept, no polar graph\nbox yes\nbox no\n")
+      string(APPEND lines "dialog 0\n")
+      answer(ok notuning)
     endif()
+    answer(no polar${round})
     place(Feuille7 options${round} -)
     if(round EQUAL 1)
-      math(EXPR window "${round}")
-      string(APPEND lines "click Feuille7.Coche8\nclick Feuille7.Commande1\n")
+      if(NOT INPUT STREQUAL "keys")
+        string(APPEND lines "click Feuille7.Coche8\n")
+      endif()
+      ok(Feuille7 Commande1)
       place("Feuille1(1)" plot -)
-      string(APPEND lines
-        "snap Feuille1(1) ${WORK}/plot.png\n"
-        "# a band dragged, then the right button goes on in the next window\n"
-        "mouse Feuille1(1).Image1 down ${zx1} ${zy1}\n"
-        "mouse Feuille1(1).Image1 move ${zx2} ${zy2}\n"
-        "mouse Feuille1(1).Image1 up ${zx2} ${zy2}\n"
-        "mouse Feuille1(1).Image1 down ${zx2} ${zy2} right\n"
-        "mouse Feuille1(1).Image1 up ${zx2} ${zy2} right\n"
-        "box no\n")
-      place(Feuille7 options1zoom -)
-      string(APPEND lines "click Feuille7.Commande1\n")
-      place("Feuille1(2)" zoomed -)
-      string(APPEND lines "snap Feuille1(2) ${WORK}/zoomed.png\n")
-      set(shown 2)
+      string(APPEND lines "snap Feuille1(1) ${WORK}/plot.png\n")
+      if(INPUT STREQUAL "keys")
+        set(shown 1)
+      else()
+        string(APPEND lines
+          "# a band dragged, then the right button goes on in the next window\n"
+          "mouse Feuille1(1).Image1 down ${zx1} ${zy1}\n"
+          "mouse Feuille1(1).Image1 move ${zx2} ${zy2}\n"
+          "mouse Feuille1(1).Image1 up ${zx2} ${zy2}\n"
+          "mouse Feuille1(1).Image1 down ${zx2} ${zy2} right\n"
+          "mouse Feuille1(1).Image1 up ${zx2} ${zy2} right\n")
+        answer(no band)
+        place(Feuille7 options1zoom -)
+        ok(Feuille7 Commande1)
+        place("Feuille1(2)" zoomed -)
+        string(APPEND lines "snap Feuille1(2) ${WORK}/zoomed.png\n")
+        set(shown 2)
+      endif()
     else()
-      string(APPEND lines "click Feuille7.Commande1\n")
-      place("Feuille1(3)" plot2 -)
-      set(shown 3)
+      ok(Feuille7 Commande1)
+      math(EXPR shown "${shown} + 1")
+      place("Feuille1(${shown})" plot2 -)
     endif()
     string(APPEND lines
       "mouse Feuille1(${shown}).Image1 down ${x1} ${y1}\n"
       "mouse Feuille1(${shown}).Image1 up ${x1} ${y1}\n"
-      "# message 271, then the end-of-plot question\n"
-      "box ok\n")
+      "# message 271, then the end-of-plot question\n")
+    answer(ok endofplotbox${round})
     place(Feuille3 endofplot${round} Texte2)
-    string(APPEND lines "snap Feuille3 ${WORK}/endofplot${round}.png\nclick Feuille3.Commande1\n")
+    string(APPEND lines "snap Feuille3 ${WORK}/endofplot${round}.png\n")
+    ok(Feuille3 Commande1)
     if(round EQUAL 1)
-      string(APPEND lines "wait Feuille2\nclick Feuille2.${preview}\ndialog orientation=landscape\n")
+      menu(${preview} "${previewkeys}")
+      string(APPEND lines "dialog orientation=landscape\n")
       place(Feuille5 preview -)
-      string(APPEND lines "snap Feuille5 ${WORK}/preview.png\nclick Feuille5.commande1\n")
+      string(APPEND lines "snap Feuille5 ${WORK}/preview.png\n")
+      # The viewer has no default button: with keys too it is closed by
+      # its button.
+      if(INPUT STREQUAL "keys")
+        string(APPEND lines "click Feuille5.commande1\n")
+      else()
+        ok(Feuille5 commande1)
+      endif()
     endif()
   endforeach()
   # A set of ordinates that differ widely: the question of the y scale
@@ -149,19 +242,26 @@ curve wide
 5 60000
 6 70000
 " ${WORK}/wide.xy)
-  string(APPEND lines "wait Feuille2\nclick Feuille2.${open}\ndialog ${WORK}/wide.xy\nwait Feuille2\n"
-    "click Feuille2.${plot}\ntype Feuille3.Texte2 ${read}\nclick Feuille3.Commande1\nbox yes\n")
+  menu(${open} "${openkeys}")
+  string(APPEND lines "dialog ${WORK}/wide.xy\n")
+  menu(${plot} "${plotkeys}")
+  reply(${read})
+  answer(yes inuse3)
   place(showsel4 semilog commande1)
-  string(APPEND lines "click showsel4.commande1\n# no tuning saved for this set's plot, no polar graph\nbox ok\nbox no\n")
+  ok(showsel4 commande1)
+  # no tuning saved for this set's plot, no polar graph
+  answer(ok notuning3)
+  answer(no polar3)
   place(Feuille7 options3 -)
-  string(APPEND lines "click Feuille7.Commande1\n")
-  place("Feuille1(4)" plot3 -)
+  ok(Feuille7 Commande1)
+  math(EXPR shown "${shown} + 1")
+  place("Feuille1(${shown})" plot3 -)
   string(APPEND lines
-    "mouse Feuille1(4).Image1 down ${x1} ${y1}\n"
-    "mouse Feuille1(4).Image1 up ${x1} ${y1}\n"
-    "box ok\n")
+    "mouse Feuille1(${shown}).Image1 down ${x1} ${y1}\n"
+    "mouse Feuille1(${shown}).Image1 up ${x1} ${y1}\n")
+  answer(ok endofplotbox3)
   place(Feuille3 endofplot3 Texte2)
-  string(APPEND lines "click Feuille3.Commande1\n")
+  ok(Feuille3 Commande1)
 elseif(ROAD STREQUAL "results")
   quorel_mkxy("title regression road
 curve rising
@@ -180,49 +280,70 @@ curve weak
 6 4
 " ${WORK}/pairs.xy)
   # The listing: the kinds of files, the data set, the general data only.
-  string(APPEND lines "click Feuille2.${listing}\nbox ok\ndialog ${data}\n")
+  menu(${listing} -)
+  answer(ok kinds)
+  string(APPEND lines "dialog ${data}\n")
   place(Feuille3 listing Texte2)
-  string(APPEND lines "click Feuille3.Commande1\n")
+  ok(Feuille3 Commande1)
   place(Feuille3 general Texte2)
   string(APPEND lines "snap Feuille1 ${WORK}/general.png\n")
-  string(APPEND lines "click Feuille3.Commande3\n# the end of the listing confirmed\nbox ok\nwait Feuille2\n")
+  ok(Feuille3 Commande3)
+  # the end of the listing confirmed
+  answer(ok listingend)
   # The consistency check: the introduction, the set, no backup, then its
   # pages; the zones of the names, the comments and the tunings each
   # confirmed by an empty answer.
-  string(APPEND lines "click Feuille2.${detect}\n")
+  menu(${detect} -)
   place(Feuille1 check0 Commande1)
-  string(APPEND lines "click Feuille1.Commande1\n# the set the listing opened, no backup\nbox yes\nbox no\n")
+  ok(Feuille1 Commande1)
+  # the set the listing opened, no backup
+  answer(yes checkset)
+  answer(no backup)
   foreach(page 1 2 3 4)
     place(Feuille1 check${page} Commande1)
-    string(APPEND lines "click Feuille1.Commande1\n")
+    ok(Feuille1 Commande1)
   endforeach()
   foreach(zone 6 7)
     place(Feuille3 zone${zone} Texte2)
-    string(APPEND lines "click Feuille3.Commande1\nidle\n")
+    ok(Feuille3 Commande1)
+    string(APPEND lines "idle\n")
     place(Feuille1 check${zone} Commande1)
-    string(APPEND lines "click Feuille1.Commande1\n")
+    ok(Feuille1 Commande1)
   endforeach()
   place(Feuille3 checkend Texte2)
-  string(APPEND lines "click Feuille3.Commande1\nwait Feuille2\n")
+  ok(Feuille3 Commande1)
   # A regression of two curves: 886, 103 an existing set; the tables; the
   # scatter, the adjusted line and the tests of the first curve; no
   # inference.
   quorel_tables_lines(tables 100)
-  string(APPEND lines "click Feuille2.${regression}\nbox ok\nbox yes\n# not the set in use: the two curves\nbox no\ndialog ${WORK}/pairs.xy\n${tables}box ok\n")
+  menu(${regression} -)
+  answer(ok regression)
+  answer(yes existing)
+  # not the set in use: the two curves
+  answer(no notinuse)
+  string(APPEND lines "dialog ${WORK}/pairs.xy\n${tables}")
+  answer(ok twocurves)
   place(Feuille1 scatter Commande1)
-  string(APPEND lines "click Feuille1.Commande1\n")
+  ok(Feuille1 Commande1)
   place(Feuille1 adjusted Commande1)
-  string(APPEND lines "click Feuille1.Commande1\n")
+  ok(Feuille1 Commande1)
   place(feuille13 level Text2)
-  string(APPEND lines "type feuille13.Text2 5\nclick feuille13.commande1\n")
+  string(APPEND lines "type feuille13.Text2 5\n")
+  ok(feuille13 commande1)
   place(Feuille1 tests Commande1)
-  string(APPEND lines "snap Feuille1 ${WORK}/tests.png\nclick Feuille1.Commande1\nbox no\nbox ok\n")
+  string(APPEND lines "snap Feuille1 ${WORK}/tests.png\n")
+  ok(Feuille1 Commande1)
+  answer(no inference)
+  answer(ok secondcurve)
   place(Feuille1 scatter2 Commande1)
-  string(APPEND lines "click Feuille1.Commande1\n")
+  ok(Feuille1 Commande1)
   place(Feuille1 adjusted2 Commande1)
-  string(APPEND lines "click Feuille1.Commande1\ntype feuille13.Text2 5\nclick feuille13.commande1\n")
+  ok(Feuille1 Commande1)
+  string(APPEND lines "wait feuille13\ntype feuille13.Text2 5\n")
+  ok(feuille13 commande1)
   place(Feuille1 tests2 Commande1)
-  string(APPEND lines "click Feuille1.Commande1\nbox no\n")
+  ok(Feuille1 Commande1)
+  answer(no inference2)
 elseif(ROAD STREQUAL "names")
   # The names a user reads on the way: the grid's caption after File >
   # Open, and the printer of a listing's print with the notice of where its
@@ -235,7 +356,9 @@ elseif(ROAD STREQUAL "names")
     set(listing mnuliste1)
   endif()
   string(APPEND lines "click Feuille2.${open}\ndialog ${data}\nwait Feuille2\n"
-    "# message 344, the set in use kept\nclick Feuille2.${grid}\nbox ok\nbox yes\n")
+    "# message 344, the set in use kept\nclick Feuille2.${grid}\n")
+  answer(ok grid344)
+  answer(yes gridinuse)
   place(Feuille8 grid -)
   list(APPEND captions "grid:growth.xy")
   string(APPEND lines "click Feuille8.Commande3\nwait Feuille2\n")
@@ -251,8 +374,10 @@ curve second
 1 2
 2 3
 " ${WORK}/small.xy)
-  string(APPEND lines "click Feuille2.${listing}\n# the kinds of files, not the set in use: the small one\n"
-    "box ok\nbox no\ndialog ${WORK}/small.xy\n"
+  string(APPEND lines "click Feuille2.${listing}\n# the kinds of files, not the set in use: the small one\n")
+  answer(ok listkinds)
+  answer(no listinuse)
+  string(APPEND lines "dialog ${WORK}/small.xy\n"
     "# not only the general data; the general data, the curves, the weights\n"
     "click Feuille3.Commande1\nwait Feuille3\nclick Feuille3.Commande1\nwait Feuille3\n"
     "# printing asked and confirmed, no ranges, then to the end of the data\n"
@@ -268,7 +393,7 @@ curve second
 else()
   message(FATAL_ERROR "ROAD ${ROAD} is neither main, results nor names")
 endif()
-string(APPEND lines "wait Feuille2\nclick Feuille2.${quit}\n")
+menu(${quit} "${quitkeys}")
 file(WRITE ${WORK}/script.txt "${lines}")
 quorel_run(${WORK}/script.txt TIMEOUT 240 ASWRITTEN ENV ${screen_env})
 
@@ -339,6 +464,51 @@ foreach(entry IN LISTS windows)
       list(APPEND faults "${file}: an error box came on the way to it: ${box}")
     endif()
   endforeach()
+endforeach()
+# Every message box: whole inside the screen, one of its buttons holding
+# the focus, and centred on the window it belongs to
+# (one of the program's windows shown with it) or on the screen, within a
+# tenth of the screen's size either way.
+foreach(file IN LISTS shownboxes)
+  set(path ${WORK}/${file}.txt)
+  quorel_place_of(${path} screen screen)
+  quorel_place_of(${path} frame frame)
+  list(GET frame 0 fl)
+  list(GET frame 1 ft)
+  list(GET frame 2 fw)
+  list(GET frame 3 fh)
+  expect_inside("the box ${file}" "${screen}" ${fl} ${ft} ${fw} ${fh})
+  file(STRINGS ${path} focused REGEX "^focus ")
+  if(NOT focused MATCHES "^focus (ok|cancel|abort|retry|ignore|yes|no) ")
+    list(APPEND faults "the box ${file}: '${focused}', not a button holding the focus")
+  endif()
+  # Whether the window manager made the box the active window is noted,
+  # not yet required: after a plot window, openbox may keep the activation
+  # on the plot (with real keys the road then fails at the box).
+  if(NOT focused MATCHES " active$")
+    message(STATUS "the box ${file} is not the active window: '${focused}'")
+  endif()
+  list(GET screen 2 sw)
+  list(GET screen 3 sh)
+  math(EXPR cx "${fl} + ${fw} / 2")
+  math(EXPR cy "${ft} + ${fh} / 2")
+  file(STRINGS ${path} owners REGEX "^form " ENCODING UTF-8)
+  set(centred OFF)
+  foreach(owner "screen ${screen}" ${owners})
+    string(REPLACE ";" " " owner "${owner}")
+    if(owner MATCHES "(-?[0-9]+) (-?[0-9]+) ([0-9]+) ([0-9]+)$")
+      math(EXPR dx "${cx} - (${CMAKE_MATCH_1} + ${CMAKE_MATCH_3} / 2)")
+      math(EXPR dy "${cy} - (${CMAKE_MATCH_2} + ${CMAKE_MATCH_4} / 2)")
+      math(EXPR dx "${dx} * 10")
+      math(EXPR dy "${dy} * 10")
+      if(dx LESS_EQUAL sw AND dx GREATER_EQUAL -${sw} AND dy LESS_EQUAL sh AND dy GREATER_EQUAL -${sh})
+        set(centred ON)
+      endif()
+    endif()
+  endforeach()
+  if(NOT centred)
+    list(APPEND faults "the box ${file}: the frame ${fl} ${ft} ${fw} ${fh} is centred neither on the screen nor on a window of the program")
+  endif()
 endforeach()
 # The captions a window must read, each as "<file>:<caption>".
 foreach(entry IN LISTS captions)
