@@ -31,7 +31,7 @@ bool writewholefile(const QString &nativePath, const QByteArray &bytes)
     const int holding = hold(file.fileName());
     noteworking(file.fileName());
     const bool written = file.write(bytes) == bytes.size() && file.flush();
-    if (!written && (errno == ENOSPC || errno == EDQUOT))
+    if (!written && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
         notefullwrite(bytes.size(), target.absoluteFilePath());
     file.close();
     const bool replaced = written && replacefile(file.fileName(), target.absoluteFilePath());
