@@ -19,6 +19,7 @@ void notefullwrite(qint64 bytes, const QString &nativePath = QString());
 // A write of one whole file in many writes (a copy in blocks): while it
 // lives, a full disk tells the bytes of the whole file, which is what the
 // user must free, not those of the one write that found the disk full.
+// Inside another one, the outer one's bytes are told.
 class WholeWriteNeeds {
 public:
     explicit WholeWriteNeeds(qint64 bytes);

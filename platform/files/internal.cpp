@@ -55,7 +55,10 @@ void notefullwrite(qint64 bytes, const QString &nativePath)
 
 WholeWriteNeeds::WholeWriteNeeds(qint64 bytes) : previous_(wholewrite())
 {
-    wholewrite() = bytes;
+    // A part of a whole write that an outer one holds (the copy of a
+    // rewrite's points) tells the outer one's bytes.
+    if (previous_ < 0)
+        wholewrite() = bytes;
 }
 
 WholeWriteNeeds::~WholeWriteNeeds()

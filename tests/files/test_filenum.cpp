@@ -529,11 +529,13 @@ TEST_F(FileNumbers, AFullDiskInAWholeWriteTellsTheWholeWrite)
             Open(QStringLiteral("c:\\big.bin"), Mode::Binary, 1);
             for (int block = 0; block < 8; ++block)
                 Put(1, 0, QByteArray(16 * 1024, 'b'));
+            Close(1);
         } catch (const runtime::vberror &e) {
             error = e.number();
         }
+        // The file that lost bytes is closed without a further error.
+        errorOf([] { Reset(); });
     }
-    Reset();
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(error, 61);
