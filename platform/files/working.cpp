@@ -40,15 +40,19 @@ class Journal {
 public:
     ~Journal()
     {
+        // A working file made after this, by another object's end, is left
+        // unnoted rather than noted in a journal that is gone.
+        ended_ = true;
         if (fd_ < 0)
             return;
         ::unlink(QFile::encodeName(path_).constData());
         ::close(fd_);
+        fd_ = -1;
     }
 
     void note(const QString &nativePath)
     {
-        if (fd_ < 0 && !open())
+        if (ended_ || (fd_ < 0 && !open()))
             return;
         const QByteArray line = QFile::encodeName(nativePath) + '\n';
         // O_APPEND writes the line whole or, killed, leaves a last line
@@ -75,6 +79,7 @@ private:
     }
 
     int fd_ = -1;
+    bool ended_ = false;
     QString path_;
 };
 

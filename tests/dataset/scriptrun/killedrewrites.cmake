@@ -4,8 +4,8 @@
 # them, whose complete new files a kill there leaves beside their files.
 # After each kill the program is started again, opens the set (the notice of
 # a marker a killed run left, when there is one) and quits: then nothing
-# named ".quorel-" is left in the work folder or the per-user folder, and
-# the set is as it was.
+# named ".quorel-" is left in the work folder or the per-user folder, nor
+# the killed run's journal, and the set is as it was.
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P killedrewrites.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
@@ -16,9 +16,10 @@ if(NOT STRACE)
 endif()
 set(program ${QUOREL})
 
-# Every file named as a working file of ours, under the work folder.
+# Every file named as a working file of ours under the work folder, and
+# the journals of runs that listed them.
 function(working_files out)
-  file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${WORK} ${WORK}/*.quorel-*)
+  file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${WORK} ${WORK}/*.quorel-* ${WORK}/config/quorel/working-*)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
