@@ -9,6 +9,7 @@
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DWORK=<empty folder> -P killedrewrites.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+cmake_policy(SET CMP0057 NEW)
 find_program(STRACE strace)
 if(NOT STRACE)
   message("strace is not installed: nothing to kill with")
@@ -37,6 +38,7 @@ foreach(sync RANGE 1 16)
     break()
   endif()
   working_files(left)
+  message(STATUS "killed at sync ${sync}, left: ${left}")
   foreach(file IN LISTS left)
     if(file MATCHES "settings\\.quorel-")
       list(APPEND seen settings)
