@@ -4,9 +4,11 @@
 #   bash scripts/build.sh test    build, then run every test and print CTest's summary
 #   bash scripts/build.sh bench   build, then run the benchmarks
 #   bash scripts/build.sh build   build only
-#   bash scripts/build.sh sanitize  build with AddressSanitizer and
-#                                 UndefinedBehaviorSanitizer into build-sanitize/,
-#                                 then run every test with leak detection on
+#   bash scripts/build.sh sanitize  build the program, its script runs' helpers
+#                                 and the readers' and writers' unit tests with
+#                                 AddressSanitizer and UndefinedBehaviorSanitizer
+#                                 into build-sanitize/, then run every test built
+#                                 with leak detection on
 #   bash scripts/build.sh stress  build, then run every script run of the
 #                                 program 3 times on a loaded machine
 #   bash scripts/build.sh faultrun [N]  build, then kill every script run that
