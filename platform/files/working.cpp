@@ -111,7 +111,11 @@ void sweepjournal(const QString &path)
 
 void noteworking(const QString &nativePath)
 {
+    // The write it is noted for reads errno after its own calls: a journal
+    // that could not take the line (a file size limit) leaves it alone.
+    const int error = errno;
     journal().note(nativePath);
+    errno = error;
 }
 
 void sweepworking()
