@@ -2,6 +2,7 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 
+#include "platform/files/working.h"
 #include "platform/ui/script.h"
 
 #include <QApplication>
@@ -56,6 +57,9 @@ int main(int argc, char **argv)
     arguments.removeFirst();
     shell::shell.cmdargs = arguments.join(u' ');
 
+    // What runs killed part-way left (their rewrites' new files, their PDF
+    // files) goes before this run writes anything.
+    files::sweepworking();
     app::wiresubsystems();
     ui::Script::runFromEnvironment();
     shell::startup();

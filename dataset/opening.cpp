@@ -420,6 +420,9 @@ void openXy()
         removeleftovers(ds.datafile);
         removeFallbackMembers();
     }
+    // So did a rewrite of the marker itself, which a live run holds.
+    if (marked)
+        removeleftovers(ds.setfile0);
     ds.ncurves = int16At(6);
     if (ds.ncurves < 0)
         runtime::raise(err::Overflow);

@@ -2,6 +2,7 @@
 
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
+#include "platform/files/fullwrite.h"
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
@@ -213,6 +214,8 @@ QString setnameof(const QString &path)
 
 void copyBytes(int source, qint64 from, qint64 length, int target)
 {
+    // A full disk tells the whole copy's bytes, not the block's.
+    const files::WholeWriteNeeds needs(length);
     QByteArray block;
     while (length > 0) {
         const qint64 size = std::min(length, blockSize);

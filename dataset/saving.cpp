@@ -15,6 +15,7 @@
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fullwrite.h"
 #include "platform/files/fs.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/texts.h"
@@ -164,6 +165,9 @@ std::int32_t rewriteXy(const XyRewrite &how)
     }
     putMarker(1, 2);
     const qint64 pointsAt = 106 + 62 * qint64(ds.ncurves);
+    // A full disk tells what the whole new file needs, about the old one's
+    // length, rather than the block of the copy that found it full.
+    const files::WholeWriteNeeds needs(std::max(files::LOF(file.source()), pointsAt + pointrec::length * T));
     copyBytes(file.source(), pointsAt, pointrec::length * T, 1);
     putweights(nw, static_cast<std::int32_t>(pointsAt + pointrec::length * T), 1);
     for (int m = 1; m <= CommentCount; ++m) {

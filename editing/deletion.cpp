@@ -133,6 +133,8 @@ bool writekept(std::int32_t total, std::int32_t cutfirst, std::int32_t cutcount,
     QFile out(newtransit());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         runtime::raise(runtime::err::PathFileAccess);
+    // A full disk tells the bytes of the whole scratch file, not of a block.
+    const files::WholeWriteNeeds needs(qint64(std::min(total - cutcount, limit)) * dataset::pointrec::length);
     const bool progress = total > 10000;
     msg.progtotal = total;
     std::int32_t written = 0;
@@ -146,7 +148,7 @@ bool writekept(std::int32_t total, std::int32_t cutfirst, std::int32_t cutcount,
             for (std::int32_t i = 0; i < count; ++i)
                 fix(block.data() + qsizetype(i) * dataset::pointrec::length, s + i);
             if (out.write(block) != block.size()) {
-                files::notefullwrite(block.size());
+                files::notefullwrite(block.size(), out.fileName());
                 runtime::raise(runtime::err::DiskFull);
             }
             written += count;
@@ -161,7 +163,7 @@ bool writekept(std::int32_t total, std::int32_t cutfirst, std::int32_t cutcount,
     };
     const bool whole = copy(1, cutfirst - 1) && copy(cutfirst + cutcount, total);
     if (whole && !out.flush()) {
-        files::notefullwrite(-1);
+        files::notefullwrite(-1, out.fileName());
         runtime::raise(runtime::err::DiskFull);
     }
     out.close();

@@ -13,12 +13,14 @@
 #include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
+#include "platform/files/fullwrite.h"
 #include "platform/files/paths.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace editing {
@@ -150,6 +152,9 @@ void rebuild(const PointSource &source)
     const qint64 np = writehead();
     if (files::LOF(points.number()) < source.first - 1 + dataset::pointrec::length * np)
         runtime::raise(err::InputPastEnd);
+    // A full disk tells what the new file needs, about the old one's length
+    // and at least its points, rather than the block of the copy.
+    const files::WholeWriteNeeds needs(std::max(files::LOF(points.number()), dataset::pointrec::length * np));
     dataset::copyBytes(points.number(), source.first, dataset::pointrec::length * np, dataset::MainFile);
     dataset::putweights(nw, 0, dataset::MainFile);
     writetail(np, nw);

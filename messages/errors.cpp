@@ -1,5 +1,6 @@
 #include "messages/errors.h"
 
+#include "messages/faults.h"
 #include "messages/links.h"
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
@@ -182,12 +183,12 @@ void errwhere()
 void showerr(const runtime::vberror &error)
 {
     errwhere();
-    msgbox(0, error.description() + ops.errwheretext, ui::vbInformation, errorTitle());
+    msgbox(0, described(error) + ops.errwheretext, ui::vbInformation, errorTitle());
 }
 
 QString handlertext(HandlerForm form, const runtime::vberror &error)
 {
-    const QString head = error.description() + ops.errwheretext;
+    const QString head = described(error) + ops.errwheretext;
     switch (form) {
     case HandlerForm::Resume:
         return head + QStringLiteral(". ") + msgtext(698);
@@ -213,7 +214,7 @@ namespace {
 // "leave" without the abandon of the operation.
 bool retryorcancel(const runtime::vberror &error, bool &abandoned)
 {
-    const QString head = error.description() + ops.errwheretext;
+    const QString head = described(error) + ops.errwheretext;
     if (error.number() == runtime::err::Overflow) {
         msgbox(0, head + msgtext(667), ui::vbCritical, errorTitle());
         return false;

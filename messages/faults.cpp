@@ -4,6 +4,8 @@
 #include "platform/files/fullwrite.h"
 #include "shell/state.h"
 
+#include <QRegularExpression>
+
 namespace messages {
 
 namespace {
@@ -28,6 +30,22 @@ QString faultfacts(const runtime::vberror &error, const QString &file)
         facts += french ? QString::fromUtf8(" ; l'écriture demandait %1 octets").arg(needed)
                         : QStringLiteral(" ; the write needed %1 bytes").arg(needed);
     return facts + QLatin1Char('.');
+}
+
+QString described(const runtime::vberror &error)
+{
+    // A full disk is the one file error whose description alone leaves the
+    // user without a way on: which file, and how much room to make.
+    if (error.number() != runtime::err::DiskFull || files::lastfullfile().isEmpty())
+        return error.description();
+    // The user's file, not the new file of ours that was being written for it.
+    static const QRegularExpression working(QStringLiteral("(\\.quorel-[A-Za-z0-9]{6})+$"));
+    QString file = files::lastfullfile();
+    file.remove(working);
+    QString facts = faultfacts(error, file);
+    // The box's own words follow the facts' last sentence.
+    facts.chop(1);
+    return error.description() + QStringLiteral(". ") + facts;
 }
 
 QString writefault(const runtime::vberror &error, const QString &file)

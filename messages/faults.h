@@ -13,6 +13,10 @@ namespace messages {
 // reading a file (a file shorter than its records, or a value of the
 // wrong type or size) that the file is damaged.
 QString faultfacts(const runtime::vberror &error, const QString &file);
+// The error's description, followed for a full disk by its facts when the
+// file statements told which file it happened to (the user's file, never a new file of ours
+// written for it): what an error handler's box and the error notice say.
+QString described(const runtime::vberror &error);
 // The box text of a failed write to a user's file: message 854, the
 // error's description and its facts.
 QString writefault(const runtime::vberror &error, const QString &file);

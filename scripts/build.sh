@@ -4,9 +4,11 @@
 #   bash scripts/build.sh test    build, then run every test and print CTest's summary
 #   bash scripts/build.sh bench   build, then run the benchmarks
 #   bash scripts/build.sh build   build only
-#   bash scripts/build.sh sanitize  build with AddressSanitizer and
-#                                 UndefinedBehaviorSanitizer into build-sanitize/,
-#                                 then run every test with leak detection on
+#   bash scripts/build.sh sanitize  build the program, its script runs' helpers
+#                                 and the readers' and writers' unit tests with
+#                                 AddressSanitizer and UndefinedBehaviorSanitizer
+#                                 into build-sanitize/, then run every test built
+#                                 with leak detection on
 #   bash scripts/build.sh stress  build, then run every script run of the
 #                                 program 3 times on a loaded machine
 #   bash scripts/build.sh faultrun [N]  build, then kill every script run that
@@ -34,6 +36,10 @@ if [ "$mode" = sanitize ]; then
     build="${QUOREL_BUILD_DIR:-$here/build-sanitize}"
     # Debug information without optimisation, so that reports name the line.
     config=(-DCMAKE_BUILD_TYPE=Debug -DQUOREL_SANITIZE=ON)
+    # lld links the large sanitized programs in a fraction of ld's time.
+    if command -v ld.lld > /dev/null; then
+        config+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
+    fi
 else
     build="${QUOREL_BUILD_DIR:-$here/build}"
     config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -89,17 +95,43 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The sanitized suite builds the program, every helper program that its
+# script runs start, and of the unit tests those of the file readers and
+# writers and those that start the program; the other unit tests and the
+# benchmarks are the plain build's. The tests of what is not built are left
+# out of its run (CTest names them <target>_NOT_BUILT).
+sanitized_units=" test_files test_companion test_gdi test_dataset test_dbimport test_printing test_shell test_grid test_webservices test_plot_window "
+sanitized_targets() {
+    local target
+    cmake --build "$build" --target help | sed -n 's/^\([A-Za-z0-9_]*\): phony$/\1/p' \
+        | while read -r target; do
+            case "$target" in
+                all|clean|help|test|edit_cache|rebuild_cache|install*|list_install_components|*_autogen*) continue ;;
+                bench_*|quorel_plotsets) continue ;;
+                test_*) [[ "$sanitized_units" == *" $target "* ]] || continue ;;
+            esac
+            echo "$target"
+        done
+}
+
 configure_and_build() {
     if [ ! -f "$build/build.ninja" ]; then
         cmake -S "$here" -B "$build" -G Ninja "${config[@]}"
     fi
-    cmake --build "$build"
+    if [ "$mode" = sanitize ]; then
+        cmake --build "$build" --target $(sanitized_targets)
+    else
+        cmake --build "$build"
+    fi
 }
 
-# Every test, one CTest run on all cores.
+# Every test, one CTest run on all cores (CTEST_PARALLEL_LEVEL jobs when set,
+# on a machine shared with other work).
 run_tests() {
     cd "$build"
-    ctest --output-on-failure -j "$(nproc)" --timeout 300
+    local skip=()
+    [ "$mode" = sanitize ] && skip=(-E '_NOT_BUILT$')
+    ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 "${skip[@]}"
 }
 
 # The script runs (the tests labelled "scriptrun": the program driven by a

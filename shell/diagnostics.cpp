@@ -3,12 +3,15 @@
 #include "messages/errors.h"
 #include "messages/msgtext.h"
 #include "messages/msgbox.h"
+#include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fullwrite.h"
 #include "platform/files/fs.h"
 #include "platform/ui/dialogs.h"
 #include "shell/state.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <utility>
@@ -282,6 +285,24 @@ QString damagetext(const std::vector<SetAsideLine> &lines)
     return text;
 }
 
+// Why a rewrite of the settings file failed, and what it needed when the
+// disk was full: the file keeps what it held.
+QString unwrittentext(const QString &path)
+{
+    const bool fr = french();
+    const bool full = files::lastfullfile() == QFileInfo(path).absoluteFilePath() && files::lastfullwrite() >= 0;
+    if (full)
+        return fr ? QString::fromUtf8(" n'a pas pu être écrit, le disque est plein (l'écriture demandait %1 octets) : "
+                                      "il garde les réglages qu'il avait, ceux de cette session sont perdus.")
+                        .arg(files::lastfullwrite())
+                  : QStringLiteral(" could not be written, the disk is full (the write needed %1 bytes) : it keeps "
+                                   "the settings it held, those of this run are lost.")
+                        .arg(files::lastfullwrite());
+    return fr ? QString::fromUtf8(" n'a pas pu être écrit : il garde les réglages qu'il avait, ceux de cette "
+                                  "session sont perdus.")
+              : QStringLiteral(" could not be written : it keeps the settings it held, those of this run are lost.");
+}
+
 QString troubletext(const StoreTroubleNote &note)
 {
     const bool fr = french();
@@ -294,6 +315,8 @@ QString troubletext(const StoreTroubleNote &note)
                                          "session ne seront pas enregistrés.")
                      : QStringLiteral(" cannot be read : the program starts with its default settings and "
                                       "leaves that file as it is, the settings of this run will not be saved."));
+    if (note.trouble == companion::StoreTrouble::Unwritten)
+        return file + unwrittentext(note.path);
     return file
            + (fr ? QString::fromUtf8(" est en lecture seule : les réglages de cette session ne peuvent pas "
                                      "être enregistrés.")
@@ -313,6 +336,11 @@ void settingstrouble(const QString &path, companion::StoreTrouble trouble)
     notes.troubles.push_back({path, trouble});
     if (notes.toldonce)
         tellsettingsdamage();
+}
+
+QString settingsunsavedtext()
+{
+    return troubletext({companion::settingsPath(), companion::lastunsaved()});
 }
 
 void tellsettingsdamage()

@@ -58,14 +58,17 @@ void writelog(const QString &text, const QString &log);
 // holding `text`, because it cannot read it: the line is kept until
 // tellsettingsdamage tells the user.
 void damagedsettingsline(const QString &path, int line, const QString &text);
-// The settings store cannot read its file at path, or the user made it
-// read-only: told with the lines set aside, or at once after start-up.
+// The settings store cannot read its file at path, the user made it
+// read-only, or its rewrite failed: told with the lines set aside, or at once after start-up.
 void settingstrouble(const QString &path, companion::StoreTrouble trouble);
 // Tells the user of every trouble of the settings file and, in one box, of
 // every settings line set aside since the last telling (nothing when there
 // is none). Start-up calls it once the language is read, so that the boxes
 // speak the user's language.
 void tellsettingsdamage();
+// Why the key a command wrote could not be kept in the settings file: what
+// the command says in place of its success.
+QString settingsunsavedtext();
 
 // The path of a channel's file by the channel table (the kept name where the
 // channel keeps one).

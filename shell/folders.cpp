@@ -265,7 +265,11 @@ void resetworkdir(const QString &word)
             if (messages::msgbox(1, text, ui::vbOKCancel + ui::vbInformation, title) == ui::vbCancel)
                 return;
             packtext(shell.docsdir + QStringLiteral("\\") + kindfolder(key));
-            companion::writekey(0, std::int16_t(key), 0, &buffers.packbuf[0]);
+            // A key the store could not keep is no success to tell.
+            if (companion::writekey(0, std::int16_t(key), 0, &buffers.packbuf[0]) == 0) {
+                messages::msgbox(0, settingsunsavedtext(), ui::vbExclamation, messages::msgtext(11));
+                return;
+            }
         }
         messages::msgbox(0, messages::msgtext(1097), ui::vbQuestion, QStringLiteral("information"));
     } catch (const runtime::vberror &error) {

@@ -25,6 +25,8 @@
 #include "platform/ui/dispatch.h"
 #include "platform/ui/screen.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 #include <vector>
 
@@ -240,6 +242,14 @@ bool opencmdlineset(const QString &arguments)
     // Only read: a path that does not exist is reported, never created.
     if (!files::exists(path)) {
         messages::msgbox(0, runtime::errorDescription(runtime::err::FileNotFound) + QStringLiteral(" : ") + path,
+                         ui::vbCritical, messages::msgtext(98));
+        return false;
+    }
+    // A folder cannot be opened as a file: retrying it would only ask again.
+    if (QFileInfo(files::mapPath(path)).isDir()) {
+        messages::msgbox(0, runtime::errorDescription(runtime::err::PathFileAccess) + QStringLiteral(" : ") + path
+                                + (french() ? QString::fromUtf8(" est un dossier, pas un fichier de données.")
+                                            : QStringLiteral(" is a folder, not a data file.")),
                          ui::vbCritical, messages::msgtext(98));
         return false;
     }

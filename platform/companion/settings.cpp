@@ -128,7 +128,9 @@ TroubleReport &troubleReport()
 {
     static TroubleReport report = [](const QString &path, StoreTrouble trouble) {
         qWarning("settings file %s: %s", qPrintable(path),
-                 trouble == StoreTrouble::Unreadable ? "cannot be read" : "is read-only");
+                 trouble == StoreTrouble::Unreadable ? "cannot be read"
+                 : trouble == StoreTrouble::ReadOnly ? "is read-only"
+                                                      : "could not be written");
     };
     return report;
 }
@@ -136,7 +138,7 @@ TroubleReport &troubleReport()
 void reportTrouble(const QString &path, StoreTrouble trouble)
 {
     static QSet<QString> told;
-    const QString id = path + QLatin1Char(trouble == StoreTrouble::Unreadable ? 'u' : 'r');
+    const QString id = path + QLatin1Char(char('0' + int(trouble)));
     if (told.contains(id))
         return;
     told.insert(id);
@@ -184,17 +186,29 @@ StoreFile loadKeys()
 
 // The keys in their order, then the lines set aside as they stood, so that
 // a line the user typed by hand is never lost by a rewrite.
+StoreTrouble &unsaved()
+{
+    static StoreTrouble why = StoreTrouble::Unwritten;
+    return why;
+}
+
 bool saveKeys(const StoreFile &store)
 {
-    if (!store.usable || store.readonly)
+    if (!store.usable || store.readonly) {
+        unsaved() = store.usable ? StoreTrouble::ReadOnly : StoreTrouble::Unreadable;
         return false;
+    }
     QString content;
     for (const auto &[key, entry] : store.keys)
         content += QStringLiteral("%1=%2,%3\n").arg(key).arg(entry.value).arg(escaped(entry.text));
     QByteArray bytes = content.toUtf8();
     for (const QByteArray &line : store.setaside)
         bytes += line + '\n';
-    return files::writewholefile(settingsPath(), bytes);
+    if (files::writewholefile(settingsPath(), bytes))
+        return true;
+    unsaved() = StoreTrouble::Unwritten;
+    reportTrouble(settingsPath(), StoreTrouble::Unwritten);
+    return false;
 }
 
 void checkKey(int key)
@@ -235,6 +249,11 @@ void setDamageReport(DamageReport report)
 void setTroubleReport(TroubleReport report)
 {
     troubleReport() = std::move(report);
+}
+
+StoreTrouble lastunsaved()
+{
+    return unsaved();
 }
 
 QString settingsPath()

@@ -18,9 +18,13 @@ void setDamageReport(DamageReport report);
 // the file's path: a file that is there but cannot be read (the store then
 // reads empty keys and never writes over it, so nothing of it is lost), or
 // one the user made read-only (its owner may not write it: the store reads
-// it and leaves it as it stands).
-enum class StoreTrouble { Unreadable, ReadOnly };
+// it and leaves it as it stands), or one whose rewrite failed (a full disk:
+// the file keeps the keys it held, the key written is lost).
+enum class StoreTrouble { Unreadable, ReadOnly, Unwritten };
 using TroubleReport = std::function<void(const QString &path, StoreTrouble trouble)>;
 void setTroubleReport(TroubleReport report);
+// Why the last key that could not be written was not: what a command that
+// writes a key tells in place of its success.
+StoreTrouble lastunsaved();
 
 } // namespace companion

@@ -277,6 +277,10 @@ Table readdbase(const QByteArray &bytes)
         f.decimals = int(byteat(bytes, at + 17));
         f.offset = offset;
         offset += f.length;
+        // An integer field holds its four bytes: a shorter one is a damaged
+        // header, whose values would be read past their field.
+        if (f.code == 'I' && f.length < 4)
+            badformat(QStringLiteral("the dBase field list is damaged"));
         f.field.type = dbftype(f.code, f.length, f.decimals);
         f.field.definedsize = f.length;
         fields.push_back(f);

@@ -288,7 +288,7 @@ private:
                 const ssize_t put = internal::uninterrupted(
                     [&] { return ::pwrite(fd_, src + done, n - done, pos + done); }, nativePath_, n);
                 if (put == 0) {
-                    notefullwrite(n);
+                    notefullwrite(n, nativePath_);
                     runtime::raise(err::DiskFull);
                 }
                 done += put;

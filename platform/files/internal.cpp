@@ -15,66 +15,109 @@ namespace files {
 
 namespace {
 
-qint64 &fullwrite()
+struct FullWrite {
+    qint64 needed = -1;
+    QString file;
+};
+
+FullWrite &fullwrite()
 {
-    static qint64 needed = -1;
-    return needed;
+    static FullWrite last;
+    return last;
 }
 
 } // namespace
 
 qint64 lastfullwrite()
 {
-    return fullwrite();
+    return fullwrite().needed;
 }
 
-void notefullwrite(qint64 bytes)
+QString lastfullfile()
 {
-    fullwrite() = bytes;
+    return fullwrite().file;
+}
+
+namespace {
+
+qint64 &wholewrite()
+{
+    static qint64 bytes = -1;
+    return bytes;
+}
+
+} // namespace
+
+void notefullwrite(qint64 bytes, const QString &nativePath)
+{
+    fullwrite() = {wholewrite() >= 0 ? wholewrite() : bytes, nativePath};
+}
+
+WholeWriteNeeds::WholeWriteNeeds(qint64 bytes) : previous_(wholewrite())
+{
+    // A part of a whole write that an outer one holds (the copy of a
+    // rewrite's points) tells the outer one's bytes.
+    if (previous_ < 0)
+        wholewrite() = bytes;
+}
+
+WholeWriteNeeds::~WholeWriteNeeds()
+{
+    wholewrite() = previous_;
 }
 
 } // namespace files
 
 namespace files::internal {
 
-void raiseOsError(int errnum, const QString &nativePath, int fallback, qint64 needed)
+namespace {
+
+int errorOf(int errnum, const QString &nativePath, int fallback)
 {
     namespace err = runtime::err;
     switch (errnum) {
     case ENOENT:
-        runtime::raise(QFileInfo(QFileInfo(nativePath).absolutePath()).isDir() ? err::FileNotFound
-                                                                                : err::PathNotFound);
+        return QFileInfo(QFileInfo(nativePath).absolutePath()).isDir() ? err::FileNotFound : err::PathNotFound;
     case ENOTDIR:
-        runtime::raise(err::PathNotFound);
+        return err::PathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
     case EWOULDBLOCK:
-        runtime::raise(err::PermissionDenied);
+        return err::PermissionDenied;
     case EEXIST:
-        runtime::raise(err::FileAlreadyExists);
+        return err::FileAlreadyExists;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        notefullwrite(needed);
-        runtime::raise(err::DiskFull);
+        return err::DiskFull;
     case EIO:
-        runtime::raise(err::DeviceIO);
+        return err::DeviceIO;
     case EMFILE:
     case ENFILE:
-        runtime::raise(err::TooManyFiles);
+        return err::TooManyFiles;
     case ENAMETOOLONG:
-        runtime::raise(err::BadFileNameOrNumber);
+        return err::BadFileNameOrNumber;
     case EISDIR:
     case ENOTEMPTY:
     case EBUSY:
-        runtime::raise(err::PathFileAccess);
+        return err::PathFileAccess;
     case EXDEV:
-        runtime::raise(err::RenameAcrossDisks);
+        return err::RenameAcrossDisks;
     default:
-        runtime::raise(fallback);
+        return fallback;
     }
+}
+
+} // namespace
+
+void raiseOsError(int errnum, const QString &nativePath, int fallback, qint64 needed)
+{
+    const int number = errorOf(errnum, nativePath, fallback);
+    if (number == runtime::err::DiskFull)
+        notefullwrite(needed, nativePath);
+    runtime::raise(number);
 }
 
 int makeNewFileBeside(const QString &nativeTarget, QString &newFile)

@@ -1,5 +1,9 @@
 #include "platform/files/wholefile.h"
 
+#include "platform/files/fs.h"
+#include "platform/files/fullwrite.h"
+#include "platform/files/working.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +26,17 @@ bool writewholefile(const QString &nativePath, const QByteArray &bytes)
     QTemporaryFile file(target.absoluteFilePath() + QStringLiteral(".quorel-XXXXXX"));
     if (!file.open())
         return false;
+    // Held while it is written, so that no other run takes it for a killed
+    // run's; noted, so that the next start removes it if this run is killed.
+    const int holding = hold(file.fileName());
+    noteworking(file.fileName());
     const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+        notefullwrite(bytes.size(), target.absoluteFilePath());
     file.close();
-    if (!written || !replacefile(file.fileName(), target.absoluteFilePath()))
+    const bool replaced = written && replacefile(file.fileName(), target.absoluteFilePath());
+    release(holding);
+    if (!replaced)
         return false;
     // The file now holds the target's name: nothing is left to remove.
     file.setAutoRemove(false);

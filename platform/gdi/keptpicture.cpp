@@ -76,7 +76,7 @@ bool headerFits(const KeptHeader &header, const QByteArray &path, const SourceSt
     if (SourceStamp{header.sourceSize, header.sourceSeconds, header.sourceNanoseconds} != stamp)
         return false;
     if (header.format != QImage::Format_RGB32 || header.width <= 0 || header.height <= 0 ||
-        header.bytesPerLine < header.width * 4 || header.pathBytes != path.size())
+        qint64(header.bytesPerLine) < qint64(header.width) * 4 || header.pathBytes != path.size())
         return false;
     const qint64 pathEnd = qint64(sizeof header) + header.pathBytes;
     if (header.pixelsAt < pathEnd || header.pixelsAt % rowsAlignment != 0)

@@ -1,6 +1,7 @@
 #include "platform/printer/printer.h"
 
 #include "platform/files/wholefile.h"
+#include "platform/files/working.h"
 #include "platform/gdi/dc.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/printerlist.h"
@@ -39,6 +40,7 @@ QString reserveBeside(const QString &path)
     if (fd < 0)
         runtime::raise(runtime::err::PathFileAccess);
     ::close(fd);
+    files::noteworking(QFile::decodeName(name));
     return QFile::decodeName(name);
 }
 

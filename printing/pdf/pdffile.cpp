@@ -3,6 +3,7 @@
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
+#include "platform/files/working.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/vberror.h"
 
@@ -38,6 +39,7 @@ void PdfFile::create(const QString &path)
     file_ = file;
     native_ = native;
     written_ = QFile::decodeName(name);
+    files::noteworking(written_);
 }
 
 void PdfFile::discard()

@@ -1,5 +1,6 @@
 #include "platform/companion/settings.h"
 #include "platform/companion/settingsdamage.h"
+#include "platform/files/fullwrite.h"
 #include "tests/common/settingsfile.h"
 #include "tests/common/writefile.h"
 
@@ -11,8 +12,11 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <csignal>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -203,6 +207,7 @@ TEST_F(SettingsStore, AReadOnlyOrUnreadableFileIsToldOnceAndNeverWrittenOver)
     ASSERT_TRUE(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     EXPECT_EQ(readKey(2).text, QStringLiteral("fra"));
     EXPECT_FALSE(writeKey(2, 0, QStringLiteral("eng")));
+    EXPECT_EQ(lastunsaved(), StoreTrouble::ReadOnly);
     EXPECT_EQ(readKey(2).text, QStringLiteral("fra"));
     EXPECT_EQ(fileContent(), QByteArray("2=0,fra\n"));
     ASSERT_EQ(told.size(), 1u);
@@ -220,6 +225,38 @@ TEST_F(SettingsStore, AReadOnlyOrUnreadableFileIsToldOnceAndNeverWrittenOver)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told.front().first, path_);
     EXPECT_EQ(told.front().second, StoreTrouble::Unreadable);
+    setTroubleReport(nullptr);
+}
+
+// A rewrite that finds the disk full (files may grow no further than 8
+// bytes here) keeps the file as it was and is told once, with the file and
+// what the write needed; the store says why the key was not kept.
+TEST_F(SettingsStore, ARewriteOnAFullDiskIsToldOnceAndLeavesTheFile)
+{
+    std::vector<std::pair<QString, StoreTrouble>> told;
+    setTroubleReport([&](const QString &path, StoreTrouble trouble) { told.emplace_back(path, trouble); });
+    writeFile("2=0,fra\n");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit cut = before;
+    cut.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &cut), 0);
+    const bool first = writeKey(3, 1, QStringLiteral("the session's folder"));
+    const bool second = writeKey(4, 1, QStringLiteral("another"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(lastunsaved(), StoreTrouble::Unwritten);
+    EXPECT_EQ(fileContent(), QByteArray("2=0,fra\n"));
+    EXPECT_EQ(QDir(QFileInfo(path_).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("settings")});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().first, path_);
+    EXPECT_EQ(told.front().second, StoreTrouble::Unwritten);
+    EXPECT_EQ(files::lastfullfile(), path_);
+    EXPECT_GT(files::lastfullwrite(), 8);
     setTroubleReport(nullptr);
 }
 

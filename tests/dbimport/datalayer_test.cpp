@@ -127,6 +127,18 @@ TEST_F(DataLayer, DBaseSkipsDeletedRecordsAndEmptiesMemos)
     EXPECT_EQ(errorOf([&] { db::readdbase(cut); }), 3274);
 }
 
+TEST_F(DataLayer, DBaseIntegerFieldsShorterThanTheirFourBytesAreDamage)
+{
+    for (int length : {1, 3}) {
+        SCOPED_TRACE(length);
+        const QByteArray bytes = fixtures::dbf({{"NAME", 'C', 4, 0}, {"I", 'I', length, 0}},
+                                               {{false, {"ab", QByteArray(length, 'x')}}});
+        EXPECT_EQ(errorOf([&] { db::readdbase(bytes); }), 3274);
+    }
+    const QByteArray whole = fixtures::dbf({{"I", 'I', 4, 0}}, {{false, {QByteArray("\x07\x01\0\0", 4)}}});
+    EXPECT_EQ(db::readdbase(whole).rows.at(0).at(0).toLongLong(), 263);
+}
+
 TEST_F(DataLayer, SqliteTypesFollowTheDeclaredTypes)
 {
     const QString file = path(QStringLiteral("types.db"));

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <functional>
@@ -394,6 +395,7 @@ TEST_F(FileNumbers, OutputOnAFullDiskLeavesTheOldFileAndNothingBesideIt)
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(error, 61);
     EXPECT_GT(files::lastfullwrite(), 0);
+    EXPECT_EQ(QFileInfo(files::lastfullfile()).fileName().left(8), QStringLiteral("keep.txt"));
     EXPECT_EQ(diskBytes(QStringLiteral("keep.txt")), QByteArray("old text\r\n"));
     EXPECT_EQ(QDir(drives.native(QString())).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("keep.txt")});
@@ -504,6 +506,41 @@ TEST_F(FileNumbers, FailuresRaiseThePlatformErrors)
             Close(1);
     }
     EXPECT_EQ(errorOf([] { Close(200); }), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A copy in blocks on a full disk (64 KB here), inside a whole write of the
+// size given: the bytes noted are those of the whole write, not of a block.
+TEST_F(FileNumbers, AFullDiskInAWholeWriteTellsTheWholeWrite)
+{
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit cut = before;
+    cut.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &cut), 0);
+    int error = 0;
+    {
+        const files::WholeWriteNeeds needs(30 * 1024 * 1024);
+        try {
+            Open(QStringLiteral("c:\\big.bin"), Mode::Binary, 1);
+            for (int block = 0; block < 8; ++block)
+                Put(1, 0, QByteArray(16 * 1024, 'b'));
+            Close(1);
+        } catch (const runtime::vberror &e) {
+            error = e.number();
+        }
+        // The file that lost bytes is closed without a further error.
+        errorOf([] { Reset(); });
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(error, 61);
+    EXPECT_EQ(files::lastfullwrite(), 30 * 1024 * 1024);
+    EXPECT_EQ(QFileInfo(files::lastfullfile()).fileName(), QStringLiteral("big.bin"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // calls that make the rewrite safe: the new file synced, renamed over the
 // target, then the folder synced.
 #include "platform/files/wholefile.h"
+#include "platform/files/fs.h"
+#include "platform/files/working.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,9 @@ TEST(WholeFile, WriteForTrace)
     const QString target = qEnvironmentVariable("QUOREL_TRACE_TARGET");
     if (target.isEmpty())
         GTEST_SKIP() << "run under strace by WholeFile's trace test";
+    // The per-user folder of the run that starts after it, for its journal.
+    if (qEnvironmentVariableIsSet("QUOREL_TRACE_CONFIG"))
+        qputenv("XDG_CONFIG_HOME", qgetenv("QUOREL_TRACE_CONFIG"));
     ASSERT_TRUE(files::writewholefile(target, "traced content"));
 }
 
@@ -151,3 +156,101 @@ TEST(WholeFile, TheNewFileIsSyncedBeforeTheRenameAndTheFolderAfter)
 }
 
 } // namespace
+
+namespace {
+
+// The per-user folder of a test's "next start" in place of the test
+// process's own, for the journals.
+class ConfigFolder {
+public:
+    explicit ConfigFolder(const QString &folder) : previous_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    }
+    ~ConfigFolder() { qputenv("XDG_CONFIG_HOME", previous_); }
+
+private:
+    QByteArray previous_;
+};
+
+QStringList namesIn(const QString &folder, const QString &pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// The rewrite killed (SIGKILL, by strace) as it syncs its complete new file,
+// before the rename: the old file stays, and the new file, which bears the
+// target's name and no set's, goes at the next start of the program.
+TEST(WholeFile, TheNewFileOfAKilledRewriteGoesAtTheNextStart)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("settings"));
+    const QString config = dir.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(files::writewholefile(target, "1=0,old\n"));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUOREL_TRACE_TARGET"), target);
+    env.insert(QStringLiteral("QUOREL_TRACE_CONFIG"), config);
+    run.setProcessEnvironment(env);
+    run.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                       QStringLiteral("-e"), QStringLiteral("trace=fsync"), QStringLiteral("-e"),
+                       QStringLiteral("inject=fsync:signal=SIGKILL"), QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                       QStringLiteral("--gtest_filter=WholeFile.WriteForTrace")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QStringList left = namesIn(dir.path(), QStringLiteral("settings.quorel-*"));
+    if (left.isEmpty() && run.exitCode() != 0)
+        GTEST_SKIP() << "strace cannot kill here: " << run.readAllStandardError().toStdString();
+    ASSERT_EQ(left.size(), 1) << "the kill left no new file";
+    EXPECT_EQ(contentOf(target), QByteArray("1=0,old\n"));
+
+    const ConfigFolder next(config);
+    files::sweepworking();
+    EXPECT_EQ(namesIn(dir.path(), QStringLiteral("settings.quorel-*")), QStringList());
+    EXPECT_EQ(namesIn(config + QStringLiteral("/quorel"), QStringLiteral("*")), QStringList()) << "the journal stays";
+    EXPECT_EQ(contentOf(target), QByteArray("1=0,old\n"));
+}
+
+// What a killed run's journal lists goes only when it is a working file of
+// ours that no live run holds.
+TEST(WholeFile, TheStartRemovesOnlyUnheldWorkingFiles)
+{
+    QTemporaryDir dir;
+    const ConfigFolder next(dir.filePath(QStringLiteral("config")));
+    struct Listed {
+        const char *name;
+        bool held;
+        bool goes;
+    };
+    const Listed listed[] = {
+        {"listing.txt.quorel-abc123", false, true},
+        {"quorel.pdf.quorel-Z9y8X7", false, true},
+        {"basic0.quorel-def456", true, false},    // another run writes it still
+        {"listing.txt", false, false},            // not a working file's name
+        {"cut.quorel-ghi789", false, false},      // its line has no end
+    };
+    QByteArray journal;
+    std::vector<int> holds;
+    for (const Listed &l : listed) {
+        const QString path = dir.filePath(QString::fromLatin1(l.name));
+        ASSERT_TRUE(files::writewholefile(path, "x"));
+        if (l.held)
+            holds.push_back(files::hold(path));
+        journal += QFile::encodeName(path) + (QByteArray(l.name).startsWith("cut") ? "" : "\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("config/quorel"))));
+    const QString killed = dir.filePath(QStringLiteral("config/quorel/working-k1lled"));
+    ASSERT_TRUE(files::writewholefile(killed, journal));
+    files::sweepworking();
+    for (const Listed &l : listed) {
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(QString::fromLatin1(l.name))), !l.goes);
+    }
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    for (int h : holds)
+        files::release(h);
+}

@@ -127,6 +127,15 @@ TEST(KeptPicture, AChangedFileIsDecodedAgain)
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              file.resize(file.size() - 1);
          }},
+        // Four bytes a pixel past 536,870,911 would wrap a 32-bit row length
+        // round to a small one that the kept rows seem to hold.
+        {"a kept file whose width overflows its row length", [&](Files &t) {
+             QFile file(t.kept);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek(32));
+             const qint32 width = 0x20000001;
+             ASSERT_EQ(file.write(reinterpret_cast<const char *>(&width), sizeof width), qint64(sizeof width));
+         }},
         {"a kept file of no pixels", [&](Files &t) {
              testenv::writefile(t.kept, "QRLPIX1");
          }},

@@ -1,6 +1,7 @@
 // The error convention: the handler forms' boxes and their Yes and No, the
 // operation flags, and the file-error decision with its bounded retries.
 #include "messages/errors.h"
+#include "platform/files/fullwrite.h"
 #include "messages/links.h"
 
 #include "messages/msgtext.h"
@@ -54,6 +55,34 @@ TEST_F(ErrorConvention, DivisionByZeroInTheResumeFormTellsTheErrorAndAsksToResum
     const runtime::vberror error(runtime::err::DivisionByZero);
     EXPECT_EQ(messages::handlertext(messages::HandlerForm::Resume, error),
               QStringLiteral("Division by zero. Attempt to resume ?"));
+}
+
+// A full disk names the user's file (never the new file of ours written
+// for it) and what the whole write needed, once, in each handler's form.
+TEST_F(ErrorConvention, AFullDiskTellsTheFileAndWhatTheWriteNeededInEveryForm)
+{
+    const struct {
+        messages::HandlerForm form;
+        const char *text;
+    } rows[] = {
+        {messages::HandlerForm::Resume,
+         "Disk full. File : /data/big.xy ; the write needed 31457280 bytes. Attempt to resume ?"},
+        {messages::HandlerForm::Continue,
+         "Disk full. File : /data/big.xy ; the write needed 31457280 bytes ;  Do you want to continue ?"},
+        {messages::HandlerForm::Unexpected,
+         "Disk full. File : /data/big.xy ; the write needed 31457280 bytes. unexpected error, do you want the "
+         "program to continue ?"},
+    };
+    files::notefullwrite(31457280, QStringLiteral("/data/big.xy.quorel-aB3dE9"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(messages::handlertext(row.form, runtime::vberror(runtime::err::DiskFull)),
+                  QString::fromLatin1(row.text));
+    }
+    // Another error says what it always said.
+    EXPECT_EQ(messages::handlertext(messages::HandlerForm::Resume, runtime::vberror(runtime::err::DivisionByZero)),
+              QStringLiteral("Division by zero. Attempt to resume ?"));
+    files::notefullwrite(-1);
 }
 
 TEST_F(ErrorConvention, YesGoesOnWithTheNextStepAndNoAbandonsTheRest)

@@ -127,6 +127,15 @@ click Feuille2.mnuquit1
   if(NOT kept STREQUAL "88888")
     message(FATAL_ERROR "the damaged set changed: ${kept}")
   endif()
+elseif(CASE STREQUAL "folderset")
+  # A folder named as a data set: refused in one box that says so, then the
+  # program ends, as for a set that is not there.
+  file(MAKE_DIRECTORY ${WORK}/d.xy)
+  file(WRITE ${WORK}/script.txt "text messagef ${WORK}/refused.txt
+box ok
+")
+  quorel_run(${WORK}/script.txt ASWRITTEN ARGS ${WORK}/d.xy)
+  expect_box("the refusal of the folder" ${WORK}/refused.txt "${WORK}/d.xy is a folder, not a data file")
 elseif(CASE STREQUAL "lookup")
   quorel_tables_lines(tables 100 10)
   file(WRITE ${WORK}/script.txt "${starting}click Feuille2.tabbstat1

@@ -1,0 +1,134 @@
+#include "platform/files/working.h"
+
+#include "platform/files/fs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace {
+
+constexpr QLatin1String journalPrefix("working-");
+
+QString journalFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/quorel");
+}
+
+// Only a name a working file of ours has is ever removed for a journal's
+// line: the target's name, ".quorel-" and six letters or digits.
+bool isWorkingName(const QString &nativePath)
+{
+    static const QRegularExpression name(QStringLiteral("\\.quorel-[A-Za-z0-9]{6}$"));
+    return QFileInfo(nativePath).isAbsolute() && name.match(nativePath).hasMatch();
+}
+
+// This run's journal, made at its first working file and held (a shared
+// lock) for the run's life; a normal end removes it.
+class Journal {
+public:
+    ~Journal()
+    {
+        // A working file made after this, by another object's end, is left
+        // unnoted rather than noted in a journal that is gone.
+        ended_ = true;
+        if (fd_ < 0)
+            return;
+        ::unlink(QFile::encodeName(path_).constData());
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+    void note(const QString &nativePath)
+    {
+        if (ended_ || (fd_ < 0 && !open()))
+            return;
+        const QByteArray line = QFile::encodeName(nativePath) + '\n';
+        // O_APPEND writes the line whole or, killed, leaves a last line
+        // without its end, which the sweep passes over.
+        [[maybe_unused]] const ssize_t written = ::write(fd_, line.constData(), size_t(line.size()));
+    }
+
+    QString path() const { return path_; }
+
+private:
+    bool open()
+    {
+        if (!QDir().mkpath(journalFolder()))
+            return false;
+        QByteArray name = QFile::encodeName(journalFolder() + u'/' + journalPrefix + QStringLiteral("XXXXXX"));
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC | O_APPEND);
+        if (fd < 0)
+            return false;
+        while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+        }
+        fd_ = fd;
+        path_ = QFile::decodeName(name);
+        return true;
+    }
+
+    int fd_ = -1;
+    bool ended_ = false;
+    QString path_;
+};
+
+Journal &journal()
+{
+    static Journal theJournal;
+    return theJournal;
+}
+
+void sweepjournal(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QList<QByteArray> lines = bytes.split('\n');
+    // The last piece is the part after the last end of line: a line cut by
+    // the kill, or nothing.
+    for (qsizetype n = 0; n + 1 < lines.size(); ++n) {
+        const QString working = QFile::decodeName(lines[n]);
+        if (isWorkingName(working) && QFileInfo(working).isFile() && !held(working))
+            QFile::remove(working);
+    }
+    QFile::remove(path);
+}
+
+} // namespace
+
+void noteworking(const QString &nativePath)
+{
+    // The write it is noted for reads errno after its own calls: a journal
+    // that could not take the line (a file size limit) leaves it alone.
+    const int error = errno;
+    journal().note(nativePath);
+    errno = error;
+}
+
+void sweepworking()
+{
+    const QDir folder(journalFolder());
+    const QStringList names =
+        folder.entryList({QString(journalPrefix) + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        // A live run's journal is held; so is this run's own.
+        if (path != journal().path() && !held(path))
+            sweepjournal(path);
+    }
+}
+
+} // namespace files

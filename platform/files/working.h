@@ -1,0 +1,20 @@
+#pragma once
+// The journal of this run's working files outside a data set's own rules:
+// the new file of a whole-file rewrite (settings, in-use markers, pictures,
+// the script driver's texts) and a PDF or printer file being written. Each
+// is noted in a journal of the per-user folder that the run holds until it
+// ends, and the journal goes at its normal end. A run killed part-way
+// leaves its journal; the next start of the program removes the working
+// files it lists that no live run holds, then the journal.
+#include <QString>
+
+namespace files {
+
+// Notes the working file at nativePath, just made by this run. A journal
+// that cannot be written (a full disk) costs only the clean-up after a kill.
+void noteworking(const QString &nativePath);
+// Removes what the journals of ended runs list and no live run holds, and
+// those journals: at the start of the program.
+void sweepworking();
+
+} // namespace files
