@@ -250,9 +250,10 @@ public:
     // is empty, and the new text is laid out once.
     void showText(const QString &text)
     {
-        if (!document()->isEmpty() && !text.isEmpty()) {
-            // The box's text changes once, to the new one.
-            const QSignalBlocker quiet(this);
+        if (!document()->isEmpty()) {
+            // The box's text changes once: to the new one, or by this
+            // clearing when the new one is empty.
+            const QSignalBlocker quiet(text.isEmpty() ? nullptr : this);
             clear();
         }
         wrapAt(unbreakable(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -269,7 +270,8 @@ public:
             if (fit.beyond && text.size() > LongText)
                 setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
-        setPlainText(text);
+        if (!text.isEmpty())
+            setPlainText(text);
     }
 
     // A hidden box is fitted when it is next shown: a form being loaded or
