@@ -245,15 +245,25 @@ public:
     // Qt lays a paragraph out whole again at every change of the document's
     // margin or font and of the room its lines have (a scroll bar shown or
     // hidden), and a long paragraph's layout is most of what showing it
-    // costs. So the old text goes first, then the wrapping, the margin, the
+    // costs. So a long text takes the old one out first, then the wrapping, the margin, the
     // font and the scroll bar are set for the new text while the document
     // is empty, and the new text is laid out once.
     void showText(const QString &text)
     {
+        if (text.size() <= LongText) {
+            // A short text is laid out at little cost: the wrapping changes
+            // while the shorter of the two texts is shown.
+            const bool anywhere = unbreakable(text);
+            if (anywhere)
+                wrapAt(QTextOption::WrapAnywhere);
+            setPlainText(text);
+            if (!anywhere)
+                wrapAt(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            return;
+        }
         if (!document()->isEmpty()) {
-            // The box's text changes once: to the new one, or by this
-            // clearing when the new one is empty.
-            const QSignalBlocker quiet(text.isEmpty() ? nullptr : this);
+            // The box's text changes once, to the new one.
+            const QSignalBlocker quiet(this);
             clear();
         }
         wrapAt(unbreakable(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -270,8 +280,7 @@ public:
             if (fit.beyond && text.size() > LongText)
                 setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
-        if (!text.isEmpty())
-            setPlainText(text);
+        setPlainText(text);
     }
 
     // A hidden box is fitted when it is next shown: a form being loaded or
@@ -332,8 +341,7 @@ private:
     }
     void applyFit(const Fit &fit)
     {
-        if (verticalScrollBarPolicy() != fit.bars)
-            setVerticalScrollBarPolicy(fit.bars);
+        setVerticalScrollBarPolicy(fit.bars);
         if (document()->documentMargin() != fit.margin)
             document()->setDocumentMargin(fit.margin);
         if (document()->defaultFont() != fit.font)
