@@ -45,9 +45,74 @@ QString resulttext(qint64 bytes)
     return text;
 }
 
+// The shapes of a long answer: one paragraph with a blank every 10
+// characters, many short lines, and one word without a blank (a long code,
+// values joined by semicolons).
+enum Shape { Paragraph, Lines, Word };
+
+QString shapedtext(int shape, qint64 bytes)
+{
+    QString text;
+    text.reserve(bytes + 16);
+    for (qint64 k = 1; text.size() < bytes; ++k) {
+        const QString value = QString::number(100000000 + k * 7919 % 100000000);
+        switch (shape) {
+        case Paragraph: text += value + QLatin1Char(' '); break;
+        case Lines: text += QStringLiteral("value ") + value + (k % 3 == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ")); break;
+        default: text += value + QLatin1Char(';'); break;
+        }
+    }
+    text.truncate(bytes);
+    return text;
+}
+
+const char *shapename(int shape)
+{
+    return shape == Paragraph ? "paragraph" : shape == Lines ? "lines" : "word";
+}
+
 void settle()
 {
     QApplication::processEvents();
+}
+
+// The result box given an answer of each shape, the form shown.
+void BM_ResultShape(benchmark::State &state)
+{
+    const QString text = shapedtext(int(state.range(0)), state.range(1));
+    state.SetLabel(shapename(int(state.range(0))));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResultForm form;
+        form.Show(ui::vbModeless);
+        settle();
+        state.ResumeTiming();
+        form.Text3.setText(text);
+        settle();
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(1));
+}
+
+// The baseline: a plain plain-text edit of the box's size, shown, given the
+// same text with its lines ended as the edit ends them, without wrapping:
+// the least that showing the text can cost.
+void BM_PlainShape(benchmark::State &state)
+{
+    QString text = shapedtext(int(state.range(0)), state.range(1));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    state.SetLabel(shapename(int(state.range(0))));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPlainTextEdit edit;
+        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit.resize(207, 89);
+        edit.show();
+        settle();
+        state.ResumeTiming();
+        edit.setPlainText(text);
+        settle();
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(1));
 }
 
 void BM_ResultText(benchmark::State &state)
@@ -189,6 +254,15 @@ void BM_PlainList(benchmark::State &state)
 
 } // namespace
 
+// Each shape at 100 KB, 300 KB and 1 MB.
+void shapes(benchmark::internal::Benchmark *b)
+{
+    for (int shape : {Paragraph, Lines, Word})
+        for (int bytes : {100 * 1024, 300 * 1024, 1024 * 1024})
+            b->Args({shape, bytes});
+}
+BENCHMARK(BM_ResultShape)->Apply(shapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainShape)->Apply(shapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultText)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultWord)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultLabel)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "messages/msgtext.h"
 #include "messages/result.h"
 #include "plot/frame/state.h"
+#include "platform/db/readers.h"
 #include "platform/ui/dialogs.h"
 #include "shell/flags.h"
 #include "shell/registry.h"
@@ -23,6 +24,8 @@
 #include "shell/utils.h"
 #include "shell/wrappers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace dbimport {
@@ -204,12 +207,35 @@ Step firstdisplay()
     return Step::Criteria;
 }
 
+// Opens the source chosen; false when a text file was refused because its
+// header names more columns than a table can take, which the user is told
+// with both numbers before the import ends.
+bool opensource()
+{
+    try {
+        db_open(state.dbtable, imp.filename, imp.folder);
+        return true;
+    } catch (const runtime::vberror &error) {
+        if (error.number() != db::TooManyColumns)
+            throw;
+    }
+    QFile file(QDir(imp.folder).filePath(imp.filename));
+    const int columns = file.open(QIODevice::ReadOnly) ? db::headerwidth(file.readAll()) : 0;
+    messages::msgbox(0, msgtext(1485) + QStringLiteral("%1 / %2").arg(columns).arg(db::MaxColumns), ui::vbExclamation,
+                     msgtext(98));
+    messages::markcancelled();
+    ++messages::ops.opcount;
+    shell::unloadform(4);
+    return false;
+}
+
 Step connection()
 {
     makeconnect();
     if (messages::testflag(2) != 0)
         return Step::Done;
-    db_open(state.dbtable, imp.filename, imp.folder);
+    if (!opensource())
+        return Step::Done;
     db_refresh();
     setdbcaption();
     db_movelast();

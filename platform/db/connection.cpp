@@ -19,6 +19,8 @@
 
 #include <sqlite3.h>
 
+#include <map>
+
 namespace db {
 
 namespace {
@@ -137,6 +139,67 @@ QVariant typed(const QVariant &raw, int code)
     return raw;
 }
 
+// A value as the in-memory table stores it: dates as ISO texts.
+QVariant storedvalue(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(Qt::ISODate);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return v;
+}
+
+// A delimited text's rows as a read of the in-memory table gives them: an
+// empty text is an empty value, as the table stores it, and the empty
+// fields after a row's last value are left out, as read leaves them.
+std::vector<std::vector<QVariant>> answeredrows(const Table &table)
+{
+    std::vector<std::vector<QVariant>> rows;
+    rows.reserve(table.rows.size());
+    for (const auto &given : table.rows) {
+        std::vector<QVariant> row;
+        row.reserve(given.size());
+        for (const QVariant &v : given)
+            row.push_back(v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant() : v);
+        while (!row.empty() && !row.back().isValid())
+            row.pop_back();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The rows of a file's table into the in-memory table. A row names only the
+// fields it gives values to, the absent ones left to the table's empty
+// value, so that a wide header over short records binds the values the
+// file holds, not one for each field of every record; one statement is
+// prepared for each width met.
+void loadrows(const QSqlDatabase &base, const Table &table)
+{
+    std::map<std::size_t, QSqlQuery> inserts;
+    const auto statement = [&](std::size_t width) -> QSqlQuery & {
+        auto found = inserts.find(width);
+        if (found != inserts.end())
+            return found->second;
+        QStringList names, marks;
+        for (std::size_t i = 0; i < width; ++i) {
+            names << Connection::quoted(table.fields[i].name);
+            marks << QStringLiteral("?");
+        }
+        QSqlQuery insert(base);
+        const QString into = Connection::quoted(QLatin1String(MemoryTable));
+        insert.prepare(width == 0 ? QStringLiteral("insert into %1 default values").arg(into)
+                                  : QStringLiteral("insert into %1 (%2) values (%3)").arg(into, names.join(u','), marks.join(u',')));
+        return inserts.emplace(width, std::move(insert)).first->second;
+    };
+    for (const auto &row : table.rows) {
+        QSqlQuery &insert = statement(row.size());
+        for (std::size_t i = 0; i < row.size(); ++i)
+            insert.bindValue(int(i), storedvalue(row[i]));
+        if (!insert.exec())
+            drivererror(RefusedStatement, QStringLiteral("A record of the file could not be loaded"), insert.lastError());
+    }
+}
+
 // Skips a quoted text or a comment that starts at i; returns the index
 // after it, or i when none starts there.
 qsizetype skipquoted(const QString &s, qsizetype i)
@@ -236,6 +299,7 @@ void Connection::close()
     }
     open_ = false;
     memoryfields_.clear();
+    memoryrows_.clear();
 }
 
 void Connection::open(const Source &source)
@@ -314,24 +378,11 @@ void Connection::open(const Source &source)
         QSqlQuery make(base);
         if (!make.exec(QStringLiteral("create table %1 (%2)").arg(quoted(QLatin1String(MemoryTable)), columns.join(u','))))
             drivererror(RefusedStatement, QStringLiteral("The file's fields could not be loaded"), make.lastError());
-        QSqlQuery insert(base);
-        QStringList marks;
-        for (size_t i = 0; i < table.fields.size(); ++i)
-            marks << QStringLiteral("?");
-        insert.prepare(QStringLiteral("insert into %1 values (%2)").arg(quoted(QLatin1String(MemoryTable)), marks.join(u',')));
         base.transaction();
-        for (const auto &row : table.rows) {
-            for (size_t i = 0; i < row.size(); ++i) {
-                const QVariant &v = row[i];
-                insert.bindValue(int(i), v.typeId() == QMetaType::QDate ? QVariant(v.toDate().toString(Qt::ISODate))
-                                         : v.typeId() == QMetaType::QDateTime
-                                             ? QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-                                             : v);
-            }
-            if (!insert.exec())
-                drivererror(RefusedStatement, QStringLiteral("A record of the file could not be loaded"), insert.lastError());
-        }
+        loadrows(base, table);
         base.commit();
+        if (source.kind == SourceKind::Delimited)
+            memoryrows_ = answeredrows(table);
     }
 }
 
@@ -387,6 +438,11 @@ std::vector<Field> Connection::columns(const QString &table) const { return decl
 
 std::unique_ptr<Recordset> Connection::opentable(const QString &table)
 {
+    // The whole in-memory table of a delimited text is its reader's rows:
+    // read back through the driver, every record would be fetched field by
+    // field across the header's whole width.
+    if (!memoryrows_.empty() && table == QLatin1String(MemoryTable) && tables().contains(table))
+        return std::make_unique<Recordset>(memoryfields_, memoryrows_);
     const std::vector<Field> types = declaredfields(table);
     return read(QStringLiteral("select * from ") + quoted(table), {}, &types);
 }
@@ -420,19 +476,27 @@ std::unique_ptr<Recordset> Connection::read(const QString &sql, const QVariantLi
     for (int i = 0; i < record.count(); ++i) {
         Field f{columnname(query, record, i, sqlite_), typeofmeta(record.field(i)),
                 int(std::max<qsizetype>(record.field(i).length(), 0))};
-        if (types)
+        // The declared field is most often the one in the same place.
+        if (types && std::size_t(i) < types->size() && (*types)[std::size_t(i)].name == f.name)
+            f = (*types)[std::size_t(i)];
+        else if (types)
             for (const Field &declared : *types)
                 if (declared.name == f.name)
                     f = declared;
         fields.push_back(f);
     }
     std::vector<std::vector<QVariant>> rows;
+    std::vector<QVariant> row;
+    row.reserve(fields.size());
     while (query.next()) {
-        std::vector<QVariant> row;
-        row.reserve(fields.size());
+        row.clear();
         for (int i = 0; i < record.count(); ++i)
             row.push_back(typed(query.value(i), fields[i].type));
-        rows.push_back(std::move(row));
+        // The empty fields after a row's last value are not kept: a wide
+        // table of short records holds its values, not its width.
+        while (!row.empty() && !row.back().isValid())
+            row.pop_back();
+        rows.emplace_back(row.begin(), row.end());
     }
     return std::make_unique<Recordset>(std::move(fields), std::move(rows));
 }

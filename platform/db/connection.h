@@ -80,8 +80,10 @@ private:
                                     const std::vector<Field> *types);
     QString name_;
     QString text_;
-    // The fields of a file read into memory, as its reader typed them.
+    // The fields of a file read into memory, as its reader typed them, and
+    // for a delimited text its records as the in-memory table answers them.
     std::vector<Field> memoryfields_;
+    std::vector<std::vector<QVariant>> memoryrows_;
     bool open_ = false;
     bool sqlite_ = false;
 };

@@ -23,62 +23,72 @@ constexpr int BadFormat = 3274;
 
 // ---- Delimited text -------------------------------------------------------
 
-// A double quote opens a quoted field only where the field starts (blanks
-// before it aside); inside an unquoted field (a header diamètre 5") it is a
-// character of the field.
-std::vector<QStringList> splitrecords(const QString &text)
-{
-    std::vector<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    bool any = false;
-    bool started = false;  // the field has taken a quote or a character other than a blank
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
+// The records of a delimited text, one at a time, so that the header can be
+// judged before the records after it are split. A double quote opens a
+// quoted field only where the field starts (blanks before it aside); inside
+// an unquoted field (a header diamètre 5") it is a character of the field.
+class RecordReader {
+public:
+    explicit RecordReader(const QString &text) : text_(text) {}
+
+    // The next record into record; false at the end of the text.
+    bool next(QStringList &record)
+    {
+        record.clear();
+        QString field;
+        bool quoted = false;
+        bool any = false;
+        bool started = false;  // the field has taken a quote or a character other than a blank
+        for (; at_ < text_.size(); ++at_) {
+            const QChar c = text_[at_];
+            if (quoted) {
+                if (c == u'"' && at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
+                    field += u'"';
+                    ++at_;
+                } else if (c == u'"') {
+                    quoted = false;
+                } else {
+                    field += c;
+                }
+                continue;
+            }
+            if (c == u'"' && !started) {
+                quoted = true;
+                any = true;
+                started = true;
+            } else if (c == u',') {
+                record << field;
+                field.clear();
+                any = true;
+                started = false;
+            } else if (c == u'\n' || c == u'\r') {
+                if (c == u'\r' && at_ + 1 < text_.size() && text_[at_ + 1] == u'\n')
+                    ++at_;
+                if (any || !field.isEmpty()) {
+                    ++at_;
+                    record << field;
+                    return true;
+                }
+                field.clear();
+                any = false;
+                started = false;
             } else {
                 field += c;
+                any = true;
+                started = started || !c.isSpace();
             }
-            continue;
         }
-        if (c == u'"' && !started) {
-            quoted = true;
-            any = true;
-            started = true;
-        } else if (c == u',') {
+        if (any || !field.isEmpty()) {
             record << field;
-            field.clear();
-            any = true;
-            started = false;
-        } else if (c == u'\n' || c == u'\r') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            if (any || !field.isEmpty()) {
-                record << field;
-                records.push_back(record);
-            }
-            record.clear();
-            field.clear();
-            any = false;
-            started = false;
-        } else {
-            field += c;
-            any = true;
-            started = started || !c.isSpace();
+            return true;
         }
+        return false;
     }
-    if (any || !field.isEmpty()) {
-        record << field;
-        records.push_back(record);
-    }
-    return records;
-}
+
+private:
+    const QString &text_;
+    qsizetype at_ = 0;
+};
 
 std::optional<QDateTime> isodate(const QString &text, bool &withtime)
 {
@@ -98,18 +108,20 @@ std::optional<QDateTime> isodate(const QString &text, bool &withtime)
     return std::nullopt;
 }
 
-// The type of a column from its values, in one pass: a value is read as a
-// number only while every value before it was one, and as a date only while
-// every value before it was one, and the pass ends once the column can be
-// neither (it is text). Reading every value of a number column as a date
-// cost most of an import.
-int columntype(const std::vector<QStringList> &records, int column)
-{
+// What the values of a column met so far allow it to be.
+struct ColumnKind {
     bool numbers = true, whole = true, dates = true, times = false, any = false;
-    for (size_t r = 1; r < records.size() && (numbers || dates); ++r) {
-        const QString v = column < records[r].size() ? records[r][column].trimmed() : QString();
+
+    bool settled() const { return !numbers && !dates; }
+
+    // A value is read as a number only while every value before it was one,
+    // and as a date only while every value before it was one: reading every
+    // value of a number column as a date cost most of an import.
+    void take(const QString &raw)
+    {
+        const QString v = raw.trimmed();
         if (v.isEmpty())
-            continue;
+            return;
         any = true;
         if (numbers) {
             bool ok = false;
@@ -126,13 +138,39 @@ int columntype(const std::vector<QStringList> &records, int column)
             times = times || withtime;
         }
     }
-    if (!any)
+
+    int type() const
+    {
+        if (!any)
+            return type::Text;
+        if (numbers)
+            return whole ? type::Integer : type::Double;
+        if (dates)
+            return times ? type::DateTime : type::Date;
         return type::Text;
-    if (numbers)
-        return whole ? type::Integer : type::Double;
-    if (dates)
-        return times ? type::DateTime : type::Date;
-    return type::Text;
+    }
+};
+
+// The types of the header's columns from the values of the records after it,
+// in one pass over the values the records hold: a record shorter than the
+// header leaves the columns after its last value alone (an absent value is
+// an empty one), so that a wide header over short records costs the records'
+// values, not the header's width times their number.
+std::vector<int> columntypes(const std::vector<QStringList> &records, int columns)
+{
+    std::vector<ColumnKind> kinds(std::size_t(std::max(columns, 0)));
+    for (size_t r = 1; r < records.size(); ++r) {
+        const QStringList &record = records[r];
+        const int given = std::min<int>(columns, int(record.size()));
+        for (int c = 0; c < given; ++c)
+            if (!kinds[c].settled())
+                kinds[c].take(record[c]);
+    }
+    std::vector<int> types;
+    types.reserve(kinds.size());
+    for (const ColumnKind &k : kinds)
+        types.push_back(k.type());
+    return types;
 }
 
 QVariant typedvalue(const QString &raw, int type)
@@ -219,39 +257,70 @@ QVariant dbfvalue(const QByteArray &raw, const DbfField &f)
 
 } // namespace
 
-Table readdelimited(const QByteArray &bytes)
+namespace {
+
+QString delimitedtext(const QByteArray &bytes)
 {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    const std::vector<QStringList> records = splitrecords(text);
-    if (records.empty())
+    return text;
+}
+
+} // namespace
+
+int headerwidth(const QByteArray &bytes)
+{
+    const QString text = delimitedtext(bytes);
+    RecordReader reader(text);
+    QStringList header;
+    return reader.next(header) ? int(header.size()) : 0;
+}
+
+Table readdelimited(const QByteArray &bytes)
+{
+    const QString text = delimitedtext(bytes);
+    RecordReader reader(text);
+    std::vector<QStringList> records(1);
+    if (!reader.next(records[0]))
         badformat(QStringLiteral("the file is empty"));
+    const QStringList header = records[0];
+    if (header.size() > MaxColumns)
+        runtime::raise(TooManyColumns, QStringLiteral("Too many fields defined: the file has %1 columns, more than the %2 a table can take")
+                                           .arg(header.size())
+                                           .arg(MaxColumns));
+    for (QStringList record; reader.next(record);)
+        records.push_back(std::move(record));
+    const int columns = int(header.size());
+    const std::vector<int> types = columntypes(records, columns);
     Table table;
-    const QStringList &header = records[0];
-    for (int c = 0; c < header.size(); ++c) {
+    for (int c = 0; c < columns; ++c) {
         const QString name = header[c].trimmed();
         if (name.isEmpty())
             badformat(QStringLiteral("column %1 has no name in the header row").arg(c + 1));
-        table.fields.push_back({name, columntype(records, c), 0});
+        table.fields.push_back({name, types[c], 0});
     }
+    // A row holds the values its record gives; the fields after them are
+    // absent rather than made, one empty value per field and record.
+    std::vector<int> widest(table.fields.size(), 0);
+    table.rows.reserve(records.size() - 1);
     for (size_t r = 1; r < records.size(); ++r) {
+        const QStringList &record = records[r];
+        const int given = std::min<int>(columns, int(record.size()));
         std::vector<QVariant> row;
-        for (int c = 0; c < header.size(); ++c) {
-            const QString raw = c < records[r].size() ? records[r][c] : QString();
-            row.push_back(typedvalue(raw, table.fields[c].type));
+        row.reserve(std::size_t(given));
+        for (int c = 0; c < given; ++c) {
+            row.push_back(typedvalue(record[c], types[c]));
+            // Only a text column is as wide as its widest value: the
+            // others' values are not made into texts to be measured.
+            if (types[c] == type::Text)
+                widest[c] = std::max<int>(widest[c], int(record[c].size()));
         }
         table.rows.push_back(std::move(row));
     }
-    // Only a text column is as wide as its widest value: the others' values
-    // are not made into texts to be measured.
-    for (Field &f : table.fields) {
-        int widest = 0;
-        if (f.type == type::Text) {
-            for (const auto &row : table.rows)
-                widest = std::max<int>(widest, int(row[&f - &table.fields[0]].toString().size()));
-        }
-        f.definedsize = f.type == type::Text ? std::max(widest, 1) : 8;
+    for (size_t c = 0; c < table.fields.size(); ++c) {
+        Field &f = table.fields[c];
+        f.definedsize = f.type == type::Text ? std::max(widest[c], 1) : 8;
     }
     return table;
 }

@@ -71,7 +71,14 @@ const QVariant &Recordset::valueat(int row, int field) const
         runtime::raise(runtime::err::SubscriptOutOfRange);
     if (row < 0 || row >= recordcount())
         runtime::raise(NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    return rows_[row][field];
+    return cell(std::size_t(row), std::size_t(field));
+}
+
+const QVariant &Recordset::cell(std::size_t row, std::size_t field) const
+{
+    static const QVariant empty;
+    const std::vector<QVariant> &values = rows_[row];
+    return field < values.size() ? values[field] : empty;
 }
 
 const QVariant &Recordset::value(int field) const { return valueat(pos_, field); }
@@ -122,7 +129,7 @@ void Recordset::optimize(int field)
     // From the last record back, so that each key's chain runs in record
     // order.
     for (int r = recordcount() - 1; r >= 0; --r) {
-        const QVariant &key = rows_[std::size_t(r)][std::size_t(field)];
+        const QVariant &key = cell(std::size_t(r), std::size_t(field));
         int *first = nullptr;
         if (const auto whole = wholekey(key)) {
             const auto [it, added] = wholekeys_.try_emplace(*whole, -1);
@@ -160,7 +167,7 @@ int Recordset::findkey(int field, const QVariant &key, int from) const
     }
     const QString wanted = keytext(key);
     for (int r = from; r < recordcount(); ++r)
-        if (keytext(rows_[r][field]) == wanted)
+        if (keytext(cell(std::size_t(r), std::size_t(field))) == wanted)
             return r;
     return -1;
 }

@@ -83,6 +83,8 @@ public:
 
 private:
     void needopen() const;
+    // A row may end before the last field: the fields after it are empty.
+    const QVariant &cell(std::size_t row, std::size_t field) const;
     // The first record of a key in the index, -1 when none.
     int firstwithkey(const QVariant &key) const;
     std::vector<Field> fields_;

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionButton>
@@ -239,17 +240,47 @@ public:
     // word before it breaks each line, which makes a long text without a
     // break (a long code, values joined without a blank) cost the square of
     // its length; such a text is wrapped where each line is full, which is
-    // where the rule breaks it. The mode changes while the shorter of the
-    // two texts is shown, so that the long one is never laid out by the
-    // rule's own layout.
+    // where the rule breaks it.
+    //
+    // Qt lays a paragraph out whole again at every change of the document's
+    // margin or font and of the room its lines have (a scroll bar shown or
+    // hidden), and a long paragraph's layout is most of what showing it
+    // costs. So a long text takes the old one out first, then the wrapping, the margin, the
+    // font and the scroll bar are set for the new text while the document
+    // is empty, and the new text is laid out once.
     void showText(const QString &text)
     {
-        const bool anywhere = unbreakable(text);
-        if (anywhere)
-            wrapAt(QTextOption::WrapAnywhere);
+        if (text.size() <= LongText) {
+            // A short text is laid out at little cost: the wrapping changes
+            // while the shorter of the two texts is shown.
+            const bool anywhere = unbreakable(text);
+            if (anywhere)
+                wrapAt(QTextOption::WrapAnywhere);
+            setPlainText(text);
+            if (!anywhere)
+                wrapAt(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            return;
+        }
+        if (!document()->isEmpty()) {
+            // The box's text changes once, to the new one.
+            const QSignalBlocker quiet(this);
+            clear();
+        }
+        wrapAt(unbreakable(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (isVisible()) {
+            // The box's own fit at the resizes its scroll bar makes would
+            // measure the empty document.
+            const QScopedValueRollback fitted(showing_, true);
+            fitPending_ = false;
+            const Fit fit = fitFor(text);
+            applyFit(fit);
+            // A long text that even the smallest font leaves beyond the box
+            // shows the scroll bar: it is there before the text is laid out,
+            // so that the lines are not laid out again in the narrower room.
+            if (fit.beyond && text.size() > LongText)
+                setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
         setPlainText(text);
-        if (!anywhere)
-            wrapAt(QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
     // A hidden box is fitted when it is next shown: a form being loaded or
@@ -258,24 +289,14 @@ public:
     // size, with a font loaded for it).
     void fitText()
     {
+        if (showing_)
+            return;
         if (!isVisible()) {
             fitPending_ = true;
             return;
         }
         fitPending_ = false;
-        const QString text = toPlainText();
-        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        const bool fits = text.isEmpty() || textFits(font(), text, room(normalMargin_), flags);
-        const qreal margin = fits ? normalMargin_ : NarrowMargin;
-        const QFont fitted = fits ? font() : fittingFont(font(), text, room(margin), flags);
-        // A text made to fit takes the whole room: a scroll bar shown for
-        // it before would narrow the lines and wrap them again.
-        const bool whole = fits || textFits(fitted, text, room(margin), flags);
-        setVerticalScrollBarPolicy(fits || !whole ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        if (document()->documentMargin() != margin)
-            document()->setDocumentMargin(margin);
-        if (document()->defaultFont() != fitted)
-            document()->setDefaultFont(fitted);
+        applyFit(fitFor(toPlainText()));
     }
 
 protected:
@@ -298,6 +319,37 @@ protected:
     }
 
 private:
+    // How the box shows a text: its margin, the document's font, the
+    // vertical scroll bar's policy, and whether the text is beyond the box
+    // even in that font.
+    struct Fit {
+        qreal margin;
+        QFont font;
+        Qt::ScrollBarPolicy bars;
+        bool beyond;
+    };
+    Fit fitFor(const QString &text) const
+    {
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const bool fits = text.isEmpty() || textFits(font(), text, room(normalMargin_), flags);
+        const qreal margin = fits ? normalMargin_ : NarrowMargin;
+        const QFont fitted = fits ? font() : fittingFont(font(), text, room(margin), flags);
+        // A text made to fit takes the whole room: a scroll bar shown for
+        // it before would narrow the lines and wrap them again.
+        const bool whole = fits || textFits(fitted, text, room(margin), flags);
+        return {margin, fitted, fits || !whole ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff, !whole};
+    }
+    void applyFit(const Fit &fit)
+    {
+        setVerticalScrollBarPolicy(fit.bars);
+        if (document()->documentMargin() != fit.margin)
+            document()->setDocumentMargin(fit.margin);
+        if (document()->defaultFont() != fit.font)
+            document()->setDefaultFont(fit.font);
+    }
+    // Beyond this many characters a text's layout costs more than a box's
+    // fit (the fits measure the beginning of such a text first).
+    static constexpr qsizetype LongText = 8192;
     // A text long enough for the layout's cost to show, whose paragraphs
     // hold no place where a line may break.
     static bool unbreakable(const QString &text)
@@ -329,6 +381,7 @@ private:
     }
     qreal normalMargin_;
     bool fitPending_ = false;
+    bool showing_ = false;
 };
 
 } // namespace

@@ -98,6 +98,91 @@ TEST_F(DataLayer, EmptyOrNamelessTextIsRefusedWithAMessage)
     }
 }
 
+// A record shorter than the header gives its values to the first fields;
+// the fields after them are empty, and are typed by the values the other
+// records give them.
+TEST_F(DataLayer, ARecordShorterThanTheHeaderLeavesTheLastFieldsEmpty)
+{
+    const db::Table t = db::readdelimited("a,b,c,d\n1\n2,x\n3,y,2000-01-01\n4\n");
+    ASSERT_EQ(t.rows.size(), 4u);
+    const int types[] = {db::type::Integer, db::type::Text, db::type::Date, db::type::Text};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(t.fields[std::size_t(c)].type, types[c]);
+    }
+    EXPECT_EQ(t.rows[0].size(), 1u);
+    EXPECT_EQ(t.rows[2].size(), 3u);
+    EXPECT_EQ(t.rows[2][2].toDate(), QDate(2000, 1, 1));
+    EXPECT_EQ(t.fields[1].definedsize, 1);
+}
+
+// A header of more columns than a table can take is refused with the count
+// and the limit, whatever follows it; one of the limit's width is read.
+TEST_F(DataLayer, AHeaderWiderThanATableIsRefusedWithItsCount)
+{
+    const auto header = [](int columns) {
+        QByteArray text;
+        for (int c = 1; c <= columns; ++c)
+            text += (c > 1 ? "," : "") + QByteArray("c") + QByteArray::number(c);
+        return text + '\n';
+    };
+    EXPECT_EQ(db::headerwidth(header(db::MaxColumns + 1) + "1\n"), db::MaxColumns + 1);
+    try {
+        db::readdelimited(header(db::MaxColumns + 1) + "1\n2\n");
+        ADD_FAILURE() << "accepted";
+    } catch (const runtime::vberror &e) {
+        EXPECT_EQ(e.number(), db::TooManyColumns);
+        EXPECT_TRUE(e.description().contains(QString::number(db::MaxColumns + 1))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QString::number(db::MaxColumns))) << e.description().toStdString();
+    }
+    const QString csv = path(QStringLiteral("widest.csv"));
+    QFile text(csv);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(header(db::MaxColumns) + "1\n2,x\n");
+    text.close();
+    db::Connection c;
+    c.open(src(db::SourceKind::Delimited, csv));
+    const auto rs = c.opentable(QLatin1String(db::MemoryTable));
+    EXPECT_EQ(rs->fieldcount(), db::MaxColumns);
+    EXPECT_EQ(rs->recordcount(), 2);
+}
+
+// The in-memory table of a text file opened whole gives every value as a
+// request through the engine gives it: numbers, dates, times, texts, empty
+// values inside a record and after its last value.
+TEST_F(DataLayer, ATextFileOpenedWholeAnswersAsARequestDoes)
+{
+    const QString csv = path(QStringLiteral("mixed.csv"));
+    QFile text(csv);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("n,x,day,at,name,note\n"
+               "1,1.5,2000-01-01,2000-01-01 10:30,\" a\",\n"
+               "2,,2001-02-03,2000-01-02T11:00:05,,z\n"
+               "3\n"
+               ",2.25,,,\"\",\n");
+    text.close();
+    db::Connection c;
+    c.open(src(db::SourceKind::Delimited, csv));
+    const auto whole = c.opentable(QLatin1String(db::MemoryTable));
+    const auto asked = c.openquery(QStringLiteral("select * from dbtable"), {}, QLatin1String(db::MemoryTable));
+    ASSERT_EQ(whole->recordcount(), 4);
+    ASSERT_EQ(asked->recordcount(), 4);
+    ASSERT_EQ(whole->fieldcount(), asked->fieldcount());
+    for (int f = 0; f < whole->fieldcount(); ++f) {
+        EXPECT_EQ(whole->fields()[std::size_t(f)].name, asked->fields()[std::size_t(f)].name);
+        EXPECT_EQ(whole->fields()[std::size_t(f)].type, asked->fields()[std::size_t(f)].type);
+        for (int r = 0; r < 4; ++r) {
+            SCOPED_TRACE(testing::Message() << "record " << r << ", field " << f);
+            const QVariant &got = whole->valueat(r, f);
+            const QVariant &want = asked->valueat(r, f);
+            EXPECT_EQ(got.typeId(), want.typeId());
+            EXPECT_EQ(got, want) << got.toString().toStdString() << " / " << want.toString().toStdString();
+        }
+    }
+    EXPECT_EQ(whole->valueat(0, 4).toString(), QStringLiteral(" a"));
+    EXPECT_FALSE(whole->valueat(2, 5).isValid());
+}
+
 TEST_F(DataLayer, DBaseSkipsDeletedRecordsAndEmptiesMemos)
 {
     const QByteArray bytes = fixtures::dbf(

@@ -457,6 +457,7 @@ QStringList largeanswer(const QString &url, const QString &snap, const QString &
 // while the faults these runs guard against took a minute and more.
 constexpr int LargeAnswerCpu = 12;
 constexpr int LargeTextCpu = 40;
+constexpr int LargeShapeCpu = 20;
 
 } // namespace
 
@@ -511,6 +512,46 @@ TEST(SoapScriptRun, AResultTextOfAMegabyteShowsInItsBox)
     EXPECT_EQ(readAll(box).trimmed(), text.toLatin1());
     EXPECT_EQ(readAll(clip).trimmed(), text.toLatin1());
     EXPECT_FALSE(QImage(snap).isNull());
+}
+
+// Result texts of 1 MB of the other shapes an answer takes: one paragraph
+// with a blank every 10 characters, and many short lines. Each is held
+// whole by the result box and the clipboard, and the run ends well within
+// its bound of processor time (Qt laid the paragraph out again at each
+// change of the box's margin, font and scroll bar: 7 s of processor time at
+// 1 MB, growing with the square of the text).
+TEST(SoapScriptRun, ResultTextsOfAMegabyteInEveryShapeShowInTheirBox)
+{
+    const struct {
+        const char *name;
+        QString (*value)(int k);
+    } shapes[] = {
+        {"one paragraph", [](int k) { return QString::number(100000000 + k * 7919 % 100000000) + QLatin1Char(' '); }},
+        {"short lines",
+         [](int k) { return QStringLiteral("value ") + QString::number(k * 7919 % 100000) + QLatin1Char(k % 3 ? ' ' : '\n'); }},
+    };
+    for (const auto &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        QString text;
+        for (int k = 1; text.size() < 1024 * 1024; ++k)
+            text += shape.value(k);
+        text = text.trimmed();
+        testenv::LoopbackServer server;
+        server.serve("/adder.wsdl", {wsdltext::make({QStringLiteral("Adder")})});
+        server.answerAction("http://tempuri.org/Add", {wsdltext::answer(text)});
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        const QString snap = work.filePath(QStringLiteral("answered.png"));
+        const QString clip = work.filePath(QStringLiteral("clip.txt"));
+        const QString box = work.filePath(QStringLiteral("text3.txt"));
+        const Finished run = runscript(largeanswer(server.url(QStringLiteral("/adder.wsdl")), snap, clip, box),
+                                       work.path(), work.filePath(QStringLiteral("settings")), LargeShapeCpu);
+        ASSERT_NO_FATAL_FAILURE(expectfinished(run));
+        const QByteArray lines = text.toLatin1();
+        EXPECT_EQ(readAll(box).trimmed().replace("\r\n", "\n"), lines);
+        EXPECT_EQ(readAll(clip).trimmed().replace("\r\n", "\n"), lines);
+        EXPECT_FALSE(QImage(snap).isNull());
+    }
 }
 
 // A WSDL address that takes the connection and never answers, with a
