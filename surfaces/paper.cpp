@@ -296,6 +296,11 @@ float prz_gettextheight(int code, const QString &text)
     return readPaper(code, 0.0f, [&](gdi::Canvas &c) { return float(c.TextHeight(text)); });
 }
 
+float prz_gettextwidth(int code, const QString &text)
+{
+    return readPaper(code, 0.0f, [&](gdi::Canvas &c) { return float(c.TextWidth(text)); });
+}
+
 float prz_getwidth(int code)
 {
     return readPaper(code, 0.0f, [code](gdi::Canvas &c) {

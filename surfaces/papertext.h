@@ -7,5 +7,6 @@ namespace surfaces {
 // The height of the text in the paper's font and scale, read from the
 // target of the paper output code.
 float prz_gettextheight(int code, const QString &text);
+float prz_gettextwidth(int code, const QString &text);
 
 } // namespace surfaces

@@ -120,7 +120,22 @@ if(NOT checked EQUAL 0)
 endif()
 message(STATUS "screen: ${found}")
 
-# The previews, each as the paper is checked.
+# Every preview starts on a clean page: each paints the texts of one page,
+# as many as the first preview of its orientation did, whatever was shown
+# before it.
+foreach(picture ${previewpictures})
+  string(REGEX REPLACE "[0-9]+$" "" orientation ${picture})
+  file(STRINGS ${WORK}/${picture}.painted painted REGEX "^text " ENCODING UTF-8)
+  list(LENGTH painted count)
+  if(NOT DEFINED pagetexts_${orientation})
+    set(pagetexts_${orientation} ${count})
+  elseif(NOT count EQUAL pagetexts_${orientation})
+    message(FATAL_ERROR "the ${picture} preview of ${CASE} paints ${count} texts, "
+      "the first ${orientation} preview ${pagetexts_${orientation}}")
+  endif()
+endforeach()
+
+# The previews, each with its texts readable.
 foreach(picture ${previewpictures})
   execute_process(COMMAND ${CHECK} ${WORK}/${picture}.png ${WORK}/${picture}.txt ${previewchecks}
     painted=${WORK}/${picture}.painted

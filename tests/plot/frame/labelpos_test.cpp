@@ -185,8 +185,12 @@ TEST_F(LabelPos, PaperLabelsOnThePrinter)
         float tick;
     } rows[] = {
         {"prog1a", 8, 768, 100},   {"prog1b", 9, 1080, 100},  {"prog2c", 12, 800, 200},
-        {"prog3c", 8, 2160, 150},  {"prog2a", 14, 600, 120},  {"prog1c", 10, 900, 300},
+        {"prog3c", 8, 2160, 150},  {"prog1c", 10, 900, 300},  {"prog2a", 14, 600, 120},
     };
+    // The page in the plot's own units, as the drivers give it.
+    plot::frame::setpaperout(0);
+    surfaces::prz_scalewidth(0, 640);
+    surfaces::prz_scaleheight(0, 480);
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << row.mode << " at " << row.size << " on " << row.height);
         pf.curmodule = QString::fromLatin1(row.mode);
