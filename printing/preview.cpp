@@ -4,12 +4,15 @@
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
+#include "platform/ui/workarea.h"
 #include "printing/feuille5.h"
 #include "printing/printing.h"
 #include "shell/flags.h"
 #include "shell/state.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
+
+#include <algorithm>
 
 namespace printing {
 
@@ -18,15 +21,21 @@ namespace {
 using plot::frame::pf;
 
 // The viewer sized to two thirds of the screen, the picture and the buttons
-// laid out in a scale equal to its outer size.
+// laid out in a scale equal to its outer size. A portrait page on a wide
+// screen is higher than the screen: the viewer keeps the page's proportions
+// and is shrunk into the screen's work area, so that the picture, the
+// information line and the buttons all stand on the screen.
 void layoutviewer(Feuille5 &form)
 {
     const double ws = double(shell::shell.scrwidth) * shell::shell.twipsx;
     const double hs = double(shell::shell.scrheight) * shell::shell.twipsy;
     const bool landscape = pf.portrait == u"N" || pf.portrait == u"*" || pf.portrait.isEmpty();
     // The outer size as given: a shown window may report its frame too.
-    const double width = 2 * (landscape ? ws : hs) / 3;
-    const double height = 2 * (landscape ? hs : ws) / 3;
+    double width = 2 * (landscape ? ws : hs) / 3;
+    double height = 2 * (landscape ? hs : ws) / 3;
+    const double room = std::min({1.0, ui::workAreaWidth() / width, ui::workAreaHeight() / height});
+    width *= room;
+    height *= room;
     form.setWidth(width);
     form.setHeight(height);
     surfaces::prz_scalewidth(1, float(width));
@@ -90,6 +99,9 @@ void previewplot()
         setviewer();
         surfaces::prz_autoredraw(1);
         layoutviewer(form);
+        // The picture outlives the viewer's unloading: every preview starts
+        // on a clean page, whatever page size the one before it drew on.
+        form.Image1.Cls();
     });
     scope.step([] { copyplot(PaperTarget::Preview); });
     if (plot::frame::setpaperout(0) == 2) {

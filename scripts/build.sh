@@ -219,8 +219,10 @@ make_gallery() {
         echo '</tr>'
         for case in $(sed -n 's/^set(gallery_cases \(.*\))$/\1/p' "$here/tests/gallery/cases.cmake"); do
             # A row for each screen the case ran on: the offscreen platform's
-            # 800 x 800 square and the screen files of the other sizes.
-            for screen in "" _800x600 _1024x768 _1280x1024 _1920x1080; do
+            # 800 x 800 square and the screen files of the other sizes, the
+            # one drawn at random among them.
+            for screen in "" $(cd "$build/tests" && ls -d "gallery_${case}_A"_*x* 2>/dev/null \
+                                   | sed "s/^gallery_${case}_A//" | sort -V); do
                 [ -d "$build/tests/gallery_${case}_A${screen}" ] || continue
                 failed=""
                 if grep -q "^[0-9]*:gallery_${case}_[AF]${screen}\$" Testing/Temporary/LastTestsFailed.log 2>/dev/null; then

@@ -3,6 +3,7 @@
 // pass with printing and preview draws the same page on each, so that the
 // getters, which read the preview, answer for what was drawn.
 #include "surfaces/paper.h"
+#include "surfaces/papertext.h"
 
 #include "messages/errors.h"
 #include "surfaces/internal.h"
@@ -288,6 +289,16 @@ float prz_getscalewidth(int code)
 float prz_getfontsize(int code)
 {
     return readPaper(code, 0.0f, [](gdi::Canvas &c) { return float(c.FontSize()); });
+}
+
+float prz_gettextheight(int code, const QString &text)
+{
+    return readPaper(code, 0.0f, [&](gdi::Canvas &c) { return float(c.TextHeight(text)); });
+}
+
+float prz_gettextwidth(int code, const QString &text)
+{
+    return readPaper(code, 0.0f, [&](gdi::Canvas &c) { return float(c.TextWidth(text)); });
 }
 
 float prz_getwidth(int code)

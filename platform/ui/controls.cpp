@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -408,9 +409,13 @@ void TextedControl::captureDesign()
     designText_ = Text();
 }
 
+// An unloaded form's text comes back as designed without its Change event:
+// the form is gone, and a handler that checks the text would refuse the
+// design's empty one after the user's valid entry was taken.
 void TextedControl::restoreDesign()
 {
     Control::restoreDesign();
+    const QSignalBlocker quiet(widget());
     setText(designText_);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/screen.h"
+#include "platform/ui/workarea.h"
 
 #include "platform/ui/form.h"
 #include "platform/ui/pointer.h"
@@ -47,6 +48,18 @@ double Screen::Height()
 {
     QScreen *screen = primaryScreen();
     return screen ? screen->geometry().height() * TwipsPerPixelY() : 768 * 15.0;
+}
+
+double workAreaWidth()
+{
+    QScreen *screen = primaryScreen();
+    return screen ? screen->availableGeometry().width() * Screen::TwipsPerPixelX() : Screen::Width();
+}
+
+double workAreaHeight()
+{
+    QScreen *screen = primaryScreen();
+    return screen ? screen->availableGeometry().height() * Screen::TwipsPerPixelY() : Screen::Height();
 }
 
 int Screen::MousePointer() { return screenPointer; }

@@ -10,6 +10,7 @@
 #include "plot/frame/state.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
+#include "surfaces/papertext.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -39,12 +40,6 @@ float divided(float value, float by)
     if (by == 0)
         runtime::raise(runtime::err::DivisionByZero);
     return value / by;
-}
-
-// The distance of the label's row from the top, before the mode's shift.
-float rowdistance(float position, int rowflag)
-{
-    return (rowflag + position + pf.ylabelrowshift) * 16 * pf.sizefactor * pf.yrowfactor;
 }
 
 // The small lift of the x labels, rounded halves to even.
@@ -135,47 +130,20 @@ void ylabelpos(int window, float ticky)
     surfaces::drz_currentx(191, window, x, 0, 1);
 }
 
-void ylabelposprn(float position, int rowflag, int pad, float axisrow, int paperarg)
+void ylabelposprn(float ticky, int paperarg)
 {
-    if (setpaperout(paperarg) <= 0)
+    const int out = setpaperout(paperarg);
+    if (out <= 0)
         return;
+    // As on the window, the label is centred on its tick from the height of
+    // its text in the page's own font and scale: constants fitted to one
+    // screen's rows put it beside the tick when printed from another.
     const QChar letter = modeletter();
-    const bool portrait = portraitpaper();
-    const float S = rowdistance(position, rowflag), P = float(pad);
-    float t = 0, r = 0;
-    if (letter == u'a') {
-        t = portrait ? 2 : 1.5f;
-        r = shell::shell.scrheight == 480 ? (portrait ? 8 : 6) : 0;
-    } else if (letter == u'b') {
-        t = 1;
-        r = portrait ? 8 : 6;
-    } else if (letter == u'c') {
-        t = portrait ? 0 : 0.5f;
-        r = axisrow * 16 * pf.sizefactor;
-    }
-    const float f = messages::resfont.prnfontsize;
-    const bool known = letter == u'a' || letter == u'b' || letter == u'c';
-    float y = 0, adjust = 0;
-    bool placed = known;
-    if (f == 8) {
-        y = S + r + P - 2 * t;
-        adjust = P / 2;
-    } else if (f == 9) {
-        y = S + r + 1.5f * P - 4 * t;
-        adjust = 4;
-    } else if (f == 10) {
-        y = S + r + 1.5f * P - 5 * t;
-        adjust = 5;
-    } else if (f == 11 || f == 12) {
-        y = S + r + 1.5f * P - (f == 12 && letter == u'b' ? 8 : 6) * t;
-        adjust = 6;
-    } else {
-        placed = false;
-    }
-    if (placed) {
-        surfaces::prz_currenty(y, 0, 3);
-        if (letter == u'c')
-            pf.su.prnylabeladjust = adjust;
+    if (letter == u'a' || letter == u'b' || letter == u'c') {
+        const float h = surfaces::prz_gettextheight(out, QStringLiteral("0"));
+        const float top = surfaces::prz_getscaletop(out);
+        const float bottom = top + surfaces::prz_getscaleheight(out) - h;
+        surfaces::prz_currenty(std::max(top, std::min(bottom, ticky - h / 2)), 0, 3);
     }
     ylabelxprn();
 }

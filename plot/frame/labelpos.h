@@ -13,8 +13,9 @@ void setxsteps();
 // The window position of the y label of the tick drawn at window row ticky:
 // centred on it.
 void ylabelpos(int window, float ticky);
-// The same on paper; pad is the paper row pad, paperarg goes to setpaperout.
-void ylabelposprn(float position, int rowflag, int pad, float axisrow, int paperarg);
+// The same on paper, for the tick drawn at paper row ticky; paperarg goes to
+// setpaperout.
+void ylabelposprn(float ticky, int paperarg);
 // The window position of an x label at offset; axisy is the y of the x axis.
 void xlabelpos(int window, float offset, float axisy);
 void xlabelposprn(float offset, int pad, float axisy);

@@ -8,6 +8,7 @@
 
 #include "messages/result.h"
 #include "plot/curves/state.h"
+#include "surfaces/papertext.h"
 #include "surfaces/state.h"
 #include "platform/calc/calc.h"
 #include "platform/runtime/format.h"
@@ -127,15 +128,37 @@ void ylabel(int window)
     surfaces::drz_print(191, window, ytext(), 0, 0);
 }
 
+namespace {
+
+// A paper label left of the y axis ends before the axis: the page's font,
+// wider in the plot's units than the cells the layout counted for the
+// screen's, would run it over the axis line.
+void endbeforeaxis(int out, const QString &text)
+{
+    const QString group = pf.curmodule.left(5);
+    if (group != u"prog1" && group != u"prog3")
+        return;
+    const float axis = group == u"prog3" ? pf.fp.yaxisx : pf.paperleft;
+    const float end = axis - surfaces::prz_gettextwidth(out, QStringLiteral(" ")) / 2;
+    const float width = surfaces::prz_gettextwidth(out, text);
+    if (surfaces::prz_getcurrentx(out) + width > end)
+        surfaces::prz_currentx(std::max(surfaces::prz_getscaleleft(out), end - width), 0, 0);
+}
+
+} // namespace
+
 void ylabelp(int recordingflag)
 {
     const QString text = ytext();
-    if (paperoutput(recordingflag) == 2 && pf.fontfitted == 0) {
+    const int out = paperoutput(recordingflag);
+    if (out == 2 && pf.fontfitted == 0) {
         // The first label of a preview pass sets the font for the rest of it.
         const float x = surfaces::prz_getcurrentx(2);
         surfaces::prz_fitfont(2, x, pf.paperleft, text);
         pf.fontfitted = 1;
     }
+    if (out > 0)
+        endbeforeaxis(out, text);
     surfaces::prz_print(text, 0);
 }
 

@@ -169,10 +169,12 @@ int setpaperout(int flag)
 
 void checkwidth()
 {
+    // A width below 1 (a negative density typed in the options dialog) is
+    // no width the printer can draw with.
     const float axis = pf.prnaxiswidth;
-    if (axis == 0 || axis > 5 || axis != std::floor(axis))
+    if (axis < 1 || axis > 5 || axis != std::floor(axis))
         pf.prnaxiswidth = 1;
-    if (pf.prncurvewidth == 0 || pf.prncurvewidth > 5)
+    if (pf.prncurvewidth < 1 || pf.prncurvewidth > 5)
         pf.prncurvewidth = 1;
 }
 

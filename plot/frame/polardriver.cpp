@@ -226,6 +226,9 @@ void shrinkradius(int w, float radius)
     pf.sc.yscale *= k;
     pf.sc.yscale0 *= k;
     pf.winyscale[w] *= k;
+    // The paper's points take their scale from the pass's set-up, which may
+    // have run before the rings had to fit: they shrink with the rings too.
+    pf.su.paperyscale *= k;
     cv.polarradius = radius;
 }
 

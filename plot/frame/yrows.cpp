@@ -236,7 +236,7 @@ void oneRow(Walk &w, float r, int windowflag, int recordingflag)
     }
     gradvalueat(row.yrow, row.rowsel, w.rowstep, pf.fp.yalign, w.yzero, w.window, kind);
     if (setpaperout(surfaces::isrecording(recordingflag)) > 0)
-        ylabelposprn(r, row.labeldir, pf.fp.prnrowpad, pf.fp.xaxisrow, recordingflag);
+        ylabelposprn(labelrow(w, row), recordingflag);
     if (w.dc.letter == 'c')
         zerolinerow(w, row, r, windowflag, recordingflag);
     else

@@ -78,8 +78,14 @@ macro(gallery_case name)
   # The screen is snapped with the cursor inside the plot.
   set(common_screen frame=ffffcc readout=1)
   set(common_paper)
+  set(previeworder portrait landscape)
   if("${name}" STREQUAL "lines")
     _gallery_plot(${sine} "${plain_sine}" "" "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
+  elseif("${name}" STREQUAL "previews")
+    # Previews one after the other in one run, each orientation after the
+    # other and after itself: each starts on a clean page.
+    _gallery_plot(${sine} "${plain_sine}" "" "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
+    set(previeworder portrait landscape landscape portrait portrait)
   elseif("${name}" STREQUAL "points")
     _gallery_plot(${sine} "${plain_sine}" Option5 "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0)
   elseif("${name}" STREQUAL "bars")
@@ -105,8 +111,9 @@ macro(gallery_case name)
     # sector lines.
     _gallery_plot(${histogram} "box ok\nbox yes\n" "" "title=Heights of 200 adults" noaxes=1 info=x1,2= ringlabels=5 classnames=5
                   ringsinside=1)
-    # The curves inside the outer ring, on the screen.
+    # The curves inside the outer ring, on the screen and on paper.
     set(common_screen readout=1 insidering=1)
+    set(common_paper insidering=1)
   elseif("${name}" STREQUAL "namedx")
     _gallery_plot(${histogram} "box ok\nbox no\n" Option8 "title=Heights of 200 adults" ylabels=4 xlabels=8)
   elseif("${name}" STREQUAL "dates")
@@ -274,6 +281,9 @@ ${from_memory}")
   endif()
   # The previews keep the fonts the screen was laid out with on a picture of
   # fewer pixels than the screen: only the texts' heights are checked there.
+  # Not mended yet: the footer of a landscape preview prints over the
+  # information line, and a portrait one's information line runs to the
+  # picture's right edge.
   set(previewchecks noframe=1 readable=size)
   # Faults the readability check finds that are not mended yet: there only
   # the texts' heights are checked. The y label at the corner of the axes
@@ -297,4 +307,4 @@ ${from_memory}")
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines points bars linebars stacked threed surface signedsurface hatched polar namedx namedy sixteen variation zoomed semilog semilogabove semilogshifted fractal fractalzoom julia dates sign1b sign2a sign2b zeroy)
+set(gallery_cases lines previews points bars linebars stacked threed surface signedsurface hatched polar namedx namedy sixteen variation zoomed semilog semilogabove semilogshifted fractal fractalzoom julia dates sign1b sign2a sign2b zeroy)

@@ -1,7 +1,8 @@
 # One picture of the gallery: a plot type on a shape of data, plotted
 # through the program's menus in English (LANG=A) or French (LANG=F) with
 # the print option on, so that the same plot is on the screen and on paper
-# (the PDF printer), then shown in the print preview portrait and landscape.
+# (the PDF printer), then shown in the print preview portrait and landscape
+# (or in the order of previews the case gives).
 # The pictures are kept in ${WORK} (screen.png, portrait.png, landscape.png,
 # paper.png) and checked as a person looks at them (gallery_check): the
 # frame, both axes, the graduation labels at their ticks on the labels'
@@ -64,15 +65,27 @@ if(LANG STREQUAL "F")
 else()
   set(preview mnuaperçu1)
 endif()
+# A case may show more previews, in the order it gives: the first of each
+# orientation is kept as <orientation>.png, a later one as <orientation>N.png.
 set(previews "")
-foreach(orientation portrait landscape)
+set(previewpictures "")
+foreach(orientation ${previeworder})
+  set(picture ${orientation})
+  set(n 1)
+  list(FIND previewpictures ${picture} taken)
+  while(NOT taken EQUAL -1)
+    math(EXPR n "${n} + 1")
+    set(picture ${orientation}${n})
+    list(FIND previewpictures ${picture} taken)
+  endwhile()
+  list(APPEND previewpictures ${picture})
   string(APPEND previews "wait Feuille2
 click Feuille2.${preview}
 dialog orientation=${orientation}
 wait Feuille5
-snap Feuille5.Image1 ${WORK}/${orientation}.png
-textat Feuille5.Image1 ${WORK}/${orientation}.txt
-painted Feuille5.Image1 ${WORK}/${orientation}.painted
+snap Feuille5.Image1 ${WORK}/${picture}.png
+textat Feuille5.Image1 ${WORK}/${picture}.txt
+painted Feuille5.Image1 ${WORK}/${picture}.painted
 click Feuille5.commande1
 ")
 endforeach()
@@ -107,15 +120,30 @@ if(NOT checked EQUAL 0)
 endif()
 message(STATUS "screen: ${found}")
 
-# The previews: the texts of each readable.
-foreach(orientation portrait landscape)
-  execute_process(COMMAND ${CHECK} ${WORK}/${orientation}.png ${WORK}/${orientation}.txt ${previewchecks}
-    painted=${WORK}/${orientation}.painted
+# Every preview starts on a clean page: each paints the texts of one page,
+# as many as the first preview of its orientation did, whatever was shown
+# before it.
+foreach(picture ${previewpictures})
+  string(REGEX REPLACE "[0-9]+$" "" orientation ${picture})
+  file(STRINGS ${WORK}/${picture}.painted painted REGEX "^text " ENCODING UTF-8)
+  list(LENGTH painted count)
+  if(NOT DEFINED pagetexts_${orientation})
+    set(pagetexts_${orientation} ${count})
+  elseif(NOT count EQUAL pagetexts_${orientation})
+    message(FATAL_ERROR "the ${picture} preview of ${CASE} paints ${count} texts, "
+      "the first ${orientation} preview ${pagetexts_${orientation}}")
+  endif()
+endforeach()
+
+# The previews, each with its texts readable.
+foreach(picture ${previewpictures})
+  execute_process(COMMAND ${CHECK} ${WORK}/${picture}.png ${WORK}/${picture}.txt ${previewchecks}
+    painted=${WORK}/${picture}.painted
     RESULT_VARIABLE checked OUTPUT_VARIABLE found ERROR_VARIABLE why)
   if(NOT checked EQUAL 0)
-    message(FATAL_ERROR "the ${orientation} preview of ${CASE}: ${why}")
+    message(FATAL_ERROR "the ${picture} preview of ${CASE}: ${why}")
   endif()
-  message(STATUS "${orientation} preview: ${found}")
+  message(STATUS "${picture} preview: ${found}")
 endforeach()
 
 # The paper: the page rendered, its words with their boxes.

@@ -182,7 +182,11 @@ TEST_F(FormsTest, UnloadGivesTheControlsBackTheirDesignAndReloadRunsFormLoad)
     form.Load();
     form.Texte2.setText(QStringLiteral("changed"));
     form.Texte2.setVisible(false);
+    // The text goes back to its design with no Change: the form is gone.
+    int changes = 0;
+    form.Texte2.Change = [&] { ++changes; };
     form.Unload();
+    EXPECT_EQ(changes, 0);
     form.Load();
     EXPECT_EQ(form.Texte2.Text(), QStringLiteral("design"));
     EXPECT_TRUE(form.Texte2.Visible());

@@ -2,7 +2,7 @@
 #   - the main road (ROAD main): the program started, a set opened and
 #     plotted through the menus with the file option, the offers, the options
 #     dialog with the mouse filter, a zoom dragged and taken to the next
-#     window, the end of the plot, the print preview, a second plot (whose
+#     window, the end of the plot, both print previews, a second plot (whose
 #     file option must take the typing as the first one does), a set whose
 #     ordinates differ widely plotted (its question of the y scale beside
 #     the selection window), then Quit;
@@ -32,6 +32,7 @@
 #         [-DXSERVER=<folder>] [-DINPUT=<script|mouse|keys>] -DDEMO=<folder of the demonstration sets>
 #         -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P roads.cmake
 cmake_policy(SET CMP0007 NEW)
+cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(COPY ${DEMO}/growth.xy)
 quorel_menus(${LANG})
@@ -133,6 +134,8 @@ set(previewkeys "alt+f Right p")
 set(windows "")
 set(captions "")
 set(pdfnotice "")
+# The windows whose every control must show on the screen too.
+set(wholewindows "")
 # Appends to lines the settling and the geometry line of <form> saved as
 # <file>, and notes which control must have the focus there.
 macro(place form file focus)
@@ -217,17 +220,22 @@ if(ROAD STREQUAL "main")
     string(APPEND lines "snap Feuille3 ${WORK}/endofplot${round}.png\n")
     ok(Feuille3 Commande1)
     if(round EQUAL 1)
-      menu(${preview} "${previewkeys}")
-      string(APPEND lines "dialog orientation=landscape\n")
-      place(Feuille5 preview -)
-      string(APPEND lines "snap Feuille5 ${WORK}/preview.png\n")
-      # The viewer has no default button: with keys too it is closed by
-      # its button.
-      if(INPUT STREQUAL "keys")
-        string(APPEND lines "click Feuille5.commande1\n")
-      else()
-        ok(Feuille5 commande1)
-      endif()
+      # Both previews, the portrait page higher than a wide screen: each
+      # viewer whole on the screen, its picture and buttons with it.
+      foreach(orientation landscape portrait)
+        menu(${preview} "${previewkeys}")
+        string(APPEND lines "dialog orientation=${orientation}\n")
+        place(Feuille5 preview${orientation} -)
+        list(APPEND wholewindows preview${orientation})
+        string(APPEND lines "snap Feuille5 ${WORK}/preview${orientation}.png\n")
+        # The viewer has no default button: with keys too it is closed by
+        # its button.
+        if(INPUT STREQUAL "keys")
+          string(APPEND lines "click Feuille5.commande1\n")
+        else()
+          ok(Feuille5 commande1)
+        endif()
+      endforeach()
     endif()
   endforeach()
   # A set of ordinates that differ widely: the question of the y scale
@@ -433,6 +441,20 @@ foreach(entry IN LISTS windows)
   # A window smaller than a row of buttons has collapsed.
   if(fw LESS 200 OR fh LESS 60)
     list(APPEND faults "${file}: the frame ${fl} ${ft} ${fw} ${fh} has collapsed")
+  endif()
+  # Each control of such a window shows and can be clicked: its centre is on
+  # the screen. Not yet under a window manager: there the preview's buttons,
+  # placed at the foot of its outer size, stand below its inside by its
+  # frame's height.
+  if(file IN_LIST wholewindows AND NOT XSERVER)
+    file(STRINGS ${path} controls REGEX "^control " ENCODING UTF-8)
+    foreach(control IN LISTS controls)
+      if(control MATCHES "^control ([^ ]+) (-?[0-9]+) (-?[0-9]+) ([0-9]+) ([0-9]+) ")
+        math(EXPR cx "${CMAKE_MATCH_2} + ${CMAKE_MATCH_4} / 2")
+        math(EXPR cy "${CMAKE_MATCH_3} + ${CMAKE_MATCH_5} / 2")
+        expect_inside("${file}, the centre of its control ${CMAKE_MATCH_1}" "${screen}" ${cx} ${cy} 0 0)
+      endif()
+    endforeach()
   endif()
   file(STRINGS ${path} others REGEX "^window " ENCODING UTF-8)
   foreach(other IN LISTS others)

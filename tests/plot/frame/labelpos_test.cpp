@@ -8,6 +8,7 @@
 #include "plot/frame/labelpos.h"
 #include "platform/printer/printer.h"
 #include "shell/settingskeys.h"
+#include "surfaces/papertext.h"
 
 namespace {
 
@@ -175,47 +176,49 @@ TEST_F(LabelPos, PaperLabelsOnThePrinter)
     pf.portrait = QStringLiteral("O");
     pf.paperleft = 40;
     pf.colratio = 0.1f;
+    // Centred on their ticks from the page's own text height, whatever the
+    // screen and the font size, as on the window; kept inside the page.
     const struct {
         const char *mode;
         float size;
-        float y;
-        float adjust;
+        int height;
+        float tick;
     } rows[] = {
-        {"prog1a", 8, 64 + 8 - 4, 0},
-        {"prog1b", 9, 64 + 8 + 12 - 4, 0},
-        {"prog2c", 12, 64 + 32 + 12 - 0, 6},
-        {"prog3c", 8, 64 + 32 + 8, 4},
+        {"prog1a", 8, 768, 100},   {"prog1b", 9, 1080, 100},  {"prog2c", 12, 800, 200},
+        {"prog3c", 8, 2160, 150},  {"prog1c", 10, 900, 300},  {"prog2a", 14, 600, 120},
     };
+    // The page in the plot's own units, as the drivers give it.
+    plot::frame::setpaperout(0);
+    surfaces::prz_scalewidth(0, 640);
+    surfaces::prz_scaleheight(0, 480);
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.mode);
+        SCOPED_TRACE(testing::Message() << row.mode << " at " << row.size << " on " << row.height);
         pf.curmodule = QString::fromLatin1(row.mode);
         messages::resfont.prnfontsize = row.size;
-        pf.su.prnylabeladjust = 0;
-        plot::frame::ylabelposprn(3, 0, 8, 2, 0);
-        EXPECT_NEAR(surfaces::prz_getcurrenty(1), row.y, 1e-4);
-        EXPECT_FLOAT_EQ(pf.su.prnylabeladjust, row.adjust);
+        surfaces::prz_fontsize(row.size);
+        shell::shell.scrheight = std::int16_t(row.height);
+        const float h = surfaces::prz_gettextheight(1, QStringLiteral("0"));
+        ASSERT_GT(h, 0);
+        plot::frame::ylabelposprn(row.tick, 0);
+        EXPECT_NEAR(surfaces::prz_getcurrenty(1), row.tick - h / 2, 1e-3);
     }
-    EXPECT_NEAR(surfaces::prz_getcurrentx(1), (40 * 0.1f + 1) * 8, 1e-4);
-
-    // Size 14 places only the x.
-    surfaces::prz_currenty(55, 0, 3);
-    pf.curmodule = QStringLiteral("prog2a");
-    messages::resfont.prnfontsize = 14;
-    plot::frame::ylabelposprn(3, 0, 8, 2, 0);
-    EXPECT_NEAR(surfaces::prz_getcurrenty(1), 55, 1e-4);
     EXPECT_NEAR(surfaces::prz_getcurrentx(1), 45, 1e-4);
+    const float top = surfaces::prz_getscaletop(1);
+    plot::frame::ylabelposprn(top, 0);
+    EXPECT_NEAR(surfaces::prz_getcurrenty(1), top, 1e-3) << "a tick at the page's top keeps its label on the page";
 
+    pf.curmodule = QStringLiteral("prog1a");
     pf.plotrows = 20;
     plot::frame::xlabelposprn(12, 8, 0);
     EXPECT_NEAR(surfaces::prz_getcurrenty(1), 22 * 16 - 8 - 3, 1e-4);
-    EXPECT_NEAR(surfaces::prz_getcurrentx(1), (4 - 12) * 8, 1e-4);
+    EXPECT_NEAR(surfaces::prz_getcurrentx(1), 40 + 12, 1e-4);
     printer::Printer().KillDoc();
 }
 
 TEST_F(LabelPos, NoPaperOutputPlacesNothingOnPaper)
 {
     pf.curmodule = QStringLiteral("prog1a");
-    plot::frame::ylabelposprn(3, 0, 8, 2, 0);
+    plot::frame::ylabelposprn(100, 0);
     EXPECT_EQ(surfaces::drz.paperout, 0);
 }
 

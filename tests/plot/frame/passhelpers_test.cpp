@@ -56,7 +56,9 @@ TEST_F(Frame, PrinterWidthsOutsideTheRangeBecomeOne)
         std::int16_t curve;
         float toaxis;
         std::int16_t tocurve;
-    } rows[] = {{2.5f, 6, 1, 1}, {3, 0, 3, 1}, {0, 5, 1, 5}, {5, 1, 5, 1}, {6, 3, 1, 3}, {5.5f, 2, 1, 2}};
+    } rows[] = {{2.5f, 6, 1, 1}, {3, 0, 3, 1}, {0, 5, 1, 5}, {5, 1, 5, 1}, {6, 3, 1, 3}, {5.5f, 2, 1, 2},
+                  // A negative density typed in the options dialog.
+                  {-3, -3, 1, 1}, {2, -1, 2, 1}};
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << row.axis << " " << row.curve);
         pf.prnaxiswidth = row.axis;
