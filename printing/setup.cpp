@@ -163,11 +163,14 @@ void showlistingdialog()
 
 // The listing's dialog; true when its Cancel raised error 32755 (the
 // caller's CancelError on), which ends the set-up as the path's own Cancel
-// does rather than as an error.
+// does rather than as an error. The listing program's own error table asks
+// about that Cancel, whose No ends the listing: the error goes on to it.
 bool listingcancelled(messages::ErrorScope &scope)
 {
     bool cancel = false;
     scope.step([&] { cancel = cancelledby(showlistingdialog); });
+    if (cancel && shell::shell.modword == QLatin1String("intero"))
+        runtime::raise(runtime::err::CommonDialogCancel);
     return cancel;
 }
 

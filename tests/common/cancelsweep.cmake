@@ -10,7 +10,9 @@
 # environment: quorel_run (and the import's run_import) run the road as
 # written first, so that the scenario's own checks follow as usual, and the
 # rows after it. The rows are listed in <WORK>.sweep.txt, one a line:
-# "<k> <question> -> <answer>: <outcome>".
+# "<k> <question> -> <answer>: <outcome>". QUOREL_CANCEL_SWEEP=<n>:<seed>
+# takes a sample: n of the road's questions, drawn by the seed, the others
+# passed over (CI's share of the sweep, tests cancelsample_*).
 
 # The answer that leaves the question of script line <line>, in <answer>
 # (empty when the line is no question), and the window's close box in
@@ -168,6 +170,34 @@ function(_sweep_restore copy)
   file(COPY ${copy}/ DESTINATION ${WORK})
 endfunction()
 
+# The questions of the road of <lines> that a sample of <size> drawn by
+# <seed> leaves, as a list of their numbers k in <result>.
+function(_sweep_drawn lines size seed result)
+  set(count 0)
+  foreach(line IN LISTS lines)
+    _sweep_leaving("${line}" answer closing)
+    if(NOT answer STREQUAL "")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  set(left ${count})
+  set(drawn "")
+  set(turn 0)
+  while(left GREATER 0 AND size GREATER 0)
+    math(EXPR turn "${turn} + 1")
+    string(RANDOM LENGTH 6 ALPHABET 0123456789 RANDOM_SEED ${seed}${turn} number)
+    string(REGEX REPLACE "^0+" "" number "${number}0")
+    math(EXPR k "${number} % ${count} + 1")
+    list(FIND drawn ${k} known)
+    if(known EQUAL -1)
+      list(APPEND drawn ${k})
+      math(EXPR size "${size} - 1")
+      math(EXPR left "${left} - 1")
+    endif()
+  endwhile()
+  set(${result} "${drawn}" PARENT_SCOPE)
+endfunction()
+
 # One row: the script <lines> up to line <at>, <answer> in its place, then
 # File > Quit; <outcome> says how it ended ("" when it passed).
 function(_sweep_row script lines at answer quit command outcome)
@@ -209,6 +239,12 @@ function(quorel_sweep script before)
     set(quit mnuquit)
   endif()
   list(LENGTH lines count)
+  set(sampled OFF)
+  if("$ENV{QUOREL_CANCEL_SWEEP}" MATCHES "^([0-9]+):([0-9]+)$")
+    set(sampled ON)
+    _sweep_drawn("${lines}" ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} drawn)
+    message("the sweep's sample: QUOREL_CANCEL_SWEEP=$ENV{QUOREL_CANCEL_SWEEP}, questions ${drawn}")
+  endif()
   set(rows "")
   set(failed "")
   set(k 0)
@@ -222,6 +258,12 @@ function(quorel_sweep script before)
       continue()
     endif()
     math(EXPR k "${k} + 1")
+    if(sampled)
+      list(FIND drawn ${k} taken)
+      if(taken EQUAL -1)
+        continue()
+      endif()
+    endif()
     # Message 271, after a click on a plot: its Cancel keeps the plot on the
     # screen for more clicks, as it is meant to; not a question to leave.
     set(previous "")
