@@ -20,7 +20,9 @@
 #   tablesize    the close box of the regression's table-size question;
 #   insertx      the close box of Add's insertion abscissa;
 #   intrasecond  the close box of Intra-curve's formula at the second
-#                curve: the first curve is not processed either.
+#                curve: the first curve is not processed either;
+#   griddates    Cancel at the dates question of a set the grid makes, then
+#                No to entering it again: nothing of the set is left.
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DMKXY=<quorel_mkxy>
 #         -DWORK=<empty folder> -DCASE=<case> -DLANG=A|F -P leaving.cmake
@@ -246,6 +248,21 @@ click feuille13.commande1
 box no
 close feuille13
 ${stay}")
+elseif(CASE STREQUAL "griddates")
+  set(data ${WORK}/fresh.xy)
+  set(expected "")
+  item(visual mnuvisual1 mnuvisual)
+  set(road "${starting}${language}click Feuille2.${visual}
+# message 344, a new file, message 424
+box ok
+box no
+dialog ${data}
+box yes
+box ok
+# the dates question cancelled, and no second try
+click feuille13.commande2
+box no
+${back}")
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()
@@ -268,6 +285,11 @@ if(CASE STREQUAL "listprint")
 elseif(CASE STREQUAL "comments")
   # 101 + 2 + 62 + 2 + 17 points of 30 + 2 + 2 + 25 comments of 82 + 2 bytes.
   expect_size("the saved set" ${data} 2733)
+elseif(CASE STREQUAL "griddates")
+  file(GLOB left ${WORK}/fresh*)
+  if(left)
+    message(FATAL_ERROR "left of the cancelled new set: ${left}")
+  endif()
 elseif(CASE STREQUAL "fractal")
   file(GLOB bitmaps ${models}/*.bmp ${models}/*.BMP)
   if(bitmaps)
