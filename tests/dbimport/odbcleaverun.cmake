@@ -6,6 +6,8 @@
 #   table    Cancel at the table's name;
 #   folder   Cancel at the folder of the set, after a whole selection (the
 #            folder is not made, and nothing is written);
+#   font     Cancel at the criteria form's font: the proposed font is
+#            kept and the road goes on, to be left at the data source name;
 #   dsnquit, tablequit
 #            the close box of the data source name or of the table's name,
 #            then Yes to leaving the program: it ends with no error box.
@@ -23,6 +25,10 @@ set(out ${WORK}/out)
 
 if(CASE STREQUAL "dsn")
   import_opening(12)
+  string(APPEND lines "click feuille13.commande2\n")
+elseif(CASE STREQUAL "font")
+  import_opening(12)
+  string(REPLACE "dialog ok" "dialog cancel" lines "${lines}")
   string(APPEND lines "click feuille13.commande2\n")
 elseif(CASE STREQUAL "unknown")
   import_opening(12)
