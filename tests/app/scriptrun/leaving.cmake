@@ -22,7 +22,11 @@
 #   intrasecond  the close box of Intra-curve's formula at the second
 #                curve: the first curve is not processed either;
 #   griddates    Cancel at the dates question of a set the grid makes, then
-#                No to entering it again: nothing of the set is left.
+#                No to entering it again: nothing of the set is left;
+#   forecast     Cancel at the regression forecast's value, then No to
+#                entering it again: the count is asked again, and its close
+#                box, No, then Yes to giving up the other curve end the
+#                module.
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DMKXY=<quorel_mkxy>
 #         -DWORK=<empty folder> -DCASE=<case> -DLANG=A|F -P leaving.cmake
@@ -262,6 +266,42 @@ box ok
 # the dates question cancelled, and no second try
 click feuille13.commande2
 box no
+${back}")
+elseif(CASE STREQUAL "forecast")
+  item(regress regress21 regress2)
+  set(road "${starting}${language}click Feuille2.${regress}
+# 886, then 103: an existing file
+box ok
+box yes
+dialog ${data}
+# the tables' notice, the sizes notice and the size
+box ok
+box ok
+type feuille13.Text2 100
+click feuille13.commande1
+box ok
+# the first curve's scatter, its adjusted plot and its tests
+wait Feuille1
+click Feuille1.Commande1
+wait Feuille1
+click Feuille1.Commande1
+type feuille13.Text2 5
+click feuille13.commande1
+wait Feuille1
+click Feuille1.Commande1
+# 258 yes, a point forecast of one value
+box yes
+type feuille13.Text2 1
+click feuille13.commande1
+type feuille13.Text2 1
+click feuille13.commande1
+# the value cancelled, and no second try: back to the count
+click feuille13.commande2
+box no
+# the count's close box, staying in the program, the other curve given up
+close feuille13
+box no
+box yes
 ${back}")
 else()
   message(FATAL_ERROR "no case ${CASE}")
