@@ -169,9 +169,15 @@ bool listingcancelled(messages::ErrorScope &scope)
 {
     bool cancel = false;
     scope.step([&] { cancel = cancelledby(showlistingdialog); });
-    if (cancel && shell::shell.modword == QLatin1String("intero"))
-        runtime::raise(runtime::err::CommonDialogCancel);
     return cancel;
+}
+
+// After the path's own Cancel: the listing program's set-up raises the
+// dialog's cancel error on to its error table.
+void raiselistingcancel()
+{
+    if (shell::shell.modword == QLatin1String("intero"))
+        runtime::raise(runtime::err::CommonDialogCancel);
 }
 
 // The dialog of a plot, shown again for as long as printtofile asks for it.
@@ -234,8 +240,10 @@ void setupcomponent()
             oncancel);
         break;
     case Context::Listing:
-        if (listingcancelled(scope))
+        if (listingcancelled(scope)) {
             oncancel();
+            raiselistingcancel();
+        }
         break;
     case Context::PrinterTest: {
         bool cancel = false;
@@ -276,8 +284,10 @@ void setupcommon()
         break;
     }
     case Context::Listing:
-        if (listingcancelled(scope))
+        if (listingcancelled(scope)) {
             cancelsetup();
+            raiselistingcancel();
+        }
         break;
     case Context::PrinterTest:
         scope.step([] {
