@@ -97,8 +97,12 @@ bool choosebackedup()
     choosefile();
     if (messages::testflag(1) != 0)
         return false;
-    if (keptset())
+    if (keptset()) {
         backupdata();
+        // A Cancel there ends the module, as it does for a set chosen anew.
+        if (backupcancelled())
+            messages::setcancel();
+    }
     return messages::testflag(1) == 0;
 }
 

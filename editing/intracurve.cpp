@@ -217,7 +217,9 @@ private:
     // No or a write failed; the closing message after a complete run.
     void finish(bool complete)
     {
-        if (!opened_ || !endprocessed(scope_.abandoned()))
+        // A run left at one of its questions keeps none of its curves; a
+        // Cancel at a point's warning keeps the curves done before it.
+        if (!opened_ || !endprocessed(scope_.abandoned() || (ended_ && !interrupted_)))
             return;
         if (!complete || interrupted_)
             return;

@@ -819,6 +819,13 @@ void linkoperation(Pass from, bool &closing)
     }
     if (fromthegrid && QFileInfo(ds.datafile).size() > 0) {
         dataset::backupdata();
+        // A Cancel at the backup question ends the link before a cell is
+        // written to the set.
+        if (dataset::backupcancelled()) {
+            messages::setcancel();
+            closelinkform();
+            return;
+        }
         ds.commentreclen = ds.extcomments == QLatin1String("1") ? 212 : 82;
         dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
         if (messages::testflag(4))

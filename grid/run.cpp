@@ -86,6 +86,20 @@ Step choosegridfile(int &reclen)
     return Step::Go;
 }
 
+// A new set left at its first question holds nothing yet: its members go,
+// and the empty file named for it goes at shut-down as a set dropped by the
+// window's close does, so that the file is as it was before the grid.
+void dropnewset()
+{
+    if (updatingset())
+        return;
+    for (int n : {2, 3, 4, 5, 7})
+        dataset::closefile(n);
+    for (const QString &path : {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5, ds.setfile7})
+        QFile::remove(path);
+    ds.tagflag = QStringLiteral("o");
+}
+
 // Step 6: a set with no general record gets one and its 25 blank comments.
 bool newset()
 {
@@ -96,8 +110,10 @@ bool newset()
     dataset::generalrec &g = ds.generalbuf;
     newsetlayout(g);
     QString answer;
-    if (!askdates(answer))
+    if (!askdates(answer)) {
+        dropnewset();
         return false;
+    }
     g.xdates = answer.toUpper().left(1);
     if (shell::isO(g.xdates))
         g.dateopt = 1;

@@ -112,7 +112,10 @@ void feuille13::Form_QueryUnload(int &cancel, int unloadMode)
     f13_unloadmode = unloadMode;
     const int result = links.confirmclose(13, unloadMode);
     if (result == 1) {
+        // The user stays in the program but leaves the road, as the prompt
+        // window's close box does.
         ops.inputclosed = QStringLiteral("O");
+        markcancelled();
     } else if (result == 6) {
         links.quitprogram(*this);
     } else if (result == 99) {
@@ -149,7 +152,8 @@ QString askbox(const QString &prompt, const QString &title, const QString &defau
 
 bool askcancelled()
 {
-    return msg.boxcancelled == QLatin1String("o") || testflag(3) != 0;
+    // The program ending (the close box answered Yes) leaves the box too.
+    return msg.boxcancelled == QLatin1String("o") || testflag(3) != 0 || testflag(0) != 0;
 }
 
 } // namespace messages

@@ -7,6 +7,7 @@
 #include "messages/progress.h"
 #include "platform/companion/messagebox.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
 namespace messages {
@@ -44,6 +45,21 @@ void keepFont(const ResultFont &font)
     resfont.plotfontitalic = font.italic;
 }
 
+// The font dialog on the proposed arial 8; false when it was cancelled. The
+// about window turns the cancel error on for every dialog of the shared
+// control, so a Cancel here may raise it: it is this question's own answer.
+bool askresultfont()
+{
+    try {
+        links.fontdialog(QStringLiteral("arial"), 77827, 8, 7, 12);
+        return true;
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::CommonDialogCancel)
+            throw;
+        return false;
+    }
+}
+
 } // namespace
 
 void resultsetup()
@@ -61,22 +77,27 @@ void resultfont(int mode, int ask)
         font.name = stored.name;
         font.size = stored.size;
     } else {
-        links.fontdialog(QStringLiteral("arial"), 77827, 8, 7, 12);
-        if (dlgresult(5).isEmpty()) {
+        if (!askresultfont()) {
+            // A Cancel keeps the proposed font and chooses no user font.
+            font.name = QStringLiteral("arial");
+            dlgresult(5) = font.name;
+            fallbackSize();
+            links.setprnfontname(font.name);
+        } else if (dlgresult(5).isEmpty()) {
             fallbackSize();
             dlgresult(5) = QStringLiteral("arial");
             links.setprnfontname(QStringLiteral("arial"));
             return;
-        }
-        if (dlgresult(6) == QLatin1String("0")) {
+        } else if (dlgresult(6) == QLatin1String("0")) {
             fallbackSize();
             return;
+        } else {
+            font.name = dlgresult(5);
+            font.size = runtime::CSng(dlgresult(6));
+            font.bold = istrue(dlgresult(7)) ? 1 : 0;
+            font.italic = istrue(dlgresult(8)) ? 1 : 0;
+            links.keepuserfont(font);
         }
-        font.name = dlgresult(5);
-        font.size = runtime::CSng(dlgresult(6));
-        font.bold = istrue(dlgresult(7)) ? 1 : 0;
-        font.italic = istrue(dlgresult(8)) ? 1 : 0;
-        links.keepuserfont(font);
     }
 
     if (mode < 1 || mode > 5) {

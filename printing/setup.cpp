@@ -163,12 +163,21 @@ void showlistingdialog()
 
 // The listing's dialog; true when its Cancel raised error 32755 (the
 // caller's CancelError on), which ends the set-up as the path's own Cancel
-// does rather than as an error.
+// does rather than as an error. The listing program's own error table asks
+// about that Cancel, whose No ends the listing: the error goes on to it.
 bool listingcancelled(messages::ErrorScope &scope)
 {
     bool cancel = false;
     scope.step([&] { cancel = cancelledby(showlistingdialog); });
     return cancel;
+}
+
+// After the path's own Cancel: the listing program's set-up raises the
+// dialog's cancel error on to its error table.
+void raiselistingcancel()
+{
+    if (shell::shell.modword == QLatin1String("intero"))
+        runtime::raise(runtime::err::CommonDialogCancel);
 }
 
 // The dialog of a plot, shown again for as long as printtofile asks for it.
@@ -231,8 +240,10 @@ void setupcomponent()
             oncancel);
         break;
     case Context::Listing:
-        if (listingcancelled(scope))
+        if (listingcancelled(scope)) {
             oncancel();
+            raiselistingcancel();
+        }
         break;
     case Context::PrinterTest: {
         bool cancel = false;
@@ -273,8 +284,10 @@ void setupcommon()
         break;
     }
     case Context::Listing:
-        if (listingcancelled(scope))
+        if (listingcancelled(scope)) {
             cancelsetup();
+            raiselistingcancel();
+        }
         break;
     case Context::PrinterTest:
         scope.step([] {

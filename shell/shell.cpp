@@ -76,6 +76,20 @@ Routine shellroutine(const QString &word)
     return {};
 }
 
+// The commands under way (the command loop's), and whether a question of
+// one of them asked to end the program.
+int runningcommands = 0;
+bool quitasked = false;
+
+// Runs the command as the command loop's one; a quit asked on its road ends
+// the program once the road has unwound, with its files as it left them.
+void runincommandloop(const QString &word)
+{
+    ++runningcommands;
+    ui::dispatchEvent([&word] { runcommand(word); });
+    --runningcommands;
+}
+
 std::vector<CommandRow> &table()
 {
     static std::vector<CommandRow> rows = [] {
@@ -288,8 +302,12 @@ void commandloop()
             continue;
         for (;;) {
             // An error a routine lets escape is reported and abandons it.
-            ui::dispatchEvent([] { runcommand(shell.cmdword); });
+            runincommandloop(shell.cmdword);
             aftercommand();
+            if (quitasked) {
+                quitasked = false;
+                shutdown();
+            }
             if (ending())
                 return;
             if (!chained())
@@ -385,6 +403,14 @@ int answerclosebox(ui::Form &form, int n, int unloadMode)
 void quitprogram(ui::Form &form)
 {
     form.Unload();
+    if (runningcommands > 0) {
+        // The command's road is still on the stack: it sees the program
+        // ending at its next test and returns, its files still open, and
+        // the command loop then ends the program.
+        messages::ops.endingflag = QStringLiteral("o");
+        quitasked = true;
+        return;
+    }
     shutdown();
 }
 

@@ -1177,10 +1177,13 @@ void keysVerb(Call &call)
 }
 
 // close FORM: the form's close box, as a person closes the window; the
-// form's unload handler decides what follows.
+// form's unload handler decides what follows. Delivered as a click is, so
+// that a box the handler shows finds the next lines (text, snap) ready to
+// run against it rather than waiting behind this one.
 void closeVerb(Call &call)
 {
-    call.form->close();
+    Form *form = call.form;
+    deliver(form, [form] { form->close(); });
 }
 
 const std::map<QString, void (*)(Call &)> &formVerbTable()

@@ -407,6 +407,11 @@ bool loadtablesforrun(QString &tables)
             break;
         }
     }
+    // The table-size question left (its close box) ends the module.
+    if (messages::cancelled()) {
+        messages::abortop();
+        return false;
+    }
     if (is(tables, "n"))
         messages::msgbox(0, msgtext(785), ui::vbInformation, msgtext(37));
     if (is(messages::ops.echecflag, "echec")) {

@@ -488,6 +488,11 @@ Step Run::compute()
     if (!seasonalstage(letter))
         return Step::Leave;
     regression::loadstattables();
+    // The table-size question left ends the module.
+    if (messages::cancelled()) {
+        ended();
+        return Step::Leave;
+    }
     if (is(messages::ops.echecflag, "echec")) {
         if (!askyes(msgtext(270), msgtext(271))) {
             ended();

@@ -10,7 +10,9 @@
 # environment: quorel_run (and the import's run_import) run the road as
 # written first, so that the scenario's own checks follow as usual, and the
 # rows after it. The rows are listed in <WORK>.sweep.txt, one a line:
-# "<k> <question> -> <answer>: <outcome>".
+# "<k> <question> -> <answer>: <outcome>". QUOREL_CANCEL_SWEEP=<n>:<seed>
+# takes a sample: n of the road's questions, drawn by the seed, the others
+# passed over (CI's share of the sweep, tests cancelsample_*).
 
 # The answer that leaves the question of script line <line>, in <answer>
 # (empty when the line is no question), and the window's close box in
@@ -31,6 +33,10 @@ function(_sweep_leaving line answer closing)
     set(close "close ${CMAKE_MATCH_1}\nbox no")
   elseif(lower MATCHES "^click (feuille13|sboxs|bboxb|fboxf)\\.commande1$")
     set(leave "click ${CMAKE_MATCH_1}.commande2")
+    # The input box's close box: No leaves the road.
+    if(CMAKE_MATCH_1 STREQUAL "feuille13")
+      set(close "close feuille13\nbox no")
+    endif()
   endif()
   set(${answer} "${leave}" PARENT_SCOPE)
   set(${closing} "${close}" PARENT_SCOPE)
@@ -168,6 +174,34 @@ function(_sweep_restore copy)
   file(COPY ${copy}/ DESTINATION ${WORK})
 endfunction()
 
+# The questions of the road of <lines> that a sample of <size> drawn by
+# <seed> leaves, as a list of their numbers k in <result>.
+function(_sweep_drawn lines size seed result)
+  set(count 0)
+  foreach(line IN LISTS lines)
+    _sweep_leaving("${line}" answer closing)
+    if(NOT answer STREQUAL "")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  set(left ${count})
+  set(drawn "")
+  set(turn 0)
+  while(left GREATER 0 AND size GREATER 0)
+    math(EXPR turn "${turn} + 1")
+    string(RANDOM LENGTH 6 ALPHABET 0123456789 RANDOM_SEED ${seed}${turn} number)
+    string(REGEX REPLACE "^0+" "" number "${number}0")
+    math(EXPR k "${number} % ${count} + 1")
+    list(FIND drawn ${k} known)
+    if(known EQUAL -1)
+      list(APPEND drawn ${k})
+      math(EXPR size "${size} - 1")
+      math(EXPR left "${left} - 1")
+    endif()
+  endwhile()
+  set(${result} "${drawn}" PARENT_SCOPE)
+endfunction()
+
 # One row: the script <lines> up to line <at>, <answer> in its place, then
 # File > Quit; <outcome> says how it ended ("" when it passed).
 function(_sweep_row script lines at answer quit command outcome)
@@ -209,6 +243,17 @@ function(quorel_sweep script before)
     set(quit mnuquit)
   endif()
   list(LENGTH lines count)
+  set(sampled OFF)
+  if("$ENV{QUOREL_CANCEL_SWEEP}" MATCHES "^([0-9]+):([0-9]+)$")
+    set(sampled ON)
+    _sweep_drawn("${lines}" ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} drawn)
+    message("the sweep's sample: QUOREL_CANCEL_SWEEP=$ENV{QUOREL_CANCEL_SWEEP}, questions ${drawn}")
+  elseif("$ENV{QUOREL_CANCEL_SWEEP}" MATCHES "^at:([0-9,]+)$")
+    # Named questions only: the rows of a road a sample found faulty.
+    set(sampled ON)
+    string(REPLACE "," ";" drawn "${CMAKE_MATCH_1}")
+    message("the sweep's questions: ${drawn}")
+  endif()
   set(rows "")
   set(failed "")
   set(k 0)
@@ -222,6 +267,12 @@ function(quorel_sweep script before)
       continue()
     endif()
     math(EXPR k "${k} + 1")
+    if(sampled)
+      list(FIND drawn ${k} taken)
+      if(taken EQUAL -1)
+        continue()
+      endif()
+    endif()
     # Message 271, after a click on a plot: its Cancel keeps the plot on the
     # screen for more clicks, as it is meant to; not a question to leave.
     set(previous "")
@@ -234,10 +285,23 @@ function(quorel_sweep script before)
       string(APPEND rows "${k} ${line} -> (none): message 271, whose Cancel keeps the plot: not a question to leave\n")
       continue()
     endif()
+    # The result font's dialog (its comment names the font): its Cancel
+    # keeps the proposed font and the road goes on, as it is meant to.
+    set(comment "")
+    if(at GREATER 0)
+      math(EXPR above "${at} - 1")
+      list(GET lines ${above} comment)
+    endif()
+    if(line MATCHES "^dialog " AND comment MATCHES "^#.*[Ff]ont")
+      string(APPEND rows "${k} ${line} -> (none): the font dialog, whose Cancel keeps the proposed font: not a question to leave\n")
+      continue()
+    endif()
     _sweep_restore(${WORK}.sweepbase)
     _sweep_row(${sweepscript} "${lines}" ${at} "${answer}" ${quit} "${command}" outcome)
     set(used "${answer}")
     set(note "")
+    # A confirmed Cancel must end the road itself: no close box after it.
+    set(closable ON)
     if(outcome MATCHES "has no button 'cancel'")
       set(note "no Cancel on this box: not a question to leave")
       set(outcome "")
@@ -248,12 +312,14 @@ function(quorel_sweep script before)
       _sweep_restore(${WORK}.sweepbase)
       _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
       set(note "Cancel confirmed")
+      set(closable OFF)
     elseif(outcome MATCHES "confirm your cancel|confirmer votre annulation")
       # The program asks to confirm the Cancel: its Cancel does.
       set(used "${answer}\nbox cancel")
       _sweep_restore(${WORK}.sweepbase)
       _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
       set(note "Cancel confirmed")
+      set(closable OFF)
     elseif(outcome MATCHES "Cancel was selected|Annuler a été sélectionné|data error, do you want to continue|valeur erronnée, voulez-vous continuer|do you want to reenter the datum|voulez-vous resaisir la donnée")
       # The program offers to choose again: No ends the road.
       set(used "${answer}\nbox no")
@@ -264,9 +330,11 @@ function(quorel_sweep script before)
       # A question that must have an answer: Cancel offers its default.
       set(note "must have an answer: Cancel offers the default")
       set(outcome "")
-    elseif(NOT outcome STREQUAL "" AND NOT closing STREQUAL "")
-      # Cancel steps back and asks again here (or the window has none): the
-      # window's close box must still end the road.
+    endif()
+    if(closable AND NOT outcome STREQUAL "" AND NOT closing STREQUAL "")
+      # Cancel steps back and asks again here, or to an earlier question
+      # (or the window has none): the window's close box must still end the
+      # road.
       set(why "Cancel asks again: closed")
       if(outcome MATCHES "disabled or hidden")
         set(why "no Cancel here: closed")
@@ -274,6 +342,12 @@ function(quorel_sweep script before)
       _sweep_restore(${WORK}.sweepbase)
       _sweep_row(${sweepscript} "${lines}" ${at} "${closing}" ${quit} "${command}" outcome)
       set(used "${closing}")
+      if(outcome MATCHES "do you confirm the end of the module|confirmez-vous la fin du module")
+        # The module asks whether to give up its other curves: Yes does.
+        set(used "${closing}\nbox yes")
+        _sweep_restore(${WORK}.sweepbase)
+        _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+      endif()
       set(note "${why}")
     endif()
     if(outcome STREQUAL "" AND note MATCHES "^no Cancel on|^must have")

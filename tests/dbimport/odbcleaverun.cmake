@@ -5,7 +5,12 @@
 #   unknown  a name unixODBC does not know, its refusal answered;
 #   table    Cancel at the table's name;
 #   folder   Cancel at the folder of the set, after a whole selection (the
-#            folder is not made, and nothing is written).
+#            folder is not made, and nothing is written);
+#   font     Cancel at the criteria form's font: the proposed font is
+#            kept and the road goes on, to be left at the data source name;
+#   dsnquit, tablequit
+#            the close box of the data source name or of the table's name,
+#            then Yes to leaving the program: it ends with no error box.
 # Skipped when the ODBC drivers are not installed.
 # Run with -DQUOREL=<program> -DSQLITEFILE=<maker of SQLite files>
 # -DWORK=<dir> -DCASE=<case>.
@@ -20,6 +25,10 @@ set(out ${WORK}/out)
 
 if(CASE STREQUAL "dsn")
   import_opening(12)
+  string(APPEND lines "click feuille13.commande2\n")
+elseif(CASE STREQUAL "font")
+  import_opening(12)
+  string(REPLACE "dialog ok" "dialog cancel" lines "${lines}")
   string(APPEND lines "click feuille13.commande2\n")
 elseif(CASE STREQUAL "unknown")
   import_opening(12)
@@ -50,12 +59,26 @@ click Feuille10.sélectionner
 type feuille13.Text2 ${out}
 click feuille13.commande2
 ")
+elseif(CASE STREQUAL "dsnquit")
+  import_opening(12)
+  string(APPEND lines "close feuille13
+box yes
+")
+elseif(CASE STREQUAL "tablequit")
+  import_opening(12)
+  string(APPEND lines "type feuille13.Text2 quoreltest
+click feuille13.commande1
+close feuille13
+box yes
+")
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()
-string(APPEND lines "wait Feuille2
+if(NOT CASE MATCHES "quit$")
+  string(APPEND lines "wait Feuille2
 click Feuille2.mnuquit1
 ")
+endif()
 run_import(${odbcenv})
 
 if(EXISTS ${out})

@@ -130,7 +130,9 @@ TEST_F(InputBoxTest, PromptTitleAndPlaceAreShown)
     EXPECT_NEAR(top, (ui::Screen::Height() - box.Height()) / 2, 15);
 }
 
-TEST_F(InputBoxTest, CloseBoxSetsInputClosedAndKeepsTheDefault)
+// The close box answered No: the user stays in the program but leaves the
+// road, so the operation is cancelled and the box answers nothing.
+TEST_F(InputBoxTest, CloseBoxSetsInputClosedAndCancelsTheOperation)
 {
     feuille13 &box = feuille13::instance();
     // The close box is the window's own, not a control: a person's click on
@@ -142,9 +144,10 @@ TEST_F(InputBoxTest, CloseBoxSetsInputClosedAndKeepsTheDefault)
     const QString reply =
         askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("def"), 0, 0);
     closer.stop();
-    EXPECT_EQ(reply, QStringLiteral("def"));
+    EXPECT_TRUE(reply.isEmpty());
     EXPECT_EQ(ops.inputclosed, QStringLiteral("O"));
     EXPECT_EQ(messages::testflag(3), -1);
+    EXPECT_TRUE(messages::cancelled());
     EXPECT_FALSE(box.Loaded());
 }
 

@@ -2,6 +2,8 @@
 // otherwise, and its fall-backs; the end of a result display.
 #include "windows_helpers.h"
 
+#include "platform/runtime/vberror.h"
+
 using messages::ResultFont;
 
 namespace {
@@ -102,6 +104,24 @@ TEST_F(ResultTest, TheFontChosenInTheDialogIsKeptAsTheUserFont)
     storedFont();
     messages::resultfont(1, 1);
     EXPECT_EQ(kept.size(), 1);
+}
+
+// A Cancel at the dialog raises the cancel error (the about window leaves
+// the shared control's CancelError on): the proposed arial 8 is kept and no
+// user font chosen.
+TEST_F(ResultTest, ACancelledDialogKeepsTheProposedFont)
+{
+    dlg[5] = QStringLiteral("Times");
+    dlg[6] = QStringLiteral("11");
+    messages::links.fontdialog = [](const QString &, long, int, int, int) {
+        runtime::raise(runtime::err::CommonDialogCancel);
+    };
+    messages::resultfont(3, 0);
+    EXPECT_EQ(applied.name, QStringLiteral("arial"));
+    EXPECT_EQ(applied.size, 8);
+    EXPECT_EQ(prnname, QStringLiteral("arial"));
+    EXPECT_EQ(prnsize, 8);
+    EXPECT_TRUE(kept.isEmpty());
 }
 
 TEST_F(ResultTest, CloseCountsTheOperationClosesFilesAndShowsFrameZero)

@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include "messages/msgtext.h"
+#include "platform/runtime/vberror.h"
 #include "shell/wrappers.h"
 
 #include <QFileInfo>
@@ -80,24 +81,34 @@ TEST_F(PrintSetup, CancelInTheCommonDialogCancelsTheOperation)
 }
 
 // A listing whose caller turned the common dialog's cancel error on: its
-// Cancel ends the set-up as each path's own Cancel does, with no error box.
+// Cancel ends the set-up as each path's own Cancel does, with no error box;
+// the listing program's set-up then raises the cancel error on to its own
+// handler, which asks whether to begin again.
 TEST_F(PrintSetup, CancelInAListingsDialogEndsAsThePathsCancel)
 {
-    for (const char *noprndlg : {"N", "O"}) {
-        SCOPED_TRACE(noprndlg);
-        reset();
-        shell::userfiles.noprndlg = QString::fromLatin1(noprndlg);
-        plotcontext("intero");
-        dialogue1().CancelError = true;
-        answer(QStringLiteral("dialog cancel"));
-        printing::setupprint();
-        expectScriptClean();
-        EXPECT_TRUE(boxtexts().isEmpty());
-        const bool common = QLatin1String(noprndlg) == QLatin1String("O");
-        EXPECT_EQ(messages::cancelled(), common);
-        EXPECT_EQ(pf.printopt.isEmpty(), !common);
-        EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
-        Script::instance().reset();
+    for (const char *modword : {"statistic3", "intero"}) {
+        for (const char *noprndlg : {"N", "O"}) {
+            SCOPED_TRACE(std::string(modword) + " " + noprndlg);
+            reset();
+            shell::userfiles.noprndlg = QString::fromLatin1(noprndlg);
+            plotcontext(modword);
+            dialogue1().CancelError = true;
+            answer(QStringLiteral("dialog cancel"));
+            int raised = 0;
+            try {
+                printing::setupprint();
+            } catch (const runtime::vberror &error) {
+                raised = error.number();
+            }
+            EXPECT_EQ(raised, QLatin1String(modword) == QLatin1String("intero") ? runtime::err::CommonDialogCancel : 0);
+            expectScriptClean();
+            EXPECT_TRUE(boxtexts().isEmpty());
+            const bool common = QLatin1String(noprndlg) == QLatin1String("O");
+            EXPECT_EQ(messages::cancelled(), common);
+            EXPECT_EQ(pf.printopt.isEmpty(), !common);
+            EXPECT_EQ(shell::shell.dlgbusy, QStringLiteral("n"));
+            Script::instance().reset();
+        }
     }
 }
 

@@ -639,8 +639,9 @@ TEST_F(ClassForecasts, AFaultInTheFormulaAsksTheErrorBox)
     }
 }
 
-// The close box at any prompt ends the dialogue; the operation is not
-// counted.
+// The close box at any prompt (No to leaving the program) ends the
+// dialogue; the operation is not counted, but cancelled, so that its
+// callers end too.
 TEST_F(ClassForecasts, TheCloseBoxLeavesTheCountUnchanged)
 {
     struct Row {
@@ -660,7 +661,8 @@ TEST_F(ClassForecasts, TheCloseBoxLeavesTheCountUnchanged)
         closer_.stop();
         expectScriptClean();
         EXPECT_EQ(messages::ops.opcount, count);
-        EXPECT_FALSE(messages::cancelled());
+        EXPECT_TRUE(messages::cancelled());
+        messages::ops = {};
     }
 }
 

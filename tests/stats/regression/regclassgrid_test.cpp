@@ -104,7 +104,8 @@ TEST_F(RegClassGrid, ALoneCurveIsOneClassAndEndsAfterTheScatter)
 }
 
 // Typed classes from the grid: the input box closed with its close box at
-// the second x ends the run at once, nothing counted or cancelled.
+// the second x (No to leaving the program) ends the run at once, nothing
+// counted; the operation is cancelled, so that its callers end too.
 TEST_F(RegClassGrid, TheCloseBoxAtTheSecondXEndsTheRun)
 {
     say(QStringLiteral("box ok"));   // 265
@@ -120,7 +121,7 @@ TEST_F(RegClassGrid, TheCloseBoxAtTheSecondXEndsTheRun)
     closer.stop();
     expectScriptClean();
     EXPECT_EQ(messages::ops.opcount, count);
-    EXPECT_FALSE(messages::cancelled());
+    EXPECT_TRUE(messages::cancelled());
     EXPECT_EQ(cls.classpts(1, 2, 1), 1);
     EXPECT_EQ(cls.classpts(2, 2, 1), 3);
     EXPECT_EQ(boxtexts(), (QStringList{msgtext(265), msgtext(103), msgtext(267)}));
