@@ -85,12 +85,14 @@ void scalewidget(QWidget *widget, double factor)
 }
 
 // Pictures and picture boxes are drawing surfaces whose texts the program
-// sizes itself; the rest have no drawn parts.
+// sizes itself, and so is a grid, whose rows and columns the program sizes
+// in twips for the text it puts in them; the rest have no drawn parts.
 bool drawsparts(Kind kind)
 {
     switch (kind) {
     case Kind::PictureBox:
     case Kind::Image:
+    case Kind::Other:
     case Kind::Timer:
     case Kind::ImageList:
     case Kind::CommonDialog:
