@@ -131,7 +131,15 @@ run_tests() {
     cd "$build"
     local skip=()
     [ "$mode" = sanitize ] && skip=(-E '_NOT_BUILT$')
-    ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 "${skip[@]}"
+    local status=0
+    ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 -LE realscreen "${skip[@]}" || status=$?
+    # The real-screen roads after the rest, one at a time: each brings up an
+    # X server and a window manager of its own, and under a full load of
+    # other tests the manager's activation of a new window comes late enough
+    # to fail a check that a user's desktop passes (bash scripts/build.sh
+    # stress still runs them under load).
+    ctest --output-on-failure -j 1 --timeout 300 -L realscreen "${skip[@]}" || status=$?
+    return "$status"
 }
 
 # The script runs (the tests labelled "scriptrun": the program driven by a
