@@ -25,6 +25,7 @@
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
 #include "platform/printer/printer.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/ui/script.h"
 #include "tests/common/pixels.h"
 #include "tests/common/programstate.h"
@@ -1002,6 +1003,21 @@ TEST_F(CatalogueTest, ListsEveryDataFileOnceAndReplacesTheTextFile)
     QFile::remove(folder() + QStringLiteral("c.xy"));
     run(QStringLiteral("A.XY"));
     EXPECT_EQ(written().size(), 1);
+}
+
+// The text file keeps a title's bytes as the set stores them (Windows-1252,
+// where "€" is 0x80 and no Latin-1 character), so the catalogue and its set
+// agree byte for byte.
+TEST_F(CatalogueTest, TheTextFileHoldsATitleInTheBytesItsSetStoresItIn)
+{
+    const QString title = QStringLiteral("Températures à 5 € — œuvre");
+    dataset(QStringLiteral("t.xy"), title, 1);
+    run(QStringLiteral("t.xy"));
+    const QByteArray stored = runtime::cp1252::encode(title);
+    ASSERT_TRUE(read(folder() + QStringLiteral("t.xy")).contains(stored));
+    const QByteArray text = read(folder() + QStringLiteral("paramfiles.txt"));
+    EXPECT_TRUE(text.contains(stored)) << text.toHex().constData();
+    EXPECT_FALSE(text.contains(title.toUtf8()));
 }
 
 // Files that cannot be data sets are listed as such, on the page and in the
