@@ -12,6 +12,7 @@
 #include "plot/frame/state.h"
 #include "plot/window/state.h"
 #include "plot/window/window.h"
+#include "shell/diagnostics.h"
 #include "shell/state.h"
 #include "platform/companion/settings.h"
 #include "platform/files/filenum.h"
@@ -38,6 +39,10 @@ protected:
         plot::window::mainplot();
         shell::shell.langletter = QStringLiteral("U");
         shell::shell.modword.clear();
+        // Each test is a run of its own: the report channels start afresh
+        // rather than appending to what earlier tests wrote.
+        shell::diag = {};
+        shell::initdiag();
         settingsfile.use(dir.filePath(QStringLiteral("settings")));
         companion::writeKey(0, 0, dir.path());
     }
