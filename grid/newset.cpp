@@ -1,5 +1,6 @@
 #include "grid/newset.h"
 
+#include "dataset/filetable.h"
 #include "dataset/general.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -7,6 +8,8 @@
 #include "messages/msgbox.h"
 #include "messages/msgtext.h"
 #include "platform/ui/dialogs.h"
+
+#include <QFile>
 
 namespace grid {
 
@@ -32,6 +35,16 @@ bool askdates(QString &answer)
             return false;
         }
     }
+}
+
+void dropnewmembers()
+{
+    for (int n : {2, 3, 4, 5, 7})
+        dataset::closefile(n);
+    for (const QString &path : {dataset::ds.setfile2, dataset::ds.setfile3, dataset::ds.setfile4,
+                                dataset::ds.setfile5, dataset::ds.setfile7})
+        QFile::remove(path);
+    dataset::ds.tagflag = QStringLiteral("o");
 }
 
 bool weighted()

@@ -17,6 +17,10 @@ void newsetlayout(dataset::generalrec &g);
 // as the input box's close box does.
 bool askdates(QString &answer);
 
+// Drops the members of a new set that holds nothing yet and marks the set
+// for removal at shut-down, so that its folder is as before the grid.
+void dropnewmembers();
+
 // The open set's general record says the set holds weights.
 bool weighted();
 

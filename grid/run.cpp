@@ -91,13 +91,8 @@ Step choosegridfile(int &reclen)
 // window's close does, so that the file is as it was before the grid.
 void dropnewset()
 {
-    if (updatingset())
-        return;
-    for (int n : {2, 3, 4, 5, 7})
-        dataset::closefile(n);
-    for (const QString &path : {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5, ds.setfile7})
-        QFile::remove(path);
-    ds.tagflag = QStringLiteral("o");
+    if (!updatingset())
+        dropnewmembers();
 }
 
 // Step 6: a set with no general record gets one and its 25 blank comments.

@@ -7,6 +7,7 @@
 #include "grid/editing.h"
 #include "grid/grid.h"
 #include "grid/links.h"
+#include "grid/newset.h"
 #include "platform/ui/dialogs.h"
 
 #include "dataset/general.h"
@@ -97,11 +98,7 @@ void dropemptyset()
                 ds.tagflag = QStringLiteral("n");
                 return;
             }
-            for (int n : {2, 3, 4, 5, 7})
-                dataset::closefile(n);
-            for (const QString &path : {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5, ds.setfile7})
-                QFile::remove(path);
-            ds.tagflag = QStringLiteral("o");
+            dropnewmembers();
         } catch (const runtime::vberror &e) {
             // An overflow is passed over without a message.
             if (e.number() != runtime::err::Overflow)
