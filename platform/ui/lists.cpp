@@ -37,8 +37,8 @@ QComboBox *comboOf(const Control *control)
 // web service, a megabyte on one row) is laid out by the style whole, to size
 // it and again to draw it, at every paint of the list: seconds a paint. Such an
 // item keeps the size the style gives it, measured once, and draws only the
-// part of its lines that the paint exposes, piece by piece; shorter items are
-// the style's own.
+// part of its lines that the paint exposes, piece by piece; shorter items, and
+// long ones that may run right to left, are the style's own.
 class LongItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -46,11 +46,22 @@ public:
     // Longer texts are drawn by the pieces the paint exposes.
     static constexpr qsizetype LongText = 4096;
 
+    // A long text drawn from the left in Latin characters, whose pieces
+    // side by side are its lines: no run of it goes right to left.
+    static bool piecewise(const QStyleOptionViewItem &opt)
+    {
+        const Qt::Alignment horizontal = QStyle::visualAlignment(opt.direction, opt.displayAlignment)
+                                         & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+        return opt.text.size() > LongText && opt.direction == Qt::LeftToRight && horizontal == Qt::AlignLeft
+               && std::all_of(opt.text.cbegin(), opt.text.cend(),
+                              [](QChar c) { return c.unicode() <= 0xFF || c == QChar::LineSeparator; });
+    }
+
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
-        if (opt.text.size() <= LongText)
+        if (!piecewise(opt))
             return QStyledItemDelegate::sizeHint(option, index);
         return measured(option, index, opt.text).size;
     }
@@ -59,7 +70,7 @@ public:
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
-        if (opt.text.size() <= LongText) {
+        if (!piecewise(opt)) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
