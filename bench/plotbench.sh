@@ -10,7 +10,12 @@
 # apart: that start copies the demonstration sets, tables and pictures).
 # Each size is then run once more of each under callgrind, which counts the
 # instructions executed: a count that the load of the machine leaves
-# alone, where the times move with it.
+# alone, where the times move with it. The whole round (the start and
+# quit, then every size) runs twice: with the system's fonts, then with the
+# desktop fonts fonts-liberation and fonts-noto-core added, unpacked from
+# their Debian packages (apt-get download) into the benchmark's folder and
+# given to both programs by a font configuration of its own
+# (FONTCONFIG_FILE): nothing is installed.
 #
 #   bash bench/plotbench.sh <build folder> [size...]   (demo 1000000 10000000 unless given)
 #
@@ -172,43 +177,84 @@ ratio() {
     awk -v q="$1" -v g="$2" 'BEGIN { printf "%.2f", q / g }'
 }
 
+# The desktop fonts: fonts-liberation and fonts-noto-core, unpacked from
+# their Debian packages into a folder of the benchmark's own (nothing is
+# installed) and added to the system's fonts by a configuration of its own,
+# $desktop/fonts.conf, whose cache is in that folder too. Returns 1 where
+# the packages cannot be had.
+desktop="$work/desktopfonts"
+desktop_fonts() {
+    [ -f "$desktop/fonts.conf" ] && return 0
+    rm -rf "$desktop"
+    mkdir -p "$desktop/debs" "$desktop/root" "$desktop/cache"
+    (cd "$desktop/debs" && apt-get download fonts-liberation fonts-noto-core > /dev/null 2>&1) || return 1
+    local deb
+    for deb in "$desktop"/debs/*.deb; do dpkg -x "$deb" "$desktop/root" || return 1; done
+    cat > "$desktop/fonts.conf.new" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$desktop/cache</cachedir>
+  <dir>$desktop/root/usr/share/fonts</dir>
+  <include>/etc/fonts/fonts.conf</include>
+</fontconfig>
+EOF
+    FONTCONFIG_FILE="$desktop/fonts.conf.new" fc-cache > /dev/null 2>&1 || return 1
+    mv "$desktop/fonts.conf.new" "$desktop/fonts.conf"
+}
+
+# One round of every size, both programs with the fonts the environment
+# gives: the start and quit, then each size timed and counted.
+round() {
+    : > "$work/start.times"
+    for _ in $(seq "$runs"); do run_quorel "$work/start.txt" started timed >> "$work/start.times"; done
+    start_kb="$(median 3 "$work/start.times")"
+    start_ir="$(run_quorel "$work/start.txt" started instructions "$work/callgrind.start$1")"
+    echo "program start and quit: $(median 1 "$work/start.times") s, peak $((start_kb / 1024)) MB," \
+         "$((start_ir / 1000000)) million instructions"
+    for size in "${sizes[@]}"; do
+        prepare "$size"
+        : > "$work/quorel$size.times"
+        : > "$work/gnuplot$size.times"
+        for _ in $(seq "$runs"); do
+            run_quorel "$work/plot$size.txt" started timed >> "$work/quorel$size.times"
+            timed gnuplot "$work/plot$size.gp" >> "$work/gnuplot$size.times"
+        done
+        qwall="$(median 1 "$work/quorel$size.times")"
+        gwall="$(median 1 "$work/gnuplot$size.times")"
+        qkb="$(median 3 "$work/quorel$size.times")"
+        qir="$(run_quorel "$work/plot$size.txt" started instructions "$work/callgrind.quorel$size$1")"
+        gir="$(instructions "$work/callgrind.gnuplot$size$1" gnuplot "$work/plot$size.gp")"
+        if [ "$size" = demo ]; then
+            echo "the demonstration set sine_cosine.xy:"
+            above=""
+        else
+            echo "$size points in $curves curves:"
+            above=", $(awk -v q="$qkb" -v s="$start_kb" -v n="$size" 'BEGIN { printf "%.1f", (q - s) * 1024 / n }') bytes a point above start"
+        fi
+        echo "  quorel  wall $qwall s, cpu $(median 2 "$work/quorel$size.times") s, peak $((qkb / 1024)) MB$above," \
+             "$((qir / 1000000)) million instructions"
+        echo "  gnuplot wall $gwall s, cpu $(median 2 "$work/gnuplot$size.times") s," \
+             "peak $(($(median 3 "$work/gnuplot$size.times") / 1024)) MB, $((gir / 1000000)) million instructions"
+        echo "  ratio $(ratio "$qwall" "$gwall") (wall), $(ratio "$qir" "$gir") (instructions)"
+    done
+}
+
 echo "== plotbench: $runs runs each, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 start_script > "$work/start.txt"
 : > "$work/first.times"
 for _ in $(seq "$runs"); do run_quorel "$work/start.txt" empty timed >> "$work/first.times"; done
 echo "first start and quit: $(median 1 "$work/first.times") s, peak $(($(median 3 "$work/first.times") / 1024)) MB"
 save_home
-: > "$work/start.times"
-for _ in $(seq "$runs"); do run_quorel "$work/start.txt" started timed >> "$work/start.times"; done
-start_kb="$(median 3 "$work/start.times")"
-echo "program start and quit: $(median 1 "$work/start.times") s, peak $((start_kb / 1024)) MB"
-start_ir="$(run_quorel "$work/start.txt" started instructions "$work/callgrind.start")"
-echo "program start and quit: $((start_ir / 1000000)) million instructions"
 
-for size in "${sizes[@]}"; do
-    prepare "$size"
-    : > "$work/quorel$size.times"
-    : > "$work/gnuplot$size.times"
-    for _ in $(seq "$runs"); do
-        run_quorel "$work/plot$size.txt" started timed >> "$work/quorel$size.times"
-        timed gnuplot "$work/plot$size.gp" >> "$work/gnuplot$size.times"
-    done
-    qwall="$(median 1 "$work/quorel$size.times")"
-    gwall="$(median 1 "$work/gnuplot$size.times")"
-    qkb="$(median 3 "$work/quorel$size.times")"
-    qir="$(run_quorel "$work/plot$size.txt" started instructions "$work/callgrind.quorel$size")"
-    gir="$(instructions "$work/callgrind.gnuplot$size" gnuplot "$work/plot$size.gp")"
-    if [ "$size" = demo ]; then
-        echo "the demonstration set sine_cosine.xy:"
-        above=""
-    else
-        echo "$size points in $curves curves:"
-        above=", $(awk -v q="$qkb" -v s="$start_kb" -v n="$size" 'BEGIN { printf "%.1f", (q - s) * 1024 / n }') bytes a point above start"
-    fi
-    echo "  quorel  wall $qwall s, cpu $(median 2 "$work/quorel$size.times") s, peak $((qkb / 1024)) MB$above," \
-         "$((qir / 1000000)) million instructions"
-    echo "  gnuplot wall $gwall s, cpu $(median 2 "$work/gnuplot$size.times") s," \
-         "peak $(($(median 3 "$work/gnuplot$size.times") / 1024)) MB, $((gir / 1000000)) million instructions"
-    echo "  ratio $(ratio "$qwall" "$gwall") (wall), $(ratio "$qir" "$gir") (instructions)"
-done
+echo "-- the system's fonts ($(fc-list | wc -l) faces)"
+round ""
+if desktop_fonts; then
+    export FONTCONFIG_FILE="$desktop/fonts.conf"
+    echo "-- with the desktop fonts fonts-liberation and fonts-noto-core ($(fc-list | wc -l) faces)"
+    round .desktop
+    unset FONTCONFIG_FILE
+else
+    echo "-- the desktop fonts: fonts-liberation and fonts-noto-core could not be had (apt-get download)"
+fi
 echo "== load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -15,6 +15,7 @@
 #include <QColorSpace>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,37 @@ protected:
     }
 };
 
+// The part of a long caption that a label shows when the caption is drawn on
+// one line from the left: its beginning, up to a piece beyond the label's
+// right edge (right, from where the text starts). Qt lays the whole caption
+// out at every paint, a megabyte for a whole answer; what follows the shown
+// part cannot move it. Other captions are drawn whole: lines of their own,
+// wrapping, another alignment, or characters that may run right to left.
+QString shownCaption(const QString &text, const QFont &font, int flags, qreal right)
+{
+    constexpr qsizetype Long = 8192;
+    constexpr qsizetype Piece = 256;
+    if (text.size() <= Long || (flags & Qt::TextWordWrap)
+        || (flags & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)) != Qt::AlignLeft)
+        return text;
+    // Latin characters only: no line ends, no right-to-left run.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() <= 0xFF && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+    });
+    if (!plain)
+        return text;
+    const QFontMetricsF metrics(font);
+    const qreal beyond = right + 2 * metrics.maxWidth();
+    qreal x = 0;
+    qsizetype at = 0;
+    while (at < text.size() && x <= beyond) {
+        x += metrics.horizontalAdvance(text.mid(at, Piece));
+        at += Piece;
+    }
+    // One piece more, so that the last shown glyph is shaped with those after it.
+    return text.left(at + Piece);
+}
+
 // A plain-text label draws its caption in its contents rectangle, wrapped when
 // WordWrap is on; a caption too large for it is drawn wrapped or smaller.
 class CaptionLabel : public QLabel {
@@ -224,7 +256,8 @@ protected:
         }
         QPainter painter(this);
         painter.setFont(look.font);
-        style()->drawItemText(&painter, room, look.flags, palette(), isEnabled(), text(), foregroundRole());
+        const QString shown = shownCaption(text(), look.font, look.flags, width() - room.left());
+        style()->drawItemText(&painter, room, look.flags, palette(), isEnabled(), shown, foregroundRole());
     }
 };
 

@@ -6,10 +6,18 @@
 #include "platform/ui/dispatch.h"
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <deque>
 
 namespace ui {
 
@@ -24,6 +32,168 @@ QComboBox *comboOf(const Control *control)
 {
     return static_cast<QComboBox *>(control->widget());
 }
+
+// The delegate of the list boxes. An item of a long text (a whole answer of a
+// web service, a megabyte on one row) is laid out by the style whole, to size
+// it and again to draw it, at every paint of the list: seconds a paint. Such an
+// item keeps the size the style gives it, measured once, and draws only the
+// part of its lines that the paint exposes, piece by piece; shorter items, and
+// long ones that may run right to left, are the style's own.
+class LongItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Longer texts are drawn by the pieces the paint exposes.
+    static constexpr qsizetype LongText = 4096;
+
+    // A long text drawn from the left in Latin characters, whose pieces
+    // side by side are its lines: no run of it goes right to left.
+    static bool piecewise(const QStyleOptionViewItem &opt)
+    {
+        const Qt::Alignment horizontal = QStyle::visualAlignment(opt.direction, opt.displayAlignment)
+                                         & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+        return opt.text.size() > LongText && opt.direction == Qt::LeftToRight && horizontal == Qt::AlignLeft
+               && std::all_of(opt.text.cbegin(), opt.text.cend(),
+                              [](QChar c) { return c.unicode() <= 0xFF || c == QChar::LineSeparator; });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        if (!piecewise(opt))
+            return QStyledItemDelegate::sizeHint(option, index);
+        return measured(option, index, opt.text).size;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        if (!piecewise(opt)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const Measured &m = measured(option, index, opt.text);
+        // The background, the selection and the focus as the style draws
+        // them, then the text.
+        opt.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                 : QPalette::Inactive;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        // The part of the item the paint exposes: the item is many times
+        // the size of the list.
+        QRectF exposed(painter->window());
+        if (painter->hasClipping())
+            exposed = exposed.intersected(painter->clipBoundingRect());
+        const QRectF shown = exposed.intersected(QRectF(opt.rect));
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
+        const qreal left = opt.rect.left() + m.margin;
+        const qreal top = opt.rect.top() + (opt.rect.height() - m.lineHeight * qreal(m.lines.size())) / 2;
+        const auto firstLine = qsizetype(std::max<qreal>(0, (shown.top() - top) / m.lineHeight));
+        for (qsizetype l = firstLine; l < qsizetype(m.lines.size()); ++l) {
+            const qreal lineTop = top + m.lineHeight * qreal(l);
+            if (lineTop > shown.bottom())
+                break;
+            const Line &line = m.lines[std::size_t(l)];
+            // The first piece that ends right of the exposed part's left.
+            const auto from = std::upper_bound(line.ends.begin(), line.ends.end(), shown.left() - left);
+            for (auto end = from; end != line.ends.end(); ++end) {
+                const std::size_t piece = std::size_t(end - line.ends.begin());
+                const qreal x = piece == 0 ? 0 : line.ends[piece - 1];
+                if (left + x > shown.right())
+                    break;
+                const qsizetype at = line.pieces[piece];
+                painter->drawText(QPointF(left + x, lineTop + m.ascent), m.text.mid(at, line.pieces[piece + 1] - at));
+            }
+        }
+        painter->restore();
+    }
+
+private:
+    struct Line {
+        // Where each piece starts in the text, and the end of the line last.
+        std::vector<qsizetype> pieces;
+        // The x at each piece's end, from the line's start.
+        std::vector<qreal> ends;
+    };
+    struct Measured {
+        QString text;
+        QString font;
+        QSize size;
+        qreal margin = 0;
+        qreal ascent = 0;
+        qreal lineHeight = 1;
+        std::vector<Line> lines;
+    };
+
+    // Characters a piece: a paint draws the few pieces it exposes.
+    static constexpr qsizetype Piece = 256;
+
+    // The measures of an item's text as the delegate gives it (opt.text).
+    const Measured &measured(const QStyleOptionViewItem &option, const QModelIndex &index, const QString &text) const
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString font = opt.font.key();
+        for (const Measured &m : cache_) {
+            if (m.font == font && m.text == text)
+                return m;
+        }
+        Measured m;
+        m.text = text;
+        m.font = font;
+        m.size = QStyledItemDelegate::sizeHint(option, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        // The style's margin left of an item's text.
+        m.margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QFontMetricsF metrics(opt.font);
+        // A line's height and ascent as the style's layout of the text has them.
+        QTextLayout probe(QStringLiteral("x"), opt.font);
+        probe.beginLayout();
+        const QTextLine first = probe.createLine();
+        probe.endLayout();
+        m.ascent = first.ascent();
+        m.lineHeight = std::max<qreal>(1, first.height());
+        // The style breaks the text at its line ends, which the delegate's
+        // text gives as line separators.
+        qsizetype start = 0;
+        while (start <= text.size()) {
+            qsizetype end = start;
+            while (end < text.size() && text.at(end) != QChar::LineSeparator && text.at(end) != QLatin1Char('\n'))
+                ++end;
+            Line line;
+            qreal x = 0;
+            for (qsizetype p = start; p < end;) {
+                qsizetype q = std::min(end, p + Piece);
+                if (q < end && text.at(q - 1).isHighSurrogate())
+                    ++q;
+                line.pieces.push_back(p);
+                x += metrics.horizontalAdvance(text.mid(p, q - p));
+                line.ends.push_back(x);
+                p = q;
+            }
+            line.pieces.push_back(end);
+            m.lines.push_back(std::move(line));
+            start = end + 1;
+        }
+        // A few texts are kept: the lists that show one at a time.
+        if (cache_.size() >= 4)
+            cache_.pop_front();
+        cache_.push_back(std::move(m));
+        return cache_.back();
+    }
+
+    mutable std::deque<Measured> cache_;
+};
 
 } // namespace
 
@@ -233,6 +403,7 @@ void ListBox::setTopIndex(int index)
 QListWidget *ListControl::attachListWidget()
 {
     auto *list = new QListWidget;
+    list->setItemDelegate(new LongItemDelegate(list));
     QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
         if (!showing_)
             setListIndex(row);

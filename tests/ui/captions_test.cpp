@@ -134,6 +134,29 @@ TEST(CaptionLook, AWrappedLabelShowsAllItsLines)
     }
 }
 
+// A caption of a whole answer on one line (a megabyte, values and blanks)
+// shows as its beginning alone shows, at every width of the label: a label
+// draws only the part of it that can show.
+TEST(CaptionLook, ALongOneLineCaptionShowsAsItsBeginningDoes)
+{
+    QString text;
+    for (int k = 1; text.size() < 200000; ++k)
+        text += QString::number(100000000 + k * 7919 % 100000000) + QLatin1Char(' ');
+    Captions form;
+    form.Show();
+    for (double width : {600.0, 2400.0, 8000.0}) {
+        SCOPED_TRACE(width);
+        form.label.Move(120, 120, width, 375);
+        form.label.setCaption(text.left(8000));
+        QCoreApplication::processEvents();
+        const QImage beginning = form.label.widget()->grab().toImage();
+        form.label.setCaption(text);
+        QCoreApplication::processEvents();
+        const QImage whole = form.label.widget()->grab().toImage();
+        EXPECT_EQ(whole, beginning);
+    }
+}
+
 // A multi-line box given a text by the program shows every line of it, with
 // no scroll bar; a text that fits keeps the box's font and margins, and what
 // is too much even at the smallest size can still be scrolled to.

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QMenuBar>
 
 #include <functional>
@@ -587,6 +589,78 @@ TEST_F(FormsTest, AddedItemsShowInTheirPlacesWithTheSelectionKept)
         EXPECT_EQ(got.selected, row.expected.selected);
         form.Unload();
     }
+}
+
+// An item of a long text (a whole answer on one row) is sized as the style
+// sizes it and shows, wherever the list is scrolled to, what the style's own
+// drawing of the whole text shows there, selected or not: its lines, a long
+// line's far end, its last line.
+TEST_F(FormsTest, ALongItemShowsWhatTheStyleShowsWhereverTheListIsScrolled)
+{
+    QString text;
+    for (int k = 1; k <= 3000; ++k)
+        text += QStringLiteral("value %1").arg(k * 7919 % 100000) + QLatin1Char(k % 3 ? ' ' : '\n');
+    for (int k = 1; k <= 3000; ++k)
+        text += QString::number(k * 7919 % 100000) + QLatin1Char(';');
+    text += QStringLiteral("\nthe last line");
+    Options form;
+    form.List1.Move(120, 120, 4000, 3000);
+    form.Show(ui::vbModeless);
+    form.List1.AddItem(QStringLiteral("a short item"));
+    form.List1.AddItem(text);
+    form.List1.AddItem(QStringLiteral("after it"));
+    auto *list = static_cast<QListWidget *>(form.List1.widget());
+    // Scrolled by pixels, to places inside the item of many lines.
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QAbstractItemDelegate *own = list->itemDelegate();
+    QStyledItemDelegate plain;
+    const auto shownBy = [list](QAbstractItemDelegate *delegate, int x, int y) {
+        list->setItemDelegate(delegate);
+        list->doItemsLayout();
+        list->horizontalScrollBar()->setValue(x);
+        list->verticalScrollBar()->setValue(y);
+        return std::pair{list->viewport()->grab().toImage(),
+                         QSize(list->horizontalScrollBar()->maximum(), list->verticalScrollBar()->maximum())};
+    };
+    const auto [_, range] = shownBy(&plain, 0, 0);
+    ASSERT_GT(range.width(), 10000);
+    ASSERT_GT(range.height(), 10000);
+    // The long line is the item's last line but one, of 1,002.
+    const QRect item = list->visualItemRect(list->item(1));
+    const int longLine = item.top() + int(qint64(item.height()) * 1000 / 1002) - 40;
+    const struct {
+        const char *name;
+        int x, y;
+        int selected;
+    } places[] = {
+        {"the start", 0, 0, -1},
+        {"the start, the item selected", 0, 0, 1},
+        {"the long line's middle", range.width() / 2, longLine, -1},
+        {"the long line's end, selected", range.width(), longLine, 1},
+        {"the lines' middle", 100, range.height() / 2, -1},
+        {"the last lines", 0, range.height(), 1},
+    };
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.name);
+        form.List1.setListIndex(place.selected);
+        const auto [expected, plainRange] = shownBy(&plain, place.x, place.y);
+        const auto [got, ownRange] = shownBy(own, place.x, place.y);
+        EXPECT_EQ(ownRange, plainRange);
+        ASSERT_EQ(got.size(), expected.size());
+        qsizetype differ = 0;
+        qsizetype ink = 0;
+        for (int y = 0; y < got.height(); ++y) {
+            for (int x = 0; x < got.width(); ++x) {
+                differ += got.pixel(x, y) != expected.pixel(x, y);
+                ink += expected.pixel(x, y) != expected.pixel(0, 0);
+            }
+        }
+        // Text is shown there, the same but for a rounding of a glyph's place.
+        EXPECT_GT(ink, got.width() * got.height() / 50);
+        EXPECT_LT(differ, ink / 50) << differ << " of " << got.width() * got.height() << " pixels differ";
+    }
+    list->setItemDelegate(own);
+    form.Unload();
 }
 
 // Unload gives check boxes and option buttons back the value and caption
