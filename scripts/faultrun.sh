@@ -24,14 +24,15 @@
 # its files are judged the same way.
 #
 #   bash scripts/faultrun.sh <build folder> [runs per writer, 12 by default]
-# FAULTRUN_WRITERS="<test> ..." runs those script runs only.
+# FAULTRUN_WRITERS="<test> ..." runs those script runs only; FAULTRUN_OUT=<folder>
+# keeps the states there (build/faultrun by default), for runs side by side.
 set -uo pipefail
 
 build="$1"
 runs="${2:-12}"
 shim="$(realpath -m "$build/tests/libquorel_fulldisk.so")"
 checkxy="$(realpath -m "$build/tools/quorel_checkxy")"
-out="$build/faultrun"
+out="${FAULTRUN_OUT:-$build/faultrun}"
 read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
 [ ${#writers[@]} -gt 0 ] || writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
          traitmono_scriptrun progintero_scriptrun generated_scriptrun generated_logistic_scriptrun

@@ -5,9 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 
 #include <fcntl.h>
 
@@ -46,11 +48,41 @@ qint64 &wholewrite()
     return bytes;
 }
 
+std::map<QString, QString> &userfiles()
+{
+    static std::map<QString, QString> table;
+    return table;
+}
+
+// The user's file that a write to nativePath was for: the one noted for a
+// working file, else nativePath less the working suffixes of ours that a
+// working name adds (".quorel-" and six letters or digits).
+QString userfileof(const QString &nativePath)
+{
+    const auto found = userfiles().find(nativePath);
+    if (found != userfiles().end())
+        return found->second;
+    static const QRegularExpression working(QStringLiteral("(\\.quorel-[A-Za-z0-9]{6})+$"));
+    QString file = nativePath;
+    file.remove(working);
+    return file;
+}
+
 } // namespace
+
+void noteuserfile(const QString &workingPath, const QString &userPath)
+{
+    userfiles()[workingPath] = userPath;
+}
+
+void forgetuserfile(const QString &workingPath)
+{
+    userfiles().erase(workingPath);
+}
 
 void notefullwrite(qint64 bytes, const QString &nativePath)
 {
-    fullwrite() = {wholewrite() >= 0 ? wholewrite() : bytes, nativePath};
+    fullwrite() = {wholewrite() >= 0 ? wholewrite() : bytes, userfileof(nativePath)};
 }
 
 WholeWriteNeeds::WholeWriteNeeds(qint64 bytes) : previous_(wholewrite())
