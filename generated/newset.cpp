@@ -20,6 +20,7 @@
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
 #include "platform/files/paths.h"
 #include "platform/files/working.h"
 #include "platform/runtime/convert.h"
@@ -36,6 +37,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace generated {
 
@@ -157,7 +160,13 @@ void beginnewset()
     QStringList members;
     for (int member : Members)
         members << files::mapPath(dataset::memberPath(ds.setbase, member));
-    files::noteworkingset(ds.datafile, files::mapPath(gs.replacedfile), members);
+    // On a full disk the new set could not be written anyway, and without
+    // the note nothing would remove it after a kill: it is not begun.
+    if (!files::noteworkingset(ds.datafile, files::mapPath(gs.replacedfile), members) && errno == ENOSPC) {
+        dataset::discard(ds.datafile);
+        ds.datafile = gs.replacedfile;
+        files::raiseFileError(ENOSPC, files::mapPath(gs.replacedfile));
+    }
     // Members left by a replaced set must not mix their records into the
     // new one.
     if (replacing) {

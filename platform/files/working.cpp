@@ -51,18 +51,30 @@ public:
     }
 
     // One line: the paths, each ended by a zero byte (which no path holds)
-    // but the last, ended by the line's end.
-    void note(const QStringList &nativePaths)
+    // but the last, ended by the line's end. False, with errno, when the
+    // line could not be written whole; what part of it was written goes.
+    bool note(const QStringList &nativePaths)
     {
-        if (ended_ || (fd_ < 0 && !open()))
-            return;
+        if (ended_)
+            return true;
+        if (fd_ < 0 && !open())
+            return false;
         QByteArray line;
         for (const QString &path : nativePaths)
             line += QFile::encodeName(path) + '\0';
         line.back() = '\n';
+        const off_t before = ::lseek(fd_, 0, SEEK_END);
         // O_APPEND writes the line whole or, killed, leaves a last line
         // without its end, which the sweep passes over.
-        [[maybe_unused]] const ssize_t written = ::write(fd_, line.constData(), size_t(line.size()));
+        const ssize_t written = ::write(fd_, line.constData(), size_t(line.size()));
+        if (written == ssize_t(line.size()))
+            return true;
+        // A line cut by a full disk would take the next one with it.
+        const int error = written < 0 ? errno : ENOSPC;
+        if (before >= 0)
+            (void)!::ftruncate(fd_, before);
+        errno = error;
+        return false;
     }
 
     QString path() const { return path_; }
@@ -114,6 +126,15 @@ void sweepset(const QStringList &fields)
         if (QFileInfo(fields.at(m)).isFile() && !held(fields.at(m)))
             QFile::remove(fields.at(m));
     }
+    // The save of the new set rewrites it through a working file of its
+    // own, beside it.
+    const QFileInfo info(working);
+    const QDir folder = info.absoluteDir();
+    const QString beside = info.fileName() + QStringLiteral(".quorel-");
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(beside))
+            removeworking(folder.filePath(name));
+    }
     removeworking(working);
 }
 
@@ -150,9 +171,9 @@ void noteworking(const QString &nativePath)
     errno = error;
 }
 
-void noteworkingset(const QString &workingPath, const QString &setPath, const QStringList &members)
+bool noteworkingset(const QString &workingPath, const QString &setPath, const QStringList &members)
 {
-    journal().note(QStringList{workingPath, setPath} + members);
+    return journal().note(QStringList{workingPath, setPath} + members);
 }
 
 void sweepworking()

@@ -19,7 +19,9 @@ void noteworking(const QString &nativePath);
 // a run killed before the set takes its name leaves a set nobody can open,
 // so nothing else would remove them. The next start removes the working
 // file and, while setPath is still no file, the members nothing holds.
-void noteworkingset(const QString &workingPath, const QString &setPath, const QStringList &members);
+// False, with errno, when the journal could not take the note (ENOSPC: the
+// disk is full).
+bool noteworkingset(const QString &workingPath, const QString &setPath, const QStringList &members);
 // Removes what the journals of ended runs list and no live run holds, and
 // those journals: at the start of the program.
 void sweepworking();

@@ -642,7 +642,9 @@ TEST_F(Sets, TwoRunsTakingTheMarkerAtOnceAreBothCounted)
         joinmarker(held);
         return true;
     });
-    ASSERT_TRUE(other.waitForFinished(60000));
+    if (other.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(other.waitForFinished(60000));
+    }
     EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardOutput().toStdString();
     const InUseMarker now = readmarker(marker);
     EXPECT_EQ(now.count, 2);

@@ -256,8 +256,9 @@ TEST(WholeFile, TheStartRemovesOnlyUnheldWorkingFiles)
 }
 
 // Run by the next test only (left out of the CTests): a run that begins a
-// new set under the name QUOREL_KILLED_SET, its working file and two
-// members made, and dies before the set takes its name.
+// new set under the name QUOREL_KILLED_SET, its working file, the save's
+// working file beside it and two members made, and dies before the set
+// takes its name.
 TEST(WholeFile, NewSetForKill)
 {
     const QString set = qEnvironmentVariable("QUOREL_KILLED_SET");
@@ -267,7 +268,9 @@ TEST(WholeFile, NewSetForKill)
     const QString base = set.chopped(3);
     const QString working = set + QStringLiteral(".quorel-Ab12Cd");
     const QStringList members = {base + u'2', base + u'3'};
-    for (const QString &path : QStringList{working} + members) {
+    // The save's own working file beside the new set's.
+    const QString saving = working + QStringLiteral(".quorel-Ef34Gh");
+    for (const QString &path : QStringList{working, saving} + members) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("part of a new set");
@@ -307,13 +310,15 @@ TEST(WholeFile, TheStartRemovesANewSetThatNeverTookItsName)
                   {QStringLiteral("--gtest_filter=WholeFile.NewSetForKill")});
         ASSERT_TRUE(run.waitForFinished(60000));
         ASSERT_TRUE(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd"))) << run.readAllStandardOutput().toStdString();
-        if (row.named)
+        if (row.named) {
             ASSERT_TRUE(files::writewholefile(set, "a set"));
+        }
         const int hold = row.heldMember ? files::hold(dir.filePath(QStringLiteral("merged3"))) : -1;
 
         const ConfigFolder next(config);
         files::sweepworking();
         EXPECT_EQ(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd")), row.working);
+        EXPECT_EQ(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd.quorel-Ef34Gh")), row.working);
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("merged2"))), row.member2);
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("merged3"))), row.member3);
         EXPECT_EQ(namesIn(config + QStringLiteral("/quorel"), QStringLiteral("*")), QStringList()) << "the journal stays";
