@@ -1,5 +1,6 @@
 #include "platform/files/internal.h"
 #include "platform/files/fullwrite.h"
+#include "platform/files/working.h"
 
 #include "platform/runtime/vberror.h"
 
@@ -159,6 +160,9 @@ int makeNewFileBeside(const QString &nativeTarget, QString &newFile)
     if (fd < 0)
         raiseOsError(errno, nativeTarget, runtime::err::PathFileAccess);
     newFile = QFile::decodeName(name);
+    // A run killed before the new file takes its name leaves it to the next
+    // start, through the journal.
+    noteworking(newFile);
     return fd;
 }
 

@@ -3,6 +3,7 @@
 // calls that make the rewrite safe: the new file synced, renamed over the
 // target, then the folder synced.
 #include "platform/files/wholefile.h"
+#include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/working.h"
 
@@ -324,5 +325,45 @@ TEST(WholeFile, TheStartRemovesANewSetThatNeverTookItsName)
         EXPECT_EQ(namesIn(config + QStringLiteral("/quorel"), QStringLiteral("*")), QStringList()) << "the journal stays";
         files::release(hold);
     }
+}
+
+// Run by the next test only (left out of the CTests): a run that writes
+// QUOREL_KILLED_OUTPUT as a sequential output file and dies before it
+// closes it, its new file beside the old one.
+TEST(WholeFile, OutputForKill)
+{
+    const QString target = qEnvironmentVariable("QUOREL_KILLED_OUTPUT");
+    if (target.isEmpty())
+        GTEST_SKIP() << "run by WholeFile's killed-output test";
+    qputenv("XDG_CONFIG_HOME", qgetenv("QUOREL_KILLED_CONFIG"));
+    files::Open(target, files::Mode::Output, 1);
+    files::Print(1, QStringLiteral("a new listing"));
+    std::_Exit(0);
+}
+
+// A listing or report written through a numbered output file whose run died
+// before closing it: the old file stays and the new one beside it goes at
+// the next start.
+TEST(WholeFile, TheNewFileOfAKilledOutputGoesAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString target = dir.filePath(QStringLiteral("listing.txt"));
+    ASSERT_TRUE(files::writewholefile(target, "the old listing"));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUOREL_KILLED_OUTPUT"), target);
+    env.insert(QStringLiteral("QUOREL_KILLED_CONFIG"), config);
+    run.setProcessEnvironment(env);
+    run.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+              {QStringLiteral("--gtest_filter=WholeFile.OutputForKill")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(namesIn(dir.path(), QStringLiteral("listing.txt.quorel-*")).size(), 1)
+        << run.readAllStandardOutput().toStdString();
+
+    const ConfigFolder next(config);
+    files::sweepworking();
+    EXPECT_EQ(namesIn(dir.path(), QStringLiteral("listing.txt.quorel-*")), QStringList());
+    EXPECT_EQ(contentOf(target), QByteArray("the old listing"));
 }
 
