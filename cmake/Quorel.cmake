@@ -96,9 +96,13 @@ function(quorel_test folder)
     list(JOIN apart ":" apart)
     set(filter TEST_FILTER "-${apart}")
   endif()
+  # The listing of a sanitized test program on a loaded machine takes longer
+  # than GoogleTest's 5 s, and one listing that times out stops the whole
+  # CTest run.
   gtest_discover_tests(test_${name}
     ${filter}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES TIMEOUT 120
                ENVIRONMENT QT_QPA_PLATFORM=offscreen)
@@ -106,6 +110,7 @@ function(quorel_test folder)
     gtest_discover_tests(test_${name}
       TEST_FILTER ${ARG_PROGRAM_RUNS}
       DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES TIMEOUT 120
                  ENVIRONMENT QT_QPA_PLATFORM=offscreen

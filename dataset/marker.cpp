@@ -8,6 +8,8 @@
 #include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace dataset {
@@ -72,6 +74,20 @@ void writemarker(const QString &path, const InUseMarker &marker)
     }
     if (!files::writewholefile(files::mapPath(path), bytes))
         runtime::raise(runtime::err::PathFileAccess);
+}
+
+InUseMarker updatemarker(const QString &path, const std::function<bool(InUseMarker &)> &change)
+{
+    // Another run's marker rewrite is a rename: the lock must be on what
+    // stays, the folder.
+    struct FolderLock {
+        int handle;
+        ~FolderLock() { files::release(handle); }
+    } lock{files::lockfolder(QFileInfo(files::mapPath(path)).absolutePath())};
+    InUseMarker marker = readmarker(path);
+    if (change(marker))
+        writemarker(path, marker);
+    return marker;
 }
 
 bool stale(const InUseMarker &marker)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,12 @@ InUseMarker readmarker(const QString &path);
 // Writes the marker as the whole file at path, in one rename, its names
 // only when it has any; raises error 75 when it cannot.
 void writemarker(const QString &path, const InUseMarker &marker);
+// Reads the marker at path and lets change alter it, then writes it when
+// change says so (returns true), with the set's folder locked from the
+// reading to the rewrite: runs opening or leaving the set at the same
+// instant each see the other's change. The marker as change left it;
+// raises error 75 when it cannot be written.
+InUseMarker updatemarker(const QString &path, const std::function<bool(InUseMarker &)> &change);
 // True when the marker counts users and every one of them is a named
 // process that no longer runs. A user the marker counts without naming is
 // taken as still there.

@@ -97,9 +97,10 @@ Made &made()
 void lowerMarkerCount(const QString &marker)
 {
     messages::resumenext([&] {
-        InUseMarker held = readmarker(marker);
-        leavemarker(held);
-        writemarker(marker, held);
+        updatemarker(marker, [](InUseMarker &held) {
+            leavemarker(held);
+            return true;
+        });
     });
 }
 
@@ -1002,24 +1003,51 @@ int markinuse()
 {
     ds.setfile0 = memberPath(membersbase(), 0);
     try {
-        InUseMarker held = readmarker(ds.setfile0);
-        // This run's own name in the marker is no other user: it is left
-        // from an earlier opening of the set by this run, which a road
-        // switched away from without closing it. Warning the user that the
-        // set is open elsewhere would be false.
-        leaveallmine(held);
-        if (stale(held)) {
-            clearStaleRun();
-            held = {};
-        }
-        if (held.count <= 0) {
-            held = {};
+        // The reading of the marker and this run's claim on a set nobody
+        // uses are one step under the folder's lock: two runs opening the
+        // set at the same instant cannot both find it free. The questions
+        // are asked outside the lock, which no box may keep from others.
+        bool claimed = false;
+        bool stalerun = false;
+        bool cleared = false;
+        InUseMarker held;
+        do {
+            stalerun = false;
+            held = updatemarker(ds.setfile0, [&](InUseMarker &marker) {
+                // This run's own name in the marker is no other user: it is
+                // left from an earlier opening of the set by this run, which
+                // a road switched away from without closing it. Warning the
+                // user that the set is open elsewhere would be false.
+                leaveallmine(marker);
+                // The stale run's files go before anything is claimed; a
+                // marker still there after that is taken as nobody's.
+                if (stale(marker) && !cleared) {
+                    stalerun = true;
+                    return false;
+                }
+                if (stale(marker) || marker.count <= 0)
+                    marker = {};
+                claimed = marker.count == 0;
+                if (claimed)
+                    joinmarker(marker);
+                return claimed;
+            });
+            if (stalerun) {
+                clearStaleRun();
+                cleared = true;
+            }
+        } while (stalerun);
+        if (claimed) {
             made().files.append(ds.setfile0);
-        } else if (refuseLiveHolder(held) || !shareWithOthers(held)) {
-            return 0;
+        } else {
+            if (refuseLiveHolder(held) || !shareWithOthers(held))
+                return 0;
+            held = updatemarker(ds.setfile0, [](InUseMarker &marker) {
+                leaveallmine(marker);
+                joinmarker(marker);
+                return true;
+            });
         }
-        joinmarker(held);
-        writemarker(ds.setfile0, held);
         ds.inusecount = held.count;
         ds.usercount = held.count;
         return 1;

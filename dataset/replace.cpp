@@ -98,6 +98,7 @@ void releaseworking(const QString &native)
     if (found == holds().end())
         return;
     files::release(found->second);
+    files::forgetuserfile(native);
     holds().erase(found);
 }
 
@@ -122,6 +123,8 @@ QString createBeside(const QString &path)
         runtime::raise(runtime::err::PathFileAccess);
     const QString made = temp.fileName();
     holdworking(made);
+    // A fault box names the user's file, which a short working name cannot.
+    files::noteuserfile(made, data.absoluteFilePath());
     return made;
 }
 

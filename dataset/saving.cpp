@@ -250,19 +250,28 @@ void clearDirtyFlags()
     link::majsavemnu(0);
 }
 
+// True when the marker counts another user besides this run, who works on
+// the members too: this run leaves the marker (one user fewer) and the
+// members to that user.
+bool leftToOthers(const QString &marker)
+{
+    bool shared = false;
+    updatemarker(marker, [&](InUseMarker &held) {
+        shared = held.count > 1;
+        if (shared)
+            leavemarker(held);
+        return shared;
+    });
+    return shared;
+}
+
 // After a full rewrite the members go, but not while the marker counts
 // another user, who works on them too: its count is lowered instead, as at
 // a closing without rewrite.
 void deleteMembers()
 {
-    if (!ds.setfile0.isEmpty() && files::exists(ds.setfile0)) {
-        InUseMarker held = readmarker(ds.setfile0);
-        if (held.count > 1) {
-            leavemarker(held);
-            writemarker(ds.setfile0, held);
-            return;
-        }
-    }
+    if (!ds.setfile0.isEmpty() && files::exists(ds.setfile0) && leftToOthers(ds.setfile0))
+        return;
     for (const QString &member : {ds.setfile0, ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5,
                                   ds.setfile7}) {
         if (member.isEmpty())
@@ -334,10 +343,7 @@ void leaveOrDropMembers()
         killmembers();
         return;
     }
-    InUseMarker held = readmarker(ds.setfile0);
-    if (held.count > 1) {
-        leavemarker(held);
-        writemarker(ds.setfile0, held);
+    if (leftToOthers(ds.setfile0)) {
         link::msgbox(0, messages::msgtext(1333) + QStringLiteral(" : ") + folderOf(ds.datafile),
                      ui::vbInformation, info);
         return;

@@ -20,7 +20,9 @@
 #include "messages/msgtext.h"
 #include "messages/prompt.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
 #include "platform/files/paths.h"
+#include "platform/files/working.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
@@ -35,6 +37,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace generated {
 
@@ -145,12 +149,24 @@ void beginnewset()
     // The new set is written beside the file of its name and takes that
     // name at the save, complete: a run given up or killed on the way
     // leaves the name with the old file, or with no file, never with a set
-    // cut short. The opening of that name removes what a killed run left.
+    // cut short. The opening of that name removes what a killed run left;
+    // where the name has no file yet, there is nothing to open, and the next
+    // start removes it through the run's journal.
     const bool replacing = exists(ds.datafile);
     gs.replacedfile = ds.datafile;
     // What a killed run of a generator left beside the name goes first.
     dataset::removeleftovers(gs.replacedfile);
     ds.datafile = dataset::createBeside(gs.replacedfile);
+    QStringList members;
+    for (int member : Members)
+        members << files::mapPath(dataset::memberPath(ds.setbase, member));
+    // On a full disk the new set could not be written anyway, and without
+    // the note nothing would remove it after a kill: it is not begun.
+    if (!files::noteworkingset(ds.datafile, files::mapPath(gs.replacedfile), members) && errno == ENOSPC) {
+        dataset::discard(ds.datafile);
+        ds.datafile = gs.replacedfile;
+        files::raiseFileError(ENOSPC, files::mapPath(gs.replacedfile));
+    }
     // Members left by a replaced set must not mix their records into the
     // new one.
     if (replacing) {

@@ -4,8 +4,6 @@
 #include "platform/files/fullwrite.h"
 #include "shell/state.h"
 
-#include <QRegularExpression>
-
 namespace messages {
 
 namespace {
@@ -38,11 +36,8 @@ QString described(const runtime::vberror &error)
     // user without a way on: which file, and how much room to make.
     if (error.number() != runtime::err::DiskFull || files::lastfullfile().isEmpty())
         return error.description();
-    // The user's file, not the new file of ours that was being written for it.
-    static const QRegularExpression working(QStringLiteral("(\\.quorel-[A-Za-z0-9]{6})+$"));
-    QString file = files::lastfullfile();
-    file.remove(working);
-    QString facts = faultfacts(error, file);
+    // The file noted is the user's, never a working file of ours written for it.
+    QString facts = faultfacts(error, files::lastfullfile());
     // The box's own words follow the facts' last sentence.
     facts.chop(1);
     return error.description() + QStringLiteral(". ") + facts;

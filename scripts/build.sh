@@ -101,6 +101,8 @@ install_missing() {
 # benchmarks are the plain build's. The tests of what is not built are left
 # out of its run (CTest names them <target>_NOT_BUILT).
 sanitized_units=" test_files test_companion test_gdi test_dataset test_dbimport test_printing test_shell test_grid test_webservices test_plot_window "
+# The targets of one part of the sanitized build: $1 "program" for the
+# program and its helpers, "units" for the unit tests.
 sanitized_targets() {
     local target
     cmake --build "$build" --target help | sed -n 's/^\([A-Za-z0-9_]*\): phony$/\1/p' \
@@ -108,7 +110,8 @@ sanitized_targets() {
             case "$target" in
                 all|clean|help|test|edit_cache|rebuild_cache|install*|list_install_components|*_autogen*) continue ;;
                 bench_*|quorel_plotsets) continue ;;
-                test_*) [[ "$sanitized_units" == *" $target "* ]] || continue ;;
+                test_*) [ "$1" = units ] && [[ "$sanitized_units" == *" $target "* ]] || continue ;;
+                *) [ "$1" = program ] || continue ;;
             esac
             echo "$target"
         done
@@ -119,7 +122,11 @@ configure_and_build() {
         cmake -S "$here" -B "$build" -G Ninja "${config[@]}"
     fi
     if [ "$mode" = sanitize ]; then
-        cmake --build "$build" --target $(sanitized_targets)
+        # The program and its helpers first, so that a run of the script
+        # runs alone (ctest -L scriptrun in build-sanitize/) can start while
+        # the unit tests build.
+        cmake --build "$build" --target $(sanitized_targets program)
+        cmake --build "$build" --target $(sanitized_targets units)
     else
         cmake --build "$build"
     fi

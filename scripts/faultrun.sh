@@ -24,14 +24,15 @@
 # its files are judged the same way.
 #
 #   bash scripts/faultrun.sh <build folder> [runs per writer, 12 by default]
-# FAULTRUN_WRITERS="<test> ..." runs those script runs only.
+# FAULTRUN_WRITERS="<test> ..." runs those script runs only; FAULTRUN_OUT=<folder>
+# keeps the states there (build/faultrun by default), for runs side by side.
 set -uo pipefail
 
 build="$1"
 runs="${2:-12}"
 shim="$(realpath -m "$build/tests/libquorel_fulldisk.so")"
 checkxy="$(realpath -m "$build/tools/quorel_checkxy")"
-out="$build/faultrun"
+out="${FAULTRUN_OUT:-$build/faultrun}"
 read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
 [ ${#writers[@]} -gt 0 ] || writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
          traitmono_scriptrun progintero_scriptrun generated_scriptrun generated_logistic_scriptrun
@@ -90,6 +91,8 @@ targets_of() {
     { files_of "$1/old"; files_of "$1/new"; files_of "$2"; } | grep -i '\.xy$' | sort -u | while read -r f; do
         case "$f" in
             ./drives/*) cmp -s "$1/old/$f" "$1/new/$f" 2>/dev/null || echo "$f" ;;
+            # A file inside an import's staging folder is no set of the user's.
+            */.quorel-import-*) ;;
             *) echo "$f" ;;
         esac
     done
@@ -103,7 +106,14 @@ reopen_sets() {
     local states="$1" work f lines="" open=mnuopen quit=mnuquit1 program
     work="$(realpath -m "$2")"
     program="$(realpath "$build/app/quorel")"
-    grep -qs '^2=.*fra' "$work/config/quorel/settings" && open=mnuopen1 quit=mnuquit
+    # The per-user folders the writer's run used: the import runs keep
+    # theirs under home/ (tests/dbimport/importscript.cmake), where the
+    # killed run's journal of working files is.
+    local config="$work/config" data="$work/home/.local/share" cache="$work/home/.cache"
+    if [ -d "$work/home/config/quorel" ]; then
+        config="$work/home/config" data="$work/home/data" cache="$work/home/cache"
+    fi
+    grep -qs '^2=.*fra' "$config/quorel/settings" && open=mnuopen1 quit=mnuquit
     while read -r f; do
         [ -n "$f" ] && [ -f "$work/$f" ] || continue
         lines+="click Feuille2.$open"$'\n'"dialog $(realpath "$work/$f")"$'\n'
@@ -115,8 +125,8 @@ reopen_sets() {
     printf 'box ok\nwait Feuille2\n%sclick Feuille2.%s\n' "$lines" "$quit" > "$work/script-reopen.txt"
     local said
     if ! said=$(cd "$work" && env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$work/script-reopen.txt" \
-            QUOREL_DRIVES="$work/drives" XDG_CONFIG_HOME="$work/config" HOME="$work/home" \
-            timeout 120 "$program" 2>&1 >/dev/null); then
+            QUOREL_DRIVES="$work/drives" XDG_CONFIG_HOME="$config" HOME="$work/home" \
+            XDG_DATA_HOME="$data" XDG_CACHE_HOME="$cache" timeout 120 "$program" 2>&1 >/dev/null); then
         echo "the reopening failed: $(echo $said | cut -c1-300)"
     fi
 }

@@ -368,6 +368,20 @@ int hold(const QString &nativePath)
     return fd;
 }
 
+int lockfolder(const QString &nativePath)
+{
+    const int fd = ::open(encoded(nativePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
 void release(int handle)
 {
     if (handle >= 0)

@@ -72,5 +72,11 @@ void release(int handle);
 // True when some run, this one included, holds the file or folder: by hold
 // or by an open that writes it.
 bool held(const QString &nativePath);
+// An exclusive lock on the folder at nativePath, for a reading and rewrite
+// of a file in it that other runs rewrite too, so that no run's rewrite
+// falls between another's reading and its rewrite: it waits while another
+// run has it. Ended by release; -1 when the folder cannot be opened (and
+// then nothing is locked).
+int lockfolder(const QString &nativePath);
 
 } // namespace files

@@ -1,13 +1,16 @@
 #include "platform/files/internal.h"
 #include "platform/files/fullwrite.h"
+#include "platform/files/working.h"
 
 #include "platform/runtime/vberror.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 
 #include <fcntl.h>
 
@@ -46,11 +49,41 @@ qint64 &wholewrite()
     return bytes;
 }
 
+std::map<QString, QString> &userfiles()
+{
+    static std::map<QString, QString> table;
+    return table;
+}
+
+// The user's file that a write to nativePath was for: the one noted for a
+// working file, else nativePath less the working suffixes of ours that a
+// working name adds (".quorel-" and six letters or digits).
+QString userfileof(const QString &nativePath)
+{
+    const auto found = userfiles().find(nativePath);
+    if (found != userfiles().end())
+        return found->second;
+    static const QRegularExpression working(QStringLiteral("(\\.quorel-[A-Za-z0-9]{6})+$"));
+    QString file = nativePath;
+    file.remove(working);
+    return file;
+}
+
 } // namespace
+
+void noteuserfile(const QString &workingPath, const QString &userPath)
+{
+    userfiles()[workingPath] = userPath;
+}
+
+void forgetuserfile(const QString &workingPath)
+{
+    userfiles().erase(workingPath);
+}
 
 void notefullwrite(qint64 bytes, const QString &nativePath)
 {
-    fullwrite() = {wholewrite() >= 0 ? wholewrite() : bytes, nativePath};
+    fullwrite() = {wholewrite() >= 0 ? wholewrite() : bytes, userfileof(nativePath)};
 }
 
 WholeWriteNeeds::WholeWriteNeeds(qint64 bytes) : previous_(wholewrite())
@@ -127,6 +160,9 @@ int makeNewFileBeside(const QString &nativeTarget, QString &newFile)
     if (fd < 0)
         raiseOsError(errno, nativeTarget, runtime::err::PathFileAccess);
     newFile = QFile::decodeName(name);
+    // A run killed before the new file takes its name leaves it to the next
+    // start, through the journal.
+    noteworking(newFile);
     return fd;
 }
 

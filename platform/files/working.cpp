@@ -50,14 +50,31 @@ public:
         fd_ = -1;
     }
 
-    void note(const QString &nativePath)
+    // One line: the paths, each ended by a zero byte (which no path holds)
+    // but the last, ended by the line's end. False, with errno, when the
+    // line could not be written whole; what part of it was written goes.
+    bool note(const QStringList &nativePaths)
     {
-        if (ended_ || (fd_ < 0 && !open()))
-            return;
-        const QByteArray line = QFile::encodeName(nativePath) + '\n';
+        if (ended_)
+            return true;
+        if (fd_ < 0 && !open())
+            return false;
+        QByteArray line;
+        for (const QString &path : nativePaths)
+            line += QFile::encodeName(path) + '\0';
+        line.back() = '\n';
+        const off_t before = ::lseek(fd_, 0, SEEK_END);
         // O_APPEND writes the line whole or, killed, leaves a last line
         // without its end, which the sweep passes over.
-        [[maybe_unused]] const ssize_t written = ::write(fd_, line.constData(), size_t(line.size()));
+        const ssize_t written = ::write(fd_, line.constData(), size_t(line.size()));
+        if (written == ssize_t(line.size()))
+            return true;
+        // A line cut by a full disk would take the next one with it.
+        const int error = written < 0 ? errno : ENOSPC;
+        if (before >= 0)
+            (void)!::ftruncate(fd_, before);
+        errno = error;
+        return false;
     }
 
     QString path() const { return path_; }
@@ -89,6 +106,38 @@ Journal &journal()
     return theJournal;
 }
 
+void removeworking(const QString &working)
+{
+    if (isWorkingName(working) && QFileInfo(working).isFile() && !held(working))
+        QFile::remove(working);
+}
+
+// A line of a new set: its working file, the set's name, its members. The
+// members go only while the working file is there (the set never took its
+// name) and the name is still no file's: the opening of a set that exists
+// sees to its own members.
+void sweepset(const QStringList &fields)
+{
+    const QString &working = fields.at(0);
+    const QString &set = fields.at(1);
+    if (!isWorkingName(working) || !QFileInfo(working).isFile() || held(working) || QFileInfo::exists(set))
+        return;
+    for (qsizetype m = 2; m < fields.size(); ++m) {
+        if (QFileInfo(fields.at(m)).isFile() && !held(fields.at(m)))
+            QFile::remove(fields.at(m));
+    }
+    // The save of the new set rewrites it through a working file of its
+    // own, beside it.
+    const QFileInfo info(working);
+    const QDir folder = info.absoluteDir();
+    const QString beside = info.fileName() + QStringLiteral(".quorel-");
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(beside))
+            removeworking(folder.filePath(name));
+    }
+    removeworking(working);
+}
+
 void sweepjournal(const QString &path)
 {
     QFile file(path);
@@ -100,9 +149,13 @@ void sweepjournal(const QString &path)
     // The last piece is the part after the last end of line: a line cut by
     // the kill, or nothing.
     for (qsizetype n = 0; n + 1 < lines.size(); ++n) {
-        const QString working = QFile::decodeName(lines[n]);
-        if (isWorkingName(working) && QFileInfo(working).isFile() && !held(working))
-            QFile::remove(working);
+        QStringList fields;
+        for (const QByteArray &field : lines[n].split('\0'))
+            fields << QFile::decodeName(field);
+        if (fields.size() == 1)
+            removeworking(fields.front());
+        else if (fields.size() > 2)
+            sweepset(fields);
     }
     QFile::remove(path);
 }
@@ -114,8 +167,13 @@ void noteworking(const QString &nativePath)
     // The write it is noted for reads errno after its own calls: a journal
     // that could not take the line (a file size limit) leaves it alone.
     const int error = errno;
-    journal().note(nativePath);
+    journal().note({nativePath});
     errno = error;
+}
+
+bool noteworkingset(const QString &workingPath, const QString &setPath, const QStringList &members)
+{
+    return journal().note(QStringList{workingPath, setPath} + members);
 }
 
 void sweepworking()

@@ -7,12 +7,21 @@
 // leaves its journal; the next start of the program removes the working
 // files it lists that no live run holds, then the journal.
 #include <QString>
+#include <QStringList>
 
 namespace files {
 
 // Notes the working file at nativePath, just made by this run. A journal
 // that cannot be written (a full disk) costs only the clean-up after a kill.
 void noteworking(const QString &nativePath);
+// Notes the working file at workingPath of a new data set that is to take
+// the name setPath, which no file has yet, with its members (native paths):
+// a run killed before the set takes its name leaves a set nobody can open,
+// so nothing else would remove them. The next start removes the working
+// file and, while setPath is still no file, the members nothing holds.
+// False, with errno, when the journal could not take the note (ENOSPC: the
+// disk is full).
+bool noteworkingset(const QString &workingPath, const QString &setPath, const QStringList &members);
 // Removes what the journals of ended runs list and no live run holds, and
 // those journals: at the start of the program.
 void sweepworking();

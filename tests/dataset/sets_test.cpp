@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -592,6 +593,62 @@ TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
     ::close(hold[1]);
     ::waitpid(other, nullptr, 0);
     ::close(ready[0]);
+}
+
+// Run by the next test only (left out of the CTests): another run that
+// takes the marker QUOREL_RACE_MARKER as one more user.
+TEST(Marker, JoinForRace)
+{
+    const QString marker = qEnvironmentVariable("QUOREL_RACE_MARKER");
+    if (marker.isEmpty())
+        GTEST_SKIP() << "run by the test of two runs taking the marker at once";
+    updatemarker(marker, [](InUseMarker &held) {
+        joinmarker(held);
+        return true;
+    });
+}
+
+// True once the process pid waits for a lock (its request in /proc/locks).
+bool waitsForALock(qint64 pid)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray waiting = " " + QByteArray::number(pid) + " ";
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        if (line.contains("-> FLOCK") && line.contains(waiting))
+            return true;
+    }
+    return false;
+}
+
+// Two runs that take the marker at the same instant: the other run reads
+// it after this one has read it and before this one writes it. It must wait
+// for this run's rewrite and count this run, so that neither run's claim
+// is lost and neither takes the set for nobody's.
+TEST_F(Sets, TwoRunsTakingTheMarkerAtOnceAreBothCounted)
+{
+    const QString marker = member(0);
+    QProcess other;
+    updatemarker(marker, [&](InUseMarker &held) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUOREL_RACE_MARKER"), marker);
+        other.setProcessEnvironment(env);
+        other.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                    {QStringLiteral("--gtest_filter=Marker.JoinForRace")});
+        // Until the other run waits on the lock, or has done without one.
+        while (other.state() != QProcess::NotRunning && !waitsForALock(other.processId()))
+            other.waitForFinished(10);
+        joinmarker(held);
+        return true;
+    });
+    if (other.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(other.waitForFinished(60000));
+    }
+    EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardOutput().toStdString();
+    const InUseMarker now = readmarker(marker);
+    EXPECT_EQ(now.count, 2);
+    EXPECT_EQ(now.holders.size(), 2u);
 }
 
 class Backups : public Sets {

@@ -3,6 +3,7 @@
 // calls that make the rewrite safe: the new file synced, renamed over the
 // target, then the folder synced.
 #include "platform/files/wholefile.h"
+#include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/working.h"
 
@@ -254,3 +255,115 @@ TEST(WholeFile, TheStartRemovesOnlyUnheldWorkingFiles)
     for (int h : holds)
         files::release(h);
 }
+
+// Run by the next test only (left out of the CTests): a run that begins a
+// new set under the name QUOREL_KILLED_SET, its working file, the save's
+// working file beside it and two members made, and dies before the set
+// takes its name.
+TEST(WholeFile, NewSetForKill)
+{
+    const QString set = qEnvironmentVariable("QUOREL_KILLED_SET");
+    if (set.isEmpty())
+        GTEST_SKIP() << "run by WholeFile's new-set test";
+    qputenv("XDG_CONFIG_HOME", qgetenv("QUOREL_KILLED_CONFIG"));
+    const QString base = set.chopped(3);
+    const QString working = set + QStringLiteral(".quorel-Ab12Cd");
+    const QStringList members = {base + u'2', base + u'3'};
+    // The save's own working file beside the new set's.
+    const QString saving = working + QStringLiteral(".quorel-Ef34Gh");
+    for (const QString &path : QStringList{working, saving} + members) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("part of a new set");
+    }
+    files::noteworkingset(working, set, members);
+    // Gone as a killed run goes: its journal stays.
+    std::_Exit(0);
+}
+
+// A new set whose run died before it took its name is a set nobody can
+// open: the next start removes its working file and members, unless the
+// name has a file by then (its opening sees to its members) or another run
+// holds a member.
+TEST(WholeFile, TheStartRemovesANewSetThatNeverTookItsName)
+{
+    const struct {
+        const char *what;
+        bool named;         // a file has the set's name at the start
+        bool heldMember;    // another run holds member 3
+        bool working, member2, member3;  // what stays
+    } rows[] = {
+        {"no file of the name", false, false, false, false, false},
+        {"the name taken since", true, false, true, true, true},
+        {"a member held", false, true, false, false, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("config"));
+        const QString set = dir.filePath(QStringLiteral("merged.xy"));
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUOREL_KILLED_SET"), set);
+        env.insert(QStringLiteral("QUOREL_KILLED_CONFIG"), config);
+        run.setProcessEnvironment(env);
+        run.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                  {QStringLiteral("--gtest_filter=WholeFile.NewSetForKill")});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        ASSERT_TRUE(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd"))) << run.readAllStandardOutput().toStdString();
+        if (row.named) {
+            ASSERT_TRUE(files::writewholefile(set, "a set"));
+        }
+        const int hold = row.heldMember ? files::hold(dir.filePath(QStringLiteral("merged3"))) : -1;
+
+        const ConfigFolder next(config);
+        files::sweepworking();
+        EXPECT_EQ(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd")), row.working);
+        EXPECT_EQ(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd.quorel-Ef34Gh")), row.working);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("merged2"))), row.member2);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("merged3"))), row.member3);
+        EXPECT_EQ(namesIn(config + QStringLiteral("/quorel"), QStringLiteral("*")), QStringList()) << "the journal stays";
+        files::release(hold);
+    }
+}
+
+// Run by the next test only (left out of the CTests): a run that writes
+// QUOREL_KILLED_OUTPUT as a sequential output file and dies before it
+// closes it, its new file beside the old one.
+TEST(WholeFile, OutputForKill)
+{
+    const QString target = qEnvironmentVariable("QUOREL_KILLED_OUTPUT");
+    if (target.isEmpty())
+        GTEST_SKIP() << "run by WholeFile's killed-output test";
+    qputenv("XDG_CONFIG_HOME", qgetenv("QUOREL_KILLED_CONFIG"));
+    files::Open(target, files::Mode::Output, 1);
+    files::Print(1, QStringLiteral("a new listing"));
+    std::_Exit(0);
+}
+
+// A listing or report written through a numbered output file whose run died
+// before closing it: the old file stays and the new one beside it goes at
+// the next start.
+TEST(WholeFile, TheNewFileOfAKilledOutputGoesAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString target = dir.filePath(QStringLiteral("listing.txt"));
+    ASSERT_TRUE(files::writewholefile(target, "the old listing"));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUOREL_KILLED_OUTPUT"), target);
+    env.insert(QStringLiteral("QUOREL_KILLED_CONFIG"), config);
+    run.setProcessEnvironment(env);
+    run.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+              {QStringLiteral("--gtest_filter=WholeFile.OutputForKill")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(namesIn(dir.path(), QStringLiteral("listing.txt.quorel-*")).size(), 1)
+        << run.readAllStandardOutput().toStdString();
+
+    const ConfigFolder next(config);
+    files::sweepworking();
+    EXPECT_EQ(namesIn(dir.path(), QStringLiteral("listing.txt.quorel-*")), QStringList());
+    EXPECT_EQ(contentOf(target), QByteArray("the old listing"));
+}
+

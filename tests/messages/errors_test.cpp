@@ -85,6 +85,21 @@ TEST_F(ErrorConvention, AFullDiskTellsTheFileAndWhatTheWriteNeededInEveryForm)
     files::notefullwrite(-1);
 }
 
+// A set whose name leaves no room for a working name of its own is
+// rewritten under the folder's short one (".quorel-" and six letters): the
+// box names the set, which that name does not carry.
+TEST_F(ErrorConvention, AFullDiskUnderAShortWorkingNameTellsTheSetItWasWrittenFor)
+{
+    const QString set = QStringLiteral("/data/") + QString(250, u'a') + QStringLiteral(".xy");
+    const QString working = QStringLiteral("/data/.quorel-aB3dE9");
+    files::noteuserfile(working, set);
+    files::notefullwrite(4096, working);
+    files::forgetuserfile(working);
+    EXPECT_EQ(messages::handlertext(messages::HandlerForm::Resume, runtime::vberror(runtime::err::DiskFull)),
+              QStringLiteral("Disk full. File : ") + set + QStringLiteral(" ; the write needed 4096 bytes. Attempt to resume ?"));
+    files::notefullwrite(-1);
+}
+
 TEST_F(ErrorConvention, YesGoesOnWithTheNextStepAndNoAbandonsTheRest)
 {
     const struct {

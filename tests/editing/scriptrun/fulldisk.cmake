@@ -6,12 +6,28 @@
 # abandons the addition, yes goes on with the next step. Either way the set
 # is byte for byte the copy, nothing is left beside it, and the members go
 # when the program quits. The box names the set and the bytes the whole
-# new file needed. LANG F runs it with the French menus.
+# new file needed. LANG F runs it with the French menus. LONGNAME ON
+# names the copy as long as a file name may be (254 bytes), which leaves
+# the new file no room for a name of the set's own: it is written under
+# the folder's short working name, where the disk fills, and the box must
+# still name the set.
 #
 #   cmake -DQUOREL=<program> -DFULLDISK=<libquorel_fulldisk.so> -DDEMO=<demo .xy>
-#         -DWORK=<empty folder> -DLANG=A|F -DANSWER=no|yes -P fulldisk.cmake
+#         -DWORK=<empty folder> -DLANG=A|F -DANSWER=no|yes [-DLONGNAME=ON] -P fulldisk.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-quorel_work(COPY ${DEMO})
+if(LONGNAME)
+  quorel_work()
+  string(REPEAT "é" 4 accents)
+  string(REPEAT "a" 243 letters)
+  set(name "${accents}${letters}.xy")
+  set(data "${WORK}/${name}")
+  configure_file(${DEMO} ${data} COPYONLY)
+  set(under ${WORK}/.quorel-)
+else()
+  quorel_work(COPY ${DEMO})
+  set(under ${data})
+endif()
+get_filename_component(title ${name} NAME_WE)
 file(SIZE ${data} size)
 math(EXPR half "${size} / 2")
 
@@ -28,7 +44,7 @@ box ${ANSWER}
 idle
 click Feuille2.${quit}
 ")
-set(full QUOREL_FULLDISK_UNDER=${data} QUOREL_FULLDISK_BYTES=${half})
+set(full QUOREL_FULLDISK_UNDER=${under} QUOREL_FULLDISK_BYTES=${half})
 fulldisk_env(${FULLDISK} full)
 quorel_run(${WORK}/script.txt ENV ${full})
 
@@ -41,7 +57,9 @@ else()
 endif()
 expect_texts("the disk-full box" ${WORK}/full.txt "${data} ; ${needed} ")
 file(READ ${WORK}/full.txt said)
-string(REGEX MATCHALL "${data}" named "${said}")
+# The name is compared as plain text: it may hold what a pattern takes.
+string(REPLACE "${data}" "<the set>" named "${said}")
+string(REGEX MATCHALL "<the set>" named "${named}")
 list(LENGTH named times)
 string(REGEX MATCH "${needed} ([0-9]+)" found "${said}")
 if(NOT times EQUAL 1 OR CMAKE_MATCH_1 LESS size)
@@ -57,4 +75,5 @@ file(GLOB beside ${data}.*)
 if(beside)
   message(FATAL_ERROR "left beside the set: ${beside}")
 endif()
-expect_no_members(sine_cosine)
+expect_no_working(${WORK})
+expect_no_members(${title})
