@@ -296,6 +296,13 @@ function(quorel_sweep script before)
       string(APPEND rows "${k} ${line} -> (none): the font dialog, whose Cancel keeps the proposed font: not a question to leave\n")
       continue()
     endif()
+    # The plot's colour question and print dialog (their comments name
+    # them): their Cancel leaves out the paper only and the plot goes on on
+    # the screen, as it is meant to.
+    if(comment MATCHES "^# the (colour question|plot's print dialog)$")
+      string(APPEND rows "${k} ${line} -> (none): ${CMAKE_MATCH_1}, whose Cancel leaves out the paper and keeps the plot: not a question to leave\n")
+      continue()
+    endif()
     _sweep_restore(${WORK}.sweepbase)
     _sweep_row(${sweepscript} "${lines}" ${at} "${answer}" ${quit} "${command}" outcome)
     set(used "${answer}")
@@ -313,8 +320,17 @@ function(quorel_sweep script before)
       _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
       set(note "Cancel confirmed")
       set(closable OFF)
-    elseif(outcome MATCHES "confirm your cancel|confirmer votre annulation")
-      # The program asks to confirm the Cancel: its Cancel does.
+    elseif(outcome MATCHES "You must select a file name|vous devez sélectionner un nom de fichier")
+      # The link's new target unnamed: Cancel goes back to the link dialog,
+      # whose own Cancel ends the link.
+      set(used "${answer}\nbox cancel\nclick Feuille9.Commande2")
+      _sweep_restore(${WORK}.sweepbase)
+      _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+      set(note "back to the link dialog, cancelled there")
+      set(closable OFF)
+    elseif(outcome MATCHES "confirm your cancel|confirmer votre annulation|or go back to start|ou revenir au début")
+      # The program asks to confirm the Cancel, or to choose again or go
+      # back to the start: its Cancel does.
       set(used "${answer}\nbox cancel")
       _sweep_restore(${WORK}.sweepbase)
       _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)

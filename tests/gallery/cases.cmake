@@ -10,7 +10,9 @@
 # print dialog answered with a file.
 set(print_then_ok "click Feuille7.check5
 click Feuille7.Commande1
+# the colour question
 box yes
+# the plot's print dialog
 dialog tofile
 dialog %PRINTFILE%
 ")

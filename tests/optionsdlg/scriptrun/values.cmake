@@ -30,7 +30,9 @@ if(RUN STREQUAL "density")
 click Feuille7.Coche12
 type Feuille7.ListeModifiable3 -3
 click Feuille7.Commande1
+# the colour question
 box yes
+# the plot's print dialog
 dialog tofile
 dialog ${printdir}/plot.prn
 wait Feuille1(1)

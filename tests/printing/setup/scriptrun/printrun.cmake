@@ -36,7 +36,9 @@ if(RUN STREQUAL "tofile" OR RUN STREQUAL "tofile_surface")
   quorel_plotstart_lines(plotting)
   file(WRITE ${WORK}/script.txt "${opening}${plotting}${plottype}click Feuille7.check5
 click Feuille7.Commande1
+# the colour question
 box yes
+# the plot's print dialog
 dialog tofile
 dialog ${printdir}/plot.prn
 wait Feuille1(1)
