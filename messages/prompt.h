@@ -2,8 +2,8 @@
 // The prompt window Feuille3: the system's question-and-answer window. Every
 // question follows one order: closeask; build msg.prompt with addprompt; set
 // msg.needanswer, msg.defanswer, msg.prefill and the hide flags; showask;
-// then test the cancel flag (testflag 1) and msg.answer, where "annul" is
-// Cancel. The same window carries the progress display (progress.h).
+// then test the outcome it returns before reading msg.answer. The same
+// window carries the progress display (progress.h).
 #include "messages/hiddencontrols.h"
 #include "messages/links.h"
 #include "messages/msgstate.h"

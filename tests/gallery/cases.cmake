@@ -14,6 +14,7 @@ click Feuille7.Commande1
 box yes
 # the plot's print dialog
 dialog tofile
+# the plot's print file
 dialog %PRINTFILE%
 ")
 # The plot clicked, message 271, the printer's notice and an empty answer to

@@ -34,6 +34,7 @@ click Feuille7.Commande1
 box yes
 # the plot's print dialog
 dialog tofile
+# the plot's print file
 dialog ${printdir}/plot.prn
 wait Feuille1(1)
 click Feuille1(1).Image1

@@ -30,6 +30,7 @@ click Feuille7.Commande1
 box yes
 # the plot's print dialog
 dialog tofile
+# the plot's print file
 dialog ${printdir}/plot.prn
 idle 60000
 wait Feuille1(1)
