@@ -540,7 +540,10 @@ void wirewebservices()
 void wireprinting()
 {
     shell::links.prndlg = [] { return printing::prndlgobject(); };
-    shell::links.setupprint = [] { printing::setupprint(); };
+    // The shell's two print set-ups end with it: the listing's Cancel goes
+    // on to the listing's error table as error 32755, and the printer test
+    // has nothing after its dialog.
+    shell::links.setupprint = [] { ui::goeson(printing::setupprint()); };
     plot::frame::driverlinks.askprint = [] { printing::askprint(); };
     plot::frame::driverlinks.enddoc = [] { printing::enddoc(); };
     shell::setcommand(QStringLiteral("dispmod_screen"), [] { printing::showscrcaps(); });

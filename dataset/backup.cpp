@@ -98,15 +98,14 @@ bool choosebackedup()
     if (messages::testflag(1) != 0)
         return false;
     if (keptset()) {
-        backupdata();
         // A Cancel there ends the module, as it does for a set chosen anew.
-        if (backupcancelled())
+        if (backupdata() == ui::Outcome::cancelled)
             messages::setcancel();
     }
     return messages::testflag(1) == 0;
 }
 
-void backupdata()
+ui::Outcome backupdata()
 {
     ds.backupabort.clear();
     const QString word = link::modword();
@@ -120,12 +119,12 @@ void backupdata()
                 ds.backupabort = QStringLiteral("op1");
             saveset();
             closefile(0);
-            return;
+            return answer == ui::vbCancel ? ui::Outcome::cancelled : ui::Outcome::answered;
         }
     } else if (word == QLatin1String("liaison")) {
         link::msgbox(0, messages::msgtext(511), ui::vbInformation, messages::msgtext(512));
     } else {
-        return;
+        return ui::Outcome::answered;
     }
     if (ds.setname.isEmpty())
         ds.setname = ds.settitle;
@@ -140,8 +139,9 @@ void backupdata()
         if (!files::exists(candidate))
             break;
         const OldCopy old = replaceOldCopy(candidate);
+        // No to replacing an old copy cancels the operation.
         if (old == OldCopy::stop)
-            return;
+            return ui::Outcome::cancelled;
         if (old == OldCopy::replaced)
             break;
         ++replacements;
@@ -151,16 +151,12 @@ void backupdata()
     saveChangedMembers();
     files::FileCopy(ds.datafile, candidate);
     files::SetAttr(candidate, files::vbReadOnly);
+    return ui::Outcome::answered;
 }
 
 void cleartag()
 {
     ds.generalbuf.tag = QStringLiteral("00000");
-}
-
-bool backupcancelled()
-{
-    return ds.backupabort == QLatin1String("op1");
 }
 
 } // namespace dataset

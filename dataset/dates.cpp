@@ -182,10 +182,10 @@ private:
             return FmtStep::Order;
         messages::addprompt(1, msgtext(1223, 1) + shell::shell.nl + datefmtlist(dates.datesep));
         messages::msg.needanswer = QStringLiteral("o");
-        messages::showask();
-        if (messages::testflag(1))
+        const ui::Outcome outcome = messages::showask();
+        if (outcome == ui::Outcome::closed)
             return FmtStep::Done;
-        if (messages::msg.answer == QLatin1String("annul")) {
+        if (outcome == ui::Outcome::cancelled) {
             dates.stepback = QStringLiteral("O");
             return FmtStep::Done;
         }

@@ -483,8 +483,7 @@ private:
         // Read-only access accepted during the opening.
         if (modifiesdata(modword) && (readonlyfile(ds.datafile) || shell::shell.sharemode == 1))
             return refuseReadOnly();
-        backupdata();
-        if (ds.backupabort == QLatin1String("op1"))
+        if (backupdata() == ui::Outcome::cancelled)
             giveup();
         return Step::Done;
     }

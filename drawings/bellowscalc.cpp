@@ -294,8 +294,7 @@ void endprompt()
     messages::msg.prompt = messages::addprompt(1, msg(1409));
     messages::msg.needanswer = QStringLiteral("n");
     messages::Feuille3::instance().commande2.setEnabled(false);
-    messages::showask();
-    if (messages::testflag(1) || messages::msg.answer == QLatin1String("annul")) {
+    if (messages::showask() != ui::Outcome::answered) {
         ++messages::ops.opcount;
         messages::abortop();
     }

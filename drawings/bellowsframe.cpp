@@ -306,14 +306,14 @@ bool askoutput(int &rc)
     messages::msg.prompt = messages::addprompt(1, msg(1415));
     messages::msg.needanswer = QStringLiteral("n");
     messages::Feuille3::instance().commande2.setEnabled(false);
-    messages::showask();
-    if (messages::testflag(1)) {
+    const ui::Outcome outcome = messages::showask();
+    if (outcome == ui::Outcome::closed) {
         ++messages::ops.opcount;
         messages::abortop();
         rc = 9;
         return false;
     }
-    if (messages::msg.answer == QLatin1String("annul")) {
+    if (outcome == ui::Outcome::cancelled) {
         messages::msgbox(0, msg(21), InfoOk, msg(99));
         rc = 1508;
         return false;

@@ -78,7 +78,9 @@ void question(const QString &text, bool needed, const QString &emptyvalue = QStr
     msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
     msg.defanswer = emptyvalue;
     messages::Feuille3::instance().commande2.setEnabled(false);
-    messages::showask();
+    // Each step of the run reads the answer and tests the cancel flag (the
+    // close box) itself; the Cancel button is off.
+    ui::goeson(messages::showask());
     msg.defanswer = QStringLiteral("l");
 }
 

@@ -23,12 +23,13 @@ bool yes(const QString &mode)
 
 Reply ask(const QString &text, bool needed, bool rich, bool notice)
 {
-    messages::showprompt(text, needed ? QStringLiteral("o") : QStringLiteral("n"), true, rich);
-    if (messages::testflag(1)) {
+    const ui::Outcome outcome =
+        messages::showprompt(text, needed ? QStringLiteral("o") : QStringLiteral("n"), true, rich);
+    if (outcome == ui::Outcome::closed) {
         messages::abortop();
         return Reply::Stopped;
     }
-    if (msg.answer == QLatin1String("annul")) {
+    if (outcome == ui::Outcome::cancelled) {
         if (notice)
             backnotice();
         return Reply::Back;

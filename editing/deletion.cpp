@@ -395,9 +395,8 @@ private:
         if (messages::testflag(1) != 0)
             return Step::Leave;
         if (dataset::keptset()) {
-            dataset::backupdata();
             // A Cancel at the backup question ends the program's run.
-            if (dataset::backupcancelled())
+            if (dataset::backupdata() == ui::Outcome::cancelled)
                 return Step::Leave;
         }
         if (!dataset::opencheckedset(QStringLiteral("111000"), 0))

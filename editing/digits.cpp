@@ -24,7 +24,9 @@ long nearest(const QString &number)
 // The out-of-range note in the prompt window, answered by OK only.
 void rangemessage()
 {
-    messages::showprompt(messages::msgtext(160, 1), QStringLiteral("n"), false);
+    // A notice without Cancel; its close box leaves the cancel flag, which
+    // closes the digits question asked again after it.
+    ui::goeson(messages::showprompt(messages::msgtext(160, 1), QStringLiteral("n"), false));
 }
 
 // The digits answer for one axis; sumrefusal is what a refused "a+b" gives.

@@ -108,13 +108,13 @@ private:
             msg.needanswer = QStringLiteral("n");
             msg.defanswer = msg.prefill = QStringLiteral("2");
             msg.answer.clear();
-            messages::showask();
+            const ui::Outcome outcome = messages::showask();
             msg.defanswer.clear();
-            if (messages::testflag(1) != 0) {
+            if (outcome == ui::Outcome::closed) {
                 messages::abortop();
                 return false;
             }
-            if (msg.answer == QLatin1String("annul")) {
+            if (outcome == ui::Outcome::cancelled) {
                 backnotice();
                 ad.addnext = 105;
                 return false;
@@ -204,12 +204,12 @@ private:
             msg.richpane = QStringLiteral("o");
             msg.needanswer = QStringLiteral("n");
             msg.answer.clear();
-            messages::showask();
-            if (messages::testflag(1) != 0) {
+            const ui::Outcome asked = messages::showask();
+            if (asked == ui::Outcome::closed) {
                 messages::abortop();
                 return Outcome::Leave;
             }
-            if (msg.answer == QLatin1String("annul")) {
+            if (asked == ui::Outcome::cancelled) {
                 backnotice();
                 ad.addnext = 105;
                 return Outcome::Leave;

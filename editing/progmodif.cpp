@@ -173,9 +173,8 @@ private:
     Step opening()
     {
         if (dataset::keptset()) {
-            dataset::backupdata();
             // A Cancel at the backup question ends the program's run.
-            if (dataset::backupcancelled())
+            if (dataset::backupdata() == ui::Outcome::cancelled)
                 return Step::Leave;
         }
         dataset::openfile(0, ds.datafile, 1, QStringLiteral("b"), 0, 0);

@@ -98,10 +98,10 @@ Chosen choosefields(int row)
         msg.needanswer = QStringLiteral("o");
         msg.prefill = ad.addstate.lastpair;
         msg.answer.clear();
-        messages::showask();
-        if (messages::testflag(1) != 0)
+        const ui::Outcome outcome = messages::showask();
+        if (outcome == ui::Outcome::closed)
             return Chosen::Ended;
-        if (msg.answer == QLatin1String("annul")) {
+        if (outcome == ui::Outcome::cancelled) {
             dataset::dates.stepback = QStringLiteral("O");
             return Chosen::Back;
         }

@@ -154,7 +154,7 @@ bool askplan(Plan &plan)
 // operation is ended).
 bool askentry(const QString &question, bool cancelbutton)
 {
-    return promptanswered(question, QStringLiteral("o"), cancelbutton, 2);
+    return promptanswered(question, QStringLiteral("o"), cancelbutton);
 }
 
 std::int16_t askdegree(int question, int c, bool &ok)

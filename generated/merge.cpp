@@ -302,8 +302,7 @@ private:
             msg.needanswer = QStringLiteral("n");
             messages::Feuille3::instance().commande2.setEnabled(false);
             msg.richpane = QStringLiteral("o");
-            messages::showask();
-            if (messages::testflag(1)) {
+            if (messages::showask() != ui::Outcome::answered) {
                 endcommand();
                 return Next::End;
             }
@@ -334,8 +333,7 @@ private:
         prompt.commande2.setEnabled(false);
         prompt.Texte2.setEnabled(false);
         msg.richpane = QStringLiteral("o");
-        messages::showask();
-        if (messages::testflag(1)) {
+        if (messages::showask() != ui::Outcome::answered) {
             endcommand();
             return false;
         }

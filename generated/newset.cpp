@@ -222,7 +222,7 @@ void newseqset()
     for (;;) {
         const QString question =
             msgtext(521) + QLatin1Char(' ') + msgtext(277) + QString::number(MaxCurves) + QStringLiteral(")");
-        if (!promptanswered(question, QStringLiteral("o"), false, 1))
+        if (!promptanswered(question, QStringLiteral("o"), false))
             return;
         QString typed = msg.answer;
         const QString check = shell::checknum(typed, 1, MaxCurves);
@@ -260,9 +260,9 @@ void clearcomments()
     msg.needanswer = QStringLiteral("n");
     messages::Feuille3::instance().commande2.setEnabled(false);
     msg.richpane = QStringLiteral("o");
-    messages::showask();
-    // This question never ends the operation.
-    if (messages::cancelled())
+    // This question never ends the operation: a close box (its cancel flag)
+    // is taken back, and there is no Cancel button.
+    if (messages::showask() == ui::Outcome::closed && messages::cancelled())
         messages::clearcancel();
     if (msg.answer.toUpper() == QLatin1String("N"))
         return;
@@ -321,7 +321,7 @@ Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname)
     const QString question =
         msgtext(288, 1) + QLatin1Char(' ') + QString::number(c) + QLatin1Char(' ') + msgtext(728, 1) + defname;
     // The name may be cancelled, whatever the questions before it allowed.
-    if (!promptanswered(question, QStringLiteral("n"), true, 1))
+    if (!promptanswered(question, QStringLiteral("n"), true))
         return Naming::Cancelled;
     if (msg.answer == QLatin1String("annul")) {
         messages::msgbox(1, msgtext(29), ui::vbInformation, msgtext(99));

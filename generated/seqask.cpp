@@ -36,13 +36,13 @@ constexpr int Green = 10;
 
 bool seqask(const QString &question)
 {
-    return promptanswered(question, QStringLiteral("o"), false, 1);
+    return promptanswered(question, QStringLiteral("o"), false);
 }
 
 bool seqaskdefault(const QString &question, const QString &def, bool cancelbutton)
 {
     msg.defanswer = def;
-    return promptanswered(question, QStringLiteral("n"), cancelbutton, 1);
+    return promptanswered(question, QStringLiteral("n"), cancelbutton);
 }
 
 bool seqnumber(const QString &question, QString &typed)

@@ -126,8 +126,7 @@ bool counttext(std::int32_t copied, std::int32_t expected)
     else
         text = french ? QStringLiteral("le nouveau fichier comprend le nombre d'enregistrements prévu")
                       : QStringLiteral("the new file has the number of records forecasted");
-    messages::showprompt(text, QStringLiteral("n"), false);
-    return !messages::cancelled();
+    return messages::showprompt(text, QStringLiteral("n"), false) != ui::Outcome::closed;
 }
 
 // The weight records of the deleted point's curve: the one of that point
@@ -223,8 +222,7 @@ void delrecord()
         return;
     dataset::closefile(0);
     ds.backupname = msgtext(46) + ds.datafile;
-    dataset::backupdata();
-    if (ds.backupabort == QLatin1String("op1")) {
+    if (dataset::backupdata() == ui::Outcome::cancelled) {
         reopenmembers();
         return;
     }

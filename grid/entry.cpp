@@ -549,8 +549,7 @@ void addpoints()
     shell::shell.modword = QStringLiteral("grill_addpnt");
     dataset::closefile(dataset::MainFile);
     if (updatingset()) {
-        dataset::backupdata();
-        if (ds.backupabort == QLatin1String("op1")) {
+        if (dataset::backupdata() == ui::Outcome::cancelled) {
             messages::markcancelled();
             return;
         }

@@ -181,6 +181,9 @@ void readgeneral()
 void newlinkset()
 {
     for (;;) {
+        // The shared dialog may still raise its cancel error for an earlier
+        // caller: this one reads a Cancel as the empty name.
+        shell::setcancelerr(6, 0, QStringLiteral("save"));
         shell::filedialog(2, 2, QString(), QString(), QStringLiteral("ficher quorel (*.xy)|*.xy|tous fichiers (*.*)|*.*"),
                           1, QStringLiteral("xy"), lienz.srcfolder);
         QString name = shell::wrappers.dlgresult[1];

@@ -495,10 +495,11 @@ bool finishlink()
     }
     // A new set's member 4 starts with its 25 blank records, written whole.
     clearcomments();
-    messages::showprompt(msgtext(164) + nl() + msgtext(165), QStringLiteral("n"), true, true);
-    if (messages::testflag(1))
+    const ui::Outcome outcome = messages::showprompt(msgtext(164) + nl() + msgtext(165), QStringLiteral("n"), true, true);
+    if (outcome == ui::Outcome::closed)
         return false;
-    if (messages::msg.answer == QLatin1String("annul"))
+    // Cancel keeps the comments as they are.
+    if (outcome == ui::Outcome::cancelled)
         return true;
     if (shell::isOany(messages::msg.answer))
         clearcomments();
@@ -818,10 +819,9 @@ void linkoperation(Pass from, bool &closing)
         return;
     }
     if (fromthegrid && QFileInfo(ds.datafile).size() > 0) {
-        dataset::backupdata();
         // A Cancel at the backup question ends the link before a cell is
         // written to the set.
-        if (dataset::backupcancelled()) {
+        if (dataset::backupdata() == ui::Outcome::cancelled) {
             messages::setcancel();
             closelinkform();
             return;

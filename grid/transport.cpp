@@ -21,6 +21,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/types.h>
 
 namespace grid {
@@ -99,6 +100,10 @@ bool launch(const QString &program)
     if (!process.startDetached(&pid))
         return false;
     lienz.srcpid = pid;
+    // A program ended at once (a failed script run) ends the source it
+    // started too, as the program's own end does.
+    static const bool registered = [] { return std::at_quick_exit([] { endsource(); }) == 0; }();
+    (void)registered;
     dde::waitForService(lienz.ddeservice, SourceStartMs);
     runtime::DoEvents();
     return true;
@@ -266,6 +271,10 @@ void ddeconnect(int channel, int mode)
         if (answer == LinkDone)
             return;
         if (answer != LinkRetry) {
+            // A link the user gave up on the way ends without the notice of
+            // a failed link.
+            if (messages::cancelled())
+                return;
             messages::msgbox(0, messages::msgtext(1449), ui::vbCritical, messages::msgtext(98));
             ++messages::ops.opcount;
             messages::markcancelled();

@@ -704,7 +704,7 @@ bool Detect::listnumbers(qint64 anomalies)
 bool Detect::askrepair(int &choice)
 {
     for (;;) {
-        messages::showprompt(lang("voulez-vous éliminer les records en anomalie par rapport aux paramêtres (1);",
+        const ui::Outcome outcome = messages::showprompt(lang("voulez-vous éliminer les records en anomalie par rapport aux paramêtres (1);",
                                   "do you want to eliminate records in anomaly according to parameters (1);")
                                  + shell::shell.nl
                                  + lang("ou recalculer tous les paramêtres n° courbe et n° point (2) ",
@@ -713,7 +713,8 @@ bool Detect::askrepair(int &choice)
                                  + lang("(cliquez sur 'annul' pour abandonner cette opération)",
                                         "(click on 'cancel' to give up this step)"),
                              QStringLiteral("o"), true, true);
-        if (messages::testflag(1) != 0)
+        // The question's Cancel is an answer the loop below reads ("annul").
+        if (outcome == ui::Outcome::closed)
             return false;
         QString answer = msg.answer;
         // The window refuses an empty answer: one means it was not answered.
@@ -786,8 +787,7 @@ bool Detect::eliminate()
     if (!commit())
         return false;
     ds.backupname = msgtext(24) + ds.datafile;
-    dataset::backupdata();
-    if (ds.backupabort == QLatin1String("op1"))
+    if (dataset::backupdata() == ui::Outcome::cancelled)
         return true;
     dataset::openset(0, QStringLiteral("111000"), 0);
     if (messages::testflag(4) != 0)
@@ -1193,10 +1193,10 @@ void Detect::showzone(int first, int last)
 
 bool Detect::zonequestion(const QString &question)
 {
-    messages::showprompt(question, QStringLiteral("n"));
+    const ui::Outcome outcome = messages::showprompt(question, QStringLiteral("n"));
     // The zone stays in view only while the question is asked.
     plot::window::mainplot().Hide();
-    if (messages::testflag(1) != 0) {
+    if (outcome == ui::Outcome::closed) {
         messages::abortop();
         return false;
     }
@@ -1427,12 +1427,14 @@ void Detect::end()
 {
     shell::unloadform(1);
     msg.prompt.clear();
+    ui::Outcome outcome;
     {
         const messages::HiddenControls hidden{&messages::MessagesState::hidecancel};
-        messages::showprompt(lang("fin du module de détection des anomalies", "End of the anomalies detection module"),
-                             QStringLiteral("n"));
+        outcome = messages::showprompt(
+            lang("fin du module de détection des anomalies", "End of the anomalies detection module"),
+            QStringLiteral("n"));
     }
-    if (messages::testflag(1) != 0) {
+    if (outcome != ui::Outcome::answered) {
         ++messages::ops.opcount;
         return;
     }

@@ -69,18 +69,16 @@ QString trimmedright(QString text)
 }
 
 // The prompt window's answer at the end of a page of comments; with cancel
-// false its Cancel button is hidden. False when the listing is to end.
-bool pagewait(bool cancel)
+// false its Cancel button is hidden. A closed page ends the listing.
+ui::Outcome pagewait(bool cancel)
 {
     messages::PromptControls controls;
     if (!cancel)
         controls.hidden.push_back(&messages::MessagesState::hidecancel);
-    messages::showprompt(msgtext(984, 1), QStringLiteral("n"), true, false, controls);
-    if (messages::testflag(1) != 0) {
+    const ui::Outcome outcome = messages::showprompt(msgtext(984, 1), QStringLiteral("n"), true, false, controls);
+    if (outcome == ui::Outcome::closed)
         messages::resultclose();
-        return false;
-    }
-    return true;
+    return outcome;
 }
 
 // The statistics listings print nothing, so their prompts leave the print
@@ -95,12 +93,12 @@ enum class Answer { Given, Annul, Ended };
 
 Answer statprompt(const QString &text)
 {
-    messages::showprompt(text, QStringLiteral("n"));
-    if (messages::testflag(1) != 0) {
+    const ui::Outcome outcome = messages::showprompt(text, QStringLiteral("n"));
+    if (outcome == ui::Outcome::closed) {
         messages::resultclose();
         return Answer::Ended;
     }
-    return msg.answer == QLatin1String("annul") ? Answer::Annul : Answer::Given;
+    return outcome == ui::Outcome::cancelled ? Answer::Annul : Answer::Given;
 }
 
 // The header and values members open as files 2 and 3.
@@ -203,15 +201,14 @@ void listcomments()
                 ++row;
             }
             if (row > Comments && j < Comments) {
-                if (!pagewait(false))
+                if (pagewait(false) != ui::Outcome::answered)
                     return;
                 surfaces::drz_cls(Page, 0);
                 row = 1;
             }
         }
-        if (!pagewait(true))
-            return;
-        if (msg.answer != QLatin1String("annul"))
+        // The last page's Cancel shows the notes again from the first.
+        if (pagewait(true) != ui::Outcome::cancelled)
             return;
     }
 }

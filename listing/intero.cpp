@@ -70,12 +70,12 @@ bool ended()
 // A question with the Cancel button: Given, Back ("annul") or End.
 editing::Reply question(const QString &text, bool needed)
 {
-    messages::showprompt(text, needed ? QStringLiteral("o") : QStringLiteral("n"));
-    if (ended()) {
+    const ui::Outcome outcome = messages::showprompt(text, needed ? QStringLiteral("o") : QStringLiteral("n"));
+    if (outcome == ui::Outcome::closed) {
         messages::resultclose();
         return editing::Reply::Stopped;
     }
-    return msg.answer == QLatin1String("annul") ? editing::Reply::Back : editing::Reply::Given;
+    return outcome == ui::Outcome::cancelled ? editing::Reply::Back : editing::Reply::Given;
 }
 
 // The whole number typed, or nothing when it is not numeric or not whole.
@@ -569,12 +569,13 @@ Intero::Step Intero::openmembers()
 Intero::Step Intero::askgeneral()
 {
     msg.prompt.clear();
+    ui::Outcome outcome;
     {
         const messages::HiddenControls hidden{&messages::MessagesState::hidecancel};
-        messages::showprompt(msgtext(229) + shell::shell.nl + msgtext(230), QStringLiteral("n"), true,
-                             true);
+        outcome = messages::showprompt(msgtext(229) + shell::shell.nl + msgtext(230), QStringLiteral("n"), true,
+                                       true);
     }
-    if (ended()) {
+    if (outcome != ui::Outcome::answered) {
         messages::resultclose();
         return Step::Done;
     }

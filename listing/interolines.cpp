@@ -155,8 +155,7 @@ bool enterpause(const QString &text, bool printable, bool rich)
     messages::PromptControls controls;
     controls.hidden = {&messages::MessagesState::hidecancel};
     controls.printable = printable;
-    messages::showprompt(text, QStringLiteral("n"), true, rich, controls);
-    if (messages::testflag(1) != 0) {
+    if (messages::showprompt(text, QStringLiteral("n"), true, rich, controls) != ui::Outcome::answered) {
         messages::resultclose();
         return false;
     }

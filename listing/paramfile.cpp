@@ -231,8 +231,7 @@ bool Catalogue::end()
     messages::PromptControls controls;
     controls.hidden = {&MessagesState::hidecancel, &MessagesState::hideclose, &MessagesState::hideprint,
                        &MessagesState::hideanswer};
-    messages::showprompt(msgtext(1387), QStringLiteral("n"), true, false, controls);
-    if (!ended())
+    if (messages::showprompt(msgtext(1387), QStringLiteral("n"), true, false, controls) != ui::Outcome::closed)
         ++messages::ops.opcount;
     messages::resultclose();
     return false;

@@ -334,7 +334,9 @@ void Feuille3::Form_QueryUnload(int &cancel, int unloadMode)
         links.quitprogram(*this);
     } else if (result == 99) {
         Hide();
-        showask();
+        // The question shown again is still its caller's, which reads the
+        // outcome when this one returns.
+        ui::goeson(showask());
     }
     f3_loaded = false;
     links.markunloading(3);
@@ -403,10 +405,10 @@ void Feuille3::Commande4_Click()
     Unload();
     closeask();
     msg.prompt += nl() + msgtext(746, 1);
-    showask();
-    if (testflag(1) && links.modword() == QStringLiteral("édition"))
+    const ui::Outcome outcome = showask();
+    if (outcome == ui::Outcome::closed && links.modword() == QStringLiteral("édition"))
         abortop();
-    else if (msg.answer != QLatin1String("annul"))
+    else if (outcome != ui::Outcome::cancelled)
         msg.lastreply = Texte2.Text();
     else
         msg.printlist = QStringLiteral("n");
@@ -452,8 +454,7 @@ void Feuille3::commande1_MouseUp(int button, int shift, double x, double y)
         msg.prompt = msgtext(986);
         msg.needanswer = QStringLiteral("o");
         Hide();
-        showask();
-        if (testflag(1) || msg.answer == QLatin1String("annul"))
+        if (showask() != ui::Outcome::answered)
             return;
         const QString reply = msg.answer.toUpper();
         const QString number = reply.mid(1);
@@ -486,7 +487,21 @@ QString addprompt(int mode, const QString &text)
     return mode == 1 ? msg.prompt + text : msg.prompt;
 }
 
-void showask()
+namespace {
+
+// The outcome of the question just shown, from what its buttons leave.
+ui::Outcome promptoutcome()
+{
+    if (testflag(2))
+        return ui::Outcome::closed;
+    if (msg.answer == QLatin1String("annul"))
+        return ui::Outcome::cancelled;
+    return ui::Outcome::answered;
+}
+
+} // namespace
+
+ui::Outcome showask()
 {
     Feuille3 &f = Feuille3::instance();
     f.Load();
@@ -511,7 +526,7 @@ void showask()
         focusanswer(f);
         f.Show(ui::vbModal);
         if (testflag(2))
-            return;
+            return ui::Outcome::closed;
     } while (flagon(msg.askagain));
 
     f.Load();
@@ -525,9 +540,10 @@ void showask()
     msg.richpane.clear();
     msg.prefill.clear();
     f.Texte2.setText(QString());
+    return promptoutcome();
 }
 
-void showprompt(const QString &question, const QString &need, bool cancelbutton, bool rich,
+ui::Outcome showprompt(const QString &question, const QString &need, bool cancelbutton, bool rich,
                 const PromptControls &controls)
 {
     closeask();
@@ -541,13 +557,12 @@ void showprompt(const QString &question, const QString &need, bool cancelbutton,
         f.Commande4.setEnabled(true);
     // After closeask, whose loading sets the answer's flag again.
     const HiddenControls hidden(controls.hidden);
-    showask();
+    return showask();
 }
 
-bool promptanswered(const QString &question, const QString &need, bool cancelbutton, int stopflag)
+bool promptanswered(const QString &question, const QString &need, bool cancelbutton)
 {
-    showprompt(question, need, cancelbutton);
-    if (!testflag(stopflag))
+    if (showprompt(question, need, cancelbutton) != ui::Outcome::closed)
         return true;
     ++ops.opcount;
     abortop();
@@ -596,8 +611,7 @@ int waitenter(int lines, int pagelines, const QString &header)
     msg.hideanswer = QStringLiteral("N");
     msg.hideclose = QStringLiteral("O");
     msg.needanswer = QStringLiteral("n");
-    showask();
-    if (testflag(1)) {
+    if (showask() != ui::Outcome::answered) {
         resultclose();
         return 0;
     }

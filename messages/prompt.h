@@ -2,13 +2,14 @@
 // The prompt window Feuille3: the system's question-and-answer window. Every
 // question follows one order: closeask; build msg.prompt with addprompt; set
 // msg.needanswer, msg.defanswer, msg.prefill and the hide flags; showask;
-// then test the cancel flag (testflag 1) and msg.answer, where "annul" is
-// Cancel. The same window carries the progress display (progress.h).
+// then test the outcome it returns before reading msg.answer. The same
+// window carries the progress display (progress.h).
 #include "messages/hiddencontrols.h"
 #include "messages/links.h"
 #include "messages/msgstate.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/outcome.h"
 
 #include <QString>
 
@@ -97,7 +98,10 @@ void closeask();
 // Mode 1: msg.prompt followed by text; any other mode: msg.prompt unchanged.
 QString addprompt(int mode, const QString &text);
 // Shows msg.prompt modally until it is answered; the reply is in msg.answer.
-void showask();
+// Cancelled by its Cancel button (the answer "annul"); closed by its close
+// box or the progress display's stop (the cancel flag), or when the program
+// is ending.
+ui::Outcome showask();
 // What one question changes on the window it has just loaded again, before
 // showing it: the controls taken off for this question alone (hide flags of
 // HiddenControls, their earlier values back once it is answered) and the
@@ -110,16 +114,17 @@ struct PromptControls {
 // need "o" refusing an empty answer and "n" taking one, the rich pane when
 // asked, the Cancel button enabled as asked, the controls as given, then
 // showask.
-void showprompt(const QString &question, const QString &need, bool cancelbutton = true, bool rich = false,
+ui::Outcome showprompt(const QString &question, const QString &need, bool cancelbutton = true, bool rich = false,
                 const PromptControls &controls = {});
-// The same, then the test of flag stopflag (testflag: 1 cancelled, 2
-// cancelled or ending): false when it holds, after opcount + 1 and abortop.
-bool promptanswered(const QString &question, const QString &need, bool cancelbutton, int stopflag);
+// The same: false when the question was closed (its close box, or the
+// program ending), after opcount + 1 and abortop. A Cancel (the answer
+// "annul") is the caller's to test.
+[[nodiscard]] bool promptanswered(const QString &question, const QString &need, bool cancelbutton);
 // Shows msg.prompt without waiting (listings, data checks).
 void showmsg();
 // The page pause of a listing: lines unchanged while within the page, else a
 // question "press enter", then 1 (or 0 when cancelled).
-int waitenter(int lines, int pagelines, const QString &header);
+[[nodiscard]] int waitenter(int lines, int pagelines, const QString &header);
 // The text without its characters of code 0, trimmed at both ends.
 QString stripctl(const QString &text);
 

@@ -226,7 +226,8 @@ void Feuille5::printtext()
         // The to-page follows the font size; it is kept within the three pages.
         dialog.ToPage = std::clamp(int(std::nearbyint(0.45 * dialog.FontSize)), 1, 3);
     });
-    scope.step([] { setupprint(); });
+    ui::Outcome outcome = ui::Outcome::answered;
+    scope.step([&] { outcome = setupprint(); });
     scope.step([&] {
         const ui::CommonDialog &dialog = shell::aboutwindow().Dialogue1;
         from = std::clamp(dialog.FromPage, 1, 3);
@@ -234,7 +235,7 @@ void Feuille5::printtext()
         pf.prncopies = std::int16_t(dialog.Copies);
         shell::shell.dlgbusy = QStringLiteral("n");
     });
-    if (scope.abandoned() || messages::testflag(1) != 0)
+    if (scope.abandoned() || outcome != ui::Outcome::answered || messages::testflag(1) != 0)
         return;
     QString text = selection;
     if (text.isEmpty()) {

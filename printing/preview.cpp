@@ -77,8 +77,11 @@ void previewplot()
     }
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     if (plot::frame::setpaperout(0) == 2) {
-        scope.step([] { setupprint(); });
-        if (messages::testflag(1) != 0) {
+        // Either dialog's Cancel ends the preview: the common path's cancels
+        // the operation, the component's only its paper.
+        ui::Outcome outcome = ui::Outcome::answered;
+        scope.step([&] { outcome = setupprint(); });
+        if (outcome != ui::Outcome::answered || messages::testflag(1) != 0) {
             pf.previewflag.clear();
             return;
         }

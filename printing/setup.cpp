@@ -182,9 +182,11 @@ void raiselistingcancel()
 
 // The dialog of a plot, shown again for as long as printtofile asks for it.
 // showdialog answers true when the dialog was cancelled; takeresults
-// applies them, false when the operation was cancelled.
-void plotdialogloop(messages::ErrorScope &scope, const std::function<bool()> &showdialog,
-                    const std::function<bool()> &takeresults, const std::function<void()> &oncancel)
+// applies them, false when the operation was cancelled. An error the scope
+// abandoned on has ended the operation through its handler: the flags it
+// leaves tell the caller.
+ui::Outcome plotdialogloop(messages::ErrorScope &scope, const std::function<bool()> &showdialog,
+                           const std::function<bool()> &takeresults, const std::function<void()> &oncancel)
 {
     prs.prnfile.clear();
     for (;;) {
@@ -192,18 +194,20 @@ void plotdialogloop(messages::ErrorScope &scope, const std::function<bool()> &sh
         scope.step([&] { cancel = showdialog(); });
         if (cancel) {
             oncancel();
-            return;
+            return ui::Outcome::cancelled;
         }
-        if (scope.abandoned() || !takeresults())
-            return;
+        if (scope.abandoned())
+            return ui::Outcome::answered;
+        if (!takeresults())
+            return ui::Outcome::cancelled;
         std::int16_t result = 1;
         scope.step([&] { result = printtofile(); });
         if (scope.abandoned() || result != ShowAgain)
-            return;
+            return ui::Outcome::answered;
     }
 }
 
-void setupcomponent()
+ui::Outcome setupcomponent()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     prs.prndlg = std::make_shared<printer::PrintDialog>(&feuille0(), QStringLiteral("prndlg"));
@@ -224,7 +228,7 @@ void setupcomponent()
     const auto oncancel = [] { pf.printopt.clear(); };
     switch (contextof(shell::shell.modword)) {
     case Context::Plot:
-        plotdialogloop(
+        return plotdialogloop(
             scope,
             [&] {
                 dialog.Flags = PlotFlags;
@@ -238,11 +242,11 @@ void setupcomponent()
                 return !scope.abandoned();
             },
             oncancel);
-        break;
     case Context::Listing:
         if (listingcancelled(scope)) {
             oncancel();
             raiselistingcancel();
+            return ui::Outcome::cancelled;
         }
         break;
     case Context::PrinterTest: {
@@ -250,7 +254,7 @@ void setupcomponent()
         scope.step([&] { cancel = cancelledby([&] { dialog.ShowPrinter(shell::aboutwindow().hWnd()); }); });
         if (cancel) {
             oncancel();
-            return;
+            return ui::Outcome::cancelled;
         }
         std::int16_t orientation = std::int16_t(dialog.Orientation);
         scope.step([&] { printertest(orientation); });
@@ -259,16 +263,17 @@ void setupcomponent()
     case Context::Other:
         break;
     }
+    return ui::Outcome::answered;
 }
 
-void setupcommon()
+ui::Outcome setupcommon()
 {
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     const DialogBusy busy;
     switch (contextof(shell::shell.modword)) {
     case Context::Plot: {
         ui::CommonDialog &dialog = aboutdialog();
-        plotdialogloop(
+        return plotdialogloop(
             scope,
             [&] {
                 dialog.Flags = PlotFlags;
@@ -281,12 +286,12 @@ void setupcommon()
                 return !scope.abandoned();
             },
             cancelsetup);
-        break;
     }
     case Context::Listing:
         if (listingcancelled(scope)) {
             cancelsetup();
             raiselistingcancel();
+            return ui::Outcome::cancelled;
         }
         break;
     case Context::PrinterTest:
@@ -298,6 +303,7 @@ void setupcommon()
     case Context::Other:
         break;
     }
+    return ui::Outcome::answered;
 }
 
 using shell::isO;
@@ -329,18 +335,17 @@ void askprint()
         pf.printready = QStringLiteral("O");
     }
     try {
-        setupprint();
+        // A Cancel there leaves printopt empty, and the end of the plot pass
+        // prints nothing: the plot goes on on the screen.
+        ui::goeson(setupprint());
     } catch (const runtime::vberror &) {
         pf.errpoint = SetupFailed;
     }
 }
 
-void setupprint()
+ui::Outcome setupprint()
 {
-    if (shell::noprintdialog())
-        setupcommon();
-    else
-        setupcomponent();
+    return shell::noprintdialog() ? setupcommon() : setupcomponent();
 }
 
 void askorient()

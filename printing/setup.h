@@ -2,6 +2,8 @@
 // The print set-up: the colour question, the print dialog of each context,
 // the orientation question and the end of a printed document.
 
+#include "platform/ui/outcome.h"
+
 namespace ui {
 class CommonDialog;
 } // namespace ui
@@ -12,8 +14,9 @@ namespace printing {
 // per run, then the set-up.
 void askprint();
 // The print dialog of the context in shell.modword, its results applied to
-// the system printer.
-void setupprint();
+// the system printer. Cancelled by the dialog's Cancel: the caller's road
+// ends (a listing's Cancel goes on to its error table as error 32755).
+ui::Outcome setupprint();
 // Asks whether to assume landscape; sets the plot frame's portrait.
 void askorient();
 // Ends the printed document: in the print file when one is open (the

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Set-up, build and run in one step on a Debian machine.
 #   bash scripts/build.sh run     build, then start quorel on the demonstration data
-#   bash scripts/build.sh test    build, then run every test and print CTest's summary
+#   bash scripts/build.sh test    build, then run every test and print CTest's summary;
+#                                 the cancel sweep takes QUOREL_CANCEL_SAMPLE (3 by
+#                                 default) questions of every road, drawn anew at
+#                                 each configuration of a new build folder
 #   bash scripts/build.sh bench   build, then run the benchmarks
 #   bash scripts/build.sh build   build only
 #   bash scripts/build.sh sanitize  build the program, its script runs' helpers
@@ -43,6 +46,11 @@ if [ "$mode" = sanitize ]; then
 else
     build="${QUOREL_BUILD_DIR:-$here/build}"
     config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+fi
+# The suite's share of the cancel sweep: a few questions of every road, so
+# that runs on clean clones cover every question in turn within CI's time.
+if [ "$mode" = test ]; then
+    config+=(-DQUOREL_CANCEL_SAMPLE="${QUOREL_CANCEL_SAMPLE:-3}")
 fi
 
 packages=(cmake ninja-build g++ ccache pkg-config

@@ -194,12 +194,13 @@ void saveparm(int mode)
 
 std::optional<bool> askretrieve(bool needed, const QString &mode)
 {
-    messages::showprompt(messages::msgtext(1200, 1), needed ? QStringLiteral("o") : QStringLiteral("n"));
-    if (messages::testflag(1)) {
+    const ui::Outcome outcome =
+        messages::showprompt(messages::msgtext(1200, 1), needed ? QStringLiteral("o") : QStringLiteral("n"));
+    if (outcome == ui::Outcome::closed) {
         messages::abortop();
         return std::nullopt;
     }
-    if (messages::msg.answer == QLatin1String("annul")) {
+    if (outcome == ui::Outcome::cancelled) {
         messages::markcancelled();
         return std::nullopt;
     }

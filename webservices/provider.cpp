@@ -101,7 +101,7 @@ struct Run {
     int q = 1;
 };
 
-void presentation(Kind kind)
+ui::Outcome presentation(Kind kind)
 {
     messages::closeask();
     const QString site = providerhost();
@@ -132,7 +132,7 @@ void presentation(Kind kind)
     messages::Feuille3::instance().commande2.setEnabled(false);
     messages::msg.richpane = QStringLiteral("o");
     messages::msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    return messages::showask();
 }
 
 // The start of a run: the results table anew, the module words, the plot
@@ -157,8 +157,7 @@ bool opening(Run &run)
 {
     bool go = false;
     if (!step(run.kind, [&] {
-            presentation(run.kind);
-            go = !messages::testflag(1);
+            go = presentation(run.kind) != ui::Outcome::closed;
         }))
         return false;
     if (!go) {

@@ -87,7 +87,7 @@ bool secondhandler(const std::function<void()> &step)
     }
 }
 
-void presentation()
+ui::Outcome presentation()
 {
     messages::closeask();
     const bool fr = shell::french();
@@ -108,7 +108,7 @@ void presentation()
     messages::Feuille3::instance().commande2.setEnabled(false);
     messages::msg.richpane = QStringLiteral("o");
     messages::msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    return messages::showask();
 }
 
 enum class Go { On, Return };
@@ -203,8 +203,7 @@ void run_soapcaller()
     plot::frame::pf.curmodule = QStringLiteral("callfig");
     bool ended = false;
     if (!firsthandler([&] {
-            presentation();
-            if (messages::testflag(1)) {
+            if (presentation() == ui::Outcome::closed) {
                 messages::abortop();
                 ended = true;
             }

@@ -462,7 +462,9 @@ void Script::fail(int line, const QString &message)
     } else if (programMode_) {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         std::fflush(stderr);
-        std::_Exit(1);
+        // No destructor runs, but the steps registered with at_quick_exit
+        // do: a program this one started ends with it.
+        std::quick_exit(1);
     } else {
         qWarning("%s", qPrintable(text));
     }

@@ -146,11 +146,11 @@ Reply ask(const QString &prompt, bool needed, bool richpane, bool cancelable)
     messages::msg.richpane = richpane ? QStringLiteral("o") : QStringLiteral("n");
     auto &cancel = messages::Feuille3::instance().commande2;
     cancel.setEnabled(cancelable);
-    messages::showask();
+    const ui::Outcome outcome = messages::showask();
     cancel.setEnabled(true);
-    if (messages::cancelled())
+    if (outcome == ui::Outcome::closed)
         return Reply::Ended;
-    if (is(messages::msg.answer, "annul"))
+    if (outcome == ui::Outcome::cancelled)
         return Reply::Cancelled;
     return Reply::Answered;
 }

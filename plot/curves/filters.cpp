@@ -206,14 +206,14 @@ std::int16_t askfilterset(const QString &count)
             messages::addprompt(1, question);
             messages::msg.needanswer = QStringLiteral("o");
             messages::msg.richpane = QStringLiteral("o");
-            messages::showask();
-            if (messages::testflag(1)) {
+            const ui::Outcome outcome = messages::showask();
+            if (outcome == ui::Outcome::closed) {
                 messages::resultclose();
                 result = 0;
                 break;
             }
             const QString answer = messages::msg.answer;
-            if (answer == u"annul" || accepted.isEmpty()) {
+            if (outcome == ui::Outcome::cancelled || accepted.isEmpty()) {
                 result = 0;
                 break;
             }

@@ -260,12 +260,13 @@ void endprompt()
         messages::msg.needanswer = QStringLiteral("n");
         messages::msg.defanswer.clear();
         messages::Feuille3::instance().commande2.setEnabled(false);
-        messages::showask();
-        if (messages::msg.answer.isEmpty())
-            messages::markcancelled();
+        // No Cancel button here: an empty answer leaves as the close box
+        // does, the program's end apart.
+        const ui::Outcome outcome = messages::showask();
         if (messages::testflag(0))
             return;
-        if (messages::cancelled()) {
+        if (outcome == ui::Outcome::closed || messages::msg.answer.isEmpty()) {
+            messages::markcancelled();
             dataset::savetuning();
             return;
         }

@@ -114,7 +114,9 @@ QString ask(const Question &q)
     if (q.rich)
         msg.richpane = QStringLiteral("o");
     msg.hidecancel = q.nocancel ? QStringLiteral("N") : QStringLiteral("O");
-    messages::showask();
+    // Every road of the plot window reads "annul" in the answer and tests
+    // stopped() after it.
+    ui::goeson(messages::showask());
     msg.hidecancel = QStringLiteral("O");
     msg.defanswer.clear();
     return msg.answer;

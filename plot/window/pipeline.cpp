@@ -274,8 +274,8 @@ Road askfileoption()
         messages::msg.needanswer = QStringLiteral("n");
         messages::msg.defanswer.clear();
         messages::msg.richpane = QStringLiteral("o");
-        messages::showask();
-        if (stopped())
+        // A Cancel is the option "ANNUL", which validate asks about.
+        if (messages::showask() == ui::Outcome::closed)
             return Road::Stop;
         QString &fileopt = dataset::ds.fileopt;
         fileopt = fileoption(messages::msg.answer, fractaldrawn(), !shell::french());

@@ -68,7 +68,8 @@ QString ask(const QString &text, bool required, const QString &keep, bool nocanc
     if (rich)
         messages::msg.richpane = QStringLiteral("o");
     messages::msg.hidecancel = nocancel ? QStringLiteral("N") : QStringLiteral("O");
-    messages::showask();
+    // The cancel flag is the caller's to test, as its "annul" answer is.
+    ui::goeson(messages::showask());
     messages::msg.hidecancel = QStringLiteral("O");
     return messages::msg.answer;
 }

@@ -88,11 +88,11 @@ Asked askprompt(const QString &question, const QString &prefill, QString &answer
     msg.prompt = messages::addprompt(1, question);
     msg.needanswer = QStringLiteral("o");
     msg.prefill = prefill;
-    messages::showask();
-    if (messages::testflag(1))
+    const ui::Outcome outcome = messages::showask();
+    if (outcome == ui::Outcome::closed)
         return Asked::Leave;
     answer = msg.answer;
-    if (answer == QLatin1String("annul")) {
+    if (outcome == ui::Outcome::cancelled) {
         messages::cancelop();
         return Asked::Leave;
     }
@@ -188,8 +188,8 @@ bool introduction()
         msg.prompt = msgtext(no);
         msg.needanswer = QStringLiteral("n");
         msg.richpane = QStringLiteral("o");
-        messages::showask();
-        if (messages::testflag(1))
+        // An introduction page's Cancel turns the page as its OK does.
+        if (messages::showask() == ui::Outcome::closed)
             return false;
     }
     return true;

@@ -58,12 +58,12 @@ bool degree(QString text, int most, int &value)
 }
 
 // The answer of a question of the prompt window: false when the dialogue
-// ends (the operation cancelled, or Cancel, which cancels it).
-bool answered()
+// ends (closed, or Cancel, which cancels the operation).
+bool answered(ui::Outcome outcome)
 {
-    if (messages::testflag(1) != 0)
+    if (outcome == ui::Outcome::closed)
         return false;
-    if (msg.answer == QLatin1String("annul")) {
+    if (outcome == ui::Outcome::cancelled) {
         messages::cancelop();
         return false;
     }
@@ -78,8 +78,7 @@ Next askrequest(TableRequest &request, QString &typed)
     msg.prompt = messages::addprompt(1, nl + msgtext(1461, 1));
     msg.needanswer = QStringLiteral("o");
     msg.richpane = QStringLiteral("o");
-    messages::showask();
-    if (!answered())
+    if (!answered(messages::showask()))
         return Next::Leave;
     typed = msg.answer;
     switch (readrequest(typed, request)) {
@@ -109,8 +108,7 @@ Next showvalue(const TableRequest &request, const QString &typed)
     msg.prompt = messages::addprompt(1, nl + msgtext(1465, 1) + nl + msgtext(62));
     msg.needanswer = QStringLiteral("n");
     msg.richpane = QStringLiteral("o");
-    messages::showask();
-    if (!answered())
+    if (!answered(messages::showask()))
         return Next::Leave;
     return messages::yesno(msg.answer, QStringLiteral("non")) == QLatin1String("N") ? Next::Leave : Next::Ask;
 }

@@ -190,7 +190,10 @@ function(_sweep_drawn lines size seed result)
   while(left GREATER 0 AND size GREATER 0)
     math(EXPR turn "${turn} + 1")
     string(RANDOM LENGTH 6 ALPHABET 0123456789 RANDOM_SEED ${seed}${turn} number)
-    string(REGEX REPLACE "^0+" "" number "${number}0")
+    # Leading zeros off (math reads them as octal), one digit kept: a
+    # digit appended instead made every number even, and a road of two
+    # questions never drew its second.
+    string(REGEX REPLACE "^0+([0-9])" "\\1" number "${number}")
     math(EXPR k "${number} % ${count} + 1")
     list(FIND drawn ${k} known)
     if(known EQUAL -1)
@@ -296,6 +299,13 @@ function(quorel_sweep script before)
       string(APPEND rows "${k} ${line} -> (none): the font dialog, whose Cancel keeps the proposed font: not a question to leave\n")
       continue()
     endif()
+    # The plot's colour question, print dialog and print file (their
+    # comments name them): their Cancel leaves out the paper only and the
+    # plot goes on on the screen, as it is meant to.
+    if(comment MATCHES "^# the (colour question|plot's print dialog|plot's print file)$")
+      string(APPEND rows "${k} ${line} -> (none): ${CMAKE_MATCH_1}, whose Cancel leaves out the paper and keeps the plot: not a question to leave\n")
+      continue()
+    endif()
     _sweep_restore(${WORK}.sweepbase)
     _sweep_row(${sweepscript} "${lines}" ${at} "${answer}" ${quit} "${command}" outcome)
     set(used "${answer}")
@@ -313,14 +323,23 @@ function(quorel_sweep script before)
       _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
       set(note "Cancel confirmed")
       set(closable OFF)
-    elseif(outcome MATCHES "confirm your cancel|confirmer votre annulation")
-      # The program asks to confirm the Cancel: its Cancel does.
+    elseif(outcome MATCHES "You must select a file name|vous devez sélectionner un nom de fichier")
+      # The link's new target unnamed: Cancel goes back to the link dialog,
+      # whose own Cancel ends the link.
+      set(used "${answer}\nbox cancel\nclick Feuille9.Commande2")
+      _sweep_restore(${WORK}.sweepbase)
+      _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+      set(note "back to the link dialog, cancelled there")
+      set(closable OFF)
+    elseif(outcome MATCHES "confirm your cancel|confirmer votre annulation|or go back to start|ou revenir au début")
+      # The program asks to confirm the Cancel, or to choose again or go
+      # back to the start: its Cancel does.
       set(used "${answer}\nbox cancel")
       _sweep_restore(${WORK}.sweepbase)
       _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
       set(note "Cancel confirmed")
       set(closable OFF)
-    elseif(outcome MATCHES "Cancel was selected|Annuler a été sélectionné|data error, do you want to continue|valeur erronnée, voulez-vous continuer|do you want to reenter the datum|voulez-vous resaisir la donnée")
+    elseif(outcome MATCHES "The selection of the file has failed|La sélection du fichier a échoué|Cancel was selected|Annuler a été sélectionné|data error, do you want to continue|valeur erronnée, voulez-vous continuer|do you want to reenter the datum|voulez-vous resaisir la donnée")
       # The program offers to choose again: No ends the road.
       set(used "${answer}\nbox no")
       _sweep_restore(${WORK}.sweepbase)

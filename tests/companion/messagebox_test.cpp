@@ -4,10 +4,12 @@
 #include "platform/companion/marks.h"
 #include "platform/companion/messagebox.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/ui/form.h"
 #include "platform/ui/script.h"
 #include "tests/common/scriptfixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -150,6 +152,55 @@ TEST_F(MessageBoxTest, FirstUseNoticeShowsThePassageOnItsOwnLineWithoutMarkers)
     EXPECT_GT(lastBlackRow, 0) << "no black text drawn";
     EXPECT_LT(lastBlackRow, firstBlueRow) << "the passage shares a line with other text";
     EXPECT_LE(std::abs(blueLeft - blackLeft), 3) << "the passage does not start a line";
+}
+
+// A window whose close box asks whether to leave, as the program's windows
+// ask in their unload handler.
+class AsksOnClose : public ui::Form {
+public:
+    AsksOnClose() : Form(QStringLiteral("AsksOnClose")) {}
+    std::int16_t answer = 0;
+
+protected:
+    void Form_QueryUnload(int &cancel, int unloadMode) override
+    {
+        (void)unloadMode;
+        const Packed packed = pack(QStringLiteral("Leave the program ?"), QStringLiteral("confirmation"));
+        const std::array<std::int16_t, 5> style{'e', 'b', 'a', 'b', 0};
+        answer = companion::messagef('A', packed.textlength, packed.prodlength, packed.titlelength, 1000, 0,
+                                     style.data(), packed.buffer.data());
+        cancel = answer == 6 ? 0 : 1;
+    }
+};
+
+// The script's close, then lines that read the box the close box brings:
+// they run against that box, before its answer, rather than waiting for
+// their time-out behind the close.
+TEST_F(MessageBoxTest, CloseThenTextReadsTheBoxTheCloseBoxShows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("asked.txt"));
+    AsksOnClose form;
+    ui::Script &script = ui::Script::instance();
+    script.queue(QStringLiteral("close AsksOnClose"));
+    script.queue(QStringLiteral("text messagef %1").arg(file));
+    script.queue(QStringLiteral("box no"));
+    script.queue(QStringLiteral("close AsksOnClose"));
+    script.queue(QStringLiteral("box yes"));
+    // A text line stuck behind its close would wait for ever: the test
+    // fails instead, well past the script's own waits.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [&script] {
+        script.failure(QStringLiteral("the lines after close never ran"));
+    });
+    stuck.start(60000);
+    form.Show(ui::vbModal);
+    EXPECT_EQ(form.answer, 6);
+    EXPECT_FALSE(form.isVisible());
+    QFile asked(file);
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly)) << "the box's text was not saved";
+    EXPECT_TRUE(QString::fromUtf8(asked.readAll()).contains(QStringLiteral("Leave the program ?")));
 }
 
 // A box whose script answers it at once is never shown; the answer comes

@@ -665,18 +665,18 @@ TEST_F(Backups, CopiesRollOverToTheNextPrefix)
 {
     const QByteArray original = readAll(ds.datafile);
     answer(QStringLiteral("box yes"));
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::answered);
     const QString first = path(QStringLiteral("&#mydata"));
     EXPECT_EQ(readAll(first), original);
     EXPECT_TRUE(files::GetAttr(first) & files::vbReadOnly);
     answer(QStringLiteral("box yes"));
     answer(QStringLiteral("box ok"));
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::answered);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("A#mydata"))));
     answer(QStringLiteral("box yes"));
     answer(QStringLiteral("box ok"));
     answer(QStringLiteral("box ok"));
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::answered);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("B#mydata"))));
     EXPECT_TRUE(ds.backupabort.isEmpty());
 }
@@ -686,7 +686,7 @@ TEST_F(Backups, WritableOlderCopyIsReplaced)
     const QString old = path(QStringLiteral("&#mydata"));
     writeAll(old, "stale");
     answer(QStringLiteral("box yes"));
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::answered);
     EXPECT_EQ(readAll(old), readAll(ds.datafile));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("A#mydata"))));
 }
@@ -694,10 +694,10 @@ TEST_F(Backups, WritableOlderCopyIsReplaced)
 TEST_F(Backups, TwoSetsOfOneFolderKeepApart)
 {
     answer(QStringLiteral("box yes"));
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::answered);
     make(QStringLiteral("yourdata.xy"), handSet({curve("other", 3)}));
     answer(QStringLiteral("box yes"));
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::answered);
     EXPECT_EQ(readAll(path(QStringLiteral("&#yourdata"))), readAll(ds.datafile));
     EXPECT_NE(readAll(path(QStringLiteral("&#mydata"))), readAll(ds.datafile));
 }
@@ -705,13 +705,13 @@ TEST_F(Backups, TwoSetsOfOneFolderKeepApart)
 TEST_F(Backups, AnswersNoAndCancelAndOtherWords)
 {
     answer(QStringLiteral("box no"));
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::answered);
     EXPECT_TRUE(ds.backupabort.isEmpty());
     answer(QStringLiteral("box cancel"));
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::cancelled);
     EXPECT_EQ(ds.backupabort, QStringLiteral("op1"));
     shell::shell.modword = QStringLiteral("center");
-    backupdata();
+    EXPECT_EQ(backupdata(), ui::Outcome::answered);
     EXPECT_TRUE(ds.backupabort.isEmpty());
     EXPECT_EQ(folderFiles(), QStringList{QStringLiteral("mydata.xy")});
 }

@@ -10,8 +10,11 @@
 # print dialog answered with a file.
 set(print_then_ok "click Feuille7.check5
 click Feuille7.Commande1
+# the colour question
 box yes
+# the plot's print dialog
 dialog tofile
+# the plot's print file
 dialog %PRINTFILE%
 ")
 # The plot clicked, message 271, the printer's notice and an empty answer to

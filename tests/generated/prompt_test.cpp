@@ -1,5 +1,6 @@
 // The prompt-window question every generator asks: what it hands back, and
-// how a closed question ends the operation under either stop flag.
+// how a closed question ends the operation while a Cancel is left to the
+// caller.
 #include "tests/generated/fixture.h"
 
 #include "generated/newset.h"
@@ -14,7 +15,6 @@ struct Case {
     const char *name;
     QStringList answers;
     const char *need;
-    int stopflag;
     bool answered;
     const char *answer;  // msg.answer after an answered question
     // What the question adds to the operation count: a closing confirmed
@@ -25,10 +25,10 @@ struct Case {
 TEST_F(PromptQuestion, AClosedQuestionCountsTheOperationAndEndsIt)
 {
     const Case cases[] = {
-        {"a number typed", {"type Feuille3.Texte2 12", "click Feuille3.Commande1"}, "o", 1, true, "12", 0},
-        {"an empty answer taken", {"click Feuille3.Commande1"}, "n", 1, true, "", 0},
-        {"closed, cancel flag", {"click Feuille3.Commande3", "box ok"}, "o", 1, false, nullptr, 3},
-        {"closed, cancel or ending flag", {"click Feuille3.Commande3", "box ok"}, "o", 2, false, nullptr, 3},
+        {"a number typed", {"type Feuille3.Texte2 12", "click Feuille3.Commande1"}, "o", true, "12", 0},
+        {"an empty answer taken", {"click Feuille3.Commande1"}, "n", true, "", 0},
+        {"cancelled: the caller's to test", {"click Feuille3.commande2"}, "o", true, "annul", 0},
+        {"closed", {"click Feuille3.Commande3", "box ok"}, "o", false, nullptr, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,8 +37,7 @@ TEST_F(PromptQuestion, AClosedQuestionCountsTheOperationAndEndsIt)
         for (const QString &line : c.answers)
             answer(line);
         const int before = messages::ops.opcount;
-        EXPECT_EQ(generated::promptanswered(QStringLiteral("how many?"), QString::fromLatin1(c.need), true,
-                                            c.stopflag),
+        EXPECT_EQ(generated::promptanswered(QStringLiteral("how many?"), QString::fromLatin1(c.need), true),
                   c.answered);
         EXPECT_EQ(messages::ops.opcount - before, c.opcounted);
         if (c.answered)

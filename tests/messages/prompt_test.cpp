@@ -21,16 +21,18 @@ namespace {
 
 class PromptTest : public WindowsTest {
 protected:
-    // The caller's side of a question, as every subsystem asks.
-    static void ask(const QString &text, const QString &needanswer = QStringLiteral("n"),
-                    const QString &defanswer = QString())
+    // The caller's side of a question, as every subsystem asks; its outcome
+    // in asked.
+    void ask(const QString &text, const QString &needanswer = QStringLiteral("n"),
+             const QString &defanswer = QString())
     {
         messages::closeask();
         msg.prompt = messages::addprompt(1, text);
         msg.needanswer = needanswer;
         msg.defanswer = defanswer;
-        messages::showask();
+        asked = messages::showask();
     }
+    ui::Outcome asked = ui::Outcome::answered;
 };
 
 TEST_F(PromptTest, TypedAnswerIsTaken)
@@ -109,6 +111,38 @@ TEST_F(PromptTest, CloseNotConfirmedLeavesTheQuestionOpen)
     EXPECT_EQ(msg.answer, QStringLiteral("3"));
 }
 
+// Every way out of a question is its one outcome; a Cancel of the question
+// before does not stay with the next one.
+TEST_F(PromptTest, EachWayOutOfAQuestionIsItsOutcome)
+{
+    struct Row {
+        const char *name;
+        QStringList lines;
+        bool programending;
+        ui::Outcome outcome;
+    };
+    const Row rows[] = {
+        {"typed", {"type Feuille3.Texte2 4", "click Feuille3.Commande1"}, false, ui::Outcome::answered},
+        {"Cancel", {"click Feuille3.commande2"}, false, ui::Outcome::cancelled},
+        {"empty after a Cancel", {"click Feuille3.Commande1"}, false, ui::Outcome::answered},
+        {"close box confirmed", {"click Feuille3.Commande3", "box ok"}, false, ui::Outcome::closed},
+        {"close box not confirmed, then typed",
+         {"click Feuille3.Commande3", "box cancel", "type Feuille3.Texte2 3", "click Feuille3.Commande1"},
+         false, ui::Outcome::answered},
+        {"the program ending", {"click Feuille3.Commande1"}, true, ui::Outcome::closed},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        messages::resetop();
+        ops.endingflag = row.programending ? QStringLiteral("o") : QString();
+        for (const QString &line : row.lines)
+            queue(line);
+        ask(QStringLiteral("name ?"));
+        EXPECT_EQ(asked, row.outcome);
+    }
+    ops.endingflag.clear();
+}
+
 TEST_F(PromptTest, HideFlagsHideTheirControlsUntilChanged)
 {
     msg.hideclose = QStringLiteral("N");
@@ -159,7 +193,8 @@ TEST_F(PromptTest, ShowPromptSetsCancelAndRichPaneForItsQuestionOnly)
         };
         queue(QStringLiteral("type Feuille3.Texte2 5"));
         queue(QStringLiteral("click Feuille3.Commande1"));
-        messages::showprompt(QStringLiteral("how many ?"), QStringLiteral("o"), row.cancelbutton, row.rich);
+        EXPECT_EQ(messages::showprompt(QStringLiteral("how many ?"), QStringLiteral("o"), row.cancelbutton, row.rich),
+                  ui::Outcome::answered);
         f.Texte2.Change = nullptr;
         EXPECT_EQ(msg.answer, QStringLiteral("5"));
         EXPECT_EQ(cancelEnabled, row.cancelbutton);
@@ -204,7 +239,8 @@ TEST_F(PromptTest, ShowPromptHidesControlsAndEnablesPrintForItsQuestionOnly)
         messages::PromptControls controls;
         controls.hidden = row.hidden;
         controls.printable = row.printable;
-        messages::showprompt(QStringLiteral("go on ?"), QStringLiteral("n"), true, false, controls);
+        EXPECT_EQ(messages::showprompt(QStringLiteral("go on ?"), QStringLiteral("n"), true, false, controls),
+                  ui::Outcome::answered);
         f.Texte2.Change = nullptr;
         const auto hides = [&](messages::HiddenControls::Flag flag) {
             return std::find(row.hidden.begin(), row.hidden.end(), flag) != row.hidden.end();
@@ -318,7 +354,7 @@ TEST_F(PromptTest, SavedPictureShowsTheHintInItsColour)
     msg.prompt = messages::addprompt(
         1, QStringLiteral("Go on ? ") + messages::colourmark(QStringLiteral("(yes = enter)"), 65280, 1));
     msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    EXPECT_EQ(messages::showask(), ui::Outcome::answered);
     EXPECT_EQ(msg.answer, QStringLiteral("O"));
 
     const QImage picture(file);
@@ -409,7 +445,7 @@ TEST_F(PromptTest, AShortPromptOfThreeLinesShowsEveryLineAboveTheAnswer)
         msg.prompt = prompt;
         msg.needanswer = QStringLiteral("n");
         msg.richpane = QStringLiteral("o");
-        messages::showask();
+        EXPECT_EQ(messages::showask(), ui::Outcome::answered);
         f.Texte2.Change = nullptr;
         ASSERT_GT(seen.needed, 0);
         EXPECT_GE(seen.pane - f.RichText1p.Top() + 1, seen.needed) << "the pane holds its three lines";
@@ -450,7 +486,7 @@ QStringList placeof(const QString &question)
     messages::closeask();
     msg.prompt = messages::addprompt(1, question);
     msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    EXPECT_EQ(messages::showask(), ui::Outcome::answered);
     QFile file(placed);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
@@ -517,7 +553,7 @@ TEST_F(PromptTest, RememberedPlaceAndWidthAreUsedByTheNextQuestion)
     queue(QStringLiteral("click Feuille3.Commande1"));
     messages::closeask();
     msg.prompt = QStringLiteral("q");
-    messages::showask();
+    EXPECT_EQ(messages::showask(), ui::Outcome::answered);
     f.Texte2.Change = nullptr;
     EXPECT_NEAR(left, 450, 15);
     EXPECT_NEAR(top, 300, 15);
@@ -549,7 +585,7 @@ TEST(PromptLayout, ResizingFromThePaintDoesNotLayOutAgain)
     messages::closeask();
     messages::msg.prompt = messages::addprompt(1, QStringLiteral("size ?"));
     messages::msg.needanswer = QStringLiteral("n");
-    messages::showask();
+    EXPECT_EQ(messages::showask(), ui::Outcome::answered);
     messages::links = {};
     EXPECT_TRUE(ui::Script::instance().failures().isEmpty());
     // The load's layout and at least one from a paint.

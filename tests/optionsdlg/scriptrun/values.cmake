@@ -30,8 +30,11 @@ if(RUN STREQUAL "density")
 click Feuille7.Coche12
 type Feuille7.ListeModifiable3 -3
 click Feuille7.Commande1
+# the colour question
 box yes
+# the plot's print dialog
 dialog tofile
+# the plot's print file
 dialog ${printdir}/plot.prn
 wait Feuille1(1)
 click Feuille1(1).Image1

@@ -95,12 +95,15 @@ TEST_F(PrintSetup, CancelInAListingsDialogEndsAsThePathsCancel)
             dialogue1().CancelError = true;
             answer(QStringLiteral("dialog cancel"));
             int raised = 0;
+            ui::Outcome outcome = ui::Outcome::answered;
             try {
-                printing::setupprint();
+                outcome = printing::setupprint();
             } catch (const runtime::vberror &error) {
                 raised = error.number();
             }
             EXPECT_EQ(raised, QLatin1String(modword) == QLatin1String("intero") ? runtime::err::CommonDialogCancel : 0);
+            if (raised == 0)
+                EXPECT_EQ(outcome, ui::Outcome::cancelled);
             expectScriptClean();
             EXPECT_TRUE(boxtexts().isEmpty());
             const bool common = QLatin1String(noprndlg) == QLatin1String("O");
@@ -117,7 +120,7 @@ TEST_F(PrintSetup, TheComponentsResultsGoToTheSystemPrinter)
     plotcontext();
     surfaces::drz.paperout = 1;
     answer(QStringLiteral("dialog printer=quorel pdf; copies=3; colour=1; bin=4; quality=300; orientation=landscape"));
-    printing::setupprint();
+    EXPECT_EQ(printing::setupprint(), ui::Outcome::answered);
     EXPECT_EQ(plot::frame::pf.prncopies, 3);
     EXPECT_EQ(printer::Printer().ColorMode(), printer::vbPRCMMonochrome);
     EXPECT_EQ(printer::Printer().PaperBin(), 4);
@@ -145,7 +148,7 @@ TEST_F(PrintSetup, ARefusedResultAsksWhetherToGoOn)
         pf.portrait = QStringLiteral("n");
         answer(QStringLiteral("dialog quality=900; orientation=portrait"));
         answer(QStringLiteral("box ") + QString::fromLatin1(row.answer));
-        printing::setupprint();
+        EXPECT_EQ(printing::setupprint(), row.cancelled ? ui::Outcome::cancelled : ui::Outcome::answered);
         EXPECT_EQ(boxtexts().value(0), messages::msgtext(1375));
         EXPECT_EQ(messages::cancelled(), row.cancelled);
         EXPECT_EQ(pf.portrait, QString::fromLatin1(row.portrait));
@@ -165,7 +168,7 @@ TEST_F(PrintSetup, AnUnknownOrientationIsAsked)
         plotcontext();
         answer(QStringLiteral("dialog orientation=0"));
         answer(QStringLiteral("box ") + QString::fromLatin1(row.answer));
-        printing::setupprint();
+        EXPECT_EQ(printing::setupprint(), ui::Outcome::answered);
         EXPECT_EQ(pf.portrait, QString::fromLatin1(row.portrait));
         EXPECT_EQ(Script::instance().answered().back().text, messages::msgtext(1034));
     }
@@ -223,7 +226,8 @@ TEST_F(PrintSetup, EachContextShowsItsDialog)
         plotcontext(row.modword);
         for (const QString &line : row.answers)
             answer(line);
-        printing::setupprint();
+        // The rows hold answers of every kind; what counts is the flags.
+        ui::goeson(printing::setupprint());
         expectScriptClean();
         EXPECT_EQ(prs.prndlg ? prs.prndlg->Flags : -1, row.componentflags);
         EXPECT_EQ(dialogue1().Flags, row.commonflags);
@@ -243,7 +247,7 @@ TEST_F(PrintSetup, ThePrintWrappersNeedAComponentSetUp)
     plotcontext();
     answer(QStringLiteral("dialog tofile"));
     answer(QStringLiteral("dialog cancel"));
-    printing::setupprint();
+    ui::goeson(printing::setupprint());
     EXPECT_EQ(shell::getdlgflags(6, 32, QStringLiteral("print")), 32);
 }
 

@@ -26,7 +26,8 @@ protected:
         answer(QStringLiteral("dialog tofile"));
         for (const QString &line : lines)
             answer(line);
-        printing::setupprint();
+        // Each test reads what the set-up left.
+        ui::goeson(printing::setupprint());
     }
 };
 
@@ -34,7 +35,7 @@ TEST_F(PrintToFile, AnUntickedBoxStartsNothing)
 {
     plotcontext();
     answer(QStringLiteral("dialog ok"));
-    printing::setupprint();
+    EXPECT_EQ(printing::setupprint(), ui::Outcome::answered);
     EXPECT_TRUE(prs.prnfile.isEmpty());
     EXPECT_FALSE(printer::Printer().documentOpen());
 }

@@ -26,8 +26,11 @@ quorel_printdir(printdir)
 file(WRITE ${WORK}/script.txt
 "${opening}${plotting}click Feuille7.check5
 click Feuille7.Commande1
+# the colour question
 box yes
+# the plot's print dialog
 dialog tofile
+# the plot's print file
 dialog ${printdir}/plot.prn
 idle 60000
 wait Feuille1(1)

@@ -36,8 +36,11 @@ if(RUN STREQUAL "tofile" OR RUN STREQUAL "tofile_surface")
   quorel_plotstart_lines(plotting)
   file(WRITE ${WORK}/script.txt "${opening}${plotting}${plottype}click Feuille7.check5
 click Feuille7.Commande1
+# the colour question
 box yes
+# the plot's print dialog
 dialog tofile
+# the plot's print file
 dialog ${printdir}/plot.prn
 wait Feuille1(1)
 click Feuille1(1).Image1
