@@ -133,9 +133,18 @@ namespace {
 // A paper label left of the y axis ends before the axis: the page's font,
 // wider in the plot's units than the cells the layout counted for the
 // screen's, would run it over the axis line.
+// A label right of a y axis near the page's right edge (x at or below 0)
+// ends at that edge, whole.
 void endbeforeaxis(int out, const QString &text)
 {
     const QString group = pf.curmodule.left(5);
+    if (group == u"prog2") {
+        const float right = surfaces::prz_getscaleleft(out) + surfaces::prz_getscalewidth(out);
+        const float width = surfaces::prz_gettextwidth(out, text);
+        if (surfaces::prz_getcurrentx(out) + width > right)
+            surfaces::prz_currentx(right - width, 0, 0);
+        return;
+    }
     if (group != u"prog1" && group != u"prog3")
         return;
     const float axis = group == u"prog3" ? pf.fp.yaxisx : pf.paperleft;
