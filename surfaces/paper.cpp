@@ -348,6 +348,16 @@ float prz_gettextwidth(int code, const QString &text)
     return readPaper(code, 0.0f, [&](gdi::Canvas &c) { return float(c.TextWidth(text)); });
 }
 
+void prz_keepinside(int code, const QString &text)
+{
+    if (code <= 0)
+        return;
+    const float right = prz_getscaleleft(code) + prz_getscalewidth(code);
+    const float width = prz_gettextwidth(code, text);
+    if (prz_getcurrentx(code) + width > right)
+        prz_currentx(std::max(prz_getscaleleft(code), right - width), 0, 0);
+}
+
 float prz_getwidth(int code)
 {
     return readPaper(code, 0.0f, [code](gdi::Canvas &c) {

@@ -139,10 +139,7 @@ void endbeforeaxis(int out, const QString &text)
 {
     const QString group = pf.curmodule.left(5);
     if (group == u"prog2") {
-        const float right = surfaces::prz_getscaleleft(out) + surfaces::prz_getscalewidth(out);
-        const float width = surfaces::prz_gettextwidth(out, text);
-        if (surfaces::prz_getcurrentx(out) + width > right)
-            surfaces::prz_currentx(right - width, 0, 0);
+        surfaces::prz_keepinside(out, text);
         return;
     }
     if (group != u"prog1" && group != u"prog3")
@@ -216,6 +213,7 @@ void xlabelp(int code, int labelnumber, int recordingflag)
         const bool even = labelnumber % 2 == 0;
         const float down = crowded ? (even ? 4.0f : -6.0f) : -3.0f;
         surfaces::prz_currenty(down, 1, 0);
+        surfaces::prz_keepinside(paperoutput(recordingflag), pf.namedlabel);
         surfaces::prz_print(pf.namedlabel, 0);
         surfaces::prz_currenty(-down, 1, 0);
         return;
