@@ -65,25 +65,21 @@ QLocale paperlocale()
 }
 
 // The footer's place: below the information line, whose top is row and
-// height infoheight. A preview picture may leave less room under that line
-// than the footer needs (a landscape page, whose fonts the picture cannot
-// shrink as much as the page): the footer then stands in the picture's top
-// right corner, clear of the title that starts at the left.
-void placefooter(int out, float row, float infoheight, const QString &line)
+// height infoheight. False where a preview picture leaves less room under
+// that line than the footer needs (a landscape page): the preview then
+// shows no footer, whose only free place on the page is under that line.
+bool placefooter(int out, float row, float infoheight, const QString &line)
 {
-    float x = 0;
     float y = row + 10.5f * pf.sizefactor;
     const ui::PictureBox *picture = out == 2 ? surfaces::prevpic() : nullptr;
     if (picture) {
         y = std::max(y, row + infoheight);
-        const double bottom = picture->ScaleTop() + picture->ScaleHeight();
-        if (y + picture->TextHeight(line) > bottom) {
-            y = float(picture->ScaleTop());
-            x = float(picture->ScaleLeft() + picture->ScaleWidth() - picture->TextWidth(line));
-        }
+        if (y + picture->TextHeight(line) > picture->ScaleTop() + picture->ScaleHeight())
+            return false;
     }
-    surfaces::prz_currentx(x, 0, 0);
+    surfaces::prz_currentx(0, 0, 0);
     surfaces::prz_currenty(y, 0, 0);
+    return true;
 }
 
 float roundeven(double value)
@@ -381,8 +377,8 @@ void prnow(int y, int)
     const QString line = QStringLiteral("Vemo-Quorel  ")
                          + paperlocale().toString(now.date(), QLocale::ShortFormat)
                          + QStringLiteral("  %1:%2").arg(now.time().hour()).arg(now.time().minute(), 2, 10, QLatin1Char('0'));
-    placefooter(out, float(y), infoheight, line);
-    surfaces::prz_print(line, 0);
+    if (placefooter(out, float(y), infoheight, line))
+        surfaces::prz_print(line, 0);
     surfaces::prz_fontsize(messages::resfont.prnfontsize);
     surfaces::prz_fontname(font);
 }

@@ -114,9 +114,11 @@ void ygradlabel(int window, int code, int windowflag, int recordingflag)
         ylabel(window);
     const int paper = paperoutput(recordingflag);
     if (paper > 0) {
-        // The lowest 3 % of the page stays free of labels.
+        // The lowest 3 % of the page, where the information line stands,
+        // stays free of labels: a label reaching into it is left out.
         const float limit = 0.97f * surfaces::prz_getscaleheight(paper);
-        if (surfaces::prz_getcurrenty(paper) < limit)
+        const float height = surfaces::prz_gettextheight(paper, QStringLiteral("0"));
+        if (surfaces::prz_getcurrenty(paper) + height < limit)
             ylabelp(recordingflag);
     }
 }

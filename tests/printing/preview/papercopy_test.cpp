@@ -207,17 +207,17 @@ TEST_F(PaperCopy, TheFooterOnThePreviewIsSizedToThePicture)
 }
 
 // A landscape preview may leave less room under the information line than
-// the footer needs: the footer then stands whole in the picture's top right
-// corner; with room enough it stays below the information line, never over
-// it.
+// the footer needs: the preview then shows no footer, which would print
+// over that line or past the picture's edge; with room enough it stands
+// below the information line, never over it.
 TEST_F(PaperCopy, TheFooterStaysInsideThePreviewPicture)
 {
     shell::shell.twipsy = 15;
     pf.previewflag = QStringLiteral("o");
     const struct {
         float y;
-        bool moved;
-    } rows[] = {{590, true}, {598, true}, {300, false}};
+        bool shown;
+    } rows[] = {{590, false}, {598, false}, {300, true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.y);
         ui::PictureBox &picture = preview(1000, 600);
@@ -228,15 +228,11 @@ TEST_F(PaperCopy, TheFooterStaysInsideThePreviewPicture)
         picture.setRecorder(&calls);
         printing::prnow(int(row.y), 0);
         picture.setRecorder(nullptr);
-        ASSERT_EQ(calls.size(), 1u);
-        // The print moved the current row one text line down: the line's
-        // bottom.
-        EXPECT_LE(picture.CurrentY(), 600.01);
-        const double footerheight = picture.CurrentY() - (row.moved ? 0 : row.y);
-        if (row.moved) {
-            EXPECT_GT(footerheight, 0);
-            EXPECT_LT(footerheight, row.y);
-        } else {
+        ASSERT_EQ(calls.size(), row.shown ? 1u : 0u);
+        if (row.shown) {
+            // The print moved the current row one text line down: the
+            // line's bottom.
+            EXPECT_LE(picture.CurrentY(), 600.01);
             EXPECT_GE(picture.CurrentY(), row.y + std::max(10.5, infoheight));
         }
     }
