@@ -207,11 +207,23 @@ double previewshrink(const gdi::Canvas &c)
     return f > 0 ? f : 1;
 }
 
+// The size last asked of the preview's font and the one it shows: the
+// getter answers what was asked, as a page would, while the shown one
+// stands.
+struct PreviewFont {
+    double asked = 0, shown = -1;
+};
+PreviewFont previewfont;
+
 // A preview's font raised, whatever its face, to the least readable height.
 void keepreadable(gdi::Canvas &c)
 {
     if (&c != prevpic())
         return;
+    struct Noted {
+        gdi::Canvas &c;
+        ~Noted() { previewfont.shown = c.FontSize(); }
+    } noted{c};
     // Fonts come in whole pixels: a few steps up may be needed.
     for (int step = 0; step < 8; ++step) {
         const double pixels = c.ScaleY(c.TextHeight(QStringLiteral("0")), gdi::vbCurrentScale, gdi::vbPixels);
@@ -237,6 +249,8 @@ void prz_fontsize(float size)
 {
     onPaper([&](gdi::Canvas &c) {
         c.setFontSize(size * previewshrink(c));
+        if (&c == prevpic())
+            previewfont.asked = size;
         keepreadable(c);
     });
 }
@@ -335,7 +349,11 @@ float prz_getscalewidth(int code)
 
 float prz_getfontsize(int code)
 {
-    return readPaper(code, 0.0f, [](gdi::Canvas &c) { return float(c.FontSize() / previewshrink(c)); });
+    return readPaper(code, 0.0f, [](gdi::Canvas &c) {
+        if (&c == prevpic() && c.FontSize() == previewfont.shown)
+            return float(previewfont.asked);
+        return float(c.FontSize() / previewshrink(c));
+    });
 }
 
 float prz_gettextheight(int code, const QString &text)
