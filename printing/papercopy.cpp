@@ -28,6 +28,7 @@
 #include "shell/shellcmds.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
+#include "surfaces/papertext.h"
 #include "surfaces/registry.h"
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
@@ -63,16 +64,22 @@ QLocale paperlocale()
     return QLocale(wanted);
 }
 
-// The footer's row: below the information line, but on a preview picture
-// no lower than its last whole line (a landscape page leaves less room
-// under the plot than the line needs).
-float footerrow(int out, float below, const QString &line)
+// The footer's place: below the information line, whose top is row and
+// height infoheight. False where a preview picture leaves less room under
+// that line than the footer needs (a landscape page): the preview then
+// shows no footer, whose only free place on the page is under that line.
+bool placefooter(int out, float row, float infoheight, const QString &line)
 {
+    float y = row + 10.5f * pf.sizefactor;
     const ui::PictureBox *picture = out == 2 ? surfaces::prevpic() : nullptr;
-    if (!picture)
-        return below;
-    const double last = picture->ScaleTop() + picture->ScaleHeight() - picture->TextHeight(line);
-    return float(std::min<double>(below, last));
+    if (picture) {
+        y = std::max(y, row + infoheight);
+        if (y + picture->TextHeight(line) > picture->ScaleTop() + picture->ScaleHeight())
+            return false;
+    }
+    surfaces::prz_currentx(0, 0, 0);
+    surfaces::prz_currenty(y, 0, 0);
+    return true;
 }
 
 float roundeven(double value)
@@ -362,24 +369,16 @@ void prnow(int y, int)
     if (out == 0)
         return;
     const QString font = surfaces::prz_getfontname(out);
+    const float infoheight = surfaces::prz_gettextheight(out, QStringLiteral("0"));
     surfaces::prz_fontname(QStringLiteral("arial"));
-    float f = 1;
-    if (out == 2) {
-        const ui::PictureBox *picture = surfaces::prevpic();
-        const float screen = float(shell::shell.scrheight) * shell::shell.twipsy;
-        if (picture && screen > 0)
-            f = float(picture->Height() / screen);
-    }
-    // On a preview the footer shrinks with the page, but never below the 6
-    // points it has on paper: smaller, the preview's pixels cannot show it.
-    surfaces::prz_fontsize(std::max(6.0f, roundeven(6 * f)));
+    // The page's 6 points; a preview's picture shrinks them with its fonts.
+    surfaces::prz_fontsize(6);
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = QStringLiteral("Vemo-Quorel  ")
                          + paperlocale().toString(now.date(), QLocale::ShortFormat)
                          + QStringLiteral("  %1:%2").arg(now.time().hour()).arg(now.time().minute(), 2, 10, QLatin1Char('0'));
-    surfaces::prz_currentx(0, 0, 0);
-    surfaces::prz_currenty(footerrow(out, float(y) + 10.5f * pf.sizefactor, line), 0, 0);
-    surfaces::prz_print(line, 0);
+    if (placefooter(out, float(y), infoheight, line))
+        surfaces::prz_print(line, 0);
     surfaces::prz_fontsize(messages::resfont.prnfontsize);
     surfaces::prz_fontname(font);
 }

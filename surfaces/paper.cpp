@@ -22,6 +22,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -184,14 +185,74 @@ void prz_fillstyle(int style, int kind)
     drz.fillbrush.setcurstyle(fillstylemap(hatch, 1));
 }
 
+// The preview picture shows the whole page, mostly in fewer pixels than the
+// page has: a font of the page's points on it would stand larger against
+// the page than it prints, and run past the texts laid out beside it. Its
+// fonts follow the picture's size against the page's, but no text gets
+// lower than the pixels a reader needs.
+namespace {
+
+constexpr double PreviewLeastPixels = 7.5;
+
+double previewshrink(const gdi::Canvas &c)
+{
+    const ui::PictureBox *preview = prevpic();
+    if (&c != preview || !preview)
+        return 1;
+    // An A4 page, in twips, as the picture's width and height are.
+    const double longside = 29.7 * 567, shortside = 21 * 567;
+    const bool wide = preview->Width() >= preview->Height();
+    const double f = std::min(preview->Width() / (wide ? longside : shortside),
+                              preview->Height() / (wide ? shortside : longside));
+    return f > 0 ? f : 1;
+}
+
+// The size last asked of the preview's font and the one it shows: the
+// getter answers what was asked, as a page would, while the shown one
+// stands.
+struct PreviewFont {
+    double asked = 0, shown = -1;
+};
+PreviewFont previewfont;
+
+// A preview's font raised, whatever its face, to the least readable height.
+void keepreadable(gdi::Canvas &c)
+{
+    if (&c != prevpic())
+        return;
+    struct Noted {
+        gdi::Canvas &c;
+        ~Noted() { previewfont.shown = c.FontSize(); }
+    } noted{c};
+    // Fonts come in whole pixels: a few steps up may be needed.
+    for (int step = 0; step < 8; ++step) {
+        const double pixels = c.ScaleY(c.TextHeight(QStringLiteral("0")), gdi::vbCurrentScale, gdi::vbPixels);
+        if (pixels <= 0 || pixels >= PreviewLeastPixels)
+            return;
+        c.setFontSize(c.FontSize() * PreviewLeastPixels / pixels + 0.25);
+    }
+}
+
+} // namespace
+
 void prz_fontname(const QString &name)
 {
-    services::step([&] { onPaper([&](gdi::Canvas &c) { c.setFontName(name); }); });
+    services::step([&] {
+        onPaper([&](gdi::Canvas &c) {
+            c.setFontName(name);
+            keepreadable(c);
+        });
+    });
 }
 
 void prz_fontsize(float size)
 {
-    onPaper([&](gdi::Canvas &c) { c.setFontSize(size); });
+    onPaper([&](gdi::Canvas &c) {
+        c.setFontSize(size * previewshrink(c));
+        if (&c == prevpic())
+            previewfont.asked = size;
+        keepreadable(c);
+    });
 }
 
 void prz_fontbold(int flag)
@@ -288,7 +349,11 @@ float prz_getscalewidth(int code)
 
 float prz_getfontsize(int code)
 {
-    return readPaper(code, 0.0f, [](gdi::Canvas &c) { return float(c.FontSize()); });
+    return readPaper(code, 0.0f, [](gdi::Canvas &c) {
+        if (&c == prevpic() && c.FontSize() == previewfont.shown)
+            return float(previewfont.asked);
+        return float(c.FontSize() / previewshrink(c));
+    });
 }
 
 float prz_gettextheight(int code, const QString &text)
@@ -299,6 +364,16 @@ float prz_gettextheight(int code, const QString &text)
 float prz_gettextwidth(int code, const QString &text)
 {
     return readPaper(code, 0.0f, [&](gdi::Canvas &c) { return float(c.TextWidth(text)); });
+}
+
+void prz_keepinside(int code, const QString &text)
+{
+    if (code <= 0)
+        return;
+    const float right = prz_getscaleleft(code) + prz_getscalewidth(code);
+    const float width = prz_gettextwidth(code, text);
+    if (prz_getcurrentx(code) + width > right)
+        prz_currentx(std::max(prz_getscaleleft(code), right - width), 0, 0);
 }
 
 float prz_getwidth(int code)

@@ -18,6 +18,7 @@
 #include "shell/state.h"
 #include "platform/ui/controls.h"
 #include "surfaces/registry.h"
+#include "surfaces/papertext.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -101,6 +102,18 @@ void xpower(float power)
 // of a 4:3 screen; on a narrower screen, whose size factor follows its
 // height, that would be past the page's right edge: there it starts at 0.8
 // of the plot's width, as on the window.
+// A group of the information line starts after the one before it: the
+// groups' places are counted in the screen's cells, which a page narrower
+// than the screen in proportion (a portrait page from a wide screen) fills
+// with fewer letters than the groups have.
+void afterprevious()
+{
+    const int out = surfaces::drz.paperout;
+    const float end = pc.infoendxp + surfaces::prz_gettextwidth(out, QStringLiteral("  "));
+    if (surfaces::prz_getcurrentx(out) < end)
+        surfaces::prz_currentx(end, 0, 0);
+}
+
 float secondgroupx(int q, float f)
 {
     return std::min((q * 0.8f - 1) * 8 * f, pf.plotwidth * 0.8f);
@@ -121,6 +134,7 @@ void paperline(int q, float row)
     markend();
     surfaces::prz_currenty(row, 0, 0);
     infotabp(2, q);
+    afterprevious();
     xpower(pf.fp.winxpower[g]);
     if (wide)
         pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});
@@ -133,6 +147,7 @@ void paperline(int q, float row)
     const EndValues v = endvalues(pf.paperleft, pf.sc.paperxscale);
     surfaces::prz_currenty(row, 0, 0);
     infotabp(3, q);
+    afterprevious();
     keepinside(QStringLiteral("Lx=") + lxpieces(v.first, v.second).join(QString()));
     surfaces::prz_print(QStringLiteral("Lx="), 1);
     markend();
@@ -220,6 +235,7 @@ void lastlinp(int, int recordingflag)
     markend();
     contentlinks.setprintline(f);
     surfaces::prz_currentx(secondgroupx(q, f), 0, 0);
+    afterprevious();
     QString group = wide ? QStringLiteral("x1,2=") + pc.x1text + u',' + pc.x2text : QString();
     group += QStringLiteral("del=") + str(pf.xorigin);
     if (!frame::namesonx() && !options::polar())

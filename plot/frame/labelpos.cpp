@@ -103,13 +103,13 @@ void setxsteps()
     su.xlabelstart = 0;
 }
 
-void ylabelpos(int window, float ticky)
+bool ylabelpos(int window, float ticky)
 {
     const QChar letter = modeletter(), family = modefamily();
     if (family != u'1' && family != u'2' && family != u'3')
-        return;
+        return true;
     if (letter != u'a' && letter != u'b' && letter != u'c')
-        return;
+        return true;
     // The label is centred on its tick, from the height of its text: a
     // place counted from the rows and the screen's height put it beside
     // the tick on the screens the counting was not made for.
@@ -118,9 +118,16 @@ void ylabelpos(int window, float ticky)
     const float h = surfaces::drz_textheight(191, window);
     const float top = surfaces::drz_getscaletop(191, window);
     float bottom = top + surfaces::drz_getscaleheight(191, window) - h;
-    if (pf.winrows > 1)
-        bottom = std::min(bottom, (pf.winrows - 1) * 16 * pf.sizefactor - h);
-    const float y = std::max(top, std::min(bottom, ticky - h / 2));
+    const float centred = ticky - h / 2;
+    if (pf.winrows > 1) {
+        // A tick under the information line, or so near it that its label
+        // moved above the line would cover the label above, gets none.
+        const float lastrow = (pf.winrows - 1) * 16 * pf.sizefactor - h;
+        if (centred > lastrow + h / 4)
+            return false;
+        bottom = std::min(bottom, lastrow);
+    }
+    const float y = std::max(top, std::min(bottom, centred));
     surfaces::drz_currenty(191, window, y, 0, 1);
     float x = 8;
     if (family == u'2')
@@ -128,6 +135,7 @@ void ylabelpos(int window, float ticky)
     else if (family == u'3')
         x = (pf.sc.plotleft * pf.colratio + 1) * 8;
     surfaces::drz_currentx(191, window, x, 0, 1);
+    return true;
 }
 
 void ylabelposprn(float ticky, int paperarg)

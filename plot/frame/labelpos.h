@@ -11,8 +11,9 @@ void setdategrad();
 // The x step of ticks and grid lines, and the step and start of the labels.
 void setxsteps();
 // The window position of the y label of the tick drawn at window row ticky:
-// centred on it.
-void ylabelpos(int window, float ticky);
+// centred on it. False when the tick is too near the information line for
+// its label to stand on it: no label is printed there.
+bool ylabelpos(int window, float ticky);
 // The same on paper, for the tick drawn at paper row ticky; paperarg goes to
 // setpaperout.
 void ylabelposprn(float ticky, int paperarg);

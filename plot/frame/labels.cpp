@@ -114,9 +114,11 @@ void ygradlabel(int window, int code, int windowflag, int recordingflag)
         ylabel(window);
     const int paper = paperoutput(recordingflag);
     if (paper > 0) {
-        // The lowest 3 % of the page stays free of labels.
+        // The lowest 3 % of the page, where the information line stands,
+        // stays free of labels: a label reaching into it is left out.
         const float limit = 0.97f * surfaces::prz_getscaleheight(paper);
-        if (surfaces::prz_getcurrenty(paper) < limit)
+        const float height = surfaces::prz_gettextheight(paper, QStringLiteral("0"));
+        if (surfaces::prz_getcurrenty(paper) + height < limit)
             ylabelp(recordingflag);
     }
 }
@@ -133,9 +135,15 @@ namespace {
 // A paper label left of the y axis ends before the axis: the page's font,
 // wider in the plot's units than the cells the layout counted for the
 // screen's, would run it over the axis line.
+// A label right of a y axis near the page's right edge (x at or below 0)
+// ends at that edge, whole.
 void endbeforeaxis(int out, const QString &text)
 {
     const QString group = pf.curmodule.left(5);
+    if (group == u"prog2") {
+        surfaces::prz_keepinside(out, text);
+        return;
+    }
     if (group != u"prog1" && group != u"prog3")
         return;
     const float axis = group == u"prog3" ? pf.fp.yaxisx : pf.paperleft;
@@ -207,6 +215,7 @@ void xlabelp(int code, int labelnumber, int recordingflag)
         const bool even = labelnumber % 2 == 0;
         const float down = crowded ? (even ? 4.0f : -6.0f) : -3.0f;
         surfaces::prz_currenty(down, 1, 0);
+        surfaces::prz_keepinside(paperoutput(recordingflag), pf.namedlabel);
         surfaces::prz_print(pf.namedlabel, 0);
         surfaces::prz_currenty(-down, 1, 0);
         return;

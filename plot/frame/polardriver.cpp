@@ -22,6 +22,7 @@
 #include "platform/runtime/texts.h"
 #include "shell/flags.h"
 #include "shell/state.h"
+#include "surfaces/papertext.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
@@ -210,8 +211,13 @@ void sectornamesp()
         surfaces::prz_currenty(pf.prnpolary - paperradius * std::sin(a), 0, 0);
         if (raisedname(i, n))
             surfaces::prz_currenty(-(shell::shell.scrheight / 480.0f * 10 * su.paperyratio), 1, 0);
-        if (pointsdown(a))
-            surfaces::prz_currentx(-(shell::shell.scrwidth / 640.0f * 30 * su.paperxratio), 1, 0);
+        if (pointsdown(a)) {
+            // As on the window: the name ends two blanks left of its line,
+            // where the ring values are printed, in the page's own font.
+            const QString spaced = sectorname(i, g) + QStringLiteral("  ");
+            const float name = surfaces::prz_gettextwidth(surfaces::drz.paperout, spaced);
+            surfaces::prz_currentx(-std::max(shell::shell.scrwidth / 640.0f * 30 * su.paperxratio, name), 1, 0);
+        }
         surfaces::prz_print(sectorname(i, g), 1);
     }
     surfaces::prz_fontunderline(0);

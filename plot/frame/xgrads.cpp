@@ -414,6 +414,11 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
             labelname(i, window, kind);
         else
             pf.xgradval = std::pow(10.0, -pf.xexponent) * (pos / ratio / pf.sc.winxscale[window] + pf.xorigin);
+        // With the x axis at the foot or the top of the y axis on the right,
+        // the corner's y label, centred on the x axis, stands where the x
+        // label of the corner would print: that x label is left out.
+        if (pos == 0 && c.letter != 'c' && !namedx())
+            continue;
         if (roomw) {
             xlabelpos(window, pos, rowoffset);
             windowxlabel(window, i);

@@ -229,10 +229,11 @@ void oneRow(Walk &w, float r, int windowflag, int recordingflag)
         surfaces::prz_currenty(row.y, 0, 0);
         surfaces::prz_currentx(w.dc.digit == 3 ? pf.fp.yaxisx : pf.paperleft, 0, 0);
     }
+    bool windowlabel = windowflag == 1;
     if (windowflag == 1) {
         if (!skip)
             windowrow(w, grid, row.y);
-        ylabelpos(w.window, labelrow(w, row));
+        windowlabel = ylabelpos(w.window, labelrow(w, row));
     }
     gradvalueat(row.yrow, row.rowsel, w.rowstep, pf.fp.yalign, w.yzero, w.window, kind);
     if (setpaperout(surfaces::isrecording(recordingflag)) > 0)
@@ -244,7 +245,7 @@ void oneRow(Walk &w, float r, int windowflag, int recordingflag)
     // The x axis runs along the zero row: it carries no label.
     if (w.dc.letter == 'c' && std::fabs(pf.gradvalue) < 0.00001)
         return;
-    ygradlabel(w.window, pf.ydigits, windowflag, recordingflag);
+    ygradlabel(w.window, pf.ydigits, windowlabel ? windowflag : 0, recordingflag);
 }
 
 // The value of the row nearest to 0, which every row's value is shifted by;

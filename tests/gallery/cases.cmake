@@ -282,23 +282,34 @@ ${from_memory}")
   else()
     message(FATAL_ERROR "unknown gallery case ${name}")
   endif()
-  # The previews keep the fonts the screen was laid out with on a picture of
-  # fewer pixels than the screen: only the texts' heights are checked there.
-  # Not mended yet: the footer of a landscape preview prints over the
-  # information line, and a portrait one's information line runs to the
-  # picture's right edge.
-  set(previewchecks noframe=1 readable=size)
-  # Faults the readability check finds that are not mended yet: there only
-  # the texts' heights are checked. The y label at the corner of the axes
-  # of the x <= 0 drivers and of the fractal images meets the x labels or
-  # the information line, on paper too; the read-out box
-  # of a dated plot covers a date label; the curve names of sixteen curves
-  # on paper meet the x labels.
-  if("${name}" MATCHES "^(sign2a|sign2b|fractal|fractalzoom|julia|dates)$")
+  set(previewchecks noframe=1)
+  set(portraitchecks)
+  # The faults the readability check still finds, each held to the texts'
+  # heights only on the pictures it spoils, with its reason:
+  # - the read-out box of an image plotted from memory stands on the
+  #   information line of the screen (and, moved up, on the y labels of its
+  #   axis);
+  # - the read-out box of a dated plot covers a date label;
+  # - the curve names of more than fifteen curves are placed in columns of
+  #   the screen's cells, which the page's letters overrun: on a preview
+  #   they run past the picture's right edge; on paper their first row
+  #   stands on the x labels.
+  if("${name}" MATCHES "^(fractal|fractalzoom|julia|dates)$")
     list(APPEND common_screen readable=size)
   endif()
-  if("${name}" MATCHES "^(sixteen|sign2a|sign2b|fractal|fractalzoom|julia)$")
+  if("${name}" STREQUAL "sixteen")
+    list(APPEND previewchecks readable=size)
     list(APPEND common_paper readable=size)
+  endif()
+  # A case that cannot pass: a portrait preview keeps the screen's sides
+  # turned (two thirds of each), so that from a screen much wider than high
+  # its picture (about 0.95 x height x height / width pixels wide) is
+  # narrower than the information line at the least readable text height.
+  if(SCREEN MATCHES "^([0-9]+)x([0-9]+)$")
+    math(EXPR portraitwidth "${CMAKE_MATCH_2} * ${CMAKE_MATCH_2} / ${CMAKE_MATCH_1}")
+    if(portraitwidth LESS 400)
+      list(APPEND portraitchecks readable=size)
+    endif()
   endif()
   set(screenchecks ${common_screen} ${checks} info=${info})
   set(paperchecks ${common_paper} ${checks} info=${info})

@@ -3,6 +3,7 @@
 // preview picture, the y values at row positions (linear, semilogarithmic,
 // named from a comment member of the test's own) and the small arithmetic of
 // the codes.
+#include "surfaces/papertext.h"
 #include "surfaces/state.h"
 #include "framefixture.h"
 #include "tests/common/writefile.h"
@@ -225,6 +226,8 @@ TEST_F(Labels, SemilogLabelsInTheScientificForm)
     EXPECT_EQ(onPaper(), QStringList{QStringLiteral("1.23e+003")});
 }
 
+// The lowest 3 % of the page, where the information line stands, holds no
+// y label, nor any part of one.
 TEST_F(Labels, NoPaperLabelInTheLowestThreePercent)
 {
     preview();
@@ -232,14 +235,19 @@ TEST_F(Labels, NoPaperLabelInTheLowestThreePercent)
     pf.ydigits = 30;
     pf.gradvalue = 4;
     const float height = surfaces::prz_getscaleheight(2);
+    const float text = surfaces::prz_gettextheight(2, QStringLiteral("0"));
     const struct {
-        float share;
+        float y;
         bool printed;
-    } rows[] = {{0.5f, true}, {0.969f, true}, {0.97f, false}, {0.99f, false}};
+    } rows[] = {{0.5f * height, true},
+                {0.97f * height - text - 1, true},
+                {0.97f * height - text / 2, false},
+                {0.97f * height, false},
+                {0.99f * height, false}};
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.share);
+        SCOPED_TRACE(row.y);
         viewer.Image1.Cls();
-        surfaces::prz_currenty(row.share * height, 0, 0);
+        surfaces::prz_currenty(row.y, 0, 0);
         ygradlabel(3, 30, 0, 0);
         EXPECT_EQ(onPaper().size(), row.printed ? 1 : 0);
         EXPECT_TRUE(onWindow().isEmpty()) << "window flag 0";

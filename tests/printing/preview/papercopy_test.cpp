@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace printtest {
@@ -160,61 +161,80 @@ TEST_F(PaperCopy, TheFooterWithoutPaperPrintsNothingAndKeepsTheFont)
     EXPECT_DOUBLE_EQ(picture.CurrentY(), 55);
 }
 
+// The footer's font on a preview follows the picture against the A4 page
+// it shows, but stays readable: on a picture as large as the page it keeps
+// its 6 points; on a small one, whose 6 points would come to 2, it is raised
+// to the least readable height. Either way it stands one line below the
+// information line, or under the line's text where that is taller.
 TEST_F(PaperCopy, TheFooterOnThePreviewIsSizedToThePicture)
 {
-    // A picture 0.633 times the screen's height: the footer's font would be
-    // round(6 x 0.633) = 4, too small to read on the picture; it keeps the
-    // 6 points it has on paper, one line below the information line.
     shell::shell.twipsy = 15;
-    ui::PictureBox &sized = printing::viewer().Image1;
-    sized.setHeight(0.633 * shell::shell.scrheight * 15);
-    ui::PictureBox &picture = preview(1000, 1000);
-    picture.setFontName(QStringLiteral("Courier New"));
-    picture.setFontSize(10);
-    pf.previewflag = QStringLiteral("o");
-    pf.sizefactor = 2;
-    std::vector<QString> calls;
-    picture.setRecorder(&calls);
-    printing::prnow(100, 0);
-    picture.setRecorder(nullptr);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("Print Vemo-Quorel  "))) << calls[0].toStdString();
-    // The time with its minutes in two digits (11:01, not 11:1).
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(" [0-9]{1,2}:[0-9]{2}$")).match(calls[0]).hasMatch())
-        << calls[0].toStdString();
-    // The paper font is back afterwards.
-    EXPECT_EQ(picture.FontName(), QStringLiteral("Courier New"));
-    const double moved = picture.CurrentY() - (100 + 10.5 * 2);
-    picture.setFontName(QStringLiteral("arial"));
-    picture.setFontSize(6);
-    EXPECT_NEAR(moved, picture.TextHeight(QStringLiteral("X")), 0.01);
+    const struct {
+        double pagefraction;
+        bool pagesize;
+    } rows[] = {{1, true}, {0.35, false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.pagefraction);
+        ui::PictureBox &sized = printing::viewer().Image1;
+        sized.setWidth(row.pagefraction * 29.7 * 567);
+        sized.setHeight(row.pagefraction * 21 * 567);
+        ui::PictureBox &picture = preview(1000, 1000);
+        picture.setFontName(QStringLiteral("Courier New"));
+        picture.setFontSize(10);
+        pf.previewflag = QStringLiteral("o");
+        pf.sizefactor = 2;
+        const double infoheight = picture.TextHeight(QStringLiteral("0"));
+        std::vector<QString> calls;
+        picture.setRecorder(&calls);
+        printing::prnow(100, 0);
+        picture.setRecorder(nullptr);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_TRUE(calls[0].startsWith(QStringLiteral("Print Vemo-Quorel  "))) << calls[0].toStdString();
+        // The time with its minutes in two digits (11:01, not 11:1).
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(" [0-9]{1,2}:[0-9]{2}$")).match(calls[0]).hasMatch())
+            << calls[0].toStdString();
+        // The paper font is back afterwards.
+        EXPECT_EQ(picture.FontName(), QStringLiteral("Courier New"));
+        const double moved = picture.CurrentY() - (100 + std::max(10.5 * 2, infoheight));
+        const double pixels = picture.ScaleY(moved, gdi::vbCurrentScale, gdi::vbPixels);
+        EXPECT_GE(pixels, 7.5);
+        if (row.pagesize) {
+            picture.setFontName(QStringLiteral("arial"));
+            picture.setFontSize(6);
+            EXPECT_NEAR(moved, picture.TextHeight(QStringLiteral("X")), 0.01);
+        }
+    }
 }
 
-// A landscape preview leaves less room under the plot than the footer
-// needs: the footer moves up into the picture, whole; with room enough it
-// stays one line below the information line.
+// A landscape preview may leave less room under the information line than
+// the footer needs: the preview then shows no footer, which would print
+// over that line or past the picture's edge; with room enough it stands
+// below the information line, never over it.
 TEST_F(PaperCopy, TheFooterStaysInsideThePreviewPicture)
 {
     shell::shell.twipsy = 15;
     pf.previewflag = QStringLiteral("o");
     const struct {
         float y;
-        bool moved;
-    } rows[] = {{590, true}, {598, true}, {300, false}};
+        bool shown;
+    } rows[] = {{590, false}, {598, false}, {300, true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.y);
         ui::PictureBox &picture = preview(1000, 600);
         picture.setFontName(QStringLiteral("arial"));
+        picture.setFontSize(30);
+        const double infoheight = picture.TextHeight(QStringLiteral("0"));
         std::vector<QString> calls;
         picture.setRecorder(&calls);
         printing::prnow(int(row.y), 0);
         picture.setRecorder(nullptr);
-        ASSERT_EQ(calls.size(), 1u);
-        // The print moved the current row one text line down: the line's
-        // bottom.
-        EXPECT_LE(picture.CurrentY(), 600.01);
-        if (!row.moved)
-            EXPECT_GT(picture.CurrentY(), row.y + 10.5);
+        ASSERT_EQ(calls.size(), row.shown ? 1u : 0u);
+        if (row.shown) {
+            // The print moved the current row one text line down: the
+            // line's bottom.
+            EXPECT_LE(picture.CurrentY(), 600.01);
+            EXPECT_GE(picture.CurrentY(), row.y + std::max(10.5, infoheight));
+        }
     }
 }
 

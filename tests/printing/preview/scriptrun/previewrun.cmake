@@ -68,9 +68,16 @@ if(RUN STREQUAL "polar")
   return()
 endif()
 # The sine in cyan, the cosine in navy, inside the frame of the paper colour,
-# before and after the print.
-expect_colours("the preview" ${WORK}/preview.png ${paper} 00ffff 000080)
-expect_colours("the preview after its print" ${WORK}/printed.png ${paper} 00ffff 000080)
+# before and after the print. A surface's fills cross most rows of the
+# paper colour, which the frame is found from: its areas are checked as
+# the printed page's are.
+if(RUN STREQUAL "surface")
+  expect_fills("the preview" ${WORK}/preview.png 00ffff 000080)
+  expect_fills("the preview after its print" ${WORK}/printed.png 00ffff 000080)
+else()
+  expect_colours("the preview" ${WORK}/preview.png ${paper} 00ffff 000080)
+  expect_colours("the preview after its print" ${WORK}/printed.png ${paper} 00ffff 000080)
+endif()
 
 render_printed(${WORK}/page)
 if(RUN STREQUAL "surface")
