@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QAbstractTextDocumentLayout>
 #include <QVBoxLayout>
@@ -136,6 +137,11 @@ public:
         outer->addWidget(content);
         content->adjustSize();
         QWidget::resize(content->size());
+        // The caption shows whole in the title bar, beside the title bar's
+        // own icon and buttons: a short text does not make a narrow box.
+        const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + CaptionRoom;
+        if (width() < captionWidth)
+            QWidget::resize(captionWidth, height());
         // The answer the box offers first is the one Enter gives, and has
         // the focus as the box comes up.
         if (default_)
@@ -209,6 +215,9 @@ private:
         row->addStretch();
         return row;
     }
+
+    // The room a title bar keeps beside its caption, in pixels.
+    static constexpr int CaptionRoom = 120;
 
     // Lines longer than this wrap; shorter texts keep their own line breaks.
     static constexpr int WrapColumns = 90;

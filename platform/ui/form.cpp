@@ -491,9 +491,20 @@ void Form::Show(int modal, QWidget *owner)
     if (maximised(this))
         applyOuterSize();
     shrinkInside(*this);
+    // A box of ours belongs to the window it comes over, given or not.
+    const QWidget *belongs = property(CentredProperty).toBool() ? ownerFor(*this, owner) : owner;
     if (!wasVisible && property(CentredProperty).toBool())
         centreon(*this, owner);
     placeInside(*this);
+    // The window it belongs to is known to the window manager before the
+    // window maps: it keeps the window over that one and gives it the
+    // activation the window asks for (a window of no one's, shown over the
+    // active one, is refused it).
+    if (belongs && belongs->window()->windowHandle()) {
+        if (!windowHandle())
+            create();
+        windowHandle()->setTransientParent(belongs->window()->windowHandle());
+    }
     QWidget::setVisible(true);
     // The window manager may frame the window without moving it: it is
     // looked at again a little later.
@@ -515,8 +526,6 @@ void Form::Show(int modal, QWidget *owner)
             });
     }
     lastShown = this;
-    if (owner && owner->window()->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(owner->window()->windowHandle());
     // The offscreen platform has no stacking order to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,36 @@ TEST_F(MessageBoxTest, CloseThenTextReadsTheBoxTheCloseBoxShows)
 
 // A box whose script answers it at once is never shown; the answer comes
 // back as the button's code.
+TEST_F(MessageBoxTest, AShortQuestionUnderALongCaptionShowsTheWholeCaption)
+{
+    ui::Script &script = ui::Script::instance();
+    script.queue(QStringLiteral("wait messagef"));
+    script.queue(QStringLiteral("box ok"));
+    int shownWidth = 0;
+    QString caption;
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("messagef") && window->isVisible()) {
+                shownWidth = window->width();
+                caption = window->windowTitle();
+                timer->deleteLater();
+            }
+        }
+    });
+    timer->start(0);
+
+    const Packed packed = pack(QStringLiteral("Polar ?"),
+                               QStringLiteral("a graph with polar coordinates, if necessary"));
+    const std::array<std::int16_t, 5> style{'a', 'd', 'a', 'b', 0};
+    std::int16_t reserved = 0;
+    companion::messagep('A', packed.textlength, packed.prodlength, packed.titlelength, 10, 1, style.data(),
+                        packed.buffer.data(), reserved);
+
+    ASSERT_FALSE(caption.isEmpty()) << "the box was not shown";
+    EXPECT_GE(shownWidth, QFontMetrics(QApplication::font()).horizontalAdvance(caption)) << caption.toStdString();
+}
+
 TEST_F(MessageBoxTest, AnswerWithoutActionsOnTheBox)
 {
     ui::Script::instance().queue(QStringLiteral("box no"));

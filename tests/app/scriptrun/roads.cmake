@@ -472,14 +472,31 @@ foreach(entry IN LISTS windows)
     endif()
   endif()
   file(STRINGS ${path} focused REGEX "^focus ")
-  if(NOT focused MATCHES " active$")
-    # Left out until mended: after the French switch's input box closes,
-    # the window manager now and then leaves the main window inactive (about
-    # one run in three on a real display); it is said, not failed.
+  # A window the window manager frames shows with its frame: one mapped
+  # without it is managed by no one, and is never activated.
+  set(unframed "")
+  if(XSERVER)
+    quorel_place_of(${path} client client)
+    if(frame STREQUAL client)
+      set(unframed "${file}: the window shows without a frame (${frame})")
+    endif()
+  endif()
+  if(NOT focused MATCHES " active$" OR unframed)
+    # Left out until mended: the French switch hides the main window and
+    # shows it again at once, and now and then the window manager, still
+    # framing it, loses it: it stands without its frame, inactive (about one
+    # run in three on a real display). It is said, not failed.
     if(file STREQUAL "main" AND LANG STREQUAL "F" AND XSERVER)
-      message(STATUS "the main window after the language's input box is not the active one: '${focused}'")
+      message(STATUS "the main window after the language's input box: '${focused}' ${unframed}")
     else()
-      list(APPEND faults "${file}: the window is not the active one ('${focused}')")
+      if(NOT focused MATCHES " active$")
+        list(APPEND faults "${file}: the window is not the active one ('${focused}')")
+      endif()
+      # Said, not yet failed: a page hidden and shown again at once (the
+      # check's pages) may be lost by the window manager the same way.
+      if(unframed)
+        message(STATUS "${unframed}")
+      endif()
     endif()
   endif()
   string(TOLOWER "${focused}" focusedlower)
@@ -507,15 +524,16 @@ foreach(file IN LISTS shownboxes)
   list(GET frame 2 fw)
   list(GET frame 3 fh)
   expect_inside("the box ${file}" "${screen}" ${fl} ${ft} ${fw} ${fh})
+  quorel_place_of(${path} client client)
+  if(frame STREQUAL client)
+    list(APPEND faults "the box ${file} shows without a frame (${frame})")
+  endif()
   file(STRINGS ${path} focused REGEX "^focus ")
   if(NOT focused MATCHES "^focus (ok|cancel|abort|retry|ignore|yes|no) ")
     list(APPEND faults "the box ${file}: '${focused}', not a button holding the focus")
   endif()
-  # Whether the window manager made the box the active window is noted,
-  # not yet required: after a plot window, openbox may keep the activation
-  # on the plot (with real keys the road then fails at the box).
   if(NOT focused MATCHES " active$")
-    message(STATUS "the box ${file} is not the active window: '${focused}'")
+    list(APPEND faults "the box ${file} is not the active window: '${focused}'")
   endif()
   list(GET screen 2 sw)
   list(GET screen 3 sh)
