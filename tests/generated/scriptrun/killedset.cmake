@@ -3,10 +3,10 @@
 # varied, the new set named "logistic" in the save dialog; the first run is
 # killed (SIGKILL) while it waits at the number of points, which leaves the
 # new file it was writing beside the name, its members and its in-use
-# marker. The second run says once that the set was left marked by a run
-# that ended abnormally, naming the set the user chose (not a working
-# file), then writes the set; after its quit nothing of the killed run, nor
-# of its own, is left beside the set.
+# marker. The killed run's set never took its name, so the next start
+# removes all of it without a question: the second run asks nothing about
+# the killed one and writes the set; after its quit nothing of the killed
+# run, nor of its own, is left beside the set.
 #
 #   cmake -DQUOREL=<program> -DWORK=<empty folder> -P killedset.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
@@ -44,9 +44,7 @@ if(NOT written OR NOT EXISTS ${WORK}/logistic0)
 endif()
 
 quorel_graphparams_lines(params "Logistic" COMMENTS)
-file(WRITE ${WORK}/script.txt "${choice}text messagef ${WORK}/box.txt
-box ok
-# 50 points, r from 2.5 to 3, first term 0.2, curve 1's proposed name
+file(WRITE ${WORK}/script.txt "${choice}# 50 points, r from 2.5 to 3, first term 0.2, curve 1's proposed name
 type Feuille3.Texte2 50
 click Feuille3.Commande1
 type Feuille3.Texte2 2.5-3
@@ -59,11 +57,6 @@ click Feuille2.mnuquit1
 ")
 quorel_run(${WORK}/script.txt ASWRITTEN)
 
-expect_texts("the box" ${WORK}/box.txt "The file : ${data} was left marked in use by a run that ended abnormally")
-file(READ ${WORK}/box.txt said)
-if(said MATCHES "quorel-")
-  message(FATAL_ERROR "the box names a working file: ${said}")
-endif()
 expect_size("the new set" ${data} 9971)
 expect_no_working(${WORK})
 expect_no_members(logistic)
