@@ -33,9 +33,17 @@ void layoutviewer(Feuille5 &form)
     // The outer size as given: a shown window may report its frame too.
     double width = 2 * (landscape ? ws : hs) / 3;
     double height = 2 * (landscape ? hs : ws) / 3;
-    const double room = std::min({1.0, ui::workAreaWidth() / width, ui::workAreaHeight() / height});
+    // The window manager's frame goes round that size: the two together fit
+    // the work area, or the buttons at the foot would stand below it.
+    const double roomwidth = ui::workAreaWidth() - form.frameWidth();
+    const double roomheight = ui::workAreaHeight() - form.frameHeight();
+    const double room = std::min({1.0, roomwidth / width, roomheight / height});
     width *= room;
     height *= room;
+    // On a screen many times wider than high the turned sides would leave a
+    // strip too narrow for the information line and the buttons: no viewer
+    // is narrower than on the smallest screen the program takes, 800 x 600.
+    width = std::max(width, std::min(roomwidth, 2.0 * 600 * shell::shell.twipsx / 3));
     form.setWidth(width);
     form.setHeight(height);
     surfaces::prz_scalewidth(1, float(width));

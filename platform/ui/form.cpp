@@ -676,6 +676,18 @@ void Form::Move(double left, double top, double width, double height)
 double Form::innerWidth() const { return pixelsToTwipsX(client_->width()); }
 double Form::innerHeight() const { return pixelsToTwipsY(client_->height()); }
 
+double Form::frameWidth() const
+{
+    const QMargins frame = expectedFrame(*this);
+    return pixelsToTwipsX(frame.left() + frame.right());
+}
+
+double Form::frameHeight() const
+{
+    const QMargins frame = expectedFrame(*this);
+    return pixelsToTwipsY(frame.top() + frame.bottom());
+}
+
 // The twips given are kept as set, so that reading a size back gives the value
 // written; the window itself takes whole pixels. A maximised form takes the
 // screen's whole available area, its frame included, whatever size is asked:

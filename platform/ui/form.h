@@ -86,6 +86,11 @@ public:
     // The client area (under the menu bar) in twips, whatever the ScaleMode.
     double innerWidth() const;
     double innerHeight() const;
+    // The window manager's frame round the form, its two sides together, in
+    // twips: the frame it has, else the one the windows framed so far had;
+    // none where nothing frames windows.
+    double frameWidth() const;
+    double frameHeight() const;
 
     bool Visible() const { return isVisible(); }
     void setVisible(bool on) override;

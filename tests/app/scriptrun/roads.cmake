@@ -443,16 +443,17 @@ foreach(entry IN LISTS windows)
     list(APPEND faults "${file}: the frame ${fl} ${ft} ${fw} ${fh} has collapsed")
   endif()
   # Each control of such a window shows and can be clicked: its centre is on
-  # the screen. Not yet under a window manager: there the preview's buttons,
-  # placed at the foot of its outer size, stand below its inside by its
-  # frame's height.
-  if(file IN_LIST wholewindows AND NOT XSERVER)
+  # the screen and inside the window's client area, under its frame.
+  if(file IN_LIST wholewindows)
+    quorel_place_of(${path} client client)
     file(STRINGS ${path} controls REGEX "^control " ENCODING UTF-8)
     foreach(control IN LISTS controls)
       if(control MATCHES "^control ([^ ]+) (-?[0-9]+) (-?[0-9]+) ([0-9]+) ([0-9]+) ")
         math(EXPR cx "${CMAKE_MATCH_2} + ${CMAKE_MATCH_4} / 2")
         math(EXPR cy "${CMAKE_MATCH_3} + ${CMAKE_MATCH_5} / 2")
         expect_inside("${file}, the centre of its control ${CMAKE_MATCH_1}" "${screen}" ${cx} ${cy} 0 0)
+        string(REPLACE ";" " " inside "${client}")
+        expect_inside("${file}, the centre of its control ${CMAKE_MATCH_1} (client ${inside})" "${client}" ${cx} ${cy} 0 0)
       endif()
     endforeach()
   endif()
