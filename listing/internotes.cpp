@@ -192,7 +192,8 @@ void listcomments()
         float &size = messages::resfont.prnfontsize;
         if (size == 0)
             size = 8;
-        const int width = runtime::CInt(surfaces::drz_getscalewidth(Page, 0) * 6 / size);
+        // A page of a wide screen is more twips wide than a 16-bit number holds.
+        const int width = runtime::CLng(surfaces::drz_getscalewidth(Page, 0) * 6 / size);
         int row = 1;
         for (int j = 1; j <= Comments; ++j) {
             for (const QString &chunk : commentchunks(trimmedright(note(j).text), width)) {
