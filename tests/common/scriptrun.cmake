@@ -528,8 +528,14 @@ function(quorel_run script)
   if(DEFINED ENV{QUOREL_FULLDISK_SNAPSHOT} AND NOT EXISTS $ENV{QUOREL_FULLDISK_SNAPSHOT})
     file(COPY ${WORK}/ DESTINATION $ENV{QUOREL_FULLDISK_SNAPSHOT})
   endif()
+  # QUOREL_TEST_SCREEN=<W>x<H> runs every script run that names no screen
+  # of its own on that screen, to look for what a screen size breaks.
+  set(platform QT_QPA_PLATFORM=offscreen)
+  if(DEFINED ENV{QUOREL_TEST_SCREEN})
+    quorel_screen_env(platform $ENV{QUOREL_TEST_SCREEN})
+  endif()
   set(command ${CMAKE_COMMAND} -E env
-      QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=@SCRIPT@ QUOREL_DRIVES=${WORK}/drives
+      ${platform} QUOREL_SCRIPT=@SCRIPT@ QUOREL_DRIVES=${WORK}/drives
       XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home ${run_ENV}
       ${limit} ${QUOREL} ${run_ARGS})
   quorel_sweep_begin(sweeping before)
