@@ -68,13 +68,26 @@ QStyle *styleFor(double factor)
     return style;
 }
 
+// The factor the widget's font is drawn at now: its own once a font was set
+// on it, else the one of the widget it takes its font from. A check box in a
+// frame that was scaled first inherits the frame's grown font, which must not
+// be grown again.
+double fontfactor(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->testAttribute(Qt::WA_SetFont) || widget->isWindow())
+            return partScale(widget);
+    }
+    return 1.0;
+}
+
 // The widget drawn at factor: its font's size and its style's metrics.
 void scalewidget(QWidget *widget, double factor)
 {
     if (!widget)
         return;
-    const double before = partScale(widget);
-    if (before == factor)
+    const double before = fontfactor(widget);
+    if (partScale(widget) == factor && before == factor)
         return;
     QFont font = widget->font();
     if (font.pointSizeF() > 0)

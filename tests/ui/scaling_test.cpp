@@ -64,4 +64,21 @@ TEST(PartScale, EveryPartOfAFormGrowsWithItsFactor)
     EXPECT_EQ(mark(form.Check1, QStyle::PM_IndicatorWidth), checkmark);
 }
 
+// A check box in a frame takes the frame's font; the frame grown first must
+// not make the box's text grow twice, in whichever order the form lists them.
+TEST(PartScale, AControlInAFrameGrowsOnceWithItsFrame)
+{
+    Scaled form;
+    ui::Frame frame{&form, QStringLiteral("Frame1")};
+    ui::CheckBox inside{&form, QStringLiteral("Check2"), &frame};
+    const double points = form.Check1.widget()->font().pointSizeF();
+    ASSERT_DOUBLE_EQ(inside.widget()->font().pointSizeF(), points);
+    ui::setPartScale(form, 2.5);
+    EXPECT_DOUBLE_EQ(frame.widget()->font().pointSizeF(), points * 2.5);
+    EXPECT_DOUBLE_EQ(inside.widget()->font().pointSizeF(), points * 2.5);
+    EXPECT_DOUBLE_EQ(inside.FontSize(), points);
+    ui::setPartScale(form, 1);
+    EXPECT_DOUBLE_EQ(inside.widget()->font().pointSizeF(), points);
+}
+
 } // namespace
