@@ -242,6 +242,29 @@ bool measuredFits(const QFont &font, const QString &text, QSize room, int flags)
 // The answer to whether a text fits is kept per question: asked again, in any
 // order and after other fonts, sizes, rooms and flags were asked, each answer
 // is the one that measuring the text there gives.
+// A multi-line box gives its text back with the platform's line ends,
+// whichever ends the program gave it, each line end once and in its place.
+TEST(CaptionLook, AMultiLineBoxGivesItsTextBackWithThePlatformsLineEnds)
+{
+    const struct {
+        QString given;
+        QString read;
+    } rows[] = {
+        {QString(), QString()},
+        {QStringLiteral("one line"), QStringLiteral("one line")},
+        {QStringLiteral("a\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("\r\n\nx\n"), QStringLiteral("\r\n\r\nx\r\n")},
+        {QStringLiteral("a\rb"), QStringLiteral("a\r\nb")},
+    };
+    Captions form;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.given.toStdString());
+        form.box.setText(row.given);
+        EXPECT_EQ(form.box.Text(), row.read);
+    }
+}
+
 TEST(CaptionLook, EachFitAnswerFollowsItsFontTextRoomAndFlags)
 {
     QFont plain(QStringLiteral("DejaVu Sans"));
