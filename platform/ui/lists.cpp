@@ -121,11 +121,10 @@ public:
 
 private:
     struct Line {
-        // Where the line starts and ends in the text.
-        qsizetype start = 0;
+        // Where the line ends in the text.
         qsizetype end = 0;
-        // Where each piece measured so far starts in the text, and where the
-        // next one starts last.
+        // Where each piece measured so far starts in the text (the line's
+        // start first), and where the next one starts last.
         std::vector<qsizetype> pieces;
         // The x at each measured piece's end, from the line's start.
         std::vector<qreal> ends;
@@ -180,7 +179,6 @@ private:
             while (end < text.size() && text.at(end) != QChar::LineSeparator && text.at(end) != QLatin1Char('\n'))
                 ++end;
             Line line;
-            line.start = start;
             line.end = end;
             line.pieces.push_back(start);
             m.lines.push_back(std::move(line));
@@ -195,7 +193,7 @@ private:
 
     // Measures a line's pieces until one ends beyond x (from the line's
     // start) or the line is measured to its end. A paint shows a few pieces
-    // of the megabyte an item may hold; measuring them all took as long as
+    // of the megabyte an item may hold; measuring them all costs as much as
     // the style's own layout of the text.
     static void measureTo(Line &line, const Measured &m, qreal x)
     {
@@ -205,7 +203,8 @@ private:
             qsizetype q = std::min(line.end, p + Piece);
             if (q < line.end && text.at(q - 1).isHighSurrogate())
                 ++q;
-            line.ends.push_back((line.ends.empty() ? 0 : line.ends.back()) + m.metrics.horizontalAdvance(text.mid(p, q - p)));
+            const qreal before = line.ends.empty() ? 0 : line.ends.back();
+            line.ends.push_back(before + m.metrics.horizontalAdvance(text.mid(p, q - p)));
             line.pieces.push_back(q);
         }
     }
