@@ -1,8 +1,9 @@
 // The web service's answer shown on its form's controls: a long result
-// text set into the multi-line result box and the result label, and many
-// values added to the result list one by one, against a plain
-// QPlainTextEdit given the same text and a plain QListWidget filled with
-// the same items, in the same run.
+// text set into the multi-line result box, the result label and one item of
+// the result list, the three together as the form shows an answer, and many
+// values added to the result list one by one; against a plain
+// QPlainTextEdit given the same text and a plain QListWidget filled with the
+// same items, in the same run.
 #include "bench/benchmain.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -29,25 +30,13 @@ public:
         Text3.setMultiLine(true);
         Text3.Move(200, 4920, 3100, 1335);
         List5.Move(200, 3000, 3100, 1800);
-        Label21.Move(200, 200, 3100, 400);
+        Label21.Move(200, 200, 7000, 375);
     }
 };
 
-// A result text of bytes characters: digits in groups, on one line, as a
-// service gives a long list of values in one text.
-QString resulttext(qint64 bytes)
-{
-    QString text;
-    text.reserve(bytes);
-    for (qint64 k = 1; text.size() < bytes; ++k)
-        text += QString::number(k * 7919 % 100000) + QLatin1Char(k % 8 == 7 ? ' ' : ';');
-    text.truncate(bytes);
-    return text;
-}
-
 // The shapes of a long answer: one paragraph with a blank every 10
-// characters, many short lines, and one word without a blank (a long code,
-// values joined by semicolons).
+// characters, many short lines (three values a line), and one word without
+// a blank (a long code, values joined by semicolons).
 enum Shape { Paragraph, Lines, Word };
 
 QString shapedtext(int shape, qint64 bytes)
@@ -76,8 +65,27 @@ void settle()
     QApplication::processEvents();
 }
 
-// The result box given an answer of each shape, the form shown.
-void BM_ResultShape(benchmark::State &state)
+// Which of the form's controls a run gives the answer to.
+enum Shown { Box, Label, ListItem, All };
+
+void show(ResultForm &form, int shown, const QString &text)
+{
+    if (shown == ListItem || shown == All) {
+        form.List5.AddItem(text);
+        form.List5.widget()->repaint();
+    }
+    if (shown == Label || shown == All) {
+        form.Label21.setCaption(text);
+        form.Label21.widget()->repaint();
+    }
+    if (shown == Box || shown == All)
+        form.Text3.setText(text);
+}
+
+// The form shown, then given an answer of one shape and size in the
+// controls of one kind, or in all three as the web-service form shows it.
+template <int shown>
+void BM_Result(benchmark::State &state)
 {
     const QString text = shapedtext(int(state.range(0)), state.range(1));
     state.SetLabel(shapename(int(state.range(0))));
@@ -87,7 +95,7 @@ void BM_ResultShape(benchmark::State &state)
         form.Show(ui::vbModeless);
         settle();
         state.ResumeTiming();
-        form.Text3.setText(text);
+        show(form, shown, text);
         settle();
     }
     state.SetBytesProcessed(state.iterations() * state.range(1));
@@ -95,7 +103,7 @@ void BM_ResultShape(benchmark::State &state)
 
 // The baseline: a plain plain-text edit of the box's size, shown, given the
 // same text with its lines ended as the edit ends them, without wrapping:
-// the least that showing the text can cost.
+// one layout of the text, the least that showing it can cost.
 void BM_PlainShape(benchmark::State &state)
 {
     QString text = shapedtext(int(state.range(0)), state.range(1));
@@ -113,103 +121,6 @@ void BM_PlainShape(benchmark::State &state)
         settle();
     }
     state.SetBytesProcessed(state.iterations() * state.range(1));
-}
-
-void BM_ResultText(benchmark::State &state)
-{
-    const QString text = resulttext(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResultForm form;
-        form.Show(ui::vbModeless);
-        settle();
-        state.ResumeTiming();
-        form.Text3.setText(text);
-        settle();
-    }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-
-// The same without a blank: a value such as a long code, one word.
-void BM_ResultWord(benchmark::State &state)
-{
-    QString text = resulttext(state.range(0));
-    text.replace(QLatin1Char(' '), QLatin1Char(';'));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResultForm form;
-        form.Show(ui::vbModeless);
-        settle();
-        state.ResumeTiming();
-        form.Text3.setText(text);
-        settle();
-    }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-
-void BM_ResultLabel(benchmark::State &state)
-{
-    const QString text = resulttext(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResultForm form;
-        form.Show(ui::vbModeless);
-        settle();
-        state.ResumeTiming();
-        form.Label21.setCaption(text);
-        form.Label21.widget()->repaint();
-        settle();
-    }
-}
-
-void BM_ResultListItem(benchmark::State &state)
-{
-    const QString text = resulttext(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResultForm form;
-        form.Show(ui::vbModeless);
-        settle();
-        state.ResumeTiming();
-        form.List5.AddItem(text);
-        form.List5.widget()->repaint();
-        settle();
-    }
-}
-
-// The baseline: a plain plain-text edit of the same size, shown, given the
-// same text once.
-void BM_PlainText(benchmark::State &state)
-{
-    const QString text = resulttext(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QPlainTextEdit edit;
-        edit.resize(207, 89);
-        edit.show();
-        settle();
-        state.ResumeTiming();
-        edit.setPlainText(text);
-        settle();
-    }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-
-void BM_PlainWord(benchmark::State &state)
-{
-    QString text = resulttext(state.range(0));
-    text.replace(QLatin1Char(' '), QLatin1Char(';'));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QPlainTextEdit edit;
-        edit.resize(207, 89);
-        edit.show();
-        settle();
-        state.ResumeTiming();
-        edit.setPlainText(text);
-        settle();
-    }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
 void BM_ResultList(benchmark::State &state)
@@ -254,21 +165,18 @@ void BM_PlainList(benchmark::State &state)
 
 } // namespace
 
-// Each shape at 100 KB, 300 KB and 1 MB.
+// The one table of answers: each shape at 100 KB, 1 MB and 4 MB.
 void shapes(benchmark::internal::Benchmark *b)
 {
     for (int shape : {Paragraph, Lines, Word})
-        for (int bytes : {100 * 1024, 300 * 1024, 1024 * 1024})
+        for (int bytes : {100 * 1024, 1024 * 1024, 4 * 1024 * 1024})
             b->Args({shape, bytes});
 }
-BENCHMARK(BM_ResultShape)->Apply(shapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Result<All>)->Name("BM_ResultForm")->Apply(shapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Result<Box>)->Name("BM_ResultBox")->Apply(shapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Result<Label>)->Name("BM_ResultLabel")->Apply(shapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Result<ListItem>)->Name("BM_ResultListItem")->Apply(shapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainShape)->Apply(shapes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResultText)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResultWord)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResultLabel)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResultListItem)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainText)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWord)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultList)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainList)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -187,10 +187,7 @@ void copysurface()
         vws.viewerclosed = 0;
         if (viewer) {
             viewer->Show(0);
-            while (vws.viewerclosed == 0 && viewer->Loaded() && viewer->Visible()) {
-                runtime::WaitEvents();
-                runtime::Sleep(1);
-            }
+            runtime::WaitUntil([viewer] { return vws.viewerclosed != 0 || !viewer->Loaded() || !viewer->Visible(); });
         }
     } else {
         // The paper's polygons are made by the plot's own paper pass, which

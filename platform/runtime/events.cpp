@@ -73,6 +73,21 @@ int WaitEvents()
     return 0;
 }
 
+void WaitUntil(const std::function<bool()> &done)
+{
+    const UserWait wait;
+    while (!done()) {
+        if (!QCoreApplication::instance()) {
+            // Nothing can come to end the wait; the caller's condition is
+            // asked again now and then.
+            Sleep(1);
+            continue;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        sinceEvents().start();
+    }
+}
+
 std::int64_t millisSinceEvents()
 {
     return sinceEvents().elapsed();

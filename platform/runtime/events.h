@@ -1,6 +1,7 @@
 #pragma once
 // Yielding to the message queue and the clocks of the runtime and kernel.
 #include <cstdint>
+#include <functional>
 
 namespace runtime {
 
@@ -13,6 +14,12 @@ int DoEvents();
 // The same inside a loop that waits for the user (the end of a modeless
 // plot, a preview window): the windows are as the program left them.
 int WaitEvents();
+
+// Waits for the user until done() is true: the events run as they come, and
+// between them the program sleeps in the event loop, taking no processor
+// time (done() is asked after each turn of the loop, so whatever makes it
+// true must come as an event: a click, a window closed, a timer).
+void WaitUntil(const std::function<bool()> &done);
 
 // Milliseconds since DoEvents or WaitEvents last let the events run (since
 // the first call when they never ran): a long pass made of short loops,

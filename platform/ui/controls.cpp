@@ -209,35 +209,80 @@ protected:
     }
 };
 
-// The part of a long caption that a label shows when the caption is drawn on
-// one line from the left: its beginning, up to a piece beyond the label's
-// right edge (right, from where the text starts). Qt lays the whole caption
-// out at every paint, a megabyte for a whole answer; what follows the shown
-// part cannot move it. Other captions are drawn whole: lines of their own,
-// wrapping, another alignment, or characters that may run right to left.
-QString shownCaption(const QString &text, const QFont &font, int flags, qreal right)
+constexpr qsizetype LongCaption = 8192;
+
+bool lineEnd(QChar c)
 {
-    constexpr qsizetype Long = 8192;
+    return c == QLatin1Char('\n') || c == QChar::LineSeparator;
+}
+
+// Where the lines a label can show end in a caption: Qt lays a caption's
+// lines out until they fill the label's height and draws none after them,
+// but it reads the whole text first (its line breaks, its scripts) at every
+// paint, a megabyte for a whole answer. A line is at least the font's
+// height, so the lines that fill the height at that height, and two more,
+// hold every line that shows.
+qsizetype shownEnd(const QString &text, const QFontMetricsF &metrics, qreal height)
+{
+    const auto lines = qsizetype(std::ceil(std::max<qreal>(0, height) / std::max<qreal>(1, metrics.height()))) + 2;
+    qsizetype at = 0;
+    for (qsizetype k = 0; k < lines; ++k, ++at) {
+        while (at < text.size() && !lineEnd(text[at]))
+            ++at;
+        if (at >= text.size())
+            return text.size();
+    }
+    return at - 1;
+}
+
+// The beginning of one line drawn from the left that shows in right pixels
+// (from where the text starts): up to a piece beyond the right edge. What
+// follows the shown part cannot move it.
+QString lineBeginning(QStringView line, const QFontMetricsF &metrics, qreal right)
+{
     constexpr qsizetype Piece = 256;
-    if (text.size() <= Long || (flags & Qt::TextWordWrap)
-        || (flags & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)) != Qt::AlignLeft)
-        return text;
-    // Latin characters only: no line ends, no right-to-left run.
-    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.unicode() <= 0xFF && c != QLatin1Char('\n') && c != QLatin1Char('\r');
-    });
-    if (!plain)
-        return text;
-    const QFontMetricsF metrics(font);
     const qreal beyond = right + 2 * metrics.maxWidth();
     qreal x = 0;
     qsizetype at = 0;
-    while (at < text.size() && x <= beyond) {
-        x += metrics.horizontalAdvance(text.mid(at, Piece));
+    while (at < line.size() && x <= beyond) {
+        x += metrics.horizontalAdvance(line.mid(at, Piece).toString());
         at += Piece;
     }
     // One piece more, so that the last shown glyph is shaped with those after it.
-    return text.left(at + Piece);
+    return line.left(at + Piece).toString();
+}
+
+// The part of a long caption that a label shows in room (its width from
+// where the text starts, and its height): the lines that can show and, when
+// they are drawn one line each from the left, the beginning of each. Other
+// captions keep their lines whole: wrapping, another alignment, or
+// characters that may run right to left.
+QString shownCaption(const QString &text, const QFont &font, int flags, QSizeF room)
+{
+    if (text.size() <= LongCaption)
+        return text;
+    const QFontMetricsF metrics(font);
+    const QString lines = text.left(shownEnd(text, metrics, room.height()));
+    const bool oneLineEach = !(flags & Qt::TextWordWrap)
+                             && (flags & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify))
+                                    == Qt::AlignLeft;
+    // Latin characters only: no right-to-left run.
+    const bool plain = std::all_of(lines.cbegin(), lines.cend(), [](QChar c) {
+        return (c.unicode() <= 0xFF && c != QLatin1Char('\r')) || c == QChar::LineSeparator;
+    });
+    if (!oneLineEach || !plain)
+        return lines;
+    QString shown;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= lines.size(); ++at) {
+        if (at < lines.size() && !lineEnd(lines[at]))
+            continue;
+        shown += lineBeginning(QStringView(lines).mid(start, at - start), metrics, room.width());
+        if (at < lines.size())
+            shown += lines[at];
+        start = at + 1;
+    }
+    return shown;
 }
 
 // A plain-text label draws its caption in its contents rectangle, wrapped when
@@ -256,7 +301,7 @@ protected:
         }
         QPainter painter(this);
         painter.setFont(look.font);
-        const QString shown = shownCaption(text(), look.font, look.flags, width() - room.left());
+        const QString shown = shownCaption(text(), look.font, look.flags, QSizeF(width() - room.left(), room.height()));
         style()->drawItemText(&painter, room, look.flags, palette(), isEnabled(), shown, foregroundRole());
     }
 };

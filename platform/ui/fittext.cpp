@@ -20,9 +20,16 @@ struct FitQuestion {
     bool operator==(const FitQuestion &) const = default;
 };
 
+// A long text is hashed by its length and its two ends: a search for a
+// fitting size asks about a whole answer of a megabyte at each size it
+// tries, and the questions kept are told apart by their whole texts.
 size_t qHash(const FitQuestion &q, size_t seed = 0) noexcept
 {
-    return qHashMulti(seed, q.font, q.text, q.room.width(), q.room.height(), q.flags);
+    constexpr qsizetype End = 512;
+    const QStringView text(q.text);
+    const bool longText = text.size() > 2 * End;
+    return qHashMulti(seed, q.font, text.size(), longText ? text.first(End) : text,
+                      longText ? text.last(End) : QStringView(), q.room.width(), q.room.height(), q.flags);
 }
 
 // The answers already measured. A control asks again at every paint, and a

@@ -74,7 +74,7 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        const Measured &m = measured(option, index, opt.text);
+        Measured &m = measured(option, index, opt.text);
         // The background, the selection and the focus as the style draws
         // them, then the text.
         opt.text.clear();
@@ -102,7 +102,9 @@ public:
             const qreal lineTop = top + m.lineHeight * qreal(l);
             if (lineTop > shown.bottom())
                 break;
-            const Line &line = m.lines[std::size_t(l)];
+            Line &line = m.lines[std::size_t(l)];
+            // The pieces are measured as far as a paint has shown them.
+            measureTo(line, m, shown.right() - left);
             // The first piece that ends right of the exposed part's left.
             const auto from = std::upper_bound(line.ends.begin(), line.ends.end(), shown.left() - left);
             for (auto end = from; end != line.ends.end(); ++end) {
@@ -119,15 +121,19 @@ public:
 
 private:
     struct Line {
-        // Where each piece starts in the text, and the end of the line last.
+        // Where the line ends in the text.
+        qsizetype end = 0;
+        // Where each piece measured so far starts in the text (the line's
+        // start first), and where the next one starts last.
         std::vector<qsizetype> pieces;
-        // The x at each piece's end, from the line's start.
+        // The x at each measured piece's end, from the line's start.
         std::vector<qreal> ends;
     };
     struct Measured {
         QString text;
         QString font;
         QSize size;
+        QFontMetricsF metrics{QFont()};
         qreal margin = 0;
         qreal ascent = 0;
         qreal lineHeight = 1;
@@ -137,13 +143,15 @@ private:
     // Characters a piece: a paint draws the few pieces it exposes.
     static constexpr qsizetype Piece = 256;
 
-    // The measures of an item's text as the delegate gives it (opt.text).
-    const Measured &measured(const QStyleOptionViewItem &option, const QModelIndex &index, const QString &text) const
+    // The measures of an item's text as the delegate gives it (opt.text):
+    // its size as the style gives it, and its lines, whose pieces are
+    // measured when a paint first shows them.
+    Measured &measured(const QStyleOptionViewItem &option, const QModelIndex &index, const QString &text) const
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
         const QString font = opt.font.key();
-        for (const Measured &m : cache_) {
+        for (Measured &m : cache_) {
             if (m.font == font && m.text == text)
                 return m;
         }
@@ -155,7 +163,7 @@ private:
         QStyle *style = widget ? widget->style() : QApplication::style();
         // The style's margin left of an item's text.
         m.margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QFontMetricsF metrics(opt.font);
+        m.metrics = QFontMetricsF(opt.font);
         // A line's height and ascent as the style's layout of the text has them.
         QTextLayout probe(QStringLiteral("x"), opt.font);
         probe.beginLayout();
@@ -171,17 +179,8 @@ private:
             while (end < text.size() && text.at(end) != QChar::LineSeparator && text.at(end) != QLatin1Char('\n'))
                 ++end;
             Line line;
-            qreal x = 0;
-            for (qsizetype p = start; p < end;) {
-                qsizetype q = std::min(end, p + Piece);
-                if (q < end && text.at(q - 1).isHighSurrogate())
-                    ++q;
-                line.pieces.push_back(p);
-                x += metrics.horizontalAdvance(text.mid(p, q - p));
-                line.ends.push_back(x);
-                p = q;
-            }
-            line.pieces.push_back(end);
+            line.end = end;
+            line.pieces.push_back(start);
             m.lines.push_back(std::move(line));
             start = end + 1;
         }
@@ -190,6 +189,24 @@ private:
             cache_.pop_front();
         cache_.push_back(std::move(m));
         return cache_.back();
+    }
+
+    // Measures a line's pieces until one ends beyond x (from the line's
+    // start) or the line is measured to its end. A paint shows a few pieces
+    // of the megabyte an item may hold; measuring them all costs as much as
+    // the style's own layout of the text.
+    static void measureTo(Line &line, const Measured &m, qreal x)
+    {
+        const QString &text = m.text;
+        while (line.pieces.back() < line.end && (line.ends.empty() || line.ends.back() <= x)) {
+            const qsizetype p = line.pieces.back();
+            qsizetype q = std::min(line.end, p + Piece);
+            if (q < line.end && text.at(q - 1).isHighSurrogate())
+                ++q;
+            const qreal before = line.ends.empty() ? 0 : line.ends.back();
+            line.ends.push_back(before + m.metrics.horizontalAdvance(text.mid(p, q - p)));
+            line.pieces.push_back(q);
+        }
     }
 
     mutable std::deque<Measured> cache_;

@@ -12,10 +12,24 @@ QString toWidgetText(const QString &platformText)
     return text;
 }
 
+// Built in one pass: a replacement of each line end in place moves the text
+// after it, which for a long answer of many short lines costs many times its
+// size.
 QString toPlatformText(const QString &widgetText)
 {
-    QString text = widgetText;
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const qsizetype ends = widgetText.count(QLatin1Char('\n'));
+    if (ends == 0)
+        return widgetText;
+    QString text;
+    text.reserve(widgetText.size() + ends);
+    qsizetype from = 0;
+    for (qsizetype at = widgetText.indexOf(QLatin1Char('\n')); at >= 0;
+         at = widgetText.indexOf(QLatin1Char('\n'), from)) {
+        text += QStringView(widgetText).mid(from, at - from);
+        text += QLatin1String("\r\n");
+        from = at + 1;
+    }
+    text += QStringView(widgetText).mid(from);
     return text;
 }
 

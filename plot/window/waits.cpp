@@ -75,10 +75,7 @@ After waitmodeless()
     // end signal of the first one. A window closed by its close box ends it
     // as well, since nothing else would.
     pf.plotdone = 0;
-    while (pf.plotdone == 0 && window && window->Loaded()) {
-        runtime::WaitEvents();
-        runtime::Sleep(1);
-    }
+    runtime::WaitUntil([&window] { return pf.plotdone != 0 || !window || !window->Loaded(); });
     const bool closed = !window || !window->Loaded();
     if (window)
         window->Timer1.setEnabled(false);

@@ -134,26 +134,57 @@ TEST(CaptionLook, AWrappedLabelShowsAllItsLines)
     }
 }
 
-// A caption of a whole answer on one line (a megabyte, values and blanks)
-// shows as its beginning alone shows, at every width of the label: a label
-// draws only the part of it that can show.
-TEST(CaptionLook, ALongOneLineCaptionShowsAsItsBeginningDoes)
+// A caption of a whole answer (200,000 characters: one line of values and
+// blanks, or many short lines) shows as its beginning alone shows, which Qt
+// draws whole: at every width and height of the label, its lines on one line
+// each or wrapped, drawn from the left or centred. A label draws only the
+// lines that can show, and of each the part that can show.
+TEST(CaptionLook, ALongCaptionShowsAsItsBeginningDoes)
 {
-    QString text;
-    for (int k = 1; text.size() < 200000; ++k)
-        text += QString::number(100000000 + k * 7919 % 100000000) + QLatin1Char(' ');
+    QString paragraph;
+    for (int k = 1; paragraph.size() < 200000; ++k)
+        paragraph += QString::number(100000000 + k * 7919 % 100000000) + QLatin1Char(' ');
+    QString lines;
+    for (int k = 1; lines.size() < 200000; ++k)
+        lines += QStringLiteral("value ") + QString::number(k * 7919 % 100000) + QLatin1Char(k % 3 ? ' ' : '\n');
+    QString longLines;
+    for (int k = 1; longLines.size() < 200000; ++k)
+        longLines += QString::number(k * 7919 % 100000) + QLatin1Char(k % 50 ? ';' : '\n');
+    // The label's own alignment (the first rows), then alignments set.
+    constexpr int AsItComes = -1;
+    const struct {
+        const char *name;
+        const QString &text;
+        bool wrap;
+        int alignment;
+    } rows[] = {
+        {"one line", paragraph, false, AsItComes},
+        {"short lines", lines, false, AsItComes},
+        {"long lines", longLines, false, AsItComes},
+        {"short lines wrapped", lines, true, AsItComes},
+        {"short lines from the top", lines, false, ui::vbLeftJustify},
+        {"short lines centred", lines, false, ui::vbCenter},
+    };
     Captions form;
     form.Show();
-    for (double width : {600.0, 2400.0, 8000.0}) {
-        SCOPED_TRACE(width);
-        form.label.Move(120, 120, width, 375);
-        form.label.setCaption(text.left(8000));
-        QCoreApplication::processEvents();
-        const QImage beginning = form.label.widget()->grab().toImage();
-        form.label.setCaption(text);
-        QCoreApplication::processEvents();
-        const QImage whole = form.label.widget()->grab().toImage();
-        EXPECT_EQ(whole, beginning);
+    for (const auto &row : rows) {
+        for (const double width : {600.0, 2400.0, 8000.0}) {
+            for (const double height : {375.0, 2000.0}) {
+                SCOPED_TRACE(std::string(row.name) + " " + std::to_string(int(width)) + " x "
+                             + std::to_string(int(height)));
+                form.label.setWordWrap(row.wrap);
+                if (row.alignment != AsItComes)
+                    form.label.setAlignment(row.alignment);
+                form.label.Move(120, 120, width, height);
+                form.label.setCaption(row.text.left(8000));
+                QCoreApplication::processEvents();
+                const QImage beginning = form.label.widget()->grab().toImage();
+                form.label.setCaption(row.text);
+                QCoreApplication::processEvents();
+                const QImage whole = form.label.widget()->grab().toImage();
+                EXPECT_EQ(whole, beginning);
+            }
+        }
     }
 }
 
@@ -211,6 +242,29 @@ bool measuredFits(const QFont &font, const QString &text, QSize room, int flags)
 // The answer to whether a text fits is kept per question: asked again, in any
 // order and after other fonts, sizes, rooms and flags were asked, each answer
 // is the one that measuring the text there gives.
+// A multi-line box gives its text back with the platform's line ends,
+// whichever ends the program gave it, each line end once and in its place.
+TEST(CaptionLook, AMultiLineBoxGivesItsTextBackWithThePlatformsLineEnds)
+{
+    const struct {
+        QString given;
+        QString read;
+    } rows[] = {
+        {QString(), QString()},
+        {QStringLiteral("one line"), QStringLiteral("one line")},
+        {QStringLiteral("a\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("\r\n\nx\n"), QStringLiteral("\r\n\r\nx\r\n")},
+        {QStringLiteral("a\rb"), QStringLiteral("a\r\nb")},
+    };
+    Captions form;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.given.toStdString());
+        form.box.setText(row.given);
+        EXPECT_EQ(form.box.Text(), row.read);
+    }
+}
+
 TEST(CaptionLook, EachFitAnswerFollowsItsFontTextRoomAndFlags)
 {
     QFont plain(QStringLiteral("DejaVu Sans"));

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -137,6 +138,26 @@ TEST_F(IdleTest, TextRunsInsideAWaitForTheUser)
     }
     EXPECT_TRUE(done);
     EXPECT_EQ(readText(file(QStringLiteral("wait.txt"))), lines(3));
+}
+
+// The same inside the wait that sleeps until an event comes: the text line
+// runs inside it, and the click that answers the console ends it.
+TEST_F(IdleTest, TextRunsInsideAWaitThatSleepsUntilAnEvent)
+{
+    Console console;
+    bool done = false;
+    console.answered = [&] { done = true; };
+    Script &script = Script::instance();
+    script.queue(QStringLiteral("text Console.Picture1 ") + file(QStringLiteral("sleep.txt")));
+    script.queue(QStringLiteral("click Console.Commande1"));
+    console.Show(ui::vbModeless);
+    console.print(3);
+    // An event that ends the wait even if the click never comes.
+    bool late = false;
+    QTimer::singleShot(10000, [&late] { late = true; });
+    runtime::WaitUntil([&] { return done || late; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(readText(file(QStringLiteral("sleep.txt"))), lines(3));
 }
 
 // A timer of the program that is always due never lets the program be
