@@ -2,6 +2,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/toolbar.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -131,6 +132,8 @@ void setPartScale(Form &form, double factor)
     for (Control *control : form.Controls()) {
         if (drawsparts(control->kind()))
             scalewidget(control->widget(), factor);
+        if (control->kind() == Kind::Toolbar)
+            static_cast<Toolbar *>(control)->showPictures();
     }
     // The menu bar and its menus, which open as windows of their own.
     for (QMenuBar *bar : form.findChildren<QMenuBar *>())

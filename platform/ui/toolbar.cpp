@@ -3,6 +3,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/form.h"
+#include "platform/ui/scaling.h"
 
 #include <QAction>
 #include <QIcon>
@@ -75,6 +76,11 @@ Toolbar::~Toolbar() = default;
 void Toolbar::setImageList(ImageList *images)
 {
     images_ = images;
+    showPictures();
+}
+
+void Toolbar::showPictures()
+{
     for (auto &button : buttons_)
         showPicture(*button);
 }
@@ -120,8 +126,14 @@ void Toolbar::clickButton(ToolbarButton &button)
 void Toolbar::showPicture(ToolbarButton &button)
 {
     if (images_ && button.image_ >= 1 && button.image_ <= images_->Count()) {
-        const gdi::Picture &picture = images_->ListImage(button.image_);
-        button.action_->setIcon(QIcon(QPixmap::fromImage(picture.image())));
+        // A picture is drawn no larger than it is: on a large screen it is
+        // grown with the rest of the form's parts.
+        QImage image = images_->ListImage(button.image_).image();
+        const double factor = partScale(widget());
+        if (factor != 1 && !image.isNull())
+            image = image.scaled((QSizeF(image.size()) * factor).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        button.action_->setIcon(QIcon(QPixmap::fromImage(image)));
     } else {
         button.action_->setIcon(QIcon());
     }

@@ -85,6 +85,8 @@ public:
     // Clicks a button as the user does (nothing when it is disabled).
     void clickButton(ToolbarButton &button);
     std::function<void(ToolbarButton &button)> ButtonClick;
+    // Draws the pictures again at the toolbar's part scale (ui::setPartScale).
+    void showPictures();
 
 private:
     friend class ToolbarButton;

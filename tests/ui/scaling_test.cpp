@@ -2,9 +2,11 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scaling.h"
+#include "platform/ui/toolbar.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -79,6 +81,29 @@ TEST(PartScale, AControlInAFrameGrowsOnceWithItsFrame)
     EXPECT_DOUBLE_EQ(inside.FontSize(), points);
     ui::setPartScale(form, 1);
     EXPECT_DOUBLE_EQ(inside.widget()->font().pointSizeF(), points);
+}
+
+// A toolbar's pictures grow with the form: an icon is never drawn larger
+// than its picture, so the picture itself is grown; 1 gives it back.
+TEST(PartScale, AToolbarsPicturesGrowWithTheForm)
+{
+    Scaled form;
+    ui::ImageList images{&form, QStringLiteral("ImageList1")};
+    QImage picture(16, 15, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    images.Add(gdi::Picture(picture));
+    ui::Toolbar bar{&form, QStringLiteral("Toolbar1")};
+    bar.setImageList(&images);
+    ui::ToolbarButton &button = bar.AddButton(QStringLiteral("open"), QString(), 1);
+    const auto shown = [&] {
+        const QList<QSize> sizes = bar.widget()->findChild<QAction *>(button.Key())->icon().availableSizes();
+        return sizes.isEmpty() ? QSize() : sizes.front();
+    };
+    EXPECT_EQ(shown(), QSize(16, 15));
+    ui::setPartScale(form, 2.5);
+    EXPECT_EQ(shown(), QSize(40, 38));
+    ui::setPartScale(form, 1);
+    EXPECT_EQ(shown(), QSize(16, 15));
 }
 
 } // namespace
