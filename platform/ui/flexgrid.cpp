@@ -3,6 +3,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/fittext.h"
+#include "platform/ui/scaling.h"
 #include "platform/ui/screen.h"
 
 #include <QAbstractTableModel>
@@ -89,12 +90,15 @@ protected:
 
 namespace {
 
+// The height of a row of the design's font, in pixels.
+constexpr int RowPixels = 18;
+
 void setUpView(QTableView *view, QAbstractItemModel *model)
 {
     view->setModel(model);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(18);
+    view->verticalHeader()->setDefaultSectionSize(RowPixels);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
 }
@@ -141,6 +145,14 @@ FlexGrid::FlexGrid(Form *form, const QString &name, Control *container)
 }
 
 FlexGrid::~FlexGrid() = default;
+
+void FlexGrid::rescale()
+{
+    const int row = int(std::lround(RowPixels * partScale(view_)));
+    view_->verticalHeader()->setDefaultSectionSize(row);
+    fixedView_->verticalHeader()->setDefaultSectionSize(row);
+    showWidths();
+}
 
 void FlexGrid::guard() const
 {
@@ -380,7 +392,7 @@ void FlexGrid::showWidths()
 {
     for (int c = 0; c < cols_; ++c) {
         const int twips = widths_[std::size_t(c)] < 0 ? DefaultColWidth : widths_[std::size_t(c)];
-        const int pixels = std::max(0, int(std::lround(twips / Screen::TwipsPerPixelX())));
+        const int pixels = std::max(0, int(std::lround(twips / Screen::TwipsPerPixelX() * partScale(view_))));
         view_->setColumnWidth(c, pixels);
         fixedView_->setColumnWidth(c, pixels);
         // Each view shows its own columns: the fixed ones stay in the margin.

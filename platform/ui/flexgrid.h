@@ -32,6 +32,9 @@ public:
     ~FlexGrid() override;
 
     // --- size and frame -----------------------------------------------------------
+    // Shows the cells at the grid's part scale (ui::setPartScale): the rows
+    // and the columns, which the program gives in twips, grow with the font.
+    void rescale();
     int Rows() const;
     // Fewer rows drop the last ones, more add blank rows.
     void setRows(int rows);

@@ -1,6 +1,7 @@
 #include "platform/ui/scaling.h"
 
 #include "platform/ui/control.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/toolbar.h"
 
@@ -99,8 +100,9 @@ void scalewidget(QWidget *widget, double factor)
 }
 
 // Pictures and picture boxes are drawing surfaces whose texts the program
-// sizes itself, and so is a grid, whose rows and columns the program sizes
-// in twips for the text it puts in them; the rest have no drawn parts.
+// sizes itself; a grid (of the controls built on this base) grows its rows
+// and columns with its font, as setPartScale tells it; the rest have no
+// drawn parts.
 bool drawsparts(Kind kind)
 {
     switch (kind) {
@@ -134,6 +136,10 @@ void setPartScale(Form &form, double factor)
             scalewidget(control->widget(), factor);
         if (control->kind() == Kind::Toolbar)
             static_cast<Toolbar *>(control)->showPictures();
+        if (auto *grid = dynamic_cast<FlexGrid *>(control)) {
+            scalewidget(grid->widget(), factor);
+            grid->rescale();
+        }
     }
     // The menu bar and its menus, which open as windows of their own.
     for (QMenuBar *bar : form.findChildren<QMenuBar *>())

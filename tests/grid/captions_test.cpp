@@ -31,7 +31,7 @@ TEST_P(GridCaptions, EveryCaptionOfTheGridWindowShowsWhole)
     openGrid(points(1000));
     expectWholeCaptions(f8(), GetParam(), {0});
     // The record numbers under the title fit their column: they keep the
-    // grid's font.
+    // grid's font as drawn, grown with the form on a large screen.
     auto *fixed = f8().Grid1.widget()->findChild<QTableView *>(QStringLiteral("fixedcolumns"));
     ASSERT_TRUE(fixed);
     int numbers = 0;
@@ -39,7 +39,7 @@ TEST_P(GridCaptions, EveryCaptionOfTheGridWindowShowsWhole)
         if (t.box.top() < fixed->rowHeight(0))
             continue;
         ++numbers;
-        EXPECT_DOUBLE_EQ(t.points, f8().Grid1.FontSize()) << t.text.toStdString();
+        EXPECT_DOUBLE_EQ(t.points, f8().Grid1.widget()->font().pointSizeF()) << t.text.toStdString();
     }
     EXPECT_GT(numbers, 5);
     EXPECT_EQ(f8().Commande2.Caption(), *GetParam().letter == 'F' ? QStringLiteral("supprimer") : QStringLiteral("delete"));

@@ -1,5 +1,6 @@
 // The parts of a form drawn in proportion with it: fonts, marks and menus.
 #include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scaling.h"
 #include "platform/ui/toolbar.h"
@@ -7,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTableView>
 
 namespace {
 
@@ -104,6 +107,28 @@ TEST(PartScale, AToolbarsPicturesGrowWithTheForm)
     EXPECT_EQ(shown(), QSize(40, 38));
     ui::setPartScale(form, 1);
     EXPECT_EQ(shown(), QSize(16, 15));
+}
+
+// A grid's cells grow with its font: the program gives its columns in twips
+// for the text of its font, so a column grows as the text does, and so does
+// a row.
+TEST(PartScale, AGridsColumnsAndRowsGrowWithItsFont)
+{
+    Scaled form;
+    ui::FlexGrid grid{&form, QStringLiteral("Grid1")};
+    grid.setRows(3);
+    grid.setCols(2);
+    grid.setColWidth(1, 1500);
+    auto *view = static_cast<QTableView *>(grid.widget());
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return QSize(view->columnWidth(1), view->rowHeight(1));
+    };
+    const QSize design = shown();
+    ui::setPartScale(form, 2.5);
+    EXPECT_EQ(shown(), QSize(qRound(design.width() * 2.5), qRound(design.height() * 2.5)));
+    ui::setPartScale(form, 1);
+    EXPECT_EQ(shown(), design);
 }
 
 } // namespace
