@@ -18,8 +18,10 @@
 #include "platform/runtime/convert.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
+#include "surfaces/papertext.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot::frame {
@@ -258,6 +260,15 @@ void ylabelxprn()
         surfaces::prz_currentx(pf.paperleft + 5, 0, 3);
     else if (group == u"prog3")
         surfaces::prz_currentx((pf.paperleft * pf.colratio + 1) * 8, 0, 3);
+}
+
+float papertick(int out)
+{
+    // The page's scale follows the screen: a tick of the window's length
+    // would shrink to a dot on the page printed from a large screen.
+    if (out <= 0)
+        return YTick;
+    return std::max(YTick, surfaces::prz_gettextwidth(out, QStringLiteral("0")) * 3 / 4);
 }
 
 void axis3d(int window, float x1, float y1, float x2, float y2, float, int depth, std::int32_t colour)

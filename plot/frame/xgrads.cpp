@@ -259,9 +259,10 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
         filldate(fp.datelabel, daynumber(pos / pf.sc.winxscale[window] - pf.xorigin), false,
                  pos == pf.su.xlabelstart);
     if (onpaper)
-        filldate(fp.paperdatelabel, daynumber(pos / pf.sc.paperxscale - pf.xorigin), false, false);
+        filldate(fp.paperdatelabel, daynumber(pos / pf.sc.winxscale[window] - pf.xorigin), false, false);
+    const float pp = pos * pf.paperxfactor;
     const float cw = pos / 8 + pf.sc.plotleft * pf.colratio;
-    const float cp = pos / 8 + pf.paperleft * pf.colratio;
+    const float cp = pp / 8 + pf.paperleft * pf.colratio;
     const float cols = pf.plotcols;
     const bool small = pf.fp.graphcols < 60;
     if (!longspan()) {
@@ -270,7 +271,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
             daylabel();
         }
         if (onpaper && (small || cp <= cols - 6 / (sf * 1.2f))) {
-            xlabelposprn(pos, pf.fp.prnrowpad, rowoffset);
+            xlabelposprn(pp, pf.fp.prnrowpad, rowoffset);
             daylabelprn();
         }
         return;
@@ -291,7 +292,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
         yearlabel(kindw);
     }
     if (onpaper && (forced || cp <= cols - roomp)) {
-        xlabelposprn(pos, pf.fp.prnrowpad, rowoffset);
+        xlabelposprn(pp, pf.fp.prnrowpad, rowoffset);
         yearlabelprn(kindp);
     }
 }
@@ -303,45 +304,50 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
     auto &fp = pf.fp;
     const auto [c, tag, onwindow, onpaper, win, paper] = GradPass("grax1", window, code, windowflag, recordingflag);
     const float end = pf.plotwidth - pf.paperleft;
+    // The paper's distances shrunk by its factor, its ticks go on to the
+    // same end of its axis.
+    const float paperend = onpaper ? end / pf.paperxfactor : end;
     const float tickstep = pf.su.xtickstep;
     int i = -1;
-    for (float pos = 0; tickstep > 0 && pos <= end; pos += tickstep) {
+    for (float pos = 0; tickstep > 0 && pos <= paperend; pos += tickstep) {
         // A named axis has one tick on each cell boundary.
         if (namesonx() && i == pf.nonnumcount)
             break;
         ++i;
-        if (onwindow) {
+        if (onwindow && pos <= end) {
             win.moveto(pf.sc.plotleft + pos, pf.plotbottom);
             stroke(win, lrstroke(pos > 0), c, tag);
         }
         if (onpaper) {
-            paper.moveto(pf.paperleft + pos, pf.plotbottom);
+            paper.moveto(pf.paperleft + pos * pf.paperxfactor, pf.plotbottom);
             stroke(paper, lrstroke(paper.X() > pf.paperleft), c, tag);
         }
-        fp.xlabelend = fp.xlabelendp = pos + pf.paperleft;
+        if (pos <= end)
+            fp.xlabelend = pos + pf.paperleft;
+        fp.xlabelendp = pos * pf.paperxfactor + pf.paperleft;
     }
     const float start = pf.su.xlabelstart, step = pf.su.xlabelstep;
     const float digits = countdigits(pf.xdigits);
     const float width = namesonx() ? digits / 2 : digits + 1;
     const bool forced = fp.graphcols < 60 && (c.letter == 'b' || c.letter == 'c');
     i = 0;
-    for (float pos = start; step > 0 && pos <= end; pos += step) {
+    for (float pos = start; step > 0 && pos <= paperend; pos += step) {
         const std::int16_t kind = rowkind(pos, start, end, step);
         ++i;
         if (dateaxis()) {
-            grax1dates(window, pos, rowoffset, c, onwindow, onpaper);
+            grax1dates(window, pos, rowoffset, c, onwindow && pos <= end, onpaper);
             continue;
         }
         if (namedx())
             labelname(i, window, kind);
         else
             pf.xgradval = std::pow(10.0, -pf.xexponent) * (pos / pf.sc.winxscale[window] - pf.xorigin);
-        if (onwindow && (forced || pos / 8 + pf.sc.plotleft * pf.colratio <= pf.plotcols - width)) {
+        if (onwindow && pos <= end && (forced || pos / 8 + pf.sc.plotleft * pf.colratio <= pf.plotcols - width)) {
             xlabelpos(window, pos, rowoffset);
             windowxlabel(window, i);
         }
-        if (onpaper && (forced || pos / 8 + pf.paperleft * pf.colratio <= pf.plotcols - (digits + 1) / 2)) {
-            xlabelposprn(pos, fp.prnrowpad, rowoffset);
+        if (onpaper && (forced || pos * pf.paperxfactor / 8 + pf.paperleft * pf.colratio <= pf.plotcols - (digits + 1) / 2)) {
+            xlabelposprn(pos * pf.paperxfactor, fp.prnrowpad, rowoffset);
             xlabelp(pf.xdigits, i, recordingflag);
         }
     }
