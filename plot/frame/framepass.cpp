@@ -155,18 +155,15 @@ float paperlabelwidth(int out)
     return surfaces::prz_gettextwidth(out, widest);
 }
 
-// The paper's y axis leaves its labels room on their side, the tick and a
-// half space between: from 8 on the left of an axis at the left, up to the
-// page's right edge right of an axis at the right.
-float paperroom(DriverCase dc, float left, int out)
+// The paper's y axis at the left leaves its labels room from 8, the tick
+// and a half space between. (Labels right of an axis at the right end at
+// the page's edge, whole.)
+float paperroom(float left, int out)
 {
-    if (out <= 0 || dc.digit == 3)
+    if (out <= 0)
         return left;
     const float label = paperlabelwidth(out) + surfaces::prz_gettextwidth(out, QStringLiteral(" ")) / 2 + papertick(out);
-    if (dc.digit == 1)
-        return std::max(left, 8 + label);
-    const float right = surfaces::prz_getscaleleft(out) + surfaces::prz_getscalewidth(out);
-    return std::min(left, right - label);
+    return std::max(left, 8 + label);
 }
 
 } // namespace
@@ -183,7 +180,7 @@ void yaxisplace(int window, DriverCase dc, int recordingflag)
         plotleft = axes ? (ndig + 2) * 8 * winfont + 12 : 0;
         const int out = paperoutput(recordingflag);
         const float counted = (ndig + extra) * 8 * prnfont + 5;
-        pf.paperleft = axes ? paperroom(dc, counted, out) : 0;
+        pf.paperleft = axes ? paperroom(counted, out) : 0;
         pf.paperxfactor = 1;
         if (out > 0 && pf.paperleft > counted && pf.plotwidth > pf.paperleft) {
             pf.paperxfactor = (pf.plotwidth - pf.paperleft) / (pf.plotwidth - counted);
@@ -193,9 +190,7 @@ void yaxisplace(int window, DriverCase dc, int recordingflag)
         pf.paperxfactor = 1;
         const float w = pf.plotwidth, free = pf.freecols * 8.0f;
         plotleft = axes ? raisetocolumn(w - 5 - (ndig + 2) * 8 * winfont - 12 + free * winfont) : w;
-        pf.paperleft = axes ? paperroom(dc, raisetocolumn(w - 5 - (ndig + extra) * 8 * prnfont + free * prnfont),
-                                        paperoutput(recordingflag))
-                            : w;
+        pf.paperleft = axes ? raisetocolumn(w - 5 - (ndig + extra) * 8 * prnfont + free * prnfont) : w;
     } else {
         // The share of the negative side is worked out in double: bounds
         // near the end of the single range overflow a float product, and an
