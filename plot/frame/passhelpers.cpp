@@ -334,14 +334,8 @@ void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std
     auto paperline = [&](float a, float b, float e, float f, long colour) {
         surfaces::prz_line(a, b, e, f, 0, 0, colour, QString(), tag);
     };
-    auto axisline = [&] {
-        surfaces::prz_drawwidth(2);
-        if (colour == Black)
-            paperline(x1, y1, x2, y2, Black);
-        surfaces::prz_drawwidth(1);
-    };
-    axisline();
     const long edges = colour == Black ? pf.ribboncolor : DarkGrey;
+    surfaces::prz_drawwidth(1);
     paperline(x1, y1, x1 + c * d, y1 - n * d, edges);
     paperline(x2, y2, x2 + c * d, y2 - n * d, edges);
     surfaces::prz_drawwidth(1);
@@ -353,10 +347,13 @@ void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std
         if (filled)
             paperline(x1 + c * i, y1 - n * i, x2 + c * i, y2 - n * i, fill);
     }
-    // The ribbon's first fill lines lie within the axis' width when the
-    // page's scale is that of a large screen: the axis is drawn over them.
-    if (filled)
-        axisline();
+    // Drawn after its ribbon: the ribbon's first fill lines lie within the
+    // axis' width when the page's scale is that of a large screen.
+    if (colour == Black) {
+        surfaces::prz_drawwidth(2);
+        paperline(x1, y1, x2, y2, Black);
+        surfaces::prz_drawwidth(1);
+    }
     if (pf.axistag == u"x" && i == d + 3) {
         surfaces::prz_currentx(0, 1, 0);
         surfaces::prz_currenty(0, 1, 0);
