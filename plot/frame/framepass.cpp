@@ -346,7 +346,7 @@ void paperyaxis(DriverCase dc, int recordingflag)
     const float x = axisx(dc, true);
     const Ends e = paperends(dc, paperoutput(recordingflag));
     if (options::threed()) {
-        line3pe(x, e.top, x, e.bottom, RibbonAngle, 10, Black, recordingflag);
+        paperaxis3d(x, e.top, x, e.bottom, recordingflag);
         return;
     }
     surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));

@@ -147,7 +147,7 @@ void prefix1paper(char letter, bool right, bool threed, int recordingflag)
     // axis itself end at paperright, shortened by their slant in 3-D.
     if (letter == 'a' && right)
         depth(1, T, W);
-    depth(shift + 1, B, P + shift);
+    paperaxis3d(shift + 1, B, P + shift, B, recordingflag);
     if (letter == 'b' && right)
         depth(1, H + T, P);
 }
@@ -334,8 +334,11 @@ void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std
     auto paperline = [&](float a, float b, float e, float f, long colour) {
         surfaces::prz_line(a, b, e, f, 0, 0, colour, QString(), tag);
     };
-    const long edges = colour == Black ? pf.ribboncolor : DarkGrey;
+    surfaces::prz_drawwidth(2);
+    if (colour == Black)
+        paperline(x1, y1, x2, y2, Black);
     surfaces::prz_drawwidth(1);
+    const long edges = colour == Black ? pf.ribboncolor : DarkGrey;
     paperline(x1, y1, x1 + c * d, y1 - n * d, edges);
     paperline(x2, y2, x2 + c * d, y2 - n * d, edges);
     surfaces::prz_drawwidth(1);
@@ -347,18 +350,25 @@ void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std
         if (filled)
             paperline(x1 + c * i, y1 - n * i, x2 + c * i, y2 - n * i, fill);
     }
-    // Drawn after its ribbon: the ribbon's first fill lines lie within the
-    // axis' width when the page's scale is that of a large screen.
-    if (colour == Black) {
-        surfaces::prz_drawwidth(2);
-        paperline(x1, y1, x2, y2, Black);
-        surfaces::prz_drawwidth(1);
-    }
     if (pf.axistag == u"x" && i == d + 3) {
         surfaces::prz_currentx(0, 1, 0);
         surfaces::prz_currenty(0, 1, 0);
         ylabelp(paperarg);
     }
+}
+
+void paperaxis3d(float x1, float y1, float x2, float y2, int paperarg)
+{
+    line3pe(x1, y1, x2, y2, RibbonAngle, RibbonDepth, Black, paperarg);
+    if (paperoutput(paperarg) <= 0)
+        return;
+    // The ribbon's first fill lines lie within the axis' width when the
+    // page's scale is that of a large screen: the axis is drawn again over
+    // them, as the window's x axis is.
+    long colour = Black;
+    surfaces::prz_drawwidth(2);
+    surfaces::prz_line(x1, y1, x2, y2, 0, 0, colour, QString(), QStringLiteral("line3pe"));
+    surfaces::prz_drawwidth(1);
 }
 
 } // namespace plot::frame

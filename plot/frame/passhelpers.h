@@ -39,5 +39,7 @@ void axis3d(int window, float x1, float y1, float x2, float y2, float angle, int
             std::int32_t colour);
 void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std::int32_t colour,
              int paperarg);
+// A paper axis in 3-D: its black ribbon, then the axis line again over it.
+void paperaxis3d(float x1, float y1, float x2, float y2, int paperarg);
 
 } // namespace plot::frame
