@@ -303,18 +303,18 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
 {
     auto &fp = pf.fp;
     const auto [c, tag, onwindow, onpaper, win, paper] = GradPass("grax1", window, code, windowflag, recordingflag);
-    const float end = pf.plotwidth - pf.paperleft;
-    // The paper's distances shrunk by its factor, its ticks go on to the
-    // same end of its axis.
-    const float paperend = onpaper ? end / pf.paperxfactor : end;
+    // The distances from the axis as the window counts them: the paper's
+    // axis moved right for its labels shrinks its distances by its factor,
+    // so that the same ticks reach the same end.
+    const float end = (pf.plotwidth - pf.paperleft) / pf.paperxfactor;
     const float tickstep = pf.su.xtickstep;
     int i = -1;
-    for (float pos = 0; tickstep > 0 && pos <= paperend; pos += tickstep) {
+    for (float pos = 0; tickstep > 0 && pos <= end; pos += tickstep) {
         // A named axis has one tick on each cell boundary.
         if (namesonx() && i == pf.nonnumcount)
             break;
         ++i;
-        if (onwindow && pos <= end) {
+        if (onwindow) {
             win.moveto(pf.sc.plotleft + pos, pf.plotbottom);
             stroke(win, lrstroke(pos > 0), c, tag);
         }
@@ -322,8 +322,7 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
             paper.moveto(pf.paperleft + pos * pf.paperxfactor, pf.plotbottom);
             stroke(paper, lrstroke(paper.X() > pf.paperleft), c, tag);
         }
-        if (pos <= end)
-            fp.xlabelend = pos + pf.paperleft;
+        fp.xlabelend = pos + pf.paperleft;
         fp.xlabelendp = pos * pf.paperxfactor + pf.paperleft;
     }
     const float start = pf.su.xlabelstart, step = pf.su.xlabelstep;
@@ -331,18 +330,18 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
     const float width = namesonx() ? digits / 2 : digits + 1;
     const bool forced = fp.graphcols < 60 && (c.letter == 'b' || c.letter == 'c');
     i = 0;
-    for (float pos = start; step > 0 && pos <= paperend; pos += step) {
+    for (float pos = start; step > 0 && pos <= end; pos += step) {
         const std::int16_t kind = rowkind(pos, start, end, step);
         ++i;
         if (dateaxis()) {
-            grax1dates(window, pos, rowoffset, c, onwindow && pos <= end, onpaper);
+            grax1dates(window, pos, rowoffset, c, onwindow, onpaper);
             continue;
         }
         if (namedx())
             labelname(i, window, kind);
         else
             pf.xgradval = std::pow(10.0, -pf.xexponent) * (pos / pf.sc.winxscale[window] - pf.xorigin);
-        if (onwindow && pos <= end && (forced || pos / 8 + pf.sc.plotleft * pf.colratio <= pf.plotcols - width)) {
+        if (onwindow && (forced || pos / 8 + pf.sc.plotleft * pf.colratio <= pf.plotcols - width)) {
             xlabelpos(window, pos, rowoffset);
             windowxlabel(window, i);
         }
