@@ -313,11 +313,6 @@ ${from_memory}")
   endif()
   set(screenchecks ${common_screen} ${checks} info=${info})
   set(paperchecks ${common_paper} ${checks} info=${info})
-  # The printed page of a logarithmic axis from ten up draws no y axis line
-  # nor ticks yet: its labels are not matched to ticks there.
-  if("${name}" STREQUAL "semilogabove")
-    list(REMOVE_ITEM paperchecks ylabels=4)
-  endif()
 endmacro()
 
 # Every case, for the test list and the gallery's index.
