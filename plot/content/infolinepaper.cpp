@@ -55,18 +55,19 @@ QStringList lxpieces(double first, double second)
     return texts;
 }
 
-// A preview's picture is a page of fewer pixels than the screen the line
-// was laid out on: a group that would run past its right edge ends at the
-// edge instead, though never over the group printed before it.
+// The groups' places are counted in the screen's cells, which a page or a
+// preview's picture fills with fewer letters than the screen (a screen
+// higher than wide makes cells wider than the page holds): a group that
+// would run past the right edge ends at the edge instead, though never
+// over the group printed before it.
 void keepinside(const QString &group)
 {
     const int out = surfaces::drz.paperout;
-    const ui::PictureBox *picture = out == 2 ? surfaces::prevpic() : nullptr;
-    if (!picture)
+    if (out <= 0)
         return;
-    const double right = picture->ScaleLeft() + picture->ScaleWidth();
-    const double x = std::min<double>(surfaces::prz_getcurrentx(out), right - picture->TextWidth(group));
-    surfaces::prz_currentx(float(std::max<double>(x, pc.infoendxp)), 0, 0);
+    const float right = surfaces::prz_getscaleleft(out) + surfaces::prz_getscalewidth(out);
+    const float x = std::min(surfaces::prz_getcurrentx(out), right - surfaces::prz_gettextwidth(out, group));
+    surfaces::prz_currentx(std::max(x, float(pc.infoendxp)), 0, 0);
 }
 
 void markend()
@@ -114,6 +115,16 @@ void afterprevious()
         surfaces::prz_currentx(end, 0, 0);
 }
 
+// The x group whole, as xpower and the pieces after it print it.
+QString xgroup(bool wide, float power)
+{
+    QString group = wide ? QStringLiteral("x1,2=") + pc.x1text + u',' + pc.x2text : QString();
+    group += QStringLiteral("del=") + str(pf.xorigin);
+    if (!frame::namesonx() && !options::polar())
+        group.prepend(QStringLiteral("&X=") + fmt(power));
+    return group;
+}
+
 float secondgroupx(int q, float f)
 {
     return std::min((q * 0.8f - 1) * 8 * f, pf.plotwidth * 0.8f);
@@ -135,6 +146,10 @@ void paperline(int q, float row)
     surfaces::prz_currenty(row, 0, 0);
     infotabp(2, q);
     afterprevious();
+    // The x group leaves room for the x ends' group after it.
+    const EndValues v = endvalues(pf.paperleft, pf.sc.paperxscale);
+    const QString ends = QStringLiteral("Lx=") + lxpieces(v.first, v.second).join(QString());
+    keepinside(xgroup(wide, pf.fp.winxpower[g]) + (isdates() ? QString() : QStringLiteral("  ") + ends));
     xpower(pf.fp.winxpower[g]);
     if (wide)
         pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});
@@ -144,11 +159,10 @@ void paperline(int q, float row)
         axisdatesp(q, row);
         return;
     }
-    const EndValues v = endvalues(pf.paperleft, pf.sc.paperxscale);
     surfaces::prz_currenty(row, 0, 0);
     infotabp(3, q);
     afterprevious();
-    keepinside(QStringLiteral("Lx=") + lxpieces(v.first, v.second).join(QString()));
+    keepinside(ends);
     surfaces::prz_print(QStringLiteral("Lx="), 1);
     markend();
     lxprintp(v.first, v.second);
@@ -236,11 +250,7 @@ void lastlinp(int, int recordingflag)
     contentlinks.setprintline(f);
     surfaces::prz_currentx(secondgroupx(q, f), 0, 0);
     afterprevious();
-    QString group = wide ? QStringLiteral("x1,2=") + pc.x1text + u',' + pc.x2text : QString();
-    group += QStringLiteral("del=") + str(pf.xorigin);
-    if (!frame::namesonx() && !options::polar())
-        group.prepend(QStringLiteral("&X=") + fmt(pf.fp.xpower));
-    keepinside(group);
+    keepinside(xgroup(wide, pf.fp.xpower));
     xpower(pf.fp.xpower);
     if (wide)
         pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});

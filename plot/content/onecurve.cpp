@@ -198,7 +198,7 @@ void CurveWalk::xof()
     else
         cv.winptx(cv.curpoint, cv.curblock, c_) = wx;
     if (f_.paper) {
-        const float px = float((pf.paperleft + ox) + (pf.xorigin + x) * pf.sc.paperxscale);
+        const float px = float((pf.paperleft + ox * pf.paperxfactor) + (pf.xorigin + x) * pf.sc.paperxscale);
         if (runs_.on())
             runs_.setpaperx(i_, px);
         else

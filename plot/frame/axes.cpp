@@ -188,7 +188,10 @@ void drawpaperside(const PaperRow &row, float shift, float axistop, int paperarg
     }
     for (At at : row.ribbons) {
         const float y = ribbony(at, axistop);
-        line3pe(s + 1, y, s + pf.paperright, y, RibbonAngle, RibbonDepth, Black, paperarg);
+        if (at == At::Axis)
+            paperaxis3d(s + 1, y, s + pf.paperright, y, paperarg);
+        else
+            line3pe(s + 1, y, s + pf.paperright, y, RibbonAngle, RibbonDepth, Black, paperarg);
     }
 }
 

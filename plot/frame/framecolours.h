@@ -11,5 +11,7 @@ inline constexpr std::int32_t DarkGrey = 0x808080;   // palette 8
 // The slant and depth of a 3-D axis or grid ribbon.
 inline constexpr float RibbonAngle = 0.785375f;
 inline constexpr int RibbonDepth = 10;
+// The length of a y tick beside its axis, on the window and on paper.
+inline constexpr float YTick = 5;
 
 } // namespace plot::frame

@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "shell/settingskeys.h"
 #include "shell/state.h"
+#include "surfaces/papertext.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -140,7 +141,34 @@ void baseline(int window, DriverCase dc)
 
 // --- the y axis place ---------------------------------------------------------------
 
-void yaxisplace(int window, DriverCase dc)
+namespace {
+
+// The width of the widest y label in the page's own font, in the page's
+// scale: the page's scale follows the screen while its font keeps its
+// points, so that the cells counted for the screen's font hold the label
+// only on the screens of about one width.
+float paperlabelwidth(int out)
+{
+    const QString widest = pf.semilogmode == u"semilog"
+                               ? QStringLiteral("0.00e+000")
+                               : QString(countdigits(pf.ydigits), u'0') + u'.';
+    return surfaces::prz_gettextwidth(out, widest);
+}
+
+// The paper's y axis at the left leaves its labels room from 8, the tick
+// and a half space between. (Labels right of an axis at the right end at
+// the page's edge, whole.)
+float paperroom(float left, int out)
+{
+    if (out <= 0)
+        return left;
+    const float label = paperlabelwidth(out) + surfaces::prz_gettextwidth(out, QStringLiteral(" ")) / 2 + papertick(out);
+    return std::max(left, 8 + label);
+}
+
+} // namespace
+
+void yaxisplace(int window, DriverCase dc, int recordingflag)
 {
     const float ndig = countdigits(pf.ydigits);
     const float winfont = messages::resfont.plotfontsize / pf.fp.winfontref;
@@ -150,8 +178,16 @@ void yaxisplace(int window, DriverCase dc)
     const bool axes = axesdrawn();
     if (dc.digit == 1) {
         plotleft = axes ? (ndig + 2) * 8 * winfont + 12 : 0;
-        pf.paperleft = axes ? (ndig + extra) * 8 * prnfont + 5 : 0;
+        const int out = paperoutput(recordingflag);
+        const float counted = (ndig + extra) * 8 * prnfont + 5;
+        pf.paperleft = axes ? paperroom(counted, out) : 0;
+        pf.paperxfactor = 1;
+        if (out > 0 && pf.paperleft > counted && pf.plotwidth > pf.paperleft) {
+            pf.paperxfactor = (pf.plotwidth - pf.paperleft) / (pf.plotwidth - counted);
+            pf.sc.paperxscale = pf.sc.winxscale[window] * pf.paperxfactor;
+        }
     } else if (dc.digit == 2) {
+        pf.paperxfactor = 1;
         const float w = pf.plotwidth, free = pf.freecols * 8.0f;
         plotleft = axes ? raisetocolumn(w - 5 - (ndig + 2) * 8 * winfont - 12 + free * winfont) : w;
         pf.paperleft = axes ? raisetocolumn(w - 5 - (ndig + extra) * 8 * prnfont + free * prnfont) : w;
@@ -173,6 +209,7 @@ void yaxisplace(int window, DriverCase dc)
         }
         pf.fp.yaxisx = x;
         plotleft = pf.paperleft = x;
+        pf.paperxfactor = 1;
     }
     pf.fp.winleft[window] = plotleft;
     if (dc.digit != 3 && axes && dataset::plotsmodel())
@@ -286,14 +323,30 @@ void windowyaxis(int window, DriverCase dc)
     surfaces::drz_line(191, window, x, e.top, x, e.bottom, 0, 0, Black, QString());
 }
 
+// The paper y axis' ends, its top below the title line the page prints
+// at its top in the page's font one point larger: an end counted in the
+// screen's rows runs into the title when printed from a large screen.
+Ends paperends(DriverCase dc, int out)
+{
+    Ends e = yaxisends(dc, Side::Paper);
+    if (out <= 0)
+        return e;
+    const float size = messages::resfont.prnfontsize;
+    const float line = surfaces::prz_gettextheight(out, QStringLiteral("0"));
+    const float foot = size > 0 ? line * (size + 1) / size : line;
+    if (e.top < foot && foot < e.bottom)
+        e.top = foot;
+    return e;
+}
+
 void paperyaxis(DriverCase dc, int recordingflag)
 {
     if (dataset::plotsmodel() && !zeroinsidex())
         return;
     const float x = axisx(dc, true);
-    const Ends e = yaxisends(dc, Side::Paper);
+    const Ends e = paperends(dc, paperoutput(recordingflag));
     if (options::threed()) {
-        line3pe(x, e.top, x, e.bottom, RibbonAngle, 10, Black, recordingflag);
+        paperaxis3d(x, e.top, x, e.bottom, recordingflag);
         return;
     }
     surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
@@ -304,12 +357,12 @@ void paperyaxis(DriverCase dc, int recordingflag)
 
 // After the rows: the paper y axis runs on to the ticks drawn past its
 // ends, whatever the screen its ends were counted for.
-void paperyaxisreach(DriverCase dc)
+void paperyaxisreach(DriverCase dc, int recordingflag)
 {
     if (options::threed() || (dataset::plotsmodel() && !zeroinsidex()))
         return;
     const float x = axisx(dc, true);
-    const Ends e = yaxisends(dc, Side::Paper);
+    const Ends e = paperends(dc, paperoutput(recordingflag));
     surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
     long colour = -1;
     if (pf.fp.papertickbottom > e.bottom)
@@ -442,7 +495,6 @@ QString modename(DriverCase dc)
 void framegeometry(int &window, int windowflag, int recordingflag, DriverCase dc)
 {
     (void)windowflag;
-    (void)recordingflag;
     // prog1a and prog1b place their base line inside their digit test; the
     // others before it, so that it is set whatever the signs.
     const bool early = !(is(dc, 1, 'a') || is(dc, 1, 'b'));
@@ -459,7 +511,7 @@ void framegeometry(int &window, int windowflag, int recordingflag, DriverCase dc
     pf.axistag = QStringLiteral("y");
     if (!early)
         baseline(window, dc);
-    yaxisplace(window, dc);
+    yaxisplace(window, dc, recordingflag);
 }
 
 void frameaxes(int &window, int windowflag, int recordingflag, DriverCase dc)
@@ -478,7 +530,7 @@ void frameaxes(int &window, int windowflag, int recordingflag, DriverCase dc)
         pf.fp.papertickbottom = std::numeric_limits<float>::lowest();
         yrows(window, windowflag, recordingflag, dc);
         if (paperoutput(recordingflag) > 0)
-            paperyaxisreach(dc);
+            paperyaxisreach(dc, recordingflag);
         // Named labels are read from member 4; it is not needed after the rows.
         if (dataset::ds.opentable[4] != 0)
             dataset::closefile(4);

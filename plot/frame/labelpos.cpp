@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plot::frame {
 
@@ -205,8 +206,15 @@ void xlabelposprn(float offset, int pad, float axisy)
     if (family != u'1' && family != u'2' && family != u'3')
         return;
     const float sf = pf.sizefactor, k = lift(dataset::plotsmodel() ? 10 : 3);
-    if (letter == u'a')
-        surfaces::prz_currenty((pf.plotrows + 2) * 16 * sf - pad - k, 0, 4);
+    if (letter == u'a') {
+        // Two of the screen's rows below the plot are more than the page's
+        // line printed from a large screen: the label stays within half its
+        // height of the axis.
+        const int out = surfaces::drz.paperout;
+        const float near = out > 0 ? pf.plotbottom + surfaces::prz_gettextheight(out, QStringLiteral("0")) / 2
+                                   : std::numeric_limits<float>::max();
+        surfaces::prz_currenty(std::min((pf.plotrows + 2) * 16 * sf - pad - k, near), 0, 4);
+    }
     else if (letter == u'b')
         surfaces::prz_currenty(16 * sf - k, 0, 4);
     else if (letter == u'c')

@@ -147,7 +147,9 @@ void endbeforeaxis(int out, const QString &text)
     if (group != u"prog1" && group != u"prog3")
         return;
     const float axis = group == u"prog3" ? pf.fp.yaxisx : pf.paperleft;
-    const float end = axis - surfaces::prz_gettextwidth(out, QStringLiteral(" ")) / 2;
+    // Left of the axis at the left, the label also ends before its tick.
+    const float tick = group == u"prog1" ? papertick(out) : 0;
+    const float end = axis - tick - surfaces::prz_gettextwidth(out, QStringLiteral(" ")) / 2;
     const float width = surfaces::prz_gettextwidth(out, text);
     if (surfaces::prz_getcurrentx(out) + width > end)
         surfaces::prz_currentx(std::max(surfaces::prz_getscaleleft(out), end - width), 0, 0);

@@ -18,8 +18,10 @@
 #include "platform/runtime/convert.h"
 #include "shell/state.h"
 #include "shell/wrappers.h"
+#include "surfaces/papertext.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot::frame {
@@ -145,7 +147,7 @@ void prefix1paper(char letter, bool right, bool threed, int recordingflag)
     // axis itself end at paperright, shortened by their slant in 3-D.
     if (letter == 'a' && right)
         depth(1, T, W);
-    depth(shift + 1, B, P + shift);
+    paperaxis3d(shift + 1, B, P + shift, B, recordingflag);
     if (letter == 'b' && right)
         depth(1, H + T, P);
 }
@@ -260,6 +262,15 @@ void ylabelxprn()
         surfaces::prz_currentx((pf.paperleft * pf.colratio + 1) * 8, 0, 3);
 }
 
+float papertick(int out)
+{
+    // The page's scale follows the screen: a tick of the window's length
+    // would shrink to a dot on the page printed from a large screen.
+    if (out <= 0)
+        return YTick;
+    return std::max(YTick, surfaces::prz_gettextwidth(out, QStringLiteral("0")) * 3 / 4);
+}
+
 void axis3d(int window, float x1, float y1, float x2, float y2, float, int depth, std::int32_t colour)
 {
     // The window ribbons keep one slant whatever the caller passes.
@@ -344,6 +355,20 @@ void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std
         surfaces::prz_currenty(0, 1, 0);
         ylabelp(paperarg);
     }
+}
+
+void paperaxis3d(float x1, float y1, float x2, float y2, int paperarg)
+{
+    line3pe(x1, y1, x2, y2, RibbonAngle, RibbonDepth, Black, paperarg);
+    if (paperoutput(paperarg) <= 0)
+        return;
+    // The ribbon's first fill lines lie within the axis' width when the
+    // page's scale is that of a large screen: the axis is drawn again over
+    // them, as the window's x axis is.
+    long colour = Black;
+    surfaces::prz_drawwidth(2);
+    surfaces::prz_line(x1, y1, x2, y2, 0, 0, colour, QString(), QStringLiteral("line3pe"));
+    surfaces::prz_drawwidth(1);
 }
 
 } // namespace plot::frame

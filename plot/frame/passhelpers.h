@@ -30,10 +30,16 @@ void prefix1(int &window, int windowflag, int recordingflag);
 void drawborders(int &window);
 // The paper x of a y graduation label by plot mode.
 void ylabelxprn();
+// The length of a paper y tick on output out, in the page's scale: three
+// quarters of a digit of the page's font, and never shorter than the
+// window's tick.
+float papertick(int out);
 // 3-D ribbons of an axis or grid line, on the window and on paper.
 void axis3d(int window, float x1, float y1, float x2, float y2, float angle, int depth,
             std::int32_t colour);
 void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std::int32_t colour,
              int paperarg);
+// A paper axis in 3-D: its black ribbon, then the axis line again over it.
+void paperaxis3d(float x1, float y1, float x2, float y2, int paperarg);
 
 } // namespace plot::frame

@@ -204,6 +204,10 @@ struct FrameState {
     float plotwidth = 0, plotheight = 0;
     float plottop = 0, plotbottom = 0;
     float paperleft = 0;
+    // The paper's x distances from its y axis over the window's: below 1
+    // when the page's labels push the axis right of the window's place, so
+    // that the plot still ends where the window's does.
+    float paperxfactor = 1;
     std::int16_t plotrows = 0, plotcols = 0;
     std::int16_t wincols = 0;
     std::int16_t freecols = 0;

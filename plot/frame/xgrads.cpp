@@ -259,9 +259,10 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
         filldate(fp.datelabel, daynumber(pos / pf.sc.winxscale[window] - pf.xorigin), false,
                  pos == pf.su.xlabelstart);
     if (onpaper)
-        filldate(fp.paperdatelabel, daynumber(pos / pf.sc.paperxscale - pf.xorigin), false, false);
+        filldate(fp.paperdatelabel, daynumber(pos / pf.sc.winxscale[window] - pf.xorigin), false, false);
+    const float pp = pos * pf.paperxfactor;
     const float cw = pos / 8 + pf.sc.plotleft * pf.colratio;
-    const float cp = pos / 8 + pf.paperleft * pf.colratio;
+    const float cp = pp / 8 + pf.paperleft * pf.colratio;
     const float cols = pf.plotcols;
     const bool small = pf.fp.graphcols < 60;
     if (!longspan()) {
@@ -270,7 +271,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
             daylabel();
         }
         if (onpaper && (small || cp <= cols - 6 / (sf * 1.2f))) {
-            xlabelposprn(pos, pf.fp.prnrowpad, rowoffset);
+            xlabelposprn(pp, pf.fp.prnrowpad, rowoffset);
             daylabelprn();
         }
         return;
@@ -291,7 +292,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
         yearlabel(kindw);
     }
     if (onpaper && (forced || cp <= cols - roomp)) {
-        xlabelposprn(pos, pf.fp.prnrowpad, rowoffset);
+        xlabelposprn(pp, pf.fp.prnrowpad, rowoffset);
         yearlabelprn(kindp);
     }
 }
@@ -302,7 +303,10 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
 {
     auto &fp = pf.fp;
     const auto [c, tag, onwindow, onpaper, win, paper] = GradPass("grax1", window, code, windowflag, recordingflag);
-    const float end = pf.plotwidth - pf.paperleft;
+    // The distances from the axis as the window counts them: the paper's
+    // axis moved right for its labels shrinks its distances by its factor,
+    // so that the same ticks reach the same end.
+    const float end = (pf.plotwidth - pf.paperleft) / pf.paperxfactor;
     const float tickstep = pf.su.xtickstep;
     int i = -1;
     for (float pos = 0; tickstep > 0 && pos <= end; pos += tickstep) {
@@ -315,10 +319,11 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
             stroke(win, lrstroke(pos > 0), c, tag);
         }
         if (onpaper) {
-            paper.moveto(pf.paperleft + pos, pf.plotbottom);
+            paper.moveto(pf.paperleft + pos * pf.paperxfactor, pf.plotbottom);
             stroke(paper, lrstroke(paper.X() > pf.paperleft), c, tag);
         }
-        fp.xlabelend = fp.xlabelendp = pos + pf.paperleft;
+        fp.xlabelend = pos + pf.paperleft;
+        fp.xlabelendp = pos * pf.paperxfactor + pf.paperleft;
     }
     const float start = pf.su.xlabelstart, step = pf.su.xlabelstep;
     const float digits = countdigits(pf.xdigits);
@@ -340,8 +345,8 @@ void grax1(int window, float rowoffset, const QString &code, int windowflag, int
             xlabelpos(window, pos, rowoffset);
             windowxlabel(window, i);
         }
-        if (onpaper && (forced || pos / 8 + pf.paperleft * pf.colratio <= pf.plotcols - (digits + 1) / 2)) {
-            xlabelposprn(pos, fp.prnrowpad, rowoffset);
+        if (onpaper && (forced || pos * pf.paperxfactor / 8 + pf.paperleft * pf.colratio <= pf.plotcols - (digits + 1) / 2)) {
+            xlabelposprn(pos * pf.paperxfactor, fp.prnrowpad, rowoffset);
             xlabelp(pf.xdigits, i, recordingflag);
         }
     }

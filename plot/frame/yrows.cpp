@@ -109,7 +109,7 @@ bool onbaseline(const Walk &w, float y)
 
 // One side's strokes for a row at (X, Y), through the side's line routine.
 template <class Line, class Ribbon>
-void rowstrokes(const Walk &w, bool grid, float X, float Y, float left, float fontscale, Line line,
+void rowstrokes(const Walk &w, bool grid, float X, float Y, float left, float fontscale, float tick, Line line,
                 Ribbon ribbon)
 {
     const int digit = w.dc.digit;
@@ -118,7 +118,7 @@ void rowstrokes(const Walk &w, bool grid, float X, float Y, float left, float fo
             line(X, Y, X + 20 * std::cos(RibbonAngle), Y - 20 * std::sin(RibbonAngle), DarkGrey, false);
             return;
         }
-        line(X, Y, digit == 1 ? X - 5 : X + 5, Y, -2, false);
+        line(X, Y, digit == 1 ? X - tick : X + tick, Y, -2, false);
         return;
     }
     if (options::threed()) {
@@ -157,7 +157,8 @@ void paperrow(const Walk &w, bool grid, float y, int recordingflag)
     auto ribbon = [&](float a, float b, float c, float d) {
         line3pe(a, b, c, d, RibbonAngle, 10, gridcolour, recordingflag);
     };
-    rowstrokes(w, grid, X, Y, pf.paperleft, messages::resfont.prnfontsize / pf.fp.prnfontref, line, ribbon);
+    rowstrokes(w, grid, X, Y, pf.paperleft, messages::resfont.prnfontsize / pf.fp.prnfontref, papertick(out), line,
+               ribbon);
     if (grid) {
         surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));
         surfaces::prz_drawstyle(0);
@@ -178,7 +179,7 @@ void windowrow(const Walk &w, bool grid, float y)
     auto ribbon = [&](float a, float b, float c, float d) {
         axis3d(window, a, b, c, d, RibbonAngle, 10, LightGrey);
     };
-    rowstrokes(w, grid, X, Y, pf.sc.plotleft, messages::resfont.plotfontsize / pf.fp.winfontref, line, ribbon);
+    rowstrokes(w, grid, X, Y, pf.sc.plotleft, messages::resfont.plotfontsize / pf.fp.winfontref, YTick, line, ribbon);
 }
 
 // The zero row of a zero-line plot keeps the origin label's place, for the

@@ -301,11 +301,11 @@ ${from_memory}")
     list(APPEND previewchecks readable=size)
     list(APPEND common_paper readable=size)
   endif()
-  # A case that cannot pass: a portrait preview keeps the screen's sides
-  # turned (two thirds of each), so that from a screen much wider than high
-  # its picture (about 0.95 x height x height / width pixels wide) is
-  # narrower than the information line at the least readable text height.
-  if(SCREEN MATCHES "^([0-9]+)x([0-9]+)$")
+  # A case that cannot pass yet: from a screen much wider than high a
+  # portrait preview's picture (about 0.95 x height x height / width pixels
+  # wide) is so small that a polar plot's ring value at the foot of its
+  # rings meets the name of the sector pointing down.
+  if(SCREEN MATCHES "^([0-9]+)x([0-9]+)$" AND "${name}" STREQUAL "polar")
     math(EXPR portraitwidth "${CMAKE_MATCH_2} * ${CMAKE_MATCH_2} / ${CMAKE_MATCH_1}")
     if(portraitwidth LESS 400)
       list(APPEND portraitchecks readable=size)
@@ -313,11 +313,6 @@ ${from_memory}")
   endif()
   set(screenchecks ${common_screen} ${checks} info=${info})
   set(paperchecks ${common_paper} ${checks} info=${info})
-  # The printed page of a logarithmic axis from ten up draws no y axis line
-  # nor ticks yet: its labels are not matched to ticks there.
-  if("${name}" STREQUAL "semilogabove")
-    list(REMOVE_ITEM paperchecks ylabels=4)
-  endif()
 endmacro()
 
 # Every case, for the test list and the gallery's index.

@@ -114,11 +114,11 @@ TEST_F(Axes, PaperLinesAndRibbonsOfEachCaseAndSide)
         std::vector<QString> calls;
     } rows[] = {
         {"2 a left", 2, 'a', false, false, lines({"Line 17,120,166,120,0"})},
-        {"2 a left 3-D", 2, 'a', false, true, lines({"Line 17,120,156,120,0", "Line 17,20,156,20,0"})},
-        {"2 b left 3-D: below the axis top", 2, 'b', false, true, lines({"Line 17,120,156,120,0", "Line 17,114,156,114,0"})},
-        {"2 c right 3-D", 2, 'c', true, true, lines({"Line 1,120,140,120,0"})},
-        {"3 a right 3-D", 3, 'a', true, true, lines({"Line 1,120,140,120,0", "Line 1,20,140,20,0"})},
-        {"3 b right 3-D", 3, 'b', true, true, lines({"Line 1,120,140,120,0", "Line 1,110,140,110,0"})},
+        {"2 a left 3-D", 2, 'a', false, true, lines({"Line 17,120,156,120,0", "Line 17,120,156,120,0", "Line 17,20,156,20,0"})},
+        {"2 b left 3-D: below the axis top", 2, 'b', false, true, lines({"Line 17,120,156,120,0", "Line 17,120,156,120,0", "Line 17,114,156,114,0"})},
+        {"2 c right 3-D", 2, 'c', true, true, lines({"Line 1,120,140,120,0", "Line 1,120,140,120,0"})},
+        {"3 a right 3-D", 3, 'a', true, true, lines({"Line 1,120,140,120,0", "Line 1,120,140,120,0", "Line 1,20,140,20,0"})},
+        {"3 b right 3-D", 3, 'b', true, true, lines({"Line 1,120,140,120,0", "Line 1,120,140,120,0", "Line 1,110,140,110,0"})},
         {"3 b left", 3, 'b', false, false, lines({"Line 25,120,174,120,0"})},
     };
     pf.previewflag = QStringLiteral("o");
@@ -127,7 +127,8 @@ TEST_F(Axes, PaperLinesAndRibbonsOfEachCaseAndSide)
         paperCalls.clear();
         drawaxes(row.routine, row.letter, row.right, row.threed, 0);
         EXPECT_EQ(frame(paperCalls), row.calls);
-        EXPECT_EQ(endingwith(paperCalls, ",15724527"), row.threed ? 9 * int(row.calls.size()) : 0);
+        // The axis line is drawn again over its ribbon.
+        EXPECT_EQ(endingwith(paperCalls, ",15724527"), row.threed ? 9 * (int(row.calls.size()) - 1) : 0);
     }
 }
 

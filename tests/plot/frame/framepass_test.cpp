@@ -10,6 +10,7 @@
 #include "plot/frame/scales.h"
 #include "platform/calc/calc.h"
 #include "platform/printer/printer.h"
+#include "surfaces/papertext.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -159,6 +160,53 @@ TEST_F(Pass, YAxisPlaceByDigit)
             EXPECT_FLOAT_EQ(pf.fp.yaxisx, row.left);
         }
     }
+}
+
+TEST_F(Pass, APageScaledForAWideScreenLeavesItsYLabelsTheirWidth)
+{
+    // The page's scale follows the screen and its font keeps its points: on
+    // a wide screen's page the labels counted in the screen's cells would
+    // cover the axis. The axis moves right by their width in the page's
+    // font, and the plot is drawn narrower so that it still ends where the
+    // window's does.
+    pf.printopt = QStringLiteral("o");
+    setpaperout(0);
+    messages::resfont.prnfontsize = 10;
+    surfaces::prz_fontsize(10);
+    pf.plotx1 = 0;
+    pf.plotx2 = 10;
+    pf.ploty1 = 0;
+    pf.ploty2 = 10;
+    pf.sc.winxscale[2] = 50;
+    const DriverCase dc{1, 'a'};
+    for (const float width : {800.0f, 1920.0f, 3840.0f}) {
+        SCOPED_TRACE(width);
+        surfaces::prz_scalewidth(0, width);
+        surfaces::prz_scaleheight(0, width * 9 / 16);
+        pf.plotwidth = width - 20;
+        pf.sc.paperxscale = pf.sc.winxscale[2];
+        pf.curmodule = modename(dc);
+        setfontrefs();
+        int window = 2;
+        framegeometry(window, 1, 0, dc);
+        const QString widest = QString(countdigits(pf.ydigits), u'0') + u'.';
+        const float label = surfaces::prz_gettextwidth(1, widest);
+        const float space = surfaces::prz_gettextwidth(1, QStringLiteral(" ")) / 2;
+        EXPECT_GE(pf.paperleft, 8 + label + space + papertick(1)) << "the label, its tick and a gap left of the axis";
+        EXPECT_GE(papertick(1), 0.7f * surfaces::prz_gettextwidth(1, QStringLiteral("0")))
+            << "a tick seen on the page";
+        EXPECT_FLOAT_EQ(pf.sc.paperxscale, pf.sc.winxscale[2] * pf.paperxfactor);
+        // The window's widest distance from the axis still ends at the plot's
+        // right end on the page.
+        const float counted = countdigits(pf.ydigits) * 8 * messages::resfont.prnfontsize / pf.fp.prnfontref + 5;
+        if (pf.paperleft > counted)
+            EXPECT_NEAR(pf.paperleft + (pf.plotwidth - counted) * pf.paperxfactor, pf.plotwidth, 1e-2);
+        else
+            EXPECT_FLOAT_EQ(pf.paperxfactor, 1) << "the cells hold the label";
+        if (width == 3840.0f)
+            EXPECT_LT(pf.paperxfactor, 1) << "the cells are too narrow on the widest screen's page";
+    }
+    printer::Printer().KillDoc();
 }
 
 TEST_F(Pass, AnXRangeAtTheEndOfTheSingleRangePlacesTheYAxisInsideThePlot)

@@ -10,6 +10,8 @@
 #include "shell/settingskeys.h"
 #include "surfaces/papertext.h"
 
+#include <algorithm>
+
 namespace {
 
 using frametest::Frame;
@@ -207,11 +209,19 @@ TEST_F(LabelPos, PaperLabelsOnThePrinter)
     plot::frame::ylabelposprn(top, 0);
     EXPECT_NEAR(surfaces::prz_getcurrenty(1), top, 1e-3) << "a tick at the page's top keeps its label on the page";
 
+    // The x labels two rows below the plot, but never farther from the
+    // axis than half the page's line: rows counted on a large screen are
+    // taller on the page than its text.
     pf.curmodule = QStringLiteral("prog1a");
     pf.plotrows = 20;
-    plot::frame::xlabelposprn(12, 8, 0);
-    EXPECT_NEAR(surfaces::prz_getcurrenty(1), 22 * 16 - 8 - 3, 1e-4);
-    EXPECT_NEAR(surfaces::prz_getcurrentx(1), 40 + 12, 1e-4);
+    const float h = surfaces::prz_gettextheight(1, QStringLiteral("0"));
+    for (const float axis : {335.0f, 300.0f}) {
+        pf.plotbottom = axis;
+        plot::frame::xlabelposprn(12, 8, 0);
+        EXPECT_NEAR(surfaces::prz_getcurrenty(1), std::min(22.0f * 16 - 8 - 3, axis + h / 2), 1e-3) << axis;
+        EXPECT_NEAR(surfaces::prz_getcurrentx(1), 40 + 12, 1e-4);
+    }
+    EXPECT_LT(300 + h / 2, 22 * 16 - 8 - 3) << "the axis far above the rows' place";
     printer::Printer().KillDoc();
 }
 

@@ -261,16 +261,16 @@ TEST_F(Prefix1, PaperLinesOfEveryCaseAndNothingOnAReprintsWindow)
         std::vector<QString> calls;
     } rows[] = {
         {"a right", 'a', true, false, lines({"Line 1,120,150,120,0"})},
-        {"a right 3-D", 'a', true, true, lines({"Line 1,20,150,20,0", "Line 1,120,140,120,0"})},
+        {"a right 3-D", 'a', true, true, lines({"Line 1,20,150,20,0", "Line 1,120,140,120,0", "Line 1,120,140,120,0"})},
         {"a left", 'a', false, false, lines({"Line 1,120,150,120,0"})},
-        {"a left 3-D", 'a', false, true, lines({"Line 1,120,140,120,0"})},
+        {"a left 3-D", 'a', false, true, lines({"Line 1,120,140,120,0", "Line 1,120,140,120,0"})},
         {"c right", 'c', true, false, lines({"Line 1,120,150,120,0"})},
-        {"c right 3-D", 'c', true, true, lines({"Line 1,120,140,120,0"})},
-        {"c left 3-D", 'c', false, true, lines({"Line 1,120,140,120,0"})},
+        {"c right 3-D", 'c', true, true, lines({"Line 1,120,140,120,0", "Line 1,120,140,120,0"})},
+        {"c left 3-D", 'c', false, true, lines({"Line 1,120,140,120,0", "Line 1,120,140,120,0"})},
         {"b right", 'b', true, false, lines({"Line 1,120,150,120,0"})},
-        {"b right 3-D", 'b', true, true, lines({"Line 1,120,140,120,0", "Line 1,110,140,110,0"})},
+        {"b right 3-D", 'b', true, true, lines({"Line 1,120,140,120,0", "Line 1,120,140,120,0", "Line 1,110,140,110,0"})},
         {"b left", 'b', false, false, lines({"Line 25,120,174,120,0"})},
-        {"b left 3-D", 'b', false, true, lines({"Line 25,120,164,120,0"})},
+        {"b left 3-D", 'b', false, true, lines({"Line 25,120,164,120,0", "Line 25,120,164,120,0"})},
     };
     pf.previewflag = QStringLiteral("o");
     for (const auto &row : rows) {
@@ -284,7 +284,8 @@ TEST_F(Prefix1, PaperLinesOfEveryCaseAndNothingOnAReprintsWindow)
         EXPECT_TRUE(windowCalls.empty()) << "window flag 0: paper only";
         EXPECT_EQ(frame(paperCalls), row.calls);
         const int strokes = ribbons(paperCalls, ",15724527");
-        EXPECT_EQ(strokes, row.threed ? 9 * int(row.calls.size()) : 0);
+        // The axis line is drawn again over its ribbon.
+        EXPECT_EQ(strokes, row.threed ? 9 * (int(row.calls.size()) - 1) : 0);
     }
     pf.previewflag.clear();
     paperCalls.clear();
