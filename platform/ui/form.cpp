@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/mapping.h"
 #include "platform/ui/onscreen.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/screen.h"
@@ -422,7 +423,7 @@ bool Form::unloadWith(int unloadMode)
 void Form::finishUnload()
 {
     unloading_ = true;
-    QWidget::setVisible(false);
+    unmap();
     loaded_ = false;
     for (auto &reset : unloadResets_)
         reset();
@@ -505,6 +506,8 @@ void Form::Show(int modal, QWidget *owner)
             create();
         windowHandle()->setTransientParent(belongs->window()->windowHandle());
     }
+    if (!wasVisible)
+        mapping::awaitReleased(*this);
     QWidget::setVisible(true);
     // The window manager may frame the window without moving it: it is
     // looked at again a little later.
@@ -512,6 +515,8 @@ void Form::Show(int modal, QWidget *owner)
         settling()[this] = QDateTime::currentMSecsSinceEpoch() + SettleMs;
         for (const int ms : {50, 250, 1000})
             QTimer::singleShot(ms, this, [this] {
+                if (isVisible())
+                    mapping::recountFrame(*this);
                 // A maximised window too: shown again after it was hidden,
                 // the window manager may leave its frame over the top edge.
                 if (isVisible() && !standsInside(*this))
@@ -559,6 +564,16 @@ void Form::Show(int modal, QWidget *owner)
 
 void Form::Hide()
 {
+    unmap();
+}
+
+// The program's hiding of a window, by Hide or Unload: a window shown just
+// before (a page hidden and shown again at once, the main window reloaded in
+// another language) is first left to the window manager to take in hand.
+void Form::unmap()
+{
+    if (isVisible())
+        mapping::awaitManaged(*this);
     QWidget::setVisible(false);
 }
 
@@ -903,6 +918,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     if (watched == this) {
         const QEvent::Type type = event->type();
         const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
+        // The window manager activates a window it has framed.
+        if (type == QEvent::WindowActivate)
+            mapping::recountFrame(*this);
         // A maximised window the window manager framed whole is left as it
         // is; one it left over an edge is placed as any other.
         if (placing && isVisible() && QDateTime::currentMSecsSinceEpoch() < settling()[this]

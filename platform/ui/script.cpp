@@ -8,6 +8,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/mapping.h"
 #include "platform/ui/realinput.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/textpos.h"
@@ -584,6 +585,18 @@ void Script::step()
         if (!form || !form->isVisible()) {
             if (late)
                 fail(head.line, QStringLiteral("the form %1 was not shown within %2 seconds")
+                                    .arg(describe(head.form, head.formIndex, {}, -1))
+                                    .arg(waitLimitMs_ / 1000.0));
+            else
+                schedule(retryMs());
+            return;
+        }
+        // A person acts on a window once it stands on the screen: mapped by
+        // the window manager where the program knows it (a minimised one
+        // stands nowhere).
+        if (!form->isMinimized() && !mapping::placed(*form)) {
+            if (late)
+                fail(head.line, QStringLiteral("the form %1 was shown but not placed on the screen within %2 seconds")
                                     .arg(describe(head.form, head.formIndex, {}, -1))
                                     .arg(waitLimitMs_ / 1000.0));
             else

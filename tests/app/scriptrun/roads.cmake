@@ -8,7 +8,9 @@
 #     the selection window), then Quit;
 #   - a result road (ROAD results): the listing's first pages, the
 #     consistency check's pages as far as its end and a regression's pages,
-#     then Quit.
+#     then Quit;
+#   - the languages road (ROAD languages): the language switched there and
+#     back three times, the main window checked after each switch.
 # At every window shown its place is saved with a `geometry` line and
 # checked: the frame inside the screen's available area, the window active,
 # the answer box (or the window's default button) holding the focus, no
@@ -28,7 +30,7 @@
 # menus by their access keys, the answers typed and confirmed with Return,
 # the windows' default buttons taken with Return.
 #
-#   cmake -DQUOREL=<program> -DROAD=<main|results> -DSCREEN=<W>x<H> -DLANG=<E|F>
+#   cmake -DQUOREL=<program> -DROAD=<main|results|names|languages> -DSCREEN=<W>x<H> -DLANG=<E|F>
 #         [-DXSERVER=<folder>] [-DINPUT=<script|mouse|keys>] -DDEMO=<folder of the demonstration sets>
 #         -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P roads.cmake
 cmake_policy(SET CMP0007 NEW)
@@ -352,6 +354,25 @@ curve weak
   place(Feuille1 tests2 Commande1)
   ok(Feuille1 Commande1)
   answer(no inference2)
+elseif(ROAD STREQUAL "languages")
+  # The language switched there and back, three times: each switch unloads
+  # the main window and shows it again at once, which must come back framed
+  # and active every time.
+  set(tofrench "click Feuille2.mnulang1\ninput F\n")
+  set(toenglish "click Feuille2.mnulang\ninput A\n")
+  if(LANG STREQUAL "F")
+    set(there "${toenglish}")
+    set(back "${tofrench}")
+  else()
+    set(there "${tofrench}")
+    set(back "${toenglish}")
+  endif()
+  foreach(round 1 2 3)
+    string(APPEND lines "${there}")
+    place(Feuille2 switch${round} -)
+    string(APPEND lines "${back}")
+    place(Feuille2 switchback${round} -)
+  endforeach()
 elseif(ROAD STREQUAL "names")
   # The names a user reads on the way: the grid's caption after File >
   # Open, and the printer of a listing's print with the notice of where its
@@ -399,7 +420,7 @@ curve second
   place(Feuille2 printed -)
   set(pdfnotice printed)
 else()
-  message(FATAL_ERROR "ROAD ${ROAD} is neither main, results nor names")
+  message(FATAL_ERROR "ROAD ${ROAD} is neither main, results, languages nor names")
 endif()
 menu(${quit} "${quitkeys}")
 file(WRITE ${WORK}/script.txt "${lines}")
@@ -481,23 +502,11 @@ foreach(entry IN LISTS windows)
       set(unframed "${file}: the window shows without a frame (${frame})")
     endif()
   endif()
-  if(NOT focused MATCHES " active$" OR unframed)
-    # Left out until mended: the French switch hides the main window and
-    # shows it again at once, and now and then the window manager, still
-    # framing it, loses it: it stands without its frame, inactive (about one
-    # run in three on a real display). It is said, not failed.
-    if(file STREQUAL "main" AND LANG STREQUAL "F" AND XSERVER)
-      message(STATUS "the main window after the language's input box: '${focused}' ${unframed}")
-    else()
-      if(NOT focused MATCHES " active$")
-        list(APPEND faults "${file}: the window is not the active one ('${focused}')")
-      endif()
-      # Said, not yet failed: a page hidden and shown again at once (the
-      # check's pages) may be lost by the window manager the same way.
-      if(unframed)
-        message(STATUS "${unframed}")
-      endif()
-    endif()
+  if(NOT focused MATCHES " active$")
+    list(APPEND faults "${file}: the window is not the active one ('${focused}')")
+  endif()
+  if(unframed)
+    list(APPEND faults "${unframed}")
   endif()
   string(TOLOWER "${focused}" focusedlower)
   string(TOLOWER "${focus}" focuslower)
