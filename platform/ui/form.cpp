@@ -513,10 +513,14 @@ void Form::Show(int modal, QWidget *owner)
     // looked at again a little later.
     if (!wasVisible) {
         settling()[this] = QDateTime::currentMSecsSinceEpoch() + SettleMs;
-        for (const int ms : {50, 250, 1000})
+        // Under a heavy load the window manager frames the window late.
+        for (const int ms : {50, 250, 1000, 2500})
             QTimer::singleShot(ms, this, [this] {
                 if (isVisible())
                     mapping::recountFrame(*this);
+            });
+        for (const int ms : {50, 250, 1000})
+            QTimer::singleShot(ms, this, [this] {
                 // A maximised window too: shown again after it was hidden,
                 // the window manager may leave its frame over the top edge.
                 if (isVisible() && !standsInside(*this))

@@ -19,11 +19,11 @@ namespace ui::mapping {
 bool placed(const QWidget &window);
 
 // Makes Qt count the window's frame again where it counts another than the
-// window manager put around it. Qt counts a frame once after each notice
-// that the window was configured; counted while the window stood unframed
-// (between two showings), it stays so until the next notice, which a window
-// the manager frames where it stood never gets.
-void recountFrame(const QWidget &window);
+// window manager put around it. Qt counts a frame after a notice that the
+// window was configured or moved; counted while the window stood unframed
+// (just shown, or between two showings), it stays so until the next one,
+// which a window the manager frames where it stood never gets.
+void recountFrame(QWidget &window);
 
 // Before the program unmaps a window it has just shown: waits, for a short
 // while at most, until the window manager has taken the showing in hand.
@@ -33,8 +33,9 @@ void recountFrame(const QWidget &window);
 void awaitManaged(const QWidget &window);
 
 // Before the program maps again a window it has just unmapped: waits, for a
-// short while at most, until the window manager has let go of it. Mapped
-// before then, the window stays in the manager's old frame, or in none.
+// short while at most, until the window manager has let go of it and taken
+// it out of its frame. Mapped before then, the window comes onto the screen
+// with no frame when the manager drops the frame it stood in.
 void awaitReleased(const QWidget &window);
 
 } // namespace ui::mapping
