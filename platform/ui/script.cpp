@@ -35,6 +35,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -1147,6 +1148,15 @@ void geometryVerb(Call &call)
                      .arg(control->Name())
                      .arg(widget->style()->pixelMetric(mark, nullptr, widget))
                      .arg(QFontMetrics(widget->font()).height());
+    }
+    // A picture that shows printed text, with the height of its text's
+    // line: a page's text drawn out of proportion with the page shows there.
+    for (Control *control : form->Controls()) {
+        auto *box = dynamic_cast<PictureBox *>(control);
+        if (box && box->Visible() && !box->printedTexts().isEmpty())
+            lines << QStringLiteral("printed %1 %2")
+                         .arg(control->Name())
+                         .arg(std::ceil(QFontMetricsF(box->drawnFont()).height()));
     }
     if (const QMenuBar *bar = form->findChild<QMenuBar *>(); bar && bar->isVisible())
         lines << QStringLiteral("menubar %1 %2")
