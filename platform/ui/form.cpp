@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -285,6 +287,70 @@ protected:
     }
 };
 
+// An access key that two menus of a form's bar share (the French
+// "&Fichier" and "A&ffichage"): Qt gives it to each in turn, so that a
+// second Alt+F opens the second menu whatever the user did in between. The
+// key opens the first of them whenever the bar has none open, as the menus
+// of the system's platform do; with one open, Qt goes on to the next.
+class SharedAccessKeys : public QObject {
+public:
+    SharedAccessKeys() : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        QAction *first = key->modifiers() == Qt::AltModifier ? firstOfShared(static_cast<QWidget *>(watched), key->key())
+                                                             : nullptr;
+        if (!first)
+            return QObject::eventFilter(watched, event);
+        event->accept();
+        if (type == QEvent::KeyPress)
+            barOf(static_cast<QWidget *>(watched))->setActiveAction(first);
+        return true;
+    }
+
+private:
+    static QMenuBar *barOf(const QWidget *widget)
+    {
+        const auto *form = qobject_cast<const Form *>(widget->window());
+        return form ? form->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    // The first of the bar's menus that the key opens, when more than one
+    // does and none is open.
+    static QAction *firstOfShared(const QWidget *widget, int key)
+    {
+        QMenuBar *bar = barOf(widget);
+        if (!bar || !bar->isVisible() || bar->activeAction())
+            return nullptr;
+        const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+        QAction *first = nullptr;
+        int sharing = 0;
+        for (QAction *action : bar->actions()) {
+            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == pressed) {
+                first = first ? first : action;
+                ++sharing;
+            }
+        }
+        return sharing > 1 ? first : nullptr;
+    }
+};
+
+// Installed once, for the whole run.
+void shareaccesskeys()
+{
+    static SharedAccessKeys *sharing = nullptr;
+    if (!sharing && QCoreApplication::instance())
+        sharing = new SharedAccessKeys;
+}
+
 } // namespace
 
 void centreon(QWidget &box, const QWidget *owner)
@@ -323,6 +389,7 @@ Form::Form(const QString &name)
     changed = [this] { client_->update(); };
     formRegistry().push_back(this);
     placedialogs();
+    shareaccesskeys();
     // The form's own moves: the window manager's frame arrives with one.
     installEventFilter(this);
     // The platform's default size of a new form.
