@@ -114,8 +114,7 @@ std::optional<ServerView> ask(const QWidget &window)
     return view;
 }
 
-// Qt's view of the window in the server's pixels: where its inside stands,
-// and the frame it counts around it.
+// Where Qt has the window's inside on the screen, in the server's pixels.
 QPoint insideAt(const QWidget &window)
 {
     return window.mapToGlobal(QPoint(0, 0)) * window.devicePixelRatioF();
