@@ -305,14 +305,15 @@ protected:
         const QEvent::Type type = event->type();
         if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
             return QObject::eventFilter(watched, event);
-        auto *key = static_cast<QKeyEvent *>(event);
-        QAction *first = key->modifiers() == Qt::AltModifier ? firstOfShared(static_cast<QWidget *>(watched), key->key())
-                                                             : nullptr;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *widget = static_cast<QWidget *>(watched);
+        QAction *first = key->modifiers() == Qt::AltModifier ? firstOfShared(widget, key->key()) : nullptr;
         if (!first)
             return QObject::eventFilter(watched, event);
+        // Taken from Qt's shortcuts, then opened at the key's press.
         event->accept();
         if (type == QEvent::KeyPress)
-            barOf(static_cast<QWidget *>(watched))->setActiveAction(first);
+            barOf(widget)->setActiveAction(first);
         return true;
     }
 
