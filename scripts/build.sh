@@ -59,6 +59,8 @@ fi
 
 packages=(cmake ninja-build g++ ccache pkg-config
           qt6-base-dev libqt6sql6-sqlite libgl-dev
+          # The X client library's header: where a window stands on the display.
+          libxcb1-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           poppler-utils fonts-dejavu-core
           fonts-urw-base35 qpdf

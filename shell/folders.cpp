@@ -13,8 +13,10 @@
 #include "shell/feuille6.h"
 #include "shell/links.h"
 #include "shell/state.h"
+#include "shell/userfiles.h"
 #include "shell/wrappers.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -179,6 +181,27 @@ void maketempdirs(int mode)
     }
 }
 
+namespace {
+
+bool holdssets(const QString &folder)
+{
+    return !QDir(files::mapPath(folder)).entryList({QStringLiteral("*.xy")}, QDir::Files).isEmpty();
+}
+
+// The data sets' folder before the user chose one: the default folder, new
+// and empty at the first start, unless it holds sets; else the copies of
+// the demonstration sets made for the user, so that a first File > Open
+// starts where the user's sets are.
+QString wheresetsare(const QString &folder)
+{
+    if (holdssets(folder))
+        return folder;
+    const QString demos = userfolders().docsdemo;
+    return holdssets(demos) ? demos : folder;
+}
+
+} // namespace
+
 QString defworkdir(const QString &name)
 {
     const QString path = shell.docsdir + QStringLiteral("\\") + name;
@@ -232,6 +255,8 @@ QString getworkdir(int key)
     } else {
         folders.lastworkdir = writeable ? stored : defworkdir(name);
     }
+    if (key == 0 && stored.isEmpty())
+        folders.lastworkdir = wheresetsare(folders.lastworkdir);
     aboutwindow().Dialogue1.InitDir = folders.lastworkdir;
     writediag(14, QStringLiteral("répertoire initial de  recherche : ") + folders.lastworkdir);
     return folders.lastworkdir;

@@ -406,6 +406,8 @@ QFont Canvas::drawnFont() const
 {
     QFont plain = font_;
     plain.setStyleStrategy(QFont::NoAntialias);
+    if (textScale_ != 1.0 && plain.pointSizeF() > 0)
+        plain.setPointSizeF(plain.pointSizeF() * textScale_);
     return plain;
 }
 

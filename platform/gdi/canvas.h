@@ -198,6 +198,11 @@ public:
     // loaded, of the drawing, where a measure in the smoothed font would
     // load a second engine of the same face and size.
     QFont drawnFont() const;
+    // What is printed is drawn, and measured, at the font's size times this
+    // factor (1: as the font says); FontSize still reads the program's own
+    // points. A page that fills a large screen draws its text in proportion.
+    void setTextScale(double factor) { textScale_ = factor > 0 ? factor : 1.0; }
+    double textScale() const { return textScale_; }
 
     // The device-context handle for the GDI calls of platform/gdi/dc.h.
     HDC hDC();
@@ -301,6 +306,7 @@ private:
     int drawMode_ = vbCopyPen;
     bool fontTransparent_ = true;
     QFont font_;
+    double textScale_ = 1.0;
     HDC hdc_ = 0;
     QStringList printedLines_;
     QString pendingLine_;

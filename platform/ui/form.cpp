@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dispatch.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/mapping.h"
 #include "platform/ui/onscreen.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/screen.h"
@@ -19,6 +20,8 @@
 #include <QGuiApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -284,6 +287,71 @@ protected:
     }
 };
 
+// An access key that two menus of a form's bar share (the French
+// "&Fichier" and "A&ffichage"): Qt gives it to each in turn, so that a
+// second Alt+F opens the second menu whatever the user did in between. The
+// key opens the first of them whenever the bar has none open, as the menus
+// of the system's platform do; with one open, Qt goes on to the next.
+class SharedAccessKeys : public QObject {
+public:
+    SharedAccessKeys() : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *widget = static_cast<QWidget *>(watched);
+        QAction *first = key->modifiers() == Qt::AltModifier ? firstOfShared(widget, key->key()) : nullptr;
+        if (!first)
+            return QObject::eventFilter(watched, event);
+        // Taken from Qt's shortcuts, then opened at the key's press.
+        event->accept();
+        if (type == QEvent::KeyPress)
+            barOf(widget)->setActiveAction(first);
+        return true;
+    }
+
+private:
+    static QMenuBar *barOf(const QWidget *widget)
+    {
+        const auto *form = qobject_cast<const Form *>(widget->window());
+        return form ? form->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    // The first of the bar's menus that the key opens, when more than one
+    // does and none is open.
+    static QAction *firstOfShared(const QWidget *widget, int key)
+    {
+        QMenuBar *bar = barOf(widget);
+        if (!bar || !bar->isVisible() || bar->activeAction())
+            return nullptr;
+        const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+        QAction *first = nullptr;
+        int sharing = 0;
+        for (QAction *action : bar->actions()) {
+            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == pressed) {
+                first = first ? first : action;
+                ++sharing;
+            }
+        }
+        return sharing > 1 ? first : nullptr;
+    }
+};
+
+// Installed once, for the whole run.
+void shareaccesskeys()
+{
+    static SharedAccessKeys *sharing = nullptr;
+    if (!sharing && QCoreApplication::instance())
+        sharing = new SharedAccessKeys;
+}
+
 } // namespace
 
 void centreon(QWidget &box, const QWidget *owner)
@@ -322,6 +390,7 @@ Form::Form(const QString &name)
     changed = [this] { client_->update(); };
     formRegistry().push_back(this);
     placedialogs();
+    shareaccesskeys();
     // The form's own moves: the window manager's frame arrives with one.
     installEventFilter(this);
     // The platform's default size of a new form.
@@ -422,7 +491,7 @@ bool Form::unloadWith(int unloadMode)
 void Form::finishUnload()
 {
     unloading_ = true;
-    QWidget::setVisible(false);
+    unmap();
     loaded_ = false;
     for (auto &reset : unloadResets_)
         reset();
@@ -505,11 +574,19 @@ void Form::Show(int modal, QWidget *owner)
             create();
         windowHandle()->setTransientParent(belongs->window()->windowHandle());
     }
+    if (!wasVisible)
+        mapping::awaitReleased(*this);
     QWidget::setVisible(true);
     // The window manager may frame the window without moving it: it is
     // looked at again a little later.
     if (!wasVisible) {
         settling()[this] = QDateTime::currentMSecsSinceEpoch() + SettleMs;
+        // Under a heavy load the window manager frames the window late.
+        for (const int ms : {50, 250, 1000, 2500})
+            QTimer::singleShot(ms, this, [this] {
+                if (isVisible())
+                    mapping::recountFrame(*this);
+            });
         for (const int ms : {50, 250, 1000})
             QTimer::singleShot(ms, this, [this] {
                 // A maximised window too: shown again after it was hidden,
@@ -559,6 +636,16 @@ void Form::Show(int modal, QWidget *owner)
 
 void Form::Hide()
 {
+    unmap();
+}
+
+// The program's hiding of a window, by Hide or Unload: a window shown just
+// before (a page hidden and shown again at once, the main window reloaded in
+// another language) is first left to the window manager to take in hand.
+void Form::unmap()
+{
+    if (isVisible())
+        mapping::awaitManaged(*this);
     QWidget::setVisible(false);
 }
 
@@ -915,6 +1002,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     if (watched == this) {
         const QEvent::Type type = event->type();
         const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
+        // The window manager activates a window it has framed.
+        if (type == QEvent::WindowActivate)
+            mapping::recountFrame(*this);
         // A maximised window the window manager framed whole is left as it
         // is; one it left over an edge is placed as any other.
         if (placing && isVisible() && QDateTime::currentMSecsSinceEpoch() < settling()[this]

@@ -186,6 +186,7 @@ private:
     void exposeSurfaces();
     void mouseOnClient(QMouseEvent *event);
     void finishUnload();
+    void unmap();
     void restoreControls();
 
     QString tag_;

@@ -8,6 +8,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/mapping.h"
 #include "platform/ui/realinput.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/textpos.h"
@@ -34,6 +35,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -590,6 +592,18 @@ void Script::step()
                 schedule(retryMs());
             return;
         }
+        // A person acts on a window once it stands on the screen: mapped by
+        // the window manager where the program knows it (a minimised one
+        // stands nowhere).
+        if (!form->isMinimized() && !mapping::placed(*form)) {
+            if (late)
+                fail(head.line, QStringLiteral("the form %1 was shown but not placed on the screen within %2 seconds")
+                                    .arg(describe(head.form, head.formIndex, {}, -1))
+                                    .arg(waitLimitMs_ / 1000.0));
+            else
+                schedule(retryMs());
+            return;
+        }
     }
     if (reads(head)) {
         awaitIdle(head);
@@ -1134,6 +1148,15 @@ void geometryVerb(Call &call)
                      .arg(control->Name())
                      .arg(widget->style()->pixelMetric(mark, nullptr, widget))
                      .arg(QFontMetrics(widget->font()).height());
+    }
+    // A picture that shows printed text, with the height of its text's
+    // line: a page's text drawn out of proportion with the page shows there.
+    for (Control *control : form->Controls()) {
+        auto *box = dynamic_cast<PictureBox *>(control);
+        if (box && box->Visible() && !box->printedTexts().isEmpty())
+            lines << QStringLiteral("printed %1 %2")
+                         .arg(control->Name())
+                         .arg(std::ceil(QFontMetricsF(box->drawnFont()).height()));
     }
     if (const QMenuBar *bar = form->findChild<QMenuBar *>(); bar && bar->isVisible())
         lines << QStringLiteral("menubar %1 %2")

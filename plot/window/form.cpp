@@ -28,8 +28,10 @@
 #include "shell/wrappers.h"
 #include "surfaces/registry.h"
 #include "platform/runtime/convert.h"
+#include "platform/ui/scaling.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -90,6 +92,19 @@ void fillwindow(Feuille1 &window)
     window.relayout();
     window.Image1.setHeight(window.innerHeight());
     window.Image1.setWidth(window.innerWidth());
+}
+
+// The main window's pages (reports, listings, consoles) in proportion with
+// a screen larger than the 1024 x 768 their texts were made for: the text
+// printed on the picture, and the ok button with its caption, grow by the
+// smaller of the screen's two ratios, as the parts of the other forms do.
+void pageinproportion(Feuille1 &main)
+{
+    const double factor
+        = std::max(1.0, std::min(shell::shell.scrwidth / 1024.0, shell::shell.scrheight / 768.0));
+    main.Image1.setTextScale(factor);
+    main.Commande1.setHeight(std::round(375 * factor));
+    ui::setPartScale(main, factor);
 }
 
 // The main window fitted to the screen.
@@ -444,6 +459,8 @@ void initplotwin(Feuille1 &instance, int code, int index)
     options::tagform(instance, 1);
     resetplotscale(1, index);
     setupmaincaption();
+    if (main)
+        pageinproportion(mainplot());
 
     if (!(frame::resizewanted() || cv.curgraph != 0) || is(shell::shell.modword, "color"))
         return;

@@ -46,7 +46,9 @@ stop() {
     rm -f "$dir/pids" "$dir/display"
 }
 
-start() {
+# One try at both; false (and nothing left running) when either did not
+# come up.
+startonce() {
     mkdir -p "$dir"
     stop
     # The display number comes on descriptor 3 once the server listens.
@@ -54,15 +56,27 @@ start() {
         3> "$dir/display" > "$dir/xvfb.log" 2>&1 < /dev/null &
     echo $! > "$dir/pids"
     if ! waitfor havedisplay; then
-        echo "Xvfb did not start:" >&2; cat "$dir/xvfb.log" >&2; stop; exit 1
+        echo "Xvfb did not start:" >&2; cat "$dir/xvfb.log" >&2; stop; return 1
     fi
     DISPLAY=":$(head -1 "$dir/display")" setsid openbox --sm-disable \
         > "$dir/openbox.log" 2>&1 < /dev/null &
     echo $! >> "$dir/pids"
     if ! waitfor havewm; then
-        echo "openbox did not start:" >&2; cat "$dir/openbox.log" >&2; stop; exit 1
+        echo "openbox did not start:" >&2; cat "$dir/openbox.log" >&2; stop; return 1
     fi
-    echo "display :$(head -1 "$dir/display")"
+}
+
+# Under a load of parallel runs a server now and then loses the display
+# number it announced to another one starting or stopping beside it, and
+# the window manager finds no display there: the pair is started again.
+start() {
+    for _ in 1 2 3; do
+        if startonce; then
+            echo "display :$(head -1 "$dir/display")"
+            return 0
+        fi
+    done
+    exit 1
 }
 
 case "$mode" in

@@ -8,7 +8,9 @@
 #     the selection window), then Quit;
 #   - a result road (ROAD results): the listing's first pages, the
 #     consistency check's pages as far as its end and a regression's pages,
-#     then Quit.
+#     then Quit;
+#   - the languages road (ROAD languages): the language switched there and
+#     back three times, the main window checked after each switch.
 # At every window shown its place is saved with a `geometry` line and
 # checked: the frame inside the screen's available area, the window active,
 # the answer box (or the window's default button) holding the focus, no
@@ -28,7 +30,7 @@
 # menus by their access keys, the answers typed and confirmed with Return,
 # the windows' default buttons taken with Return.
 #
-#   cmake -DQUOREL=<program> -DROAD=<main|results> -DSCREEN=<W>x<H> -DLANG=<E|F>
+#   cmake -DQUOREL=<program> -DROAD=<main|results|names|languages> -DSCREEN=<W>x<H> -DLANG=<E|F>
 #         [-DXSERVER=<folder>] [-DINPUT=<script|mouse|keys>] -DDEMO=<folder of the demonstration sets>
 #         -DMKXY=<quorel_mkxy> -DWORK=<empty folder> -P roads.cmake
 cmake_policy(SET CMP0007 NEW)
@@ -169,7 +171,7 @@ if(ROAD STREQUAL "main")
   foreach(round 1 2)
     menu(${plot} "${plotkeys}")
     if(round EQUAL 1)
-      string(APPEND lines "wait Feuille1\nclick Feuille1.Image1\n")
+      string(APPEND lines "wait Feuille1\nsnap Feuille1 ${WORK}/presentation.png\nclick Feuille1.Image1\n")
     endif()
     place(Feuille3 fileoption${round} Texte2)
     reply(${read})
@@ -352,6 +354,25 @@ curve weak
   place(Feuille1 tests2 Commande1)
   ok(Feuille1 Commande1)
   answer(no inference2)
+elseif(ROAD STREQUAL "languages")
+  # The language switched there and back, three times: each switch unloads
+  # the main window and shows it again at once, which must come back framed
+  # and active every time.
+  set(tofrench "click Feuille2.mnulang1\ninput F\n")
+  set(toenglish "click Feuille2.mnulang\ninput A\n")
+  if(LANG STREQUAL "F")
+    set(there "${toenglish}")
+    set(back "${tofrench}")
+  else()
+    set(there "${tofrench}")
+    set(back "${toenglish}")
+  endif()
+  foreach(round 1 2 3)
+    string(APPEND lines "${there}")
+    place(Feuille2 switch${round} -)
+    string(APPEND lines "${back}")
+    place(Feuille2 switchback${round} -)
+  endforeach()
 elseif(ROAD STREQUAL "names")
   # The names a user reads on the way: the grid's caption after File >
   # Open, and the printer of a listing's print with the notice of where its
@@ -399,7 +420,7 @@ curve second
   place(Feuille2 printed -)
   set(pdfnotice printed)
 else()
-  message(FATAL_ERROR "ROAD ${ROAD} is neither main, results nor names")
+  message(FATAL_ERROR "ROAD ${ROAD} is neither main, results, languages nor names")
 endif()
 menu(${quit} "${quitkeys}")
 file(WRITE ${WORK}/script.txt "${lines}")
@@ -482,23 +503,11 @@ foreach(entry IN LISTS windows)
       set(unframed "${file}: the window shows without a frame (${frame})")
     endif()
   endif()
-  if(NOT focused MATCHES " active$" OR unframed)
-    # Left out until mended: the French switch hides the main window and
-    # shows it again at once, and now and then the window manager, still
-    # framing it, loses it: it stands without its frame, inactive (about one
-    # run in three on a real display). It is said, not failed.
-    if(file STREQUAL "main" AND LANG STREQUAL "F" AND XSERVER)
-      message(STATUS "the main window after the language's input box: '${focused}' ${unframed}")
-    else()
-      if(NOT focused MATCHES " active$")
-        list(APPEND faults "${file}: the window is not the active one ('${focused}')")
-      endif()
-      # Said, not yet failed: a page hidden and shown again at once (the
-      # check's pages) may be lost by the window manager the same way.
-      if(unframed)
-        message(STATUS "${unframed}")
-      endif()
-    endif()
+  if(NOT focused MATCHES " active$")
+    list(APPEND faults "${file}: the window is not the active one ('${focused}')")
+  endif()
+  if(unframed)
+    list(APPEND faults "${unframed}")
   endif()
   string(TOLOWER "${focused}" focusedlower)
   string(TOLOWER "${focus}" focuslower)
@@ -593,6 +602,22 @@ foreach(entry IN LISTS windows)
       endif()
     endif()
   endforeach()
+  # A page's printed text (a window that waits for its ok) in proportion
+  # with the page: its line grown as the menus' text is (an 8-point line is
+  # 14 pixels high on 1024 x 768). A plot sizes its own texts.
+  math(EXPR pagetext "14 * ${scale} / 100")
+  set(printed "")
+  if(entry MATCHES ";Commande1$")
+    file(STRINGS ${WORK}/${file}.txt printed REGEX "^printed ")
+    if(NOT printed)
+      list(APPEND faults "${file}: the page shows no printed text")
+    endif()
+  endif()
+  foreach(text IN LISTS printed)
+    if(text MATCHES "^printed ([^ ]+) ([0-9]+)$" AND CMAKE_MATCH_2 LESS pagetext)
+      list(APPEND faults "${file}: the text printed on ${CMAKE_MATCH_1} is ${CMAKE_MATCH_2} pixels high on a screen that asks ${pagetext}")
+    endif()
+  endforeach()
   file(STRINGS ${WORK}/${file}.txt bars REGEX "^menubar ")
   foreach(bar IN LISTS bars)
     if(bar MATCHES " ([0-9]+)$" AND CMAKE_MATCH_1 LESS menutext)
@@ -600,6 +625,23 @@ foreach(entry IN LISTS windows)
     endif()
   endforeach()
 endforeach()
+# The first File > Open starts in a folder that holds data sets (the
+# user's copies of the demonstration sets at a first start).
+if(ROAD STREQUAL "main")
+  set(firstfolder "")
+  foreach(entry IN LISTS windows shownboxes)
+    string(REGEX REPLACE ":.*" "" file "${entry}")
+    file(STRINGS ${WORK}/${file}.txt folders REGEX "^box .*: folder " ENCODING UTF-8)
+    if(folders AND NOT firstfolder)
+      list(GET folders 0 firstfolder)
+    endif()
+  endforeach()
+  string(REGEX REPLACE "^box .*: folder " "" firstfolder "${firstfolder}")
+  file(GLOB sets "${firstfolder}/*.xy")
+  if(NOT firstfolder OR NOT sets)
+    list(APPEND faults "the first File > Open starts in '${firstfolder}', which holds no data set")
+  endif()
+endif()
 # A print to the PDF printer ends with a notice of where the file is.
 if(pdfnotice)
   if(NOT EXISTS ${WORK}/home/Documents/quorel.pdf)
