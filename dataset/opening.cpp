@@ -613,6 +613,7 @@ bool openMainFile()
     }
     try {
         openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 0);
+        notereading(ds.datafile);
         return true;
     } catch (const vberror &e) {
         if (e.number() != err::PathFileAccess && e.number() != err::PermissionDenied)
@@ -735,8 +736,10 @@ void openregroup()
     } catch (const vberror &e) {
         failOpening(e);
     }
-    if (!setopened())
+    if (!setopened()) {
+        forgetreading(ds.datafile);
         undoOpening();
+    }
     made() = {};
 }
 
