@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 
 namespace dataset {
 
@@ -147,10 +148,14 @@ QString keptName(const QString &native)
 // replaced target since this run read it; the name it took.
 QString putInPlace(const QString &temp, const QString &target)
 {
-    // Every rewrite through here takes the folder's lock, the one the
-    // in-use marker's updates take: no other run's rewrite of the name falls
-    // between this check and this rename, nor a choice of the same free name.
-    const files::FolderLock lock(QFileInfo(target).absolutePath());
+    // The rewrite of a file read takes the folder's lock, the one the in-use
+    // marker's updates take: no other run's rewrite of a set it read falls
+    // between this check and this rename, nor a choice of the same free
+    // name. Other rewrites do not: the folder may be a staging folder of
+    // this run's, which its hold keeps from an exclusive lock.
+    std::optional<files::FolderLock> lock;
+    if (readings().count(target) != 0)
+        lock.emplace(QFileInfo(target).absolutePath());
     const QString landed = changedElsewhere(target) ? keptName(target) : target;
     if (!files::replacefile(temp, landed)) {
         const int error = errno;
