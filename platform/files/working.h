@@ -19,6 +19,10 @@ void noteworking(const QString &nativePath);
 // a run killed before the set takes its name leaves a set nobody can open,
 // so nothing else would remove them. The next start removes the working
 // file and, while setPath is still no file, the members nothing holds.
+// workingPath may be an import's staging folder (".quorel-import-" and
+// six), with the set it is to give and that set's members in the target
+// folder: the next start removes the folder and, while setPath is still no
+// file, those members.
 // False, with errno, when the journal could not take the note (ENOSPC: the
 // disk is full).
 bool noteworkingset(const QString &workingPath, const QString &setPath, const QStringList &members);
