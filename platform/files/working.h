@@ -11,6 +11,11 @@
 
 namespace files {
 
+// Makes a new working file named prefix and six letters or digits, noted in
+// the journal before it is made, so that a kill at any moment leaves no
+// working file the journal does not name: its descriptor (open for reading
+// and writing) and its name in made, or -1 with errno.
+int makeworking(const QString &prefix, QString &made);
 // Notes the working file at nativePath, just made by this run. A journal
 // that cannot be written (a full disk) costs only the clean-up after a kill.
 void noteworking(const QString &nativePath);
