@@ -731,6 +731,9 @@ void openregroup()
     if (ds.datafilename.contains(QLatin1Char('/')))
         ds.datafilename = ds.datafilename.mid(ds.datafilename.lastIndexOf(QLatin1Char('/')) + 1);
     made() = {};
+    // The set is read anew: what an earlier opening read of a file at its
+    // name is no longer what this run works on.
+    forgetreading(ds.datafile);
     try {
         openKind();
     } catch (const vberror &e) {
