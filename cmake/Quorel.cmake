@@ -25,6 +25,14 @@ if(QUOREL_SANITIZE)
   target_compile_options(quorel_settings INTERFACE ${sanitize})
   target_link_options(quorel_settings INTERFACE ${sanitize})
 endif()
+# How many times slower than a plain build the sanitized programs run: every
+# test's time limit and the scenarios' own waits are that many times longer
+# (the script driver's waits scale in the program, platform/ui/script.cpp).
+set(QUOREL_TIME_SCALE 1)
+if(QUOREL_SANITIZE)
+  set(QUOREL_TIME_SCALE 4)
+endif()
+math(EXPR QUOREL_UNIT_TIMEOUT "120 * ${QUOREL_TIME_SCALE}")
 
 # The precompiled header of stable Qt Core and standard headers, made once by
 # quorel_runtime and reused by every library whose flags match (with GCC a
@@ -104,7 +112,7 @@ function(quorel_test folder)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES TIMEOUT 120
+    PROPERTIES TIMEOUT ${QUOREL_UNIT_TIMEOUT}
                ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   if(ARG_PROGRAM_RUNS)
     gtest_discover_tests(test_${name}
@@ -112,7 +120,7 @@ function(quorel_test folder)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES TIMEOUT 120
+      PROPERTIES TIMEOUT ${QUOREL_UNIT_TIMEOUT}
                  ENVIRONMENT QT_QPA_PLATFORM=offscreen
                  LABELS scriptrun)
   endif()

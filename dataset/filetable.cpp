@@ -1,5 +1,7 @@
 #include "dataset/filetable.h"
 
+#include "dataset/replace.h"
+
 #include "dataset/filechoice.h"
 #include "dataset/records.h"
 #include "dataset/services.h"
@@ -53,8 +55,11 @@ void refuseReadOnlyFile(const QString &path)
         runtime::raise(err::PathFileAccess);
 }
 
-void openNumber(const QString &path, int fileno, files::Mode mode, int reclen, bool readOnly)
+void openNumber(const QString &given, int fileno, files::Mode mode, int reclen, bool readOnly)
 {
+    // The data file this run read, even when another run put its own at
+    // the name since.
+    const QString path = followrewritten(given);
     if (fileno < 1 || fileno > LastNumber)
         runtime::raise(err::SubscriptOutOfRange);
     const bool random = mode == files::Mode::Random;

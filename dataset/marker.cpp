@@ -80,10 +80,7 @@ InUseMarker updatemarker(const QString &path, const std::function<bool(InUseMark
 {
     // Another run's marker rewrite is a rename: the lock must be on what
     // stays, the folder.
-    struct FolderLock {
-        int handle;
-        ~FolderLock() { files::release(handle); }
-    } lock{files::lockfolder(QFileInfo(files::mapPath(path)).absolutePath())};
+    const files::FolderLock lock(QFileInfo(files::mapPath(path)).absolutePath());
     InUseMarker marker = readmarker(path);
     if (change(marker))
         writemarker(path, marker);

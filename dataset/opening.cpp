@@ -613,6 +613,7 @@ bool openMainFile()
     }
     try {
         openfile(1, ds.datafile, 1, QStringLiteral("b"), 0, 0);
+        notereading(ds.datafile);
         return true;
     } catch (const vberror &e) {
         if (e.number() != err::PathFileAccess && e.number() != err::PermissionDenied)
@@ -730,13 +731,18 @@ void openregroup()
     if (ds.datafilename.contains(QLatin1Char('/')))
         ds.datafilename = ds.datafilename.mid(ds.datafilename.lastIndexOf(QLatin1Char('/')) + 1);
     made() = {};
+    // The set is read anew: what an earlier opening read of a file at its
+    // name is no longer what this run works on.
+    forgetreading(ds.datafile);
     try {
         openKind();
     } catch (const vberror &e) {
         failOpening(e);
     }
-    if (!setopened())
+    if (!setopened()) {
+        forgetreading(ds.datafile);
         undoOpening();
+    }
     made() = {};
 }
 

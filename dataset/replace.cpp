@@ -1,11 +1,15 @@
 #include "dataset/replace.h"
 
+#include "dataset/services.h"
+#include "dataset/state.h"
+#include "messages/msgtext.h"
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/fullwrite.h"
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
 #include "platform/runtime/vberror.h"
+#include "platform/ui/dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 
 namespace dataset {
 
@@ -102,6 +107,77 @@ void releaseworking(const QString &native)
     holds().erase(found);
 }
 
+QString makeBeside(const QString &path);
+
+// The files this run read and may rewrite, by native path, each kept open
+// as it was read.
+std::map<QString, int> &readings()
+{
+    static std::map<QString, int> table;
+    return table;
+}
+
+// True when the file at native is no longer the one this run read: another
+// run or program put a file of its own in its place since.
+bool changedElsewhere(const QString &native)
+{
+    const auto found = readings().find(native);
+    return found != readings().end() && !files::stillnames(native, found->second);
+}
+
+// A free name beside the data file at native for this run's content when
+// another run's file holds the data file's name: " (2)", " (3)", ... before
+// the extension, the name cut where it would pass the length a file name
+// may have.
+QString keptName(const QString &native)
+{
+    const QFileInfo data(native);
+    const QString extension = data.suffix().isEmpty() ? QString() : u'.' + data.suffix();
+    QString stem = data.fileName().chopped(extension.size());
+    for (int n = 2;; ++n) {
+        const QString mark = QStringLiteral(" (%1)").arg(n) + extension;
+        while (!stem.isEmpty() && QFile::encodeName(stem + mark).size() > maxNameBytes)
+            stem.chop(stem.back().isLowSurrogate() ? 2 : 1);
+        const QString name = data.absolutePath() + u'/' + stem + mark;
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+// Renames temp to target, or to a free name beside it when another run
+// replaced target since this run read it; the name it took.
+QString putInPlace(const QString &temp, const QString &target)
+{
+    // The rewrite of a file read takes the folder's lock, the one the in-use
+    // marker's updates take: no other run's rewrite of a set it read falls
+    // between this check and this rename, nor a choice of the same free
+    // name. Other rewrites do not: the folder may be a staging folder of
+    // this run's, which its hold keeps from an exclusive lock.
+    std::optional<files::FolderLock> lock;
+    if (readings().count(target) != 0)
+        lock.emplace(QFileInfo(target).absolutePath());
+    const QString landed = changedElsewhere(target) ? keptName(target) : target;
+    if (!files::replacefile(temp, landed)) {
+        const int error = errno;
+        runtime::raise(error == ENOENT                     ? runtime::err::PathNotFound
+                       : error == EIO || error == ENOSPC ? runtime::err::DeviceIO
+                                                         : runtime::err::PathFileAccess);
+    }
+    return landed;
+}
+
+// The user's change went to kept because another run rewrote the set at
+// target: the run goes on with kept, which holds its change whole and
+// agrees with its members, and the user is told where it is.
+void followKept(const QString &target, const QString &kept)
+{
+    forgetreading(target);
+    notereading(kept);
+    if (files::mapPath(ds.datafile) == target)
+        ds.datafile = kept;
+    link::msgbox(0, messages::msgtext(1486).arg(setnameof(target), kept), ui::vbExclamation, messages::msgtext(37));
+}
+
 void removeunheld(const QString &native)
 {
     if (files::held(native))
@@ -114,7 +190,34 @@ void removeunheld(const QString &native)
 
 } // namespace
 
+QString followrewritten(const QString &path)
+{
+    const QString native = files::mapPath(path);
+    const auto found = readings().find(native);
+    if (found == readings().end() || files::stillnames(native, found->second))
+        return path;
+    const QString temp = makeBeside(native);
+    try {
+        files::copykept(found->second, temp);
+    } catch (...) {
+        discard(temp);
+        throw;
+    }
+    // The other's file still holds the name: the copy takes a free one.
+    const QString kept = putInPlace(temp, native);
+    releaseworking(temp);
+    followKept(native, kept);
+    return kept;
+}
+
 QString createBeside(const QString &path)
+{
+    return makeBeside(followrewritten(QString(path)));
+}
+
+namespace {
+
+QString makeBeside(const QString &path)
 {
     const QFileInfo data(files::mapPath(path));
     QTemporaryFile temp(data.absolutePath() + u'/' + newFileStem(data) + QStringLiteral("XXXXXX"));
@@ -127,6 +230,8 @@ QString createBeside(const QString &path)
     files::noteuserfile(made, data.absoluteFilePath());
     return made;
 }
+
+} // namespace
 
 QString createStaging(const QString &folder)
 {
@@ -143,18 +248,42 @@ void replaceWith(const QString &temp, const QString &path)
     const QString target = files::mapPath(path);
     // The hold stays until the rename: another run's opening in the folder
     // must not take the complete new file for a leftover.
-    if (!files::replacefile(temp, target)) {
-        const int error = errno;
-        runtime::raise(error == ENOENT                     ? runtime::err::PathNotFound
-                       : error == EIO || error == ENOSPC ? runtime::err::DeviceIO
-                                                         : runtime::err::PathFileAccess);
-    }
+    const QString landed = putInPlace(temp, target);
     releaseworking(temp);
+    if (landed != target)
+        return followKept(target, landed);
     // The hold was on the file the rename replaced.
     if (holds().count(target) != 0) {
         releaseworking(target);
         holdworking(target);
     }
+    // The file read is now this run's own.
+    if (readings().count(target) != 0)
+        notereading(target);
+}
+
+void notereading(const QString &path)
+{
+    const QString native = files::mapPath(path);
+    forgetreading(native);
+    const int kept = files::keep(native);
+    if (kept >= 0)
+        readings()[native] = kept;
+}
+
+void forgetreading(const QString &path)
+{
+    const auto found = readings().find(files::mapPath(path));
+    if (found == readings().end())
+        return;
+    files::release(found->second);
+    readings().erase(found);
+}
+
+void forgetreadings()
+{
+    while (!readings().empty())
+        forgetreading(readings().begin()->first);
 }
 
 void discard(const QString &temp)

@@ -28,8 +28,24 @@ QString createStaging(const QString &folder);
 // Puts the complete file temp in the place of path, with path's
 // permissions; raises the platform error when the rename fails. The new
 // file is on the disk before the rename, and the rename before the return.
-// A path that is itself a working file of ours stays held.
+// A path that is itself a working file of ours stays held. When another run
+// or program put a file of its own at path since this run read it
+// (notereading), that file stays: temp takes a free name beside it, the set
+// this run works on becomes that file, and the user is told so.
 void replaceWith(const QString &temp, const QString &path);
+// The file this run works on at path: path itself, or, when another run
+// or program put a file of its own at path since this run read it, a copy
+// of what this run read under a free name beside it, which the run goes on
+// with (the user is told); the rewrites and the openings of the file call
+// it first, so that no change of this run lands in the other's file.
+QString followrewritten(const QString &path);
+// The file at path (a data file) as this run has just read it: a later
+// replaceWith of it checks that nobody replaced it since.
+void notereading(const QString &path);
+// The set at path, or every set, is closed: a later rewrite of its name is
+// no rewrite of what this run read.
+void forgetreading(const QString &path);
+void forgetreadings();
 // Removes a working file or folder (with what it holds) quietly.
 void discard(const QString &temp);
 // Throws away every working file and folder this run still holds: for the

@@ -402,6 +402,7 @@ void finishdataset()
     // A working file still held now belongs to an operation that will not
     // go on: the run leaves nothing beside the sets.
     discardAll();
+    forgetreadings();
 }
 
 QString plain::choosesavefile()
@@ -463,6 +464,8 @@ void regroupement()
     // What the merge left of the sets it read goes with the set's own
     // members.
     links.mergecleanup();
+    // The set is closed: a later rewrite of its name is a new set's.
+    forgetreadings();
 }
 
 void killmembers()

@@ -32,6 +32,8 @@ WorkCopy::WorkCopy(const QString &path, int number) : path_(path)
 
 void WorkCopy::make(int number)
 {
+    // A pass changes the file this run read, not one another run put at its name.
+    path_ = followrewritten(path_);
     copy_ = createBeside(path_);
     int source = 0;
     try {

@@ -16,6 +16,7 @@
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
+#include "platform/files/working.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
@@ -56,10 +57,20 @@ void backbox() { messages::msgbox(0, msgtext(29), ui::vbInformation, msgtext(99)
 // goes first.
 class Staging {
 public:
-    explicit Staging(const QString &folder)
+    Staging(const QString &folder, const QString &base)
     {
         dataset::removestagings(folder);
         dir_ = dataset::createStaging(folder);
+        if (dir_.isEmpty())
+            return;
+        // A run killed before the set takes its name leaves the folder, and
+        // perhaps members already moved in, that the next start removes. A
+        // journal that cannot take the note costs only that clean-up.
+        const QString target = QDir(files::mapPath(folder)).filePath(base);
+        QStringList members;
+        for (const char *member : {"2", "3", "4", "5", "7"})
+            members << target + QLatin1String(member);
+        files::noteworkingset(dir_, target + QStringLiteral(".xy"), members);
     }
     ~Staging()
     {
@@ -460,7 +471,7 @@ WriteEnd writeset(DbForm &f, bool datewarn)
     }
     const QString folder = state.targetfolder;
     const QString base = QFileInfo(target).completeBaseName();
-    Staging stage(folder);
+    Staging stage(folder, base);
     if (!stage.valid())
         runtime::raise(runtime::err::PathFileAccess, QStringLiteral("No file can be made in ") + folder);
     ds.datafile = stage.path(base + QStringLiteral(".xy"));

@@ -150,16 +150,19 @@ configure_and_build() {
 # on a machine shared with other work).
 run_tests() {
     cd "$build"
-    local skip=()
-    [ "$mode" = sanitize ] && skip=(-E '_NOT_BUILT$')
+    local skip=() limit=300
+    # The sanitized programs run about four times slower: a test with no
+    # limit of its own gets four times as long (the others' limits scale in
+    # the configuration, QUOREL_TIME_SCALE).
+    [ "$mode" = sanitize ] && skip=(-E '_NOT_BUILT$') && limit=1200
     local status=0
-    ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 -LE realscreen "${skip[@]}" || status=$?
+    ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout "$limit" -LE realscreen "${skip[@]}" || status=$?
     # The real-screen roads after the rest, one at a time: each brings up an
     # X server and a window manager of its own, and under a full load of
     # other tests the manager's activation of a new window comes late enough
     # to fail a check that a user's desktop passes (bash scripts/build.sh
     # stress still runs them under load).
-    ctest --output-on-failure -j 1 --timeout 300 -L realscreen "${skip[@]}" || status=$?
+    ctest --output-on-failure -j 1 --timeout "$limit" -L realscreen "${skip[@]}" || status=$?
     return "$status"
 }
 

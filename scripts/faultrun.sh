@@ -98,10 +98,11 @@ targets_of() {
     done
 }
 
-# Opens each data set of the writer's run $2 (the states in $1) that is in
-# the work folder again through the program, as a user does after a fault:
-# the Open item, the stale-run notice when a marker of the killed run is
-# still there, then Quit. Prints what went wrong, nothing when all went well.
+# Starts the program again in the writer's run $2 (the states in $1) and
+# opens each of its data sets that is in the work folder through it, as a
+# user does after a fault: the Open item, the stale-run notice when a marker
+# of the killed run is still there, then Quit. Prints what went wrong,
+# nothing when all went well.
 reopen_sets() {
     local states="$1" work f lines="" open=mnuopen quit=mnuquit1 program
     work="$(realpath -m "$2")"
@@ -121,7 +122,8 @@ reopen_sets() {
         [ -f "$work/${f%.*}0" ] && lines+="box ok"$'\n'
         lines+="wait Feuille2"$'\n'
     done < <(targets_of "$states" "$work")
-    [ -n "$lines" ] || return 0
+    # With no set to open again the program is still started once: a start
+    # removes what the journal of the killed run's working files names.
     printf 'box ok\nwait Feuille2\n%sclick Feuille2.%s\n' "$lines" "$quit" > "$work/script-reopen.txt"
     local said
     if ! said=$(cd "$work" && env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT="$work/script-reopen.txt" \

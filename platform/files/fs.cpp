@@ -167,6 +167,24 @@ void copyBytes(int from, int to, const QString &nativeDestination)
     }
 }
 
+// Opens nativePath with openFlags and takes the lock (LOCK_SH or LOCK_EX) on
+// the new descriptor, waiting while another run's lock stands in the way; a
+// signal's interruption is waited through. The descriptor, or -1 when the
+// path cannot be opened or locked (and then nothing stays open).
+int openLocked(const QString &nativePath, int openFlags, int lock)
+{
+    const int fd = ::open(encoded(nativePath).constData(), openFlags);
+    if (fd < 0)
+        return -1;
+    while (::flock(fd, lock) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
 } // namespace
 
 bool matchesPattern(const QString &name, const QString &pattern)
@@ -356,30 +374,35 @@ bool exists(const QString &path)
 
 int hold(const QString &nativePath)
 {
-    const int fd = ::open(encoded(nativePath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return -1;
-    while (::flock(fd, LOCK_SH) != 0) {
-        if (errno != EINTR) {
-            ::close(fd);
-            return -1;
-        }
-    }
-    return fd;
+    return openLocked(nativePath, O_RDONLY | O_CLOEXEC | O_NOFOLLOW, LOCK_SH);
 }
 
 int lockfolder(const QString &nativePath)
 {
-    const int fd = ::open(encoded(nativePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            ::close(fd);
-            return -1;
-        }
-    }
-    return fd;
+    return openLocked(nativePath, O_RDONLY | O_DIRECTORY | O_CLOEXEC, LOCK_EX);
+}
+
+int keep(const QString &nativePath)
+{
+    return ::open(encoded(nativePath).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+void copykept(int kept, const QString &nativeDestination)
+{
+    const Descriptor out(::open(encoded(nativeDestination).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (out.get() < 0)
+        internal::raiseOsError(errno, nativeDestination, err::PathFileAccess);
+    if (::lseek(kept, 0, SEEK_SET) != 0)
+        internal::raiseOsError(errno, nativeDestination, err::PathFileAccess);
+    copyBytes(kept, out.get(), nativeDestination);
+}
+
+bool stillnames(const QString &nativePath, int kept)
+{
+    struct stat then {};
+    struct stat now {};
+    return ::fstat(kept, &then) == 0 && ::stat(encoded(nativePath).constData(), &now) == 0
+        && then.st_dev == now.st_dev && then.st_ino == now.st_ino;
 }
 
 void release(int handle)

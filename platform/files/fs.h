@@ -79,4 +79,27 @@ bool held(const QString &nativePath);
 // then nothing is locked).
 int lockfolder(const QString &nativePath);
 
+// lockfolder for a scope: the lock ends with it.
+class FolderLock {
+public:
+    explicit FolderLock(const QString &nativePath) : handle_(lockfolder(nativePath)) {}
+    ~FolderLock() { release(handle_); }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int handle_;
+};
+
+// A descriptor kept open on the file at nativePath as this run read it, so
+// that the system gives its node to no other file while the run works on
+// it; -1 when the path cannot be opened. Ended by release.
+int keep(const QString &nativePath);
+// Writes what the kept file holds over the file at nativeDestination (a
+// working file); raises the platform error on a failure.
+void copykept(int kept, const QString &nativeDestination);
+// True when nativePath still names the file kept (a rewrite elsewhere puts
+// a new file in the name's place; a write in place keeps it).
+bool stillnames(const QString &nativePath, int kept);
+
 } // namespace files

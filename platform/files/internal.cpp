@@ -155,14 +155,11 @@ void raiseOsError(int errnum, const QString &nativePath, int fallback, qint64 ne
 
 int makeNewFileBeside(const QString &nativeTarget, QString &newFile)
 {
-    QByteArray name = QFile::encodeName(nativeTarget + QStringLiteral(".quorel-XXXXXX"));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        raiseOsError(errno, nativeTarget, runtime::err::PathFileAccess);
-    newFile = QFile::decodeName(name);
     // A run killed before the new file takes its name leaves it to the next
     // start, through the journal.
-    noteworking(newFile);
+    const int fd = makeworking(nativeTarget + QStringLiteral(".quorel-"), newFile);
+    if (fd < 0)
+        raiseOsError(errno, nativeTarget, runtime::err::PathFileAccess);
     return fd;
 }
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,24 +22,30 @@ bool writewholefile(const QString &nativePath, const QByteArray &bytes)
     const QFileInfo target(nativePath);
     if (!QDir().mkpath(target.absolutePath()))
         return false;
-    QTemporaryFile file(target.absoluteFilePath() + QStringLiteral(".quorel-XXXXXX"));
-    if (!file.open())
+    // Noted before it is made, so that the next start removes it if this
+    // run is killed; held while it is written, so that no other run takes
+    // it for a killed run's.
+    QString name;
+    const int fd = makeworking(target.absoluteFilePath() + QStringLiteral(".quorel-"), name);
+    if (fd < 0)
         return false;
-    // Held while it is written, so that no other run takes it for a killed
-    // run's; noted, so that the next start removes it if this run is killed.
-    const int holding = hold(file.fileName());
-    noteworking(file.fileName());
+    const int holding = hold(name);
+    QFile file;
+    file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     if (!written && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
         notefullwrite(bytes.size(), target.absoluteFilePath());
     file.close();
-    const bool replaced = written && replacefile(file.fileName(), target.absoluteFilePath());
+    const bool replaced = written && replacefile(name, target.absoluteFilePath());
     release(holding);
-    if (!replaced)
-        return false;
-    // The file now holds the target's name: nothing is left to remove.
-    file.setAutoRemove(false);
-    return true;
+    // Once it holds the target's name nothing is left to remove.
+    if (!replaced) {
+        // The caller reads what failed from errno.
+        const int error = errno;
+        QFile::remove(name);
+        errno = error;
+    }
+    return replaced;
 }
 
 bool replacehead(const QString &nativePath, const QByteArray &head)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -112,6 +113,31 @@ void removeworking(const QString &working)
         QFile::remove(working);
 }
 
+// An import's staging folder: ".quorel-import-" and six letters or digits.
+bool isStagingName(const QString &nativePath)
+{
+    static const QRegularExpression name(QStringLiteral("/\\.quorel-import-[A-Za-z0-9]{6}$"));
+    return QFileInfo(nativePath).isAbsolute() && name.match(nativePath).hasMatch();
+}
+
+// A line of an import: its staging folder, the set's name in the target
+// folder and the set's members there. A run killed while it moved the
+// staged files in leaves members beside a name that is still no file's:
+// they go with the folder.
+void sweepstaging(const QStringList &fields)
+{
+    const QString &staging = fields.at(0);
+    if (!isStagingName(staging) || !QFileInfo(staging).isDir() || held(staging))
+        return;
+    if (!QFileInfo::exists(fields.at(1))) {
+        for (qsizetype m = 2; m < fields.size(); ++m) {
+            if (QFileInfo(fields.at(m)).isFile() && !held(fields.at(m)))
+                QFile::remove(fields.at(m));
+        }
+    }
+    QDir(staging).removeRecursively();
+}
+
 // A line of a new set: its working file, the set's name, its members. The
 // members go only while the working file is there (the set never took its
 // name) and the name is still no file's: the opening of a set that exists
@@ -154,6 +180,8 @@ void sweepjournal(const QString &path)
             fields << QFile::decodeName(field);
         if (fields.size() == 1)
             removeworking(fields.front());
+        else if (fields.size() > 2 && isStagingName(fields.front()))
+            sweepstaging(fields);
         else if (fields.size() > 2)
             sweepset(fields);
     }
@@ -161,6 +189,26 @@ void sweepjournal(const QString &path)
 }
 
 } // namespace
+
+int makeworking(const QString &prefix, QString &made)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+        noteworking(name);
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            made = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
 void noteworking(const QString &nativePath)
 {

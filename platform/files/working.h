@@ -11,6 +11,11 @@
 
 namespace files {
 
+// Makes a new working file named prefix and six letters or digits, noted in
+// the journal before it is made, so that a kill at any moment leaves no
+// working file the journal does not name: its descriptor (open for reading
+// and writing) and its name in made, or -1 with errno.
+int makeworking(const QString &prefix, QString &made);
 // Notes the working file at nativePath, just made by this run. A journal
 // that cannot be written (a full disk) costs only the clean-up after a kill.
 void noteworking(const QString &nativePath);
@@ -19,6 +24,10 @@ void noteworking(const QString &nativePath);
 // a run killed before the set takes its name leaves a set nobody can open,
 // so nothing else would remove them. The next start removes the working
 // file and, while setPath is still no file, the members nothing holds.
+// workingPath may be an import's staging folder (".quorel-import-" and
+// six), with the set it is to give and that set's members in the target
+// folder: the next start removes the folder and, while setPath is still no
+// file, those members.
 // False, with errno, when the journal could not take the note (ENOSPC: the
 // disk is full).
 bool noteworkingset(const QString &workingPath, const QString &setPath, const QStringList &members);

@@ -56,6 +56,20 @@ std::size_t listedAnswers = 0;
 
 // The pause between two actions: enough for the events an action posted.
 constexpr int StepMs = 5;
+// How many times longer the script's waits for a window or for an idle
+// program last: a program built with the address sanitizer runs about four
+// times slower than a plain one, and its windows come that much later.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Slowdown = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int Slowdown = 4;
+#else
+constexpr int Slowdown = 1;
+#endif
+#else
+constexpr int Slowdown = 1;
+#endif
 
 // QUOREL_SCRIPT_NOPACE=1 takes that pause away for timing runs: the next
 // line runs as soon as the event loop comes back to the driver, and a line
@@ -240,9 +254,14 @@ void Script::reset()
     mouseButton_ = Qt::LeftButton;
     queuedLines_ = 0;
     lastLine_ = 0;
-    waitLimitMs_ = 10000;
+    setWaitLimit(10000);
     markersOut_ = 0;
     lastBusy_.clear();
+}
+
+void Script::setWaitLimit(int milliseconds)
+{
+    waitLimitMs_ = milliseconds * Slowdown;
 }
 
 void Script::setFailureHook(std::function<void(const QString &)> hook)
@@ -702,7 +721,7 @@ QString Script::busyReason() const
 void Script::awaitIdle(const Action &action)
 {
     const qint64 limit = action.verb == QLatin1String("idle") && !action.rest.isEmpty()
-                             ? action.rest.toLongLong()
+                             ? action.rest.toLongLong() * Slowdown
                              : waitLimitMs_;
     const QString busy = busyReason();
     // The first look at an idle program always gets its quiet turn, so that

@@ -93,8 +93,9 @@ public:
     void registerVerb(const QString &verb);
 
     // How long an action waits for its form, or an answer for its window,
-    // before the script fails: 10 seconds unless a test shortens it.
-    void setWaitLimit(int milliseconds) { waitLimitMs_ = milliseconds; }
+    // before the script fails: 10 seconds unless a test shortens it; four
+    // times as long in a program built with the address sanitizer.
+    void setWaitLimit(int milliseconds);
 
     // Timer intervals under a script run a hundred times faster.
     int timerInterval(int milliseconds) const;

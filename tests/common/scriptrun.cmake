@@ -2,6 +2,13 @@
 # folder of its own, and the checks of what a run leaves (its saved texts,
 # its data files and members, the curves' colours of a saved plot).
 
+# How many times slower than a plain build the program runs (4 for a
+# sanitized build, given by tests/CMakeLists.txt): the scenarios' time
+# limits are that many times longer.
+if(NOT DEFINED TIME_SCALE)
+  set(TIME_SCALE 1)
+endif()
+
 # A fresh ${WORK} holding the program's drives, settings and home folders
 # and the further folders given. Keywords:
 #   FOLDERS <folder...>  more folders inside ${WORK};
@@ -514,10 +521,12 @@ function(quorel_run script)
   if(NOT run_TIMEOUT)
     set(run_TIMEOUT 60)
   endif()
+  math(EXPR run_TIMEOUT "${run_TIMEOUT} * ${TIME_SCALE}")
   # The processor time is a bound on the program's own work that the load
   # of the machine leaves alone.
   set(limit "")
   if(run_CPU)
+    math(EXPR run_CPU "${run_CPU} * ${TIME_SCALE}")
     set(limit prlimit --cpu=${run_CPU})
   endif()
   # The fault run's full-disk runs load the full disk into every run, and

@@ -2,12 +2,15 @@
 // or leaves it byte for byte as it was, and never leaves a copy behind.
 #include "tests/dataset/handsets.h"
 
+#include "dataset/replace.h"
 #include "dataset/workcopy.h"
 #include "platform/files/filenum.h"
 #include "platform/runtime/vberror.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
 
 using namespace dataset;
 
@@ -100,3 +103,42 @@ TEST_F(WorkCopyTest, ANumberOpenOnTheFileMustBeOpenedAgainAfterTheCommit)
 }
 
 } // namespace
+
+// Another program puts a file of its own at the set's name while this run
+// works on the set it read: that file stays as it was written, and the
+// pass lands whole in a free name beside it, cut to the length a file name
+// may have, with the set this run works on following it.
+TEST_F(WorkCopyTest, AFileAnotherRunPutInTheNamesPlaceStaysAndThePassGoesBesideIt)
+{
+    const struct {
+        const char *row;
+        QString name;
+        QString kept;
+    } rows[] = {
+        {"short name", QStringLiteral("set.xy"), QStringLiteral("set (2).xy")},
+        {"name of 255 bytes", QString(252, u'n') + QStringLiteral(".xy"),
+         QString(248, u'n') + QStringLiteral(" (2).xy")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.row);
+        const QString file = path(row.name);
+        writeAll(file, QByteArray("read by this run"));
+        ds.datafile = file;
+        notereading(file);
+        const QString other = path(QStringLiteral("other"));
+        writeAll(other, QByteArray("the other program's"));
+        ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+        answer(QStringLiteral("box ok"));
+        WorkCopy copy(file);
+        copy.write(1, "R");
+        copy.commit();
+        EXPECT_EQ(content(file), QByteArray("the other program's"));
+        EXPECT_EQ(content(path(row.kept)), QByteArray("Read by this run"));
+        EXPECT_EQ(ds.datafile, path(row.kept));
+        expectScriptClean();
+        forgetreadings();
+        QFile::remove(file);
+        QFile::remove(path(row.kept));
+        EXPECT_TRUE(files().isEmpty()) << files().join(u' ').toStdString();
+    }
+}

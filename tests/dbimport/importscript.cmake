@@ -99,15 +99,34 @@ function(run_import)
   # import_cpu, when set, bounds the program's processor time in seconds.
   set(limit "")
   if(import_cpu)
-    set(limit prlimit --cpu=${import_cpu})
+    math(EXPR cpu "${import_cpu} * ${TIME_SCALE}")
+    set(limit prlimit --cpu=${cpu})
+  endif()
+  # The fault run's full-disk runs load the full disk into the program, as
+  # quorel_run does, beside the libraries the source's driver preloads, and
+  # keep the work folder as the program first found it.
+  set(extra ${ARGN})
+  if(DEFINED ENV{QUOREL_FULLDISK_SHIM})
+    set(preload $ENV{QUOREL_FULLDISK_SHIM})
+    foreach(item IN LISTS extra)
+      if(item MATCHES "^LD_PRELOAD=(.*)$")
+        string(APPEND preload ":${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    list(FILTER extra EXCLUDE REGEX "^LD_PRELOAD=")
+    fulldisk_env(${preload} extra)
+  endif()
+  if(DEFINED ENV{QUOREL_FULLDISK_SNAPSHOT} AND NOT EXISTS $ENV{QUOREL_FULLDISK_SNAPSHOT})
+    file(COPY ${WORK}/ DESTINATION $ENV{QUOREL_FULLDISK_SNAPSHOT})
   endif()
   set(command ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=@SCRIPT@
                           LC_ALL=C.UTF-8 LANG=C.UTF-8 QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
                           HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
-                          XDG_CACHE_HOME=${WORK}/home/cache ${ARGN} ${limit} ${QUOREL})
+                          XDG_CACHE_HOME=${WORK}/home/cache ${extra} ${limit} ${QUOREL})
   quorel_sweep_begin(sweeping before)
   string(REPLACE "@SCRIPT@" "${WORK}/run.txt" asrun "${command}")
-  execute_process(COMMAND ${asrun} RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
+  math(EXPR timeout "60 * ${TIME_SCALE}")
+  execute_process(COMMAND ${asrun} RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT ${timeout})
   if(err MATCHES "script line")
     message(FATAL_ERROR "the script failed: ${err}")
   endif()

@@ -256,22 +256,40 @@ TEST(WholeFile, TheStartRemovesOnlyUnheldWorkingFiles)
         files::release(h);
 }
 
+// The working file of a new set at set and the save's working file beside
+// it; with staging, an import's staging folder beside set and the staged
+// set in it.
+static QString newSetWorking(const QString &set, bool staging)
+{
+    return staging ? QFileInfo(set).absolutePath() + QStringLiteral("/.quorel-import-Ab12Cd")
+                   : set + QStringLiteral(".quorel-Ab12Cd");
+}
+
+static QString newSetSaving(const QString &set, bool staging)
+{
+    return staging ? newSetWorking(set, true) + QStringLiteral("/merged.xy")
+                   : newSetWorking(set, false) + QStringLiteral(".quorel-Ef34Gh");
+}
+
 // Run by the next test only (left out of the CTests): a run that begins a
 // new set under the name QUOREL_KILLED_SET, its working file, the save's
 // working file beside it and two members made, and dies before the set
-// takes its name.
+// takes its name; with QUOREL_KILLED_STAGING, an import whose staging
+// folder holds the set, two of its members already moved in beside the name.
 TEST(WholeFile, NewSetForKill)
 {
     const QString set = qEnvironmentVariable("QUOREL_KILLED_SET");
     if (set.isEmpty())
         GTEST_SKIP() << "run by WholeFile's new-set test";
     qputenv("XDG_CONFIG_HOME", qgetenv("QUOREL_KILLED_CONFIG"));
+    const bool staging = qEnvironmentVariableIsSet("QUOREL_KILLED_STAGING");
     const QString base = set.chopped(3);
-    const QString working = set + QStringLiteral(".quorel-Ab12Cd");
+    const QString working = newSetWorking(set, staging);
     const QStringList members = {base + u'2', base + u'3'};
-    // The save's own working file beside the new set's.
-    const QString saving = working + QStringLiteral(".quorel-Ef34Gh");
-    for (const QString &path : QStringList{working, saving} + members) {
+    const QString saving = newSetSaving(set, staging);
+    if (staging)
+        ASSERT_TRUE(QDir().mkdir(working));
+    for (const QString &path : QStringList{staging ? saving : working, saving} + members) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("part of a new set");
@@ -289,13 +307,18 @@ TEST(WholeFile, TheStartRemovesANewSetThatNeverTookItsName)
 {
     const struct {
         const char *what;
+        bool staging;       // an import's staging folder stands for the set
         bool named;         // a file has the set's name at the start
         bool heldMember;    // another run holds member 3
         bool working, member2, member3;  // what stays
     } rows[] = {
-        {"no file of the name", false, false, false, false, false},
-        {"the name taken since", true, false, true, true, true},
-        {"a member held", false, true, false, false, true},
+        {"no file of the name", false, false, false, false, false, false},
+        {"the name taken since", false, true, false, true, true, true},
+        {"a member held", false, false, true, false, false, true},
+        // The staging folder is of no use once its run is gone; the members
+        // moved in go while the set has not taken its name.
+        {"an import, no file of the name", true, false, false, false, false, false},
+        {"an import, the name taken since", true, true, false, false, true, true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -306,11 +329,13 @@ TEST(WholeFile, TheStartRemovesANewSetThatNeverTookItsName)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUOREL_KILLED_SET"), set);
         env.insert(QStringLiteral("QUOREL_KILLED_CONFIG"), config);
+        if (row.staging)
+            env.insert(QStringLiteral("QUOREL_KILLED_STAGING"), QStringLiteral("1"));
         run.setProcessEnvironment(env);
         run.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
                   {QStringLiteral("--gtest_filter=WholeFile.NewSetForKill")});
         ASSERT_TRUE(run.waitForFinished(60000));
-        ASSERT_TRUE(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd"))) << run.readAllStandardOutput().toStdString();
+        ASSERT_TRUE(QFileInfo::exists(newSetSaving(set, row.staging))) << run.readAllStandardOutput().toStdString();
         if (row.named) {
             ASSERT_TRUE(files::writewholefile(set, "a set"));
         }
@@ -318,8 +343,8 @@ TEST(WholeFile, TheStartRemovesANewSetThatNeverTookItsName)
 
         const ConfigFolder next(config);
         files::sweepworking();
-        EXPECT_EQ(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd")), row.working);
-        EXPECT_EQ(QFileInfo::exists(set + QStringLiteral(".quorel-Ab12Cd.quorel-Ef34Gh")), row.working);
+        EXPECT_EQ(QFileInfo::exists(newSetWorking(set, row.staging)), row.working);
+        EXPECT_EQ(QFileInfo::exists(newSetSaving(set, row.staging)), row.working);
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("merged2"))), row.member2);
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("merged3"))), row.member3);
         EXPECT_EQ(namesIn(config + QStringLiteral("/quorel"), QStringLiteral("*")), QStringList()) << "the journal stays";

@@ -49,7 +49,7 @@ std::set<int> numbersWithText(const Range &range)
 
 TEST_F(MessagesTest, EachRangeHoldsItsCountOfNumbersInBothLanguages)
 {
-    for (const Range &range : {Range{2, 599, 589}, Range{600, 1251, 611}, Range{1300, 1502, 185}}) {
+    for (const Range &range : {Range{2, 599, 589}, Range{600, 1251, 611}, Range{1300, 1502, 186}}) {
         SCOPED_TRACE(range.first);
         useLanguage("A");
         const std::set<int> english = numbersWithText(range);

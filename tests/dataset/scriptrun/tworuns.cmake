@@ -54,7 +54,7 @@ execute_process(COMMAND sh -c
 # Polls for <file> for up to <seconds>; stops the test when run A ended
 # first.
 function(await file seconds what)
-  math(EXPR turns "${seconds} * 5")
+  math(EXPR turns "${seconds} * 5 * ${TIME_SCALE}")
   foreach(turn RANGE ${turns})
     if(EXISTS ${file})
       return()
