@@ -189,10 +189,10 @@ bool CommonDialog::scripted(const QString &what, QString *answer)
     const QString title = shownTitle(what, DialogTitle);
     // A file dialog tells the folder it starts in, as it shows it.
     const bool file = what == QLatin1String("open") || what == QLatin1String("save");
-    const QString text = file && !InitDir.isEmpty() ? QStringLiteral("folder ") + files::mapPath(InitDir) : QString();
+    const QString folder = file && !InitDir.isEmpty() ? files::mapPath(InitDir) : QString();
     const std::optional<QString> reply = Script::instance().answerFor(
         QStringLiteral("dialog"), QStringLiteral("the %1 dialog \"%2\" of %3").arg(what, title, Name()), title,
-        text);
+        QString(), folder);
     if (!reply || *reply == QLatin1String("cancel"))
         return false;
     *answer = *reply;

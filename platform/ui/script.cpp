@@ -520,7 +520,7 @@ bool Script::nextActsOn(const QString &form) const
 }
 
 std::optional<QString> Script::answerFor(const QString &verb, const QString &what, const QString &caption,
-                                         const QString &text)
+                                         const QString &text, const QString &folder)
 {
     if (actions_.empty()) {
         fail(lastLine_, QStringLiteral("%1 was shown with no action queued").arg(what));
@@ -536,7 +536,7 @@ std::optional<QString> Script::answerFor(const QString &verb, const QString &wha
     lastLine_ = head.line;
     headSince_ = now();
     schedule(paceMs());
-    answered_.push_back({caption, text, head.rest});
+    answered_.push_back({caption, text, head.rest, folder});
     return head.rest;
 }
 
@@ -1196,9 +1196,12 @@ void geometryVerb(Call &call)
     // What the user was told on the way to this window: an error box among
     // them is a fault of the road, whatever answer took it away.
     const std::vector<Script::Answered> &answered = Script::instance().answered();
-    for (std::size_t i = std::min(listedAnswers, answered.size()); i < answered.size(); ++i)
-        lines << QStringLiteral("box %1: %2")
-                     .arg(answered[i].caption, QString(answered[i].text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    for (std::size_t i = std::min(listedAnswers, answered.size()); i < answered.size(); ++i) {
+        const Script::Answered &box = answered[i];
+        const QString told = box.folder.isEmpty() ? QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                  : QStringLiteral("folder ") + box.folder;
+        lines << QStringLiteral("box %1: %2").arg(box.caption, told);
+    }
     listedAnswers = answered.size();
     if (!writeText(call.rest.trimmed(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n')))
         call.fail(QStringLiteral("cannot write %1").arg(call.rest.trimmed()));

@@ -71,13 +71,16 @@ public:
     // next action is not that verb: the script has failed and the caller
     // returns as cancelled. what describes the window for the message.
     // The box's caption and text, when given, are kept in answered().
+    // A file dialog gives the folder it starts in.
     std::optional<QString> answerFor(const QString &verb, const QString &what, const QString &caption = {},
-                                     const QString &text = {});
-    // A window the script answered: its caption and text, and the answer.
+                                     const QString &text = {}, const QString &folder = {});
+    // A window the script answered: its caption and text, and the answer;
+    // a file dialog's starting folder.
     struct Answered {
         QString caption;
         QString text;
         QString answer;
+        QString folder;
     };
     // The boxes answered since the last reset, oldest first, so that a test
     // can answer "box ok" and then look at what the box said.
