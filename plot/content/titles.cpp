@@ -218,6 +218,7 @@ void titleline(int window, float p, int draw, int surface)
         surfaces::drz_fontitalic(surfaces::PlotPicture, window, 1);
         surfaces::drz_fontsize(surfaces::PlotPicture, window, fonts.plotfontsize + 1);
         surfaces::drz_forecolor(surfaces::PlotPicture, window, 0);
+        pc.titleright = (p + 10) * 8 + surfaces::drz_textwidth(surfaces::PlotPicture, window, text, 0);
         surfaces::drz_print(surfaces::PlotPicture, window, text, 0, 0);
         surfaces::drz_fontbold(surfaces::PlotPicture, window, fonts.plotfontbold);
         surfaces::drz_fontunderline(surfaces::PlotPicture, window, 0);

@@ -285,18 +285,10 @@ ${from_memory}")
   set(previewchecks noframe=1)
   set(portraitchecks)
   # The faults the readability check still finds, each held to the texts'
-  # heights only on the pictures it spoils, with its reason:
-  # - the read-out box of an image plotted from memory stands on the
-  #   information line of the screen (and, moved up, on the y labels of its
-  #   axis);
-  # - the read-out box of a dated plot covers a date label;
-  # - the curve names of more than fifteen curves are placed in columns of
-  #   the screen's cells, which the page's letters overrun: on a preview
-  #   they run past the picture's right edge; on paper their first row
-  #   stands on the x labels.
-  if("${name}" MATCHES "^(fractal|fractalzoom|julia|dates)$")
-    list(APPEND common_screen readable=size)
-  endif()
+  # heights only on the pictures it spoils, with its reason: the curve names
+  # of more than fifteen curves are placed in columns of the screen's cells,
+  # which the page's letters overrun: on a preview they run past the
+  # picture's right edge; on paper their first row stands on the x labels.
   if("${name}" STREQUAL "sixteen")
     list(APPEND previewchecks readable=size)
     list(APPEND common_paper readable=size)
