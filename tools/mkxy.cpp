@@ -16,7 +16,8 @@
 //                          xdigits, coloropt, nlines, ncols, nnames. Numbers:
 //                          xshiftval (or a date yyyy-mm-dd), filterscope,
 //                          filterorigin.
-//   curve <name>           starts a curve (at most 25); its statements follow:
+//   curve <name>           starts a curve (at most 250, the most a plot lists);
+//                          its statements follow:
 //     weight <number>      weight of the curve (1 unless given)
 //     color <whole>        colour number (0 unless given)
 //     xshift <whole>       added to every x of the curve when the set is loaded
@@ -65,7 +66,7 @@ namespace {
 
 using namespace dataset;
 
-constexpr int MaxCurves = 25;
+constexpr int MaxCurves = 250;
 const QRegularExpression kBlanks(QStringLiteral("\\s+"));
 
 struct Curve {
@@ -131,7 +132,7 @@ void Parser::statement(const QString &keyword, const QString &value)
 {
     if (keyword == u"curve") {
         if (set_.curves.size() == MaxCurves)
-            fail(QStringLiteral("more than 25 curves"));
+            fail(QStringLiteral("more than %1 curves").arg(MaxCurves));
         Curve c;
         c.rec.name = value;
         c.rec.weight = 1;

@@ -52,6 +52,7 @@ struct ContentState {
     // line; the paper line prints them as that line left them.
     QString x1text, x2text, y1text, y2text;
     float inforow = 0;            // window y of the information line
+    float titleright = 0;         // window x where the title line ends
     std::int16_t infoendx = 0;    // window x reached by the last group
     std::int16_t infoendxp = 0;   // paper x reached by the last group
     float scrfactor = 0;          // scrwidth / 640

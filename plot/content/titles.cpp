@@ -18,6 +18,7 @@
 #include "shell/state.h"
 #include "surfaces/surfaces.h"
 
+#include "surfaces/papertext.h"
 #include <algorithm>
 #include <cmath>
 
@@ -185,13 +186,71 @@ void windowtitle(float p, float q, float r)
     surfaces::drz_print(surfaces::PlotPicture, g, prefix + (fits ? name : shortname(name, c, w, drawn > 10)), 0, 0);
 }
 
-// The row code of curve c on paper: 30 for one row, else 20 and up by rows
-// of 15 curves, half a row apart in portrait.
-int rowcode(int c, int n, int divisor)
+// The paper titles of more than fifteen curves, laid out from the page's
+// own font and width: columns as wide as the widest name and its mark, as
+// many as the page holds, and rows one text line high stacked up from the
+// information line, no higher than the line under the row the x labels
+// share. Names too many for that room give way to the curve numbers; the
+// numbers that still find no room are left out (the window's curve list
+// shows every name).
+struct NameGrid {
+    float left = 0, column = 0, top = 0, row = 0;
+    int perrow = 1, rows = 1;
+    bool numbers = false;
+};
+
+QString trimmedname(int c)
 {
-    if (n <= 15)
-        return 30;
-    return runtime::CInt(double(c / 15) / divisor * 10 + 20);
+    QString name = cv.curvenames[c];
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return name;
+}
+
+NameGrid namegrid(int n, float p, float q, float r)
+{
+    const int paper = surfaces::drz.paperout;
+    NameGrid grid;
+    grid.row = surfaces::prz_gettextheight(paper, QStringLiteral("A"));
+    grid.left = (p + 1) * r;
+    const float right = pf.plotcols * r - r / 2;
+    const float gap = grid.row / 8;
+    const float bottom = (pf.winrows - 1) * 16 * pf.sc.sizefactor0 - gap;
+    const float ceiling = (pf.plotrows + 2) * 16 * q + grid.row;
+    grid.rows = std::max(int((bottom - ceiling) / grid.row), 1);
+    for (bool numbers : {false, true}) {
+        float widest = 0;
+        for (int c = 1; c <= dataset::ds.ncurves; ++c) {
+            const QString text = numbers ? QString::number(c) : trimmedname(c);
+            widest = std::max(widest, surfaces::prz_gettextwidth(paper, text));
+        }
+        grid.numbers = numbers;
+        grid.column = widest + r;
+        grid.perrow = std::max(int((right - grid.left) / grid.column), 1);
+        if ((n + grid.perrow - 1) / grid.perrow <= grid.rows)
+            break;
+    }
+    grid.rows = std::min(grid.rows, (n + grid.perrow - 1) / grid.perrow);
+    grid.top = bottom - float(grid.rows) * grid.row;
+    return grid;
+}
+
+// The title of the curve at place pos (1 up) in that grid: its mark, then
+// its name or number.
+void gridtitle(const NameGrid &grid, int c, int pos)
+{
+    const int i = pos - 1;
+    if (i / grid.perrow >= grid.rows)
+        return;
+    const float x = grid.left + float(i % grid.perrow) * grid.column;
+    const float y = grid.top + float(i / grid.perrow) * grid.row;
+    surfaces::prz_currentx(x, 0, 0);
+    surfaces::prz_currenty(y, 0, 0);
+    surfaces::prz_forecolor(frame::colourprinter() ? pf.su.curcolor : 0);
+    papermark();
+    surfaces::prz_currentx(x + 3, 0, 0);
+    surfaces::prz_currenty(y, 0, 0);
+    surfaces::prz_print(grid.numbers ? QString::number(c) : trimmedname(c), 0);
 }
 
 } // namespace
@@ -218,6 +277,7 @@ void titleline(int window, float p, int draw, int surface)
         surfaces::drz_fontitalic(surfaces::PlotPicture, window, 1);
         surfaces::drz_fontsize(surfaces::PlotPicture, window, fonts.plotfontsize + 1);
         surfaces::drz_forecolor(surfaces::PlotPicture, window, 0);
+        pc.titleright = (p + 10) * 8 + surfaces::drz_textwidth(surfaces::PlotPicture, window, text, 0);
         surfaces::drz_print(surfaces::PlotPicture, window, text, 0, 0);
         surfaces::drz_fontbold(surfaces::PlotPicture, window, fonts.plotfontbold);
         surfaces::drz_fontunderline(surfaces::PlotPicture, window, 0);
@@ -259,29 +319,16 @@ void curtitrep(float p, float q, float r)
     }
     const int k = rs.ptitlecount;
     const int n = std::min<int>(pc.nselcurves, dataset::ds.ncurves) < 1 ? dataset::ds.ncurves : pc.nselcurves;
-    const bool portrait = frame::portraitpaper();
-    const int divisor = portrait ? 2 : 1, capacity = portrait ? 25 : 50;
-    const int code = rowcode(c, n, divisor);
-    const int previous = rowcode(c == 1 ? c : c - 1, n, divisor);
-    const float cols = pf.plotcols;
-    const float y1 = (pf.plotrows + code / 10.0f) * 16 * q;
-    surfaces::prz_currenty(y1, 0, 0);
     const int pos = options::curvefilter() ? int(cv.curverank[c]) : c;
-    if (rs.ptitlecol == 0)
-        rs.ptitlecol = 1;
-    const float x0 = (cols / n * (pos - 1) + p + 1) * r;
-    if (n <= 15) {
-        surfaces::prz_currentx(x0, 0, 0);
-    } else {
-        const int m = std::min(n, capacity);
-        if (code == previous) {
-            surfaces::prz_currentx((cols / m * rs.ptitlecol + p + 1) * r, 0, 0);
-        } else {
-            surfaces::prz_currentx((cols / m * (c % 15) + p + 1) * r, 0, 0);
-            rs.ptitlecol = std::int16_t(c % 15);
-        }
+    if (n > 15) {
+        gridtitle(namegrid(n, p, q, r), c, pos);
+        return;
     }
-    ++rs.ptitlecol;
+    const float cols = pf.plotcols;
+    const float y1 = (pf.plotrows + 3) * 16 * q;
+    surfaces::prz_currenty(y1, 0, 0);
+    const float x0 = (cols / n * (pos - 1) + p + 1) * r;
+    surfaces::prz_currentx(x0, 0, 0);
     const float e = papershift(k);
     const long colour = frame::colourprinter() ? pf.su.curcolor : 0;
     const QString name = cv.curvenames[c];
@@ -294,10 +341,6 @@ void curtitrep(float p, float q, float r)
         papermark();
         surfaces::prz_currenty(-6, 1, 0);
         surfaces::prz_currenty(y1, 0, 0);
-        if (!fits && n > 15) {
-            surfaces::prz_print(shortname(name, c, w, true), 0);
-            return;
-        }
         surfaces::prz_print(coef, 0);
         surfaces::prz_currentx(x0 + r * (coef.size() + 1), 0, 0);
         surfaces::prz_currenty(y1, 0, 0);
@@ -315,7 +358,7 @@ void curtitrep(float p, float q, float r)
     if (fits)
         surfaces::prz_print(prefix + name, 0);
     else if (prefix.isEmpty())
-        surfaces::prz_print(shortname(name, c, w, n > 15), 0);
+        surfaces::prz_print(shortname(name, c, w, false), 0);
     else
         surfaces::prz_print(prefix + name.left(w), 0);
 }

@@ -396,7 +396,71 @@ surfaces::nestimg &frames()
     return *surfaces::drz.nest;
 }
 
+// Where an axis of a model picture stands, its labels with it: at the edge
+// of the plot area when the axis lies beyond it.
+float axisplace(float at, float low, float high)
+{
+    return std::isfinite(at) ? std::clamp(at, low, std::max(low, high)) : low;
+}
+
+// The read-out box of a model picture stands beside the y axis, not on it:
+// centred, unless the axis and its labels (on either side, the widest of
+// seven digits) run through it; then at the side of the picture away from
+// the axis.
+float modelboxleft(const surfaces::nestimg &nest, int g, float scalew)
+{
+    const float width = nest.width();
+    const float centred = (scalew - width) / 2;
+    const float left = pf.sc.plotleft;
+    const float axis = axisplace(left + pf.xorigin * float(pf.sc.winxscale[g]), left, left + pf.plotwidth);
+    const float reach = surfaces::drz_textwidth(191, g, QStringLiteral("0000000"), 0);
+    if (axis + reach < centred || axis - reach > centred + width)
+        return centred;
+    const float margin = reach / 7;
+    return axis >= scalew / 2 ? margin : scalew - width - margin;
+}
+
+// The same box stands just above the information line, unless the x axis's
+// labels (a row under the axis) are there; then at the top of the picture.
+float modelboxtop(int g, float height, float texth)
+{
+    const float axis = axisplace(pf.plotbottom - pf.yorigin * float(pf.winyscale[g]), 0, pf.plotbottom);
+    const float gap = texth / 8;
+    const float top = plot::content::pc.inforow - height - gap;
+    if (axis + 2 * texth < top || axis - texth > top + height)
+        return top;
+    return gap;
+}
+
+// The read-out box placed where it covers no text of the plot, its tuned
+// offset kept: a model picture's just above the information line; a dated
+// plot's, whose date labels fill the rows under the frame, at the right end
+// of the title line when the title leaves it room; any other plot's where
+// the window's set-up put it, between the labels and the curve names.
+void placebox(surfaces::nestimg &nest, int g)
+{
+    const int target = nest.curtarget();
+    const float scalew = surfaces::drz_getscalewidth(191, g);
+    const float texth = surfaces::drz_textheight(191, g, QStringLiteral("A"));
+    const float gap = texth / 8;
+    nest.setcurtarget(g);
+    if (dataset::plotsmodel()) {
+        const float height = std::max(nest.height(), texth);
+        nest.setleft_position(modelboxleft(nest, g, scalew));
+        nest.settop_position(modelboxtop(g, height, texth) + surfaces::drz.margins[5][1]);
+    } else if (curves::datedx() && scalew - nest.width() - texth > plot::content::pc.titleright + texth) {
+        nest.setleft_position(scalew - nest.width() - texth);
+        nest.settop_position(gap);
+    }
+    nest.setcurtarget(target);
+}
+
 } // namespace
+
+void placereadoutbox(int g)
+{
+    placebox(frames(), g);
+}
 
 std::int16_t xreaddigits(int g)
 {
@@ -448,6 +512,10 @@ void Feuille1::Image1_MouseMove(int button, int shift, double x, double y)
     if (pw.winyfactor[g] != 0)
         pw.mousey /= pw.winyfactor[g];
     surfaces::nestimg &nest = frames();
+    // A picture scaled again since the wait began has put the box back in
+    // the middle.
+    if (!redisplay)
+        placebox(nest, g);
     nest.cls_img(191, g);
     const std::optional<QString> text = readouttext(g, redisplay, pw.mousex, pw.mousey);
     if (!text)

@@ -8,6 +8,9 @@
 namespace plot::window {
 
 // --- the read-out ---------------------------------------------------------------------
+// The read-out box of graph g placed on its finished plot, clear of its
+// texts.
+void placereadoutbox(int g);
 // Digit counts of the read-out values of graph g.
 std::int16_t xreaddigits(int g);
 std::int16_t yreaddigits(int g);

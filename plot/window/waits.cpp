@@ -10,6 +10,7 @@
 #include "plot/window/state.h"
 #include "plot/window/window.h"
 #include "plot/window/names.h"
+#include "plot/window/readout.h"
 #include "shell/flags.h"
 
 #include "dataset/state.h"
@@ -96,6 +97,7 @@ void waitmodal()
         return;
     if (window->Visible())
         window->Hide();
+    placereadoutbox(g);
     surfaces::nestimg *frames = surfaces::drz.nest.get();
     if (frames)
         frames->ivisible(-1, 1);

@@ -262,14 +262,21 @@ TEST_F(Mkxy, RefusesAWrongLineAndLeavesTheOutputAlone)
     }
 }
 
-TEST_F(Mkxy, MoreThan25CurvesIsRefused)
+// A set of a hundred curves is made (the gallery plots one); past 250,
+// the most the curve list shows, the description is refused.
+TEST_F(Mkxy, AHundredCurvesAreMadeAndMoreThan250Refused)
 {
-    QByteArray text;
-    for (int c = 1; c <= 26; ++c)
-        text += "curve c\n1 1\n";
-    const ToolRun run = mkxy(write(text), output());
+    const auto curves = [](int n) {
+        QByteArray text;
+        for (int c = 1; c <= n; ++c)
+            text += "curve c\n1 1\n";
+        return text;
+    };
+    EXPECT_EQ(mkxy(write(curves(100)), output()).exitCode, 0);
+    QFile::remove(output());
+    const ToolRun run = mkxy(write(curves(251)), output());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errors.contains(QLatin1String(":51:"))) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QLatin1String(":501:"))) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(output()));
 }
 

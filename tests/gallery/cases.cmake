@@ -145,6 +145,10 @@ click Feuille3.Commande1
     set(info y1,2=)
   elseif("${name}" STREQUAL "sixteen")
     _gallery_plot(${described}/sixteen.txt "${plain_sine}" "" "title=Sixteen waves" ylabels=4 xlabels=3)
+  elseif("${name}" STREQUAL "hundred")
+    # A hundred curves: their names in rows on paper, clear of the x labels
+    # and of the information line.
+    _gallery_plot(${described}/hundred.txt "box ok\nbox ok\n" "" "title=A hundred waves" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "variation")
     # The variation offer taken: the variations of the curves are plotted.
     _gallery_plot(${sine} "dialog 1\nbox ok\n" "" "title=Sine and cosine" ylabels=4 xlabels=3 yzero=0)
@@ -284,23 +288,6 @@ ${from_memory}")
   endif()
   set(previewchecks noframe=1)
   set(portraitchecks)
-  # The faults the readability check still finds, each held to the texts'
-  # heights only on the pictures it spoils, with its reason:
-  # - the read-out box of an image plotted from memory stands on the
-  #   information line of the screen (and, moved up, on the y labels of its
-  #   axis);
-  # - the read-out box of a dated plot covers a date label;
-  # - the curve names of more than fifteen curves are placed in columns of
-  #   the screen's cells, which the page's letters overrun: on a preview
-  #   they run past the picture's right edge; on paper their first row
-  #   stands on the x labels.
-  if("${name}" MATCHES "^(fractal|fractalzoom|julia|dates)$")
-    list(APPEND common_screen readable=size)
-  endif()
-  if("${name}" STREQUAL "sixteen")
-    list(APPEND previewchecks readable=size)
-    list(APPEND common_paper readable=size)
-  endif()
   # A case that cannot pass yet: from a screen much wider than high a
   # portrait preview's picture (about 0.95 x height x height / width pixels
   # wide) is so small that a polar plot's ring value at the foot of its
@@ -316,4 +303,4 @@ ${from_memory}")
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines previews points bars linebars stacked threed surface signedsurface hatched polar namedx namedy sixteen variation zoomed semilog semilogabove semilogshifted fractal fractalzoom julia dates sign1b sign2a sign2b zeroy)
+set(gallery_cases lines previews points bars linebars stacked threed surface signedsurface hatched polar namedx namedy sixteen hundred variation zoomed semilog semilogabove semilogshifted fractal fractalzoom julia dates sign1b sign2a sign2b zeroy)

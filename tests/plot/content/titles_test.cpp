@@ -1,5 +1,6 @@
 // The plot title line and the curve titles with their legend marks, on plot
 // window 3 and on the preview picture.
+
 #include "surfaces/state.h"
 #include "plot/content/state.h"
 #include "contentfixture.h"
@@ -8,6 +9,9 @@
 #include "messages/result.h"
 #include "shell/settingskeys.h"
 #include "plot/frame/state.h"
+#include "surfaces/papertext.h"
+
+#include <QRectF>
 
 using namespace plot::content;
 using plot::curves::cv;
@@ -269,23 +273,45 @@ TEST_F(CurveTitles, NoneOnTheWindowFromSixteenCurves)
     EXPECT_FALSE(onPaper().isEmpty()) << "paper lays them out in rows";
 }
 
-TEST_F(CurveTitles, PaperRowsOfFifteenInPortraitAndLandscape)
+// Forty names on a page of 80 columns of 8 (640 wide) whose x labels share
+// row 19 and whose information line is row 24: every name inside the page,
+// under the labels' row, above the information line, none over another.
+TEST_F(CurveTitles, ManyPaperNamesLieInsideThePageBetweenTheLabelsAndTheInformationLine)
 {
     curves(40);
-    pf.fp.prnrowpad = 6;
-    const struct {
-        const char *orientation;
-        int curve;
-        float rowcode;
-    } rows[] = {
-        {"O", 1, 20}, {"O", 14, 20}, {"O", 15, 25}, {"O", 30, 30},
-        {"", 1, 20}, {"", 15, 30}, {"", 29, 30}, {"", 30, 40},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(testing::Message() << row.orientation << row.curve);
-        pf.portrait = QString::fromLatin1(row.orientation);
-        papertitle(row.curve);
-        EXPECT_NEAR(marky(), (20 + row.rowcode / 10) * 16 + 11 - 6, 0.01);
+    pf.plotrows = 17;
+    pf.winrows = 25;
+    pf.sc.sizefactor0 = 1;
+    // The page in the layout's units, 640 x 400 as the pass scales it.
+    surfaces::prz_scalewidth(0, 640);
+    surfaces::prz_scaleheight(0, 400);
+    const int paper = surfaces::drz.paperout;
+    const float height = surfaces::prz_gettextheight(paper, QStringLiteral("A"));
+    for (const char *orientation : {"O", ""}) {
+        SCOPED_TRACE(orientation);
+        pf.portrait = QString::fromLatin1(orientation);
+        clear();
+        for (int c = 1; c <= 40; ++c)
+            papertitle(c);
+        const QStringList places = viewer.Image1.printedPlaces();
+        ASSERT_EQ(places.size(), 40) << "every name has room";
+        std::vector<QRectF> boxes;
+        for (const QString &place : places) {
+            const QStringList parts = place.split(u' ');
+            const QString text = parts.mid(2).join(u' ');
+            boxes.emplace_back(parts[0].toDouble(), parts[1].toDouble(), surfaces::prz_gettextwidth(paper, text),
+                               height);
+            const QRectF &box = boxes.back();
+            EXPECT_GE(box.left(), 0) << text.toStdString();
+            EXPECT_LE(box.right(), 640) << text.toStdString();
+            EXPECT_GE(box.top(), 19 * 16 + height) << text.toStdString();
+            EXPECT_LE(box.bottom(), 24 * 16) << text.toStdString();
+        }
+        // Rows one line apart touch: only a true overlap counts.
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].adjusted(0, 0.01, 0, -0.01).intersects(boxes[j])) << places[int(i)].toStdString() << " / "
+                                                            << places[int(j)].toStdString();
     }
 }
 
