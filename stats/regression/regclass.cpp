@@ -503,7 +503,9 @@ void plots()
         surfaces::drz_drawwidth(PlotPicture, 0, 1);
         if (!classnotables() && !notables())
             links.clstests();
-        if (cls.meanna != NotAvailable)
+        // A question of the tests left (its close box, a Cancel that gives
+        // up) ends the module: no adjusted plot comes after it.
+        if (cls.meanna != NotAvailable && !messages::testflag(2))
             clsadjusted(scales.xmin, scales.xmax, scales.origin, scales.ximin, scales.ximax);
     }
     classfinish();

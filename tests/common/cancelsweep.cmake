@@ -31,7 +31,11 @@ function(_sweep_leaving line answer closing)
     set(leave "click ${CMAKE_MATCH_1}.commande2")
     # The close box asks whether to end the program: No leaves the road.
     set(close "close ${CMAKE_MATCH_1}\nbox no")
-  elseif(lower MATCHES "^click (feuille13|sboxs|bboxb|fboxf)\\.commande1$")
+  elseif(lower STREQUAL "click fboxf.commande1")
+    # The fractal view dialog: its second button draws the default window,
+    # its third is Cancel.
+    set(leave "click fboxf.commande3")
+  elseif(lower MATCHES "^click (feuille13|sboxs|bboxb)\\.commande1$")
     set(leave "click ${CMAKE_MATCH_1}.commande2")
     # The input box's close box: No leaves the road.
     if(CMAKE_MATCH_1 STREQUAL "feuille13")
@@ -228,7 +232,72 @@ function(_sweep_row script lines at answer quit command outcome)
   elseif(NOT status EQUAL 0)
     set(said "ended with ${status}")
   endif()
+  if(NOT said STREQUAL "")
+    # The failed row's script and the program's error output, for a run of
+    # the row by hand (the last failed row of the question stays).
+    file(WRITE ${WORK}.failedrow.txt "${row}")
+    file(WRITE ${WORK}.failedrow.err "${err}")
+  endif()
   set(${outcome} "${said}" PARENT_SCOPE)
+endfunction()
+
+# The lines of <lines> that began and that end the main window's command
+# within which line <at> stands (its menu item clicked, the next one
+# clicked), in <first> and <next>; 0 for the road's own start and end.
+function(_sweep_command lines at first next)
+  set(start 0)
+  set(end 0)
+  list(LENGTH lines count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 1 ${last})
+    list(GET lines ${i} line)
+    if(line MATCHES "^click Feuille2\\.mnu" AND NOT line MATCHES "^click Feuille2\\.mnuquit")
+      if(i LESS at)
+        set(start ${i})
+      elseif(end EQUAL 0)
+        set(end ${i})
+      endif()
+    endif()
+  endforeach()
+  set(${first} ${start} PARENT_SCOPE)
+  set(${next} ${end} PARENT_SCOPE)
+endfunction()
+
+# The window of its own that the command of line <at> runs in, the grid or
+# the viewer, when a line of its command before <at> shows or drives it:
+# its name in <name> ("" for the main window) and the lines that close it
+# in <closing> (the viewer's close box asks whether to leave the program).
+function(_sweep_host lines at name closing)
+  _sweep_command("${lines}" ${at} start end)
+  set(host "")
+  set(close "")
+  math(EXPR last "${at} - 1")
+  foreach(i RANGE ${start} ${last})
+    list(GET lines ${i} line)
+    if(line MATCHES "^[a-z]+ Feuille8([. ]|$)")
+      set(host grid)
+      set(close "close Feuille8")
+    elseif(line MATCHES "^[a-z]+ Feuille5([. ]|$)")
+      set(host viewer)
+      set(close "close Feuille5\nbox no")
+    endif()
+  endforeach()
+  set(${name} "${host}" PARENT_SCOPE)
+  set(${closing} "${close}" PARENT_SCOPE)
+endfunction()
+
+# The sets as the road leaves them when it quits at line <start>, the
+# start of a command (as _sweep_sets lists them), in <result>; the row's
+# own state in ${WORK} is kept.
+function(_sweep_found script lines start quit command result)
+  file(REMOVE_RECURSE ${WORK}.sweeprow)
+  file(COPY ${WORK}/ DESTINATION ${WORK}.sweeprow)
+  _sweep_restore(${WORK}.sweepbase)
+  _sweep_row(${script} "${lines}" ${start} "# the command's start" ${quit} "${command}" outcome)
+  _sweep_sets(found)
+  _sweep_restore(${WORK}.sweeprow)
+  file(REMOVE_RECURSE ${WORK}.sweeprow)
+  set(${result} "${found}" PARENT_SCOPE)
 endfunction()
 
 # The sweep of the road of <script>, run by <command> (a list in which
@@ -276,16 +345,30 @@ function(quorel_sweep script before)
         continue()
       endif()
     endif()
-    # Message 271, after a click on a plot: its Cancel keeps the plot on the
-    # screen for more clicks, as it is meant to; not a question to leave.
+    # Message 271, after a click on a plot (or named by its comment when the
+    # click came from the picture's option box): its Cancel keeps the plot
+    # on the screen for more clicks, as it is meant to; not a question to
+    # leave.
     set(previous "")
     set(back ${at})
     while(back GREATER 0 AND (previous STREQUAL "" OR previous MATCHES "^#"))
       math(EXPR back "${back} - 1")
       list(GET lines ${back} previous)
     endwhile()
-    if(line STREQUAL "box ok" AND previous MATCHES "^(click|mouse) Feuille1\\([0-9]+\\)\\.Image1( up .*)?$")
+    set(above "")
+    if(at GREATER 0)
+      math(EXPR index "${at} - 1")
+      list(GET lines ${index} above)
+    endif()
+    if(line STREQUAL "box ok" AND (previous MATCHES "^(click|mouse) Feuille1\\([0-9]+\\)\\.Image1( up .*)?$"
+                                   OR above MATCHES "^# message 271"))
       string(APPEND rows "${k} ${line} -> (none): message 271, whose Cancel keeps the plot: not a question to leave\n")
+      continue()
+    endif()
+    # The option box of a right click on a model picture: its Cancel
+    # applies no choice and the plot stays for more clicks.
+    if(line MATCHES "^dialog " AND previous MATCHES "^mouse Feuille1\\([0-9]+\\)\\.Image1 up .* right$")
+      string(APPEND rows "${k} ${line} -> (none): the picture's option box, whose Cancel keeps the plot: not a question to leave\n")
       continue()
     endif()
     # The result font's dialog (its comment names the font): its Cancel
@@ -339,6 +422,14 @@ function(quorel_sweep script before)
       _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
       set(note "Cancel confirmed")
       set(closable OFF)
+      if(outcome MATCHES "continue without using statistical tables|continuer sans utiliser les tables statistiques")
+        # The size of the statistical tables given up: the module offers
+        # to go on without them, and No ends it.
+        set(used "${used}\nbox no")
+        _sweep_restore(${WORK}.sweepbase)
+        _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+        set(note "Cancel confirmed, no tables refused")
+      endif()
     elseif(outcome MATCHES "The selection of the file has failed|La sélection du fichier a échoué|Cancel was selected|Annuler a été sélectionné|data error, do you want to continue|valeur erronnée, voulez-vous continuer|do you want to reenter the datum|voulez-vous resaisir la donnée")
       # The program offers to choose again: No ends the road.
       set(used "${answer}\nbox no")
@@ -369,10 +460,43 @@ function(quorel_sweep script before)
       endif()
       set(note "${why}")
     endif()
+    if(outcome MATCHES "the form Feuille2 was not shown")
+      # A question asked inside the grid or the viewer: leaving it goes
+      # back to that window, as its command is meant to, and the window's
+      # close box ends the road.
+      _sweep_host("${lines}" ${at} host hostclose)
+      if(NOT host STREQUAL "")
+        set(used "${used}\n${hostclose}")
+        _sweep_restore(${WORK}.sweepbase)
+        _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+        if(note STREQUAL "")
+          set(note "back to the ${host}, closed there")
+        else()
+          set(note "${note}, back to the ${host}, closed there")
+        endif()
+      endif()
+    endif()
     if(outcome STREQUAL "" AND note MATCHES "^no Cancel on|^must have")
       set(judged "")
     elseif(outcome STREQUAL "")
       _sweep_judge("${before}" "${after}" judged)
+      if(NOT judged STREQUAL "")
+        _sweep_command("${lines}" ${at} start end)
+      endif()
+      if(NOT judged STREQUAL "" AND (start GREATER 0 OR end GREATER 0))
+        # A road of several commands: leaving one must leave the sets as
+        # that command found them (the commands before it change them on
+        # purpose) or as it leaves them when it has written before the
+        # question (a point written, then "another point ?").
+        set(found "")
+        foreach(boundary ${start} ${end})
+          if(boundary GREATER 0)
+            _sweep_found(${sweepscript} "${lines}" ${boundary} ${quit} "${command}" sets)
+            list(APPEND found ${sets})
+          endif()
+        endforeach()
+        _sweep_judge("${before}" "${after};${found}" judged)
+      endif()
     else()
       set(judged "")
     endif()
@@ -392,7 +516,13 @@ function(quorel_sweep script before)
     endif()
   endforeach()
   _sweep_restore(${WORK}.sweepfinal)
-  file(REMOVE_RECURSE ${WORK}.sweepfinal ${WORK}.sweepbase)
+  file(REMOVE_RECURSE ${WORK}.sweepfinal ${WORK}.failedbase)
+  if(failed STREQUAL "")
+    file(REMOVE_RECURSE ${WORK}.sweepbase)
+  else()
+    # The state a failed row starts from, beside its script.
+    file(RENAME ${WORK}.sweepbase ${WORK}.failedbase)
+  endif()
   file(WRITE ${WORK}.sweep.txt "${rows}")
   message("cancel sweep of ${script}: ${k} questions\n${rows}")
   if(NOT failed STREQUAL "")
@@ -407,7 +537,7 @@ function(quorel_sweep_begin var before)
     set(${var} OFF PARENT_SCOPE)
     return()
   endif()
-  file(REMOVE_RECURSE ${WORK}.sweepbase)
+  file(REMOVE_RECURSE ${WORK}.sweepbase ${WORK}.failedrow.txt ${WORK}.failedrow.err)
   file(COPY ${WORK}/ DESTINATION ${WORK}.sweepbase)
   _sweep_sets(sets)
   set(${var} ON PARENT_SCOPE)
