@@ -172,9 +172,18 @@ function(_sweep_judge before after result)
   set(${result} "${wrong}" PARENT_SCOPE)
 endfunction()
 
-# Puts ${WORK} back as <copy> holds it.
+# Puts ${WORK} back as <copy> holds it. What the row left as it was stays
+# in place, untouched: another run of the program may hold files of the
+# folder open (a run stopped with the set open while this road runs beside
+# it), and a file removed and copied back would be a new file to it. A file
+# the row changed has a new time, and file(COPY) copies it back.
 function(_sweep_restore copy)
-  file(REMOVE_RECURSE ${WORK})
+  file(GLOB_RECURSE present LIST_DIRECTORIES true RELATIVE ${WORK} ${WORK}/*)
+  foreach(entry IN LISTS present)
+    if(NOT EXISTS ${copy}/${entry} AND (EXISTS ${WORK}/${entry} OR IS_SYMLINK ${WORK}/${entry}))
+      file(REMOVE_RECURSE ${WORK}/${entry})
+    endif()
+  endforeach()
   file(COPY ${copy}/ DESTINATION ${WORK})
 endfunction()
 
