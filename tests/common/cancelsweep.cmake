@@ -354,13 +354,13 @@ function(quorel_sweep script before)
         continue()
       endif()
     endif()
-    # Message 271, after a click on a plot (or named by its comment when the
-    # click came from the picture's option box): its Cancel keeps the plot
-    # on the screen for more clicks, as it is meant to; not a question to
-    # leave.
+    # Message 271, after a click on a plot (its text read or not; or named
+    # by its comment when the click came from the picture's option box):
+    # its Cancel keeps the plot on the screen for more clicks, as it is
+    # meant to; not a question to leave.
     set(previous "")
     set(back ${at})
-    while(back GREATER 0 AND (previous STREQUAL "" OR previous MATCHES "^#"))
+    while(back GREATER 0 AND (previous STREQUAL "" OR previous MATCHES "^#|^(text|snap) messagef "))
       math(EXPR back "${back} - 1")
       list(GET lines ${back} previous)
     endwhile()
