@@ -176,7 +176,7 @@ endfunction()
 # in place, untouched: another run of the program may hold files of the
 # folder open (a run stopped with the set open while this road runs beside
 # it), and a file removed and copied back would be a new file to it. A file
-# the row changed has a new time, and file(COPY) copies it back.
+# is told changed by its bytes, not its time: a rewrite may keep the time.
 function(_sweep_restore copy)
   file(GLOB_RECURSE present LIST_DIRECTORIES true RELATIVE ${WORK} ${WORK}/*)
   foreach(entry IN LISTS present)
@@ -184,7 +184,30 @@ function(_sweep_restore copy)
       file(REMOVE_RECURSE ${WORK}/${entry})
     endif()
   endforeach()
-  file(COPY ${copy}/ DESTINATION ${WORK})
+  file(GLOB_RECURSE kept LIST_DIRECTORIES true RELATIVE ${copy} ${copy}/*)
+  foreach(entry IN LISTS kept)
+    if(IS_DIRECTORY ${copy}/${entry})
+      if(NOT IS_DIRECTORY ${WORK}/${entry})
+        file(REMOVE_RECURSE ${WORK}/${entry})
+        file(MAKE_DIRECTORY ${WORK}/${entry})
+      endif()
+      continue()
+    endif()
+    if(IS_DIRECTORY ${WORK}/${entry})
+      file(REMOVE_RECURSE ${WORK}/${entry})
+    elseif(EXISTS ${WORK}/${entry})
+      file(SIZE ${copy}/${entry} was)
+      file(SIZE ${WORK}/${entry} now)
+      if(was EQUAL now)
+        file(SHA256 ${copy}/${entry} washash)
+        file(SHA256 ${WORK}/${entry} nowhash)
+        if(washash STREQUAL nowhash)
+          continue()
+        endif()
+      endif()
+    endif()
+    file(COPY_FILE ${copy}/${entry} ${WORK}/${entry})
+  endforeach()
 endfunction()
 
 # The questions of the road of <lines> that a sample of <size> drawn by
@@ -250,9 +273,10 @@ function(_sweep_row script lines at answer quit command outcome)
   set(${outcome} "${said}" PARENT_SCOPE)
 endfunction()
 
-# The lines of <lines> that began and that end the main window's command
-# within which line <at> stands (its menu item clicked, the next one
-# clicked), in <first> and <next>; 0 for the road's own start and end.
+# The lines of <lines> that began and that end the command within which
+# line <at> stands (a menu item of the main window clicked, or a button of
+# the grid or the viewer; the next one clicked), in <first> and <next>; 0
+# for the road's own start and end.
 function(_sweep_command lines at first next)
   set(start 0)
   set(end 0)
@@ -260,7 +284,8 @@ function(_sweep_command lines at first next)
   math(EXPR last "${count} - 1")
   foreach(i RANGE 1 ${last})
     list(GET lines ${i} line)
-    if(line MATCHES "^click Feuille2\\.mnu" AND NOT line MATCHES "^click Feuille2\\.mnuquit")
+    if((line MATCHES "^click Feuille2\\.mnu" AND NOT line MATCHES "^click Feuille2\\.mnuquit")
+       OR line MATCHES "^click Feuille[58]\\.[Cc]ommande[0-9]+$")
       if(i LESS at)
         set(start ${i})
       elseif(end EQUAL 0)
@@ -302,7 +327,15 @@ function(_sweep_found script lines start quit command result)
   file(REMOVE_RECURSE ${WORK}.sweeprow)
   file(COPY ${WORK}/ DESTINATION ${WORK}.sweeprow)
   _sweep_restore(${WORK}.sweepbase)
-  _sweep_row(${script} "${lines}" ${start} "# the command's start" ${quit} "${command}" outcome)
+  # A command of the grid or the viewer: that window closed first.
+  list(GET lines ${start} line)
+  set(leaving "# the command's start")
+  if(line MATCHES "^click Feuille8\\.")
+    set(leaving "close Feuille8")
+  elseif(line MATCHES "^click Feuille5\\.")
+    set(leaving "close Feuille5\nbox no")
+  endif()
+  _sweep_row(${script} "${lines}" ${start} "${leaving}" ${quit} "${command}" outcome)
   _sweep_sets(found)
   _sweep_restore(${WORK}.sweeprow)
   file(REMOVE_RECURSE ${WORK}.sweeprow)
