@@ -407,6 +407,13 @@ function(quorel_sweep script before)
       string(APPEND rows "${k} ${line} -> (none): message 271, whose Cancel keeps the plot: not a question to leave\n")
       continue()
     endif()
+    # Message 744, the confirmation of the prompt window's own close button:
+    # its OK is the leaving itself, and its Cancel goes back to the
+    # question, as it is meant to.
+    if(line STREQUAL "box ok" AND previous MATCHES "^click [Ff]euille3\\.Commande3$")
+      string(APPEND rows "${k} ${line} -> (none): the confirmation of the prompt window's close button, whose Cancel goes back to the question: not a question to leave\n")
+      continue()
+    endif()
     # The option box of a right click on a model picture: its Cancel
     # applies no choice and the plot stays for more clicks.
     if(line MATCHES "^dialog " AND previous MATCHES "^mouse Feuille1\\([0-9]+\\)\\.Image1 up .* right$")
