@@ -242,10 +242,10 @@ private:
             const int got = abscissa(curve.name, typedx);
             if (got <= 0)
                 return got == 0 ? Outcome::Restart : Outcome::Leave;
-            const QString y = messages::askbox(msgtext(577) + QStringLiteral(" : ") + curve.name + QStringLiteral(" (")
+            QString y;
+            if (messages::askbox(y, msgtext(577) + QStringLiteral(" : ") + curve.name + QStringLiteral(" (")
                                                    + typedx + QStringLiteral(") ") + nl() + msgtext(35),
-                                               msgtext(1091), QStringLiteral("0"), 0, 0);
-            if (messages::testflag(3) != 0)
+                                               msgtext(1091), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
                 return Outcome::Leave;
             if (y.isEmpty())
                 continue;
@@ -280,9 +280,9 @@ private:
         if (dated())
             return datedabscissa(name, typedx);
         for (;;) {
-            const QString x = messages::askbox(msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(34),
-                                               msgtext(1091), QStringLiteral("0"), 0, 0);
-            if (messages::testflag(3) != 0)
+            QString x;
+            if (messages::askbox(x, msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(34),
+                                               msgtext(1091), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
                 return -1;
             if (x.isEmpty())
                 continue;
@@ -336,9 +336,9 @@ private:
     int daynumber(const QString &name, QString &typedx)
     {
         for (;;) {
-            QString x = messages::askbox(msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(1090),
-                                         msgtext(1091), QStringLiteral("1"), 0, 0);
-            if (messages::testflag(3) != 0)
+            QString x;
+            if (messages::askbox(x, msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(1090),
+                                         msgtext(1091), QStringLiteral("1"), 0, 0) == ui::Outcome::closed)
                 return -1;
             if (x.isEmpty())
                 return 0;

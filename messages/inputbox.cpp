@@ -126,6 +126,17 @@ void feuille13::Form_QueryUnload(int &cancel, int unloadMode)
     links.markunloading(13);
 }
 
+ui::Outcome askbox(QString &reply, const QString &prompt, const QString &title, const QString &defaulttext,
+                   float left, float top, bool masked)
+{
+    reply = askbox(prompt, title, defaulttext, left, top, masked);
+    if (testflag(2) || testflag(3))
+        return ui::Outcome::closed;
+    if (msg.boxcancelled == QLatin1String("o"))
+        return ui::Outcome::cancelled;
+    return ui::Outcome::answered;
+}
+
 QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,
                float left, float top, bool masked)
 {

@@ -105,8 +105,7 @@ int Inference::askrequest()
 Next asknumbertext(const QString &prompt, const QString &title, Next onempty, QString &answer)
 {
     for (;;) {
-        answer = messages::askbox(prompt, title, QString(), 0, 0);
-        if (stopped())
+        if (messages::askbox(answer, prompt, title, QString(), 0, 0) == ui::Outcome::closed)
             return Next::Leave;
         if (answer.isEmpty()) {
             if (askyes(msgtext(97), msgtext(99)))

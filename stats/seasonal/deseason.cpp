@@ -78,8 +78,7 @@ Answer againorend(int text, int title)
 
 Answer ask(const QString &prompt, const QString &title, const QString &preset, QString &answer)
 {
-    answer = messages::askbox(prompt, title, preset, 0, 0);
-    if (messages::testflag(3) || messages::testflag(1))
+    if (messages::askbox(answer, prompt, title, preset, 0, 0) == ui::Outcome::closed)
         return Answer::Closed;
     return Answer::Typed;
 }
