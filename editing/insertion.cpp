@@ -301,10 +301,9 @@ private:
     int datedabscissa(const QString &name, QString &typedx)
     {
         for (;;) {
-            const QString kind = datekind_.isEmpty()
-                                     ? messages::askbox(msgtext(1088), msgtext(1091), msgtext(195), 0, 0)
-                                     : datekind_;
-            if (messages::testflag(3) != 0)
+            QString kind = datekind_;
+            if (kind.isEmpty()
+                && messages::askbox(kind, msgtext(1088), msgtext(1091), msgtext(195), 0, 0) == ui::Outcome::closed)
                 return -1;
             if (kind.isEmpty())
                 return 0;

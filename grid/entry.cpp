@@ -152,8 +152,9 @@ bool newcurveweight()
 std::optional<QString> askcount(const QString &title, const QString &defaulttext, bool newcurve, Flow &flow)
 {
     for (;;) {
-        QString answer = messages::askbox(msgtext(7) + QString::number(ds.ncurves), title, defaulttext, 0, 0);
-        if (messages::testflag(3)) {
+        QString answer;
+        if (messages::askbox(answer, msgtext(7) + QString::number(ds.ncurves), title, defaulttext, 0, 0)
+            == ui::Outcome::closed) {
             flow = Flow::Cancel;
             return std::nullopt;
         }

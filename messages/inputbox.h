@@ -52,12 +52,5 @@ bool saidyes(const QString &text, const QString &mode);
 // asterisks, for a password.
 ui::Outcome askbox(QString &reply, const QString &prompt, const QString &title, const QString &defaulttext,
                    float left, float top, bool masked = false);
-// The same, for the callers not yet on the outcome: the reply alone, ""
-// after Cancel or the close box; the caller tests the flags.
-QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,
-               float left, float top, bool masked = false);
-// True when the last askbox ended without an answer: by its Cancel button
-// or by its close box.
-bool askcancelled();
 
 } // namespace messages

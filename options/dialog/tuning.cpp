@@ -255,7 +255,10 @@ Feuille7::Next Feuille7::askwidthandsize()
         break;
     }
     for (;;) {
-        QString answer = messages::askbox(messages::msgtext(413), messages::msgtext(412), QStringLiteral("8"), 0, 0);
+        QString answer;
+        if (messages::askbox(answer, messages::msgtext(413), messages::msgtext(412), QStringLiteral("8"), 0, 0)
+            == ui::Outcome::closed)
+            return Next::End;
         const int size = answer.isEmpty() || !numeric(answer) ? 0 : wholevalue(answer);
         if (size == 0) {
             if (reenter())

@@ -39,11 +39,6 @@ constexpr int CoupleLines = 2;
 // the opening question, back to the count.
 enum class Next { On, Leave, Opening, Count };
 
-bool stopped()
-{
-    return messages::testflag(3) || messages::testflag(1);
-}
-
 
 // The text of the language and a blank.
 QString labelled(const QString &french, const QString &english)

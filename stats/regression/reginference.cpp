@@ -280,8 +280,8 @@ int askforecastrequest(int emptyno, int emptytitle, const QString &shown, bool (
     if (isstopped == nullptr)
         isstopped = stopped;
     for (;;) {
-        const QString answer = messages::askbox(msgtext(260), msgtext(259), shown, 0, 0);
-        if (isstopped())
+        QString answer;
+        if (messages::askbox(answer, msgtext(260), msgtext(259), shown, 0, 0) == ui::Outcome::closed || isstopped())
             return 0;
         if (answer.isEmpty()) {
             if (askyes(msgtext(emptyno), msgtext(emptytitle)))

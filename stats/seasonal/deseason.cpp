@@ -263,7 +263,12 @@ Step Run::storedperiodicity()
         if (askletter) {
             QString answer;
             for (;;) {
-                answer = messages::askbox(msgtext(301), msgtext(302), QStringLiteral("0"), 0, 0).toUpper();
+                if (messages::askbox(answer, msgtext(301), msgtext(302), QStringLiteral("0"), 0, 0)
+                    == ui::Outcome::closed) {
+                    ended();
+                    return Step::Leave;
+                }
+                answer = answer.toUpper();
                 if (answer.isEmpty()) {
                     if (askyes(msgtext(101), msgtext(99)))
                         continue;
