@@ -205,6 +205,7 @@ bool CommonDialog::scriptedOrCancelled(const QString &what, QString *answer)
 
 void CommonDialog::cancelled()
 {
+    Cancelled = true;
     if (CancelError)
         runtime::raise(runtime::err::CommonDialogCancel);
 }
@@ -518,6 +519,7 @@ void CommonDialog::ShowPrinter()
 
 void CommonDialog::ShowFont()
 {
+    Cancelled = false;
     if (Script::instance().active()) {
         QString answer;
         scriptedOrCancelled(QStringLiteral("font"), &answer);
