@@ -146,7 +146,8 @@ void wireshell()
         shell::shell.userfontsize = font.size;
     };
     messages::links.fontdialog = [](const QString &name, long flags, int size, int smallest, int largest) {
-        fontdialog(4, name, std::int32_t(flags), std::int16_t(size), std::int16_t(smallest), std::int16_t(largest));
+        return fontdialog(4, name, std::int32_t(flags), std::int16_t(size), std::int16_t(smallest),
+                          std::int16_t(largest));
     };
     messages::links.dlgresult = [](int item) -> QString & { return wrappers.dlgresult[item]; };
     messages::links.setprnfontname = [](const QString &name) { setprnfontname(name); };

@@ -328,8 +328,7 @@ private:
     // the calculator at once.
     bool ask(const QString &prompt, QString &answer, const QString &defaultText = QString())
     {
-        answer = messages::askbox(prompt, msgtext(730), defaultText, 0, 0);
-        if (messages::testflag(3)) {
+        if (messages::askbox(answer, prompt, msgtext(730), defaultText, 0, 0) == ui::Outcome::closed) {
             quit_ = true;
             return false;
         }

@@ -299,8 +299,8 @@ void refusesource(const QString &text)
 bool askdsn()
 {
     for (;;) {
-        state.dsnname = messages::askbox(msgtext(828), msgtext(829), QStringLiteral("access"), 0, 0);
-        if (messages::askcancelled())
+        if (messages::askbox(state.dsnname, msgtext(828), msgtext(829), QStringLiteral("access"), 0, 0)
+            != ui::Outcome::answered)
             return false;
         if (!state.dsnname.startsWith(QLatin1String("access")) || db::odbcdriverlisted(QStringLiteral("mdbtools")))
             return true;
@@ -314,8 +314,8 @@ bool askdsn()
 bool asktable(const QStringList &tables)
 {
     for (;;) {
-        state.dbtable = messages::askbox(msgtext(873), msgtext(829), QStringLiteral("table1"), 0, 0);
-        if (messages::askcancelled())
+        if (messages::askbox(state.dbtable, msgtext(873), msgtext(829), QStringLiteral("table1"), 0, 0)
+            != ui::Outcome::answered)
             return false;
         if (tables.contains(state.dbtable))
             return true;

@@ -191,8 +191,9 @@ std::int16_t excelversion(QString &version, QString &header)
         return std::int16_t(0);
     };
     for (;;) {
-        const QString answer = messages::askbox(messages::msgtext(1336), title, QStringLiteral("Excel 95"), 0, 0);
-        if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
+        QString answer;
+        if (messages::askbox(answer, messages::msgtext(1336), title, QStringLiteral("Excel 95"), 0, 0)
+            == ui::Outcome::closed)
             return 0;
         const QString text = excelversiontext(answer);
         if (!text.isEmpty()) {
@@ -203,8 +204,9 @@ std::int16_t excelversion(QString &version, QString &header)
             != ui::vbYes)
             return decline();
     }
-    const QString answer = messages::askbox(messages::msgtext(1337), title, QStringLiteral("oui/yes"), 0, 0);
-    if (messages::testflag(3) != 0)
+    QString answer;
+    if (messages::askbox(answer, messages::msgtext(1337), title, QStringLiteral("oui/yes"), 0, 0)
+        == ui::Outcome::closed)
         return 0;
     const QString yn = messages::yesno(answer, QStringLiteral("undef"));
     // yesno answers yes as "O" in French and "Y" in English.

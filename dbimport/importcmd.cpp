@@ -155,8 +155,8 @@ Step worksheet()
     if (state.dbtype != ExcelSource && state.dbtype != LotusSource)
         return Step::Connection;
     for (;;) {
-        const QString area = messages::askbox(msgtext(810), msgtext(811), QStringLiteral("data1"), 0, 0);
-        if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
+        QString area;
+        if (messages::askbox(area, msgtext(810), msgtext(811), QStringLiteral("data1"), 0, 0) == ui::Outcome::closed)
             return Step::Done;
         if (!area.isEmpty()) {
             imp.dbrange = area;

@@ -448,11 +448,12 @@ WriteEnd writeset(DbForm &f, bool datewarn)
     ds.selname = name;
     QString target;
     for (;;) {
-        const QString folder = messages::askbox(msgtext(874), msgtext(875), QDir::currentPath(), 0, 0);
+        QString folder;
+        const ui::Outcome outcome = messages::askbox(folder, msgtext(874), msgtext(875), QDir::currentPath(), 0, 0);
         if (messages::testflag(2) != 0)
             return WriteEnd::Returned;
         // A Cancel ends the import; only an empty answer asks again.
-        if (messages::askcancelled())
+        if (outcome != ui::Outcome::answered)
             return WriteEnd::Ending;
         if (folder.isEmpty())
             continue;

@@ -247,8 +247,9 @@ void setshape()
     bel.shapeword = bel.options[6] != 0 ? QStringLiteral("shaped") : QStringLiteral("cut-off");
 }
 
-// The writers of the models chosen. False when a model's first writer did
-// not finish: the operation is then over.
+// The writers of the models chosen and the rib-link files. False when a
+// model's first writer did not finish, a question was closed or a file
+// given up: the operation is then over.
 bool runmodels()
 {
     bellowsrec &bel = dwg.bel;
@@ -278,13 +279,19 @@ bool runmodels()
         }
         rc = 0;
         model.frames(model.ncorner, model.nlines, rc);
+        // A Cancel of the frames' file leaves out that layer and the run
+        // goes on; a question closed there ends the run.
+        if (messages::testflag(2))
+            return false;
         if (rc != 0)
             messages::clearcancel();
     }
-    if (bel.options[4] != 0)
-        developpct();
-    if (bel.options[5] != 0)
-        compactpct();
+    // A rib-link file given up has ended the operation: no other file is
+    // asked for after it.
+    if (bel.options[4] != 0 && developpct() == 0)
+        return false;
+    if (bel.options[5] != 0 && compactpct() == 0)
+        return false;
     return true;
 }
 

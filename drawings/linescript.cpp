@@ -71,17 +71,16 @@ QString nl()
 // question; an empty entry gives emptyvalue when an answer is not needed.
 // The default answer of the run is "l", the empty source answer, and stays
 // so for the questions after the run.
-void question(const QString &text, bool needed, const QString &emptyvalue = QStringLiteral("l"))
+ui::Outcome question(const QString &text, bool needed, const QString &emptyvalue = QStringLiteral("l"))
 {
     messages::closeask();
     msg.prompt = messages::addprompt(1, text);
     msg.needanswer = needed ? QStringLiteral("o") : QStringLiteral("n");
     msg.defanswer = emptyvalue;
     messages::Feuille3::instance().commande2.setEnabled(false);
-    // Each step of the run reads the answer and tests the cancel flag (the
-    // close box) itself; the Cancel button is off.
-    ui::goeson(messages::showask());
+    const ui::Outcome outcome = messages::showask();
     msg.defanswer = QStringLiteral("l");
+    return outcome;
 }
 
 bool annulled()
@@ -99,8 +98,7 @@ void skipnotice()
 // a cancel, else Go with skipped telling whether the step is left.
 Flow skippable(const QString &text, bool &skipped)
 {
-    question(text, false);
-    if (messages::testflag(1))
+    if (question(text, false) == ui::Outcome::closed)
         return Flow::End;
     skipped = annulled();
     if (skipped)
@@ -288,9 +286,8 @@ void LineRun::start()
 Flow LineRun::countquestion()
 {
     for (;;) {
-        question(msgtext(1192, 1) + QLatin1Char(' ') + msgtext(277, 1) + runtime::CStr(MaxLines) + QStringLiteral(")"),
-                 true);
-        if (messages::testflag(1) || annulled())
+        if (question(msgtext(1192, 1) + QLatin1Char(' ') + msgtext(277, 1) + runtime::CStr(MaxLines) + QStringLiteral(")"),
+                 true) != ui::Outcome::answered)
             return Flow::End;
         QString typed = msg.answer;
         if (isok(shell::checknum(typed, 0, MaxLines))) {
@@ -305,8 +302,7 @@ Flow LineRun::countquestion()
 
 Flow LineRun::sourcequestion()
 {
-    question(msgtext(1196, 1), false);
-    if (messages::testflag(1))
+    if (question(msgtext(1196, 1), false) == ui::Outcome::closed)
         return Flow::End;
     if (msg.answer.toUpper() == QLatin1String("L"))
         return filebranch();
@@ -422,8 +418,12 @@ Flow LineRun::typelines()
     int i = 1;
     int cancels = 0;
     while (i <= nlines) {
-        question(msgtext(1183, 1) + nl() + msgtext(1186, 1) + runtime::CStr(i), true);
-        if (messages::testflag(1) || annulled()) {
+        const ui::Outcome outcome =
+            question(msgtext(1183, 1) + nl() + msgtext(1186, 1) + runtime::CStr(i), true);
+        // The close box ends the run; only a Cancel steps back a line.
+        if (outcome == ui::Outcome::closed)
+            return Flow::End;
+        if (outcome == ui::Outcome::cancelled || annulled()) {
             if (i == 1)
                 return Flow::End;
             // A first cancel goes back one line; each further cancel in a
@@ -448,8 +448,7 @@ Flow LineRun::typelines()
 
 Flow LineRun::savetyped()
 {
-    question(msgtext(1198, 1), false);
-    if (messages::testflag(1))
+    if (question(msgtext(1198, 1), false) == ui::Outcome::closed)
         return Flow::End;
     if (!shell::isO(messages::yesno(msg.answer, QStringLiteral("oui"))))
         return Flow::Go;
@@ -500,8 +499,7 @@ Flow LineRun::askwidth()
 {
     const float limit = widthlimit(dwg.lineunit);
     for (;;) {
-        question(msgtext(1400, 1), false, QStringLiteral("0"));
-        if (messages::testflag(1))
+        if (question(msgtext(1400, 1), false, QStringLiteral("0")) == ui::Outcome::closed)
             return Flow::End;
         const QString typed = msg.answer;
         if (isok(shell::checkvalue(typed, 0, limit))) {
@@ -549,8 +547,7 @@ void LineRun::borders()
 
 Flow LineRun::linkquestion()
 {
-    question(msgtext(1187, 1), false);
-    if (messages::testflag(1))
+    if (question(msgtext(1187, 1), false) == ui::Outcome::closed)
         return Flow::End;
     linkanswer = messages::yesno(msg.answer, QStringLiteral("non"));
     if (!shell::isO(linkanswer))
@@ -684,8 +681,7 @@ Flow LineRun::linklayerquestion(bool &skipped)
 {
     const QString count = runtime::CStr(nlinks);
     if (shell::isO(attrflag)) {
-        question(count + msgtext(1320, 1), false);
-        if (messages::testflag(1))
+        if (question(count + msgtext(1320, 1), false) == ui::Outcome::closed)
             return Flow::End;
         QString typed = msg.answer;
         const bool valid = !annulled() && isok(shell::checknum(typed, 0, 2));
@@ -694,8 +690,7 @@ Flow LineRun::linklayerquestion(bool &skipped)
                          : choice == 2 ? QStringLiteral("atr")
                                        : QStringLiteral("n");
     } else {
-        question(count + msgtext(1305, 1), false);
-        if (messages::testflag(1))
+        if (question(count + msgtext(1305, 1), false) == ui::Outcome::closed)
             return Flow::End;
         dwg.linklayers = shell::isO(messages::yesno(msg.answer, QStringLiteral("non")))
                              ? QStringLiteral("%")
@@ -916,8 +911,7 @@ void LineRun::writescripts()
 
 Flow LineRun::datasetquestion()
 {
-    question(msgtext(1194, 1), false);
-    if (messages::testflag(1) || annulled())
+    if (question(msgtext(1194, 1), false) != ui::Outcome::answered)
         return Flow::End;
     if (!shell::isO(messages::yesno(msg.answer, QString())))
         return Flow::Leave;
@@ -929,8 +923,7 @@ Flow LineRun::datasetquestion()
     }
     QString names;
     if (dwg.nsections == 0) {
-        question(msgtext(1195, 1), false, QString());
-        if (messages::testflag(1))
+        if (question(msgtext(1195, 1), false, QString()) == ui::Outcome::closed)
             return Flow::End;
         names = msg.answer;
     }

@@ -154,8 +154,8 @@ QString curveword(std::int16_t c)
 std::optional<QString> askinput(const QString &prompt, const QString &title, const QString &preset)
 {
     for (;;) {
-        const QString answer = messages::askbox(prompt, title, preset, 0, 0);
-        if (messages::testflag(3) != 0)
+        QString answer;
+        if (messages::askbox(answer, prompt, title, preset, 0, 0) == ui::Outcome::closed)
             return std::nullopt;
         if (!answer.isEmpty())
             return answer;
@@ -199,9 +199,10 @@ bool inversewhole(float e)
 QString askletter(const QString &prompt, const QString &title, const QString &preset)
 {
     for (;;) {
-        const QString answer = messages::askbox(prompt, title, preset, 0, 0).trimmed().toUpper();
-        if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
+        QString typed;
+        if (messages::askbox(typed, prompt, title, preset, 0, 0) == ui::Outcome::closed)
             return {};
+        const QString answer = typed.trimmed().toUpper();
         if (!answer.isEmpty())
             return answer;
         // Cancel gives an empty answer: asking again without end would

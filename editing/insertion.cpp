@@ -242,10 +242,10 @@ private:
             const int got = abscissa(curve.name, typedx);
             if (got <= 0)
                 return got == 0 ? Outcome::Restart : Outcome::Leave;
-            const QString y = messages::askbox(msgtext(577) + QStringLiteral(" : ") + curve.name + QStringLiteral(" (")
+            QString y;
+            if (messages::askbox(y, msgtext(577) + QStringLiteral(" : ") + curve.name + QStringLiteral(" (")
                                                    + typedx + QStringLiteral(") ") + nl() + msgtext(35),
-                                               msgtext(1091), QStringLiteral("0"), 0, 0);
-            if (messages::testflag(3) != 0)
+                                               msgtext(1091), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
                 return Outcome::Leave;
             if (y.isEmpty())
                 continue;
@@ -280,9 +280,9 @@ private:
         if (dated())
             return datedabscissa(name, typedx);
         for (;;) {
-            const QString x = messages::askbox(msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(34),
-                                               msgtext(1091), QStringLiteral("0"), 0, 0);
-            if (messages::testflag(3) != 0)
+            QString x;
+            if (messages::askbox(x, msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(34),
+                                               msgtext(1091), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
                 return -1;
             if (x.isEmpty())
                 continue;
@@ -301,10 +301,9 @@ private:
     int datedabscissa(const QString &name, QString &typedx)
     {
         for (;;) {
-            const QString kind = datekind_.isEmpty()
-                                     ? messages::askbox(msgtext(1088), msgtext(1091), msgtext(195), 0, 0)
-                                     : datekind_;
-            if (messages::testflag(3) != 0)
+            QString kind = datekind_;
+            if (kind.isEmpty()
+                && messages::askbox(kind, msgtext(1088), msgtext(1091), msgtext(195), 0, 0) == ui::Outcome::closed)
                 return -1;
             if (kind.isEmpty())
                 return 0;
@@ -336,9 +335,9 @@ private:
     int daynumber(const QString &name, QString &typedx)
     {
         for (;;) {
-            QString x = messages::askbox(msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(1090),
-                                         msgtext(1091), QStringLiteral("1"), 0, 0);
-            if (messages::testflag(3) != 0)
+            QString x;
+            if (messages::askbox(x, msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(1090),
+                                         msgtext(1091), QStringLiteral("1"), 0, 0) == ui::Outcome::closed)
                 return -1;
             if (x.isEmpty())
                 return 0;

@@ -477,10 +477,10 @@ QString enterdate(const QString &name)
 {
     QString answer = ad.addstate.lastdate.isEmpty() ? QStringLiteral("1/12/1980") : ad.addstate.lastdate;
     for (;;) {
-        answer = messages::askbox(msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(1089),
-                                  msgtext(1091), answer, 0, 0);
+        const ui::Outcome outcome = messages::askbox(
+            answer, msgtext(577) + QStringLiteral(" : ") + name + nl() + msgtext(1089), msgtext(1091), answer, 0, 0);
         ad.addstate.lastdate = answer;
-        if (messages::testflag(3) != 0 || answer.isEmpty())
+        if (outcome == ui::Outcome::closed || answer.isEmpty())
             return QStringLiteral("annul");
         QString parts[3];
         const qsizetype first = answer.indexOf(u'/');

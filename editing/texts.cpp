@@ -162,9 +162,10 @@ private:
             return Next::Listing;
         }
         for (;;) {
-            ed.commentmode = messages::askbox(msgtext(909), msgtext(910), QStringLiteral("C2"), 0, 0).toUpper();
-            if (messages::testflag(3))
+            if (messages::askbox(ed.commentmode, msgtext(909), msgtext(910), QStringLiteral("C2"), 0, 0)
+                == ui::Outcome::closed)
                 return Next::Leave;
+            ed.commentmode = ed.commentmode.toUpper();
             if (ed.commentmode == QLatin1String("C1") || ed.commentmode == QLatin1String("C2"))
                 return Next::Listing;
             const QString text = msgtext(18) + QStringLiteral(". ") + msgtext(101);
@@ -287,8 +288,9 @@ private:
     bool rangeline(int prompt, const char *proposed, int above, int &line)
     {
         for (;;) {
-            QString typed = messages::askbox(msgtext(prompt), msgtext(652), QString::fromLatin1(proposed), 0, 0);
-            if (messages::testflag(3))
+            QString typed;
+            if (messages::askbox(typed, msgtext(prompt), msgtext(652), QString::fromLatin1(proposed), 0, 0)
+                == ui::Outcome::closed)
                 return false;
             if (!typed.isEmpty() && shell::isnumtext(typed) != 0) {
                 const double value = runtime::CDbl(typed);

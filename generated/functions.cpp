@@ -44,7 +44,9 @@ enum class Typed { Value, Again, End };
 // 97 for the step): Yes again, No ends the command.
 Typed askdata(const QString &question, QString &typed, int emptymessage = 9, int emptytitle = 118)
 {
-    typed = messages::askbox(question, msgtext(96), QString(), 0, 0);
+    // The close box ends the entry; a Cancel is an empty answer, asked about.
+    if (messages::askbox(typed, question, msgtext(96), QString(), 0, 0) == ui::Outcome::closed)
+        return Typed::End;
     if (!typed.isEmpty())
         return Typed::Value;
     if (messages::msgbox(1, msgtext(emptymessage), ui::vbYesNo + ui::vbQuestion, msgtext(emptytitle)) == ui::vbYes)

@@ -310,10 +310,10 @@ private:
             if (shell::isO(messages::yesno(msg.answer, QStringLiteral("non"))))
                 return Next::Again;
             // The proposed answer confirms in either language.
-            const QString confirm = messages::askbox(QStringLiteral("pas d'autre fichier/No other file") + QStringLiteral(". ")
-                                                         + msgtext(287),
-                                                     msgtext(102), QStringLiteral("oui/yes"), 0, 0);
-            if (messages::askcancelled()) {
+            QString confirm;
+            const QString nootherfile = QStringLiteral("pas d'autre fichier/No other file") + QStringLiteral(". ");
+            if (messages::askbox(confirm, nootherfile + msgtext(287), msgtext(102), QStringLiteral("oui/yes"), 0, 0)
+                != ui::Outcome::answered) {
                 endcommand();
                 return Next::End;
             }

@@ -67,8 +67,8 @@ void invalidentry()
 std::optional<QString> newcontent()
 {
     for (;;) {
-        QString answer = messages::askbox(msgtext(716), msgtext(715), QStringLiteral("0"), 0, 0);
-        if (messages::testflag(3) == -1)
+        QString answer;
+        if (messages::askbox(answer, msgtext(716), msgtext(715), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
             return std::nullopt;
         if (answer.isEmpty()) {
             if (messages::msgbox(1, msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) != ui::vbYes)
@@ -175,8 +175,8 @@ std::optional<std::int32_t> updaterecord(int row, int col, const QString &conten
         }
         record = recordof(std::int16_t(*curve), *point);
     } else {
-        const QString answer = messages::askbox(msgtext(720), msgtext(718), QStringLiteral("0"), 0, 0);
-        if (messages::testflag(3) == -1)
+        QString answer;
+        if (messages::askbox(answer, msgtext(720), msgtext(718), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
             return std::nullopt;
         const auto asked = longnumber(answer);
         if (!asked || !rowrecord) {

@@ -126,8 +126,8 @@ bool newcurveweight()
         return true;
     }
     for (;;) {
-        QString answer = messages::askbox(msgtext(673), msgtext(426), QStringLiteral("1"), 0, 0);
-        if (messages::testflag(3))
+        QString answer;
+        if (messages::askbox(answer, msgtext(673), msgtext(426), QStringLiteral("1"), 0, 0) == ui::Outcome::closed)
             return true;
         bool again = false;
         if (answer.isEmpty())
@@ -152,8 +152,9 @@ bool newcurveweight()
 std::optional<QString> askcount(const QString &title, const QString &defaulttext, bool newcurve, Flow &flow)
 {
     for (;;) {
-        QString answer = messages::askbox(msgtext(7) + QString::number(ds.ncurves), title, defaulttext, 0, 0);
-        if (messages::testflag(3)) {
+        QString answer;
+        if (messages::askbox(answer, msgtext(7) + QString::number(ds.ncurves), title, defaulttext, 0, 0)
+            == ui::Outcome::closed) {
             flow = Flow::Cancel;
             return std::nullopt;
         }
@@ -195,8 +196,8 @@ Flow keepcount(const QString &title, const QString &defaulttext, bool newcurve, 
 // The name of a new curve; nullopt when the box was closed.
 std::optional<QString> askcurvename()
 {
-    const QString name = messages::askbox(msgtext(288), msgtext(426), msgtext(671), 0, 0);
-    if (messages::testflag(3))
+    QString name;
+    if (messages::askbox(name, msgtext(288), msgtext(426), msgtext(671), 0, 0) == ui::Outcome::closed)
         return std::nullopt;
     return name;
 }
@@ -232,8 +233,8 @@ Flow firstpoint(Feuille8 &f)
             return Flow::Fail;
     }
     if (ds.ncurves == 0) {
-        const QString title = messages::askbox(msgtext(133), msgtext(426), msgtext(120), 0, 0);
-        if (messages::testflag(3))
+        QString title;
+        if (messages::askbox(title, msgtext(133), msgtext(426), msgtext(120), 0, 0) == ui::Outcome::closed)
             return Flow::Cancel;
         plot::content::pc.plottitle = title;
         ds.generalbuf.title = title.left(50);

@@ -55,8 +55,8 @@ Asked asknumber(const QString &prompt, const QString &title, const QString &defa
                 std::int32_t max, int emptytitle, const std::function<void()> &onno, std::int32_t &value)
 {
     for (;;) {
-        QString answer = messages::askbox(prompt, title, defaulttext, 0, 0);
-        if (messages::testflag(3) || messages::testflag(2))
+        QString answer;
+        if (messages::askbox(answer, prompt, title, defaulttext, 0, 0) == ui::Outcome::closed)
             return Asked::Closed;
         if (!answer.isEmpty()) {
             if (shell::checknum(answer, min, max) == QLatin1String("ok")) {
@@ -269,8 +269,8 @@ void askrows()
     const QString &service = lienz.ddeservice;
     if (service == QLatin1String("123w") || service == QLatin1String("soffice")) {
         for (;;) {
-            const QString sheet = messages::askbox(msgtext(505), msgtext(506), defsheet(), 0, 0);
-            if (messages::testflag(3))
+            QString sheet;
+            if (messages::askbox(sheet, msgtext(505), msgtext(506), defsheet(), 0, 0) == ui::Outcome::closed)
                 return;
             if (sheet.isEmpty()) {
                 if (box(msgtext(118) + nl() + msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {

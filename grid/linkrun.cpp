@@ -407,8 +407,8 @@ void clearcomments()
 bool asktext(const QString &prompt, const QString &title, const QString &defaulttext, QString &text)
 {
     for (;;) {
-        const QString answer = messages::askbox(prompt, title, defaulttext, 0, 0);
-        if (messages::testflag(3) || messages::testflag(2))
+        QString answer;
+        if (messages::askbox(answer, prompt, title, defaulttext, 0, 0) == ui::Outcome::closed)
             return false;
         if (!answer.isEmpty() || box(msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
             text = answer;
@@ -595,8 +595,8 @@ bool asktypedservice()
 {
     lienz.ddeprogram = QStringLiteral("0");
     for (;;) {
-        const QString typed = messages::askbox(msgtext(492), msgtext(493), QString(), 0, 0);
-        if (messages::testflag(3))
+        QString typed;
+        if (messages::askbox(typed, msgtext(492), msgtext(493), QString(), 0, 0) == ui::Outcome::closed)
             return false;
         if (!typed.isEmpty()) {
             lienz.ddeservice = typed;

@@ -25,8 +25,8 @@ void newsetlayout(dataset::generalrec &g)
 bool askdates(QString &answer)
 {
     for (;;) {
-        answer = messages::askbox(messages::msgtext(425), messages::msgtext(426), QStringLiteral("n"), 0, 0);
-        if (messages::testflag(3))
+        if (messages::askbox(answer, messages::msgtext(425), messages::msgtext(426), QStringLiteral("n"), 0, 0)
+            == ui::Outcome::closed)
             return false;
         if (!answer.isEmpty())
             return true;

@@ -177,8 +177,8 @@ float askweight(const QString &text)
 {
     const QString prompt = text + QStringLiteral("\r\n") + msgtext(1109);
     for (;;) {
-        QString answer = messages::askbox(prompt, msgtext(96), QStringLiteral("0"), 0, 0);
-        if (messages::testflag(3))
+        QString answer;
+        if (messages::askbox(answer, prompt, msgtext(96), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
             return 0;
         if (answer.isEmpty()) {
             if (messages::msgbox(1, msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) == ui::vbYes)

@@ -240,8 +240,8 @@ void Feuille8::Commande7_Click()
         dataset::saveset();
     QString answer;
     for (;;) {
-        answer = messages::askbox(messages::msgtext(712), messages::msgtext(713), QStringLiteral("1"), 0, 0);
-        if (messages::testflag(3))
+        if (messages::askbox(answer, messages::msgtext(712), messages::msgtext(713), QStringLiteral("1"), 0, 0)
+            == ui::Outcome::closed)
             return;
         if (shell::checknum(answer, 1, 3) == QLatin1String("ok"))
             break;

@@ -126,8 +126,12 @@ void feuille13::Form_QueryUnload(int &cancel, int unloadMode)
     links.markunloading(13);
 }
 
-QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,
-               float left, float top, bool masked)
+namespace {
+
+// The box shown until it is answered: the reply, "" after Cancel or the
+// close box.
+QString showbox(const QString &prompt, const QString &title, const QString &defaulttext, float left, float top,
+                bool masked)
 {
     msg.boxvals[1] = prompt;
     msg.boxvals[2] = title;
@@ -150,10 +154,17 @@ QString askbox(const QString &prompt, const QString &title, const QString &defau
     return reply;
 }
 
-bool askcancelled()
+} // namespace
+
+ui::Outcome askbox(QString &reply, const QString &prompt, const QString &title, const QString &defaulttext,
+                   float left, float top, bool masked)
 {
-    // The program ending (the close box answered Yes) leaves the box too.
-    return msg.boxcancelled == QLatin1String("o") || testflag(3) != 0 || testflag(0) != 0;
+    reply = showbox(prompt, title, defaulttext, left, top, masked);
+    if (testflag(2) || testflag(3))
+        return ui::Outcome::closed;
+    if (msg.boxcancelled == QLatin1String("o"))
+        return ui::Outcome::cancelled;
+    return ui::Outcome::answered;
 }
 
 } // namespace messages

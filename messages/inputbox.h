@@ -7,6 +7,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
+#include "platform/ui/outcome.h"
+
 #include <QString>
 
 namespace messages {
@@ -42,14 +44,13 @@ QString yesno(const QString &text, const QString &mode);
 // yesno gives yes ("O").
 bool saidyes(const QString &text, const QString &mode);
 
-// Asks for one line in the input box: the reply, "" after Cancel or when the
-// operation was cancelled or the program is ending. left and top in twips
-// (0 and 0 centre the box on the screen). masked shows the typed
-// characters as asterisks, for a password.
-QString askbox(const QString &prompt, const QString &title, const QString &defaulttext,
-               float left, float top, bool masked = false);
-// True when the last askbox ended without an answer: by its Cancel button
-// or by its close box.
-bool askcancelled();
+// Asks for one line in the input box, the reply in reply ("" unless the box
+// was answered). Cancelled by its Cancel button; closed by its close box
+// (whatever the answer to leaving the program) or when the operation was
+// cancelled or the program is ending. left and top in twips (0 and 0
+// centre the box on the screen). masked shows the typed characters as
+// asterisks, for a password.
+ui::Outcome askbox(QString &reply, const QString &prompt, const QString &title, const QString &defaulttext,
+                   float left, float top, bool masked = false);
 
 } // namespace messages

@@ -8,6 +8,7 @@
 // skipped step or the stated value), so the windows also work alone, callers
 // call without testing, and `links = {}` restores the defaults.
 #include "messages/resultfont.h"
+#include "platform/ui/outcome.h"
 
 #include <QString>
 
@@ -146,8 +147,8 @@ struct MessageLinks {
     std::function<void(const ResultFont &)> keepuserfont = [](const ResultFont &) {};
     // fontdialog(4, name, flags, size, smallest, largest); its results go to
     // dlgresult items 5 to 8.
-    std::function<void(const QString &name, long flags, int size, int smallest, int largest)> fontdialog =
-        [](const QString &, long, int, int, int) {};
+    std::function<ui::Outcome(const QString &name, long flags, int size, int smallest, int largest)> fontdialog =
+        [](const QString &, long, int, int, int) { return ui::Outcome::answered; };
     std::function<QString &(int item)> dlgresult = plain::dlgresult;
     std::function<void(const QString &)> setprnfontname = [](const QString &) {};
     std::function<void(float)> setprnfontsize = [](float) {};

@@ -45,19 +45,10 @@ void keepFont(const ResultFont &font)
     resfont.plotfontitalic = font.italic;
 }
 
-// The font dialog on the proposed arial 8; false when it was cancelled. The
-// about window turns the cancel error on for every dialog of the shared
-// control, so a Cancel here may raise it: it is this question's own answer.
+// The font dialog on the proposed arial 8; false when it was cancelled.
 bool askresultfont()
 {
-    try {
-        links.fontdialog(QStringLiteral("arial"), 77827, 8, 7, 12);
-        return true;
-    } catch (const runtime::vberror &error) {
-        if (error.number() != runtime::err::CommonDialogCancel)
-            throw;
-        return false;
-    }
+    return links.fontdialog(QStringLiteral("arial"), 77827, 8, 7, 12) == ui::Outcome::answered;
 }
 
 } // namespace

@@ -271,9 +271,9 @@ void Feuille5::printtext()
 void Feuille5::Commande3_Click()
 {
     for (;;) {
-        QString typed = messages::askbox(messages::msgtext(1149), messages::msgtext(1150),
-                                         QString::number(vws.dbmdlcount), -1, -1);
-        if (messages::testflag(3) != 0)
+        QString typed;
+        if (messages::askbox(typed, messages::msgtext(1149), messages::msgtext(1150),
+                                         QString::number(vws.dbmdlcount), -1, -1) == ui::Outcome::closed)
             return;
         int again = 0;
         if (!typed.isEmpty()) {

@@ -207,12 +207,12 @@ run_stress() {
 
 # Every script run swept: each question of its road left in turn, then Quit.
 # The rows of every road go to cancelsweep.txt, with the count of roads and
-# questions.
+# questions. CTEST_PARALLEL_LEVEL bounds the runs at once, as in the tests.
 run_cancelsweep() {
     local status=0 roads questions
     cd "$build"
     rm -f tests/*.sweep.txt
-    QUOREL_CANCEL_SWEEP=1 ctest -L scriptrun -j "$(nproc)" --output-on-failure --timeout 3600 || status=$?
+    QUOREL_CANCEL_SWEEP=1 ctest -L scriptrun -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure --timeout 3600 || status=$?
     {
         for rows in tests/*.sweep.txt; do
             [ -f "$rows" ] || continue

@@ -23,8 +23,7 @@ Asked asknumber(const QString &prompt, const QString &title, std::int32_t low, s
                 QString &answer)
 {
     for (;;) {
-        answer = messages::askbox(prompt, title, QString(), 0, 0);
-        if (messages::testflag(3) || messages::testflag(1))
+        if (messages::askbox(answer, prompt, title, QString(), 0, 0) == ui::Outcome::closed)
             return Asked::Closed;
         if (answer.isEmpty()) {
             if (again(97, onEmpty))

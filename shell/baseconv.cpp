@@ -34,8 +34,9 @@ void cancelcommand()
 // or the answer is empty (the command then ends quietly).
 std::optional<QString> ask(const QString &prompt)
 {
-    const QString answer = messages::askbox(prompt, msgtext(1040), QStringLiteral("0"), 0, 0);
-    if (messages::testflag(3) == -1 || answer.isEmpty())
+    QString answer;
+    if (messages::askbox(answer, prompt, msgtext(1040), QStringLiteral("0"), 0, 0) != ui::Outcome::answered
+        || answer.isEmpty())
         return std::nullopt;
     return answer;
 }

@@ -329,11 +329,11 @@ void filedialog(std::int16_t action, std::int32_t flags, const QString &title, c
     wrappers.dlgresult[2] = dialog.FileTitle;
 }
 
-void fontdialog(std::int16_t action, const QString &name, std::int32_t flags, std::int16_t size,
-                std::int16_t smallest, std::int16_t largest)
+ui::Outcome fontdialog(std::int16_t action, const QString &name, std::int32_t flags, std::int16_t size,
+                       std::int16_t smallest, std::int16_t largest)
 {
     if (action != 4)
-        return;
+        return ui::Outcome::answered;
     ui::CommonDialog &dialog = commondialog();
     dialog.FontName = name;
     dialog.FontSize = size;
@@ -341,11 +341,19 @@ void fontdialog(std::int16_t action, const QString &name, std::int32_t flags, st
     dialog.Max = largest;
     if (flags != 0)
         dialog.Flags = flags;
-    dialog.ShowFont();
+    // The about window leaves the shared control's CancelError on: its
+    // error is this question's Cancel, told by the outcome.
+    try {
+        dialog.ShowFont();
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::CommonDialogCancel)
+            throw;
+    }
     wrappers.dlgresult[5] = dialog.FontName;
     wrappers.dlgresult[6] = runtime::CStr(float(dialog.FontSize));
     wrappers.dlgresult[7] = booleantext(dialog.FontBold);
     wrappers.dlgresult[8] = booleantext(dialog.FontItalic);
+    return dialog.Cancelled ? ui::Outcome::cancelled : ui::Outcome::answered;
 }
 
 void setdlgfile(const QString &name)

@@ -5,6 +5,7 @@
 // dialog of the about window and the print-dialog object, the mouse pointer,
 // the clipboard, the application's title and the timers of other windows.
 #include "platform/runtime/array.h"
+#include "platform/ui/outcome.h"
 
 #include <QString>
 
@@ -80,9 +81,12 @@ QString getprndevice();
 void filedialog(std::int16_t action, std::int32_t flags, const QString &title, const QString &filename,
                 const QString &filter, std::int16_t filterindex, const QString &defaultext,
                 const QString &initdir);
-// Action 4 the font dialog, anything else nothing; afterwards dlgresult 5..8.
-void fontdialog(std::int16_t action, const QString &name, std::int32_t flags, std::int16_t size,
-                std::int16_t smallest, std::int16_t largest);
+// Action 4 the font dialog, anything else nothing (answered); afterwards
+// dlgresult 5..8, the proposed font when the dialog was cancelled. A Cancel
+// is the outcome cancelled, whether or not the shared control's CancelError
+// is on: the cancel error does not leave here.
+ui::Outcome fontdialog(std::int16_t action, const QString &name, std::int32_t flags, std::int16_t size,
+                       std::int16_t smallest, std::int16_t largest);
 void setdlgfile(const QString &name);
 // check 6 only: kind "print" the print dialog's CancelError, any other kind
 // the common dialog's.

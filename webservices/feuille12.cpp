@@ -641,8 +641,9 @@ void Feuille12::askintranet()
 {
     constexpr int IntranetWidth = 25;
     for (;;) {
-        QString answer = messages::askbox(msgtext(1226), QStringLiteral("Internet server"), QStringLiteral("localhost"), 0, 0);
-        if (messages::testflag(3))
+        QString answer;
+        const QString title = QStringLiteral("Internet server");
+        if (messages::askbox(answer, msgtext(1226), title, QStringLiteral("localhost"), 0, 0) == ui::Outcome::closed)
             return;
         if (answer.size() > IntranetWidth) {
             if (messages::msgbox(1, msgtext(89) + QLatin1String(" ; ") + msgtext(97), ui::vbYesNo + ui::vbQuestion, info()) == ui::vbYes)

@@ -207,8 +207,8 @@ bool identity(int question, const QString &stored, bool masked, QString &value)
         return true;
     }
     for (;;) {
-        const QString typed = messages::askbox(msgtext(question), msgtext(1212), QString(), 0, 0, masked);
-        if (messages::testflag(3))
+        QString typed;
+        if (messages::askbox(typed, msgtext(question), msgtext(1212), QString(), 0, 0, masked) == ui::Outcome::closed)
             return false;
         if (!empty(typed)) {
             value = typed;
@@ -312,8 +312,7 @@ enum class Ask { Got, Again, End };
 
 Ask symbolquestion(const QString &defaulttext, QString &symbol, bool mustgive)
 {
-    symbol = messages::askbox(msgtext(1213), msgtext(1212), defaulttext, 0, 0);
-    if (messages::testflag(3))
+    if (messages::askbox(symbol, msgtext(1213), msgtext(1212), defaulttext, 0, 0) == ui::Outcome::closed)
         return Ask::End;
     if (!mustgive || !empty(symbol))
         return Ask::Got;
@@ -453,13 +452,12 @@ Ask pairquestion(Run &run, bool offerstored)
 {
     QString a;
     if (offerstored && !empty(run.storedfrom) && !empty(run.storedto)) {
-        a = messages::askbox(msgtext(1313), msgtext(1212),
-                             QStringLiteral("from ") + run.storedfrom + QStringLiteral(" to ") + run.storedto, 0, 0);
-        if (messages::testflag(3))
+        if (messages::askbox(a, msgtext(1313), msgtext(1212),
+                             QStringLiteral("from ") + run.storedfrom + QStringLiteral(" to ") + run.storedto, 0, 0)
+                                 == ui::Outcome::closed)
             return Ask::End;
     } else {
-        a = messages::askbox(msgtext(1313), msgtext(1212), pairtemplate(), 0, 0);
-        if (messages::testflag(3))
+        if (messages::askbox(a, msgtext(1313), msgtext(1212), pairtemplate(), 0, 0) == ui::Outcome::closed)
             return Ask::End;
         if (empty(a))
             return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
@@ -485,8 +483,8 @@ Ask pairquestion(Run &run, bool offerstored)
 Ask furtherpair()
 {
     for (;;) {
-        const QString a = messages::askbox(msgtext(1313), msgtext(1212), pairtemplate(), 0, 0);
-        if (messages::testflag(3))
+        QString a;
+        if (messages::askbox(a, msgtext(1313), msgtext(1212), pairtemplate(), 0, 0) == ui::Outcome::closed)
             return Ask::End;
         if (empty(a))
             return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;

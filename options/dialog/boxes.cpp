@@ -213,8 +213,9 @@ void Feuille7::ListeModifiable5_Click()
         const std::int16_t v = runtime::CInt(filtertext);
         if (lastcurve > 0 && lastcurve != firstcurve) {
             for (;;) {
-                const QString answer = messages::askbox(messages::msgtext(1348), messages::msgtext(1349),
-                                                        QStringLiteral("1 ou 2"), 0, 0);
+                QString answer;
+                const ui::Outcome outcome = messages::askbox(answer, messages::msgtext(1348), messages::msgtext(1349),
+                                                             QStringLiteral("1 ou 2"), 0, 0);
                 if (answer == u"1") {
                     firstcurve = v;
                     break;
@@ -224,7 +225,7 @@ void Feuille7::ListeModifiable5_Click()
                     break;
                 }
                 // The box closed, or the program ending, ends the question.
-                if (messages::testflag(3) != 0 || messages::testflag(2) != 0)
+                if (outcome == ui::Outcome::closed)
                     break;
             }
         } else {

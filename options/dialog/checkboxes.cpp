@@ -274,9 +274,11 @@ void Feuille7::cumulanswer()
         proposal = all.join(u',');
     }
     for (;;) {
-        const QString answer = messages::askbox(messages::msgtext(1141), messages::msgtext(1142), proposal, 0, 0);
+        QString answer;
+        const ui::Outcome outcome =
+            messages::askbox(answer, messages::msgtext(1141), messages::msgtext(1142), proposal, 0, 0);
         cumullist = answer;
-        if (messages::testflag(3) != 0)
+        if (outcome == ui::Outcome::closed)
             return;
         if (answer.isEmpty()) {
             coche17.setValue(ui::vbUnchecked);

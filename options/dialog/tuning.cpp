@@ -236,8 +236,9 @@ Feuille7::Next Feuille7::choosedatafile()
 Feuille7::Next Feuille7::askwidthandsize()
 {
     for (;;) {
-        QString answer = messages::askbox(messages::msgtext(411), messages::msgtext(412), QStringLiteral("640"), 0, 0);
-        if (messages::testflag(3) != 0)
+        QString answer;
+        if (messages::askbox(answer, messages::msgtext(411), messages::msgtext(412), QStringLiteral("640"), 0, 0)
+            == ui::Outcome::closed)
             return Next::End;
         if (answer.isEmpty() || !numeric(answer)) {
             if (reenter())
@@ -254,7 +255,10 @@ Feuille7::Next Feuille7::askwidthandsize()
         break;
     }
     for (;;) {
-        QString answer = messages::askbox(messages::msgtext(413), messages::msgtext(412), QStringLiteral("8"), 0, 0);
+        QString answer;
+        if (messages::askbox(answer, messages::msgtext(413), messages::msgtext(412), QStringLiteral("8"), 0, 0)
+            == ui::Outcome::closed)
+            return Next::End;
         const int size = answer.isEmpty() || !numeric(answer) ? 0 : wholevalue(answer);
         if (size == 0) {
             if (reenter())
@@ -283,9 +287,9 @@ Feuille7::Next Feuille7::askorientation(bool printeraxis)
         return Next::Go;
     }
     for (;;) {
-        const QString answer = messages::askbox(messages::msgtext(904), messages::msgtext(412),
-                                                QStringLiteral("A4 ou/or A4r"), 0, 0);
-        if (messages::testflag(3) != 0)
+        QString answer;
+        if (messages::askbox(answer, messages::msgtext(904), messages::msgtext(412),
+                                                QStringLiteral("A4 ou/or A4r"), 0, 0) == ui::Outcome::closed)
             return Next::End;
         const QString upper = answer.toUpper();
         if (upper == u"A4" || upper == u"A4R") {

@@ -209,6 +209,7 @@ bool CommonDialog::scriptedOrCancelled(const QString &what, QString *answer)
 
 void CommonDialog::cancelled()
 {
+    Cancelled = true;
     if (CancelError)
         runtime::raise(runtime::err::CommonDialogCancel);
 }
@@ -522,6 +523,7 @@ void CommonDialog::ShowPrinter()
 
 void CommonDialog::ShowFont()
 {
+    Cancelled = false;
     if (Script::instance().active()) {
         QString answer;
         scriptedOrCancelled(QStringLiteral("font"), &answer);

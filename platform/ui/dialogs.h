@@ -82,6 +82,9 @@ public:
     QString DefaultExt;
     long Flags = 0;
     bool CancelError = false;
+    // True when the last dialog shown ended by its Cancel (or the close of
+    // its window), whether or not CancelError raised the cancel error.
+    bool Cancelled = false;
     long Color = 0;
     QString FontName;
     double FontSize = 0;

@@ -183,8 +183,8 @@ std::int16_t askspeed()
                            + shell::shell.crlf + msgtext(1061);
     const QString title = msgtext(1007);
     for (;;) {
-        QString reply = messages::askbox(prompt, title, QStringLiteral("5"), 0, 0);
-        if (messages::testflag(3) != 0)
+        QString reply;
+        if (messages::askbox(reply, prompt, title, QStringLiteral("5"), 0, 0) == ui::Outcome::closed)
             return 0;
         if (reply.isEmpty())
             reply = QStringLiteral("5");

@@ -316,9 +316,9 @@ void line3pe(float x1, float y1, float x2, float y2, float angle, int depth, std
         return;
     if (pf.paperaxis3dcount++ == 0) {
         // Asked once per run: the colour stays for every later plot.
-        const QString reply = messages::askbox(messages::msgtext(847), messages::msgtext(848),
-                                               QStringLiteral("1"), 0, 0);
-        if (messages::testflag(3) != 0)
+        QString reply;
+        if (messages::askbox(reply, messages::msgtext(847), messages::msgtext(848),
+                                               QStringLiteral("1"), 0, 0) == ui::Outcome::closed)
             return;
         const int answer = reply.size() == 1 ? reply.at(0).digitValue() : 0;
         if (answer >= 1 && answer <= 4) {

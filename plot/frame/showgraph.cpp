@@ -48,9 +48,9 @@ enum class Choice { Graph, Again, End };
 Choice askgraph()
 {
     const int prompt = is(pf.ngraphsreset, "o") ? 106 : 105;
-    QString text = messages::askbox(messages::msgtext(prompt) + QStringLiteral("  ") + QString::number(pf.ngraphs),
-                                    messages::msgtext(107), QStringLiteral("1"), 0, 0);
-    if (messages::testflag(3) != 0)
+    QString text;
+    if (messages::askbox(text, messages::msgtext(prompt) + QStringLiteral("  ") + QString::number(pf.ngraphs),
+                                    messages::msgtext(107), QStringLiteral("1"), 0, 0) == ui::Outcome::closed)
         return Choice::End;
     if (text.isEmpty()) {
         if (yes(101, 98))

@@ -1054,6 +1054,11 @@ void abandonentry()
     ds.setfile3.clear();
     ds.setfile4.clear();
     ds.setfile7.clear();
+    // The set is gone with its files: nothing of it is left to save, and
+    // the shut-down asks no name for it.
+    for (int member = 2; member <= 15; ++member)
+        dataset::setdirty(member, 0);
+    ds.modified = 0;
 }
 
 } // namespace plot::window

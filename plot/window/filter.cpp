@@ -71,8 +71,8 @@ void refuse(int style)
 QString ask(int prompt, int title, const QString &defaulttext, const QString &extra = QString())
 {
     const QString text = extra.isEmpty() ? msgtext(prompt) : msgtext(prompt) + extra;
-    const QString answer = messages::askbox(text, msgtext(title), defaulttext, 0, 0);
-    if (messages::testflag(3))
+    QString answer;
+    if (messages::askbox(answer, text, msgtext(title), defaulttext, 0, 0) == ui::Outcome::closed)
         throw Ended{};
     return answer;
 }

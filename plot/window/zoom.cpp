@@ -159,9 +159,9 @@ void closeplot()
 
 void saveview()
 {
-    const QString title = messages::askbox(messages::msgtext(1334), stamp(), QString(), 0, 0);
+    QString title;
     // A cancelled box keeps the database as it is.
-    if (messages::cancelled() || messages::msg.boxcancelled == u"o")
+    if (messages::askbox(title, messages::msgtext(1334), stamp(), QString(), 0, 0) != ui::Outcome::answered)
         return;
     links.adddbmdl(title, pw.fracrefx, pw.fracrefy);
 }

@@ -194,8 +194,7 @@ Step Run::source()
 Step Run::answer(const QString &prompt, int title, QString &text)
 {
     for (;;) {
-        text = messages::askbox(prompt, msgtext(title), QString(), 0, 0);
-        if (messages::testflag(3) || messages::testflag(1))
+        if (messages::askbox(text, prompt, msgtext(title), QString(), 0, 0) == ui::Outcome::closed)
             return Step::Leave;
         if (!text.isEmpty())
             return Step::On;

@@ -39,11 +39,6 @@ constexpr int CoupleLines = 2;
 // the opening question, back to the count.
 enum class Next { On, Leave, Opening, Count };
 
-bool stopped()
-{
-    return messages::testflag(3) || messages::testflag(1);
-}
-
 
 // The text of the language and a blank.
 QString labelled(const QString &french, const QString &english)
@@ -105,8 +100,7 @@ int Inference::askrequest()
 Next asknumbertext(const QString &prompt, const QString &title, Next onempty, QString &answer)
 {
     for (;;) {
-        answer = messages::askbox(prompt, title, QString(), 0, 0);
-        if (stopped())
+        if (messages::askbox(answer, prompt, title, QString(), 0, 0) == ui::Outcome::closed)
             return Next::Leave;
         if (answer.isEmpty()) {
             if (askyes(msgtext(97), msgtext(99)))

@@ -520,8 +520,8 @@ bool Tests::step(const std::function<void()> &body)
 // Step 1: false when the procedure leaves.
 bool Tests::errorlevel()
 {
-    const QString answer = messages::askbox(msgtext(251), msgtext(252), QStringLiteral("5"), 0, 0);
-    if (messages::testflag(3) || messages::testflag(1))
+    QString answer;
+    if (messages::askbox(answer, msgtext(251), msgtext(252), QStringLiteral("5"), 0, 0) == ui::Outcome::closed)
         return false;
     if (answer.isEmpty() && !askyes(msgtext(101), msgtext(99))) {
         ++messages::ops.opcount;

@@ -437,9 +437,9 @@ bool Loader::asksize(int slot, int most, int prompt)
     // read as zeros, and a t of 0 makes every test "significant".
     const int top = std::min(1000, most);
     for (;;) {
-        const QString reply = messages::askbox(msgtext(prompt) + QString::number(most) + QStringLiteral(" ) ?"),
-                                               msgtext(587), QStringLiteral("100"), 0, 0);
-        if (messages::testflag(3) != 0 || messages::testflag(1) != 0)
+        QString reply;
+        if (messages::askbox(reply, msgtext(prompt) + QString::number(most) + QStringLiteral(" ) ?"),
+                                               msgtext(587), QStringLiteral("100"), 0, 0) == ui::Outcome::closed)
             return false;
         if (reply.isEmpty()) {
             if (msgbox(1, msgtext(588), ui::vbOKCancel + ui::vbCritical, msgtext(118)) == ui::vbOK)

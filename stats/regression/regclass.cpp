@@ -235,14 +235,12 @@ Step fromdataset(ClassFlow flow)
 enum class Typed { Value, Again, Restart, Leave };
 
 // One input box: empty asks message 101 under titleno (Yes again, No counts
-// the operation); a refused value asks message 337 (No cancels). On the
-// grid's data the box closed with its close box ends the entry at once,
-// with nothing counted.
-Typed asktyped(ClassFlow flow, const QString &prompt, const QString &title, int emptytitle, bool valid(QString &),
+// the operation); a refused value asks message 337 (No cancels). The box
+// closed with its close box ends the entry at once, with nothing counted.
+Typed asktyped(const QString &prompt, const QString &title, int emptytitle, bool valid(QString &),
                QString &answer, Typed onagain)
 {
-    answer = messages::askbox(prompt, title, QString(), 0, 0);
-    if (messages::testflag(1) || (flow == ClassFlow::Grid && messages::testflag(3)))
+    if (messages::askbox(answer, prompt, title, QString(), 0, 0) == ui::Outcome::closed)
         return Typed::Leave;
     if (answer.isEmpty()) {
         if (askyes(msgtext(101), msgtext(emptytitle)))
@@ -277,12 +275,12 @@ QString blank(int n)
 }
 
 // The x and y of every class; false when the entry ends.
-bool typedvalues(ClassFlow flow)
+bool typedvalues()
 {
     const std::int32_t m = cls.classsize;
     QString answer;
     for (std::int16_t i = 1; i <= reg.nclasscurves; ++i) {
-        const Typed x = asktyped(flow, QStringLiteral("valeur indice/value index") + blank(1) + runtime::CStr(int(i))
+        const Typed x = asktyped(QStringLiteral("valeur indice/value index") + blank(1) + runtime::CStr(int(i))
                                      + blank(1) + QStringLiteral("variable x"),
                                  msgtext(96), 99, valuevalid, answer, Typed::Restart);
         if (x == Typed::Leave)
@@ -298,7 +296,7 @@ bool typedvalues(ClassFlow flow)
             const QString prompt = QStringLiteral("valeur indices/value index") + blank(1) + runtime::CStr(int(i))
                                    + blank(2) + runtime::CStr(int(j)) + blank(3) + QStringLiteral("variable y");
             Typed y;
-            while ((y = asktyped(flow, prompt, msgtext(96), 98, valuevalid, answer, Typed::Again)) == Typed::Again) {
+            while ((y = asktyped(prompt, msgtext(96), 98, valuevalid, answer, Typed::Again)) == Typed::Again) {
             }
             if (y == Typed::Leave)
                 return false;
@@ -308,17 +306,17 @@ bool typedvalues(ClassFlow flow)
     return true;
 }
 
-Step typedentry(ClassFlow flow)
+Step typedentry()
 {
     QString answer;
     Typed got;
-    while ((got = asktyped(flow, msgtext(268), QString(), 98, classesvalid, answer, Typed::Again)) == Typed::Again) {
+    while ((got = asktyped(msgtext(268), QString(), 98, classesvalid, answer, Typed::Again)) == Typed::Again) {
     }
     if (got == Typed::Leave)
         return Step::Leave;
     reg.nclasscurves = runtime::CInt(answer);
     reg.nclasscurves = reg.nclasscurves;
-    while ((got = asktyped(flow, msgtext(269), msgtext(96), 99, sizevalid, answer, Typed::Again)) == Typed::Again) {
+    while ((got = asktyped(msgtext(269), msgtext(96), 99, sizevalid, answer, Typed::Again)) == Typed::Again) {
     }
     if (got == Typed::Leave)
         return Step::Leave;
@@ -330,7 +328,7 @@ Step typedentry(ClassFlow flow)
         reg.storedpoints[i] = cls.classsize;
         sizeclass(i, cls.classsize);
     }
-    if (!typedvalues(flow))
+    if (!typedvalues())
         return Step::Leave;
     clscurveset();
     return Step::On;
@@ -353,7 +351,7 @@ Step choosesource(ClassFlow flow)
         ++messages::ops.opcount;
         return Step::Leave;
     }
-    return typedentry(flow);
+    return typedentry();
 }
 
 // The statistics log stays open from the class log through the report, so
@@ -503,7 +501,9 @@ void plots()
         surfaces::drz_drawwidth(PlotPicture, 0, 1);
         if (!classnotables() && !notables())
             links.clstests();
-        if (cls.meanna != NotAvailable)
+        // A question of the tests left (its close box, a Cancel that gives
+        // up) ends the module: no adjusted plot comes after it.
+        if (cls.meanna != NotAvailable && !messages::testflag(2))
             clsadjusted(scales.xmin, scales.xmax, scales.origin, scales.ximin, scales.ximax);
     }
     classfinish();

@@ -94,8 +94,8 @@ QString valueprompt(std::int32_t i, int msgno)
 // count.
 Next askabscissa(std::int32_t i, float &x0)
 {
-    QString answer = messages::askbox(valueprompt(i, 559), QString(), QString(), 0, 0);
-    if (stopped())
+    QString answer;
+    if (messages::askbox(answer, valueprompt(i, 559), QString(), QString(), 0, 0) == ui::Outcome::closed)
         return Next::Leave;
     if (answer.isEmpty())
         return askyes(msgtext(97), msgtext(259)) ? Next::Again : Next::Count;
@@ -110,8 +110,8 @@ Next askabscissa(std::int32_t i, float &x0)
 // Step 12: one coordinate of a couple.
 Next askcoordinate(std::int32_t i, int msgno, float &value)
 {
-    QString answer = messages::askbox(valueprompt(i, msgno), msgtext(330), QString(), 0, 0);
-    if (stopped())
+    QString answer;
+    if (messages::askbox(answer, valueprompt(i, msgno), msgtext(330), QString(), 0, 0) == ui::Outcome::closed)
         return Next::Leave;
     if (answer.isEmpty())
         return askyes(msgtext(97), msgtext(259)) ? Next::Again : Next::Count;
@@ -280,8 +280,8 @@ int askforecastrequest(int emptyno, int emptytitle, const QString &shown, bool (
     if (isstopped == nullptr)
         isstopped = stopped;
     for (;;) {
-        const QString answer = messages::askbox(msgtext(260), msgtext(259), shown, 0, 0);
-        if (isstopped())
+        QString answer;
+        if (messages::askbox(answer, msgtext(260), msgtext(259), shown, 0, 0) == ui::Outcome::closed || isstopped())
             return 0;
         if (answer.isEmpty()) {
             if (askyes(msgtext(emptyno), msgtext(emptytitle)))

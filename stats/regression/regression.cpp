@@ -114,8 +114,7 @@ Step Run::choosedata()
 // One typed answer: Typed, Closed (leave silently), Again or Refused.
 Answer asktyped(const QString &prompt, const QString &title, QString &answer)
 {
-    answer = messages::askbox(prompt, title, QString(), 0, 0);
-    if (messages::testflag(3) || messages::testflag(1))
+    if (messages::askbox(answer, prompt, title, QString(), 0, 0) == ui::Outcome::closed)
         return Answer::Closed;
     if (answer.isEmpty())
         return emptyanswer(99);

@@ -78,8 +78,8 @@ double divided(double a, double b)
 // Step 1: false when the routine leaves.
 bool errorlevel()
 {
-    const QString answer = messages::askbox(msgtext(251), msgtext(533), QStringLiteral("5"), 0, 0);
-    if (messages::testflag(3) || messages::testflag(1))
+    QString answer;
+    if (messages::askbox(answer, msgtext(251), msgtext(533), QStringLiteral("5"), 0, 0) == ui::Outcome::closed)
         return false;
     if (answer.isEmpty() && !askyes(msgtext(97), msgtext(99))) {
         messages::setcancel();

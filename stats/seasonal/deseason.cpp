@@ -78,8 +78,7 @@ Answer againorend(int text, int title)
 
 Answer ask(const QString &prompt, const QString &title, const QString &preset, QString &answer)
 {
-    answer = messages::askbox(prompt, title, preset, 0, 0);
-    if (messages::testflag(3) || messages::testflag(1))
+    if (messages::askbox(answer, prompt, title, preset, 0, 0) == ui::Outcome::closed)
         return Answer::Closed;
     return Answer::Typed;
 }
@@ -264,7 +263,12 @@ Step Run::storedperiodicity()
         if (askletter) {
             QString answer;
             for (;;) {
-                answer = messages::askbox(msgtext(301), msgtext(302), QStringLiteral("0"), 0, 0).toUpper();
+                if (messages::askbox(answer, msgtext(301), msgtext(302), QStringLiteral("0"), 0, 0)
+                    == ui::Outcome::closed) {
+                    ended();
+                    return Step::Leave;
+                }
+                answer = answer.toUpper();
                 if (answer.isEmpty()) {
                     if (askyes(msgtext(101), msgtext(99)))
                         continue;

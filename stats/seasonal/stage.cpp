@@ -101,8 +101,8 @@ QString notpositive(std::int32_t period)
 bool askmodel()
 {
     for (;;) {
-        const QString answer = messages::askbox(msgtext(320), msgtext(319), QStringLiteral("+"), 0, 0);
-        if (messages::testflag(3) || messages::testflag(1))
+        QString answer;
+        if (messages::askbox(answer, msgtext(320), msgtext(319), QStringLiteral("+"), 0, 0) == ui::Outcome::closed)
             return false;
         if (answer.isEmpty()) {
             if (askyes(msgtext(101), msgtext(98)))

@@ -93,8 +93,8 @@ bool guarded(const std::function<void()> &body)
 // the procedure leaves.
 bool errorlevel()
 {
-    const QString answer = messages::askbox(msgtext(251), msgtext(252), QStringLiteral("5%"), 0, 0);
-    if (messages::testflag(3))
+    QString answer;
+    if (messages::askbox(answer, msgtext(251), msgtext(252), QStringLiteral("5%"), 0, 0) == ui::Outcome::closed)
         return false;
     if (answer.isEmpty() && !askyes(msgtext(101), msgtext(99))) {
         ++messages::ops.opcount;

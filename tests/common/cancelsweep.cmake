@@ -31,7 +31,11 @@ function(_sweep_leaving line answer closing)
     set(leave "click ${CMAKE_MATCH_1}.commande2")
     # The close box asks whether to end the program: No leaves the road.
     set(close "close ${CMAKE_MATCH_1}\nbox no")
-  elseif(lower MATCHES "^click (feuille13|sboxs|bboxb|fboxf)\\.commande1$")
+  elseif(lower STREQUAL "click fboxf.commande1")
+    # The fractal view dialog: its second button draws the default window,
+    # its third is Cancel.
+    set(leave "click fboxf.commande3")
+  elseif(lower MATCHES "^click (feuille13|sboxs|bboxb)\\.commande1$")
     set(leave "click ${CMAKE_MATCH_1}.commande2")
     # The input box's close box: No leaves the road.
     if(CMAKE_MATCH_1 STREQUAL "feuille13")
@@ -168,10 +172,42 @@ function(_sweep_judge before after result)
   set(${result} "${wrong}" PARENT_SCOPE)
 endfunction()
 
-# Puts ${WORK} back as <copy> holds it.
+# Puts ${WORK} back as <copy> holds it. What the row left as it was stays
+# in place, untouched: another run of the program may hold files of the
+# folder open (a run stopped with the set open while this road runs beside
+# it), and a file removed and copied back would be a new file to it. A file
+# is told changed by its bytes, not its time: a rewrite may keep the time.
 function(_sweep_restore copy)
-  file(REMOVE_RECURSE ${WORK})
-  file(COPY ${copy}/ DESTINATION ${WORK})
+  file(GLOB_RECURSE present LIST_DIRECTORIES true RELATIVE ${WORK} ${WORK}/*)
+  foreach(entry IN LISTS present)
+    if(NOT EXISTS ${copy}/${entry} AND (EXISTS ${WORK}/${entry} OR IS_SYMLINK ${WORK}/${entry}))
+      file(REMOVE_RECURSE ${WORK}/${entry})
+    endif()
+  endforeach()
+  file(GLOB_RECURSE kept LIST_DIRECTORIES true RELATIVE ${copy} ${copy}/*)
+  foreach(entry IN LISTS kept)
+    if(IS_DIRECTORY ${copy}/${entry})
+      if(NOT IS_DIRECTORY ${WORK}/${entry})
+        file(REMOVE_RECURSE ${WORK}/${entry})
+        file(MAKE_DIRECTORY ${WORK}/${entry})
+      endif()
+      continue()
+    endif()
+    if(IS_DIRECTORY ${WORK}/${entry})
+      file(REMOVE_RECURSE ${WORK}/${entry})
+    elseif(EXISTS ${WORK}/${entry})
+      file(SIZE ${copy}/${entry} was)
+      file(SIZE ${WORK}/${entry} now)
+      if(was EQUAL now)
+        file(SHA256 ${copy}/${entry} washash)
+        file(SHA256 ${WORK}/${entry} nowhash)
+        if(washash STREQUAL nowhash)
+          continue()
+        endif()
+      endif()
+    endif()
+    file(COPY_FILE ${copy}/${entry} ${WORK}/${entry})
+  endforeach()
 endfunction()
 
 # The questions of the road of <lines> that a sample of <size> drawn by
@@ -229,7 +265,82 @@ function(_sweep_row script lines at answer quit command outcome)
   elseif(NOT status EQUAL 0)
     set(said "ended with ${status}")
   endif()
+  if(NOT said STREQUAL "")
+    # The failed row's script and the program's error output, for a run of
+    # the row by hand (the last failed row of the question stays).
+    file(WRITE ${WORK}.failedrow.txt "${row}")
+    file(WRITE ${WORK}.failedrow.err "${err}")
+  endif()
   set(${outcome} "${said}" PARENT_SCOPE)
+endfunction()
+
+# The lines of <lines> that began and that end the command within which
+# line <at> stands (a menu item of the main window clicked, or a button of
+# the grid or the viewer; the next one clicked), in <first> and <next>; 0
+# for the road's own start and end.
+function(_sweep_command lines at first next)
+  set(start 0)
+  set(end 0)
+  list(LENGTH lines count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 1 ${last})
+    list(GET lines ${i} line)
+    if((line MATCHES "^click Feuille2\\.mnu" AND NOT line MATCHES "^click Feuille2\\.mnuquit")
+       OR line MATCHES "^click Feuille[58]\\.[Cc]ommande[0-9]+$")
+      if(i LESS at)
+        set(start ${i})
+      elseif(end EQUAL 0)
+        set(end ${i})
+      endif()
+    endif()
+  endforeach()
+  set(${first} ${start} PARENT_SCOPE)
+  set(${next} ${end} PARENT_SCOPE)
+endfunction()
+
+# The window of its own that the command of line <at> runs in, the grid or
+# the viewer, when a line of its command before <at> shows or drives it:
+# its name in <name> ("" for the main window) and the lines that close it
+# in <closing> (the viewer's close box asks whether to leave the program).
+function(_sweep_host lines at name closing)
+  _sweep_command("${lines}" ${at} start end)
+  set(host "")
+  set(close "")
+  math(EXPR last "${at} - 1")
+  foreach(i RANGE ${start} ${last})
+    list(GET lines ${i} line)
+    if(line MATCHES "^[a-z]+ Feuille8([. ]|$)")
+      set(host grid)
+      set(close "close Feuille8")
+    elseif(line MATCHES "^[a-z]+ Feuille5([. ]|$)")
+      set(host viewer)
+      set(close "close Feuille5\nbox no")
+    endif()
+  endforeach()
+  set(${name} "${host}" PARENT_SCOPE)
+  set(${closing} "${close}" PARENT_SCOPE)
+endfunction()
+
+# The sets as the road leaves them when it quits at line <start>, the
+# start of a command (as _sweep_sets lists them), in <result>; the row's
+# own state in ${WORK} is kept.
+function(_sweep_found script lines start quit command result)
+  file(REMOVE_RECURSE ${WORK}.sweeprow)
+  file(COPY ${WORK}/ DESTINATION ${WORK}.sweeprow)
+  _sweep_restore(${WORK}.sweepbase)
+  # A command of the grid or the viewer: that window closed first.
+  list(GET lines ${start} line)
+  set(leaving "# the command's start")
+  if(line MATCHES "^click Feuille8\\.")
+    set(leaving "close Feuille8")
+  elseif(line MATCHES "^click Feuille5\\.")
+    set(leaving "close Feuille5\nbox no")
+  endif()
+  _sweep_row(${script} "${lines}" ${start} "${leaving}" ${quit} "${command}" outcome)
+  _sweep_sets(found)
+  _sweep_restore(${WORK}.sweeprow)
+  file(REMOVE_RECURSE ${WORK}.sweeprow)
+  set(${result} "${found}" PARENT_SCOPE)
 endfunction()
 
 # The sweep of the road of <script>, run by <command> (a list in which
@@ -277,16 +388,37 @@ function(quorel_sweep script before)
         continue()
       endif()
     endif()
-    # Message 271, after a click on a plot: its Cancel keeps the plot on the
-    # screen for more clicks, as it is meant to; not a question to leave.
+    # Message 271, after a click on a plot (its text read or not; or named
+    # by its comment when the click came from the picture's option box):
+    # its Cancel keeps the plot on the screen for more clicks, as it is
+    # meant to; not a question to leave.
     set(previous "")
     set(back ${at})
-    while(back GREATER 0 AND (previous STREQUAL "" OR previous MATCHES "^#"))
+    while(back GREATER 0 AND (previous STREQUAL "" OR previous MATCHES "^#|^(text|snap) messagef "))
       math(EXPR back "${back} - 1")
       list(GET lines ${back} previous)
     endwhile()
-    if(line STREQUAL "box ok" AND previous MATCHES "^(click|mouse) Feuille1\\([0-9]+\\)\\.Image1( up .*)?$")
+    set(above "")
+    if(at GREATER 0)
+      math(EXPR index "${at} - 1")
+      list(GET lines ${index} above)
+    endif()
+    if(line STREQUAL "box ok" AND (previous MATCHES "^(click|mouse) Feuille1\\([0-9]+\\)\\.Image1( up .*)?$"
+                                   OR above MATCHES "^# message 271"))
       string(APPEND rows "${k} ${line} -> (none): message 271, whose Cancel keeps the plot: not a question to leave\n")
+      continue()
+    endif()
+    # Message 744, the confirmation of the prompt window's own close button:
+    # its OK is the leaving itself, and its Cancel goes back to the
+    # question, as it is meant to.
+    if(line STREQUAL "box ok" AND previous MATCHES "^click [Ff]euille3\\.Commande3$")
+      string(APPEND rows "${k} ${line} -> (none): the confirmation of the prompt window's close button, whose Cancel goes back to the question: not a question to leave\n")
+      continue()
+    endif()
+    # The option box of a right click on a model picture: its Cancel
+    # applies no choice and the plot stays for more clicks.
+    if(line MATCHES "^dialog " AND previous MATCHES "^mouse Feuille1\\([0-9]+\\)\\.Image1 up .* right$")
+      string(APPEND rows "${k} ${line} -> (none): the picture's option box, whose Cancel keeps the plot: not a question to leave\n")
       continue()
     endif()
     # The result font's dialog (its comment names the font): its Cancel
@@ -340,6 +472,14 @@ function(quorel_sweep script before)
       _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
       set(note "Cancel confirmed")
       set(closable OFF)
+      if(outcome MATCHES "continue without using statistical tables|continuer sans utiliser les tables statistiques")
+        # The size of the statistical tables given up: the module offers
+        # to go on without them, and No ends it.
+        set(used "${used}\nbox no")
+        _sweep_restore(${WORK}.sweepbase)
+        _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+        set(note "Cancel confirmed, no tables refused")
+      endif()
     elseif(outcome MATCHES "The selection of the file has failed|La sélection du fichier a échoué|Cancel was selected|Annuler a été sélectionné|data error, do you want to continue|valeur erronnée, voulez-vous continuer|do you want to reenter the datum|voulez-vous resaisir la donnée")
       # The program offers to choose again: No ends the road.
       set(used "${answer}\nbox no")
@@ -370,10 +510,43 @@ function(quorel_sweep script before)
       endif()
       set(note "${why}")
     endif()
+    if(outcome MATCHES "the form Feuille2 was not shown")
+      # A question asked inside the grid or the viewer: leaving it goes
+      # back to that window, as its command is meant to, and the window's
+      # close box ends the road.
+      _sweep_host("${lines}" ${at} host hostclose)
+      if(NOT host STREQUAL "")
+        set(used "${used}\n${hostclose}")
+        _sweep_restore(${WORK}.sweepbase)
+        _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+        if(note STREQUAL "")
+          set(note "back to the ${host}, closed there")
+        else()
+          set(note "${note}, back to the ${host}, closed there")
+        endif()
+      endif()
+    endif()
     if(outcome STREQUAL "" AND note MATCHES "^no Cancel on|^must have")
       set(judged "")
     elseif(outcome STREQUAL "")
       _sweep_judge("${before}" "${after}" judged)
+      if(NOT judged STREQUAL "")
+        _sweep_command("${lines}" ${at} start end)
+      endif()
+      if(NOT judged STREQUAL "" AND (start GREATER 0 OR end GREATER 0))
+        # A road of several commands: leaving one must leave the sets as
+        # that command found them (the commands before it change them on
+        # purpose) or as it leaves them when it has written before the
+        # question (a point written, then "another point ?").
+        set(found "")
+        foreach(boundary ${start} ${end})
+          if(boundary GREATER 0)
+            _sweep_found(${sweepscript} "${lines}" ${boundary} ${quit} "${command}" sets)
+            list(APPEND found ${sets})
+          endif()
+        endforeach()
+        _sweep_judge("${before}" "${after};${found}" judged)
+      endif()
     else()
       set(judged "")
     endif()
@@ -393,7 +566,13 @@ function(quorel_sweep script before)
     endif()
   endforeach()
   _sweep_restore(${WORK}.sweepfinal)
-  file(REMOVE_RECURSE ${WORK}.sweepfinal ${WORK}.sweepbase)
+  file(REMOVE_RECURSE ${WORK}.sweepfinal ${WORK}.failedbase)
+  if(failed STREQUAL "")
+    file(REMOVE_RECURSE ${WORK}.sweepbase)
+  else()
+    # The state a failed row starts from, beside its script.
+    file(RENAME ${WORK}.sweepbase ${WORK}.failedbase)
+  endif()
   file(WRITE ${WORK}.sweep.txt "${rows}")
   message("cancel sweep of ${script}: ${k} questions\n${rows}")
   if(NOT failed STREQUAL "")
@@ -408,7 +587,7 @@ function(quorel_sweep_begin var before)
     set(${var} OFF PARENT_SCOPE)
     return()
   endif()
-  file(REMOVE_RECURSE ${WORK}.sweepbase)
+  file(REMOVE_RECURSE ${WORK}.sweepbase ${WORK}.failedrow.txt ${WORK}.failedrow.err)
   file(COPY ${WORK}/ DESTINATION ${WORK}.sweepbase)
   _sweep_sets(sets)
   set(${var} ON PARENT_SCOPE)

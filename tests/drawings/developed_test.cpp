@@ -164,14 +164,15 @@ TEST_F(DevelopedTest, TheConsolePausesEveryTwentyLines)
 
 TEST_F(DevelopedTest, ACancelAtAPauseOfEitherWriterLeavesNoFile)
 {
+    // A pause left in either writer ends the calculator: no end prompt, and
+    // the cancel flag stays for the command loop.
     const struct {
         const char *name;
         int lines;   // pauses answered in the lines writer before the cancel (3: none)
         int frames;  // in the frames writer, when the lines writer finished
-        bool endprompt;
     } rows[] = {
-        {"lines 1", 0, 0, false}, {"lines 2", 1, 0, false}, {"lines 3", 2, 0, false},
-        {"frames 1", 3, 0, true}, {"frames 2", 3, 1, true}, {"frames 3", 3, 2, true},
+        {"lines 1", 0, 0}, {"lines 2", 1, 0}, {"lines 3", 2, 0},
+        {"frames 1", 3, 0}, {"frames 2", 3, 1}, {"frames 3", 3, 2},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -191,14 +192,9 @@ TEST_F(DevelopedTest, ACancelAtAPauseOfEitherWriterLeavesNoFile)
                 goon();
             cancelpause();
         }
-        if (row.endprompt)
-            goon();
         rundeveloped();
         EXPECT_FALSE(exists(LinesFile));
-        if (row.endprompt)
-            EXPECT_EQ(messages::ops.cancelflag, QString()) << "cleared for the next model";
-        else
-            EXPECT_EQ(messages::ops.cancelflag, QLatin1String("O"));
+        EXPECT_EQ(messages::ops.cancelflag, QLatin1String("O"));
         expectScriptClean();
     }
 }

@@ -1,5 +1,5 @@
 // yesno in every mode and language; the input box answered with OK, Cancel
-// and its close box, and placed where askbox says.
+// and its close box, each telling its outcome, and placed where askbox says.
 #include "windows_helpers.h"
 #include "tests/common/boxcloser.h"
 
@@ -9,6 +9,14 @@ using messages::ops;
 using messages::yesno;
 
 namespace {
+
+// The input box's reply, the box asked to end as answered.
+QString answered(const QString &title, const QString &defaulttext, float left = 0)
+{
+    QString reply;
+    EXPECT_EQ(askbox(reply, QStringLiteral("value ?"), title, defaulttext, left, 0), ui::Outcome::answered);
+    return reply;
+}
 
 TEST(YesNo, EveryModeAndLanguage)
 {
@@ -49,21 +57,24 @@ TEST_F(InputBoxTest, OkGivesTheTypedTextOrTheUnchangedDefault)
 {
     queue(QStringLiteral("type feuille13.Text2 12.5"));
     queue(QStringLiteral("click feuille13.commande1"));
-    EXPECT_EQ(askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("1"), 0, 0),
-              QStringLiteral("12.5"));
+    EXPECT_EQ(answered(QStringLiteral("entry"), QStringLiteral("1")), QStringLiteral("12.5"));
     EXPECT_FALSE(feuille13::instance().Loaded());
 
     queue(QStringLiteral("click feuille13.commande1"));
-    EXPECT_EQ(askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("1"), 0, 0),
-              QStringLiteral("1"));
+    EXPECT_EQ(answered(QStringLiteral("entry"), QStringLiteral("1")), QStringLiteral("1"));
 }
 
 TEST_F(InputBoxTest, CancelGivesAnEmptyText)
 {
     queue(QStringLiteral("click feuille13.commande2"));
-    EXPECT_EQ(askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("1"), 0, 0),
-              QString());
+    QString reply = QStringLiteral("left over");
+    EXPECT_EQ(askbox(reply, QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("1"), 0, 0),
+              ui::Outcome::cancelled);
+    EXPECT_EQ(reply, QString());
     EXPECT_TRUE(ops.inputclosed.isEmpty());
+    // The next box answered is answered, whatever the last one was.
+    queue(QStringLiteral("click feuille13.commande1"));
+    EXPECT_EQ(answered(QStringLiteral("entry"), QStringLiteral("1")), QStringLiteral("1"));
 }
 
 // The caption is the product's name, then the caller's title unless that
@@ -87,7 +98,7 @@ TEST_F(InputBoxTest, TheCaptionNamesTheProductOnce)
         };
         queue(QStringLiteral("type feuille13.Text2 x"));
         queue(QStringLiteral("click feuille13.commande1"));
-        askbox(QStringLiteral("value ?"), QString::fromUtf8(row.title), QString(), 0, 0);
+        answered(QString::fromUtf8(row.title), QString());
         box.Text2.Change = nullptr;
         EXPECT_EQ(caption, QString::fromUtf8(row.caption));
     }
@@ -109,7 +120,7 @@ TEST_F(InputBoxTest, PromptTitleAndPlaceAreShown)
     };
     queue(QStringLiteral("type feuille13.Text2 x"));
     queue(QStringLiteral("click feuille13.commande1"));
-    askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QString(), 1500, 0);
+    answered(QStringLiteral("entry"), QString(), 1500);
     box.Text2.Change = nullptr;
     EXPECT_EQ(caption, QStringLiteral("Vemo-Quorel  entry"));
     EXPECT_EQ(prompt, QStringLiteral("value ?"));
@@ -124,7 +135,7 @@ TEST_F(InputBoxTest, PromptTitleAndPlaceAreShown)
     };
     queue(QStringLiteral("type feuille13.Text2 x"));
     queue(QStringLiteral("click feuille13.commande1"));
-    askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QString(), 0, 0);
+    answered(QStringLiteral("entry"), QString());
     box.Text2.Change = nullptr;
     EXPECT_NEAR(left, (ui::Screen::Width() - box.Width()) / 2, 15);
     EXPECT_NEAR(top, (ui::Screen::Height() - box.Height()) / 2, 15);
@@ -141,9 +152,11 @@ TEST_F(InputBoxTest, CloseBoxSetsInputClosedAndCancelsTheOperation)
     // wait is always used.
     testenv::InputBoxCloser closer;
     closer.start();
-    const QString reply =
-        askbox(QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("def"), 0, 0);
+    QString reply;
+    const ui::Outcome outcome =
+        askbox(reply, QStringLiteral("value ?"), QStringLiteral("entry"), QStringLiteral("def"), 0, 0);
     closer.stop();
+    EXPECT_EQ(outcome, ui::Outcome::closed);
     EXPECT_TRUE(reply.isEmpty());
     EXPECT_EQ(ops.inputclosed, QStringLiteral("O"));
     EXPECT_EQ(messages::testflag(3), -1);

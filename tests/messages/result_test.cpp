@@ -19,6 +19,7 @@ protected:
             ++dialogs;
             for (size_t i = 5; i <= 8; ++i)
                 dlg[i] = answer[i - 5];
+            return ui::Outcome::answered;
         };
         messages::links.surfacefont = [this](const ResultFont &font) { applied = font; ++applies; };
         messages::links.setprnfontname = [this](const QString &name) { prnname = name; };
@@ -106,16 +107,13 @@ TEST_F(ResultTest, TheFontChosenInTheDialogIsKeptAsTheUserFont)
     EXPECT_EQ(kept.size(), 1);
 }
 
-// A Cancel at the dialog raises the cancel error (the about window leaves
-// the shared control's CancelError on): the proposed arial 8 is kept and no
-// user font chosen.
+// A Cancel at the dialog, whatever the dialog left in its results: the
+// proposed arial 8 is kept and no user font chosen.
 TEST_F(ResultTest, ACancelledDialogKeepsTheProposedFont)
 {
     dlg[5] = QStringLiteral("Times");
     dlg[6] = QStringLiteral("11");
-    messages::links.fontdialog = [](const QString &, long, int, int, int) {
-        runtime::raise(runtime::err::CommonDialogCancel);
-    };
+    messages::links.fontdialog = [](const QString &, long, int, int, int) { return ui::Outcome::cancelled; };
     messages::resultfont(3, 0);
     EXPECT_EQ(applied.name, QStringLiteral("arial"));
     EXPECT_EQ(applied.size, 8);

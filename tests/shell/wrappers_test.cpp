@@ -265,7 +265,7 @@ TEST_F(DialogWrappers, ActionsOutsideTheirDialogShowNothing)
     presetResults();
     // Nothing is queued: a dialog shown would fail the script.
     filedialog(3, 0, QString(), QStringLiteral("x.xy"), QString(), 0, QString(), QString());
-    fontdialog(3, QStringLiteral("arial"), 0, 10, 7, 12);
+    EXPECT_EQ(fontdialog(3, QStringLiteral("arial"), 0, 10, 7, 12), ui::Outcome::answered);
     EXPECT_EQ(wrappers.dlgresult[1], QStringLiteral("earlier path"));
     EXPECT_EQ(wrappers.dlgresult[2], QStringLiteral("earlier title"));
     EXPECT_TRUE(wrappers.dlgresult[5].isEmpty());
@@ -274,13 +274,31 @@ TEST_F(DialogWrappers, ActionsOutsideTheirDialogShowNothing)
 TEST_F(DialogWrappers, FontDialogGivesNameSizeAndStyles)
 {
     queue(QStringLiteral("dialog ok"));
-    fontdialog(4, QStringLiteral("arial"), 0, 10, 7, 12);
+    EXPECT_EQ(fontdialog(4, QStringLiteral("arial"), 0, 10, 7, 12), ui::Outcome::answered);
     EXPECT_EQ(dialogue1().Min, 7);
     EXPECT_EQ(dialogue1().Max, 12);
     EXPECT_EQ(wrappers.dlgresult[5], QStringLiteral("arial"));
     EXPECT_EQ(wrappers.dlgresult[6], QStringLiteral("10"));
     EXPECT_EQ(istrue(wrappers.dlgresult[7]), 0);
     EXPECT_EQ(istrue(wrappers.dlgresult[8]), 0);
+}
+
+// A Cancel is the outcome, with the shared control's cancel error on (as
+// the about window leaves it) or off: the error does not leave the dialog,
+// and the results are the proposed font.
+TEST_F(DialogWrappers, FontDialogCancelIsItsOutcome)
+{
+    for (const bool raises : {false, true}) {
+        SCOPED_TRACE(raises ? "cancel error on" : "cancel error off");
+        dialogue1().CancelError = raises;
+        queue(QStringLiteral("dialog cancel"));
+        EXPECT_EQ(fontdialog(4, QStringLiteral("arial"), 0, 8, 7, 12), ui::Outcome::cancelled);
+        EXPECT_EQ(wrappers.dlgresult[5], QStringLiteral("arial"));
+        EXPECT_EQ(wrappers.dlgresult[6], QStringLiteral("8"));
+    }
+    dialogue1().CancelError = false;
+    queue(QStringLiteral("dialog ok"));
+    EXPECT_EQ(fontdialog(4, QStringLiteral("arial"), 0, 8, 7, 12), ui::Outcome::answered);
 }
 
 TEST_F(DialogWrappers, SetdlgfilePresetsTheNameAndTheResult)

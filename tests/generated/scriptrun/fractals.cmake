@@ -35,6 +35,7 @@ mouse Feuille1(2).Image1 up 6000 6000 right
 dialog 4
 type feuille13.Text2 myview
 click feuille13.commande1
+# message 271, the click of the option box
 box ok
 click Feuille3.Commande1
 wait Feuille2
