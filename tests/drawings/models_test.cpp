@@ -193,7 +193,8 @@ TEST_F(ModelsTest, TheOverlapListingPausesFirstAfterItsThirdLine)
     EXPECT_EQ(lines.filter(QStringLiteral("***")).size(), 0);
 }
 
-TEST_F(ModelsTest, ACancelAtAFramesPauseLeavesNoFileAndTheRunGoesOn)
+// A pause of the frames left, as one of the lines, ends the calculator.
+TEST_F(ModelsTest, ACancelAtAFramesPauseLeavesNoFileAndEndsTheRun)
 {
     for (const Model *m : {&Compact, &Overlap}) {
         for (int pauses = 0; pauses < m->framespauses; ++pauses) {
@@ -205,10 +206,9 @@ TEST_F(ModelsTest, ACancelAtAFramesPauseLeavesNoFileAndTheRunGoesOn)
             for (int i = 0; i < pauses; ++i)
                 goon();
             cancelpause();
-            goon();  // the end prompt: the cancel flag was cleared
             run(*m);
             EXPECT_FALSE(exists(relative(*m)));
-            EXPECT_EQ(messages::ops.cancelflag, QString());
+            EXPECT_EQ(messages::ops.cancelflag, QLatin1String("O"));
             expectScriptClean();
         }
     }
