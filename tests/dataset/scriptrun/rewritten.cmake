@@ -12,6 +12,7 @@
 #   cmake -DQUOREL=<program> -DCHECKXY=<quorel_checkxy> -DMKXY=<quorel_mkxy>
 #         -DDEMO=<demo .xy> -DWORK=<empty folder> -DLANG=A|F -P rewritten.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pausedrun.cmake)
 quorel_menus(${LANG})
 if(LANG STREQUAL "F")
   set(said "a été réécrit par une autre exécution du programme")
@@ -24,61 +25,11 @@ quorel_work(COPY ${DEMO})
 get_filename_component(title ${name} NAME_WE)
 set(newtitle "Written by the first run")
 
-# Run A, in the background; its wait at the update question outlasts the
-# time the test takes to stop it, and its lines wait long enough for a
-# stop of any length.
-quorel_open_lines(opening ${data} LANG ${LANG})
-quorel_edit_lines(edit)
-file(WRITE ${WORK}/a.txt
-"${opening}${edit}# the 22 general parameters: the title typed, then the update question
-type Feuille3.Texte2 P
-click Feuille3.Commande1
-click Feuille3.Commande1
-type Feuille3.Texte2 22
-click Feuille3.Commande1
-type Feuille3.Texte2 ${newtitle}
-click Feuille3.Commande1
-text Feuille3.RichText1p ${WORK}/reached.txt
-sleep 5000
-# the update, no other item, no other parameters, no comments; message 72
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-box ok
-click Feuille2.${quit}
-# the set was rewritten elsewhere: where this run's title was kept
+# Run A, stopped at the update question.
+pausedrun_start("${newtitle}" "# the set was rewritten elsewhere: where this run's title was kept
 text messagef ${WORK}/kept.txt
 box ok
 ")
-set(env env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/a.txt QUOREL_SCRIPT_WAIT_MS=120000
-    QUOREL_DRIVES=${WORK}/drives XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home ${QUOREL})
-list(JOIN env " " env)
-execute_process(COMMAND sh -c
-  "(${env} > ${WORK}/a.out 2> ${WORK}/a.err & echo $! > ${WORK}/a.pid; wait $!; echo $? > ${WORK}/a.rc) < /dev/null > /dev/null 2>&1 &"
-  WORKING_DIRECTORY ${WORK})
-
-# Polls for <file> for up to <seconds>; stops the test when run A ended
-# first.
-function(await file seconds what)
-  math(EXPR turns "${seconds} * 5 * ${TIME_SCALE}")
-  foreach(turn RANGE ${turns})
-    if(EXISTS ${file})
-      return()
-    endif()
-    if(EXISTS ${WORK}/a.rc AND NOT file STREQUAL "${WORK}/a.rc")
-      file(READ ${WORK}/a.err err)
-      message(FATAL_ERROR "run A ended before ${what}: ${err}")
-    endif()
-    execute_process(COMMAND sleep 0.2)
-  endforeach()
-  message(FATAL_ERROR "${what} did not come within ${seconds} seconds")
-endfunction()
-
-await(${WORK}/reached.txt 120 "the update question")
-file(READ ${WORK}/a.pid pid)
-string(STRIP "${pid}" pid)
-execute_process(COMMAND kill -STOP ${pid})
 
 # The other program's set, while A is stopped with the set open.
 set(othertitle "Written by another program")
@@ -86,13 +37,7 @@ quorel_mkxy("title ${othertitle}\ncurve other\n1 2\n3 4\n" ${WORK}/other.xy)
 file(RENAME ${WORK}/other.xy ${data})
 execute_process(COMMAND kill -CONT ${pid})
 
-await(${WORK}/a.rc 120 "run A's end")
-file(READ ${WORK}/a.rc status)
-file(READ ${WORK}/a.err err)
-string(STRIP "${status}" status)
-if(NOT status EQUAL 0 OR err MATCHES "script line")
-  message(FATAL_ERROR "run A ended with ${status}: ${err}")
-endif()
+pausedrun_end()
 expect_texts("run A's box" ${WORK}/kept.txt "${said}" "${kepttext}")
 expect_title("the other program's set" ${data} "${othertitle}")
 set(kept "${WORK}/${title} (2).xy")

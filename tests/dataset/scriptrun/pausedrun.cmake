@@ -1,0 +1,76 @@
+# Run A of the scenarios of two programs on one set: it opens the set at
+# ${data}, types <newtitle> in the modification program and waits at the
+# update question, the title in its members only; then it writes the title
+# and quits, and <after> (script lines) answers what its quit shows. It runs
+# in the background; the scenario stops it there (SIGSTOP) to act beside
+# it, and lets it go on.
+#
+#   pausedrun_start(<newtitle> <after>)   run A started, and stopped at the
+#                                         update question; its pid in pid
+#   pausedrun_end()                       once the scenario let run A go on
+#                                         (kill -CONT ${pid}), its end awaited
+#                                         and checked
+
+function(pausedrun_start newtitle after)
+  quorel_open_lines(opening ${data} LANG ${LANG})
+  quorel_edit_lines(edit)
+  # Its wait at the update question outlasts the time the scenario takes to
+  # stop it, and its lines wait long enough for a stop of any length.
+  file(WRITE ${WORK}/a.txt
+"${opening}${edit}# the 22 general parameters: the title typed, then the update question
+type Feuille3.Texte2 P
+click Feuille3.Commande1
+click Feuille3.Commande1
+type Feuille3.Texte2 22
+click Feuille3.Commande1
+type Feuille3.Texte2 ${newtitle}
+click Feuille3.Commande1
+text Feuille3.RichText1p ${WORK}/reached.txt
+sleep 5000
+# the update, no other item, no other parameters, no comments; message 72
+click Feuille3.Commande1
+click Feuille3.Commande1
+click Feuille3.Commande1
+click Feuille3.Commande1
+box ok
+click Feuille2.${quit}
+${after}")
+  set(env env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/a.txt QUOREL_SCRIPT_WAIT_MS=120000
+      QUOREL_DRIVES=${WORK}/drives XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home ${QUOREL})
+  list(JOIN env " " env)
+  execute_process(COMMAND sh -c
+    "(${env} > ${WORK}/a.out 2> ${WORK}/a.err & echo $! > ${WORK}/a.pid; wait $!; echo $? > ${WORK}/a.rc) < /dev/null > /dev/null 2>&1 &"
+    WORKING_DIRECTORY ${WORK})
+  pausedrun_await(${WORK}/reached.txt 120 "the update question")
+  file(READ ${WORK}/a.pid found)
+  string(STRIP "${found}" found)
+  execute_process(COMMAND kill -STOP ${found})
+  set(pid ${found} PARENT_SCOPE)
+endfunction()
+
+# Polls for <file> for up to <seconds>; stops the test when run A ended
+# first.
+function(pausedrun_await file seconds what)
+  math(EXPR turns "${seconds} * 5 * ${TIME_SCALE}")
+  foreach(turn RANGE ${turns})
+    if(EXISTS ${file})
+      return()
+    endif()
+    if(EXISTS ${WORK}/a.rc AND NOT file STREQUAL "${WORK}/a.rc")
+      file(READ ${WORK}/a.err err)
+      message(FATAL_ERROR "run A ended before ${what}: ${err}")
+    endif()
+    execute_process(COMMAND sleep 0.2)
+  endforeach()
+  message(FATAL_ERROR "${what} did not come within ${seconds} seconds")
+endfunction()
+
+function(pausedrun_end)
+  pausedrun_await(${WORK}/a.rc 120 "run A's end")
+  file(READ ${WORK}/a.rc status)
+  file(READ ${WORK}/a.err err)
+  string(STRIP "${status}" status)
+  if(NOT status EQUAL 0 OR err MATCHES "script line")
+    message(FATAL_ERROR "run A ended with ${status}: ${err}")
+  endif()
+endfunction()
