@@ -274,6 +274,15 @@ function(_sweep_row script lines at answer quit command outcome)
   set(${outcome} "${said}" PARENT_SCOPE)
 endfunction()
 
+# The row again from the road's starting files, with <answers> at its
+# question (the caller's sweepscript, lines, at, quit and command): its
+# outcome in outcome.
+function(_sweep_rerun answers)
+  _sweep_restore(${WORK}.sweepbase)
+  _sweep_row(${sweepscript} "${lines}" ${at} "${answers}" ${quit} "${command}" outcome)
+  set(outcome "${outcome}" PARENT_SCOPE)
+endfunction()
+
 # The lines of <lines> that began and that end the command within which
 # line <at> stands (a menu item of the main window clicked, or a button of
 # the grid or the viewer; the next one clicked), in <first> and <next>; 0
@@ -439,8 +448,7 @@ function(quorel_sweep script before)
       string(APPEND rows "${k} ${line} -> (none): ${CMAKE_MATCH_1}, whose Cancel leaves out the paper and keeps the plot: not a question to leave\n")
       continue()
     endif()
-    _sweep_restore(${WORK}.sweepbase)
-    _sweep_row(${sweepscript} "${lines}" ${at} "${answer}" ${quit} "${command}" outcome)
+    _sweep_rerun("${answer}")
     set(used "${answer}")
     set(note "")
     # A confirmed Cancel must end the road itself: no close box after it.
@@ -452,39 +460,34 @@ function(quorel_sweep script before)
       # The program asks whether the Cancel means to give up: Yes ends the
       # road.
       set(used "${answer}\nbox yes")
-      _sweep_restore(${WORK}.sweepbase)
-      _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+      _sweep_rerun("${used}")
       set(note "Cancel confirmed")
       set(closable OFF)
     elseif(outcome MATCHES "You must select a file name|vous devez sélectionner un nom de fichier")
       # The link's new target unnamed: Cancel goes back to the link dialog,
       # whose own Cancel ends the link.
       set(used "${answer}\nbox cancel\nclick Feuille9.Commande2")
-      _sweep_restore(${WORK}.sweepbase)
-      _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+      _sweep_rerun("${used}")
       set(note "back to the link dialog, cancelled there")
       set(closable OFF)
     elseif(outcome MATCHES "confirm your cancel|confirmer votre annulation|or go back to start|ou revenir au début")
       # The program asks to confirm the Cancel, or to choose again or go
       # back to the start: its Cancel does.
       set(used "${answer}\nbox cancel")
-      _sweep_restore(${WORK}.sweepbase)
-      _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+      _sweep_rerun("${used}")
       set(note "Cancel confirmed")
       set(closable OFF)
       if(outcome MATCHES "continue without using statistical tables|continuer sans utiliser les tables statistiques")
         # The size of the statistical tables given up: the module offers
         # to go on without them, and No ends it.
         set(used "${used}\nbox no")
-        _sweep_restore(${WORK}.sweepbase)
-        _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+        _sweep_rerun("${used}")
         set(note "Cancel confirmed, no tables refused")
       endif()
     elseif(outcome MATCHES "The selection of the file has failed|La sélection du fichier a échoué|Cancel was selected|Annuler a été sélectionné|data error, do you want to continue|valeur erronnée, voulez-vous continuer|do you want to reenter the datum|voulez-vous resaisir la donnée")
       # The program offers to choose again: No ends the road.
       set(used "${answer}\nbox no")
-      _sweep_restore(${WORK}.sweepbase)
-      _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+      _sweep_rerun("${used}")
       set(note "no second try")
     elseif(outcome MATCHES "invalid entry, do you want to enter another value|réponse invalide, voulez-vous recommencer")
       # A question that must have an answer: Cancel offers its default.
@@ -499,14 +502,12 @@ function(quorel_sweep script before)
       if(outcome MATCHES "disabled or hidden")
         set(why "no Cancel here: closed")
       endif()
-      _sweep_restore(${WORK}.sweepbase)
-      _sweep_row(${sweepscript} "${lines}" ${at} "${closing}" ${quit} "${command}" outcome)
+      _sweep_rerun("${closing}")
       set(used "${closing}")
       if(outcome MATCHES "do you confirm the end of the module|confirmez-vous la fin du module")
         # The module asks whether to give up its other curves: Yes does.
         set(used "${closing}\nbox yes")
-        _sweep_restore(${WORK}.sweepbase)
-        _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+        _sweep_rerun("${used}")
       endif()
       set(note "${why}")
     endif()
@@ -517,8 +518,7 @@ function(quorel_sweep script before)
       _sweep_host("${lines}" ${at} host hostclose)
       if(NOT host STREQUAL "")
         set(used "${used}\n${hostclose}")
-        _sweep_restore(${WORK}.sweepbase)
-        _sweep_row(${sweepscript} "${lines}" ${at} "${used}" ${quit} "${command}" outcome)
+        _sweep_rerun("${used}")
         if(note STREQUAL "")
           set(note "back to the ${host}, closed there")
         else()
