@@ -338,7 +338,9 @@ endfunction()
 # no other item, no other parameters, no comments, and message 72. Keyword:
 #   LISTING <file>  the picture's text saved to <file> once the items show.
 function(quorel_param_lines var item value)
-  cmake_parse_arguments(PARSE_ARGV 3 param "" "LISTING" "")
+  # LISTING <file>: the listing's text kept there; BEFORE_UPDATE <lines>:
+  # script lines run at the update question, before its answer.
+  cmake_parse_arguments(PARSE_ARGV 3 param "" "LISTING;BEFORE_UPDATE" "")
   set(listing "")
   if(param_LISTING)
     set(listing "text Feuille1.Image1 ${param_LISTING}\n")
@@ -353,6 +355,7 @@ function(quorel_param_lines var item value)
     "click Feuille3.Commande1\n"
     "type Feuille3.Texte2 ${value}\n"
     "click Feuille3.Commande1\n"
+    "${param_BEFORE_UPDATE}"
     "# the update, no other item, no other parameters, no comments; message 72\n"
     "click Feuille3.Commande1\n"
     "click Feuille3.Commande1\n"

@@ -16,25 +16,9 @@ function(pausedrun_start newtitle after)
   quorel_edit_lines(edit)
   # Its wait at the update question outlasts the time the scenario takes to
   # stop it, and its lines wait long enough for a stop of any length.
-  file(WRITE ${WORK}/a.txt
-"${opening}${edit}# the 22 general parameters: the title typed, then the update question
-type Feuille3.Texte2 P
-click Feuille3.Commande1
-click Feuille3.Commande1
-type Feuille3.Texte2 22
-click Feuille3.Commande1
-type Feuille3.Texte2 ${newtitle}
-click Feuille3.Commande1
-text Feuille3.RichText1p ${WORK}/reached.txt
-sleep 5000
-# the update, no other item, no other parameters, no comments; message 72
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-click Feuille3.Commande1
-box ok
-click Feuille2.${quit}
-${after}")
+  quorel_param_lines(retitle 22 "${newtitle}"
+    BEFORE_UPDATE "text Feuille3.RichText1p ${WORK}/reached.txt\nsleep 5000\n")
+  file(WRITE ${WORK}/a.txt "${opening}${edit}${retitle}click Feuille2.${quit}\n${after}")
   set(env env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/a.txt QUOREL_SCRIPT_WAIT_MS=120000
       QUOREL_DRIVES=${WORK}/drives XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home ${QUOREL})
   list(JOIN env " " env)
