@@ -2,6 +2,7 @@
 // with the questions answered through the script.
 #include "tests/dataset/handsets.h"
 #include "tests/dataset/filesizelimit.h"
+#include "tests/common/otherprogram.h"
 
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
@@ -600,50 +601,6 @@ TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
     ::close(ready[0]);
 }
 
-// A process standing for another program of this machine: it runs from
-// its making to its end.
-class OtherProgram {
-public:
-    OtherProgram()
-    {
-        int ready[2];
-        int hold[2];
-        if (::pipe(ready) != 0 || ::pipe(hold) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const std::int64_t start = runtime::thisprocess().start;
-            (void)!::write(ready[1], &start, sizeof start);
-            ::close(hold[1]);
-            char c = 0;
-            (void)!::read(hold[0], &c, 1);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(hold[0]);
-        hold_ = hold[1];
-        stamp_ = runtime::thisprocess();
-        stamp_.pid = std::int32_t(pid_);
-        if (::read(ready[0], &stamp_.start, sizeof stamp_.start) != ssize_t(sizeof stamp_.start))
-            stamp_.pid = 0;
-        ::close(ready[0]);
-    }
-    ~OtherProgram()
-    {
-        ::close(hold_);
-        if (pid_ > 0)
-            ::waitpid(pid_, nullptr, 0);
-    }
-    OtherProgram(const OtherProgram &) = delete;
-    OtherProgram &operator=(const OtherProgram &) = delete;
-    const runtime::ProcessStamp &stamp() const { return stamp_; }
-
-private:
-    pid_t pid_ = -1;
-    int hold_ = -1;
-    runtime::ProcessStamp stamp_;
-};
-
 // The bytes of a marker as a program that named no machines wrote it: the
 // count, the number of users, each user's number and start.
 QByteArray markerWithoutMachines(const std::vector<runtime::ProcessStamp> &users)
@@ -697,7 +654,7 @@ TEST(Marker, NamesEachUsersMachine)
 // written before machines were named reads as one of this machine.
 TEST_F(Sets, AMarkerOfAnotherMachineIsAskedAbout)
 {
-    const OtherProgram other;
+    const testenv::OtherProgram other;
     ASSERT_GT(other.stamp().pid, 0);
     const runtime::ProcessStamp me = runtime::thisprocess();
     const std::string elsewhere = me.host + "-elsewhere";
