@@ -422,7 +422,8 @@ private:
         ds.setfile4 = dataset::memberPath(ds.setbase, 4);
         ds.setfile5.clear();
         ds.setfile7 = dataset::memberPath(ds.setbase, 7);
-        beginnewset();
+        if (!beginnewset())
+            return;
         dataset::openset(0, QStringLiteral("111101"), ds.commentreclen);
         if (messages::testflag(4))
             return;

@@ -66,6 +66,16 @@ bool exists(const QString &path)
     return QFileInfo(files::mapPath(path)).isFile();
 }
 
+// The name chosen for a new set is another run's set: none is current, so
+// that neither the end of the command nor the program's quit touches that
+// set or its members.
+void forgetchosenset()
+{
+    for (QString *name : {&ds.datafile, &ds.setbase, &ds.settitle, &ds.setfile0, &ds.setfile2, &ds.setfile3,
+                          &ds.setfile4, &ds.setfile5, &ds.setfile7})
+        name->clear();
+}
+
 } // namespace
 
 void showexplanation(const QStringList &lines)
@@ -139,13 +149,21 @@ bool choosenewset(const QString &filter)
     ds.setfile7.clear();
     ds.setfile0 = dataset::memberPath(ds.setbase, 0);
     dataset::closefile(0);
-    beginnewset();
+    if (!beginnewset())
+        return false;
     dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
     return messages::testflag(4) == 0;
 }
 
-void beginnewset()
+bool beginnewset()
 {
+    // The members of the name are those of any run that has the set open,
+    // the file itself too once that run writes it back: while one does, the
+    // name is not written anew, and nothing of it is removed.
+    if (dataset::openelsewhere(dataset::memberPath(ds.setbase, 0))) {
+        forgetchosenset();
+        return false;
+    }
     // The new set is written beside the file of its name and takes that
     // name at the save, complete: a run given up or killed on the way
     // leaves the name with the old file, or with no file, never with a set
@@ -175,6 +193,7 @@ void beginnewset()
     }
     ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
     gs.newsetopen = true;
+    return true;
 }
 
 void newseqset()
