@@ -4,8 +4,9 @@
 //     drawn around the plot (paper) covers a good part of the picture;
 //   - both axes: a long horizontal and a long vertical line;
 //   - the graduation labels: each numeric label beside its axis stands at a
-//     tick, and the labels read a linear scale through the ticks' places,
-//     which at the x axis reads the expected value;
+//     tick, clear of the x axis line, and the labels read a linear scale
+//     through the ticks' places, which at the x axis reads the expected
+//     value;
 //   - the title and the information line: printed, and ink where they are.
 //
 //   gallery_check PICTURE TEXTS [key=value...]
@@ -446,6 +447,19 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         // height.
         if (!isnumber(t.text, &value) || !(labelsright ? rightof(t) : leftof(t)))
             continue;
+        // The x axis line, which may run from the picture's edge under the
+        // labels, passes through none of them.
+        // (On the screen a text's width is an estimate: the line must run
+        // under the most of it.)
+        const double along = std::min(t.x + t.width, double(xaxis.from + xaxis.length)) - std::max(t.x, double(xaxis.from));
+        const bool under = 2 * along > t.width;
+        if (under && t.y < xaxis.at && xaxis.at < t.y + t.height)
+            fail(QStringLiteral("the x axis line (row %1, from column %2) runs through the y label \"%3\" at %4,%5")
+                     .arg(xaxis.at)
+                     .arg(xaxis.from)
+                     .arg(t.text)
+                     .arg(t.x)
+                     .arg(t.y));
         const double middle = t.y + t.height / 2;
         // On paper the y axis is one black line, which reaches every label
         // beside it: one below its foot, away from the x axis' labels, hangs
