@@ -250,7 +250,9 @@ void nestimg::print_str(int dpj0, int dst0, const QString &strg, float, float)
     if (textHeight > frame.height)
         frame.height = 1.05f * textHeight;
     cls_img(dpj0, dst0);
-    drz_currentx(191, dst0, frame.left, 0, 0);
+    // The text keeps off the box's left border by a part of the room the
+    // box leaves beside it (at least 5% of the text's width).
+    drz_currentx(191, dst0, frame.left + 0.02f * frame.width, 0, 0);
     drz_currenty(191, dst0, frame.top, 0, 0);
     changefillcolor(1, 0, 0, 1);
     drz_forecolor(191, dst0, 0);
