@@ -105,8 +105,9 @@ Step menu()
 Step filechoice()
 {
     shell::shell.dlgbusy = QStringLiteral("o");
-    shell::setcancelerr(6, 1, QString());
-    shell::filedialog(1, 0, QString(), QString(), importfilter(), filterindexof(state.dbtype), QString(), QString());
+    // The import's error table answers a Cancel as the cancel error.
+    shell::raiseoncancel(shell::filedialog(1, 0, QString(), QString(), importfilter(), filterindexof(state.dbtype),
+                                           QString(), QString()));
     imp.settitle = shell::wrappers.dlgresult[1];
     const QFileInfo info(imp.settitle);
     imp.folder = info.absolutePath();

@@ -340,12 +340,13 @@ private:
         QString path;
         for (;;) {
             shell::shell.dlgbusy = QStringLiteral("o");
-            shell::setcancelerr(6, 1, QStringLiteral("save"));
             shell::setdlgflags(6, 2, QStringLiteral("save"));
             shell::wrappers.dlgresult[1].clear();
             shell::wrappers.dlgresult[2].clear();
-            shell::filedialog(2, 0, QString(), QString(), QStringLiteral("data file (*.xy)|*.xy"), 0,
-                              QStringLiteral("xy"), folder_);
+            // The merge's handler answers a Cancel as the cancel error.
+            shell::raiseoncancel(shell::filedialog(2, 0, QString(), QString(),
+                                                   QStringLiteral("data file (*.xy)|*.xy"), 0,
+                                                   QStringLiteral("xy"), folder_));
             shell::shell.dlgbusy = QStringLiteral("n");
             path = shell::wrappers.dlgresult[1];
             dataset::choice.mergename = withoutextension(shell::filepart(path));

@@ -90,7 +90,6 @@ void showplotwindow()
 
 bool choosenewset(const QString &filter)
 {
-    shell::setcancelerr(6, 0, QString());
     dataset::asksave();
     dataset::killset();
     // The set the main window held is left for the new one: its in-use
@@ -106,12 +105,14 @@ bool choosenewset(const QString &filter)
         shell::setdlgflags(6, 2, QStringLiteral("save"));
         shell::wrappers.dlgresult[1].clear();
         shell::wrappers.dlgresult[2].clear();
-        shell::filedialog(2, 0, QString(), QString(), filter, 0, QStringLiteral("xy"), shell::getworkdir(0));
+        const ui::Outcome chosen =
+            shell::filedialog(2, 0, QString(), QString(), filter, 0, QStringLiteral("xy"), shell::getworkdir(0));
         ds.chosenfile = shell::wrappers.dlgresult[1];
         ds.selname = shell::filepart(ds.chosenfile);
         shell::shell.dlgbusy = QStringLiteral("n");
         ds.datafile = ds.chosenfile;
-        if (ds.datafile.isEmpty()) {
+        // Cancel, the close box or no name: Yes shows the dialog again.
+        if (chosen != ui::Outcome::answered || ds.datafile.isEmpty()) {
             if (messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
                 continue;
             ++messages::ops.opcount;

@@ -224,6 +224,7 @@ void CommonDialog::acceptPath(const QString &path)
 
 void CommonDialog::showFile(bool save)
 {
+    Cancelled = false;
     if (Script::instance().active()) {
         QString path;
         if (!scriptedOrCancelled(save ? QStringLiteral("save") : QStringLiteral("open"), &path))

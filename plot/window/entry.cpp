@@ -951,12 +951,15 @@ EntryStep createset()
         dataset::releasemarker(ds.setfile0);
         ds.setfile0.clear();
         shell::shell.dlgbusy = QStringLiteral("o");
-        shell::filedialog(2, 0, QString(), QString(), QStringLiteral("data file (*.xy)|*.xy"), 0, QStringLiteral("xy"),
-                          shell::getworkdir(0));
+        const ui::Outcome outcome = shell::filedialog(2, 0, QString(), QString(),
+                                                      QStringLiteral("data file (*.xy)|*.xy"), 0,
+                                                      QStringLiteral("xy"), shell::getworkdir(0));
         shell::shell.dlgbusy = QStringLiteral("n");
         // A name typed without the extension gets it: the members' base is
-        // the path without ".xy", whatever was typed.
-        ds.datafile = ds.chosenfile = withxy(shell::wrappers.dlgresult[1]);
+        // the path without ".xy", whatever was typed. A Cancel is no name:
+        // Yes to the question shows the dialog again.
+        ds.datafile = ds.chosenfile =
+            outcome == ui::Outcome::answered ? withxy(shell::wrappers.dlgresult[1]) : QString();
         ds.selname = QFileInfo(ds.datafile).fileName();
         if (ds.datafile.isEmpty()) {
             if (messages::msgbox(1, msgtext(9), ui::vbYesNo, msgtext(118)) == ui::vbYes)

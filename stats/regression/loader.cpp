@@ -361,16 +361,18 @@ QString Loader::askwhere(Table table)
         }
         shell::shell.dlgbusy = QStringLiteral("o");
         shell::setdlgfile(QString());
+        // A failure of the dialog counts as its Cancel.
+        ui::Outcome outcome = ui::Outcome::cancelled;
         messages::resumenext([&] {
-            shell::filedialog(1, 0, QString(), QString(),
-                              QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*)|*"), 0,
-                              QString(), files::mapPath(usertablesfolder()));
+            outcome = shell::filedialog(1, 0, QString(), QString(),
+                                        QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*)|*"),
+                                        0, QString(), files::mapPath(usertablesfolder()));
         });
         shell::shell.dlgbusy = QStringLiteral("n");
         const QString chosen = shell::wrappers.dlgresult[1];
         // A cancelled dialog or an empty file asks again: the box offers
         // the way out. A path that does not exist fails its open.
-        if (!chosen.isEmpty() && (!files::exists(chosen) || present(chosen)))
+        if (outcome == ui::Outcome::answered && !chosen.isEmpty() && (!files::exists(chosen) || present(chosen)))
             return chosen;
     }
 }
