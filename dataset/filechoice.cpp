@@ -185,9 +185,9 @@ namespace {
 
 bool yes(int answer) { return answer == ui::vbYes; }
 
-int ask(const QString &text, int style, const QString &title)
+messages::BoxReply ask(const QString &text, int style, const QString &title)
 {
-    return messages::msgbox(1, text, static_cast<std::int16_t>(style), title);
+    return messages::msgask(text, static_cast<std::int16_t>(style), title);
 }
 
 void notice(const QString &text, int style, const QString &title)

@@ -389,7 +389,7 @@ bool odbcsource()
                 refusesource(e.description());
                 return false;
             }
-            const int answer = messages::msgbox(1, e.description() + msgtext(453),
+            const int answer = messages::msgask(e.description() + msgtext(453),
                                                 ui::vbAbortRetryIgnore + ui::vbQuestion, msgtext(454));
             if (answer == ui::vbRetry)
                 continue;

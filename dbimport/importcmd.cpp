@@ -164,7 +164,7 @@ Step worksheet()
             state.dbsheet = area;
             break;
         }
-        if (messages::msgbox(1, msgtext(812), ui::vbYesNo + ui::vbInformation, msgtext(811)) != ui::vbYes) {
+        if (messages::msgask(msgtext(812), ui::vbYesNo + ui::vbInformation, msgtext(811)) != ui::vbYes) {
             messages::markcancelled();
             ++messages::ops.opcount;
             shell::unloadform(4);
@@ -327,18 +327,18 @@ Step onfailure(const runtime::vberror &e, Step failed)
                          title);
         return Step::Ending;
     case 175:
-        return messages::msgbox(1, e.description() + msgtext(453), ui::vbAbortRetryIgnore + ui::vbQuestion, title)
+        return messages::msgask(e.description() + msgtext(453), ui::vbAbortRetryIgnore + ui::vbQuestion, title)
                        == ui::vbRetry
                    ? Step::FileChoice
                    : Step::Ending;
     case 380: case 32755:
-        return messages::msgbox(1, e.description() + QStringLiteral(". ") + msgtext(196),
+        return messages::msgask(e.description() + QStringLiteral(". ") + msgtext(196),
                                 ui::vbYesNo + ui::vbQuestion, msgtext(98))
                        == ui::vbYes
                    ? Step::Menu
                    : Step::Ending;
     default:
-        return messages::msgbox(1,
+        return messages::msgask(
                                 e.description() + QLatin1Char(' ') + msgtext(469) + messages::ops.errwheretext
                                     + QStringLiteral(" ; ") + msgtext(101),
                                 ui::vbYesNo + ui::vbCritical, title)

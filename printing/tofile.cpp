@@ -64,7 +64,7 @@ ui::Outcome askprintfile(bool &named)
         named = prs.prnfile.size() <= MaxPrintPath;
         if (named)
             return outcome;
-        if (messages::msgbox(1, messages::msgtext(1035), ui::vbOKCancel + ui::vbCritical, information()) != ui::vbOK) {
+        if (messages::msgask(messages::msgtext(1035), ui::vbOKCancel + ui::vbCritical, information()) != ui::vbOK) {
             prs.prnfile.clear();
             return outcome;
         }
@@ -139,7 +139,10 @@ void printertest(std::int16_t &orientation)
         messages::msgbox(0, report, ui::vbInformation, information());
         return;
     }
-    messages::msgbox(1, report + nl + messages::msgtext(1033), ui::vbYesNo + ui::vbInformation, information());
+    // The test only asks: no step follows either answer.
+    ui::goeson(
+        messages::msgask(report + nl + messages::msgtext(1033), ui::vbYesNo + ui::vbInformation, information())
+            .outcome());
 }
 
 } // namespace printing

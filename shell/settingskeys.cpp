@@ -199,7 +199,7 @@ void chooselang()
             }
             if (isletter(answer))
                 break;
-            if (messages::msgbox(1, msgtext(812), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+            if (messages::msgask(msgtext(812), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
                 ++messages::ops.opcount;
                 return;
             }

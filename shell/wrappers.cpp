@@ -452,7 +452,7 @@ void stoptimer(std::int16_t form)
             timer->setInterval(0);
         return;
     }
-    const std::int16_t answer = messages::msgbox(1, messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
+    const std::int16_t answer = messages::msgask(messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
                                                  QStringLiteral("information"));
     if (answer != ui::vbYes)
         messages::markcancelled();

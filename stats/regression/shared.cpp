@@ -86,7 +86,7 @@ void choosestatfile()
     if (scope.abandoned())
         return;
     if (ds.datafile.isEmpty()) {
-        const int answer = messages::msgbox(1, messages::msgtext(9), ui::vbYesNo + ui::vbQuestion, messages::msgtext(118));
+        const int answer = messages::msgask(messages::msgtext(9), ui::vbYesNo + ui::vbQuestion, messages::msgtext(118));
         if (answer == ui::vbYes)
             dataset::dates.stepback = QStringLiteral("O");
         else
