@@ -33,8 +33,10 @@ constexpr int TitleLength = 50;
 QString ask(int question, const QString &proposed)
 {
     for (;;) {
-        const QString typed = ui::InputBox(msgtext(question), msgtext(289), proposed);
-        if (!typed.isEmpty())
+        // Its Cancel is taken as an empty answer.
+        QString typed;
+        if (ui::InputBox(typed, msgtext(question), msgtext(289), proposed) == ui::Outcome::answered
+            && !typed.isEmpty())
             return typed;
         if (messages::msgask(msgtext(1140), ui::vbYesNo + ui::vbQuestion, msgtext(118)) != ui::vbYes)
             return proposed;

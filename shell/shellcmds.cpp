@@ -100,10 +100,13 @@ void askfiltermode()
     try {
         shell.cmdword.clear();
         for (;;) {
-            const QString answer = ui::InputBox(
-                QStringLiteral("Quel est le mode de filtrage combiné à utiliser : réunion (u), intersection (i) ?"),
-                QStringLiteral("Environnement : filtrage"), QString());
-            if (answer.isEmpty()) {
+            QString answer;
+            // Cancel ends the command, as an empty answer does.
+            if (ui::InputBox(answer,
+                             QStringLiteral("Quel est le mode de filtrage combiné à utiliser : réunion (u), intersection (i) ?"),
+                             QStringLiteral("Environnement : filtrage"), QString())
+                    != ui::Outcome::answered
+                || answer.isEmpty()) {
                 ++ops.opcount;
                 return;
             }
@@ -133,8 +136,10 @@ void logscale()
     try {
         shell.cmdword.clear();
         for (;;) {
-            QString answer = ui::InputBox(msgtext(1378), msgtext(1379), QStringLiteral("1"));
-            if (answer.isEmpty()) {
+            QString answer;
+            // Cancel ends the command, as an empty answer does.
+            if (ui::InputBox(answer, msgtext(1378), msgtext(1379), QStringLiteral("1")) != ui::Outcome::answered
+                || answer.isEmpty()) {
                 ++ops.opcount;
                 return;
             }
