@@ -46,7 +46,7 @@ void notice(int message, int icon, const QString &title)
 
 bool askYes(const QString &text, int style, const QString &title)
 {
-    return link::msgbox(1, text, style, title) == ui::vbYes;
+    return link::msgask(text, style, title) == ui::vbYes;
 }
 
 void cancelOperation()
@@ -619,7 +619,7 @@ bool openMainFile()
         if (e.number() != err::PathFileAccess && e.number() != err::PermissionDenied)
             throw;
     }
-    if (link::msgbox(1, messages::msgtext(902), ui::vbYesNoCancel + ui::vbCritical,
+    if (link::msgask(messages::msgtext(902), ui::vbYesNoCancel + ui::vbCritical,
                      messages::msgtext(37)) != ui::vbYes) {
         cancelOperation();
         ds.rodeclined = QStringLiteral("o");
