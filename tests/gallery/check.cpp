@@ -63,6 +63,10 @@
 //                  no area filled after it; on paper (dpi=R) the same of
 //                  the page's words, at least 6 points high
 //     readable=size of the readability checks only the texts' heights
+//     marks=RRGGBB:N at least N points of this colour drawn as dots that
+//                  stand apart (groups of its pixels smaller than a line),
+//                  and fewer groups of one or two pixels than dots, texts
+//                  aside (several allowed)
 // Unless noframe=1, nothing is cut by the picture's edges: on paper no
 // ink touches the page's top, left or right edge; on the screen no text
 // runs past the picture's right edge.
@@ -118,6 +122,7 @@ struct Options {
     std::optional<QRgb> noaxisline;
     bool hatched = false;
     bool insidering = false;
+    std::vector<std::pair<QRgb, int>> marks;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -693,6 +698,62 @@ void expectsymmetry(const QImage &image, const QString &kind, int row, int colum
                  .arg(total));
 }
 
+// The points of one colour: the groups of its pixels (touching by a side or
+// a corner) outside the texts, each a mark when smaller than a line; a
+// group of one or two pixels is a point too small to see.
+void expectmarks(const QImage &image, const std::vector<Text> &texts, QRgb colour, int wanted)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<char> seen(std::size_t(w) * std::size_t(h), 0);
+    const auto intext = [&](int x, int y) {
+        return std::any_of(texts.begin(), texts.end(), [&](const Text &t) {
+            return QRectF(t.x - 2, t.y - 2, t.width + 4, t.height + 4).contains(x, y);
+        });
+    };
+    int marks = 0, tiny = 0;
+    QString where;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[std::size_t(y0) * w + x0] || rgb(image, x0, y0) != colour || intext(x0, y0))
+                continue;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[std::size_t(y0) * w + x0] = 1;
+            int size = 0;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                ++size;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= w || y >= h || seen[std::size_t(y) * w + x]
+                            || rgb(image, x, y) != colour)
+                            continue;
+                        seen[std::size_t(y) * w + x] = 1;
+                        todo.push_back({x, y});
+                    }
+            }
+            if (size <= 2) {
+                ++tiny;
+                where = QStringLiteral("%1,%2").arg(x0).arg(y0);
+            } else {
+                marks += size <= 100;
+            }
+        }
+    // A dot partly covered by another mark may leave a pixel or two.
+    if (tiny > marks)
+        fail(QStringLiteral("%1 points of colour %2 are drawn as one or two pixels (the last at %3), %4 as dots")
+                 .arg(tiny)
+                 .arg(colour, 6, 16, QLatin1Char('0'))
+                 .arg(where)
+                 .arg(marks));
+    if (marks < wanted)
+        fail(QStringLiteral("%1 points of colour %2 show as dots, %3 expected")
+                 .arg(marks)
+                 .arg(colour, 6, 16, QLatin1Char('0'))
+                 .arg(wanted));
+}
+
 // No axis line of the colour: a zoom that does not hold 0 draws none.
 void expectnoaxisline(const QImage &image, QRgb colour)
 {
@@ -993,6 +1054,9 @@ Options parse(int argc, char **argv)
             o.noaxisline = QColor(u'#' + value).rgb() & 0xFFFFFF;
         else if (key == u"hatched")
             o.hatched = value == u"1";
+        else if (key == u"marks" && value.contains(u':'))
+            o.marks.emplace_back(QColor(u'#' + value.section(u':', 0, 0)).rgb() & 0xFFFFFF,
+                                 value.section(u':', 1).toInt());
         else if (key == u"insidering")
             o.insidering = value == u"1";
         else if (key == u"symmetry" && (value == u"mirror" || value == u"point"))
@@ -1054,6 +1118,8 @@ int main(int argc, char **argv)
         expectnoaxisline(image, *o.noaxisline);
     if (o.insidering)
         expectinsidering(image, texts);
+    for (const auto &[colour, wanted] : o.marks)
+        expectmarks(image, texts, colour, wanted);
     if (o.hatched && o.frame)
         expecthatched(image, frame, *o.frame);
     if (o.axiscolour) {
