@@ -63,6 +63,8 @@
 //                  no area filled after it; on paper (dpi=R) the same of
 //                  the page's words, at least 6 points high
 //     readable=size of the readability checks only the texts' heights
+//     ribbons=1    a 3-D plot: its axes are ribbons of lines as long as
+//                  them; the x axis is the dark one the x labels stand by
 //     marks=RRGGBB:N at least N points of this colour drawn as dots that
 //                  stand apart (groups of its pixels smaller than a line),
 //                  and fewer groups of one or two pixels than dots, texts
@@ -123,6 +125,7 @@ struct Options {
     bool hatched = false;
     bool insidering = false;
     std::vector<std::pair<QRgb, int>> marks;
+    bool ribbons = false;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -754,6 +757,40 @@ void expectmarks(const QImage &image, const std::vector<Text> &texts, QRgb colou
                  .arg(wanted));
 }
 
+// Among a 3-D plot's ribbons, each fill line as long as the axis, the x
+// axis: a dark line (the ribbons are pale) with the most texts along it,
+// the x labels, and the lowest of those (a ribbon rises from its axis).
+Run ribbonaxis(const QImage &image, const std::vector<Run> &across, const std::vector<Text> &texts, const Run &longest,
+               const QRect &frame)
+{
+    const auto dark = [&](const Run &r) {
+        int count = 0;
+        for (int x = r.from; x < r.from + r.length; ++x) {
+            const QRgb c = rgb(image, x, r.at);
+            count += qRed(c) + qGreen(c) + qBlue(c) < 200;
+        }
+        return 2 * count > r.length;
+    };
+    const auto labelled = [&](const Run &r) {
+        return int(std::count_if(texts.begin(), texts.end(), [&](const Text &t) {
+            const double middle = t.y + t.height / 2;
+            return std::fabs(middle - r.at) <= 30 && t.x > frame.left() + 0.1 * frame.width();
+        }));
+    };
+    Run best;
+    int bestlabels = -1;
+    for (const Run &r : across) {
+        if (r.length * 20 < longest.length * 19 || !dark(r))
+            continue;
+        const int labels = labelled(r);
+        if (labels > bestlabels || (labels == bestlabels && r.at > best.at)) {
+            best = r;
+            bestlabels = labels;
+        }
+    }
+    return bestlabels < 0 ? longest : best;
+}
+
 // No axis line of the colour: a zoom that does not hold 0 draws none.
 void expectnoaxisline(const QImage &image, QRgb colour)
 {
@@ -1057,6 +1094,8 @@ Options parse(int argc, char **argv)
         else if (key == u"marks" && value.contains(u':'))
             o.marks.emplace_back(QColor(u'#' + value.section(u':', 0, 0)).rgb() & 0xFFFFFF,
                                  value.section(u':', 1).toInt());
+        else if (key == u"ribbons")
+            o.ribbons = value == u"1";
         else if (key == u"insidering")
             o.insidering = value == u"1";
         else if (key == u"symmetry" && (value == u"mirror" || value == u"point"))
@@ -1146,9 +1185,12 @@ int main(int argc, char **argv)
                    })->first;
     // A line along the frame's edge counts, as the x axis at the bottom.
     const QRect inside = frame.adjusted(-2, -2, 2, 2).intersected(image.rect());
-    for (const Run &r : runs(image, ink, true, inside))
+    const std::vector<Run> across = runs(image, ink, true, inside);
+    for (const Run &r : across)
         if (r.length > xaxis.length)
             xaxis = r;
+    if (o.ribbons)
+        xaxis = ribbonaxis(image, across, texts, xaxis, frame);
     for (const Run &r : runs(image, ink, false, inside))
         if (r.length > yaxis.length)
             yaxis = r;
