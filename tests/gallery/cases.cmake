@@ -154,7 +154,8 @@ click Feuille3.Commande1
 ")
     set(checks ylabels=4 xlabels=4)
   elseif("${name}" STREQUAL "namedy")
-    _gallery_plot(${described}/named_y.txt "box ok\nbox no\n" "" "title=Grades of six pupils" xlabels=3)
+    # The five names each at the tick of its value.
+    _gallery_plot(${described}/named_y.txt "box ok\nbox no\n" "" "title=Grades of six pupils" xlabels=3 ynames=5)
     # No power of y on a named axis: the information line starts with the
     # bounds.
     set(info y1,2=)

@@ -63,6 +63,8 @@
 //                  no area filled after it; on paper (dpi=R) the same of
 //                  the page's words, at least 6 points high
 //     readable=size of the readability checks only the texts' heights
+//     ynames=N     at least N names of a named y axis beside it, each
+//                  centred on a tick
 //     ribbons=1    a 3-D plot: its axes are ribbons of lines as long as
 //                  them; the x axis is the dark one the x labels stand by
 //     marks=RRGGBB:N at least N points of this colour drawn as dots that
@@ -126,6 +128,7 @@ struct Options {
     bool insidering = false;
     std::vector<std::pair<QRgb, int>> marks;
     bool ribbons = false;
+    int ynames = 0;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -791,6 +794,36 @@ Run ribbonaxis(const QImage &image, const std::vector<Run> &across, const std::v
     return bestlabels < 0 ? longest : best;
 }
 
+// The names of a named y axis: texts that are no numbers, starting left of
+// the y axis on its height, each centred on one of its ticks (within a few
+// pixels on the screen, whose texts' places are estimates, within its
+// height on paper).
+void expectnamesatticks(const QImage &image, const Ink &ink, const std::vector<Text> &texts, const Options &o,
+                        const Run &yaxis)
+{
+    const int top = std::max(0, yaxis.from - 4), bottom = std::min(image.height() - 1, yaxis.from + yaxis.length + 4);
+    const std::vector<int> ticks = tickrows(image, ink, yaxis.at, -1, top, bottom);
+    int named = 0;
+    QString seen;
+    for (const Text &t : lines(texts)) {
+        double value = 0;
+        const double middle = t.y + t.height / 2;
+        if (isnumber(t.text, &value) || t.x >= yaxis.at || yaxis.at - t.x > 160 || middle < top || middle > bottom)
+            continue;
+        int nearest = -1;
+        for (int row : ticks)
+            if (nearest < 0 || std::fabs(row - middle) < std::fabs(nearest - middle))
+                nearest = row;
+        seen += QStringLiteral("\n  \"%1\" centred at row %2, nearest tick row %3").arg(t.text).arg(middle).arg(nearest);
+        const double atTick = o.dpi > 0 ? t.height : 7;
+        if (nearest < 0 || std::fabs(nearest - middle) > atTick)
+            fail(QStringLiteral("the y name \"%1\" (centred at row %2) stands at no tick:%3").arg(t.text).arg(middle).arg(seen));
+        ++named;
+    }
+    if (named < o.ynames)
+        fail(QStringLiteral("%1 y names beside the y axis, %2 expected:%3").arg(named).arg(o.ynames).arg(seen));
+}
+
 // No axis line of the colour: a zoom that does not hold 0 draws none.
 void expectnoaxisline(const QImage &image, QRgb colour)
 {
@@ -1094,6 +1127,8 @@ Options parse(int argc, char **argv)
         else if (key == u"marks" && value.contains(u':'))
             o.marks.emplace_back(QColor(u'#' + value.section(u':', 0, 0)).rgb() & 0xFFFFFF,
                                  value.section(u':', 1).toInt());
+        else if (key == u"ynames")
+            o.ynames = value.toInt();
         else if (key == u"ribbons")
             o.ribbons = value == u"1";
         else if (key == u"insidering")
@@ -1206,6 +1241,8 @@ int main(int argc, char **argv)
                  frame.width(), frame.height(), frame.left(), frame.top(), xaxis.at, xaxis.from, xaxis.length,
                  yaxis.at, yaxis.from, yaxis.length);
     checklabels(image, ink, texts, o, xaxis, yaxis);
+    if (o.ynames > 0)
+        expectnamesatticks(image, ink, texts, o, yaxis);
     std::printf("frame %dx%d at %d,%d; x axis row %d; y axis column %d\n", frame.width(), frame.height(),
                 frame.left(), frame.top(), xaxis.at, yaxis.at);
     return 0;
