@@ -949,10 +949,11 @@ void clearStaleRun()
     link::msgbox(0, staleRunText(), ui::vbInformation, messages::msgtext(37));
 }
 
-// What the user is told when another run of the program has the set open.
-QString openElsewhereText(std::int32_t pid)
+// What the user is told when another run of the program has the set at
+// file open.
+QString openElsewhereText(const QString &file, std::int32_t pid)
 {
-    const QString name = setnameof(ds.datafile);
+    const QString name = setnameof(file);
     const QString process = QString::number(pid);
     if (shell::french())
         return QStringLiteral("Le fichier : ") + name
@@ -975,12 +976,12 @@ QString openElsewhereText(std::int32_t pid)
 // user had declined to share it. A marker that counts users without naming
 // them, or names runs of other machines only, was written by no run this
 // program can see, and still asks.
-bool refuseLiveHolder(const InUseMarker &held)
+bool refuseLiveHolder(const InUseMarker &held, const QString &file)
 {
     const std::optional<runtime::ProcessStamp> holder = liveholder(held);
     if (!holder)
         return false;
-    link::msgbox(0, openElsewhereText(holder->pid), ui::vbExclamation, messages::msgtext(11));
+    link::msgbox(0, openElsewhereText(file, holder->pid), ui::vbExclamation, messages::msgtext(11));
     cancelOperation();
     ds.inusedeclined = QStringLiteral("o");
     ds.setfile0.clear();
@@ -1047,7 +1048,7 @@ int markinuse()
         if (claimed) {
             made().files.append(ds.setfile0);
         } else {
-            if (refuseLiveHolder(held) || !shareWithOthers(held))
+            if (refuseLiveHolder(held, ds.datafile) || !shareWithOthers(held))
                 return 0;
             held = updatemarker(ds.setfile0, [](InUseMarker &marker) {
                 leaveallmine(marker);
@@ -1063,7 +1064,7 @@ int markinuse()
     }
 }
 
-bool openelsewhere(const QString &marker)
+bool openelsewhere(const QString &marker, const QString &file)
 {
     InUseMarker held;
     try {
@@ -1074,7 +1075,7 @@ bool openelsewhere(const QString &marker)
         return false;
     }
     leaveallmine(held);
-    return refuseLiveHolder(held);
+    return refuseLiveHolder(held, file);
 }
 
 void releasemarker(const QString &path)

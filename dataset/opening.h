@@ -30,9 +30,10 @@ int markinuse();
 
 // True when another run of the program on this machine has open the set
 // whose in-use marker is at marker (this run's own uses aside): the user is
-// told so as an opening tells it, and the operation is cancelled. What
-// writes a set anew asks this before it removes anything of the old one.
-[[nodiscard]] bool openelsewhere(const QString &marker);
+// told so as an opening tells it, naming the set's file, and the operation
+// is cancelled. What writes a set anew asks this before it removes or
+// writes anything of the old one.
+[[nodiscard]] bool openelsewhere(const QString &marker, const QString &file);
 
 // Gives back one use of the in-use marker at path: the last use deletes
 // it, another lowers its count. A marker that is not there is nothing.

@@ -1,7 +1,9 @@
 #include "dbimport/writer.h"
 
 #include "dataset/dataset.h"
+#include "dataset/layout.h"
 #include "dataset/members.h"
+#include "dataset/opening.h"
 #include "dataset/replace.h"
 #include "dbimport/dates.h"
 #include "dbimport/dbform.h"
@@ -109,6 +111,20 @@ private:
     QString dir_;
     bool committed_ = false;
 };
+
+// Another running program has the set of that name open: it works on the
+// set's members and writes them back into it, so that putting the import in
+// its place would take that run's changes away and the import's too. The
+// user is told as an opening tells it; the gathered points stay, and the
+// folder is asked again.
+bool usedelsewhere(const QString &target)
+{
+    const QFileInfo file(target);
+    if (!dataset::openelsewhere(dataset::memberPath(QDir(file.path()).filePath(file.completeBaseName()), 0), target))
+        return false;
+    messages::clearcancel();
+    return true;
+}
 
 // One question on the form: an answer, or nothing when the program is
 // ending or the operation was cancelled.
@@ -460,14 +476,16 @@ WriteEnd writeset(DbForm &f, bool datewarn)
         if (makepath(folder) == 0)
             return WriteEnd::Ending;
         target = QDir(state.targetfolder).filePath(shell::stripfolders(name));
-        if (!QFileInfo::exists(target))
-            break;
-        const int answer = messages::msgask(msgtext(1446), ui::vbAbortRetryIgnore + ui::vbCritical, msgtext(92));
-        if (answer == ui::vbAbort) {
-            shell::unloadform(f.number());
-            return WriteEnd::Unloaded;
+        if (QFileInfo::exists(target)) {
+            const int answer = messages::msgask(msgtext(1446), ui::vbAbortRetryIgnore + ui::vbCritical, msgtext(92));
+            if (answer == ui::vbAbort) {
+                shell::unloadform(f.number());
+                return WriteEnd::Unloaded;
+            }
+            if (answer != ui::vbIgnore)
+                continue;
         }
-        if (answer == ui::vbIgnore)
+        if (!usedelsewhere(target))
             break;
     }
     const QString folder = state.targetfolder;

@@ -161,7 +161,7 @@ bool beginnewset()
     // The members of the name are those of any run that has the set open,
     // the file itself too once that run writes it back: while one does, the
     // name is not written anew, and nothing of it is removed.
-    if (dataset::openelsewhere(dataset::memberPath(ds.setbase, 0))) {
+    if (dataset::openelsewhere(dataset::memberPath(ds.setbase, 0), ds.datafile)) {
         forgetchosenset();
         return false;
     }

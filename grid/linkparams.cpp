@@ -16,6 +16,7 @@
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/members.h"
+#include "dataset/opening.h"
 #include "dataset/records.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
@@ -200,6 +201,17 @@ void newlinkset()
         if (!ds.datafile.toUpper().endsWith(QLatin1String(".XY")))
             ds.datafile += QStringLiteral(".xy");
         break;
+    }
+    // A run of the program that has the set of that name open works on its
+    // members and writes them back into it: the link would write through
+    // them, and that run's save over the link. Nothing of it is touched:
+    // the link dialog comes back, to choose again.
+    if (dataset::openelsewhere(dataset::memberPath(ds.datafile.left(ds.datafile.size() - 3), 0), ds.datafile)) {
+        ds.datafile.clear();
+        ds.chosenfile.clear();
+        messages::clearcancel();
+        abandontarget();
+        return;
     }
     if (files::FreeFile() != 1) {
         notice(msgtext(900), ui::vbInformation, QStringLiteral("information"));

@@ -17,6 +17,7 @@
 #include "dataset/filechoice.h"
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
+#include "dataset/opening.h"
 #include "dataset/pointblocks.h"
 #include "dataset/recordaccess.h"
 #include "dataset/records.h"
@@ -28,6 +29,7 @@
 #include "messages/msgtext.h"
 #include "messages/result.h"
 #include "platform/files/filenum.h"
+#include "platform/files/fs.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/numtext.h"
 #include "platform/ui/dialogs.h"
@@ -357,6 +359,14 @@ Step Run::lengthchecks()
     return Step::On;
 }
 
+// The set of the chosen name's in-use marker, which a series and the data
+// set of its base share: the data set when there is one, else the series.
+QString sharedname()
+{
+    const QString xy = ds.setbase + QStringLiteral(".xy");
+    return files::exists(xy) ? xy : ds.datafile;
+}
+
 // Values typed in, perhaps saved. Back: to the source question (a step
 // back asked in the save dialog).
 Step Run::typedseries()
@@ -372,6 +382,14 @@ Step Run::typedseries()
         }
         if (messages::cancelled() || ds.datafile.isEmpty())
             return Step::Leave;
+        // The series and its standard data set take the chosen name, with
+        // the members and the in-use marker of a set of that name: while
+        // another running program has it open, nothing is written under it,
+        // and the user is told so before typing any value.
+        if (dataset::openelsewhere(dataset::memberPath(ds.setbase, 0), sharedname())) {
+            ds.datafile.clear();
+            return Step::Leave;
+        }
         standard = askyes(msgtext(311), msgtext(312));
         ds.statkind = QStringLiteral("deseas");
         ds.setfile2 = ds.setbase + QStringLiteral("W");
