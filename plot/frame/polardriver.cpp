@@ -316,7 +316,7 @@ public:
         case RepaintEnd: return repainting() ? Return : InfoLine;
         case InfoLine:
             surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 1);
-            driverlinks.lastlin(window_, windowflag_, recordingflag_);
+            passline(window_, windowflag_, recordingflag_);
             if (!repainting())
                 driverlinks.lastlinp(pf.plotrows, recordingflag_);
             return Comments;

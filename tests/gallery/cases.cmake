@@ -286,7 +286,8 @@ ${from_memory}")
   else()
     message(FATAL_ERROR "unknown gallery case ${name}")
   endif()
-  set(previewchecks noframe=1)
+  # A preview draws its page once.
+  set(previewchecks noframe=1 once=1)
   set(portraitchecks)
   # A case that cannot pass yet: from a screen much wider than high a
   # portrait preview's picture (about 0.95 x height x height / width pixels

@@ -62,6 +62,10 @@
 //                  no area filled after it; on paper (dpi=R) the same of
 //                  the page's words, at least 6 points high
 //     readable=size of the readability checks only the texts' heights
+//     once=1       with painted=FILE: no text painted again in its own
+//                  place, a page drawn once (a picture that draws its page
+//                  twice prints every line over itself, and two times in
+//                  its footer when a minute passes between the two)
 // Unless noframe=1, nothing is cut by the picture's edges: on paper no
 // ink touches the page's top, left or right edge; on the screen no text
 // runs past the picture's right edge.
@@ -114,6 +118,7 @@ struct Options {
     bool readout = false;
     QString painted;
     bool sizeonly = false;
+    bool once = false;
     std::optional<QRgb> noaxisline;
     bool hatched = false;
     bool insidering = false;
@@ -913,6 +918,7 @@ void expectreadable(const std::vector<Text> &words, const Options &o, const QSiz
     QSizeF picture = size;
     gallery::Readability rules;
     rules.sizeonly = o.sizeonly;
+    rules.once = o.once;
     if (!o.painted.isEmpty()) {
         QFile file(o.painted);
         if (!file.open(QIODevice::ReadOnly))
@@ -975,6 +981,8 @@ Options parse(int argc, char **argv)
             o.painted = value;
         else if (key == u"readable" && value == u"size")
             o.sizeonly = true;
+        else if (key == u"once")
+            o.once = value == u"1";
         else if (key == u"noaxisline")
             o.noaxisline = QColor(u'#' + value).rgb() & 0xFFFFFF;
         else if (key == u"hatched")
