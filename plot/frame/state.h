@@ -122,6 +122,10 @@ struct SurfaceState {
     // bitmap renderer (also when empty), "vb" the program's own pixel loop.
     QString fracengine;
     std::int16_t bigbackpic = 0;
+    // How much the polar rings were narrowed for the window's width below
+    // what its height allows (1 when the height decides): a page wider in
+    // proportion than the screen takes that room back.
+    float ringsnarrowed = 1;
 
     // Label spacing and positions.
     std::int16_t namedcells = 0, freerows = 0;
