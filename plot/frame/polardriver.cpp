@@ -296,12 +296,10 @@ void fitradius(int w)
     const float tall = 0.9f * (std::min(bottom, screen) - pf.polary);
     if (tall > 0 && tall < cv.polarradius)
         shrinkradius(w, tall);
-    pf.su.ringsnarrowed = 1;
-    const float wide = widthroom(w);
-    if (wide > 0 && wide < cv.polarradius) {
-        pf.su.ringsnarrowed = cv.polarradius / wide;
-        shrinkradius(w, wide);
-    }
+    pf.su.ringtall = cv.polarradius;
+    pf.su.ringwide = widthroom(w);
+    if (pf.su.ringwide > 0 && pf.su.ringwide < cv.polarradius)
+        shrinkradius(w, pf.su.ringwide);
 }
 
 } // namespace
@@ -440,11 +438,13 @@ float polarpaperfactor()
     const float down = su.paperscaleh / float(pf.sc.scaleh);
     if (down <= 0)
         return across;
-    // Rings narrowed for a screen higher than wide keep the page's height
-    // share: a page wider in proportion gives them back the room the
-    // screen's width took, as far as its width allows.
-    const float regained = std::min(su.ringsnarrowed, std::max(1.0f, across / down));
-    return std::min(across, down) * (across > down ? regained : 1.0f);
+    // The page's rings take the room its height and its width leave them,
+    // each the window's share of that side: on a page of other proportions
+    // than the screen the side that held the window's rings back may not
+    // be the page's.
+    if (cv.polarradius <= 0 || su.ringtall <= 0 || su.ringwide <= 0)
+        return std::min(across, down);
+    return std::min(su.ringtall * down, su.ringwide * across) / cv.polarradius;
 }
 
 void polarpaperlabels(int window, int recordingflag)

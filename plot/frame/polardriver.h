@@ -25,8 +25,9 @@ bool filledpolar(int window);
 void polarwindowlabels(int window);
 void polarpaperlabels(int window, int recordingflag);
 // Printer pixels per window unit of the polar frame and curves on paper:
-// the smaller of the page's width and height ratios, so that the rings
-// stay round and on the page whatever the screen's shape.
+// the rings take the room the page's height and width leave them, each
+// side the share the window's side left, so that they stay round and on
+// the page whatever the screen's shape.
 float polarpaperfactor();
 // The picture kind and name stored with window `window` into pf.pickind and
 // pf.picname; returns the name.
