@@ -71,7 +71,7 @@ OldCopy replaceOldCopy(const QString &candidate)
             break;
         }
         const QString text = messages::msgtext(530) + shell::shell.nl + messages::msgtext(101);
-        if (link::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, info) == ui::vbYes)
+        if (link::msgask(text, ui::vbYesNo + ui::vbQuestion, info) == ui::vbYes)
             return OldCopy::replaced;
         messages::markcancelled();
         return OldCopy::stop;
@@ -113,7 +113,7 @@ ui::Outcome backupdata()
         const QString text = messages::msgtext(23) + QStringLiteral(".") + shell::shell.nl
             + messages::msgtext(1310);
         const QString title = ds.backupname.isEmpty() ? info : ds.backupname;
-        const int answer = link::msgbox(1, text, ui::vbYesNoCancel + ui::vbQuestion, title);
+        const int answer = link::msgask(text, ui::vbYesNoCancel + ui::vbQuestion, title);
         if (answer != ui::vbYes) {
             if (answer == ui::vbCancel)
                 ds.backupabort = QStringLiteral("op1");

@@ -27,12 +27,12 @@ namespace {
 
 bool yes(int answer) { return answer == ui::vbYes; }
 
-int box(const QString &text, int style, const QString &title)
+messages::BoxReply box(const QString &text, int style, const QString &title)
 {
-    return messages::msgbox(1, text, static_cast<std::int16_t>(style), title);
+    return messages::msgask(text, static_cast<std::int16_t>(style), title);
 }
 
-int box(int message, int style, int title) { return box(msgtext(message), style, msgtext(title)); }
+messages::BoxReply box(int message, int style, int title) { return box(msgtext(message), style, msgtext(title)); }
 
 QString unpack(const std::array<std::int16_t, companion::PackedTextSize> &buffer)
 {
@@ -255,7 +255,7 @@ class DateCalculator {
 public:
     void run()
     {
-        box(188, ui::vbInformation, 189);
+        messages::msgok(msgtext(188), ui::vbInformation, msgtext(189));
         CalcStep step = CalcStep::Unit;
         while (step != CalcStep::End && !quit_) {
             try {
@@ -275,7 +275,7 @@ private:
     {
         messages::errwhere();
         if (fault.number() == runtime::err::Overflow) {
-            box(msgtext(1484), ui::vbInformation, msgtext(98));
+            messages::msgok(msgtext(1484), ui::vbInformation, msgtext(98));
             return true;
         }
         const QString text = fault.description() + messages::ops.errwheretext + QLatin1String(". ")
@@ -386,7 +386,7 @@ private:
             return numberInstead(118);
         day_ = runtime::CInt(answer);
         if (day_ < 1 || day_ > 31) {
-            box(145, ui::vbCritical, 118);
+            messages::msgok(msgtext(145), ui::vbCritical, msgtext(118));
             return CalcStep::Day;
         }
         return CalcStep::Month;
@@ -403,7 +403,7 @@ private:
             return yes(box(9, ui::vbQuestion | ui::vbYesNo, 191)) ? CalcStep::Month : endOperation();
         month_ = runtime::CInt(answer);
         if (month_ < 1 || month_ > 12) {
-            box(142, ui::vbCritical, 118);
+            messages::msgok(msgtext(142), ui::vbCritical, msgtext(118));
             return CalcStep::Month;
         }
         return CalcStep::Year;
@@ -458,8 +458,8 @@ private:
             if (result.isEmpty())
                 return yes(box(196, ui::vbQuestion | ui::vbYesNo, 98)) ? CalcStep::Year : endOperation();
         }
-        box(QStringLiteral("le résultat est/the result is :  ") + result, ui::vbInformation,
-            QStringLiteral("information"));
+        messages::msgok(QStringLiteral("le résultat est/the result is :  ") + result, ui::vbInformation,
+                       QStringLiteral("information"));
         lastresult_ = result;
         return CalcStep::AnotherDate;
     }
@@ -504,8 +504,8 @@ private:
         if (!shell::isnumtext(answer))
             return retryNumber(118);
         const std::int32_t daynum = runtime::CLng(answer);
-        box(msgtext(197) + runtime::CStr(int(daynum)) + QLatin1String(" : ") + dateText(daynum),
-            ui::vbInformation, QStringLiteral("information"));
+        messages::msgok(msgtext(197) + runtime::CStr(int(daynum)) + QLatin1String(" : ") + dateText(daynum),
+                       ui::vbInformation, QStringLiteral("information"));
         return CalcStep::AnotherNumber;
     }
 
@@ -531,9 +531,9 @@ private:
         SecondsDate when;
         if (!dateofseconds(number_, mode(), when))
             return retryNumber(98);
-        box(msgtext(197) + runtime::CStr(when.value) + QLatin1String(" : ") + dateText(when.daynum)
-                + QStringLiteral(" at %1:%2:%3").arg(when.hours).arg(when.minutes).arg(when.seconds),
-            ui::vbInformation, QStringLiteral("information"));
+        messages::msgok(msgtext(197) + runtime::CStr(when.value) + QLatin1String(" : ") + dateText(when.daynum)
+                           + QStringLiteral(" at %1:%2:%3").arg(when.hours).arg(when.minutes).arg(when.seconds),
+                       ui::vbInformation, QStringLiteral("information"));
         return CalcStep::AnotherNumber;
     }
 

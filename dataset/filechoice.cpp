@@ -166,15 +166,14 @@ bool modifiesdata(const QString &modword)
 namespace {
 
 // The shell's open or save dialog (action 1 or 2) with Cancel raising the
-// cancel failure, which the choosers' handlers answer; no name is proposed.
+// cancel error, which the choosers' handlers answer; no name is proposed.
 // The flags are given, so that those of an earlier dialog do not carry
 // over: the choosers check the chosen file themselves. The chosen path.
 QString showfiledialog(int action, const QString &title, const QString &filter, int filterindex,
                        const QString &initdir)
 {
-    shell::setcancelerr(6, 1, action == 2 ? QStringLiteral("save") : QStringLiteral("open"));
-    shell::filedialog(std::int16_t(action), ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer, title, QString(),
-                      filter, std::int16_t(filterindex), QString(), initdir);
+    shell::raiseoncancel(shell::filedialog(std::int16_t(action), ui::cdlOFNHideReadOnly | ui::cdlOFNExplorer, title,
+                                           QString(), filter, std::int16_t(filterindex), QString(), initdir));
     return shell::wrappers.dlgresult[1];
 }
 
@@ -186,9 +185,9 @@ namespace {
 
 bool yes(int answer) { return answer == ui::vbYes; }
 
-int ask(const QString &text, int style, const QString &title)
+messages::BoxReply ask(const QString &text, int style, const QString &title)
 {
-    return messages::msgbox(1, text, static_cast<std::int16_t>(style), title);
+    return messages::msgask(text, static_cast<std::int16_t>(style), title);
 }
 
 void notice(const QString &text, int style, const QString &title)

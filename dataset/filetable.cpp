@@ -246,7 +246,7 @@ void closefile(int fileno)
         if (e.number() == err::SubscriptOutOfRange)
             return;
         const QString text = e.description() + QStringLiteral(" ; ") + messages::msgtext(101);
-        if (link::msgbox(1, text, ui::vbYesNo + ui::vbCritical, messages::msgtext(98)) != ui::vbYes)
+        if (link::msgask(text, ui::vbYesNo + ui::vbCritical, messages::msgtext(98)) != ui::vbYes)
             messages::setcancel();
     }
 }

@@ -20,11 +20,44 @@ constexpr int stampLength = 12;
 constexpr int namesAt = inuserec::length + 1;
 // The marker has room for as many names as a count can hold users.
 constexpr int maxNames = 32767;
-constexpr qint64 maxLength = namesAt + 1 + qint64(maxNames) * stampLength;
+// A machine's name is at most this many bytes, after its length.
+constexpr int maxHost = 255;
+constexpr qint64 maxLength = namesAt + 1 + qint64(maxNames) * (stampLength + 2 + maxHost);
 
-bool sameProcess(const runtime::ProcessStamp &a, const runtime::ProcessStamp &b)
+// True when the stamp names me, this program: the same number and start on
+// another machine are another program.
+bool sameProcess(const runtime::ProcessStamp &stamp, const runtime::ProcessStamp &me)
 {
-    return a.pid == b.pid && a.start == b.start;
+    return stamp.pid == me.pid && stamp.start == me.start && runtime::onthismachine(stamp);
+}
+
+// The machines of the users follow their stamps, one length and its bytes
+// each, in the order of the stamps: a marker written before machines were
+// named ends with the stamps, and its users are read as this machine's.
+// Machines that do not read whole are read as none.
+void readhosts(files::ByteReader &in, qint64 left, std::vector<runtime::ProcessStamp> &holders)
+{
+    std::vector<std::string> hosts;
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        if (left < 2)
+            return;
+        const int length = in.i16();
+        left -= 2;
+        if (length < 0 || length > maxHost || left < length)
+            return;
+        const QByteArray host = in.bytes(length);
+        left -= length;
+        hosts.emplace_back(host.constData(), std::size_t(host.size()));
+    }
+    for (std::size_t i = 0; i < holders.size(); ++i)
+        holders[i].host = hosts[i];
+}
+
+// True when the user may be running: a process of another machine cannot
+// be told to have ended.
+bool mayrun(const runtime::ProcessStamp &stamp)
+{
+    return runtime::running(stamp) != runtime::Running::no;
 }
 
 } // namespace
@@ -56,6 +89,8 @@ InUseMarker readmarker(const QString &path)
         stamp.start = static_cast<std::int64_t>((std::uint64_t(high) << 32) | low);
         marker.holders.push_back(stamp);
     }
+    const qint64 hostsAt = namesAt + 1 + qint64(names) * stampLength;
+    readhosts(in, bytes.size() - hostsAt, marker.holders);
     return marker;
 }
 
@@ -70,6 +105,11 @@ void writemarker(const QString &path, const InUseMarker &marker)
             out.i32(stamp.pid)
                 .i32(static_cast<std::int32_t>(start & 0xffffffffu))
                 .i32(static_cast<std::int32_t>(start >> 32));
+        }
+        for (const runtime::ProcessStamp &stamp : marker.holders) {
+            const auto length = std::min<qsizetype>(qsizetype(stamp.host.size()), maxHost);
+            const auto host = QByteArrayView(stamp.host).first(length);
+            out.i16(static_cast<std::int16_t>(host.size())).bytes(host);
         }
     }
     if (!files::writewholefile(files::mapPath(path), bytes))
@@ -91,12 +131,14 @@ bool stale(const InUseMarker &marker)
 {
     if (marker.count <= 0 || std::ssize(marker.holders) < marker.count)
         return false;
-    return std::none_of(marker.holders.begin(), marker.holders.end(), runtime::stillruns);
+    return std::none_of(marker.holders.begin(), marker.holders.end(), mayrun);
 }
 
 std::optional<runtime::ProcessStamp> liveholder(const InUseMarker &marker)
 {
-    const auto live = std::find_if(marker.holders.begin(), marker.holders.end(), runtime::stillruns);
+    const auto live = std::find_if(marker.holders.begin(), marker.holders.end(), [](const runtime::ProcessStamp &s) {
+        return runtime::running(s) == runtime::Running::yes;
+    });
     if (live == marker.holders.end())
         return std::nullopt;
     return *live;

@@ -1,9 +1,11 @@
 #pragma once
 // The in-use marker of a data set (member 0): the record "*****" and the
 // count of its users, then the number of users it names and, for each, the
-// stamp of that user's process. The names let a later opening tell a marker
-// whose users all ended without closing the set (a run that was killed)
-// from one that a running program holds.
+// stamp of that user's process, then each user's machine. The names let a
+// later opening tell a marker whose users all ended without closing the set
+// (a run that was killed) from one that a running program holds; the
+// machines keep a run of another machine sharing the folder from being
+// taken for an ended one of this machine.
 #include "platform/runtime/process.h"
 
 #include <QString>
@@ -21,7 +23,8 @@ struct InUseMarker {
 };
 
 // The marker at path (empty when there is none); a marker written without
-// names (its 7 bytes only) names nobody.
+// names (its 7 bytes only) names nobody, one written without machines names
+// users of this machine.
 InUseMarker readmarker(const QString &path);
 // Writes the marker as the whole file at path, in one rename, its names
 // only when it has any; raises error 75 when it cannot.
@@ -33,10 +36,12 @@ void writemarker(const QString &path, const InUseMarker &marker);
 // raises error 75 when it cannot be written.
 InUseMarker updatemarker(const QString &path, const std::function<bool(InUseMarker &)> &change);
 // True when the marker counts users and every one of them is a named
-// process that no longer runs. A user the marker counts without naming is
-// taken as still there.
+// process of this machine that no longer runs. A user the marker counts
+// without naming, or of another machine, is taken as still there.
 bool stale(const InUseMarker &marker);
-// The first user the marker names whose process still runs, if any.
+// The first user the marker names whose process runs on this machine, if
+// any; a user of another machine is one that may be there, not one known
+// to be.
 std::optional<runtime::ProcessStamp> liveholder(const InUseMarker &marker);
 // The running program becomes one more user of the marker.
 void joinmarker(InUseMarker &marker);

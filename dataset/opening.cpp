@@ -46,7 +46,7 @@ void notice(int message, int icon, const QString &title)
 
 bool askYes(const QString &text, int style, const QString &title)
 {
-    return link::msgbox(1, text, style, title) == ui::vbYes;
+    return link::msgask(text, style, title) == ui::vbYes;
 }
 
 void cancelOperation()
@@ -619,7 +619,7 @@ bool openMainFile()
         if (e.number() != err::PathFileAccess && e.number() != err::PermissionDenied)
             throw;
     }
-    if (link::msgbox(1, messages::msgtext(902), ui::vbYesNoCancel + ui::vbCritical,
+    if (link::msgask(messages::msgtext(902), ui::vbYesNoCancel + ui::vbCritical,
                      messages::msgtext(37)) != ui::vbYes) {
         cancelOperation();
         ds.rodeclined = QStringLiteral("o");
@@ -973,7 +973,8 @@ QString openElsewhereText(std::int32_t pid)
 // the other's changes away, and a rewrite from counts the other run has
 // since changed breaks the set: the set is refused, saying why, as if the
 // user had declined to share it. A marker that counts users without naming
-// them was written by no run this program can see, and still asks.
+// them, or names runs of other machines only, was written by no run this
+// program can see, and still asks.
 bool refuseLiveHolder(const InUseMarker &held)
 {
     const std::optional<runtime::ProcessStamp> holder = liveholder(held);
@@ -1060,6 +1061,20 @@ int markinuse()
     } catch (const vberror &) {
         return 0;
     }
+}
+
+bool openelsewhere(const QString &marker)
+{
+    InUseMarker held;
+    try {
+        held = readmarker(marker);
+    } catch (const vberror &) {
+        // A marker that cannot be read names nobody here; the set's own
+        // opening meets it again.
+        return false;
+    }
+    leaveallmine(held);
+    return refuseLiveHolder(held);
 }
 
 void releasemarker(const QString &path)

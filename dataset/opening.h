@@ -3,6 +3,8 @@
 // ".lin" variants by the file's bytes, marks the set in use and splits every
 // record but the points into the working members; checkset confronts the
 // file length with the curve records.
+#include <QString>
+
 #include <cstdint>
 
 namespace dataset {
@@ -25,6 +27,12 @@ std::int32_t curvecounts(int mode);
 // Creates or counts the in-use marker B + "0": 1 when done, 0 or less when
 // it failed or the user declined a set already in use.
 int markinuse();
+
+// True when another run of the program on this machine has open the set
+// whose in-use marker is at marker (this run's own uses aside): the user is
+// told so as an opening tells it, and the operation is cancelled. What
+// writes a set anew asks this before it removes anything of the old one.
+[[nodiscard]] bool openelsewhere(const QString &marker);
 
 // Gives back one use of the in-use marker at path: the last use deletes
 // it, another lowers its count. A marker that is not there is nothing.

@@ -261,7 +261,7 @@ float findweight(int mode, int curve, float x, std::int32_t &recout, std::int32_
                 return 0;
             }
             const QString text = e.description() + messages::msgtext(668);
-            if (link::msgbox(1, text, ui::vbRetryCancel + ui::vbCritical, messages::msgtext(98))
+            if (link::msgask(text, ui::vbRetryCancel + ui::vbCritical, messages::msgtext(98))
                 != ui::vbRetry) {
                 messages::setcancel();
                 messages::abortop();

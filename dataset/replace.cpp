@@ -8,6 +8,7 @@
 #include "platform/files/fullwrite.h"
 #include "platform/files/paths.h"
 #include "platform/files/wholefile.h"
+#include "platform/files/working.h"
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dialogs.h"
 
@@ -60,18 +61,6 @@ bool isUniquePart(QStringView text)
         text = text.mid(uniqueLength + separator.size());
     }
     return isUniqueLetters(text);
-}
-
-// The name a new file beside data is made under, less its six letters. A
-// data file whose name leaves no room for the separator and the six
-// letters gets a short name of the folder's own (".quorel-" and the six):
-// a set the user can open is one the program can rewrite.
-QString newFileStem(const QFileInfo &data)
-{
-    const QString full = newFilePrefix(data);
-    if (QFile::encodeName(full).size() + uniqueLength <= maxNameBytes)
-        return full;
-    return separator;
 }
 
 // True for the name of a new file of ours beside a data file named prefix,
@@ -220,7 +209,7 @@ namespace {
 QString makeBeside(const QString &path)
 {
     const QFileInfo data(files::mapPath(path));
-    QTemporaryFile temp(data.absolutePath() + u'/' + newFileStem(data) + QStringLiteral("XXXXXX"));
+    QTemporaryFile temp(data.absolutePath() + u'/' + files::workingstem(data.fileName()) + QStringLiteral("XXXXXX"));
     temp.setAutoRemove(false);
     if (!temp.open())
         runtime::raise(runtime::err::PathFileAccess);

@@ -295,7 +295,7 @@ bool nameDataFile()
         if (!ds.datafile.isEmpty())
             break;
         const QString text = messages::msgtext(18) + QStringLiteral(" ") + messages::msgtext(196);
-        if (link::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(11)) != ui::vbYes) {
+        if (link::msgask(text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(11)) != ui::vbYes) {
             link::countop();
             return false;
         }
@@ -545,7 +545,7 @@ void savetuning()
         closefile(5);
         return;
     }
-    if (link::msgbox(1, messages::msgtext(224), ui::vbYesNo + ui::vbQuestion, messages::msgtext(225))
+    if (link::msgask(messages::msgtext(224), ui::vbYesNo + ui::vbQuestion, messages::msgtext(225))
         != ui::vbYes) {
         ds.tuningchanged = 0;
         closefile(5);
@@ -567,7 +567,7 @@ void savetuning()
             decision = Decision::append;
             continue;
         }
-        if (link::msgbox(1, messages::msgtext(226), ui::vbYesNo + ui::vbQuestion,
+        if (link::msgask(messages::msgtext(226), ui::vbYesNo + ui::vbQuestion,
                          QStringLiteral("confirmation")) == ui::vbYes) {
             decision = Decision::replace;
             break;

@@ -42,6 +42,11 @@ int msgbox(int answer, const QString &text, int style, const QString &title)
                             title);
 }
 
+messages::BoxReply msgask(const QString &text, int style, const QString &title)
+{
+    return messages::msgask(text, static_cast<std::int16_t>(style), title);
+}
+
 void majsavemnu(int enable)
 {
     if (shell::forms.loadedflag[MainWindowForm])

@@ -4,6 +4,8 @@
 // operation counter, the file-error dialogue, the module word and the main
 // window's Save item. Each one forwards to its owner; the cancel flag is
 // messages/errors' own (markcancelled, cancelled, setcancel, abortop).
+#include "messages/msgbox.h"
+
 #include <QString>
 
 namespace dataset::link {
@@ -31,6 +33,8 @@ void setcurmodule(const QString &name);
 // button as default); with answer 1 the button pressed (1 OK .. 7 No),
 // with 0 a notice answering 1.
 int msgbox(int answer, const QString &text, int style, const QString &title);
+// The question box: the button pressed.
+messages::BoxReply msgask(const QString &text, int style, const QString &title);
 
 // Enables (-1) or disables (0) the Save item of the main window, when loaded.
 void majsavemnu(int enable);

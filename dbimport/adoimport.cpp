@@ -181,7 +181,7 @@ Step onfailure(const runtime::vberror &e, Step failed)
     case 91: case 3041: case 3049: return Step::Ending;
     default: break;
     }
-    const int answer = messages::msgbox(1,
+    const int answer = messages::msgask(
                                         e.description() + QStringLiteral("  ") + msgtext(469)
                                             + messages::ops.errwheretext + QStringLiteral(" ; ") + msgtext(101),
                                         ui::vbYesNo + ui::vbCritical, msgtext(454));

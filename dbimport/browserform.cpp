@@ -349,11 +349,16 @@ bool odbcsource()
                 imp.dbbase = odbcbase(state.dbtable);
             } else {
                 shell::shell.dlgbusy = QStringLiteral("o");
-                shell::filedialog(1, 0, QString(), QString(),
-                                  QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*.mdb)|*.mdb"),
-                                  3, QString(), QString());
-                imp.settitle = shell::wrappers.dlgresult[1];
+                const ui::Outcome outcome = shell::filedialog(
+                    1, 0, QString(), QString(),
+                    QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*.mdb)|*.mdb"), 3,
+                    QString(), QString());
                 shell::shell.dlgbusy = QStringLiteral("n");
+                // Cancel and the close box end the browsing, as at the
+                // source's own question: no database is opened.
+                if (outcome != ui::Outcome::answered)
+                    return false;
+                imp.settitle = shell::wrappers.dlgresult[1];
                 source.kind = db::SourceKind::Access;
                 source.path = imp.settitle;
                 state.adocn->open(source);
@@ -384,7 +389,7 @@ bool odbcsource()
                 refusesource(e.description());
                 return false;
             }
-            const int answer = messages::msgbox(1, e.description() + msgtext(453),
+            const int answer = messages::msgask(e.description() + msgtext(453),
                                                 ui::vbAbortRetryIgnore + ui::vbQuestion, msgtext(454));
             if (answer == ui::vbRetry)
                 continue;

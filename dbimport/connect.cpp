@@ -200,7 +200,7 @@ std::int16_t excelversion(QString &version, QString &header)
             version = text;
             break;
         }
-        if (messages::msgbox(1, messages::msgtext(812), ui::vbYesNo + ui::vbInformation, messages::msgtext(811))
+        if (messages::msgask(messages::msgtext(812), ui::vbYesNo + ui::vbInformation, messages::msgtext(811))
             != ui::vbYes)
             return decline();
     }
@@ -214,7 +214,7 @@ std::int16_t excelversion(QString &version, QString &header)
         header = QStringLiteral("HDR=yes;");
     } else if (yn == QLatin1String("N") || yn == QLatin1String("0")) {
         header = QStringLiteral("HDR=no;");
-    } else if (messages::msgbox(1, title, ui::vbYesNo + ui::vbInformation, messages::msgtext(811)) != ui::vbYes) {
+    } else if (messages::msgask(title, ui::vbYesNo + ui::vbInformation, messages::msgtext(811)) != ui::vbYes) {
         return decline();
     }
     return 1;

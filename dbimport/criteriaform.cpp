@@ -208,7 +208,7 @@ void displaysteps(const std::vector<std::function<void()>> &steps)
             } catch (const runtime::vberror &e) {
                 if (e.number() == 3426)
                     break;
-                const int answer = messages::msgbox(1, e.description(), ui::vbAbortRetryIgnore + ui::vbQuestion,
+                const int answer = messages::msgask(e.description(), ui::vbAbortRetryIgnore + ui::vbQuestion,
                                                     messages::msgtext(98));
                 if (answer == ui::vbRetry)
                     continue;

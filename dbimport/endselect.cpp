@@ -348,7 +348,7 @@ bool gather4()
         prepared = true;
     } catch (const runtime::vberror &e) {
         messages::errwhere();
-        const int answer = messages::msgbox(1,
+        const int answer = messages::msgask(
                                             e.description() + messages::ops.errwheretext + QStringLiteral(". ")
                                                 + msgtext(698),
                                             ui::vbYesNo + ui::vbCritical, msgtext(98));

@@ -105,8 +105,9 @@ Step menu()
 Step filechoice()
 {
     shell::shell.dlgbusy = QStringLiteral("o");
-    shell::setcancelerr(6, 1, QString());
-    shell::filedialog(1, 0, QString(), QString(), importfilter(), filterindexof(state.dbtype), QString(), QString());
+    // The import's error table answers a Cancel as the cancel error.
+    shell::raiseoncancel(shell::filedialog(1, 0, QString(), QString(), importfilter(), filterindexof(state.dbtype),
+                                           QString(), QString()));
     imp.settitle = shell::wrappers.dlgresult[1];
     const QFileInfo info(imp.settitle);
     imp.folder = info.absolutePath();
@@ -163,7 +164,7 @@ Step worksheet()
             state.dbsheet = area;
             break;
         }
-        if (messages::msgbox(1, msgtext(812), ui::vbYesNo + ui::vbInformation, msgtext(811)) != ui::vbYes) {
+        if (messages::msgask(msgtext(812), ui::vbYesNo + ui::vbInformation, msgtext(811)) != ui::vbYes) {
             messages::markcancelled();
             ++messages::ops.opcount;
             shell::unloadform(4);
@@ -326,18 +327,18 @@ Step onfailure(const runtime::vberror &e, Step failed)
                          title);
         return Step::Ending;
     case 175:
-        return messages::msgbox(1, e.description() + msgtext(453), ui::vbAbortRetryIgnore + ui::vbQuestion, title)
+        return messages::msgask(e.description() + msgtext(453), ui::vbAbortRetryIgnore + ui::vbQuestion, title)
                        == ui::vbRetry
                    ? Step::FileChoice
                    : Step::Ending;
     case 380: case 32755:
-        return messages::msgbox(1, e.description() + QStringLiteral(". ") + msgtext(196),
+        return messages::msgask(e.description() + QStringLiteral(". ") + msgtext(196),
                                 ui::vbYesNo + ui::vbQuestion, msgtext(98))
                        == ui::vbYes
                    ? Step::Menu
                    : Step::Ending;
     default:
-        return messages::msgbox(1,
+        return messages::msgask(
                                 e.description() + QLatin1Char(' ') + msgtext(469) + messages::ops.errwheretext
                                     + QStringLiteral(" ; ") + msgtext(101),
                                 ui::vbYesNo + ui::vbCritical, title)

@@ -266,7 +266,7 @@ SelectRun::Step SelectRun::cancelcheck()
 SelectRun::Step SelectRun::restart()
 {
     const int curve = int(c());
-    const int reply = messages::msgbox(1, msgtext(375), ui::vbYesNo + ui::vbQuestion, msgtext(99));
+    const int reply = messages::msgask(msgtext(375), ui::vbYesNo + ui::vbQuestion, msgtext(99));
     if (reply == ui::vbYes) {
         sel.selrestart = QStringLiteral("o");
         sel.selclicks = 0;

@@ -462,7 +462,7 @@ WriteEnd writeset(DbForm &f, bool datewarn)
         target = QDir(state.targetfolder).filePath(shell::stripfolders(name));
         if (!QFileInfo::exists(target))
             break;
-        const int answer = messages::msgbox(1, msgtext(1446), ui::vbAbortRetryIgnore + ui::vbCritical, msgtext(92));
+        const int answer = messages::msgask(msgtext(1446), ui::vbAbortRetryIgnore + ui::vbCritical, msgtext(92));
         if (answer == ui::vbAbort) {
             shell::unloadform(f.number());
             return WriteEnd::Unloaded;

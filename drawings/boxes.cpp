@@ -15,7 +15,7 @@ void notice(const QString &text, std::int16_t icon, const QString &title)
 
 bool askyes(const QString &text, std::int16_t icon, const QString &title)
 {
-    return messages::msgbox(1, text, std::int16_t(icon + ui::vbYesNo), title) == ui::vbYes;
+    return messages::msgask(text, std::int16_t(icon + ui::vbYesNo), title) == ui::vbYes;
 }
 
 void runfailure(const runtime::vberror &error)

@@ -108,22 +108,23 @@ QString startfolder(const QString &folder, const char *sub)
     return start;
 }
 
-// The dialog shown until it gives a path or the user gives up after a
-// failure (box 1303): nullopt then, with the cancel flag set.
+// The dialog shown until it gives a path or the user gives up after its
+// Cancel or a failure (box 1303): nullopt then, with the cancel flag set.
 std::optional<QString> showdialog(std::int16_t action, std::int32_t flags, const QString &file,
                                   const QString &filter, std::int16_t index, const QString &extension,
                                   const QString &start)
 {
     for (;;) {
         try {
-            shell::filedialog(action, flags, QString(), file, filter, index, extension, start);
-            return shell::wrappers.dlgresult[1];
+            if (shell::filedialog(action, flags, QString(), file, filter, index, extension, start)
+                == ui::Outcome::answered)
+                return shell::wrappers.dlgresult[1];
         } catch (const runtime::vberror &) {
-            const QString text = box::joinlines(box::msg(1303), box::msg(196));
-            if (!box::askyes(text, ui::vbCritical, box::errortitle())) {
-                messages::setcancel();
-                return std::nullopt;
-            }
+        }
+        const QString text = box::joinlines(box::msg(1303), box::msg(196));
+        if (!box::askyes(text, ui::vbCritical, box::errortitle())) {
+            messages::setcancel();
+            return std::nullopt;
         }
     }
 }
@@ -183,7 +184,6 @@ QString chooseinput(const QString &kind, QString &folder)
     shell::setdlgflags(6, 2, QStringLiteral("open"));
     const QString start = startfolder(folder, row.folder);
     const QString proposed = join(start, QLatin1String(row.proposed));
-    shell::setcancelerr(6, -1, QStringLiteral("open"));
     for (;;) {
         const auto path = showdialog(1, 0, proposed, QLatin1String(filters[row.filter]), std::int16_t(row.index),
                                      QString(), start);
@@ -208,7 +208,6 @@ QString chooseoutput(const QString &kind, QString &name, QString &folder)
     name = stripext(name);
     const QString start = startfolder(folder, row.folder);
     const QString proposed = name + QLatin1String(row.letter);
-    shell::setcancelerr(6, -1, QStringLiteral("save"));
     for (;;) {
         // Flag 2: the dialog asks before it overwrites an existing file.
         auto path = showdialog(2, 2, proposed, QLatin1String(filters[row.filter]), 2, QLatin1String(row.extension),

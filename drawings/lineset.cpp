@@ -282,11 +282,13 @@ void buildset(const QString &prefix, int n, int b, float w, QString &proposed)
     }
     if (!choosefile(proposed))
         return;
-    removestalemembers();
     // The set is written beside the file of its name and takes that name
     // complete, at its save: a run that fails or is killed on the way
-    // leaves the name with the old file, or with none.
-    generated::beginnewset();
+    // leaves the name with the old file, or with none. The name's members
+    // go once no other run is known to use them.
+    if (!generated::beginnewset())
+        return;
+    removestalemembers();
     // Item 21 of the general record says short comments once its bits are
     // merged below; the member is opened with that record length so that
     // the save reads back what was written.

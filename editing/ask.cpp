@@ -68,9 +68,9 @@ void notice(const QString &text, int style, const QString &title)
     messages::msgbox(0, text, std::int16_t(style), title);
 }
 
-int question(const QString &text, int style, const QString &title)
+messages::BoxReply question(const QString &text, int style, const QString &title)
 {
-    return messages::msgbox(1, text, std::int16_t(style), title);
+    return messages::msgask(text, std::int16_t(style), title);
 }
 
 bool askorback(const QString &text, bool needed, bool rich, const char *back)

@@ -3,6 +3,7 @@
 // way of asking a question in the prompt window, the bilingual fixed texts,
 // the console lines on the main plot picture and the showing of the plot
 // window without a wait.
+#include "messages/msgbox.h"
 #include "platform/ui/dialogs.h"
 
 #include <QString>
@@ -42,7 +43,7 @@ void say(const QString &line);
 void showplot();
 // A notice box without an answer, and a box with one (its button code).
 void notice(const QString &text, int style, const QString &title);
-int question(const QString &text, int style, const QString &title);
+messages::BoxReply question(const QString &text, int style, const QString &title);
 // The question box of a wrong answer: catalogue message number, Yes and No
 // with the question icon, under the title message title (98, "error
 // message", or 118, "invalid entry"): the button pressed.

@@ -247,8 +247,10 @@ private:
     std::optional<std::int16_t> askoperator()
     {
         for (;;) {
-            QString answer = ui::InputBox(msgtext(1331), msgtext(475), QStringLiteral("1"));
-            if (answer.isEmpty()) {
+            QString answer;
+            // Cancel asks message 97, as an empty answer does.
+            if (ui::InputBox(answer, msgtext(1331), msgtext(475), QStringLiteral("1")) != ui::Outcome::answered
+                || answer.isEmpty()) {
                 if (question(msgtext(97), ui::vbYesNo + ui::vbQuestion, msgtext(99)) == ui::vbYes)
                     continue;
                 return declined();

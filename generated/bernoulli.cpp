@@ -63,7 +63,7 @@ bool askfirsts(std::vector<double> &firsts)
                 firsts[std::size_t(c)] = runtime::CDbl(typed);
                 break;
             }
-            messages::msgbox(1, msgtext(1175), ui::vbExclamation, QStringLiteral("information"));
+            messages::msgok(msgtext(1175), ui::vbExclamation, QStringLiteral("information"));
         }
     }
     return true;

@@ -48,8 +48,8 @@ bool allocpointtab(std::int16_t cycles, std::int32_t points)
 
 void keptbox(std::int16_t cycles, std::int32_t points)
 {
-    messages::msgbox(1, msgtext(1030) + QString::number(cycles) + QStringLiteral(" ; ") + QString::number(points),
-                     ui::vbInformation, QStringLiteral("information"));
+    messages::msgok(msgtext(1030) + QString::number(cycles) + QStringLiteral(" ; ") + QString::number(points),
+                    ui::vbInformation, QStringLiteral("information"));
 }
 
 QStringList biflines()
@@ -88,7 +88,7 @@ Asked askcycles(std::int32_t &npoints)
             return Asked::Ended;
         const double cycles = roundedcount(typed);
         if (cycles < MinCycles || cycles > MaxCycles) {
-            messages::msgbox(1, msgtext(236), ui::vbCritical, msgtext(118));
+            messages::msgok(msgtext(236), ui::vbCritical, msgtext(118));
             continue;
         }
         std::int16_t kept = std::int16_t(cycles);
@@ -119,7 +119,7 @@ Asked askall(std::int32_t &npoints, float &t1, QString &base)
     if (!seqaskdefault(question, QStringLiteral("cycle"), true))
         return Asked::Ended;
     if (msg.answer == QLatin1String("annul")) {
-        messages::msgbox(1, msgtext(29), ui::vbInformation, msgtext(99));
+        messages::msgok(msgtext(29), ui::vbInformation, msgtext(99));
         return Asked::Again;
     }
     base = msg.answer;

@@ -94,7 +94,7 @@ std::int16_t colourcode()
     const std::int16_t stored = fr.modelcol1 <= 0 ? 1 : fr.modelcol2 > 0 ? 2 : 0;
     if (stored == code)
         return code;
-    return messages::msgbox(1, msgtext(1158), ui::vbYesNo + ui::vbQuestion, msgtext(102)) == 6 ? stored : code;
+    return messages::msgask(msgtext(1158), ui::vbYesNo + ui::vbQuestion, msgtext(102)) == 6 ? stored : code;
 }
 
 // The work folder exists once this has run: a missing one is made.

@@ -49,7 +49,7 @@ Typed askdata(const QString &question, QString &typed, int emptymessage = 9, int
         return Typed::End;
     if (!typed.isEmpty())
         return Typed::Value;
-    if (messages::msgbox(1, msgtext(emptymessage), ui::vbYesNo + ui::vbQuestion, msgtext(emptytitle)) == ui::vbYes)
+    if (messages::msgask(msgtext(emptymessage), ui::vbYesNo + ui::vbQuestion, msgtext(emptytitle)) == ui::vbYes)
         return Typed::Again;
     ++messages::ops.opcount;
     messages::abortop();
@@ -66,7 +66,7 @@ bool asknumber(int question, QString &typed, int emptymessage = 9, int emptytitl
             continue;
         if (shell::isnumtext(typed) != 0)
             return true;
-        messages::msgbox(1, msgtext(274), ui::vbCritical, msgtext(118));
+        messages::msgok(msgtext(274), ui::vbCritical, msgtext(118));
     }
 }
 
@@ -90,7 +90,7 @@ bool askcurves()
             ds.ncurves = runtime::CInt(typed);
             return true;
         }
-        if (messages::msgbox(1, msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+        if (messages::msgask(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
             messages::abortop();
             return false;
         }
@@ -118,9 +118,9 @@ bool askplan(Plan &plan)
             return false;
         const double n = std::nearbyint(runtime::CDbl(typed));
         if (n <= 2)
-            messages::msgbox(1, msgtext(275) + QStringLiteral(" 2"), ui::vbCritical, msgtext(118));
+            messages::msgok(msgtext(275) + QStringLiteral(" 2"), ui::vbCritical, msgtext(118));
         else if (n > MaxPoints)
-            messages::msgbox(1, msgtext(236), ui::vbQuestion, msgtext(118));
+            messages::msgok(msgtext(236), ui::vbQuestion, msgtext(118));
         else {
             plan.n = std::int32_t(n);
             break;
@@ -132,14 +132,14 @@ bool askplan(Plan &plan)
         plan.x0 = runtime::CSng(runtime::CDbl(typed));
         if (plan.x0 >= -FirstBound && plan.x0 <= FirstBound)
             break;
-        messages::msgbox(1, msgtext(236), ui::vbExclamation, msgtext(118));
+        messages::msgok(msgtext(236), ui::vbExclamation, msgtext(118));
     }
     for (;;) {
         if (!asknumber(280, typed, 97, 99))
             return false;
         plan.step = runtime::CSng(runtime::CDbl(typed));
         if (plan.step == 0 || !advances(plan.x0, plan.step, plan.n)) {
-            messages::msgbox(1, msgtext(236), ui::vbQuestion, msgtext(118));
+            messages::msgok(msgtext(236), ui::vbQuestion, msgtext(118));
             continue;
         }
         const double last = double(plan.x0) + double(plan.step) * double(plan.n);
@@ -147,7 +147,7 @@ bool askplan(Plan &plan)
             plan.last = float(last);
             return true;
         }
-        messages::msgbox(1, msgtext(281), ui::vbCritical, msgtext(118));
+        messages::msgok(msgtext(281), ui::vbCritical, msgtext(118));
     }
 }
 
@@ -187,7 +187,7 @@ Entry askcoefs(bool numerator, int c, std::int16_t degree, Table2<float> &coef)
         if (!askentry(question, true))
             return Entry::Cancelled;
         if (msg.answer == QLatin1String("annul")) {
-            messages::msgbox(1, msgtext(29), ui::vbInformation, msgtext(99));
+            messages::msgok(msgtext(29), ui::vbInformation, msgtext(99));
             return Entry::Restart;
         }
         QString typed = msg.answer;
@@ -197,7 +197,7 @@ Entry askcoefs(bool numerator, int c, std::int16_t degree, Table2<float> &coef)
         }
         coef(i, c) = runtime::CSng(runtime::CDbl(typed));
         if (!numerator && degree == 0 && coef(i, c) == 0) {
-            messages::msgbox(1, msgtext(284), ui::vbExclamation, msgtext(285));
+            messages::msgok(msgtext(284), ui::vbExclamation, msgtext(285));
             i = -1;
         }
     }
@@ -234,7 +234,7 @@ Entry askpolys(int first, bool only, bool denominatoronly)
             if (e != Entry::Done)
                 return e;
             const QString text = functiontext(c);
-            if (messages::msgbox(1, msgtext(286) + text + msgtext(287), ui::vbYesNo + ui::vbInformation,
+            if (messages::msgask(msgtext(286) + text + msgtext(287), ui::vbYesNo + ui::vbInformation,
                                  QStringLiteral("confirmation"))
                 == ui::vbYes) {
                 plot::curves::cv.curvenames[c] = text;
@@ -420,7 +420,7 @@ float evalratio(std::int16_t c, float x)
         return runtime::CSng(finite(finite(num) / den));
     const QString text = QStringLiteral("courbe/curve : ") + QString::number(c) + QStringLiteral("; point : ")
         + runtime::CStr(x) + QStringLiteral(". ") + msgtext(294);
-    const int answer = messages::msgbox(1, text, ui::vbYesNo + ui::vbExclamation, msgtext(295));
+    const int answer = messages::msgask(text, ui::vbYesNo + ui::vbExclamation, msgtext(295));
     gs.divflag = answer == ui::vbYes ? QStringLiteral("x") : QStringLiteral("w");
     return 0;
 }

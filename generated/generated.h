@@ -119,7 +119,9 @@ void writegeneral(std::int32_t count, float val1, float val2, float val3, std::i
 // the save; when the file exists (the user agreed to replace it) its old
 // members are removed. The comment length follows extcomments.
 // The set is open from here until finishset saves it or dropnewset.
-void beginnewset();
+// False, with nothing removed and no set current, when another run has the
+// set of that name open: the user was told, and the operation cancelled.
+[[nodiscard]] bool beginnewset();
 // The comments, the save, the end of the operation; an existing file the
 // user agreed to replace is replaced here, by the complete new set.
 void finishset();

@@ -175,7 +175,7 @@ bool asktermcurves()
             ds.ncurves = std::int16_t(curves);
             return true;
         }
-        messages::msgbox(1, msgtext(236), ui::vbQuestion, msgtext(118));
+        messages::msgok(msgtext(236), ui::vbQuestion, msgtext(118));
     }
 }
 

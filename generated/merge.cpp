@@ -106,7 +106,7 @@ bool refusedselection(const QString &path)
         dataset::closefile(0);
         messages::resumenext([&] { files::killFile(path); });
     }
-    if (messages::msgbox(1, msgtext(17), OkCancelQuestion, msgtext(118)) == ui::vbOK)
+    if (messages::msgask(msgtext(17), OkCancelQuestion, msgtext(118)) == ui::vbOK)
         return true;
     endcommand();
     return false;
@@ -191,7 +191,7 @@ private:
         mst.mergetitles = {};
         mst.mergepaths = {};
         mst.tempfiles.assign(6, QString());
-        messages::msgbox(1, msgtext(344), ui::vbInformation, msgtext(37));
+        messages::msgok(msgtext(344), ui::vbInformation, msgtext(37));
         if (!ds.datafile.isEmpty() && keepopenset()) {
             record(ds.datafile);
         } else if (!firstselection()) {
@@ -213,7 +213,7 @@ private:
     // Step 4: true when the open data set is the first selection.
     bool keepopenset()
     {
-        if (messages::msgbox(1, msgtext(755) + ds.datafile, YesNoQuestion, msgtext(756)) == ui::vbYes) {
+        if (messages::msgask(msgtext(755) + ds.datafile, YesNoQuestion, msgtext(756)) == ui::vbYes) {
             kept_ = KeptSet{ds};
             mst.maxweights = 0;
             maxweightcount();
@@ -340,18 +340,19 @@ private:
         QString path;
         for (;;) {
             shell::shell.dlgbusy = QStringLiteral("o");
-            shell::setcancelerr(6, 1, QStringLiteral("save"));
             shell::setdlgflags(6, 2, QStringLiteral("save"));
             shell::wrappers.dlgresult[1].clear();
             shell::wrappers.dlgresult[2].clear();
-            shell::filedialog(2, 0, QString(), QString(), QStringLiteral("data file (*.xy)|*.xy"), 0,
-                              QStringLiteral("xy"), folder_);
+            // The merge's handler answers a Cancel as the cancel error.
+            shell::raiseoncancel(shell::filedialog(2, 0, QString(), QString(),
+                                                   QStringLiteral("data file (*.xy)|*.xy"), 0,
+                                                   QStringLiteral("xy"), folder_));
             shell::shell.dlgbusy = QStringLiteral("n");
             path = shell::wrappers.dlgresult[1];
             dataset::choice.mergename = withoutextension(shell::filepart(path));
             if (!dataset::choice.mergename.isEmpty())
                 break;
-            messages::msgbox(1, msgtext(39), ui::vbQuestion, msgtext(118));
+            messages::msgok(msgtext(39), ui::vbQuestion, msgtext(118));
         }
         ds.datafile = path;
         dataset::fitnames();
@@ -386,7 +387,7 @@ private:
                     return Next::End;
             }
             if (files::LOF(n + 3) != dataset::generalrec::length
-                && messages::msgbox(1, msgtext(350) + QString::number(i) + msgtext(351), YesNoQuestion, msgtext(58))
+                && messages::msgask(msgtext(350) + QString::number(i) + msgtext(351), YesNoQuestion, msgtext(58))
                     == ui::vbYes) {
                 dataset::closefile(0);
                 return Next::Again;
@@ -396,7 +397,7 @@ private:
             sets.push_back({g.xdates, g.xshift, g.yshift, g.dateopt, g.coloropt, g.weighted, g.ncurves});
         }
         if (!mergecompatible(sets)) {
-            messages::msgbox(1, msgtext(352), ui::vbCritical, msgtext(353));
+            messages::msgok(msgtext(352), ui::vbCritical, msgtext(353));
             endcommand();
             return Next::End;
         }
@@ -422,7 +423,8 @@ private:
         ds.setfile4 = dataset::memberPath(ds.setbase, 4);
         ds.setfile5.clear();
         ds.setfile7 = dataset::memberPath(ds.setbase, 7);
-        beginnewset();
+        if (!beginnewset())
+            return;
         dataset::openset(0, QStringLiteral("111101"), ds.commentreclen);
         if (messages::testflag(4))
             return;
@@ -493,11 +495,11 @@ bool startagain(const runtime::vberror &error)
     dataset::closefile(0);
     const int number = error.number();
     if (number == runtime::err::InvalidPropertyValue || number == runtime::err::CommonDialogCancel) {
-        if (messages::msgbox(1, error.description() + QStringLiteral(". ") + msgtext(196), YesNoQuestion, msgtext(98))
+        if (messages::msgask(error.description() + QStringLiteral(". ") + msgtext(196), YesNoQuestion, msgtext(98))
             == ui::vbYes)
             return true;
     } else {
-        messages::msgbox(1, error.description() + QStringLiteral(". ") + msgtext(698), ui::vbCritical, msgtext(98));
+        messages::msgok(error.description() + QStringLiteral(". ") + msgtext(698), ui::vbCritical, msgtext(98));
     }
     ++messages::ops.opcount;
     messages::markcancelled();
@@ -638,7 +640,7 @@ void killtempfiles()
         } catch (const runtime::vberror &error) {
             if (error.number() == runtime::err::FileNotFound)
                 continue;
-            if (messages::msgbox(1, error.description() + QStringLiteral(". ") + msgtext(101), YesNoQuestion,
+            if (messages::msgask(error.description() + QStringLiteral(". ") + msgtext(101), YesNoQuestion,
                                  msgtext(98))
                 != ui::vbYes)
                 return;

@@ -314,7 +314,7 @@ std::int16_t loadmodel()
         return 0;
     }
     if (pf.su.fracengine == u"vb") {
-        if (messages::msgbox(1, msgtext(1062), ui::vbYesNo + ui::vbExclamation, QStringLiteral("information")) == 6) {
+        if (messages::msgask(msgtext(1062), ui::vbYesNo + ui::vbExclamation, QStringLiteral("information")) == 6) {
             --graph;
             pf.ngraphs = std::int16_t(graph);
             pf.sc.fracstate = QStringLiteral("o1");
@@ -329,7 +329,7 @@ std::int16_t loadmodel()
             plot::content::pc.winmodelpic[graph] = modelpath(n, ext);
             fr.modeltxt = modelpath(n, QStringLiteral(".txt"));
         } else {
-            if (messages::msgbox(1, msgtext(1053) + QStringLiteral("\n") + msgtext(101), ui::vbYesNo + ui::vbExclamation, msgtext(11)) == 6)
+            if (messages::msgask(msgtext(1053) + QStringLiteral("\n") + msgtext(101), ui::vbYesNo + ui::vbExclamation, msgtext(11)) == 6)
                 return 66;
             ++messages::ops.opcount;
             messages::markcancelled();

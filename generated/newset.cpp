@@ -66,6 +66,16 @@ bool exists(const QString &path)
     return QFileInfo(files::mapPath(path)).isFile();
 }
 
+// The name chosen for a new set is another run's set: none is current, so
+// that neither the end of the command nor the program's quit touches that
+// set or its members.
+void forgetchosenset()
+{
+    for (QString *name : {&ds.datafile, &ds.setbase, &ds.settitle, &ds.setfile0, &ds.setfile2, &ds.setfile3,
+                          &ds.setfile4, &ds.setfile5, &ds.setfile7})
+        name->clear();
+}
+
 } // namespace
 
 void showexplanation(const QStringList &lines)
@@ -90,7 +100,6 @@ void showplotwindow()
 
 bool choosenewset(const QString &filter)
 {
-    shell::setcancelerr(6, 0, QString());
     dataset::asksave();
     dataset::killset();
     // The set the main window held is left for the new one: its in-use
@@ -106,13 +115,15 @@ bool choosenewset(const QString &filter)
         shell::setdlgflags(6, 2, QStringLiteral("save"));
         shell::wrappers.dlgresult[1].clear();
         shell::wrappers.dlgresult[2].clear();
-        shell::filedialog(2, 0, QString(), QString(), filter, 0, QStringLiteral("xy"), shell::getworkdir(0));
+        const ui::Outcome chosen =
+            shell::filedialog(2, 0, QString(), QString(), filter, 0, QStringLiteral("xy"), shell::getworkdir(0));
         ds.chosenfile = shell::wrappers.dlgresult[1];
         ds.selname = shell::filepart(ds.chosenfile);
         shell::shell.dlgbusy = QStringLiteral("n");
         ds.datafile = ds.chosenfile;
-        if (ds.datafile.isEmpty()) {
-            if (messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
+        // Cancel, the close box or no name: Yes shows the dialog again.
+        if (chosen != ui::Outcome::answered || ds.datafile.isEmpty()) {
+            if (messages::msgask(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(118)) == ui::vbYes)
                 continue;
             ++messages::ops.opcount;
             messages::markcancelled();
@@ -139,13 +150,21 @@ bool choosenewset(const QString &filter)
     ds.setfile7.clear();
     ds.setfile0 = dataset::memberPath(ds.setbase, 0);
     dataset::closefile(0);
-    beginnewset();
+    if (!beginnewset())
+        return false;
     dataset::openset(0, QStringLiteral("111100"), ds.commentreclen);
     return messages::testflag(4) == 0;
 }
 
-void beginnewset()
+bool beginnewset()
 {
+    // The members of the name are those of any run that has the set open,
+    // the file itself too once that run writes it back: while one does, the
+    // name is not written anew, and nothing of it is removed.
+    if (dataset::openelsewhere(dataset::memberPath(ds.setbase, 0))) {
+        forgetchosenset();
+        return false;
+    }
     // The new set is written beside the file of its name and takes that
     // name at the save, complete: a run given up or killed on the way
     // leaves the name with the old file, or with no file, never with a set
@@ -175,6 +194,7 @@ void beginnewset()
     }
     ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
     gs.newsetopen = true;
+    return true;
 }
 
 void newseqset()
@@ -231,11 +251,11 @@ void newseqset()
             break;
         }
         if (check == QLatin1String("nonum"))
-            messages::msgbox(1, msgtext(274), ui::vbCritical, msgtext(118));
+            messages::msgok(msgtext(274), ui::vbCritical, msgtext(118));
         else if (check == QLatin1String("noint"))
-            messages::msgbox(1, msgtext(275) + QStringLiteral(" 1"), ui::vbCritical, msgtext(118));
+            messages::msgok(msgtext(275) + QStringLiteral(" 1"), ui::vbCritical, msgtext(118));
         else
-            messages::msgbox(1, msgtext(236), ui::vbQuestion, msgtext(98));
+            messages::msgok(msgtext(236), ui::vbQuestion, msgtext(98));
     }
     resumeon53(scope, [] { dataset::markinuse(); });
 }
@@ -324,7 +344,7 @@ Naming namecurve(std::int16_t c, std::int32_t npoints, const QString &defname)
     if (!promptanswered(question, QStringLiteral("n"), true))
         return Naming::Cancelled;
     if (msg.answer == QLatin1String("annul")) {
-        messages::msgbox(1, msgtext(29), ui::vbInformation, msgtext(99));
+        messages::msgok(msgtext(29), ui::vbInformation, msgtext(99));
         return Naming::Restart;
     }
     writecurverec(c, npoints, msg.answer);
@@ -416,7 +436,7 @@ bool overflowbox(const runtime::vberror &error, std::int16_t curve, const QStrin
 {
     const QString text = error.description() + QStringLiteral(" ; ") + msgtext(1077) + msgtext(577)
         + QStringLiteral(" : ") + QString::number(curve) + QStringLiteral(" : ") + QStringLiteral("point : ") + point;
-    if (messages::msgbox(1, text, ui::vbOKCancel + ui::vbCritical, msgtext(98)) == ui::vbOK)
+    if (messages::msgask(text, ui::vbOKCancel + ui::vbCritical, msgtext(98)) == ui::vbOK)
         return true;
     messages::markcancelled();
     messages::abortop();

@@ -33,10 +33,12 @@ constexpr int TitleLength = 50;
 QString ask(int question, const QString &proposed)
 {
     for (;;) {
-        const QString typed = ui::InputBox(msgtext(question), msgtext(289), proposed);
-        if (!typed.isEmpty())
+        // Its Cancel is taken as an empty answer.
+        QString typed;
+        if (ui::InputBox(typed, msgtext(question), msgtext(289), proposed) == ui::Outcome::answered
+            && !typed.isEmpty())
             return typed;
-        if (messages::msgbox(1, msgtext(1140), ui::vbYesNo + ui::vbQuestion, msgtext(118)) != ui::vbYes)
+        if (messages::msgask(msgtext(1140), ui::vbYesNo + ui::vbQuestion, msgtext(118)) != ui::vbYes)
             return proposed;
     }
 }
@@ -58,7 +60,7 @@ std::int16_t askcount(int question, const QString &proposed, int low, int high)
     for (;;) {
         QString typed = ask(question, proposed);
         if (shell::isnumtext(typed) == 0) {
-            messages::msgbox(1, msgtext(274), ui::vbCritical, msgtext(118));
+            messages::msgok(msgtext(274), ui::vbCritical, msgtext(118));
             continue;
         }
         // Halves go to the even neighbour, as the runtime's integer
@@ -66,7 +68,7 @@ std::int16_t askcount(int question, const QString &proposed, int low, int high)
         const double value = std::nearbyint(runtime::CDbl(typed));
         if (value >= low && value <= high)
             return std::int16_t(value);
-        messages::msgbox(1, msgtext(236), ui::vbQuestion, msgtext(118));
+        messages::msgok(msgtext(236), ui::vbQuestion, msgtext(118));
     }
 }
 

@@ -71,9 +71,9 @@ bool seqpoints(const QString &question, std::int32_t &n)
             return false;
         const double value = roundedcount(typed);
         if (value < 2)
-            messages::msgbox(1, msgtext(275) + QStringLiteral(" 2"), ui::vbCritical, msgtext(118));
+            messages::msgok(msgtext(275) + QStringLiteral(" 2"), ui::vbCritical, msgtext(118));
         else if (value > MaxPoints)
-            messages::msgbox(1, msgtext(236), ui::vbQuestion, msgtext(118));
+            messages::msgok(msgtext(236), ui::vbQuestion, msgtext(118));
         else {
             n = std::int32_t(value);
             return true;

@@ -180,7 +180,7 @@ Outcome deletion(std::int32_t c, std::int32_t &copied)
         const QString text = msgtext(51) + blanks() + QString::number(k) + blanks() + msgtext(688) + blanks()
                            + QString::number(now + 1) + blanks() + msgtext(689) + blanks() + QString::number(now)
                            + blanks() + msgtext(287);
-        if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, msgtext(102)) != ui::vbYes)
+        if (messages::msgask(text, ui::vbYesNo + ui::vbQuestion, msgtext(102)) != ui::vbYes)
             return Outcome::Ended;
         ds.storedpoints[k] = now;
         ds.curvebuf.npoints = now;
@@ -218,7 +218,7 @@ void delrecord()
     messages::clearcancel();
     shell::shell.modword = QStringLiteral("grillesup");
     const QString question = msgtext(44);
-    if (messages::msgbox(1, question, ui::vbYesNo + ui::vbQuestion, msgtext(45)) != ui::vbYes)
+    if (messages::msgask(question, ui::vbYesNo + ui::vbQuestion, msgtext(45)) != ui::vbYes)
         return;
     dataset::closefile(0);
     ds.backupname = msgtext(46) + ds.datafile;
@@ -230,7 +230,7 @@ void delrecord()
     if (messages::testflag(4))
         return;
     const std::int32_t c = selectedrecord();
-    if (c == 1 && messages::msgbox(1, msgtext(47), ui::vbYesNo + ui::vbQuestion, msgtext(102)) != ui::vbYes)
+    if (c == 1 && messages::msgask(msgtext(47), ui::vbYesNo + ui::vbQuestion, msgtext(102)) != ui::vbYes)
         return;
     MemberStep step;
     Outcome outcome = Outcome::Ended;

@@ -71,7 +71,7 @@ std::optional<QString> newcontent()
         if (messages::askbox(answer, msgtext(716), msgtext(715), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
             return std::nullopt;
         if (answer.isEmpty()) {
-            if (messages::msgbox(1, msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) != ui::vbYes)
+            if (messages::msgask(msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) != ui::vbYes)
                 return std::nullopt;
             continue;
         }
@@ -147,9 +147,9 @@ bool writefield(std::int32_t record, int col, const QString &content)
     return written;
 }
 
-std::int16_t confirmrecord(std::int32_t record)
+messages::BoxReply confirmrecord(std::int32_t record)
 {
-    return messages::msgbox(1, msgtext(719) + QString::number(record), ui::vbYesNoCancel + ui::vbExclamation, msgtext(718));
+    return messages::msgask(msgtext(719) + QString::number(record), ui::vbYesNoCancel + ui::vbExclamation, msgtext(718));
 }
 
 std::optional<std::int32_t> written(std::int32_t record, int col, const QString &content)
@@ -161,7 +161,7 @@ std::optional<std::int32_t> written(std::int32_t record, int col, const QString 
 std::optional<std::int32_t> updaterecord(int row, int col, const QString &content)
 {
     ui::FlexGrid &g = feuille8().Grid1;
-    const std::int16_t exact = messages::msgbox(1, msgtext(717), ui::vbYesNoCancel + ui::vbQuestion, msgtext(718));
+    const std::int16_t exact = messages::msgask(msgtext(717), ui::vbYesNoCancel + ui::vbQuestion, msgtext(718));
     if (exact != ui::vbYes && exact != ui::vbNo)
         return std::nullopt;
     const std::optional<std::int32_t> rowrecord = longnumber(g.cellText(row, 0));
@@ -192,7 +192,7 @@ std::optional<std::int32_t> updaterecord(int row, int col, const QString &conten
         return written(record, col, content);
     if (exact == ui::vbYes || confirm != ui::vbNo)
         return std::nullopt;
-    if (messages::msgbox(1, msgtext(721), ui::vbYesNo + ui::vbQuestion, msgtext(718)) == ui::vbYes)
+    if (messages::msgask(msgtext(721), ui::vbYesNo + ui::vbQuestion, msgtext(718)) == ui::vbYes)
         return written(*rowrecord, col, content);
     messages::msgbox(0, msgtext(722), ui::vbCritical, msgtext(718));
     return std::nullopt;
@@ -228,7 +228,7 @@ void editcell()
     const int col = g.Col();
     const QString old = g.cellText(row, col);
     std::optional<std::int32_t> target;
-    if (messages::msgbox(1, msgtext(714), ui::vbOKCancel + ui::vbQuestion, msgtext(715)) == ui::vbOK) {
+    if (messages::msgask(msgtext(714), ui::vbOKCancel + ui::vbQuestion, msgtext(715)) == ui::vbOK) {
         if (const std::optional<QString> content = newcontent()) {
             g.setText(*content);
             target = updaterecord(row, col, *content);

@@ -131,9 +131,9 @@ bool newcurveweight()
             return true;
         bool again = false;
         if (answer.isEmpty())
-            again = messages::msgbox(1, msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) == ui::vbOK;
+            again = messages::msgask(msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) == ui::vbOK;
         else if (shell::isnumtext(answer) != -1)
-            again = messages::msgbox(1, msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
+            again = messages::msgask(msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
         else {
             ds.curvebuf.weight = runtime::CSng(answer);
             return true;
@@ -160,9 +160,9 @@ std::optional<QString> askcount(const QString &title, const QString &defaulttext
         }
         bool again = true;
         if (answer.isEmpty()) {
-            again = messages::msgbox(1, msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
+            again = messages::msgask(msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
         } else if (shell::isnumtext(answer) != -1) {
-            again = messages::msgbox(1, msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
+            again = messages::msgask(msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
         } else if (answer == QLatin1String("0")) {
             if (!newcurve)
                 return answer;
@@ -170,7 +170,7 @@ std::optional<QString> askcount(const QString &title, const QString &defaulttext
         } else if (runtime::CDbl(answer) >= 1) {
             return answer;
         } else {
-            again = messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
+            again = messages::msgask(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
         }
         if (!again) {
             flow = cancelentry();
@@ -242,11 +242,11 @@ Flow firstpoint(Feuille8 &f)
         if (!name)
             return Flow::Cancel;
         ds.curvebuf = newcurverec(*name);
-        if (messages::msgbox(1, msgtext(137), ui::vbYesNo + ui::vbQuestion, msgtext(426)) == ui::vbYes)
+        if (messages::msgask(msgtext(137), ui::vbYesNo + ui::vbQuestion, msgtext(426)) == ui::vbYes)
             ds.generalbuf.weighted = QStringLiteral("O");
         return startcurve(f);
     }
-    if (messages::msgbox(1, msgtext(6), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, msgtext(37)) == ui::vbYes) {
+    if (messages::msgask(msgtext(6), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, msgtext(37)) == ui::vbYes) {
         if (ds.ncurves < dataset::MaxSetCurves) {
             const std::optional<QString> name = askcurvename();
             if (!name)
@@ -354,9 +354,10 @@ Flow abscissa(Feuille8 &f)
     EntryState &e = f.entrystate;
     e.xtext = f.entrytext;
     if (e.xtext.isEmpty())
-        return messages::msgbox(1, msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) == ui::vbOK ? Flow::Wait : cancelentry();
+        return messages::msgask(msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) == ui::vbOK ? Flow::Wait : cancelentry();
     if (shell::isnumtext(e.xtext) != -1) {
-        messages::msgbox(1, msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98));
+        // The abscissa is asked again after either answer: nothing is stored.
+        ui::goeson(messages::msgask(msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)).outcome());
         return Flow::Wait;
     }
     f.entryphase = QStringLiteral("n");
@@ -370,13 +371,13 @@ Flow ordinate(Feuille8 &f)
     e.ytext = f.entrytext;
     const QString prompt = msgtext(5) + blanks() + QString::number(e.pointno);
     if (e.ytext.isEmpty()) {
-        if (messages::msgbox(1, msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) != ui::vbOK)
+        if (messages::msgask(msgtext(4), ui::vbOKCancel + ui::vbExclamation, msgtext(99)) != ui::vbOK)
             return cancelentry();
         f.Text4.setText(prompt);
         return Flow::Wait;
     }
     if (shell::isnumtext(e.ytext) != -1) {
-        if (messages::msgbox(1, msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+        if (messages::msgask(msgtext(8), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
             f.Text4.setText(prompt);
         return Flow::Wait;
     }
@@ -562,7 +563,7 @@ void addpoints()
         readgeneral();
         ds.ncurves = ds.generalbuf.ncurves;
         refreshcounts();
-        if (messages::msgbox(1, msgtext(2), ui::vbOKCancel + ui::vbQuestion, QStringLiteral("message")) != ui::vbOK)
+        if (messages::msgask(msgtext(2), ui::vbOKCancel + ui::vbQuestion, QStringLiteral("message")) != ui::vbOK)
             return;
     }
     s.session.start();

@@ -200,10 +200,10 @@ void Feuille9::check1_Click()
     const bool data = lienz.listmode == QLatin1String("data");
     linkfilters(data ? 2 : 4);
     const QString initdir = data ? lienz.linkfolder : lienz.progfolder;
-    // Cancelled, the dialog leaves the path empty (no error is raised).
-    shell::setcancelerr(6, 0, QStringLiteral("open"));
     shell::wrappers.dlgresult[1].clear();
-    shell::filedialog(1, 0, QString(), QString(), lienz.dlgfilter, lienz.dlgfilterindex, QString(), initdir);
+    if (shell::filedialog(1, 0, QString(), QString(), lienz.dlgfilter, lienz.dlgfilterindex, QString(), initdir)
+        != ui::Outcome::answered)
+        return;
     const QString chosen = shell::wrappers.dlgresult[1];
     if (chosen.isEmpty())
         return;

@@ -14,7 +14,7 @@ namespace grid::linkboxes {
 // The button the user chose.
 inline int box(const QString &text, std::int16_t style, const QString &title)
 {
-    return messages::msgbox(1, text, style, title);
+    return messages::msgask(text, style, title);
 }
 
 inline void notice(const QString &text, std::int16_t style, const QString &title)

@@ -181,12 +181,12 @@ void readgeneral()
 void newlinkset()
 {
     for (;;) {
-        // The shared dialog may still raise its cancel error for an earlier
-        // caller: this one reads a Cancel as the empty name.
-        shell::setcancelerr(6, 0, QStringLiteral("save"));
-        shell::filedialog(2, 2, QString(), QString(), QStringLiteral("ficher quorel (*.xy)|*.xy|tous fichiers (*.*)|*.*"),
-                          1, QStringLiteral("xy"), lienz.srcfolder);
-        QString name = shell::wrappers.dlgresult[1];
+        const ui::Outcome outcome =
+            shell::filedialog(2, 2, QString(), QString(),
+                              QStringLiteral("ficher quorel (*.xy)|*.xy|tous fichiers (*.*)|*.*"), 1,
+                              QStringLiteral("xy"), lienz.srcfolder);
+        // A Cancel is read as the empty name: the box offers the dialog again.
+        QString name = outcome == ui::Outcome::answered ? shell::wrappers.dlgresult[1] : QString();
         shell::wrappers.dlgresult[1].clear();
         ds.datafile = name;
         ds.chosenfile = name;

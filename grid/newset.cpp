@@ -30,7 +30,7 @@ bool askdates(QString &answer)
             return false;
         if (!answer.isEmpty())
             return true;
-        if (messages::msgbox(1, messages::msgtext(97), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
+        if (messages::msgask(messages::msgtext(97), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
             ++messages::ops.opcount;
             return false;
         }

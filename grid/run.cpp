@@ -76,7 +76,7 @@ Step choosegridfile(int &reclen)
     if (messages::testflag(1))
         return Step::Return;
     if (QFileInfo(ds.datafile).size() == 0 && updatingset()) {
-        if (messages::msgbox(1, messages::msgtext(423), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
+        if (messages::msgask(messages::msgtext(423), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
             dataset::closefile(0);
             QFile::remove(ds.datafile);
             return Step::Again;
@@ -152,7 +152,7 @@ bool loadset()
         grid.curvetotal = dataset::curvecounts(2);
         const std::int32_t merged = links.mergepoints();
         if (dataset::mergedsets() && merged != grid.curvetotal && grid.gridcount != grid.curvetotal) {
-            if (messages::msgbox(1, messages::msgtext(723), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
+            if (messages::msgask(messages::msgtext(723), ui::vbYesNo + ui::vbQuestion, messages::msgtext(37)) != ui::vbYes) {
                 ++messages::ops.opcount;
                 return false;
             }
@@ -194,7 +194,7 @@ void preparegrid()
 bool retrychoice(const runtime::vberror &e)
 {
     const QString text = e.description() + QStringLiteral(". ") + messages::msgtext(196);
-    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) == ui::vbYes)
+    if (messages::msgask(text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) == ui::vbYes)
         return true;
     ++messages::ops.opcount;
     messages::markcancelled();

@@ -44,7 +44,7 @@ dde::Long ddecallback(int, int, dde::Long, dde::Long, dde::Long, dde::Long, dde:
 
 void missingnames()
 {
-    messages::msgbox(1, QString::fromLatin1(MissingNames), ui::vbOKOnly, QString());
+    messages::msgok(QString::fromLatin1(MissingNames), ui::vbOKOnly, QString());
 }
 
 void freestring(std::int32_t &hsz)
@@ -114,13 +114,13 @@ int checkstarted()
 {
     Feuille9 &f = feuille9();
     for (;;) {
-        if (messages::msgbox(1, messages::msgtext(501), ui::vbYesNo + ui::vbQuestion, messages::msgtext(502)) == vbNo) {
+        if (messages::msgask(messages::msgtext(501), ui::vbYesNo + ui::vbQuestion, messages::msgtext(502)) == vbNo) {
             lienz.skipcheck = QStringLiteral("o");
             f.Show();
             return LinkRetry;
         }
         messages::msgbox(0, messages::msgtext(503), ui::vbCritical, QStringLiteral("message"));
-        if (messages::msgbox(1, messages::msgtext(504), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation"))
+        if (messages::msgask(messages::msgtext(504), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation"))
             == vbYes) {
             f.Show();
             return LinkRetry;
@@ -301,7 +301,7 @@ int ddelinkstep(int)
             return answer;
         }
         ddefreehandles();
-        if (messages::msgbox(1, messages::msgtext(1386), ui::vbYesNo + ui::vbCritical, messages::msgtext(11)) == vbNo)
+        if (messages::msgask(messages::msgtext(1386), ui::vbYesNo + ui::vbCritical, messages::msgtext(11)) == vbNo)
             return LinkRetry;
         return startsource();
     } catch (const runtime::vberror &) {
@@ -332,15 +332,15 @@ int startsource()
             savelinklists(QStringLiteral("appp"));
         const QString program = programfile();
         if (dataset::fileexists(program) == 0) {
-            const int again = messages::msgbox(1, messages::msgtext(1145) + QStringLiteral(". ") + messages::msgtext(375),
+            const int again = messages::msgask(messages::msgtext(1145) + QStringLiteral(". ") + messages::msgtext(375),
                                                ui::vbYesNo + ui::vbQuestion, messages::msgtext(18));
             if (again == vbYes)
                 continue;
             return 0;
         }
-        if (messages::msgbox(1, messages::msgtext(524), ui::vbOKCancel + ui::vbCritical, messages::msgtext(525))
+        if (messages::msgask(messages::msgtext(524), ui::vbOKCancel + ui::vbCritical, messages::msgtext(525))
             == vbCancel) {
-            if (messages::msgbox(1, messages::msgtext(526), ui::vbOKCancel + ui::vbQuestion, QStringLiteral("message"))
+            if (messages::msgask(messages::msgtext(526), ui::vbOKCancel + ui::vbQuestion, QStringLiteral("message"))
                 != vbCancel)
                 return LinkRetry;
             ++messages::ops.opcount;

@@ -111,7 +111,7 @@ std::optional<RowPoint> confirmedpoint()
         return std::nullopt;
     const QString text = msgtext(1122) + QString::number(p->curve) + QStringLiteral("-") + QString::number(p->point)
                        + msgtext(287);
-    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, QStringLiteral("information")) != ui::vbYes)
+    if (messages::msgask(text, ui::vbYesNo + ui::vbQuestion, QStringLiteral("information")) != ui::vbYes)
         return std::nullopt;
     return p;
 }
@@ -181,7 +181,7 @@ float askweight(const QString &text)
         if (messages::askbox(answer, prompt, msgtext(96), QStringLiteral("0"), 0, 0) == ui::Outcome::closed)
             return 0;
         if (answer.isEmpty()) {
-            if (messages::msgbox(1, msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) == ui::vbYes)
+            if (messages::msgask(msgtext(101), ui::vbYesNo + ui::vbQuestion, msgtext(99)) == ui::vbYes)
                 continue;
             messages::markcancelled();
             return 0;

@@ -93,7 +93,7 @@ void dropemptyset()
                 return;
             if (ds.emptyset != QLatin1String("o"))
                 return;
-            const int answer = messages::msgbox(1, messages::msgtext(729), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation"));
+            const int answer = messages::msgask(messages::msgtext(729), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation"));
             if (answer != ui::vbYes) {
                 ds.tagflag = QStringLiteral("n");
                 return;
@@ -195,7 +195,7 @@ void Feuille8::Form_QueryUnload(int &cancel, int unloadMode)
             messages::markcancelled();
             shell::shell.cmdword.clear();
         } else if (kind == QLatin1String("system") || kind == QLatin1String("undef")) {
-            if (messages::msgbox(1, messages::msgtext(845), ui::vbYesNo + ui::vbExclamation + ui::vbSystemModal, messages::msgtext(11)) == ui::vbYes) {
+            if (messages::msgask(messages::msgtext(845), ui::vbYesNo + ui::vbExclamation + ui::vbSystemModal, messages::msgtext(11)) == ui::vbYes) {
                 if (setchanged())
                     dataset::regroupement();
                 shell::quitprogram(*this);
@@ -211,7 +211,7 @@ void Feuille8::Form_QueryUnload(int &cancel, int unloadMode)
 
 void Feuille8::Commande5_Click()
 {
-    const int answer = messages::msgbox(1, messages::msgtext(55), ui::vbOKCancel + ui::vbQuestion, QStringLiteral("message"));
+    const int answer = messages::msgask(messages::msgtext(55), ui::vbOKCancel + ui::vbQuestion, QStringLiteral("message"));
     if (answer != 1)
         showagain(*this);
     if (messages::testflag(2))
@@ -226,7 +226,7 @@ void Feuille8::Commande6_Click()
     grid.fromgrid = QStringLiteral("grille");
     if (ds.dirtyflags[1] != 0)
         dataset::saveset();
-    if (messages::msgbox(1, messages::msgtext(56), ui::vbYesNo + ui::vbQuestion, messages::msgtext(11)) == ui::vbYes) {
+    if (messages::msgask(messages::msgtext(56), ui::vbYesNo + ui::vbQuestion, messages::msgtext(11)) == ui::vbYes) {
         Hide();
         return;
     }
@@ -245,7 +245,7 @@ void Feuille8::Commande7_Click()
             return;
         if (shell::checknum(answer, 1, 3) == QLatin1String("ok"))
             break;
-        if (messages::msgbox(1, messages::msgtext(337), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
+        if (messages::msgask(messages::msgtext(337), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != ui::vbYes) {
             messages::setcancel();
             return;
         }

@@ -374,9 +374,9 @@ bool Detect::repaircurves(int held)
         return false;
     if (reply != editing::Reply::Given || !editing::yes())
         return true;
-    if (messages::msgbox(1, msgtext(850), ui::vbOKCancel + ui::vbCritical, msgtext(37)) != ui::vbOK)
+    if (messages::msgask(msgtext(850), ui::vbOKCancel + ui::vbCritical, msgtext(37)) != ui::vbOK)
         return messages::testflag(2) == 0;
-    if (messages::msgbox(1, msgtext(19), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2, msgtext(102)) == ui::vbNo) {
+    if (messages::msgask(msgtext(19), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2, msgtext(102)) == ui::vbNo) {
         messages::msgbox(0, msgtext(20), ui::vbInformation, msgtext(37));
         return messages::testflag(2) == 0;
     }
@@ -725,7 +725,7 @@ bool Detect::askrepair(int &choice)
             return true;
         }
         if (shell::isnumtext(answer) == 0) {
-            if (messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+            if (messages::msgask(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
                 ++messages::ops.opcount;
                 return false;
             }

@@ -135,7 +135,7 @@ Flow askrange(Range &range, bool paper)
 
 bool anotherrange()
 {
-    return messages::msgbox(1, msgtext(855), ui::vbYesNo + ui::vbQuestion, msgtext(856)) == ui::vbYes;
+    return messages::msgask(msgtext(855), ui::vbYesNo + ui::vbQuestion, msgtext(856)) == ui::vbYes;
 }
 
 void weighterrors(std::int32_t count)
@@ -396,12 +396,12 @@ Handled handle(const runtime::vberror &error)
     }
     if (n == runtime::err::InvalidPropertyValue || n == runtime::err::CommonDialogCancel) {
         const QString text = error.description() + QStringLiteral(". ") + msgtext(196);
-        if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+        if (messages::msgask(text, ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
             return Handled::Restart;
         return Handled::End;
     }
     const QString text = error.description() + msgtext(668);
-    if (messages::msgbox(1, text, ui::vbRetryCancel + ui::vbCritical, msgtext(98)) == ui::vbRetry)
+    if (messages::msgask(text, ui::vbRetryCancel + ui::vbCritical, msgtext(98)) == ui::vbRetry)
         return Handled::Retry;
     return Handled::End;
 }

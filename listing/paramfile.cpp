@@ -87,7 +87,7 @@ Handled handle(const runtime::vberror &error)
     const int n = error.number();
     const bool retry = n == runtime::err::InvalidPropertyValue || n == runtime::err::CommonDialogCancel;
     const QString text = error.description() + QStringLiteral(". ") + msgtext(retry ? 196 : 101);
-    const bool yes = messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
+    const bool yes = messages::msgask(text, ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes;
     if (!yes)
         return Handled::End;
     return retry ? Handled::Restart : Handled::Next;

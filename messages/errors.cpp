@@ -219,7 +219,7 @@ bool retryorcancel(const runtime::vberror &error, bool &abandoned)
         msgbox(0, head + msgtext(667), ui::vbCritical, errorTitle());
         return false;
     }
-    const int answer = msgbox(1, head + msgtext(668), ui::vbRetryCancel + ui::vbCritical, errorTitle());
+    const int answer = msgask(head + msgtext(668), ui::vbRetryCancel + ui::vbCritical, errorTitle());
     if (answer == ui::vbRetry)
         return true;
     ops.cancelflag = QStringLiteral("o");
@@ -260,10 +260,10 @@ bool ErrorScope::handle(const runtime::vberror &error)
     switch (form_) {
     case HandlerForm::Resume:
     case HandlerForm::Continue:
-        answer = msgbox(1, text, ui::vbYesNo + ui::vbCritical, errorTitle());
+        answer = msgask(text, ui::vbYesNo + ui::vbCritical, errorTitle());
         break;
     case HandlerForm::Unexpected:
-        answer = msgbox(1, text, ui::vbYesNo + ui::vbQuestion, errorTitle());
+        answer = msgask(text, ui::vbYesNo + ui::vbQuestion, errorTitle());
         break;
     case HandlerForm::Notice:
     case HandlerForm::StatTests:
@@ -289,7 +289,7 @@ bool ErrorScope::handlestattests(const runtime::vberror &error)
 {
     const bool tables = error.number() == runtime::err::Overflow
                         || error.number() == runtime::err::SubscriptOutOfRange;
-    const int answer = msgbox(1, msgtext(tables ? 256 : 257), ui::vbYesNo + ui::vbQuestion, msgtext(37));
+    const int answer = msgask(msgtext(tables ? 256 : 257), ui::vbYesNo + ui::vbQuestion, msgtext(37));
     if (answer == ui::vbYes)
         return !tables && form_ == HandlerForm::StatTestsAgain;
     abandoned_ = true;
@@ -401,7 +401,7 @@ std::int16_t fileerror(const runtime::vberror &error, const QString &path, const
     }
     if (quiet != 0)
         return ChoiceRetry;
-    return choiceOf(msgbox(1, text, std::int16_t(icon + buttons), errorTitle()));
+    return choiceOf(msgask(text, std::int16_t(icon + buttons), errorTitle()));
 }
 
 std::int16_t objerror(const runtime::vberror &error)

@@ -83,18 +83,39 @@ MsgBoxCall packmsgbox(const QString &text, std::int16_t style, const QString &ti
     return call;
 }
 
-std::int16_t msgbox(std::int16_t answer, const QString &text, std::int16_t style, const QString &title)
+namespace {
+
+// The call for the box, with the style letters and the language code kept
+// for the companion.
+MsgBoxCall prepare(const QString &text, std::int16_t style, const QString &title)
 {
     MsgBoxCall call = packmsgbox(text, style, title);
     msg.prodtitle = QStringLiteral("Vemo-Quorel");
     msg.boxstyle = call.boxstyle;
     const QString &lang = shell::shell.langletter;
     msg.langcode = lang.isEmpty() ? 0 : ascof(lang.at(0));
-    if (answer != 0) {
-        return companion::messagef(msg.langcode, call.textlength, call.prodlength, call.titlelength,
-                                   call.widest, call.linecount, msg.boxstyle.data(),
-                                   call.buffer.data());
-    }
+    return call;
+}
+
+} // namespace
+
+BoxReply msgask(const QString &text, std::int16_t style, const QString &title)
+{
+    MsgBoxCall call = prepare(text, style, title);
+    return BoxReply(companion::messagef(msg.langcode, call.textlength, call.prodlength, call.titlelength,
+                                        call.widest, call.linecount, msg.boxstyle.data(), call.buffer.data()));
+}
+
+void msgok(const QString &text, std::int16_t style, const QString &title)
+{
+    ui::goeson(msgask(text, style, title).outcome());
+}
+
+std::int16_t msgbox(std::int16_t answer, const QString &text, std::int16_t style, const QString &title)
+{
+    if (answer != 0)
+        return msgask(text, style, title);
+    MsgBoxCall call = prepare(text, style, title);
     std::int16_t reserved = 0;
     companion::messagep(msg.langcode, call.textlength, call.prodlength, call.titlelength,
                         call.widest, call.linecount, msg.boxstyle.data(), call.buffer.data(),

@@ -244,14 +244,14 @@ void feuille11::Form_QueryUnload(int &cancel, int unloadMode)
     (void)cancel;
     f11_unloadmode = unloadMode;
     if (unloadMode == ui::vbFormControlMenu) {
-        if (msgbox(1, msgtext(405), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation")) == 6) {
+        if (msgask(msgtext(405), ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation")) == 6) {
             links.quitprogram(*this);
         } else {
             setcancel();
             links.clearcmdword();
         }
     } else if (unloadMode != ui::vbFormCode) {
-        if (msgbox(1, msgtext(845), ui::vbYesNo + ui::vbExclamation + ui::vbSystemModal, msgtext(11)) == 6)
+        if (msgask(msgtext(845), ui::vbYesNo + ui::vbExclamation + ui::vbSystemModal, msgtext(11)) == 6)
             links.quitprogram(*this);
     }
     f11_loaded = false;

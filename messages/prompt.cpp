@@ -387,7 +387,7 @@ void Feuille3::Commande3_Click()
 {
     msg.askagain.clear();
     if (!flagoff(msg.quietclose)) {
-        if (msgbox(1, msgtext(744), ui::vbOKCancel + ui::vbQuestion, msgtext(745)) != 1)
+        if (msgask(msgtext(744), ui::vbOKCancel + ui::vbQuestion, msgtext(745)) != 1)
             return;
         Unload();
         abandonclose(true);

@@ -15,6 +15,7 @@
 #include "platform/ui/scaling.h"
 #include "platform/ui/screen.h"
 #include "shell/state.h"
+#include "shell/utils.h"
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
@@ -173,9 +174,7 @@ void scalecontrols(ui::Form &form, int mode, float f, Factors repaint)
 // not fit its control is drawn smaller there.
 void scaleparts(ui::Form &form, float f)
 {
-    const float wf = f * float(shell::shell.scrwidth) / 1024.0f;
-    const float hf = f * float(shell::shell.scrheight) / 768.0f;
-    ui::setPartScale(form, std::max(1.0f, std::min(wf, hf)));
+    ui::setPartScale(form, std::max(1.0, f * shell::designratio()));
 }
 
 // Registers each frame in the container of its Tag digit; returns the

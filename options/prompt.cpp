@@ -65,7 +65,7 @@ bool goonafter(const runtime::vberror &error)
     if (missingproperty(error.number()))
         return true;
     const QString text = error.description() + QStringLiteral(". ") + messages::msgtext(257);
-    return messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) == 6;
+    return messages::msgask(text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) == 6;
 }
 
 // Runs one step of fitf3 under its error rule; false when the layout ends.

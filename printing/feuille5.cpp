@@ -261,7 +261,7 @@ void Feuille5::printtext()
     if (messages::testflag(2) != 0)
         return;
     if (!selection.isEmpty()) {
-        messages::msgbox(1, messages::msgtext(403), ui::vbQuestion, QStringLiteral("confirmation"));
+        messages::msgok(messages::msgtext(403), ui::vbQuestion, QStringLiteral("confirmation"));
         Hide();
         surfaces::showform(5, 0);
     }
@@ -281,9 +281,9 @@ void Feuille5::Commande3_Click()
                 vws.dbmdlpick = std::int16_t(typed.toInt());
                 return;
             }
-            again = messages::msgbox(1, messages::msgtext(337), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98));
+            again = messages::msgask(messages::msgtext(337), ui::vbYesNo + ui::vbQuestion, messages::msgtext(98));
         } else {
-            again = messages::msgbox(1, messages::msgtext(118) + QStringLiteral("\r\n") + messages::msgtext(97),
+            again = messages::msgask(messages::msgtext(118) + QStringLiteral("\r\n") + messages::msgtext(97),
                                      ui::vbYesNo + ui::vbQuestion, messages::msgtext(99));
         }
         if (again != 6) {

@@ -114,7 +114,7 @@ bool applyone(const std::function<void()> &apply)
     } catch (const runtime::vberror &error) {
         if (error.number() != runtime::err::InvalidPropertyValue)
             return true;
-        if (messages::msgbox(1, messages::msgtext(1375), ui::vbYesNo + ui::vbQuestion, messages::msgtext(213))
+        if (messages::msgask(messages::msgtext(1375), ui::vbYesNo + ui::vbQuestion, messages::msgtext(213))
             == ui::vbYes)
             return true;
         cancelsetup();
@@ -320,7 +320,7 @@ void askprint()
     if (!plot::frame::colouranswered()) {
         std::int16_t answer = 0;
         try {
-            answer = messages::msgbox(1, messages::msgtext(214), ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton2,
+            answer = messages::msgask(messages::msgtext(214), ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton2,
                                       messages::msgtext(660));
         } catch (const runtime::vberror &) {
             pf.errpoint = QuestionFailed;
@@ -356,7 +356,7 @@ void askorient()
         pf.runstate.prndlgnote = QStringLiteral("o");
     }
     const std::int16_t answer =
-        messages::msgbox(1, text, ui::vbYesNo + ui::vbInformation, QStringLiteral("information"));
+        messages::msgask(text, ui::vbYesNo + ui::vbInformation, QStringLiteral("information"));
     pf.portrait = answer == ui::vbYes ? QStringLiteral("N") : QStringLiteral("O");
 }
 

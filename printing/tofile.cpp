@@ -49,19 +49,24 @@ bool tofileticked()
     return shell::getdlgflags(DialogCheck, ui::cdlPDPrintToFile, QStringLiteral("print")) != 0;
 }
 
-// The destination file, asked until its path fits; false when the user
-// would rather print directly (prnfile is then empty).
-bool askprintfile()
+// The destination file, asked until its path fits. Answered, named is
+// false when the user would rather print directly (prnfile is then empty);
+// the dialog's Cancel or close box is the outcome cancelled.
+ui::Outcome askprintfile(bool &named)
 {
     for (;;) {
-        shell::filedialog(2, 0, QStringLiteral("Nom du fichier destination :"), QString(),
-                          QStringLiteral("fichier impresion|*.prn"), 0, QStringLiteral("prn"), QString());
+        const ui::Outcome outcome =
+            shell::filedialog(2, 0, QStringLiteral("Nom du fichier destination :"), QString(),
+                              QStringLiteral("fichier impresion|*.prn"), 0, QStringLiteral("prn"), QString());
+        if (outcome != ui::Outcome::answered)
+            return outcome;
         prs.prnfile = shell::wrappers.dlgresult[1];
-        if (prs.prnfile.size() <= MaxPrintPath)
-            return true;
-        if (messages::msgbox(1, messages::msgtext(1035), ui::vbOKCancel + ui::vbCritical, information()) != ui::vbOK) {
+        named = prs.prnfile.size() <= MaxPrintPath;
+        if (named)
+            return outcome;
+        if (messages::msgask(messages::msgtext(1035), ui::vbOKCancel + ui::vbCritical, information()) != ui::vbOK) {
             prs.prnfile.clear();
-            return false;
+            return outcome;
         }
     }
 }
@@ -103,23 +108,14 @@ std::int16_t printtofile()
     if (scope.abandoned() || !ticked)
         return Done;
     scope.step([] {
-        shell::setcancelerr(DialogCheck, -1, QString());
         shell::Feuille6 &about = shell::aboutwindow();
         about.Load();
         about.Dialogue1.DefaultExt = QStringLiteral(".prn");
     });
     bool named = false;
-    bool cancelled = false;
-    scope.step([&] {
-        try {
-            named = askprintfile();
-        } catch (const runtime::vberror &error) {
-            if (error.number() != runtime::err::CommonDialogCancel)
-                throw;
-            cancelled = true;
-        }
-    });
-    if (cancelled)
+    ui::Outcome asked = ui::Outcome::answered;
+    scope.step([&] { asked = askprintfile(named); });
+    if (asked != ui::Outcome::answered)
         return FileCancelled;
     if (scope.abandoned())
         return Done;
@@ -143,7 +139,10 @@ void printertest(std::int16_t &orientation)
         messages::msgbox(0, report, ui::vbInformation, information());
         return;
     }
-    messages::msgbox(1, report + nl + messages::msgtext(1033), ui::vbYesNo + ui::vbInformation, information());
+    // The test only asks: no step follows either answer.
+    ui::goeson(
+        messages::msgask(report + nl + messages::msgtext(1033), ui::vbYesNo + ui::vbInformation, information())
+            .outcome());
 }
 
 } // namespace printing

@@ -13,7 +13,7 @@ namespace {
 
 bool again(int text, int title)
 {
-    return messages::msgbox(1, messages::msgtext(text), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title))
+    return messages::msgask(messages::msgtext(text), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title))
            == ui::vbYes;
 }
 

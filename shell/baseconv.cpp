@@ -198,7 +198,7 @@ void testbin2()
         }
         if (refusal == 0)
             break;
-        if (messages::msgbox(1, msgtext(refusal), ui::vbYesNo + ui::vbCritical, msgtext(98)) != ui::vbYes) {
+        if (messages::msgask(msgtext(refusal), ui::vbYesNo + ui::vbCritical, msgtext(98)) != ui::vbYes) {
             cancelcommand();
             return;
         }

@@ -235,7 +235,7 @@ QString getworkdir(int key)
 
     if (!stored.isEmpty() && isnetworkfolder(stored)) {
         if (folders.keydir != folders.netdir || folders.netanswer == 0) {
-            const int answer = messages::msgbox(1, messages::msgtext(954), ui::vbYesNo + ui::vbQuestion,
+            const int answer = messages::msgask(messages::msgtext(954), ui::vbYesNo + ui::vbQuestion,
                                                 messages::msgtext(955));
             if (answer == ui::vbYes) {
                 folders.netanswer = 6;
@@ -287,7 +287,7 @@ void resetworkdir(const QString &word)
             text = messages::msgtext(1444) + QStringLiteral(" : drawing files (bellows ...)");
         }
         if (key >= 0) {
-            if (messages::msgbox(1, text, ui::vbOKCancel + ui::vbInformation, title) == ui::vbCancel)
+            if (messages::msgask(text, ui::vbOKCancel + ui::vbInformation, title) == ui::vbCancel)
                 return;
             packtext(shell.docsdir + QStringLiteral("\\") + kindfolder(key));
             // A key the store could not keep is no success to tell.

@@ -122,7 +122,7 @@ std::int16_t confirmclose(const QString &kind)
 {
     using messages::ops;
     if (kind == QLatin1String("ui")) {
-        const int answer = messages::msgbox(1, messages::msgtext(405), ui::vbYesNo + ui::vbQuestion,
+        const int answer = messages::msgask(messages::msgtext(405), ui::vbYesNo + ui::vbQuestion,
                                             QStringLiteral("confirmation"));
         if (answer == ui::vbYes) {
             messages::markcancelled();
@@ -133,7 +133,7 @@ std::int16_t confirmclose(const QString &kind)
         return 1;
     }
     if (kind == QLatin1String("system") || kind == QLatin1String("undef")) {
-        const int answer = messages::msgbox(1, messages::msgtext(845),
+        const int answer = messages::msgask(messages::msgtext(845),
                                             ui::vbYesNo + ui::vbExclamation + ui::vbSystemModal,
                                             messages::msgtext(11));
         if (answer == ui::vbYes) {

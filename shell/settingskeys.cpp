@@ -190,16 +190,19 @@ void chooselang()
             proposed = settings.engvariant.isEmpty() ? QStringLiteral("A") : settings.engvariant;
         QString answer;
         for (;;) {
-            answer = runtime::UCase(runtime::Left(ui::InputBox(msgtext(1380), msgtext(1381), proposed), 1));
+            QString typed;
+            const ui::Outcome outcome = ui::InputBox(typed, msgtext(1380), msgtext(1381), proposed);
+            answer = runtime::UCase(runtime::Left(typed, 1));
             if (messages::testflag(3) == -1)
                 return;
-            if (answer.isEmpty()) {
+            // Cancel ends the choice, as an empty answer does.
+            if (outcome != ui::Outcome::answered || answer.isEmpty()) {
                 ++messages::ops.opcount;
                 return;
             }
             if (isletter(answer))
                 break;
-            if (messages::msgbox(1, msgtext(812), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+            if (messages::msgask(msgtext(812), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
                 ++messages::ops.opcount;
                 return;
             }

@@ -100,10 +100,13 @@ void askfiltermode()
     try {
         shell.cmdword.clear();
         for (;;) {
-            const QString answer = ui::InputBox(
-                QStringLiteral("Quel est le mode de filtrage combiné à utiliser : réunion (u), intersection (i) ?"),
-                QStringLiteral("Environnement : filtrage"), QString());
-            if (answer.isEmpty()) {
+            QString answer;
+            // Cancel ends the command, as an empty answer does.
+            if (ui::InputBox(answer,
+                             QStringLiteral("Quel est le mode de filtrage combiné à utiliser : réunion (u), intersection (i) ?"),
+                             QStringLiteral("Environnement : filtrage"), QString())
+                    != ui::Outcome::answered
+                || answer.isEmpty()) {
                 ++ops.opcount;
                 return;
             }
@@ -116,7 +119,7 @@ void askfiltermode()
                 cmds.filtermode = QStringLiteral("intersec");
                 return;
             }
-            if (messages::msgbox(1, QStringLiteral("réponse non valide, voulez-vous recommencer ?"),
+            if (messages::msgask(QStringLiteral("réponse non valide, voulez-vous recommencer ?"),
                                  ui::vbYesNo + ui::vbQuestion, QStringLiteral("erreur")) != ui::vbYes) {
                 ++ops.opcount;
                 return;
@@ -133,8 +136,10 @@ void logscale()
     try {
         shell.cmdword.clear();
         for (;;) {
-            QString answer = ui::InputBox(msgtext(1378), msgtext(1379), QStringLiteral("1"));
-            if (answer.isEmpty()) {
+            QString answer;
+            // Cancel ends the command, as an empty answer does.
+            if (ui::InputBox(answer, msgtext(1378), msgtext(1379), QStringLiteral("1")) != ui::Outcome::answered
+                || answer.isEmpty()) {
                 ++ops.opcount;
                 return;
             }
@@ -144,7 +149,7 @@ void logscale()
                 cmds.logfactor = float(choice * 0.001);
                 return;
             }
-            if (messages::msgbox(1, msgtext(812), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
+            if (messages::msgask(msgtext(812), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes) {
                 ++ops.opcount;
                 return;
             }
@@ -266,7 +271,7 @@ void restorepersonaldata()
             const QString question = french()
                                          ? to + QStringLiteral(" diffère du fichier livré, faut-il le remplacer ?")
                                          : to + QStringLiteral(" differs from the shipped file, replace it ?");
-            if (messages::msgbox(1, question, ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation"))
+            if (messages::msgask(question, ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation"))
                 != ui::vbYes)
                 continue;
         }
@@ -292,7 +297,7 @@ void testicons()
         int style;
     } boxes[] = {{978, 20}, {979, 36}, {980, 52}, {981, 68}};
     for (const auto &box : boxes) {
-        if (messages::msgbox(1, msgtext(box.message), std::int16_t(box.style), QStringLiteral("test Vmo-Quorel"))
+        if (messages::msgask(msgtext(box.message), std::int16_t(box.style), QStringLiteral("test Vmo-Quorel"))
             == ui::vbNo)
             break;
     }

@@ -63,7 +63,7 @@ QStringList listfiles(const QString &folder)
 bool goon(const runtime::vberror &error)
 {
     const QString text = error.description() + messages::ops.errwheretext + QStringLiteral(" ; ") + msgtext(101);
-    return messages::msgbox(1, text, ui::vbYesNo + ui::vbCritical, msgtext(98)) == ui::vbYes;
+    return messages::msgask(text, ui::vbYesNo + ui::vbCritical, msgtext(98)) == ui::vbYes;
 }
 
 } // namespace

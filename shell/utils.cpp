@@ -9,6 +9,7 @@
 #include "shell/links.h"
 #include "shell/state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace shell {
@@ -192,6 +193,16 @@ void getscreenmetrics()
     shell.scrheightf = float(ui::Screen::Height() / shell.twipsy);
     shell.scrwidth = runtime::CInt(double(shell.scrwidthf));
     shell.scrheight = runtime::CInt(double(shell.scrheightf));
+}
+
+double designratio()
+{
+    return std::min(shell.scrwidth / 1024.0, shell.scrheight / 768.0);
+}
+
+double partfactor()
+{
+    return std::max(1.0, designratio());
 }
 
 QString trimpairs(QString text, const QString &enclosing)

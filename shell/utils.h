@@ -87,6 +87,12 @@ std::int16_t isdaymonth(std::int16_t value, const QString &kind);
 void placeform(ui::Form &form, std::int32_t width, std::int32_t height, int mode);
 // twipsx, twipsy, scrwidthf, scrheightf, scrwidth, scrheight of the shell.
 void getscreenmetrics();
+// The smaller of the screen's two ratios to the 1024 x 768 pixels the forms
+// and pages were made for: what they draw grows by it on a larger screen.
+double designratio();
+// That ratio, never below 1: a page's text and parts on a smaller screen
+// keep their design size.
+double partfactor();
 QString trimpairs(QString text, const QString &enclosing);
 std::int16_t sametext(const QString &a, const QString &b);
 QString fmtnum(double value, const QString &marker, const QString &pattern);

@@ -277,9 +277,8 @@ namespace {
 // whether to replace it, and No shows the dialog again. The question is
 // asked here, once the default extension is added, rather than by the
 // dialog itself: the file that would be replaced is the one with the
-// extension, and a scripted run gets the same question as a person. A
-// cancelled dialog leaves the proposed name, which is no choice: only a
-// name other than the proposed one is asked about.
+// extension, and a scripted run gets the same question as a person. The
+// proposed name is not asked about.
 void showsave(ui::CommonDialog &dialog)
 {
     const long flags = dialog.Flags;
@@ -295,21 +294,37 @@ void showsave(ui::CommonDialog &dialog)
         }
         const QString chosen = dialog.FileName;
         const bool taken = !chosen.isEmpty() && chosen != proposed && QFileInfo(files::mapPath(chosen)).isFile();
-        if (!ask || !taken || confirmreplace(chosen))
+        if (dialog.Cancelled || !ask || !taken || confirmreplace(chosen))
             break;
         dialog.FileName = proposed;
     }
     dialog.Flags = flags;
 }
 
+// The open or save dialog, its cancel error kept inside: true when it was
+// cancelled.
+bool showcancelled(ui::CommonDialog &dialog, bool save)
+{
+    try {
+        if (save)
+            showsave(dialog);
+        else
+            dialog.ShowOpen();
+    } catch (const runtime::vberror &error) {
+        if (error.number() != runtime::err::CommonDialogCancel)
+            throw;
+    }
+    return dialog.Cancelled;
+}
+
 } // namespace
 
-void filedialog(std::int16_t action, std::int32_t flags, const QString &title, const QString &filename,
-                const QString &filter, std::int16_t filterindex, const QString &defaultext,
-                const QString &initdir)
+ui::Outcome filedialog(std::int16_t action, std::int32_t flags, const QString &title, const QString &filename,
+                       const QString &filter, std::int16_t filterindex, const QString &defaultext,
+                       const QString &initdir)
 {
     if (action != 1 && action != 2)
-        return;
+        return ui::Outcome::answered;
     ui::CommonDialog &dialog = commondialog();
     dialog.DialogTitle = title;
     dialog.FileName = filename;
@@ -321,12 +336,17 @@ void filedialog(std::int16_t action, std::int32_t flags, const QString &title, c
     // Flags set earlier stay in force when none are given.
     if (flags != 0)
         dialog.Flags = flags;
-    if (action == 1)
-        dialog.ShowOpen();
-    else
-        showsave(dialog);
+    if (showcancelled(dialog, action == 2))
+        return ui::Outcome::cancelled;
     wrappers.dlgresult[1] = dialog.FileName;
     wrappers.dlgresult[2] = dialog.FileTitle;
+    return ui::Outcome::answered;
+}
+
+void raiseoncancel(ui::Outcome outcome)
+{
+    if (outcome != ui::Outcome::answered)
+        runtime::raise(runtime::err::CommonDialogCancel);
 }
 
 ui::Outcome fontdialog(std::int16_t action, const QString &name, std::int32_t flags, std::int16_t size,
@@ -432,7 +452,7 @@ void stoptimer(std::int16_t form)
             timer->setInterval(0);
         return;
     }
-    const std::int16_t answer = messages::msgbox(1, messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
+    const std::int16_t answer = messages::msgask(messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
                                                  QStringLiteral("information"));
     if (answer != ui::vbYes)
         messages::markcancelled();

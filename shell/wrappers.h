@@ -74,11 +74,13 @@ QString getprndriver();
 QString getprndevice();
 
 // --- the common dialog and the print dialog -------------------------------------------
-// Action 1 the open dialog, 2 the save dialog, anything else nothing. Flags
-// and filter index are set only when not 0. Afterwards dlgresult 1 = the
-// path, 2 = the file title. With CancelError set a cancel raises 32755 and
-// leaves dlgresult as it was.
-void filedialog(std::int16_t action, std::int32_t flags, const QString &title, const QString &filename,
+// Action 1 the open dialog, 2 the save dialog, anything else nothing
+// (answered). Flags and filter index are set only when not 0. Answered,
+// dlgresult 1 = the path, 2 = the file title. Its Cancel and its close box
+// are the outcome cancelled and leave dlgresult as it was: the shared
+// control's CancelError, which other dialogs leave on or off, does not
+// reach the caller.
+ui::Outcome filedialog(std::int16_t action, std::int32_t flags, const QString &title, const QString &filename,
                 const QString &filter, std::int16_t filterindex, const QString &defaultext,
                 const QString &initdir);
 // Action 4 the font dialog, anything else nothing (answered); afterwards
@@ -87,6 +89,9 @@ void filedialog(std::int16_t action, std::int32_t flags, const QString &title, c
 // is on: the cancel error does not leave here.
 ui::Outcome fontdialog(std::int16_t action, const QString &name, std::int32_t flags, std::int16_t size,
                        std::int16_t smallest, std::int16_t largest);
+// For the roads whose error handler answers a file dialog's Cancel: raises
+// the cancel error (32755) unless the outcome is answered.
+void raiseoncancel(ui::Outcome outcome);
 void setdlgfile(const QString &name);
 // check 6 only: kind "print" the print dialog's CancelError, any other kind
 // the common dialog's.

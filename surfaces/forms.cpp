@@ -64,8 +64,10 @@ void drz_load(int code, int index)
 void drz_printform(int code, int index)
 {
     if (!internal::isFormCode(code)) {
-        services::msgbox(1, messages::msgtext(1161), ui::vbYesNoCancel + ui::vbCritical,
-                      QStringLiteral("information"));
+        // The unknown form is not printed, whatever the answer.
+        ui::goeson(services::msgask(messages::msgtext(1161), ui::vbYesNoCancel + ui::vbCritical,
+                                    QStringLiteral("information"))
+                       .outcome());
         return;
     }
     if (bselobj(code, index) == 2 || !drz.curform)

@@ -36,13 +36,26 @@ bool strictlyWithin(float value, float limit)
 
 nestimg::nestimg()
 {
-    const float standardWidth = convxy(1, 1860, 0, QStringLiteral("x"));
-    const float standardHeight = convxy(1, 211, 0, QStringLiteral("y"));
     for (Frame &frame : frames_) {
-        frame.width = standardWidth;
-        frame.height = standardHeight;
-        frame.left = (links.scrwidth() - standardWidth) / 2;
+        frame.width = standardwidth();
+        frame.height = standardheight();
+        frame.left = (links.scrwidth() - frame.width) / 2;
     }
+}
+
+void nestimg::setscale(float factor)
+{
+    scale_ = factor > 0 ? factor : 1;
+}
+
+float nestimg::standardwidth() const
+{
+    return convxy(1, 1860, 0, QStringLiteral("x")) * scale_;
+}
+
+float nestimg::standardheight() const
+{
+    return convxy(1, 211, 0, QStringLiteral("y")) * scale_;
 }
 
 void nestimg::iapply(int v)
@@ -225,16 +238,21 @@ void nestimg::display_img(int dpj0, int dst0)
 
 void nestimg::print_str(int dpj0, int dst0, const QString &strg, float, float)
 {
-    // A text wider than the frame widens it before the frame is drawn, so
-    // that the text stands inside the box it is read in.
+    // A text wider or higher than the frame grows it before the frame is
+    // drawn, so that the text stands whole inside the box it is read in.
     if (frames_[dst0].bound == 0)
         bindframe(dpj0, dst0);
     Frame &frame = frames_[dst0];
     const float textWidth = drz_textwidth(dpj0, dst0, strg, 0);
-    if (textWidth > 0.95f * convxy(1, 1860, 1, QStringLiteral("x")))
+    if (textWidth > 0.95f * standardwidth())
         frame.width = 1.05f * textWidth;
+    const float textHeight = drz_textheight(dpj0, dst0, strg);
+    if (textHeight > frame.height)
+        frame.height = 1.05f * textHeight;
     cls_img(dpj0, dst0);
-    drz_currentx(191, dst0, frame.left, 0, 0);
+    // The text keeps off the box's left border by a part of the room the
+    // box leaves beside it (at least 5% of the text's width).
+    drz_currentx(191, dst0, frame.left + 0.02f * frame.width, 0, 0);
     drz_currenty(191, dst0, frame.top, 0, 0);
     changefillcolor(1, 0, 0, 1);
     drz_forecolor(191, dst0, 0);

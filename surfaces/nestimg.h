@@ -34,6 +34,12 @@ public:
     float width() const;
     void setheight(float v);
     float height() const;
+    // The standard box (1860 by 211 twips, in pixels) grown by factor, for
+    // the pictures of a screen larger than the design; the frames placed
+    // after take it.
+    void setscale(float factor);
+    float standardwidth() const;
+    float standardheight() const;
     void print_str(int dpj0, int dst0, const QString &strg, float cx = 0, float cy = 0);
     void cls_img(int dpj0, int dst0);
     void distinctfont(const QString &stage);
@@ -85,6 +91,7 @@ private:
 
     runtime::Array<Frame, 0, 16> frames_;
     int target_ = 0;
+    float scale_ = 1;
     int shape_ = 0;
     bool shapeset_ = false;
     QString fontname_;

@@ -17,6 +17,11 @@ int msgbox(int answerwanted, const QString &text, int style, const QString &titl
                             static_cast<std::int16_t>(style), title);
 }
 
+messages::BoxReply msgask(const QString &text, int style, const QString &title)
+{
+    return messages::msgask(text, static_cast<std::int16_t>(style), title);
+}
+
 void plainbox(const QString &text)
 {
     ui::MsgBox(text, ui::vbOKOnly);

@@ -1,6 +1,7 @@
 #pragma once
 // The services of the messages subsystem that the drawing layer calls, in
 // the forms its routines use them.
+#include "messages/msgbox.h"
 #include "platform/runtime/vberror.h"
 
 #include <QString>
@@ -12,6 +13,8 @@ namespace surfaces::services {
 // The system's message box: with answerwanted 0 it shows the text with OK
 // only and answers 1, otherwise it answers the button pressed.
 int msgbox(int answerwanted, const QString &text, int style, const QString &title);
+// The question box: the button pressed.
+messages::BoxReply msgask(const QString &text, int style, const QString &title);
 // The platform's plain box (OK only, the application's title).
 void plainbox(const QString &text);
 

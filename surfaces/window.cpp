@@ -37,7 +37,7 @@ bool isPlotPictureCode(int code)
 // No or Cancel refuses it.
 bool failureAccepted()
 {
-    return services::msgbox(1, messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
+    return services::msgask(messages::msgtext(1160), ui::vbYesNoCancel + ui::vbCritical,
                          QStringLiteral("information")) == ui::vbYes;
 }
 

@@ -28,7 +28,7 @@ bool capital(QChar ch)
 int parsefailed(int number)
 {
     const QString text = runtime::errorDescription(number) + QLatin1String(" ; ") + msgtext(101);
-    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != 6)
+    if (messages::msgask(text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != 6)
         messages::markcancelled();
     return 0;
 }
@@ -127,7 +127,7 @@ QString fetchcurlist()
         return list;
     } catch (const runtime::vberror &error) {
         const QString text = error.description() + messages::ops.errwheretext + QLatin1String(" ; ") + msgtext(101);
-        if (messages::msgbox(1, text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != 6)
+        if (messages::msgask(text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != 6)
             messages::markcancelled();
         return QString();
     }

@@ -549,7 +549,7 @@ void Feuille12::Command9_Click()
         if (messages::testflag(1))
             return;
         if (QFileInfo(ds.datafile).size() == 0 && dataset::updatingset()) {
-            if (messages::msgbox(1, msgtext(423), ui::vbYesNo + ui::vbQuestion, msgtext(37)) != ui::vbYes) {
+            if (messages::msgask(msgtext(423), ui::vbYesNo + ui::vbQuestion, msgtext(37)) != ui::vbYes) {
                 dataset::closefile(0);
                 QFile::remove(ds.datafile);
                 continue;
@@ -646,7 +646,7 @@ void Feuille12::askintranet()
         if (messages::askbox(answer, msgtext(1226), title, QStringLiteral("localhost"), 0, 0) == ui::Outcome::closed)
             return;
         if (answer.size() > IntranetWidth) {
-            if (messages::msgbox(1, msgtext(89) + QLatin1String(" ; ") + msgtext(97), ui::vbYesNo + ui::vbQuestion, info()) == ui::vbYes)
+            if (messages::msgask(msgtext(89) + QLatin1String(" ; ") + msgtext(97), ui::vbYesNo + ui::vbQuestion, info()) == ui::vbYes)
                 continue;
             answer.clear();
         }
@@ -732,13 +732,13 @@ void Feuille12::Command5_Click()
             return;
         }
         if (load == WsdlLoad::Second) {
-            if (messages::msgbox(1, msgtext(1208) + QLatin1String(". ") + msgtext(1207), ui::vbYesNo + ui::vbExclamation, info()) == ui::vbYes)
+            if (messages::msgask(msgtext(1208) + QLatin1String(". ") + msgtext(1207), ui::vbYesNo + ui::vbExclamation, info()) == ui::vbYes)
                 Text1(2).setText(ws.wsdlurl.trimmed());
             connected();
             return;
         }
         messages::msgbox(0, loadfailure(failure, number), ui::vbCritical, info());
-        if (messages::msgbox(1, msgtext(1207), ui::vbYesNo + ui::vbCritical, info()) == ui::vbYes)
+        if (messages::msgask(msgtext(1207), ui::vbYesNo + ui::vbCritical, info()) == ui::vbYes)
             Text1(2).setText(ws.wsdlurl.trimmed());
     } catch (const runtime::vberror &) {
         // A failure outside the load ends the handler without a message.

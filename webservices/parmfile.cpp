@@ -154,7 +154,7 @@ void saveparm(int mode)
     QString password;
     const QByteArray record = filled(mode, password);
     const int question = mode == 1 ? 1241 : mode == 3 ? 1245 : 1242;
-    if (messages::msgbox(1, msgtext(1240) + QLatin1Char(' ') + msgtext(question), ui::vbYesNo + ui::vbQuestion, msgtext(102)) != 6)
+    if (messages::msgask(msgtext(1240) + QLatin1Char(' ') + msgtext(question), ui::vbYesNo + ui::vbQuestion, msgtext(102)) != 6)
         return;
     QString &path = dataset::choice.soapparmfile;
     bool chosen = true;

@@ -214,7 +214,7 @@ bool identity(int question, const QString &stored, bool masked, QString &value)
             value = typed;
             return true;
         }
-        if (messages::msgbox(1, msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes)
+        if (messages::msgask(msgtext(9), ui::vbYesNo + ui::vbQuestion, msgtext(98)) != ui::vbYes)
             return false;
     }
 }
@@ -246,7 +246,7 @@ Check answercheck()
     if (p <= 0)
         return Check::Good;
     const QString text = msgtext(1243) + nl() + msgtext(1244) + first.left(p - 1);
-    if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
+    if (messages::msgask(text, ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes)
         return Check::Again;
     messages::markcancelled();
     return Check::End;
@@ -261,7 +261,7 @@ bool summary(Run &run)
         run.answertext += nl() + line;
         column[std::size_t(i)] = line;
     }
-    return messages::msgbox(1, run.answertext + nl() + msgtext(1217), ui::vbYesNo + ui::vbQuestion, info()) == ui::vbYes;
+    return messages::msgask(run.answertext + nl() + msgtext(1217), ui::vbYesNo + ui::vbQuestion, info()) == ui::vbYes;
 }
 
 void nextcolumn(Run &run)
@@ -285,7 +285,7 @@ Check exchange(Run &run, const QString &operation, const QStringList &arguments)
 // The data file, then the curve settings offered again.
 void datafile(int settingsmode)
 {
-    if (messages::msgbox(1, msgtext(1246), ui::vbYesNo + ui::vbQuestion, msgtext(1247)) != ui::vbYes)
+    if (messages::msgask(msgtext(1246), ui::vbYesNo + ui::vbQuestion, msgtext(1247)) != ui::vbYes)
         return;
     links.progajout(QStringLiteral("crtime"));
     if (dataset::dates.datefmtchosen != pv.datefmtstored || pv.xyfieldschosen != pv.xyfieldsstored)
@@ -316,7 +316,7 @@ Ask symbolquestion(const QString &defaulttext, QString &symbol, bool mustgive)
         return Ask::End;
     if (!mustgive || !empty(symbol))
         return Ask::Got;
-    return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
+    return messages::msgask(msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
 }
 
 // From the first request on: the client initialised, then
@@ -460,10 +460,10 @@ Ask pairquestion(Run &run, bool offerstored)
         if (messages::askbox(a, msgtext(1313), msgtext(1212), pairtemplate(), 0, 0) == ui::Outcome::closed)
             return Ask::End;
         if (empty(a))
-            return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
+            return messages::msgask(msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
     }
     if (parsecur(a, pv.reqfrom, pv.reqto) == 0) {
-        if (messages::msgbox(1, msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) == ui::vbRetry)
+        if (messages::msgask(msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) == ui::vbRetry)
             return pairquestion(run, false);
         messages::markcancelled();
         return Ask::End;
@@ -473,7 +473,7 @@ Ask pairquestion(Run &run, bool offerstored)
     const int message = codemessage();
     if (message == 0)
         return Ask::Got;
-    if (messages::msgbox(1, msgtext(message), ui::vbOKCancel + ui::vbInformation, msgtext(98)) == 1)
+    if (messages::msgask(msgtext(message), ui::vbOKCancel + ui::vbInformation, msgtext(98)) == 1)
         return pairquestion(run, false);
     messages::markcancelled();
     return Ask::End;
@@ -487,10 +487,10 @@ Ask furtherpair()
         if (messages::askbox(a, msgtext(1313), msgtext(1212), pairtemplate(), 0, 0) == ui::Outcome::closed)
             return Ask::End;
         if (empty(a))
-            return messages::msgbox(1, msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
+            return messages::msgask(msgtext(1317), ui::vbYesNo + ui::vbQuestion, msgtext(98)) == ui::vbYes ? Ask::Again : Ask::End;
         if (parsecur(a, pv.reqfrom, pv.reqto) == 1)
             return Ask::Got;
-        if (messages::msgbox(1, msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) != ui::vbRetry) {
+        if (messages::msgask(msgtext(1314), ui::vbRetryCancel + ui::vbQuestion, msgtext(97)) != ui::vbRetry) {
             messages::markcancelled();
             return Ask::End;
         }

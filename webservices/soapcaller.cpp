@@ -130,7 +130,7 @@ Go parameterfile()
 
 void saveoffer()
 {
-    if (messages::msgbox(1, msgtext(1227), ui::vbYesNo + ui::vbQuestion, msgtext(1228)) != 6)
+    if (messages::msgask(msgtext(1227), ui::vbYesNo + ui::vbQuestion, msgtext(1228)) != 6)
         return;
     int number = 0;
     if (!secondhandler([&] { number = soafile().isEmpty() ? opensoapfile(0) : files::FreeFile(); }))

@@ -98,7 +98,7 @@ void exchange()
 void asknext()
 {
     const QString question = msgtext(1229) + QChar(177) + QString::number(ws.ncall + 1) + QChar(178) + msgtext(1230);
-    const int answer = messages::msgbox(1, question, ui::vbYesNo + ui::vbQuestion, QStringLiteral("Web service"));
+    const int answer = messages::msgask(question, ui::vbYesNo + ui::vbQuestion, QStringLiteral("Web service"));
     ++ws.ncall;
     if (answer == ui::vbYes)
         return;
@@ -263,7 +263,7 @@ void soapsend()
             }
             const QString text = error.description() + QLatin1Char(' ') + messages::ops.errwheretext + QLatin1String(". ")
                                  + msgtext(698);
-            if (messages::msgbox(1, text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != ui::vbYes) {
+            if (messages::msgask(text, ui::vbYesNo + ui::vbCritical, msgtext(98)) != ui::vbYes) {
                 messages::markcancelled();
                 return;
             }
@@ -278,9 +278,12 @@ void soapshowresult(int callnumber)
     } catch (const runtime::vberror &error) {
         switch (error.number()) {
         case runtime::err::SubscriptOutOfRange:
-            messages::msgbox(1, msgtext(1501) + QLatin1Char(' ') + QString::number(error.number()) + QLatin1Char('.')
-                                    + msgtext(101),
-                             ui::vbYesNo + ui::vbCritical, info());
+            // The display has shown what it could: it ends after either
+            // answer.
+            ui::goeson(messages::msgask(msgtext(1501) + QLatin1Char(' ') + QString::number(error.number())
+                                            + QLatin1Char('.') + msgtext(101),
+                                        ui::vbYesNo + ui::vbCritical, info())
+                           .outcome());
             break;
         case runtime::err::ObjectNotSet:
             messages::msgbox(0, msgtext(1201), ui::vbCritical, info());

@@ -500,7 +500,7 @@ bool parseentry(int r, const QString &entry)
         ws.paramtable[r][2] = value;
         const bool separators = value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('.'));
         if (!numeric && separators && digitcount(value) >= value.size() - 2
-            && messages::msgbox(1, msgtext(1232), ui::vbYesNo + ui::vbInformation, info()) != ui::vbYes) {
+            && messages::msgask(msgtext(1232), ui::vbYesNo + ui::vbInformation, info()) != ui::vbYes) {
             ws.parseerr = -1;
             return false;
         }

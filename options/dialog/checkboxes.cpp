@@ -307,7 +307,7 @@ void Feuille7::cumulanswer()
             return;
         }
         const QString text = messages::msgtext(118) + QStringLiteral(". ") + messages::msgtext(196);
-        if (messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != 6) {
+        if (messages::msgask(text, ui::vbYesNo + ui::vbQuestion, messages::msgtext(98)) != 6) {
             coche17.setValue(ui::vbUnchecked);
             return;
         }

@@ -407,7 +407,7 @@ bool Feuille7::initpreglage()
     const QString text = messages::msgtext(416) + dataset::ds.tuningpath + messages::msgtext(417)
                          + QString::number(shell::shell.scrwidth) + messages::msgtext(418)
                          + runtime::CStr(messages::resfont.plotfontsize) + messages::msgtext(419);
-    if (messages::msgbox(1, text, ui::vbOKCancel + ui::vbQuestion, QStringLiteral("confirmation")) == 2) {
+    if (messages::msgask(text, ui::vbOKCancel + ui::vbQuestion, QStringLiteral("confirmation")) == 2) {
         messages::markcancelled();
         ++messages::ops.opcount;
         return false;

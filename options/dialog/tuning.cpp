@@ -73,7 +73,7 @@ bool printeraxisticked()
 
 bool yes(int message, int style, const QString &title)
 {
-    return messages::msgbox(1, messages::msgtext(message), std::int16_t(style), title) == ui::vbYes;
+    return messages::msgask(messages::msgtext(message), std::int16_t(style), title) == ui::vbYes;
 }
 
 // Message 97: true when the user wants to enter the value again; false
@@ -208,7 +208,7 @@ Feuille7::Next Feuille7::choosedatafile()
                 dataset::closefile(DataFile);
         }
         if (empty) {
-            if (messages::msgbox(1, messages::msgtext(17), ui::vbOKCancel + ui::vbQuestion, messages::msgtext(98)) == 1)
+            if (messages::msgask(messages::msgtext(17), ui::vbOKCancel + ui::vbQuestion, messages::msgtext(98)) == 1)
                 continue;
             ++messages::ops.opcount;
             messages::abortop();

@@ -157,7 +157,7 @@ int makeNewFileBeside(const QString &nativeTarget, QString &newFile)
 {
     // A run killed before the new file takes its name leaves it to the next
     // start, through the journal.
-    const int fd = makeworking(nativeTarget + QStringLiteral(".quorel-"), newFile);
+    const int fd = makeworkingbeside(nativeTarget, newFile);
     if (fd < 0)
         raiseOsError(errno, nativeTarget, runtime::err::PathFileAccess);
     return fd;

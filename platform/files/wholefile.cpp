@@ -26,7 +26,7 @@ bool writewholefile(const QString &nativePath, const QByteArray &bytes)
     // run is killed; held while it is written, so that no other run takes
     // it for a killed run's.
     QString name;
-    const int fd = makeworking(target.absoluteFilePath() + QStringLiteral(".quorel-"), name);
+    const int fd = makeworkingbeside(target.absoluteFilePath(), name);
     if (fd < 0)
         return false;
     const int holding = hold(name);

@@ -190,6 +190,22 @@ void sweepjournal(const QString &path)
 
 } // namespace
 
+QString workingstem(const QString &fileName)
+{
+    static constexpr int maxNameBytes = 255;
+    static constexpr int uniqueLength = 6;
+    const QString stem = fileName + QStringLiteral(".quorel-");
+    if (QFile::encodeName(stem).size() + uniqueLength <= maxNameBytes)
+        return stem;
+    return QStringLiteral(".quorel-");
+}
+
+int makeworkingbeside(const QString &nativeTarget, QString &made)
+{
+    const QFileInfo target(nativeTarget);
+    return makeworking(target.absolutePath() + u'/' + workingstem(target.fileName()), made);
+}
+
 int makeworking(const QString &prefix, QString &made)
 {
     static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

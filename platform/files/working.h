@@ -11,6 +11,15 @@
 
 namespace files {
 
+// What the name of a working file beside the file named fileName starts
+// with, less its six letters or digits: that name and ".quorel-", so that
+// the file's own opening knows it, or the folder's short ".quorel-" where
+// the long one would pass the longest name a file may have (255 bytes). A
+// file the user can open is one the program can rewrite.
+QString workingstem(const QString &fileName);
+// Makes a new working file beside nativeTarget (see workingstem): as
+// makeworking.
+int makeworkingbeside(const QString &nativeTarget, QString &made);
 // Makes a new working file named prefix and six letters or digits, noted in
 // the journal before it is made, so that a kill at any moment leaves no
 // working file the journal does not name: its descriptor (open for reading

@@ -581,10 +581,26 @@ void Canvas::PSet(double x, double y, std::optional<long> color, bool step)
             painter.fillRect(QRect(pixel, QSize(1, 1)), toQColor(penColor));
             return;
         }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(toQColor(penColor));
-        const double radius = drawWidth_ / 2.0;
-        painter.drawEllipse(QPointF(pixel) + QPointF(0.5, 0.5), radius, radius);
+        // A disc as many pixels across as the draw width, made of the
+        // pixels whose centres it holds, row by row: the painter's own
+        // ellipse, filled by pixel centres, loses a row or a column (a dot
+        // of width 2 was one pixel).
+        const int w = drawWidth_;
+        const QPoint corner = pixel - QPoint((w - 1) / 2, (w - 1) / 2);
+        const double centre = w / 2.0, radius2 = centre * centre;
+        for (int row = 0; row < w; ++row) {
+            const double dy = row + 0.5 - centre;
+            int first = w, last = -1;
+            for (int column = 0; column < w; ++column) {
+                const double dx = column + 0.5 - centre;
+                if (dx * dx + dy * dy <= radius2) {
+                    first = std::min(first, column);
+                    last = column;
+                }
+            }
+            if (last >= first)
+                painter.fillRect(QRect(corner + QPoint(first, row), QSize(last - first + 1, 1)), toQColor(penColor));
+        }
     });
     currentX_ = x;
     currentY_ = y;

@@ -32,16 +32,15 @@ namespace printer {
 namespace {
 
 // A new file's name beside path, made (empty) so that no other writer takes
-// it; the name the data set's opening knows as left over by a cut write.
+// it, and noted so that the next start removes it after a kill.
 QString reserveBeside(const QString &path)
 {
-    QByteArray name = QFile::encodeName(path + QStringLiteral(".quorel-XXXXXX"));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    QString name;
+    const int fd = files::makeworkingbeside(path, name);
     if (fd < 0)
         runtime::raise(runtime::err::PathFileAccess);
     ::close(fd);
-    files::noteworking(QFile::decodeName(name));
-    return QFile::decodeName(name);
+    return name;
 }
 
 // Print resolution of every device: the resolution of the common laser

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -42,24 +43,46 @@ std::int64_t starttime(std::int32_t pid)
     return ok ? start : Unreadable;
 }
 
+// The name the system gives this machine, read once: it does not change
+// while the program runs.
+const std::string &thishost()
+{
+    static const std::string host = [] {
+        std::array<char, 256> name{};
+        if (::gethostname(name.data(), name.size() - 1) != 0)
+            return std::string();
+        return std::string(name.data());
+    }();
+    return host;
+}
+
 } // namespace
 
 ProcessStamp thisprocess()
 {
     const auto pid = static_cast<std::int32_t>(::getpid());
-    return ProcessStamp{pid, starttime(pid)};
+    return ProcessStamp{pid, starttime(pid), thishost()};
 }
 
-bool stillruns(const ProcessStamp &stamp)
+bool onthismachine(const ProcessStamp &stamp)
 {
+    return stamp.host.empty() || stamp.host == thishost();
+}
+
+Running running(const ProcessStamp &stamp)
+{
+    // The same number on another machine is another process: its /proc
+    // line, or its absence, says nothing about the one the stamp names.
+    if (!onthismachine(stamp))
+        return Running::unknown;
     if (stamp.pid <= 0)
-        return false;
+        return Running::no;
     const std::int64_t start = starttime(stamp.pid);
     if (start != Unreadable)
-        return start == stamp.start;
+        return start == stamp.start ? Running::yes : Running::no;
     // A process of another user may be hidden from /proc: one that the
     // system says exists is taken as still running.
-    return ::kill(stamp.pid, 0) == 0 || errno == EPERM;
+    return ::kill(stamp.pid, 0) == 0 || errno == EPERM ? Running::yes : Running::no;
 }
 
 } // namespace runtime

@@ -125,14 +125,16 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     return codes.size() == 1 ? codes.front() : vbCancel;
 }
 
-QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+Outcome InputBox(QString &reply, const QString &prompt, const QString &title, const QString &defaultText)
 {
+    reply.clear();
     if (Script::instance().active()) {
-        const std::optional<QString> reply = Script::instance().answerFor(
+        const std::optional<QString> scripted = Script::instance().answerFor(
             QStringLiteral("input"), QStringLiteral("the input box \"%1\": \"%2\"").arg(title, prompt));
-        if (!reply || *reply == QLatin1String("cancel"))
-            return QString();
-        return *reply;
+        if (!scripted || *scripted == QLatin1String("cancel"))
+            return Outcome::cancelled;
+        reply = *scripted;
+        return Outcome::answered;
     }
     QInputDialog dialog;
     dialog.setOption(QInputDialog::UsePlainTextEditForTextInput, false);
@@ -140,8 +142,9 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
+        return Outcome::cancelled;
+    reply = dialog.textValue();
+    return Outcome::answered;
 }
 
 // --- CommonDialog -------------------------------------------------------------
@@ -224,6 +227,7 @@ void CommonDialog::acceptPath(const QString &path)
 
 void CommonDialog::showFile(bool save)
 {
+    Cancelled = false;
     if (Script::instance().active()) {
         QString path;
         if (!scriptedOrCancelled(save ? QStringLiteral("save") : QStringLiteral("open"), &path))

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/picture.h"
 #include "platform/ui/control.h"
+#include "platform/ui/outcome.h"
 
 #include <QString>
 
@@ -26,8 +27,10 @@ enum MsgBoxResults { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore 
 // pressed. An empty title is the application's name.
 int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
 
-// Asks for a text; "" when cancelled.
-QString InputBox(const QString &prompt, const QString &title = QString(),
+// Asks for a text into reply: answered with what was typed, which may be
+// empty; its Cancel and its close box are the outcome cancelled, with reply
+// "".
+Outcome InputBox(QString &reply, const QString &prompt, const QString &title = QString(),
                  const QString &defaultText = QString());
 
 // Flags of the file dialogs.

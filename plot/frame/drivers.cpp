@@ -97,6 +97,7 @@ private:
             pf.nonnum = QStringLiteral("n");
         setfontrefs();
         pf.axis3dcount = 0;
+        pf.paperyaxis3d = {};
         if (paper())
             surfaces::prz_forecolor(0);
         return Setup;

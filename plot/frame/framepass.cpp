@@ -347,6 +347,7 @@ void paperyaxis(DriverCase dc, int recordingflag)
     const Ends e = paperends(dc, paperoutput(recordingflag));
     if (options::threed()) {
         paperaxis3d(x, e.top, x, e.bottom, recordingflag);
+        pf.paperyaxis3d = {x, e.top, x, e.bottom};
         return;
     }
     surfaces::prz_drawwidth(runtime::CInt(double(pf.prnaxiswidth)));

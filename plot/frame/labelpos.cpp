@@ -58,6 +58,20 @@ float prog3x(float offset, float left)
     return (s * offset + (shell::shell.scrwidth / 640.0f - 1) * 10 * e + left * pf.colratio) * 8;
 }
 
+// The x axis line runs from the picture's left edge, under the labels of
+// the drivers that print them left of the y axis (on paper it runs past the
+// y axis on the right too): a label it would cross (the one of the axis's
+// own tick) stands beside the line instead, on the side away from the
+// plot, where no other label is.
+float clearofxaxis(float y, float h, QChar letter)
+{
+    const float axis = pf.plotbottom;
+    const float gap = h / 8;
+    if (y + h <= axis - gap || y >= axis + gap)
+        return y;
+    return letter == u'b' ? axis - gap - h : axis + gap;
+}
+
 } // namespace
 
 void setdategrad()
@@ -128,7 +142,8 @@ bool ylabelpos(int window, float ticky)
             return false;
         bottom = std::min(bottom, lastrow);
     }
-    const float y = std::max(top, std::min(bottom, centred));
+    const float clear = family == u'2' ? centred : clearofxaxis(centred, h, letter);
+    const float y = std::max(top, std::min(bottom, clear));
     surfaces::drz_currenty(191, window, y, 0, 1);
     float x = 8;
     if (family == u'2')
@@ -152,7 +167,7 @@ void ylabelposprn(float ticky, int paperarg)
         const float h = surfaces::prz_gettextheight(out, QStringLiteral("0"));
         const float top = surfaces::prz_getscaletop(out);
         const float bottom = top + surfaces::prz_getscaleheight(out) - h;
-        surfaces::prz_currenty(std::max(top, std::min(bottom, ticky - h / 2)), 0, 3);
+        surfaces::prz_currenty(std::max(top, std::min(bottom, clearofxaxis(ticky - h / 2, h, letter))), 0, 3);
     }
     ylabelxprn();
 }

@@ -368,6 +368,13 @@ void paperaxis3d(float x1, float y1, float x2, float y2, int paperarg)
     long colour = Black;
     surfaces::prz_drawwidth(2);
     surfaces::prz_line(x1, y1, x2, y2, 0, 0, colour, QString(), QStringLiteral("line3pe"));
+    // An x axis' ribbon, pale on paper, crosses the y axis drawn before it
+    // and would cut it there: the y axis is drawn again over it.
+    const AxisLine &y = pf.paperyaxis3d;
+    if (y1 == y2 && y.y1 != y.y2) {
+        colour = Black;
+        surfaces::prz_line(y.x1, y.y1, y.x2, y.y2, 0, 0, colour, QString(), QStringLiteral("line3pe"));
+    }
     surfaces::prz_drawwidth(1);
 }
 

@@ -238,7 +238,7 @@ Choice choosepass()
 // Message 219: Yes goes back to the question, No starts the weighted pass.
 bool keepasking()
 {
-    const int reply = messages::msgbox(1, messages::msgtext(219), ui::vbYesNo + ui::vbExclamation, messages::msgtext(220));
+    const int reply = messages::msgask(messages::msgtext(219), ui::vbYesNo + ui::vbExclamation, messages::msgtext(220));
     if (reply == ui::vbYes)
         return true;
     pf.clickanswer = 0;

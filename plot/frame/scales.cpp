@@ -891,7 +891,7 @@ float ploty(std::int32_t offset, int block, int curve)
 
 bool quitondivision()
 {
-    const auto answer = messages::msgbox(1, messages::msgtext(211), ui::vbYesNo + ui::vbExclamation,
+    const auto answer = messages::msgask(messages::msgtext(211), ui::vbYesNo + ui::vbExclamation,
                                          QStringLiteral("traçage/plotting"));
     if (answer != ui::vbYes)
         return false;

@@ -27,9 +27,9 @@ using plot::curves::cv;
 
 using shell::is;
 
-int ask(int question, int title)
+messages::BoxReply ask(int question, int title)
 {
-    return messages::msgbox(1, messages::msgtext(question), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title));
+    return messages::msgask(messages::msgtext(question), ui::vbYesNo + ui::vbQuestion, messages::msgtext(title));
 }
 
 bool yes(int question, int title)

@@ -270,6 +270,9 @@ struct FrameState {
     std::int16_t axis3dcount = 0;
     std::int16_t paperaxis3dcount = 0;
     AxisLine firstaxis3d;
+    // The paper y axis of this pass under the 3-D option, drawn again over
+    // the x axis' ribbon that crosses it (its length 0 until drawn).
+    AxisLine paperyaxis3d;
     std::int32_t ribboncolor = 0;
     // Weighted follow-up passes still to run (2 before the first).
     std::int16_t weightpasses = 0;

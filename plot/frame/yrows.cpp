@@ -213,6 +213,13 @@ float labelrow(const Walk &w, const Row &row)
 {
     if (w.dc.letter != 'a')
         return row.y;
+    // A name stands at the tick of its own value, the value of its number:
+    // the first row's tick stands for 0 and each name is a row step above
+    // the one before (its row number counts the names, not the rows).
+    if (namedy()) {
+        const float r = w.first + row.yrow * w.step;
+        return pf.plotbottom - (r - pf.yrowoffset) * 16 * pf.sizefactor * pf.yrowfactor;
+    }
     return pf.plotbottom - (row.yrow - row.rowsel) * 16 * pf.sizefactor * pf.yrowfactor;
 }
 

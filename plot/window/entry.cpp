@@ -209,7 +209,7 @@ EntryStep askcurvecount()
             // The tables of the plot hold 25 curves: more is asked again.
             if (n > MaxCurves)
                 continue;
-            if (messages::msgbox(1, msgtext(126) + QStringLiteral("  ") + answer, ui::vbYesNo | ui::vbQuestion,
+            if (messages::msgask(msgtext(126) + QStringLiteral("  ") + answer, ui::vbYesNo | ui::vbQuestion,
                                  msgtext(102))
                 != ui::vbYes)
                 continue;
@@ -319,7 +319,7 @@ Count askcount(int c, std::int32_t &count)
         }
         count = std::int32_t(value(answer));
         if (count > 50
-            && messages::msgbox(1, msgtext(1176), ui::vbYesNo | ui::vbQuestion, QStringLiteral("confirmation"))
+            && messages::msgask(msgtext(1176), ui::vbYesNo | ui::vbQuestion, QStringLiteral("confirmation"))
                    != ui::vbYes)
             continue;
         return Count::Done;
@@ -394,14 +394,14 @@ Count namedcounts(int c, std::int32_t &largest)
     }
     if (c <= 1 || stored[c] == stored[c - 1])
         return Count::Done;
-    if (messages::msgbox(1, msgtext(907), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, msgtext(102))
+    if (messages::msgask(msgtext(907), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, msgtext(102))
         == ui::vbYes) {
         cv.totalpoints += stored[c - 1] - stored[c];
         stored[c] = stored[c - 1];
         largest = std::max(largest, stored[c]);
         return Count::Done;
     }
-    switch (messages::msgbox(1, msgtext(908), ui::vbAbortRetryIgnore | ui::vbQuestion, msgtext(271))) {
+    switch (messages::msgask(msgtext(908), ui::vbAbortRetryIgnore | ui::vbQuestion, msgtext(271))) {
     case ui::vbRetry:
         return Count::Restart;
     case ui::vbIgnore:
@@ -951,15 +951,18 @@ EntryStep createset()
         dataset::releasemarker(ds.setfile0);
         ds.setfile0.clear();
         shell::shell.dlgbusy = QStringLiteral("o");
-        shell::filedialog(2, 0, QString(), QString(), QStringLiteral("data file (*.xy)|*.xy"), 0, QStringLiteral("xy"),
-                          shell::getworkdir(0));
+        const ui::Outcome outcome = shell::filedialog(2, 0, QString(), QString(),
+                                                      QStringLiteral("data file (*.xy)|*.xy"), 0,
+                                                      QStringLiteral("xy"), shell::getworkdir(0));
         shell::shell.dlgbusy = QStringLiteral("n");
         // A name typed without the extension gets it: the members' base is
-        // the path without ".xy", whatever was typed.
-        ds.datafile = ds.chosenfile = withxy(shell::wrappers.dlgresult[1]);
+        // the path without ".xy", whatever was typed. A Cancel is no name:
+        // Yes to the question shows the dialog again.
+        ds.datafile = ds.chosenfile =
+            outcome == ui::Outcome::answered ? withxy(shell::wrappers.dlgresult[1]) : QString();
         ds.selname = QFileInfo(ds.datafile).fileName();
         if (ds.datafile.isEmpty()) {
-            if (messages::msgbox(1, msgtext(9), ui::vbYesNo, msgtext(118)) == ui::vbYes)
+            if (messages::msgask(msgtext(9), ui::vbYesNo, msgtext(118)) == ui::vbYes)
                 return EntryStep::Back;
             ++messages::ops.opcount;
             messages::markcancelled();

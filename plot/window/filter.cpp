@@ -61,7 +61,7 @@ void endifcancelled()
 // The refusal box: Yes asks the same question again, No ends the program.
 void refuse(int style)
 {
-    if (messages::msgbox(1, msgtext(9), std::int16_t(style), msgtext(118)) == ui::vbYes)
+    if (messages::msgask(msgtext(9), std::int16_t(style), msgtext(118)) == ui::vbYes)
         return;
     ++messages::ops.opcount;
     throw Ended{};
@@ -432,7 +432,7 @@ void shiftquestion(const QString &axis, bool onx)
     QString &shift = onx ? dataset::ds.generalbuf.xshift : dataset::ds.generalbuf.yshift;
     if (is(shift, "O"))
         return;
-    const int answer = messages::msgbox(1, msgtext(182) + axis + msgtext(183), ui::vbYesNo + ui::vbInformation, msgtext(184));
+    const int answer = messages::msgask(msgtext(182) + axis + msgtext(183), ui::vbYesNo + ui::vbInformation, msgtext(184));
     shift = answer == ui::vbYes ? QStringLiteral("O") : QStringLiteral("n");
 }
 
@@ -492,7 +492,7 @@ std::int16_t askfilterkeep()
 {
     const QString &item13 = dataset::ds.generalbuf.filter;
     if (is(item13, "o") || is(item13, "1") || is(item13, "2")) {
-        if (messages::msgbox(1, msgtext(990), StyleQuestion, msgtext(991)) == ui::vbYes) {
+        if (messages::msgask(msgtext(990), StyleQuestion, msgtext(991)) == ui::vbYes) {
             cv.filterfresh = QStringLiteral("n");
             return is(item13, "2") ? 3 : 2;
         }
@@ -500,7 +500,7 @@ std::int16_t askfilterkeep()
         return 1;
     }
     if (is(item13, "3")) {
-        if (messages::msgbox(1, msgtext(993), StyleQuestion, msgtext(991)) == ui::vbYes) {
+        if (messages::msgask(msgtext(993), StyleQuestion, msgtext(991)) == ui::vbYes) {
             cv.filterfresh = QStringLiteral("o");
             return 1;
         }

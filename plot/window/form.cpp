@@ -100,8 +100,7 @@ void fillwindow(Feuille1 &window)
 // smaller of the screen's two ratios, as the parts of the other forms do.
 void pageinproportion(Feuille1 &main)
 {
-    const double factor
-        = std::max(1.0, std::min(shell::shell.scrwidth / 1024.0, shell::shell.scrheight / 768.0));
+    const double factor = shell::partfactor();
     main.Image1.setTextScale(factor);
     main.Commande1.setHeight(std::round(375 * factor));
     ui::setPartScale(main, factor);
@@ -203,6 +202,10 @@ void placeframe(int g, float offset)
     const float scalew = surfaces::drz_getscalewidth(191, g);
     const float scaleh = surfaces::drz_getscaleheight(191, g);
     frames.setcurtarget(g);
+    // The read-out box grows with its window, as the parts of every form do.
+    frames.setscale(float(shell::partfactor()));
+    frames.setwidth(frames.standardwidth());
+    frames.setheight(frames.standardheight());
     frames.setradius(scaleh / 30);
     cv.listspotx = scalew * 0.025f;
     plot::content::pc.listspoty = scaleh * 0.9f;
@@ -421,7 +424,9 @@ void Feuille1::neofont()
     surfaces::drz_fontitalic(191, g, fonts.plotfontitalic);
     surfaces::nestimg &frames = nest();
     frames.setcurfontname(fonts.plotfont);
-    frames.setcurfontsize(fonts.plotfontsize);
+    // The read-out's own font, which the picture takes while the plot
+    // waits, grows with the window as its box does.
+    frames.setcurfontsize(float(fonts.plotfontsize * shell::partfactor()));
     frames.setcurfontbld(fonts.plotfontbold != 0);
     frames.setcurfontitl(fonts.plotfontitalic != 0 ? 1 : 0);
 }

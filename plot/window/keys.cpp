@@ -47,7 +47,7 @@ void keystep(const std::function<void()> &body)
     try {
         body();
     } catch (const runtime::vberror &error) {
-        const int answer = messages::msgbox(1, error.description() + QStringLiteral(". ") + msgtext(257),
+        const int answer = messages::msgask(error.description() + QStringLiteral(". ") + msgtext(257),
                                             ui::vbYesNo | ui::vbQuestion, msgtext(98));
         if (answer == ui::vbYes)
             return;

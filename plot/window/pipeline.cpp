@@ -101,7 +101,7 @@ private:
         case Overflow:
             if (curves::overflowresumed())
                 return;
-            if (messages::msgbox(1, messages::handlertext(messages::HandlerForm::Resume, error),
+            if (messages::msgask(messages::handlertext(messages::HandlerForm::Resume, error),
                                  ui::vbYesNo | ui::vbCritical, msgtext(98))
                 == ui::vbYes) {
                 cv.overflowok = QStringLiteral("o");
@@ -246,7 +246,7 @@ QString validate(const QString &option)
 {
     if (!is(option, "ANNUL") && fileoptionaccepted(option, fractaldrawn()))
         return option;
-    const int answer = messages::msgbox(1, msgtext(116), ui::vbYesNo, msgtext(117));
+    const int answer = messages::msgask(msgtext(116), ui::vbYesNo, msgtext(117));
     if (answer != ui::vbYes)
         return QString();
     if (!dataset::ds.datafile.isEmpty()) {
@@ -467,7 +467,7 @@ Reading readdataset(RunScope &scope)
         surfaces::drz_mousepointer(0, 0, 0);
         if (kept >= 2)
             return Reading::Done;
-        if (messages::msgbox(1, msgtext(1354), ui::vbYesNo | ui::vbExclamation, msgtext(11)) != ui::vbYes)
+        if (messages::msgask(msgtext(1354), ui::vbYesNo | ui::vbExclamation, msgtext(11)) != ui::vbYes)
             return Reading::Done;
     }
 }
@@ -487,7 +487,7 @@ bool polarplot()
         cv.winpolar[g] = QStringLiteral("n");
         return false;
     }
-    if (messages::msgbox(1, msgtext(974), ui::vbYesNo, msgtext(102)) != ui::vbYes) {
+    if (messages::msgask(msgtext(974), ui::vbYesNo, msgtext(102)) != ui::vbYes) {
         cv.winpolar[g] = QStringLiteral("n");
         if (!frame::namesonx() && !frame::namesony())
             pf.nonnum = QStringLiteral("N");

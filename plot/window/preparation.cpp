@@ -337,7 +337,7 @@ void xshiftvalue()
         writegeneral();
     }
     if (is(g.xshiftupd.toUpper(), "O") && frame::xatorigin() && pf.xorigin != pf.sc.xshiftval) {
-        if (messages::msgbox(1, msgtext(170), ui::vbYesNo | ui::vbQuestion, msgtext(169)) == ui::vbYes) {
+        if (messages::msgask(msgtext(170), ui::vbYesNo | ui::vbQuestion, msgtext(169)) == ui::vbYes) {
             g.xshiftval = pf.xorigin;
             writegeneral();
         }

@@ -20,6 +20,7 @@
 #include "surfaces/state.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -141,6 +142,39 @@ void printrow(int margin, const QString &text)
     surfaces::drz_print(MainPicture, 0, text, 0, margin);
 }
 
+// On a screen larger than the design the page grows as the other pages of
+// the window do: its text by the window's factor, and a row of the
+// character grid as high as a grown line, so that the box and its right
+// border keep to the lines printed in it.
+void growpage(double factor)
+{
+    using namespace surfaces;
+    if (ui::PictureBox *picture = pictureOf(MainPicture))
+        picture->setTextScale(factor);
+    const float line = drz_textheight(MainPicture, 0, QStringLiteral("A"));
+    if (factor > 1 && line > 0)
+        drz_scaleheight(MainPicture, 0, drz_getscaleheight(MainPicture, 0) / line);
+}
+
+// The left margin in blanks. The design's margin grows with the screen's
+// width in blanks of a text that keeps its size; the grown text of a larger
+// screen would carry the box past the window's right, so there the margin
+// is the one that centres the box.
+float presentationpad(const BoxLayout &layout, double factor)
+{
+    using namespace surfaces;
+    const QString font = drz_getfontname(MainPicture, 0);
+    if (factor <= 1)
+        return leftpadfor(shell::shell.scrwidth, font);
+    // A blank's advance in a run of blanks, as the margin prints them: one
+    // blank alone is measured rounded.
+    const float blank = drz_textwidth(MainPicture, 0, QString(100, u' '), 0) / 100;
+    const float box = drz_textwidth(MainPicture, 0, stars(layout.stars), 0);
+    if (!(blank > 0))
+        return leftpadfor(shell::shell.scrwidth, font);
+    return std::max(0.0f, (drz_getscalewidth(MainPicture, 0) - box) / 2 / blank);
+}
+
 } // namespace
 
 float leftpadfor(int scrwidth, const QString &fontname)
@@ -199,9 +233,11 @@ void presentation()
     drz_backcolor(MainPicture, 0, PresBackColour);
     drz_scalemode(MainPicture, 0, 4);
     drz_cls(MainPicture, 0);
+    const double factor = shell::partfactor();
+    growpage(factor);
 
     const BoxLayout layout = boxlayout(drz_getfontname(MainPicture, 0));
-    pw.leftpad = leftpadfor(shell::shell.scrwidth, drz_getfontname(MainPicture, 0));
+    pw.leftpad = presentationpad(layout, factor);
     const int margin = int(std::nearbyint(pw.leftpad));
 
     if (drz.nest) {

@@ -90,8 +90,8 @@ void repaintmodel(int g)
     window = g;
     driverlinks.lastlin(window, 1, 0);
     const QTime elapsed = QTime(0, 0).addMSecs(clock.elapsed());
-    messages::msgbox(1, messages::msgtext(1063) + elapsed.toString(QStringLiteral("H:mm:ss")), ui::vbInformation,
-                     QStringLiteral("information"));
+    messages::msgok(messages::msgtext(1063) + elapsed.toString(QStringLiteral("H:mm:ss")), ui::vbInformation,
+                    QStringLiteral("information"));
     surfaces::drz_refresh(191, g);
 }
 
@@ -206,7 +206,7 @@ void Feuille1::mig_image1_click()
             hidemain();
             return;
         }
-        answer = messages::msgbox(1, pw.anomalytext + messages::msgtext(271) + QStringLiteral(" ?"),
+        answer = messages::msgask(pw.anomalytext + messages::msgtext(271) + QStringLiteral(" ?"),
                                   ui::vbOKCancel + ui::vbQuestion, QStringLiteral("tracé/plot"));
         pw.anomalytext.clear();
         if (redisplay() || is(shell::shell.modword, "pictur")) {

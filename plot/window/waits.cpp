@@ -179,7 +179,7 @@ void nextplotwin()
     // The tables end at window 16: a seventeenth window is refused as a new
     // graph would be, and the command loop does not chain.
     if (g >= 16) {
-        messages::msgbox(1, messages::msgtext(937), ui::vbInformation, QStringLiteral("information"));
+        messages::msgok(messages::msgtext(937), ui::vbInformation, QStringLiteral("information"));
         return;
     }
     cv.curgraph = g + 1;

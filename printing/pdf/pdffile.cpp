@@ -25,21 +25,20 @@ void PdfFile::create(const QString &path)
 {
     close();
     const QString native = files::mapPath(path);
-    QByteArray name = QFile::encodeName(native + QStringLiteral(".quorel-XXXXXX"));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    QString name;
+    const int fd = files::makeworkingbeside(native, name);
     if (fd < 0)
         files::raiseFileError(errno, native);
     std::FILE *file = ::fdopen(fd, "wb");
     if (!file) {
         const int error = errno;
         ::close(fd);
-        ::unlink(name.constData());
+        QFile::remove(name);
         files::raiseFileError(error, native);
     }
     file_ = file;
     native_ = native;
-    written_ = QFile::decodeName(name);
-    files::noteworking(written_);
+    written_ = name;
 }
 
 void PdfFile::discard()

@@ -103,7 +103,7 @@ bool openlinmembers()
 Step unrecognised()
 {
     dataset::closefile(0);
-    const int choice = messages::msgbox(1, msgtext(298), ui::vbOKCancel + ui::vbCritical, msgtext(58));
+    const int choice = messages::msgask(msgtext(298), ui::vbOKCancel + ui::vbCritical, msgtext(58));
     if (choice == ui::vbOK)
         return Step::Back;
     messages::markcancelled();

@@ -21,8 +21,10 @@
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
 #include "shell/state.h"
+#include "surfaces/console.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stats::regression {
@@ -36,6 +38,10 @@ constexpr long Black = 0x000000;
 constexpr long DarkBlue = 0x800000;  // index 1
 constexpr long Blue = 0xFF0000;      // index 9
 constexpr long Red = 0x0000FF;       // index 12
+
+// The width of the adjusted plot's class markers, wider than the lines
+// they stand on so that they show around them.
+constexpr int MarkerWidth = 5;
 
 // Pixels between the base line and the top of the x graduation under it.
 constexpr float GraduationGap = 3;
@@ -246,15 +252,20 @@ void legend()
     bothscale(0, 0, screenwidth() / 8, screenheight() / 16);
     const long saved = surfaces::drz_getforecolor(PlotPicture, 0);
     const float r = screenheight() / 16;
+    // The rows are a cell apart while a line of text fits in a cell; the
+    // larger font of a large screen is higher than its cell, and its rows
+    // are spread, from the lowest one up, by the text's height.
+    const float step = std::max(1.0f, surfaces::drz_textheight(PlotPicture, 0, QStringLiteral("Ag")));
+    const auto row = [&](int up) { return r - 3 - float(up - 3) * step; };
     const float half = screenwidth() / 16;
     const bool fr = shell::french();
-    legendtext(2, r - 7, QStringLiteral("a: (ax+b):   "), saved, false);
+    legendtext(2, row(7), QStringLiteral("a: (ax+b):   "), saved, false);
     legendtext(-1, 0, QStringLiteral("valeurs moyennes/mean values : ") + coefficient(cls.meanslope), DarkBlue, true);
-    legendtext(half, r - 7, QStringLiteral("; valeurs brutes/brutto values :") + coefficient(cls.ptslope), Red, true);
-    legendtext(2, r - 6, QStringLiteral("b: (ax+b):   "), saved, false);
+    legendtext(half, row(7), QStringLiteral("; valeurs brutes/brutto values :") + coefficient(cls.ptslope), Red, true);
+    legendtext(2, row(6), QStringLiteral("b: (ax+b):   "), saved, false);
     legendtext(-1, 0, QStringLiteral("valeurs moyennes/mean values : ") + coefficient(cls.meanintercept), DarkBlue,
                true);
-    legendtext(half, r - 6, QStringLiteral("; valeurs brutes/brutto values : ") + coefficient(cls.ptintercept), Red,
+    legendtext(half, row(6), QStringLiteral("; valeurs brutes/brutto values : ") + coefficient(cls.ptintercept), Red,
                true);
     const QString ratio = fr ? QStringLiteral("rapport de corrélation selon les moyennes conditionnelles (SCE/SCT : "
                                               "sce selon moyennes cond.) :")
@@ -268,9 +279,9 @@ void legend()
                                               "moyennes) (SCE/SCT sce selon ajustement) :")
                              : QStringLiteral("correlation coefficient according to linear regression (data y : "
                                               "means) (SES/STS ses according to adjustment) :");
-    legendtext(2, r - 5, ratio + QStringLiteral(" ") + correlation(cls.corratio[0]), saved, true);
-    legendtext(2, r - 4, brut + QStringLiteral(" ") + correlation(cls.ptcorr), saved, true);
-    legendtext(2, r - 3, means + QStringLiteral(" ") + correlation(cls.meancorr), saved, true);
+    legendtext(2, row(5), ratio + QStringLiteral(" ") + correlation(cls.corratio[0]), saved, true);
+    legendtext(2, row(4), brut + QStringLiteral(" ") + correlation(cls.ptcorr), saved, true);
+    legendtext(2, row(3), means + QStringLiteral(" ") + correlation(cls.meancorr), saved, true);
     surfaces::drz_forecolor(PlotPicture, 0, saved);
 }
 
@@ -319,11 +330,8 @@ bool clsadjusted(double xmin, double xmax, double xref, std::int16_t ximin, std:
     const float xa = px(x0, xmin, xref), xb = px(x0, xmax, xref);
     std::int32_t callno = 0;
     for (int i = 1; i <= cls.nclass; ++i) {
-        // An empty class has neither points nor a marker to draw.
+        // An empty class has no points to draw.
         const std::int32_t n = cls.classn[i];
-        if (n <= 0)
-            continue;
-        const float cx = px(x0, cls.classpts(1, 1, i), xref), cy = py(reg.regfit[i]);
         for (std::int32_t j = 1; j <= n; ++j) {
             ++callno;
             if (progressdue(n, j) && !pointprogress(n, j, std::int16_t(i), callno))
@@ -331,11 +339,17 @@ bool clsadjusted(double xmin, double xmax, double xref, std::int16_t ximin, std:
             surfaces::drz_pset(PlotPicture, 0, px(x0, cls.classpts(1, j, i), xref), py(cls.classpts(2, j, i)), 0, 0,
                                Red);
         }
-        surfaces::drz_pset(PlotPicture, 0, cx, cy, 0, 0, Blue);
     }
     surfaces::drz_drawwidth(PlotPicture, 0, 2);
     line(xa, py(m1), xb, py(m2), DarkBlue);
     line(xa, py(p1), xb, py(p2), Red);
+    // The class markers stand on the class-points line: drawn after both
+    // lines, as wide as them, they would be hidden under their own line.
+    surfaces::drz_drawwidth(PlotPicture, 0, MarkerWidth);
+    for (int i = 1; i <= cls.nclass; ++i)
+        if (cls.classn[i] > 0)
+            surfaces::drz_pset(PlotPicture, 0, px(x0, cls.classpts(1, 1, i), xref), py(reg.regfit[i]), 0, 0, Blue);
+    surfaces::drz_drawwidth(PlotPicture, 0, 2);
     legend();
     return ending();
 }

@@ -102,9 +102,11 @@ bool askagain(const QString &text)
 float typedfisher(const QString &prompt, float lo, float hi)
 {
     while (!messages::cancelled()) {
-        QString answer = ui::InputBox(prompt, QStringLiteral("0"), QString());
+        QString answer;
+        // Cancel asks again, as an empty answer does.
+        const ui::Outcome typed = ui::InputBox(answer, prompt, QStringLiteral("0"), QString());
         QString number = answer;
-        if (answer.isEmpty() || answer == QLatin1String("0") || shell::isnumtext(number) != -1) {
+        if (typed != ui::Outcome::answered || answer.isEmpty() || answer == QLatin1String("0") || shell::isnumtext(number) != -1) {
             if (!askagain(msgtext(118) + CrLf + msgtext(97)))
                 break;
             continue;

@@ -202,7 +202,7 @@ void filterquestion()
         return;
     }
     const int answer =
-        messages::msgbox(1, msgtext(120), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, msgtext(121));
+        messages::msgask(msgtext(120), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, msgtext(121));
     cv.filteron = answer == ui::vbYes ? QStringLiteral("o") : QStringLiteral("n");
 }
 

@@ -42,6 +42,8 @@
 namespace stats::regression {
 
 namespace err = runtime::err;
+using messages::msgask;
+using messages::msgok;
 using messages::msgbox;
 using messages::msgtext;
 
@@ -85,7 +87,7 @@ bool yes(std::int16_t answer)
 // The question box of the keep offers: Yes/No, question icon.
 bool confirmed(const QString &text)
 {
-    return yes(msgbox(1, text, ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation")));
+    return yes(msgask(text, ui::vbYesNo + ui::vbQuestion, QStringLiteral("confirmation")));
 }
 
 QString sizetext(int slot)
@@ -151,7 +153,7 @@ void openreadonly(const QString &path, const TableFile &f)
 bool goonafter(const runtime::vberror &error)
 {
     const QString text = msgtext(591) + QStringLiteral("  ") + error.description() + msgtext(592);
-    if (yes(msgbox(1, text, ui::vbYesNo + ui::vbQuestion, msgtext(37))))
+    if (yes(msgask(text, ui::vbYesNo + ui::vbQuestion, msgtext(37))))
         return true;
     messages::cancelop();
     return false;
@@ -230,7 +232,7 @@ bool Loader::trapped(const std::function<void()> &body)
 
 void Loader::run()
 {
-    msgbox(1, msgtext(709), ui::vbOKOnly + ui::vbQuestion, msgtext(37));
+    msgok(msgtext(709), ui::vbOKOnly + ui::vbQuestion, msgtext(37));
     if (!openall())
         return;
     // The first size is limited by every table it indexes; a Fisher file of
@@ -354,23 +356,25 @@ QString Loader::askwhere(Table table)
     for (;;) {
         const QString text = msgtext(583) + name + msgtext(584);
         const QString title = msgtext(58) + QStringLiteral(" :") + QString::fromUtf16(f.title);
-        if (msgbox(1, text, ui::vbOKCancel + ui::vbQuestion, title) != ui::vbOK) {
+        if (msgask(text, ui::vbOKCancel + ui::vbQuestion, title) != ui::vbOK) {
             messages::closeallfiles();
             messages::ops.echecflag = QStringLiteral("echec");
             return QString();
         }
         shell::shell.dlgbusy = QStringLiteral("o");
         shell::setdlgfile(QString());
+        // A failure of the dialog counts as its Cancel.
+        ui::Outcome outcome = ui::Outcome::cancelled;
         messages::resumenext([&] {
-            shell::filedialog(1, 0, QString(), QString(),
-                              QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*)|*"), 0,
-                              QString(), files::mapPath(usertablesfolder()));
+            outcome = shell::filedialog(1, 0, QString(), QString(),
+                                        QStringLiteral("all files (*.*)|*.*|text files (*.txt)|*.txt|data files (*)|*"),
+                                        0, QString(), files::mapPath(usertablesfolder()));
         });
         shell::shell.dlgbusy = QStringLiteral("n");
         const QString chosen = shell::wrappers.dlgresult[1];
         // A cancelled dialog or an empty file asks again: the box offers
         // the way out. A path that does not exist fails its open.
-        if (!chosen.isEmpty() && (!files::exists(chosen) || present(chosen)))
+        if (outcome == ui::Outcome::answered && !chosen.isEmpty() && (!files::exists(chosen) || present(chosen)))
             return chosen;
     }
 }
@@ -410,7 +414,7 @@ Opened Loader::onopenerror(Table table, const runtime::vberror &error)
         return Opened::Restart;
     }
     if (error.number() == err::BadFileNameOrNumber) {
-        const int answer = msgbox(1, msgtext(fileof(table).unavailable), ui::vbAbortRetryIgnore + ui::vbQuestion,
+        const int answer = msgask(msgtext(fileof(table).unavailable), ui::vbAbortRetryIgnore + ui::vbQuestion,
                                   msgtext(37));
         if (answer == ui::vbRetry)
             return Opened::Yes;
@@ -442,7 +446,7 @@ bool Loader::asksize(int slot, int most, int prompt)
                                                msgtext(587), QStringLiteral("100"), 0, 0) == ui::Outcome::closed)
             return false;
         if (reply.isEmpty()) {
-            if (msgbox(1, msgtext(588), ui::vbOKCancel + ui::vbCritical, msgtext(118)) == ui::vbOK)
+            if (msgask(msgtext(588), ui::vbOKCancel + ui::vbCritical, msgtext(118)) == ui::vbOK)
                 continue;
             echecop();
             return false;
@@ -453,7 +457,7 @@ bool Loader::asksize(int slot, int most, int prompt)
             sizes_[slot] = std::int16_t(runtime::Val(text));
             return true;
         }
-        if (!yes(msgbox(1, msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)))) {
+        if (!yes(msgask(msgtext(337), ui::vbYesNo + ui::vbQuestion, msgtext(98)))) {
             echecop();
             return false;
         }

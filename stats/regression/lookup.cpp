@@ -20,7 +20,7 @@ namespace stats::regression {
 namespace {
 
 using messages::msg;
-using messages::msgbox;
+using messages::msgask;
 using messages::msgtext;
 
 // The colour of the value found: blue (red is the low byte).
@@ -33,7 +33,7 @@ enum class Next { Ask, Leave, Show };
 Next refused(int message)
 {
     const QString text = msgtext(message) + QStringLiteral(". ") + msgtext(1467);
-    const int answer = msgbox(1, text, ui::vbYesNoCancel + ui::vbCritical, msgtext(37));
+    const int answer = msgask(text, ui::vbYesNoCancel + ui::vbCritical, msgtext(37));
     return answer == ui::vbYes ? Next::Ask : Next::Leave;
 }
 
@@ -91,7 +91,7 @@ Next askrequest(TableRequest &request, QString &typed)
     case RequestCheck::BadDegrees:
         break;
     }
-    const int again = msgbox(1, msgtext(42), ui::vbYesNo + ui::vbQuestion, msgtext(98));
+    const int again = msgask(msgtext(42), ui::vbYesNo + ui::vbQuestion, msgtext(98));
     return again == ui::vbNo ? Next::Leave : Next::Ask;
 }
 

@@ -328,7 +328,7 @@ void Run::end()
 
 bool askyes(const QString &text, const QString &title)
 {
-    return messages::msgbox(1, text, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes;
+    return messages::msgask(text, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes;
 }
 
 void closeprompt()

@@ -58,6 +58,7 @@ void choosestatfile()
     using dataset::ds;
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     QString initdir, filter, extension;
+    ui::Outcome outcome = ui::Outcome::cancelled;
     scope.step([&] {
         shell::shell.dlgbusy = QStringLiteral("o");
         initdir = shell::getworkdir(0);
@@ -72,10 +73,11 @@ void choosestatfile()
         shell::setdlgflags(6, 2, QStringLiteral("save"));
         // An error while the dialog is shown goes on as a cancelled dialog.
         shell::wrappers.dlgresult[1].clear();
-        messages::resumenext([&] { shell::filedialog(2, 0, QString(), QString(), filter, 0, extension, initdir); });
+        messages::resumenext(
+            [&] { outcome = shell::filedialog(2, 0, QString(), QString(), filter, 0, extension, initdir); });
     });
     scope.step([&] {
-        const QString chosen = shell::wrappers.dlgresult[1];
+        const QString chosen = outcome == ui::Outcome::answered ? shell::wrappers.dlgresult[1] : QString();
         ds.selname = shell::filepart(chosen);
         ds.chosenfile = chosen;
         shell::shell.dlgbusy = QStringLiteral("n");
@@ -84,7 +86,7 @@ void choosestatfile()
     if (scope.abandoned())
         return;
     if (ds.datafile.isEmpty()) {
-        const int answer = messages::msgbox(1, messages::msgtext(9), ui::vbYesNo + ui::vbQuestion, messages::msgtext(118));
+        const int answer = messages::msgask(messages::msgtext(9), ui::vbYesNo + ui::vbQuestion, messages::msgtext(118));
         if (answer == ui::vbYes)
             dataset::dates.stepback = QStringLiteral("O");
         else

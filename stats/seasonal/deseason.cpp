@@ -194,7 +194,7 @@ Step Run::xycurve()
     const bool members = files::isOpen(3) && files::LOF(3) == dataset::generalrec::length && files::isOpen(2)
                          && files::LOF(2) > 0;
     if (!members) {
-        const int answer = messages::msgbox(1, msgtext(298), ui::vbOKCancel + ui::vbCritical, msgtext(58));
+        const int answer = messages::msgask(msgtext(298), ui::vbOKCancel + ui::vbCritical, msgtext(58));
         dataset::closefile(0);
         if (answer == ui::vbOK && source != Source::Grid)
             return Step::Back;
@@ -339,7 +339,7 @@ Step Run::lengthchecks()
 {
     const std::int32_t p = periodicityof(letter)->periods;
     if (!longenough(n, p)) {
-        if (messages::msgbox(1, msgtext(706), ui::vbOKCancel + ui::vbQuestion, msgtext(98)) != ui::vbOK) {
+        if (messages::msgask(msgtext(706), ui::vbOKCancel + ui::vbQuestion, msgtext(98)) != ui::vbOK) {
             ended();
             return Step::Leave;
         }
@@ -351,7 +351,7 @@ Step Run::lengthchecks()
         return Step::Back;
     }
     if ((is(letter, "S") || is(letter, "M")) && double(n) / p < 2 && source != Source::TmsSet) {
-        if (messages::msgbox(1, msgtext(708), ui::vbOKCancel + ui::vbInformation, msgtext(37)) != ui::vbOK)
+        if (messages::msgask(msgtext(708), ui::vbOKCancel + ui::vbInformation, msgtext(37)) != ui::vbOK)
             return Step::Back;
     }
     return Step::On;

@@ -80,8 +80,8 @@ bool guarded(const std::function<void()> &body)
         } catch (const runtime::vberror &error) {
             const int no = error.number();
             if (no == runtime::err::Overflow || no == runtime::err::SubscriptOutOfRange)
-                return messages::msgbox(1, msgtext(256), ui::vbQuestion, msgtext(37)) == ui::vbYes;
-            if (messages::msgbox(1, msgtext(257), ui::vbYesNo + ui::vbQuestion, msgtext(37)) == ui::vbYes)
+                return messages::msgask(msgtext(256), ui::vbQuestion, msgtext(37)) == ui::vbYes;
+            if (messages::msgask(msgtext(257), ui::vbYesNo + ui::vbQuestion, msgtext(37)) == ui::vbYes)
                 continue;
             messages::links.quitprogram(plot::window::mainplot());
             return false;

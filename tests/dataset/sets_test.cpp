@@ -2,6 +2,7 @@
 // with the questions answered through the script.
 #include "tests/dataset/handsets.h"
 #include "tests/dataset/filesizelimit.h"
+#include "tests/common/otherprogram.h"
 
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
@@ -449,9 +450,12 @@ TEST_F(Sets, InUseMarkerCountsUsersAndKeepsTheirMembers)
     answer(QStringLiteral("box yes"));
     openregroup();
     ASSERT_EQ(ds.openresult, QStringLiteral("o"));
-    // The count, then the one user the marker names: this program.
+    // The count, then the one user the marker names: this program, on
+    // this machine.
     EXPECT_EQ(readAll(member(0)).left(9), QByteArray("*****\x03\x00\x01\x00", 9));
-    EXPECT_EQ(readAll(member(0)).size(), 9 + 12);
+    const std::string host = runtime::thisprocess().host;
+    EXPECT_EQ(readAll(member(0)).mid(9 + 12),
+              HandBytes().i16(std::int16_t(host.size())).raw(QByteArray::fromStdString(host)).data);
     answer(QStringLiteral("box ok"));
     regroupement();
     EXPECT_EQ(readAll(member(0)), QByteArray("*****\x02\x00", 7));
@@ -560,9 +564,10 @@ TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
     ASSERT_EQ(::pipe(hold), 0);
     const pid_t other = ::fork();
     if (other == 0) {
-        // The other program: it names itself and runs until the test ends.
-        const runtime::ProcessStamp me = runtime::thisprocess();
-        (void)!::write(ready[1], &me, sizeof me);
+        // The other program: it tells its start and runs until the test
+        // ends.
+        const std::int64_t start = runtime::thisprocess().start;
+        (void)!::write(ready[1], &start, sizeof start);
         ::close(hold[1]);
         char c = 0;
         (void)!::read(hold[0], &c, 1);
@@ -570,8 +575,9 @@ TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
     }
     ::close(ready[1]);
     ::close(hold[0]);
-    runtime::ProcessStamp stamp;
-    ASSERT_EQ(::read(ready[0], &stamp, sizeof stamp), ssize_t(sizeof stamp));
+    runtime::ProcessStamp stamp = runtime::thisprocess();
+    stamp.pid = std::int32_t(other);
+    ASSERT_EQ(::read(ready[0], &stamp.start, sizeof stamp.start), ssize_t(sizeof stamp.start));
     writemarker(member(0), InUseMarker{1, {stamp}});
     writeAll(member(3), "the other program's title");
     answer(QStringLiteral("box ok"));
@@ -593,6 +599,136 @@ TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
     ::close(hold[1]);
     ::waitpid(other, nullptr, 0);
     ::close(ready[0]);
+}
+
+// The bytes of a marker as a program that named no machines wrote it: the
+// count, the number of users, each user's number and start.
+QByteArray markerWithoutMachines(const std::vector<runtime::ProcessStamp> &users)
+{
+    HandBytes b;
+    b.text("*****", 5).i16(std::int16_t(users.size())).i16(std::int16_t(users.size()));
+    for (const runtime::ProcessStamp &user : users)
+        b.i32(user.pid).i32(std::int32_t(user.start & 0xffffffff)).i32(std::int32_t(user.start >> 32));
+    return b.data;
+}
+
+// Each user of a marker carries its machine after the stamps, its length
+// first; a marker without them, or whose machines are cut short, names
+// users of this machine.
+TEST(Marker, NamesEachUsersMachine)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/set0");
+    writemarker(file, InUseMarker{2, {{7, 0x100000002, "alpha"}, {9, 3, ""}}});
+    HandBytes expected;
+    expected.text("*****", 5).i16(2).i16(2).i32(7).i32(2).i32(1).i32(9).i32(3).i32(0);
+    expected.i16(5).text("alpha", 5).i16(0);
+    EXPECT_EQ(readAll(file), expected.data);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        std::string first;
+    } rows[] = {
+        {"the machines written", expected.data, "alpha"},
+        {"no machines", expected.data.left(7 + 2 + 24), ""},
+        {"the machines cut short", expected.data.left(expected.data.size() - 1), ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        writeAll(file, row.bytes);
+        const InUseMarker marker = readmarker(file);
+        EXPECT_EQ(marker.count, 2);
+        ASSERT_EQ(marker.holders.size(), 2u);
+        EXPECT_EQ(marker.holders[0].pid, 7);
+        EXPECT_EQ(marker.holders[0].start, 0x100000002);
+        EXPECT_EQ(marker.holders[0].host, row.first);
+        EXPECT_EQ(marker.holders[1].host, "");
+    }
+}
+
+// A folder may be shared by several machines: a user of another machine
+// whose number no process of this one has is not known to have ended, nor
+// known to run. Its marker is neither cleared as a killed run's nor refused
+// as that of a run seen running: the user is asked whether to share the set,
+// and declining leaves the marker and the members as they were. A marker
+// written before machines were named reads as one of this machine.
+TEST_F(Sets, AMarkerOfAnotherMachineIsAskedAbout)
+{
+    const testenv::OtherProgram other;
+    ASSERT_GT(other.stamp().pid, 0);
+    const runtime::ProcessStamp me = runtime::thisprocess();
+    const std::string elsewhere = me.host + "-elsewhere";
+    const runtime::ProcessStamp ended{endedprocess(), 1, me.host};
+    enum class Told { Refused, Stale, Asked };
+    const struct {
+        const char *name;
+        QByteArray marker;
+        Told told;
+    } rows[] = {
+        {"a running program of this machine", {}, Told::Refused},
+        {"an ended program of this machine", {}, Told::Stale},
+        {"an ended program's number on another machine", {}, Told::Asked},
+        {"a running program's number on another machine", {}, Told::Asked},
+        {"this program's number and start on another machine", {}, Told::Asked},
+        {"an ended and a running program of another machine", {}, Told::Asked},
+        {"an ended program, written without machines", markerWithoutMachines({ended}), Told::Stale},
+        {"a running program, written without machines", markerWithoutMachines({other.stamp()}), Told::Refused},
+    };
+    const auto onanother = [&](runtime::ProcessStamp stamp) {
+        stamp.host = elsewhere;
+        return stamp;
+    };
+    const std::vector<InUseMarker> written = {
+        {1, {other.stamp()}},
+        {1, {ended}},
+        {1, {onanother(ended)}},
+        {1, {onanother(other.stamp())}},
+        {1, {onanother(me)}},
+        {2, {ended, onanother(other.stamp())}},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto &row = rows[i];
+        SCOPED_TRACE(row.name);
+        ds = {};
+        messages::ops = {};
+        const QString file = make(QStringLiteral("set.xy"), handSet({curve("one", 2)}));
+        if (row.marker.isEmpty())
+            writemarker(member(0), written.at(i));
+        else
+            writeAll(member(0), row.marker);
+        const QByteArray marker = readAll(member(0));
+        writeAll(member(3), "the other program's title");
+        ui::Script::instance().reset();
+        answer(row.told == Told::Asked ? QStringLiteral("box no") : QStringLiteral("box ok"));
+        openregroup();
+        expectScriptClean();
+        ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
+        const QString said = ui::Script::instance().answered().front().text;
+        switch (row.told) {
+        case Told::Refused:
+            EXPECT_TRUE(said.contains(QStringLiteral("is open in another run of the program (process ")
+                                      + QString::number(other.stamp().pid)))
+                << said.toStdString();
+            break;
+        case Told::Asked:
+            EXPECT_EQ(said, messages::msgtext(903));
+            break;
+        case Told::Stale:
+            EXPECT_TRUE(said.contains(QStringLiteral("was left marked in use"))) << said.toStdString();
+            EXPECT_EQ(ds.openresult, QStringLiteral("o"));
+            break;
+        }
+        if (row.told != Told::Stale) {
+            EXPECT_TRUE(cancelled());
+            regroupement();
+            EXPECT_EQ(readAll(member(0)), marker);
+            EXPECT_EQ(readAll(member(3)), QByteArray("the other program's title"));
+        } else {
+            regroupement();
+        }
+        for (const QString &name : folderFiles())
+            QFile::remove(path(name));
+    }
 }
 
 // Run by the next test only (left out of the CTests): another run that

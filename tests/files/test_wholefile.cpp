@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 namespace {
 
 QByteArray contentOf(const QString &path)
@@ -287,8 +289,9 @@ TEST(WholeFile, NewSetForKill)
     const QString working = newSetWorking(set, staging);
     const QStringList members = {base + u'2', base + u'3'};
     const QString saving = newSetSaving(set, staging);
-    if (staging)
+    if (staging) {
         ASSERT_TRUE(QDir().mkdir(working));
+    }
     for (const QString &path : QStringList{staging ? saving : working, saving} + members) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -392,3 +395,50 @@ TEST(WholeFile, TheNewFileOfAKilledOutputGoesAtTheNextStart)
     EXPECT_EQ(contentOf(target), QByteArray("the old listing"));
 }
 
+
+namespace {
+
+// A name as long as a file's may be: 250 characters, four of them accented,
+// 254 bytes.
+QString longestName()
+{
+    return QStringLiteral("éééé") + QString(246, u'a');
+}
+
+} // namespace
+
+// A file whose name leaves no room for the working name's ".quorel-" and six
+// letters is still rewritten whole, by a whole-file rewrite and by a
+// numbered output file, and nothing is left beside it.
+TEST(WholeFile, AFileWithTheLongestNameIsRewritten)
+{
+    QTemporaryDir dir;
+    const ConfigFolder config(dir.filePath(QStringLiteral("config")));
+    const QString target = dir.filePath(longestName());
+    ASSERT_EQ(QFile::encodeName(longestName()).size(), 254);
+    ASSERT_TRUE(files::writewholefile(target, "first")) << strerror(errno);
+    ASSERT_TRUE(files::replacehead(target, "F")) << strerror(errno);
+    EXPECT_EQ(contentOf(target), QByteArray("First"));
+    files::Open(target, files::Mode::Output, 1);
+    files::Print(1, QStringLiteral("a new listing"));
+    files::Close(1);
+    EXPECT_EQ(contentOf(target), QByteArray("a new listing\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longestName()});
+}
+
+TEST(WholeFile, AWorkingNameNeverPassesTheLongestName)
+{
+    const struct {
+        QString name, stem;
+    } rows[] = {
+        {QStringLiteral("file.txt"), QStringLiteral("file.txt.quorel-")},
+        {QString(241, u'a'), QString(241, u'a') + QStringLiteral(".quorel-")},
+        {QString(242, u'a'), QStringLiteral(".quorel-")},
+        {longestName(), QStringLiteral(".quorel-")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name.size());
+        EXPECT_EQ(files::workingstem(row.name), row.stem);
+        EXPECT_LE(QFile::encodeName(files::workingstem(row.name)).size() + 6, 255);
+    }
+}

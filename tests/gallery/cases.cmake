@@ -101,6 +101,21 @@ macro(gallery_case name)
     _gallery_plot(${growth} "${plain_growth}" Option10 "title=Growth of two cultures" ylabels=4 xlabels=3)
     # The colour of the 3-D axes' ribbons on paper: the first one.
     string(APPEND options "wait feuille13\ntype feuille13.Text2 1\nclick feuille13.commande1\n")
+  elseif("${name}" MATCHES "^threed(signed|below|left)$")
+    # The 3-D plot of a set with negative y: on both sides of the zero line
+    # (the sine and cosine), all below it (the line of sign case 1b) or
+    # below it with x below 0 too (sign case 2b). The labels of the
+    # negative values beside the ribbons, each at its tick; the x axis is
+    # the dark line of its ribbon.
+    if(CMAKE_MATCH_1 STREQUAL "signed")
+      _gallery_plot(${sine} "${plain_sine}" Option10 "title=Sine and cosine" ylabels=5 xlabels=3 yzero=0
+                    ribbons=1)
+    elseif(CMAKE_MATCH_1 STREQUAL "below")
+      _gallery_plot(${described}/sign_1b.txt "${plain_sine}" Option10 "title=Signs 1b" ylabels=4 xlabels=3 ribbons=1)
+    else()
+      _gallery_plot(${described}/sign_2b.txt "${plain_sine}" Option10 "title=Signs 2b" ylabels=4 xlabels=3 ribbons=1)
+    endif()
+    string(APPEND options "wait feuille13\ntype feuille13.Text2 1\nclick feuille13.commande1\n")
   elseif("${name}" STREQUAL "surface")
     _gallery_plot(${growth} "${plain_growth}" Option6 "title=Growth of two cultures" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "signedsurface")
@@ -139,7 +154,8 @@ click Feuille3.Commande1
 ")
     set(checks ylabels=4 xlabels=4)
   elseif("${name}" STREQUAL "namedy")
-    _gallery_plot(${described}/named_y.txt "box ok\nbox no\n" "" "title=Grades of six pupils" xlabels=3)
+    # The five names each at the tick of its value.
+    _gallery_plot(${described}/named_y.txt "box ok\nbox no\n" "" "title=Grades of six pupils" xlabels=3 ynames=5)
     # No power of y on a named axis: the information line starts with the
     # bounds.
     set(info y1,2=)
@@ -293,4 +309,4 @@ ${from_memory}")
 endmacro()
 
 # Every case, for the test list and the gallery's index.
-set(gallery_cases lines previews points bars linebars stacked threed surface signedsurface hatched polar namedx namedy sixteen hundred variation zoomed semilog semilogabove semilogshifted fractal fractalzoom julia dates sign1b sign2a sign2b zeroy)
+set(gallery_cases lines previews points bars linebars stacked threed threedsigned threedbelow threedleft surface signedsurface hatched polar namedx namedy sixteen hundred variation zoomed semilog semilogabove semilogshifted fractal fractalzoom julia dates sign1b sign2a sign2b zeroy)

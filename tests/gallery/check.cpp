@@ -4,8 +4,9 @@
 //     drawn around the plot (paper) covers a good part of the picture;
 //   - both axes: a long horizontal and a long vertical line;
 //   - the graduation labels: each numeric label beside its axis stands at a
-//     tick, and the labels read a linear scale through the ticks' places,
-//     which at the x axis reads the expected value;
+//     tick, clear of the x axis line, and the labels read a linear scale
+//     through the ticks' places, which at the x axis reads the expected
+//     value;
 //   - the title and the information line: printed, and ink where they are.
 //
 //   gallery_check PICTURE TEXTS [key=value...]
@@ -66,6 +67,14 @@
 //                  place, a page drawn once (a picture that draws its page
 //                  twice prints every line over itself, and two times in
 //                  its footer when a minute passes between the two)
+//     ynames=N     at least N names of a named y axis beside it, each
+//                  centred on a tick
+//     ribbons=1    a 3-D plot: its axes are ribbons of lines as long as
+//                  them; the x axis is the dark one the x labels stand by
+//     marks=RRGGBB:N at least N points of this colour drawn as dots that
+//                  stand apart (groups of its pixels smaller than a line),
+//                  and fewer groups of one or two pixels than dots, texts
+//                  aside (several allowed)
 // Unless noframe=1, nothing is cut by the picture's edges: on paper no
 // ink touches the page's top, left or right edge; on the screen no text
 // runs past the picture's right edge.
@@ -122,6 +131,9 @@ struct Options {
     std::optional<QRgb> noaxisline;
     bool hatched = false;
     bool insidering = false;
+    std::vector<std::pair<QRgb, int>> marks;
+    bool ribbons = false;
+    int ynames = 0;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -451,6 +463,19 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         // height.
         if (!isnumber(t.text, &value) || !(labelsright ? rightof(t) : leftof(t)))
             continue;
+        // The x axis line, which may run from the picture's edge under the
+        // labels, passes through none of them.
+        // (On the screen a text's width is an estimate: the line must run
+        // under the most of it.)
+        const double along = std::min(t.x + t.width, double(xaxis.from + xaxis.length)) - std::max(t.x, double(xaxis.from));
+        const bool under = 2 * along > t.width;
+        if (under && t.y < xaxis.at && xaxis.at < t.y + t.height)
+            fail(QStringLiteral("the x axis line (row %1, from column %2) runs through the y label \"%3\" at %4,%5")
+                     .arg(xaxis.at)
+                     .arg(xaxis.from)
+                     .arg(t.text)
+                     .arg(t.x)
+                     .arg(t.y));
         const double middle = t.y + t.height / 2;
         // On paper the y axis is one black line, which reaches every label
         // beside it: one below its foot, away from the x axis' labels, hangs
@@ -682,6 +707,126 @@ void expectsymmetry(const QImage &image, const QString &kind, int row, int colum
                  .arg(column)
                  .arg(same)
                  .arg(total));
+}
+
+// The points of one colour: the groups of its pixels (touching by a side or
+// a corner) outside the texts, each a mark when smaller than a line; a
+// group of one or two pixels is a point too small to see.
+void expectmarks(const QImage &image, const std::vector<Text> &texts, QRgb colour, int wanted)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<char> seen(std::size_t(w) * std::size_t(h), 0);
+    const auto intext = [&](int x, int y) {
+        return std::any_of(texts.begin(), texts.end(), [&](const Text &t) {
+            return QRectF(t.x - 2, t.y - 2, t.width + 4, t.height + 4).contains(x, y);
+        });
+    };
+    int marks = 0, tiny = 0;
+    QString where;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[std::size_t(y0) * w + x0] || rgb(image, x0, y0) != colour || intext(x0, y0))
+                continue;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[std::size_t(y0) * w + x0] = 1;
+            int size = 0;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                ++size;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= w || y >= h || seen[std::size_t(y) * w + x]
+                            || rgb(image, x, y) != colour)
+                            continue;
+                        seen[std::size_t(y) * w + x] = 1;
+                        todo.push_back({x, y});
+                    }
+            }
+            if (size <= 2) {
+                ++tiny;
+                where = QStringLiteral("%1,%2").arg(x0).arg(y0);
+            } else {
+                marks += size <= 100;
+            }
+        }
+    // A dot partly covered by another mark may leave a pixel or two.
+    if (tiny > marks)
+        fail(QStringLiteral("%1 points of colour %2 are drawn as one or two pixels (the last at %3), %4 as dots")
+                 .arg(tiny)
+                 .arg(colour, 6, 16, QLatin1Char('0'))
+                 .arg(where)
+                 .arg(marks));
+    if (marks < wanted)
+        fail(QStringLiteral("%1 points of colour %2 show as dots, %3 expected")
+                 .arg(marks)
+                 .arg(colour, 6, 16, QLatin1Char('0'))
+                 .arg(wanted));
+}
+
+// Among a 3-D plot's ribbons, each fill line as long as the axis, the x
+// axis: a dark line (the ribbons are pale) with the most texts along it,
+// the x labels, and the lowest of those (a ribbon rises from its axis).
+Run ribbonaxis(const QImage &image, const std::vector<Run> &across, const std::vector<Text> &texts, const Run &longest,
+               const QRect &frame)
+{
+    const auto dark = [&](const Run &r) {
+        int count = 0;
+        for (int x = r.from; x < r.from + r.length; ++x) {
+            const QRgb c = rgb(image, x, r.at);
+            count += qRed(c) + qGreen(c) + qBlue(c) < 200;
+        }
+        return 2 * count > r.length;
+    };
+    const auto labelled = [&](const Run &r) {
+        return int(std::count_if(texts.begin(), texts.end(), [&](const Text &t) {
+            const double middle = t.y + t.height / 2;
+            return std::fabs(middle - r.at) <= 30 && t.x > frame.left() + 0.1 * frame.width();
+        }));
+    };
+    Run best;
+    int bestlabels = -1;
+    for (const Run &r : across) {
+        if (r.length * 20 < longest.length * 19 || !dark(r))
+            continue;
+        const int labels = labelled(r);
+        if (labels > bestlabels || (labels == bestlabels && r.at > best.at)) {
+            best = r;
+            bestlabels = labels;
+        }
+    }
+    return bestlabels < 0 ? longest : best;
+}
+
+// The names of a named y axis: texts that are no numbers, starting left of
+// the y axis on its height, each centred on one of its ticks (within a few
+// pixels on the screen, whose texts' places are estimates, within its
+// height on paper).
+void expectnamesatticks(const QImage &image, const Ink &ink, const std::vector<Text> &texts, const Options &o,
+                        const Run &yaxis)
+{
+    const int top = std::max(0, yaxis.from - 4), bottom = std::min(image.height() - 1, yaxis.from + yaxis.length + 4);
+    const std::vector<int> ticks = tickrows(image, ink, yaxis.at, -1, top, bottom);
+    int named = 0;
+    QString seen;
+    for (const Text &t : lines(texts)) {
+        double value = 0;
+        const double middle = t.y + t.height / 2;
+        if (isnumber(t.text, &value) || t.x >= yaxis.at || yaxis.at - t.x > 160 || middle < top || middle > bottom)
+            continue;
+        int nearest = -1;
+        for (int row : ticks)
+            if (nearest < 0 || std::fabs(row - middle) < std::fabs(nearest - middle))
+                nearest = row;
+        seen += QStringLiteral("\n  \"%1\" centred at row %2, nearest tick row %3").arg(t.text).arg(middle).arg(nearest);
+        const double atTick = o.dpi > 0 ? t.height : 7;
+        if (nearest < 0 || std::fabs(nearest - middle) > atTick)
+            fail(QStringLiteral("the y name \"%1\" (centred at row %2) stands at no tick:%3").arg(t.text).arg(middle).arg(seen));
+        ++named;
+    }
+    if (named < o.ynames)
+        fail(QStringLiteral("%1 y names beside the y axis, %2 expected:%3").arg(named).arg(o.ynames).arg(seen));
 }
 
 // No axis line of the colour: a zoom that does not hold 0 draws none.
@@ -987,6 +1132,13 @@ Options parse(int argc, char **argv)
             o.noaxisline = QColor(u'#' + value).rgb() & 0xFFFFFF;
         else if (key == u"hatched")
             o.hatched = value == u"1";
+        else if (key == u"marks" && value.contains(u':'))
+            o.marks.emplace_back(QColor(u'#' + value.section(u':', 0, 0)).rgb() & 0xFFFFFF,
+                                 value.section(u':', 1).toInt());
+        else if (key == u"ynames")
+            o.ynames = value.toInt();
+        else if (key == u"ribbons")
+            o.ribbons = value == u"1";
         else if (key == u"insidering")
             o.insidering = value == u"1";
         else if (key == u"symmetry" && (value == u"mirror" || value == u"point"))
@@ -1048,6 +1200,8 @@ int main(int argc, char **argv)
         expectnoaxisline(image, *o.noaxisline);
     if (o.insidering)
         expectinsidering(image, texts);
+    for (const auto &[colour, wanted] : o.marks)
+        expectmarks(image, texts, colour, wanted);
     if (o.hatched && o.frame)
         expecthatched(image, frame, *o.frame);
     if (o.axiscolour) {
@@ -1074,9 +1228,12 @@ int main(int argc, char **argv)
                    })->first;
     // A line along the frame's edge counts, as the x axis at the bottom.
     const QRect inside = frame.adjusted(-2, -2, 2, 2).intersected(image.rect());
-    for (const Run &r : runs(image, ink, true, inside))
+    const std::vector<Run> across = runs(image, ink, true, inside);
+    for (const Run &r : across)
         if (r.length > xaxis.length)
             xaxis = r;
+    if (o.ribbons)
+        xaxis = ribbonaxis(image, across, texts, xaxis, frame);
     for (const Run &r : runs(image, ink, false, inside))
         if (r.length > yaxis.length)
             yaxis = r;
@@ -1092,6 +1249,8 @@ int main(int argc, char **argv)
                  frame.width(), frame.height(), frame.left(), frame.top(), xaxis.at, xaxis.from, xaxis.length,
                  yaxis.at, yaxis.from, yaxis.length);
     checklabels(image, ink, texts, o, xaxis, yaxis);
+    if (o.ynames > 0)
+        expectnamesatticks(image, ink, texts, o, yaxis);
     std::printf("frame %dx%d at %d,%d; x axis row %d; y axis column %d\n", frame.width(), frame.height(),
                 frame.left(), frame.top(), xaxis.at, yaxis.at);
     return 0;

@@ -163,6 +163,29 @@ TEST(Surface, UserScaleMapsPointsOntoPixelsAndBack)
     EXPECT_EQ(pixelAt(surface.image(), 200, 100), blue);
 }
 
+// A point drawn wider than one pixel is a dot as many pixels across as the
+// draw width, on the point: a width of 2 that drew one pixel left the
+// points of a plot too small to see.
+TEST(Surface, APointIsADotAsWideAsTheDrawWidth)
+{
+    for (int width : {1, 2, 3, 5, 8}) {
+        SCOPED_TRACE(width);
+        PixelSurface surface(40, 40);
+        surface.setDrawWidth(width);
+        surface.PSet(20, 20, red);
+        const QImage image = surface.image();
+        QRect inked;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (pixelAt(image, x, y) == red)
+                    inked |= QRect(x, y, 1, 1);
+        EXPECT_EQ(inked.width(), width);
+        EXPECT_EQ(inked.height(), width);
+        EXPECT_TRUE(inked.contains(20, 20));
+        EXPECT_EQ(pixelAt(image, 20, 20), red);
+    }
+}
+
 // A resize keeps the pixels the old and the new sizes share, in their
 // place, and shows the back colour everywhere else, whichever way each side
 // changes; the kept image of AutoRedraw off follows the same way.

@@ -1,6 +1,9 @@
 // Functions to points: the whole command driven by script, the sets it
 // writes read back against bytes laid out by hand, and the polynomial rules.
 #include "tests/generated/fixture.h"
+#include "tests/common/otherprogram.h"
+
+#include "dataset/marker.h"
 
 #include "messages/msgtext.h"
 #include "platform/files/bytes.h"
@@ -124,6 +127,40 @@ TEST_F(FunctionsTest, ReplacingAnExistingSetAsksAndKeepsNoneOfItsBytes)
         EXPECT_FALSE(name.contains(QStringLiteral("quorel-")));
         EXPECT_FALSE(readAll(path(name)).contains('Q'));
     }
+}
+
+// Another running program has the set of the name chosen open: its members
+// hold its work, and its save will write them back into the file. The new
+// set is refused before anything of the old one goes, in the words of an
+// opening, and no set is current, so that nothing done later touches it.
+TEST_F(FunctionsTest, ReplacingASetAnotherRunHasOpenIsRefusedAndRemovesNothing)
+{
+    const testenv::OtherProgram other;
+    ASSERT_GT(other.stamp().pid, 0);
+    const QString file = path(QStringLiteral("old.xy"));
+    const QStringList names = {QStringLiteral("old.xy"), QStringLiteral("old0"), QStringLiteral("old2"),
+                               QStringLiteral("old3"), QStringLiteral("old4"), QStringLiteral("old7")};
+    writeAll(file, QByteArray(3000, 'Z'));
+    dataset::writemarker(path(QStringLiteral("old0")), dataset::InUseMarker{1, {other.stamp()}});
+    for (const QString &member : names.mid(2))
+        writeAll(path(member), QByteArray(60, 'Q') + member.toLatin1());
+    std::vector<QByteArray> before;
+    for (const QString &name : names)
+        before.push_back(readAll(path(name)));
+    answer(QStringLiteral("dialog ") + file);
+    answer(QStringLiteral("box yes"));
+    answer(QStringLiteral("box ok"));
+    generated::genfnpoints();
+    expectScriptClean();
+    const QString said = ui::Script::instance().answered().back().text;
+    EXPECT_TRUE(said.contains(file + QStringLiteral(" is open in another run of the program (process ")
+                              + QString::number(other.stamp().pid) + u')'))
+        << said.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), names);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(readAll(path(names[int(i)])), before[i]) << names[int(i)].toStdString();
+    EXPECT_TRUE(ds.datafile.isEmpty());
+    EXPECT_TRUE(ds.setfile2.isEmpty());
 }
 
 TEST_F(FunctionsTest, ACancelAfterTheChoiceLeavesTheOldSetAndNoMember)

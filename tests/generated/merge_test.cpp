@@ -667,7 +667,8 @@ TEST_F(MergeTest, ANewSetTakesItsNameOnlyOnceSaved)
     // nothing under the name.
     const pid_t child = ::fork();
     if (child == 0) {
-        generated::beginnewset();
+        if (!generated::beginnewset())
+            ::_exit(2);
         writeAll(ds.datafile, "A1 cut short");
         ::_exit(ds.datafile != target ? 0 : 1);
     }

@@ -99,22 +99,28 @@ TEST(MsgBoxStyle, StyleValuesBecomeLetters)
 
 class MsgBoxAnswers : public WindowsTest {};
 
+// Each button gives its code; only Cancel is the outcome cancelled: Abort
+// and No are answers their roads read.
 TEST_F(MsgBoxAnswers, ScriptedButtonsGiveTheirCodes)
 {
+    constexpr auto answered = ui::Outcome::answered;
     const struct {
         int style;
         const char *answer;
         int code;
+        ui::Outcome outcome;
     } rows[] = {
-        {0, "ok", 1},    {1, "cancel", 2}, {2, "abort", 3}, {2, "retry", 4},
-        {2, "ignore", 5}, {4, "yes", 6},   {20, "no", 7},   {5, "retry", 4},
+        {0, "ok", 1, answered},     {1, "cancel", 2, ui::Outcome::cancelled}, {2, "abort", 3, answered},
+        {2, "retry", 4, answered},  {2, "ignore", 5, answered},                {4, "yes", 6, answered},
+        {20, "no", 7, answered},    {5, "retry", 4, answered},                 {3, "cancel", 2, ui::Outcome::cancelled},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.answer);
         queue(QStringLiteral("box %1").arg(QLatin1String(row.answer)));
-        EXPECT_EQ(messages::msgbox(1, QStringLiteral("question"), std::int16_t(row.style),
-                                   QStringLiteral("title")),
-                  row.code);
+        const messages::BoxReply reply =
+            messages::msgask(QStringLiteral("question"), std::int16_t(row.style), QStringLiteral("title"));
+        EXPECT_EQ(reply, row.code);
+        EXPECT_EQ(reply.outcome(), row.outcome);
     }
     EXPECT_EQ(messages::msg.prodtitle, QStringLiteral("Vemo-Quorel"));
 }
@@ -129,7 +135,7 @@ TEST_F(MsgBoxAnswers, LanguageCodeFollowsTheLetter)
 {
     shell::shell.langletter = QStringLiteral("F");
     queue(QStringLiteral("box ok"));
-    messages::msgbox(1, QStringLiteral("x"), 0, QString());
+    messages::msgok(QStringLiteral("x"), 0, QString());
     EXPECT_EQ(messages::msg.langcode, 70);
 }
 

@@ -166,10 +166,10 @@ protected:
         wrappers.dlgresult[1] = QStringLiteral("earlier path");
         wrappers.dlgresult[2] = QStringLiteral("earlier title");
     }
-    static void openDialog(const QString &proposed)
+    static ui::Outcome openDialog(const QString &proposed)
     {
-        filedialog(1, 0, QStringLiteral("Open a set"), proposed, QStringLiteral("data files (*.xy)|*.xy"), 0,
-                   QString(), QStringLiteral("c:\\data"));
+        return filedialog(1, 0, QStringLiteral("Open a set"), proposed, QStringLiteral("data files (*.xy)|*.xy"),
+                          0, QString(), QStringLiteral("c:\\data"));
     }
     OtherWindow other_;
 };
@@ -178,7 +178,7 @@ TEST_F(DialogWrappers, ChosenFileGivesPathAndTitle)
 {
     const QString chosen = native(QStringLiteral("data/sine.xy"));
     queue(QStringLiteral("dialog ") + chosen);
-    openDialog(QString());
+    EXPECT_EQ(openDialog(QString()), ui::Outcome::answered);
     EXPECT_EQ(wrappers.dlgresult[1], chosen);
     EXPECT_EQ(wrappers.dlgresult[2], QStringLiteral("sine.xy"));
     EXPECT_EQ(dialogue1().DialogTitle, QStringLiteral("Open a set"));
@@ -208,7 +208,8 @@ TEST_F(DialogWrappers, FiltersSpeakTheUsersLanguage)
         SCOPED_TRACE(row.given);
         shell::shell.langletter = QString::fromLatin1(row.language);
         queue(QStringLiteral("dialog cancel"));
-        filedialog(1, 0, QString(), QString(), QString::fromUtf8(row.given), 0, QString(), QString());
+        EXPECT_EQ(filedialog(1, 0, QString(), QString(), QString::fromUtf8(row.given), 0, QString(), QString()),
+                  ui::Outcome::cancelled);
         EXPECT_EQ(dialogue1().Filter, QString::fromUtf8(row.shown));
     }
     shell::shell.langletter = language;
@@ -219,11 +220,12 @@ TEST_F(DialogWrappers, ZeroFlagsAndFilterIndexKeepThoseSetBefore)
     dialogue1().Flags = ui::cdlOFNFileMustExist;
     dialogue1().FilterIndex = 3;
     queue(QStringLiteral("dialog ") + native(QStringLiteral("a.xy")));
-    openDialog(QString());
+    EXPECT_EQ(openDialog(QString()), ui::Outcome::answered);
     EXPECT_EQ(dialogue1().Flags, ui::cdlOFNFileMustExist);
     EXPECT_EQ(dialogue1().FilterIndex, 3);
     queue(QStringLiteral("dialog ") + native(QStringLiteral("a.xy")));
-    filedialog(2, ui::cdlOFNOverwritePrompt, QString(), QString(), QString(), 2, QString(), QString());
+    EXPECT_EQ(filedialog(2, ui::cdlOFNOverwritePrompt, QString(), QString(), QString(), 2, QString(), QString()),
+              ui::Outcome::answered);
     EXPECT_EQ(dialogue1().Flags, ui::cdlOFNOverwritePrompt);
     EXPECT_EQ(dialogue1().FilterIndex, 2);
 }
@@ -231,40 +233,74 @@ TEST_F(DialogWrappers, ZeroFlagsAndFilterIndexKeepThoseSetBefore)
 TEST_F(DialogWrappers, SaveDialogAddsTheDefaultExtensionToABareName)
 {
     queue(QStringLiteral("dialog ") + native(QStringLiteral("new")));
-    filedialog(2, 0, QString(), QString(), QString(), 0, QStringLiteral("xy"), QString());
+    EXPECT_EQ(filedialog(2, 0, QString(), QString(), QString(), 0, QStringLiteral("xy"), QString()),
+              ui::Outcome::answered);
     EXPECT_EQ(wrappers.dlgresult[1], native(QStringLiteral("new.xy")));
     EXPECT_EQ(wrappers.dlgresult[2], QStringLiteral("new.xy"));
 }
 
-TEST_F(DialogWrappers, CancelWithCancelErrorRaisesAndKeepsTheResults)
+// A Cancel of the open or the save dialog is its outcome, with the shared
+// control's cancel error on (as the about window leaves it) or off: the
+// error does not leave the dialog, and the results stay as they were. An
+// answer after a Cancel is answered again.
+TEST_F(DialogWrappers, FileDialogCancelIsItsOutcome)
 {
-    setcancelerr(6, 1, QStringLiteral("open"));
-    presetResults();
-    queue(QStringLiteral("dialog cancel"));
-    try {
-        openDialog(QStringLiteral("proposed.xy"));
-        ADD_FAILURE() << "no cancel error";
-    } catch (const runtime::vberror &error) {
-        EXPECT_EQ(error.number(), runtime::err::CommonDialogCancel);
+    for (const std::int16_t action : {1, 2}) {
+        for (const std::int16_t raises : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("action %1, cancel error %2").arg(action).arg(raises).toStdString());
+            setcancelerr(6, raises, QStringLiteral("open"));
+            presetResults();
+            queue(QStringLiteral("dialog cancel"));
+            EXPECT_EQ(filedialog(action, 0, QString(), QStringLiteral("proposed.xy"), QString(), 0, QString(),
+                                 QString()),
+                      ui::Outcome::cancelled);
+            EXPECT_EQ(wrappers.dlgresult[1], QStringLiteral("earlier path"));
+            EXPECT_EQ(wrappers.dlgresult[2], QStringLiteral("earlier title"));
+            queue(QStringLiteral("dialog ") + native(QStringLiteral("b.xy")));
+            EXPECT_EQ(filedialog(action, 0, QString(), QString(), QString(), 0, QString(), QString()),
+                      ui::Outcome::answered);
+            EXPECT_EQ(wrappers.dlgresult[1], native(QStringLiteral("b.xy")));
+        }
     }
-    EXPECT_EQ(wrappers.dlgresult[1], QStringLiteral("earlier path"));
-    EXPECT_EQ(wrappers.dlgresult[2], QStringLiteral("earlier title"));
 }
 
-TEST_F(DialogWrappers, CancelWithoutCancelErrorLeavesTheProposedName)
+// A Cancel of the save dialog after No to its replace question is the
+// dialog's Cancel: no name is taken.
+TEST_F(DialogWrappers, SaveDialogCancelAfterTheReplaceQuestion)
 {
-    setcancelerr(6, 0, QStringLiteral("open"));
+    const QString existing = native(QStringLiteral("old.xy"));
+    writeFile(existing, "old bytes");
+    setdlgflags(6, 2, QStringLiteral("save"));
     presetResults();
+    queue(QStringLiteral("dialog ") + existing);
+    queue(QStringLiteral("box no"));
     queue(QStringLiteral("dialog cancel"));
-    openDialog(QStringLiteral("proposed.xy"));
-    EXPECT_EQ(wrappers.dlgresult[1], QStringLiteral("proposed.xy"));
+    EXPECT_EQ(filedialog(2, 0, QString(), QString(), QString(), 0, QStringLiteral("xy"), QString()),
+              ui::Outcome::cancelled);
+    EXPECT_EQ(wrappers.dlgresult[1], QStringLiteral("earlier path"));
+}
+
+// For the roads whose handler answers a Cancel: the cancel error, and
+// nothing for an answer.
+TEST_F(DialogWrappers, RaiseOnCancelGivesTheCancelError)
+{
+    EXPECT_NO_THROW(raiseoncancel(ui::Outcome::answered));
+    for (const ui::Outcome outcome : {ui::Outcome::cancelled, ui::Outcome::closed}) {
+        try {
+            raiseoncancel(outcome);
+            ADD_FAILURE() << "no cancel error";
+        } catch (const runtime::vberror &error) {
+            EXPECT_EQ(error.number(), runtime::err::CommonDialogCancel);
+        }
+    }
 }
 
 TEST_F(DialogWrappers, ActionsOutsideTheirDialogShowNothing)
 {
     presetResults();
     // Nothing is queued: a dialog shown would fail the script.
-    filedialog(3, 0, QString(), QStringLiteral("x.xy"), QString(), 0, QString(), QString());
+    EXPECT_EQ(filedialog(3, 0, QString(), QStringLiteral("x.xy"), QString(), 0, QString(), QString()),
+              ui::Outcome::answered);
     EXPECT_EQ(fontdialog(3, QStringLiteral("arial"), 0, 10, 7, 12), ui::Outcome::answered);
     EXPECT_EQ(wrappers.dlgresult[1], QStringLiteral("earlier path"));
     EXPECT_EQ(wrappers.dlgresult[2], QStringLiteral("earlier title"));
@@ -316,7 +352,8 @@ TEST_F(DialogWrappers, SaveFlagsAskBeforeReplacingAnExistingFile)
     writeFile(existing, "old bytes");
     const QString fresh = native(QStringLiteral("fresh.xy"));
     const auto save = [] {
-        filedialog(2, 0, QString(), QString(), QStringLiteral("xy|*.xy"), 0, QStringLiteral("xy"), QString());
+        EXPECT_EQ(filedialog(2, 0, QString(), QString(), QStringLiteral("xy|*.xy"), 0, QStringLiteral("xy"), QString()),
+                  ui::Outcome::answered);
     };
 
     setdlgflags(6, 2, QStringLiteral("open"));

@@ -63,8 +63,16 @@ TEST_F(DialogsTest, InputBoxTakesTheQueuedTextOrCancel)
 {
     Script::instance().queue(QStringLiteral("input 12.5"));
     Script::instance().queue(QStringLiteral("input cancel"));
-    EXPECT_EQ(ui::InputBox(QStringLiteral("Value ?")), QStringLiteral("12.5"));
-    EXPECT_EQ(ui::InputBox(QStringLiteral("Value ?"), QString(), QStringLiteral("3")), QString());
+    Script::instance().queue(QStringLiteral("input"));
+    QString reply = QStringLiteral("earlier");
+    EXPECT_EQ(ui::InputBox(reply, QStringLiteral("Value ?")), ui::Outcome::answered);
+    EXPECT_EQ(reply, QStringLiteral("12.5"));
+    EXPECT_EQ(ui::InputBox(reply, QStringLiteral("Value ?"), QString(), QStringLiteral("3")), ui::Outcome::cancelled);
+    EXPECT_EQ(reply, QString());
+    // An empty answer is an answer, not a Cancel.
+    reply = QStringLiteral("earlier");
+    EXPECT_EQ(ui::InputBox(reply, QStringLiteral("Value ?")), ui::Outcome::answered);
+    EXPECT_EQ(reply, QString());
     EXPECT_TRUE(Script::instance().failures().isEmpty());
 }
 

@@ -26,7 +26,10 @@
 #   forecast     Cancel at the regression forecast's value, then No to
 #                entering it again: the count is asked again, and its close
 #                box, No, then Yes to giving up the other curve end the
-#                module.
+#                module;
+#   entrysave    Cancel at the save dialog of a set to be typed in (file
+#                option S) after a set was opened, then No to choosing
+#                again: the plot ends with no set made.
 #
 #   cmake -DQUOREL=<program> -DDEMO=<demo .xy> -DMKXY=<quorel_mkxy>
 #         -DWORK=<empty folder> -DCASE=<case> -DLANG=A|F -P leaving.cmake
@@ -303,6 +306,18 @@ close feuille13
 box no
 box yes
 ${back}")
+elseif(CASE STREQUAL "entrysave")
+  set(road "${opening}click Feuille2.${plot}
+wait Feuille1
+click Feuille1.Image1
+# the file option: a new set, typed in and saved
+wait Feuille3
+type Feuille3.Texte2 s
+click Feuille3.Commande1
+dialog cancel
+# message 9, no file chosen: No ends the plot
+box no
+${back}")
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()
@@ -329,6 +344,12 @@ elseif(CASE STREQUAL "griddates")
   file(GLOB left ${WORK}/fresh*)
   if(left)
     message(FATAL_ERROR "left of the cancelled new set: ${left}")
+  endif()
+elseif(CASE STREQUAL "entrysave")
+  file(GLOB made ${WORK}/drives/c/*.xy ${WORK}/drives/c/*/*.xy)
+  list(REMOVE_ITEM made ${data})
+  if(made)
+    message(FATAL_ERROR "a set was made by the cancelled entry: ${made}")
   endif()
 elseif(CASE STREQUAL "fractal")
   file(GLOB bitmaps ${models}/*.bmp ${models}/*.BMP)

@@ -5,19 +5,29 @@
 # in the background; the scenario stops it there (SIGSTOP) to act beside
 # it, and lets it go on.
 #
-#   pausedrun_start(<newtitle> <after>)   run A started, and stopped at the
-#                                         update question; its pid in pid
+#   pausedrun_start(<newtitle> <after> [OPENED])
+#                                         run A started, and stopped at the
+#                                         update question (with OPENED, at
+#                                         the main window once the set is
+#                                         open, before the modification
+#                                         program); its pid in pid
 #   pausedrun_end()                       once the scenario let run A go on
 #                                         (kill -CONT ${pid}), its end awaited
 #                                         and checked
 
 function(pausedrun_start newtitle after)
+  cmake_parse_arguments(PARSE_ARGV 2 paused "OPENED" "" "")
   quorel_open_lines(opening ${data} LANG ${LANG})
   quorel_edit_lines(edit)
-  # Its wait at the update question outlasts the time the scenario takes to
-  # stop it, and its lines wait long enough for a stop of any length.
-  quorel_param_lines(retitle 22 "${newtitle}"
-    BEFORE_UPDATE "text Feuille3.RichText1p ${WORK}/reached.txt\nsleep 5000\n")
+  # Its wait at the pause outlasts the time the scenario takes to stop it,
+  # and its lines wait long enough for a stop of any length.
+  if(paused_OPENED)
+    string(APPEND opening "wait Feuille2\ntext Feuille2 ${WORK}/reached.txt\nsleep 5000\n")
+    quorel_param_lines(retitle 22 "${newtitle}")
+  else()
+    quorel_param_lines(retitle 22 "${newtitle}"
+      BEFORE_UPDATE "text Feuille3.RichText1p ${WORK}/reached.txt\nsleep 5000\n")
+  endif()
   file(WRITE ${WORK}/a.txt "${opening}${edit}${retitle}click Feuille2.${quit}\n${after}")
   set(env env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=${WORK}/a.txt QUOREL_SCRIPT_WAIT_MS=120000
       QUOREL_DRIVES=${WORK}/drives XDG_CONFIG_HOME=${WORK}/config HOME=${WORK}/home ${QUOREL})
@@ -25,7 +35,7 @@ function(pausedrun_start newtitle after)
   execute_process(COMMAND sh -c
     "(${env} > ${WORK}/a.out 2> ${WORK}/a.err & echo $! > ${WORK}/a.pid; wait $!; echo $? > ${WORK}/a.rc) < /dev/null > /dev/null 2>&1 &"
     WORKING_DIRECTORY ${WORK})
-  pausedrun_await(${WORK}/reached.txt 120 "the update question")
+  pausedrun_await(${WORK}/reached.txt 120 "the pause")
   file(READ ${WORK}/a.pid found)
   string(STRIP "${found}" found)
   execute_process(COMMAND kill -STOP ${found})

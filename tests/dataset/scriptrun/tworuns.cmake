@@ -5,10 +5,11 @@
 # same set through its menus: it is told that another run has the set open
 # and why it cannot open it too, and quits. A goes on (SIGCONT), writes its
 # title and quits. A's title must be in the set, the set whole, and nothing
-# of ours left beside it: no marker, no member, no working file.
+# of ours left beside it: no marker, no member, no working file. With
+# -DLONG=ON the set's name is as long as a file's may be (254 bytes).
 #
 #   cmake -DQUOREL=<program> -DCHECKXY=<quorel_checkxy> -DDEMO=<demo .xy>
-#         -DWORK=<empty folder> -DLANG=A|F -P tworuns.cmake
+#         -DWORK=<empty folder> -DLANG=A|F [-DLONG=ON] -P tworuns.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pausedrun.cmake)
 quorel_menus(${LANG})
@@ -18,6 +19,13 @@ else()
   set(said "is open in another run of the program")
 endif()
 quorel_work(COPY ${DEMO})
+if(LONG)
+  string(REPEAT "é" 4 accents)
+  string(REPEAT "a" 243 letters)
+  set(name "${accents}${letters}.xy")
+  file(RENAME ${data} "${WORK}/${name}")
+  set(data "${WORK}/${name}")
+endif()
 get_filename_component(title ${name} NAME_WE)
 set(newtitle "Written by the first run")
 

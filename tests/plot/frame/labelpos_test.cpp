@@ -136,6 +136,60 @@ TEST_F(LabelPos, WindowYLabelsStandCentredOnTheirTicks)
     EXPECT_FLOAT_EQ(winx(), 77) << "another mode sets nothing";
 }
 
+TEST_F(LabelPos, AYLabelTheXAxisLineWouldCrossStandsBesideItAwayFromThePlot)
+{
+    // The x axis line runs from the picture's left edge to the plot's right
+    // end: under the labels left of the y axis, on the window; on paper past
+    // the y axis on the right too.
+    surfaces::drz_scalemode(191, 2, 3);
+    const float h = surfaces::drz_textheight(191, 2);
+    ASSERT_GT(h, 0);
+    const float gap = h / 8;
+    const struct {
+        const char *mode;
+        float axis, tick, y;
+    } rows[] = {
+        {"prog1a", 120, 120, 120 + gap},                    // below, under the plot
+        {"prog3a", 120, 120, 120 + gap},
+        {"prog1c", 90, 90, 90 + gap},
+        {"prog1b", 50, 50, 50 - gap - h},                   // above, over the plot
+        {"prog3b", 50, 50, 50 - gap - h},
+        {"prog1a", 120, 120 - 2 * h, 120 - 2 * h - h / 2},  // a label the line misses
+        {"prog2a", 120, 120, 120 - h / 2},                  // right of the y axis, where the line ends
+    };
+    ASSERT_GT(surfaces::drz_getscaletop(191, 2) + surfaces::drz_getscaleheight(191, 2), 120 + 2 * h);
+    // No information line to keep the labels above.
+    pf.winrows = 0;
+    pf.sizefactor = 1.6f;
+    pf.sc.plotleft = 30;
+    pf.colratio = 0.1f;
+    shell::shell.scrheight = 768;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1, axis %2, tick %3").arg(QLatin1String(row.mode)).arg(row.axis).arg(row.tick).toStdString());
+        pf.curmodule = QString::fromLatin1(row.mode);
+        pf.plotbottom = row.axis;
+        plot::frame::ylabelpos(2, row.tick);
+        EXPECT_NEAR(winy(), row.y, 1e-3);
+    }
+
+    pf.printopt = QStringLiteral("o");
+    pf.portrait = QStringLiteral("O");
+    plot::frame::setpaperout(0);
+    surfaces::prz_scalewidth(0, 640);
+    surfaces::prz_scaleheight(0, 480);
+    messages::resfont.prnfontsize = 8;
+    surfaces::prz_fontsize(8);
+    const float ph = surfaces::prz_gettextheight(1, QStringLiteral("0"));
+    ASSERT_GT(ph, 0);
+    for (const char *mode : {"prog2a", "prog1a"}) {
+        pf.curmodule = QString::fromLatin1(mode);
+        pf.plotbottom = 300;
+        plot::frame::ylabelposprn(300, 0);
+        EXPECT_NEAR(surfaces::prz_getcurrenty(1), 300 + ph / 8, 1e-3) << mode << " on paper";
+    }
+    printer::Printer().KillDoc();
+}
+
 TEST_F(LabelPos, WindowXLabels)
 {
     const struct {
@@ -189,10 +243,12 @@ TEST_F(LabelPos, PaperLabelsOnThePrinter)
         {"prog1a", 8, 768, 100},   {"prog1b", 9, 1080, 100},  {"prog2c", 12, 800, 200},
         {"prog3c", 8, 2160, 150},  {"prog1c", 10, 900, 300},  {"prog2a", 14, 600, 120},
     };
-    // The page in the plot's own units, as the drivers give it.
+    // The page in the plot's own units, as the drivers give it; its x axis
+    // line far from these labels.
     plot::frame::setpaperout(0);
     surfaces::prz_scalewidth(0, 640);
     surfaces::prz_scaleheight(0, 480);
+    pf.plotbottom = 470;
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << row.mode << " at " << row.size << " on " << row.height);
         pf.curmodule = QString::fromLatin1(row.mode);

@@ -96,7 +96,9 @@ private:
     {
         CommonDialog1.ShowOpen();
         say(QStringLiteral("file ") + CommonDialog1.FileTitle);
-        say(QStringLiteral("input ") + ui::InputBox(QStringLiteral("Name ?")));
+        QString name;
+        ui::goeson(ui::InputBox(name, QStringLiteral("Name ?")));  // a Cancel is said as the empty name
+        say(QStringLiteral("input ") + name);
     }
 
     int lines_ = 0;
