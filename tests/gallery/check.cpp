@@ -863,8 +863,8 @@ void expecthatched(const QImage &image, const QRect &frame, QRgb area)
 // A polar plot's curves inside its outer ring: the ring is the farthest
 // green from the centre of the green pixels' box; any pixel of another
 // plain colour than the plot's own (yellow areas, grey bands, green rings,
-// red labels, black texts) farther out than the ring, and not in a text's
-// box, is a curve run out of it.
+// red labels, black texts, the read-out's yellow box) farther out than the
+// ring, and not in a text's box, is a curve run out of it.
 void expectinsidering(const QImage &image, const std::vector<Text> &texts)
 {
     constexpr QRgb ring = 0x00FF00;
@@ -882,7 +882,7 @@ void expectinsidering(const QImage &image, const std::vector<Text> &texts)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = rgb(image, x, y);
             const bool plain = c == background || c == ring || c == 0xC0C0C0 || c == 0xFFFFCC || c == 0xFFFFFF
-                               || c == 0 || c == 0xFF0000 || c == 0xCCFFFF;
+                               || c == 0 || c == 0xFF0000 || c == 0xCCFFFF || c == 0xFFFF00;
             // The legend's marks stand far from the rings, below the plot.
             const double distance = std::hypot(x - centre.x(), y - centre.y());
             if (plain || distance <= 1.02 * radius + 2 || distance > 1.3 * radius)
