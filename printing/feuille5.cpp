@@ -310,10 +310,12 @@ void Feuille5::Image1_Paint()
         surfaces::prz_releasetexts();
         plot::frame::polarpaperlabels(graph, 1);
         surfaces::drz_forecolor(51, 0, 0);
-        plot::frame::redrawplot(graph);
+        const bool whole = plot::frame::redrawnwhole(graph);
         surfaces::drz_forecolor(51, 0, 0);
-        plot::content::lastlin(graph, 0, 0);
-        plot::content::editcomments(pf.su.freerows, pf.freecols, 0, 1);
+        if (!whole) {
+            plot::content::lastlin(graph, 0, 0);
+            plot::content::editcomments(pf.su.freerows, pf.freecols, 0, 1);
+        }
     });
 }
 

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace printing {
 
@@ -209,8 +210,8 @@ void copyengine()
     surfaces::prz_scalewidth(0, shell::shell.scrwidth);
     surfaces::prz_scaleheight(0, shell::shell.scrheight);
     copyfracpixels(g);
-    plot::frame::redrawplot(g);
-    plot::content::lastlin(g, 0, 0);
+    if (!plot::frame::redrawnwhole(g))
+        plot::content::lastlin(g, 0, 0);
     if (pf.previewflag.contains(u'o'))
         surfaces::prz_refresh();
 }
@@ -237,10 +238,21 @@ void reselect()
     pf.su.mfcorner2 = QStringLiteral("o");
 }
 
+// The time a copy prints in its footer, taken once as the copy starts: a
+// page drawn in several steps, or slowly across a minute, shows one time.
+// Outside a copy each footer reads the clock.
+std::optional<QDateTime> pagetime;
+
+struct PageTime {
+    PageTime() { pagetime = QDateTime::currentDateTime(); }
+    ~PageTime() { pagetime.reset(); }
+};
+
 } // namespace
 
 void copyplot(PaperTarget)
 {
+    const PageTime page;
     messages::ErrorScope scope(messages::HandlerForm::Resume);
     scope.step([] {
         plot::frame::checkprinter();
@@ -370,7 +382,7 @@ void prnow(int y, int)
     surfaces::prz_fontname(QStringLiteral("arial"));
     // The page's 6 points; a preview's picture shrinks them with its fonts.
     surfaces::prz_fontsize(6);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = pagetime.value_or(QDateTime::currentDateTime());
     const QString line = QStringLiteral("Vemo-Quorel  ")
                          + paperlocale().toString(now.date(), QLocale::ShortFormat)
                          + QStringLiteral("  %1:%2").arg(now.time().hour()).arg(now.time().minute(), 2, 10, QLatin1Char('0'));

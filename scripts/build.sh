@@ -233,7 +233,7 @@ make_gallery() {
     local out="$build/gallery" status=0 case lang medium picture failed screen size
     cmake -S "$here" -B "$build" -DQUOREL_GALLERY_SWEEP=ON > /dev/null
     cd "$build"
-    ctest -L gallery -j "$(nproc)" --output-on-failure --timeout 300 || status=$?
+    ctest -L gallery -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure --timeout 300 || status=$?
     # The plain build runs the representative share of the sweep again.
     cmake -S "$here" -B "$build" -DQUOREL_GALLERY_SWEEP=OFF > /dev/null
     rm -rf "$out"

@@ -10,9 +10,11 @@
 #include "platform/calc/calc.h"
 #include "platform/runtime/convert.h"
 #include "shell/state.h"
+#include "surfaces/papertext.h"
 #include "surfaces/registry.h"
 #include "surfaces/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot::content {
@@ -116,15 +118,19 @@ Pieces otherpieces(const Parts &p, bool longer, bool paper, bool closed)
     return {f(p.b, "##\\."), QString(), f(p.a, "$"), paper ? QString() : QStringLiteral(" ")};
 }
 
-// Where the pieces go: the window w or the paper at row y.
+// Where the pieces go: the window w or the paper at row y; with a text
+// to measure, the paper's pieces are only gathered there.
 struct Target {
     bool paper = false;
     int w = 0;
     float row = 0;
+    QString *measured = nullptr;
 };
 
 void move(const Target &t, int q)
 {
+    if (t.measured)
+        return;
     if (t.paper) {
         surfaces::prz_currenty(t.row, 0, 0);
         infotabp(3, q);
@@ -134,9 +140,28 @@ void move(const Target &t, int q)
     }
 }
 
+// The paper's columns of the line are the screen's cells, which a page
+// narrower than the screen in proportion fills with fewer letters: the
+// group starts after the one before it and ends at the page's right edge,
+// never over that one.
+void placeonpaper(const QString &group)
+{
+    const int out = surfaces::drz.paperout;
+    const float right = surfaces::prz_getscaleleft(out) + surfaces::prz_getscalewidth(out);
+    const float after = pc.infoendxp + surfaces::prz_gettextwidth(out, QStringLiteral("  "));
+    const float x = std::min(surfaces::prz_getcurrentx(out), right - surfaces::prz_gettextwidth(out, group));
+    surfaces::prz_currentx(std::max(x, after), 0, 0);
+}
+
 void print(const Target &t, const Pieces &pieces, bool label)
 {
+    const QString group = (label ? QStringLiteral("Lx=") : QString()) + pieces.b + pieces.between + pieces.a;
+    if (t.measured) {
+        *t.measured += (t.measured->isEmpty() ? QString() : QStringLiteral("  ")) + group;
+        return;
+    }
     if (t.paper) {
+        placeonpaper(group);
         if (label)
             surfaces::prz_print(QStringLiteral("Lx="), 1);
         for (const QString &text : {pieces.b, pieces.between, pieces.a})
@@ -215,6 +240,13 @@ void axisdates(int w, int q)
 void axisdatesp(int q, float row)
 {
     dates(Target{true, 0, row}, q);
+}
+
+QString axisdatesptext(int q)
+{
+    QString text;
+    dates(Target{true, 0, 0, &text}, q);
+    return text;
 }
 
 } // namespace plot::content

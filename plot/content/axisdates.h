@@ -1,5 +1,6 @@
 #pragma once
 // The end-of-axis dates of the information line.
+#include <QString>
 
 namespace plot::content {
 
@@ -7,5 +8,7 @@ namespace plot::content {
 // paper row `row` of the line; q the line's column count.
 void axisdates(int w, int q);
 void axisdatesp(int q, float row);
+// The paper's end-of-axis dates as one text, for the room they take.
+QString axisdatesptext(int q);
 
 } // namespace plot::content

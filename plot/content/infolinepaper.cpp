@@ -149,7 +149,8 @@ void paperline(int q, float row)
     // The x group leaves room for the x ends' group after it.
     const EndValues v = endvalues(pf.paperleft, pf.sc.paperxscale);
     const QString ends = QStringLiteral("Lx=") + lxpieces(v.first, v.second).join(QString());
-    keepinside(xgroup(wide, pf.fp.winxpower[g]) + (isdates() ? QString() : QStringLiteral("  ") + ends));
+    const QString after = isdates() ? axisdatesptext(q) : ends;
+    keepinside(xgroup(wide, pf.fp.winxpower[g]) + (after.isEmpty() ? QString() : QStringLiteral("  ") + after));
     xpower(pf.fp.winxpower[g]);
     if (wide)
         pieces({QStringLiteral("x1,2="), pc.x1text, QStringLiteral(","), pc.x2text});

@@ -43,6 +43,10 @@ constexpr Member members[] = {
 
 using shell::is;
 
+// The information lines the drivers' passes have printed, so that a redraw
+// knows whether its pass printed one.
+int passlines = 0;
+
 // The steps of a pass in their order. A step returns the step that comes
 // next; after a failure answered Yes the pass goes on with the following
 // one, which is why Again, the restart, sits after Return.
@@ -179,7 +183,7 @@ private:
         keepoff_ = windowflag_ == 1 && surfaces::drz_getautoredraw(surfaces::PlotPicture, window_) == 0;
         if (keepoff_)
             surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 1);
-        driverlinks.lastlin(window_, windowflag_, recordingflag_);
+        passline(window_, windowflag_, recordingflag_);
         return Comments;
     }
 
@@ -199,6 +203,12 @@ private:
 };
 
 } // namespace
+
+void passline(int &window, int windowflag, int recordingflag)
+{
+    ++passlines;
+    driverlinks.lastlin(window, windowflag, recordingflag);
+}
 
 void namepass(const QString &module)
 {
@@ -296,6 +306,13 @@ void redraw(int &window, int windowflag)
 void redrawplot(int &window)
 {
     redraw(window, 0);
+}
+
+bool redrawnwhole(int &window)
+{
+    const int before = passlines;
+    redraw(window, 0);
+    return passlines != before;
 }
 
 void redrawframe(int &window)

@@ -34,6 +34,11 @@ void setplotmode();
 // The driver named in pf.curmodule draws window again without the window
 // steps and without the end of the run (redrawing 1 meanwhile).
 void redrawplot(int &window);
+// The same, true when the pass printed its own information line (and the
+// comment lines after it): a pass that stops after the frame leaves them to
+// its caller, a whole one printed them already, and printed again a slow
+// page would show two footer times over each other.
+[[nodiscard]] bool redrawnwhole(int &window);
 // The same with the window steps: the frame of window drawn again over an
 // image painted after the first pass drew it (the colour grid of a model
 // picture, which keeps pf.persistimg "o", so the pass stops after the frame).

@@ -50,6 +50,9 @@ std::optional<Step> setupstart(bool repainting, Step repaint, int window)
     return std::nullopt;
 }
 
+// The information line step of a driver's pass, counted for redrawnwhole.
+void passline(int &window, int windowflag, int recordingflag);
+
 // printfin, unless a repaint runs the driver.
 void endofpass();
 // After printfin: true when the driver starts its pass again (a weighted

@@ -194,6 +194,20 @@ void ringlabelsp(int recordingflag)
     }
 }
 
+// The page's rings are the window's, scaled; its names are in the page's
+// font, which a preview's small picture keeps readable, so larger against
+// the rings than on the window: a name beside the outer ring at the right
+// ends at the page's right edge instead of running past it.
+void keepnameonpage(const QString &name)
+{
+    const int out = surfaces::drz.paperout;
+    const float right = surfaces::prz_getscaleleft(out) + surfaces::prz_getscalewidth(out);
+    const float x = surfaces::prz_getcurrentx(out);
+    const float end = x + surfaces::prz_gettextwidth(out, name);
+    if (end > right)
+        surfaces::prz_currentx(std::max(surfaces::prz_getscaleleft(out), x - (end - right)), 0, 0);
+}
+
 // The sector names on paper, bold and underlined in blue at the outer end
 // of each sector line.
 void sectornamesp()
@@ -218,6 +232,7 @@ void sectornamesp()
             const float name = surfaces::prz_gettextwidth(surfaces::drz.paperout, spaced);
             surfaces::prz_currentx(-std::max(shell::shell.scrwidth / 640.0f * 30 * su.paperxratio, name), 1, 0);
         }
+        keepnameonpage(sectorname(i, g));
         surfaces::prz_print(sectorname(i, g), 1);
     }
     surfaces::prz_fontunderline(0);
@@ -238,23 +253,72 @@ void shrinkradius(int w, float radius)
     cv.polarradius = radius;
 }
 
+// On a screen higher than wide the height leaves the rings more room than
+// the width: the names of the sectors pointing right start at the outer
+// ring and must end inside the picture, so the radius leaves them the
+// widest name (and a letter for its bold face) beside the rings.
+float widthroom(int w)
+{
+    float widest = 0;
+    for (int i = 1; i <= pf.sectorcount[w] && i <= 25; ++i)
+        widest = std::max(widest, surfaces::drz_textwidth(surfaces::PlotPicture, w, sectorname(i, w) + u'0', 0));
+    return pf.plotwidth / 2 - widest;
+}
+
+// The plot area's bottom, above its bottom band.
+float polarbottom()
+{
+    return float(std::floor((pf.plotheight + 32) / 16) * 16);
+}
+
+// The rings' centre on the window, in pixels.
+void placecentre(int w)
+{
+    pf.polarx = pf.plotwidth / 2;
+    pf.polary = pf.plotrows > 20 ? (pf.plotheight + 10) / 2 : (pf.plotheight + 25) / 2;
+    cv.polarcentre[w][1] = pf.polarx;
+    cv.polarcentre[w][2] = pf.polary;
+}
+
+// The radius just worked out from the plot's height, made to fit: the
+// rings stay above the bottom band whatever the screen's shape (on a square
+// screen the height share gives a radius that runs past it) and leave the
+// sector names room at the sides. The window's pass and a pass for paper
+// alone both work the radius out here, so that the page's rings are the
+// window's.
+void fitradius(int w)
+{
+    pf.sectorcount[w] = runtime::CInt(double(pf.plotx2));
+    loadsectornames(w);
+    placecentre(w);
+    const float bottom = polarbottom();
+    const float screen = shell::shell.scrheight > 0 ? float(shell::shell.scrheight) : bottom;
+    const float tall = 0.9f * (std::min(bottom, screen) - pf.polary);
+    if (tall > 0 && tall < cv.polarradius)
+        shrinkradius(w, tall);
+    pf.su.ringtall = cv.polarradius;
+    pf.su.ringwide = widthroom(w);
+    if (pf.su.ringwide > 0 && pf.su.ringwide < cv.polarradius)
+        shrinkradius(w, pf.su.ringwide);
+}
+
+} // namespace
+
+void polarscale(int window)
+{
+    scalelinks.reportjumps(window);
+    fitradius(window);
+}
+
+namespace {
+
 // The polar frame on the window, in pixels.
 void polarframe(int w)
 {
     surfaces::drz_scalemode(surfaces::PlotPicture, w, 3);
     pf.sectorcount[w] = runtime::CInt(double(pf.plotx2));
     loadsectornames(w);
-    pf.polarx = pf.plotwidth / 2;
-    pf.polary = pf.plotrows > 20 ? (pf.plotheight + 10) / 2 : (pf.plotheight + 25) / 2;
-    cv.polarcentre[w][1] = pf.polarx;
-    cv.polarcentre[w][2] = pf.polary;
-    // The rings fit the plot area above its bottom band, whatever the
-    // screen's shape: on a square screen the height share gives a radius
-    // that runs past it.
-    const float screen = shell::shell.scrheight > 0 ? float(shell::shell.scrheight) : pf.plotbottom;
-    const float room = 0.9f * (std::min(pf.plotbottom, screen) - pf.polary);
-    if (room > 0 && room < cv.polarradius)
-        shrinkradius(w, room);
+    placecentre(w);
     driverlinks.polarsectors(pf.sectorcount[w]);
     surfaces::prochangecol(w, 0, QStringLiteral("form"), 0, PaleYellow, PaleYellow);
     surfaces::drz_circle(surfaces::PlotPicture, w, pf.polarx, pf.polary, cv.polarradius, green(), 0, 0, 1, 2);
@@ -285,14 +349,14 @@ public:
         case Setup: return setup();
         case Radius:
             if (cv.polarradius == 0)
-                scalelinks.reportjumps(window_);
+                polarscale(window_);
             return Exponent;
         case Exponent:
             pf.fp.ymaxabs = pf.ploty2;
             setyexponent();
             return Bottom;
         case Bottom:
-            pf.plotbottom = float(std::floor((pf.plotheight + 32) / 16) * 16);
+            pf.plotbottom = polarbottom();
             pf.fp.winbottom[window_] = pf.plotbottom;
             return windowflag_ == 1 ? Clear : Paper;
         case Clear:
@@ -316,7 +380,7 @@ public:
         case RepaintEnd: return repainting() ? Return : InfoLine;
         case InfoLine:
             surfaces::drz_autoredraw(surfaces::PlotPicture, window_, 1);
-            driverlinks.lastlin(window_, windowflag_, recordingflag_);
+            passline(window_, windowflag_, recordingflag_);
             if (!repainting())
                 driverlinks.lastlinp(pf.plotrows, recordingflag_);
             return Comments;
@@ -372,7 +436,15 @@ float polarpaperfactor()
         return 1;
     const float across = su.paperscalew / float(pf.sc.scalew);
     const float down = su.paperscaleh / float(pf.sc.scaleh);
-    return down > 0 ? std::min(across, down) : across;
+    if (down <= 0)
+        return across;
+    // The page's rings take the room its height and its width leave them,
+    // each the window's share of that side: on a page of other proportions
+    // than the screen the side that held the window's rings back may not
+    // be the page's.
+    if (cv.polarradius <= 0 || su.ringtall <= 0 || su.ringwide <= 0)
+        return std::min(across, down);
+    return std::min(su.ringtall * down, su.ringwide * across) / cv.polarradius;
 }
 
 void polarpaperlabels(int window, int recordingflag)

@@ -122,6 +122,10 @@ struct SurfaceState {
     // bitmap renderer (also when empty), "vb" the program's own pixel loop.
     QString fracengine;
     std::int16_t bigbackpic = 0;
+    // The radius the window's height and its width each leave the polar
+    // rings (the rings take the smaller): a page of other proportions than
+    // the screen fits its rings from both.
+    float ringtall = 0, ringwide = 0;
 
     // Label spacing and positions.
     std::int16_t namedcells = 0, freerows = 0;

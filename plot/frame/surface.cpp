@@ -16,6 +16,7 @@
 #include "plot/curves/state.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/links.h"
+#include "plot/frame/polardriver.h"
 #include "plot/frame/scales.h"
 #include "plot/frame/state.h"
 #include "shell/flags.h"
@@ -202,7 +203,7 @@ void rerunscales(int window)
 {
     const bool optionsdone = optionsshown();
     if (options::polar() && optionsdone) {
-        scalelinks.reportjumps(window);
+        polarscale(window);
         return;
     }
     if (pf.su.mfcorner2 == u"o" || pf.su.keepscales == u"o")

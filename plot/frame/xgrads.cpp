@@ -239,6 +239,15 @@ void windowxlabel(int window, int labelnumber)
     xlabel(window, pf.xdigits, labelnumber, row);
 }
 
+// A date label of the window on the axis row, as the numbers stand: the
+// rows counted from the screen's height put it a line or more below the
+// axis on the screens they were not counted for.
+void windowdatepos(int window, float pos, float rowoffset)
+{
+    xlabelpos(window, pos, rowoffset);
+    surfaces::drz_currenty(191, window, pf.plotbottom, 0, 2);
+}
+
 // The name of label i, or none past the last name.
 void labelname(int i, int window, int kind)
 {
@@ -267,7 +276,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
     const bool small = pf.fp.graphcols < 60;
     if (!longspan()) {
         if (onwindow && (small || cw <= cols - 6)) {
-            xlabelpos(window, pos, rowoffset);
+            windowdatepos(window, pos, rowoffset);
             daylabel();
         }
         if (onpaper && (small || cp <= cols - 6 / (sf * 1.2f))) {
@@ -288,7 +297,7 @@ void grax1dates(int window, float pos, float rowoffset, Code c, bool onwindow, b
         kindw = kindp = 0;
     }
     if (onwindow && (forced || cw <= cols - roomw)) {
-        xlabelpos(window, pos, rowoffset);
+        windowdatepos(window, pos, rowoffset);
         yearlabel(kindw);
     }
     if (onpaper && (forced || cp <= cols - roomp)) {
@@ -400,7 +409,7 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
             if (longspan() && !histo)
                 continue;
             if (roomw) {
-                xlabelpos(window, pos, rowoffset);
+                windowdatepos(window, pos, rowoffset);
                 if (longspan())
                     yearlabel(kindofyear(fp.datelabel.year + 1900));
                 else
@@ -448,7 +457,7 @@ void grax3dates(int window, std::int32_t dn, float pos, float rowoffset, bool on
     filldate(fp.datelabel, dn, true, false);
     const int kind = kindofyear(fp.datelabel.year + 1900);
     if (onwindow && room) {
-        xlabelpos(window, pos, rowoffset);
+        windowdatepos(window, pos, rowoffset);
         if (longspan())
             yearlabel(kind);
         else

@@ -35,6 +35,7 @@
 #include "plot/curves/curves.h"
 #include "plot/frame/drivers.h"
 #include "plot/frame/frame.h"
+#include "plot/frame/polardriver.h"
 #include "plot/frame/state.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -497,7 +498,7 @@ bool polarplot()
     // already chose one.
     if (options::plotopts.lastplottype.isEmpty())
         options::plotopts.lastplottype = QStringLiteral("polar");
-    plot::curves::reportjumps(std::int16_t(g));
+    plot::frame::polarscale(g);
     if (surfaces::drz.windc[g] == 0)
         surfaces::getplotdc(1, g);
     plot::frame::prog4d(cv.curgraph, 1, 0, 0);

@@ -302,18 +302,8 @@ ${from_memory}")
   else()
     message(FATAL_ERROR "unknown gallery case ${name}")
   endif()
-  set(previewchecks noframe=1)
-  set(portraitchecks)
-  # A case that cannot pass yet: from a screen much wider than high a
-  # portrait preview's picture (about 0.95 x height x height / width pixels
-  # wide) is so small that a polar plot's ring value at the foot of its
-  # rings meets the name of the sector pointing down.
-  if(SCREEN MATCHES "^([0-9]+)x([0-9]+)$" AND "${name}" STREQUAL "polar")
-    math(EXPR portraitwidth "${CMAKE_MATCH_2} * ${CMAKE_MATCH_2} / ${CMAKE_MATCH_1}")
-    if(portraitwidth LESS 400)
-      list(APPEND portraitchecks readable=size)
-    endif()
-  endif()
+  # A preview draws its page once.
+  set(previewchecks noframe=1 once=1)
   set(screenchecks ${common_screen} ${checks} info=${info})
   set(paperchecks ${common_paper} ${checks} info=${info})
 endmacro()

@@ -63,6 +63,10 @@
 //                  no area filled after it; on paper (dpi=R) the same of
 //                  the page's words, at least 6 points high
 //     readable=size of the readability checks only the texts' heights
+//     once=1       with painted=FILE: no text painted again in its own
+//                  place, a page drawn once (a picture that draws its page
+//                  twice prints every line over itself, and two times in
+//                  its footer when a minute passes between the two)
 //     ynames=N     at least N names of a named y axis beside it, each
 //                  centred on a tick
 //     ribbons=1    a 3-D plot: its axes are ribbons of lines as long as
@@ -123,6 +127,7 @@ struct Options {
     bool readout = false;
     QString painted;
     bool sizeonly = false;
+    bool once = false;
     std::optional<QRgb> noaxisline;
     bool hatched = false;
     bool insidering = false;
@@ -1059,6 +1064,7 @@ void expectreadable(const std::vector<Text> &words, const Options &o, const QSiz
     QSizeF picture = size;
     gallery::Readability rules;
     rules.sizeonly = o.sizeonly;
+    rules.once = o.once;
     if (!o.painted.isEmpty()) {
         QFile file(o.painted);
         if (!file.open(QIODevice::ReadOnly))
@@ -1121,6 +1127,8 @@ Options parse(int argc, char **argv)
             o.painted = value;
         else if (key == u"readable" && value == u"size")
             o.sizeonly = true;
+        else if (key == u"once")
+            o.once = value == u"1";
         else if (key == u"noaxisline")
             o.noaxisline = QColor(u'#' + value).rgb() & 0xFFFFFF;
         else if (key == u"hatched")

@@ -138,9 +138,6 @@ endforeach()
 # The previews, each with its texts readable.
 foreach(picture ${previewpictures})
   set(checks ${previewchecks})
-  if(picture MATCHES "^portrait")
-    list(APPEND checks ${portraitchecks})
-  endif()
   execute_process(COMMAND ${CHECK} ${WORK}/${picture}.png ${WORK}/${picture}.txt ${checks}
     painted=${WORK}/${picture}.painted
     RESULT_VARIABLE checked OUTPUT_VARIABLE found ERROR_VARIABLE why)

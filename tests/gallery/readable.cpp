@@ -42,6 +42,26 @@ double covered(const QRectF &box, const QPolygonF &area)
     return all == 0 ? 0 : double(inside) / all;
 }
 
+// The first text painted again in the same box with nothing filled over
+// it in between: the same line printed twice in its place, which shows as
+// one only as long as both passes print the same words.
+std::optional<QString> paintedtwice(const std::vector<Painted> &pieces)
+{
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Painted &t = pieces[k];
+        if (t.text.isEmpty())
+            continue;
+        for (size_t later = k + 1; later < pieces.size(); ++later) {
+            const Painted &p = pieces[later];
+            if (p.text.isEmpty() && p.box.intersects(t.box))
+                break;
+            if (p.text == t.text && p.box == t.box)
+                return QStringLiteral("the text %1 is painted twice in its place").arg(where(t));
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<Painted> paintedpieces(const QString &content, QSizeF *picture)
@@ -94,6 +114,9 @@ std::vector<size_t> showntexts(const std::vector<Painted> &pieces)
 std::optional<QString> readabilityfault(const std::vector<Painted> &pieces, const QSizeF &picture,
                                         const Readability &rules)
 {
+    if (rules.once)
+        if (const auto twice = paintedtwice(pieces))
+            return twice;
     std::vector<Painted> shown;
     for (size_t k : showntexts(pieces))
         shown.push_back(pieces[k]);

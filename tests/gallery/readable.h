@@ -34,11 +34,13 @@ struct Readability {
     double minheight = 7;  // the least height of a text, in the picture's units
     double slack = 1;      // overlaps up to this many units are no overlap
     bool sizeonly = false; // only the height of each text is checked
+    bool once = false;     // no text painted again in its own place
 };
 
 // The first fault a person reading the picture would see, or none: a text
 // too small, one running out of the picture, two texts over each other, a
-// text under a fill painted after it.
+// text under a fill painted after it; with once, a text painted again in
+// its own place (a page drawn twice, whose every line prints over itself).
 std::optional<QString> readabilityfault(const std::vector<Painted> &pieces, const QSizeF &picture,
                                         const Readability &rules);
 

@@ -4,6 +4,8 @@
 // The frame steps between are still empty here, so the tests watch the hooks
 // a pass calls and the flags printfin leaves.
 #include "framefixture.h"
+
+#include <algorithm>
 #include "tests/common/pdfpage.h"
 
 #include "dataset/state.h"
@@ -224,6 +226,41 @@ TEST_F(Drivers, RepaintDrawsWithoutTheWindowAndNeverEndsTheRun)
     redrawplot(window);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(pf.redrawing, 0);
+}
+
+// A caller that prints the information line after a redraw prints it only
+// when the pass did not: a whole pass prints it, one that keeps the image
+// (a colour grid still marked) or runs in a repaint stops after the frame.
+TEST_F(Drivers, RedrawSaysWhetherItsPassPrintedTheLine)
+{
+    pf.optshown = QStringLiteral("o");
+    pf.curvepass = QStringLiteral("o");
+    recordWindow(1);
+    surfaces::drz.paperout = 2;
+    const struct {
+        const char *name;
+        const char *persistimg;
+        const char *repainting;
+        bool whole;
+    } rows[] = {
+        {"whole pass", "", "", true},
+        {"image kept", "o", "", false},
+        {"repaint", "", "o", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        calls.clear();
+        pf.curmodule = QStringLiteral("prog1a");
+        pf.persistimg = QString::fromLatin1(row.persistimg);
+        pf.repainting = QString::fromLatin1(row.repainting);
+        int window = 1;
+        EXPECT_EQ(redrawnwhole(window), row.whole);
+        const long lines = std::count_if(calls.begin(), calls.end(),
+                                         [](const QString &c) { return c.startsWith(QStringLiteral("lastlin")); });
+        EXPECT_EQ(lines, row.whole ? 1 : 0);
+    }
+    pf.persistimg.clear();
+    pf.repainting.clear();
 }
 
 TEST_F(Drivers, FirstPassHandsOverThenFullPassAndTheQuestion)
