@@ -780,6 +780,15 @@ endfunction()
 # of the members' digits) is left in ${WORK} after the program ended.
 # A file of the user's own at <path>, whose name a working file of the
 # program could have: no run may change or remove it.
+# Stops the test unless the data set at <set> is whole by its own counts
+# and markers (quorel_checkxy, given as CHECKXY); <what> names it.
+function(expect_whole what set)
+  execute_process(COMMAND ${CHECKXY} ${set} RESULT_VARIABLE whole ERROR_VARIABLE why)
+  if(NOT whole EQUAL 0)
+    message(FATAL_ERROR "${what} is not whole: ${why}")
+  endif()
+endfunction()
+
 function(quorel_userfile path)
   file(WRITE ${path} "a file of the user's own\n")
 endfunction()

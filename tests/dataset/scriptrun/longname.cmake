@@ -27,9 +27,6 @@ file(WRITE ${WORK}/script.txt "${opening}${edit}${retitle}click Feuille2.${quit}
 quorel_run(${WORK}/script.txt ASWRITTEN)
 
 expect_title("the data file" ${data} "${newtitle}")
-execute_process(COMMAND ${CHECKXY} ${data} RESULT_VARIABLE whole ERROR_VARIABLE why)
-if(NOT whole EQUAL 0)
-  message(FATAL_ERROR "the set is not whole: ${why}")
-endif()
+expect_whole("the set" ${data})
 expect_no_working(${WORK})
 expect_no_members(${title})

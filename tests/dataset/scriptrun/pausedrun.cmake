@@ -11,9 +11,15 @@
 #                                         the main window once the set is
 #                                         open, before the modification
 #                                         program); its pid in pid
+#   pausedrun_beside(<script> [ENV ...])  run B on <script> while A is
+#                                         stopped, then A let go on; B's
+#                                         failure in failure (A killed then)
 #   pausedrun_end()                       once the scenario let run A go on
 #                                         (kill -CONT ${pid}), its end awaited
 #                                         and checked
+#   pausedrun_expect_kept(<newtitle>)     A's title in the set at ${data},
+#                                         the set whole, and nothing of ours
+#                                         beside it (members of ${title})
 
 function(pausedrun_start newtitle after)
   cmake_parse_arguments(PARSE_ARGV 2 paused "OPENED" "" "")
@@ -67,4 +73,20 @@ function(pausedrun_end)
   if(NOT status EQUAL 0 OR err MATCHES "script line")
     message(FATAL_ERROR "run A ended with ${status}: ${err}")
   endif()
+endfunction()
+
+function(pausedrun_beside script)
+  quorel_run(${script} ASWRITTEN FAILURE failure TIMEOUT 120 ${ARGN})
+  execute_process(COMMAND kill -CONT ${pid})
+  if(NOT failure STREQUAL "")
+    execute_process(COMMAND kill -KILL ${pid})
+  endif()
+  set(failure "${failure}" PARENT_SCOPE)
+endfunction()
+
+function(pausedrun_expect_kept newtitle)
+  expect_title("the data file" ${data} "${newtitle}")
+  expect_whole("the set" ${data})
+  expect_no_working(${WORK})
+  expect_no_members(${title})
 endfunction()

@@ -40,19 +40,11 @@ box ok
 wait Feuille2
 click Feuille2.${quit}
 ")
-quorel_run(${WORK}/b.txt ASWRITTEN FAILURE failure TIMEOUT 120)
-execute_process(COMMAND kill -CONT ${pid})
+pausedrun_beside(${WORK}/b.txt)
 if(NOT failure STREQUAL "")
-  execute_process(COMMAND kill -KILL ${pid})
   message(FATAL_ERROR "${failure}")
 endif()
 expect_texts("run B's box" ${WORK}/box.txt "${said}")
 
 pausedrun_end()
-expect_title("the data file" ${data} "${newtitle}")
-execute_process(COMMAND ${CHECKXY} ${data} RESULT_VARIABLE whole ERROR_VARIABLE why)
-if(NOT whole EQUAL 0)
-  message(FATAL_ERROR "the set is not whole: ${why}")
-endif()
-expect_no_working(${WORK})
-expect_no_members(${title})
+pausedrun_expect_kept("${newtitle}")
