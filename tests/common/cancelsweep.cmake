@@ -1,7 +1,8 @@
 # The cancel sweep: a script run taken again once for each question on its
 # road, the k-th question left (Cancel, or the window's close box where
 # Cancel asks again) and File > Quit clicked. Each row must end within 20
-# seconds with no further question and exit 0; every data set must then be
+# seconds more than the road as written took, with no further question, and
+# exit 0; every data set must then be
 # the one the road started with or the one the complete road leaves (its
 # state tag apart), with
 # nothing of ours beside it (no marker, member, working file or folder).
@@ -274,7 +275,14 @@ function(_sweep_row script lines at answer quit command outcome)
   endif()
   string(APPEND row "# the sweep: the question left, then File > Quit\n${answer}\nwait Feuille2\nclick Feuille2.${quit}\n")
   file(WRITE ${script} "${row}")
-  math(EXPR limit "20 * ${TIME_SCALE}")
+  # A row replays the road up to its question: the road's own time (as
+  # written, in sweep_road_seconds of the caller's run) comes on top, so
+  # that a late question on a slow display is not taken for a hang.
+  set(road 0)
+  if(sweep_road_seconds)
+    set(road ${sweep_road_seconds})
+  endif()
+  math(EXPR limit "20 * ${TIME_SCALE} + ${road}")
   execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status
                   OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
   set(said "")
