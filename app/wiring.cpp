@@ -64,6 +64,7 @@
 #include "printing/printing.h"
 // PDF writer
 #include "platform/companion/folders.h"
+#include "platform/printer/printer.h"
 #include "platform/companion/settingsdamage.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialogs.h"
@@ -605,6 +606,7 @@ void releasesubsystems()
     plot::window::releaseplotwindows();
     dbimport::releasedatabase();
     options::dialog::releaseoptionsdialog();
+    printer::releaseprinter();
 }
 
 } // namespace app

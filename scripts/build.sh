@@ -206,13 +206,26 @@ run_stress() {
 }
 
 # Every script run swept: each question of its road left in turn, then Quit.
-# The rows of every road go to cancelsweep.txt, with the count of roads and
-# questions. CTEST_PARALLEL_LEVEL bounds the runs at once, as in the tests.
+# The rows of every road go to cancelsweep.txt, with the count of tests,
+# roads and questions. CTEST_PARALLEL_LEVEL bounds the runs at once, as in
+# the tests. QUOREL_SWEEP_SHARD=<i>/<n> runs the i-th of n groups of the
+# tests only (every n-th from the i-th), for a sweep taken in several
+# sittings; the rows of the groups already run stay in cancelsweep.txt.
 run_cancelsweep() {
-    local status=0 roads questions
+    local status=0 tests roads questions shard=() failed
+    cmake -S "$here" -B "$build" -DQUOREL_CANCEL_WHOLE=ON > /dev/null
     cd "$build"
-    rm -f tests/*.sweep.txt
-    QUOREL_CANCEL_SWEEP=1 ctest -L scriptrun -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure --timeout 3600 || status=$?
+    if [[ "${QUOREL_SWEEP_SHARD:-}" =~ ^([0-9]+)/([0-9]+)$ ]]; then
+        shard=(-I "${BASH_REMATCH[1]},,${BASH_REMATCH[2]}")
+    else
+        rm -f tests/*.sweep.txt
+    fi
+    QUOREL_CANCEL_SWEEP=1 ctest -L scriptrun "${shard[@]}" -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
+        --output-on-failure --timeout 3600 || status=$?
+    failed="$(cut -d: -f2 Testing/Temporary/LastTestsFailed.log 2>/dev/null | tr '\n' ' ' || true)"
+    # The plain build runs the roads as written again, CI's share of the
+    # sweep beside them.
+    cmake -S "$here" -B "$build" -DQUOREL_CANCEL_WHOLE=OFF > /dev/null
     {
         for rows in tests/*.sweep.txt; do
             [ -f "$rows" ] || continue
@@ -220,9 +233,11 @@ run_cancelsweep() {
             cat "$rows"
         done
     } > cancelsweep.txt
-    roads="$(grep -c '^== ' cancelsweep.txt || true)"
+    tests="$(grep -c '^== ' cancelsweep.txt || true)"
+    roads="$(grep -c '^-- ' cancelsweep.txt || true)"
     questions="$(grep -c '^[0-9]' cancelsweep.txt || true)"
-    echo "Cancel sweep: $roads roads, $questions questions (build/cancelsweep.txt)"
+    echo "Cancel sweep: $tests tests, $roads roads, $questions questions (build/cancelsweep.txt)"
+    [ "$status" -eq 0 ] || echo "Failed: $failed"
     return "$status"
 }
 

@@ -451,6 +451,12 @@ PrinterObject &Printer()
     return instance;
 }
 
+void releaseprinter()
+{
+    if (Printer().documentOpen())
+        Printer().KillDoc();
+}
+
 namespace {
 
 std::map<QString, QString> &profile()

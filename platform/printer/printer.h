@@ -143,6 +143,11 @@ private:
 
 // The platform's Printer object (the default printer until selectDevice).
 PrinterObject &Printer();
+// Gives up the document the program ends with, as the spooler gives up the
+// job of a program that ended without EndDoc (a plot left at a question
+// after its print file was started): nothing of it is written. Called while
+// the application still stands, for the document's end needs its fonts.
+void releaseprinter();
 
 // --- the profile of the [windows] section ---------------------------------------
 // GetProfileString: copies at most size - 1 characters of the value into

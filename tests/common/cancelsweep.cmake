@@ -1,7 +1,8 @@
 # The cancel sweep: a script run taken again once for each question on its
 # road, the k-th question left (Cancel, or the window's close box where
 # Cancel asks again) and File > Quit clicked. Each row must end within 20
-# seconds with no further question and exit 0; every data set must then be
+# seconds more than the road as written took, with no further question, and
+# exit 0; every data set must then be
 # the one the road started with or the one the complete road leaves (its
 # state tag apart), with
 # nothing of ours beside it (no marker, member, working file or folder).
@@ -10,7 +11,8 @@
 # environment: quorel_run (and the import's run_import) run the road as
 # written first, so that the scenario's own checks follow as usual, and the
 # rows after it. The rows are listed in <WORK>.sweep.txt, one a line:
-# "<k> <question> -> <answer>: <outcome>". QUOREL_CANCEL_SWEEP=<n>:<seed>
+# "<k> <question> -> <answer>: <outcome>", under a line "-- <script>: <n>
+# questions" for each road of the scenario. QUOREL_CANCEL_SWEEP=<n>:<seed>
 # takes a sample: n of the road's questions, drawn by the seed, the others
 # passed over (CI's share of the sweep, tests cancelsample_*).
 
@@ -241,6 +243,25 @@ function(_sweep_drawn lines size seed result)
   set(${result} "${drawn}" PARENT_SCOPE)
 endfunction()
 
+# The questions of the road of <lines> that share <part> of <parts> of its
+# whole sweep leaves (the k-th for k = part modulo parts), as a list of
+# their numbers k in <result>.
+function(_sweep_share lines part parts result)
+  set(k 0)
+  set(share "")
+  foreach(line IN LISTS lines)
+    _sweep_leaving("${line}" answer closing)
+    if(NOT answer STREQUAL "")
+      math(EXPR k "${k} + 1")
+      math(EXPR mine "(${k} - ${part}) % ${parts}")
+      if(mine EQUAL 0)
+        list(APPEND share ${k})
+      endif()
+    endif()
+  endforeach()
+  set(${result} "${share}" PARENT_SCOPE)
+endfunction()
+
 # One row: the script <lines> up to line <at>, <answer> in its place, then
 # File > Quit; <outcome> says how it ended ("" when it passed).
 function(_sweep_row script lines at answer quit command outcome)
@@ -254,7 +275,14 @@ function(_sweep_row script lines at answer quit command outcome)
   endif()
   string(APPEND row "# the sweep: the question left, then File > Quit\n${answer}\nwait Feuille2\nclick Feuille2.${quit}\n")
   file(WRITE ${script} "${row}")
-  math(EXPR limit "20 * ${TIME_SCALE}")
+  # A row replays the road up to its question: the road's own time (as
+  # written, in sweep_road_seconds of the caller's run) comes on top, so
+  # that a late question on a slow display is not taken for a hang.
+  set(road 0)
+  if(sweep_road_seconds)
+    set(road ${sweep_road_seconds})
+  endif()
+  math(EXPR limit "20 * ${TIME_SCALE} + ${road}")
   execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status
                   OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
   set(said "")
@@ -372,6 +400,11 @@ function(quorel_sweep script before)
     set(sampled ON)
     _sweep_drawn("${lines}" ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} drawn)
     message("the sweep's sample: QUOREL_CANCEL_SWEEP=$ENV{QUOREL_CANCEL_SWEEP}, questions ${drawn}")
+  elseif("$ENV{QUOREL_CANCEL_SWEEP}" MATCHES "^part:([0-9]+)/([0-9]+)$" AND CMAKE_MATCH_2 GREATER 1)
+    # One of the tests a long road's whole sweep is split into.
+    set(sampled ON)
+    _sweep_share("${lines}" ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} drawn)
+    message("the sweep's share $ENV{QUOREL_CANCEL_SWEEP}: questions ${drawn}")
   elseif("$ENV{QUOREL_CANCEL_SWEEP}" MATCHES "^at:([0-9,]+)$")
     # Named questions only: the rows of a road a sample found faulty.
     set(sampled ON)
@@ -403,7 +436,9 @@ function(quorel_sweep script before)
     # meant to; not a question to leave.
     set(previous "")
     set(back ${at})
-    while(back GREATER 0 AND (previous STREQUAL "" OR previous MATCHES "^#|^(text|snap) messagef "))
+    # The box's own reading lines (its text, picture or place, the wait for
+    # it) stand between the click and its answer too.
+    while(back GREATER 0 AND (previous STREQUAL "" OR previous MATCHES "^#|^(text|snap|geometry) messagef |^wait messagef$"))
       math(EXPR back "${back} - 1")
       list(GET lines ${back} previous)
     endwhile()
@@ -453,6 +488,9 @@ function(quorel_sweep script before)
     set(note "")
     # A confirmed Cancel must end the road itself: no close box after it.
     set(closable ON)
+    # A Cancel that is a step of the module keeps what the module did
+    # before it: only what is left beside the sets is judged.
+    set(anystate OFF)
     if(outcome MATCHES "has no button 'cancel'")
       set(note "no Cancel on this box: not a question to leave")
       set(outcome "")
@@ -493,6 +531,30 @@ function(quorel_sweep script before)
       # A question that must have an answer: Cancel offers its default.
       set(note "must have an answer: Cancel offers the default")
       set(outcome "")
+    elseif(outcome MATCHES "Processing of (ordinates|abscissae) completed|[Oo]pération de retraitement (des abscisses )?terminée")
+      # Intra-curve's offer of an earlier curve's formula: its Cancel skips
+      # the curve, as the box says, and after the last curve the run ends
+      # with its closing notice, the curves before kept. Told by the box's
+      # text, read in the row itself.
+      set(first "${outcome}")
+      set(used "text messagef ${WORK}.question.txt\n${answer}\nbox ok")
+      file(REMOVE ${WORK}.question.txt)
+      _sweep_rerun("${used}")
+      set(offer "")
+      if(EXISTS ${WORK}.question.txt)
+        file(READ ${WORK}.question.txt offer)
+      endif()
+      if(offer MATCHES "keep the following formula|conserver la formule suivante")
+        set(used "${answer}\nbox ok")
+        set(note "Cancel skips the last curve: the run ends with its closing notice, the curves before kept")
+        set(closable OFF)
+        set(anystate ON)
+      else()
+        # Another question whose Cancel goes on to the end: a fault.
+        set(used "${answer}")
+        set(outcome "${first}")
+      endif()
+      file(REMOVE ${WORK}.question.txt)
     endif()
     if(closable AND NOT outcome STREQUAL "" AND NOT closing STREQUAL "")
       # Cancel steps back and asks again here, or to an earlier question
@@ -529,7 +591,12 @@ function(quorel_sweep script before)
     if(outcome STREQUAL "" AND note MATCHES "^no Cancel on|^must have")
       set(judged "")
     elseif(outcome STREQUAL "")
-      _sweep_judge("${before}" "${after}" judged)
+      set(accepted ${after})
+      if(anystate)
+        _sweep_sets(kept)
+        list(APPEND accepted ${kept})
+      endif()
+      _sweep_judge("${before}" "${accepted}" judged)
       if(NOT judged STREQUAL "")
         _sweep_command("${lines}" ${at} start end)
       endif()
@@ -573,7 +640,9 @@ function(quorel_sweep script before)
     # The state a failed row starts from, beside its script.
     file(RENAME ${WORK}.sweepbase ${WORK}.failedbase)
   endif()
-  file(WRITE ${WORK}.sweep.txt "${rows}")
+  # A scenario may run several roads: each adds its rows under its name.
+  get_filename_component(road ${script} NAME)
+  file(APPEND ${WORK}.sweep.txt "-- ${road}: ${k} questions\n${rows}")
   message("cancel sweep of ${script}: ${k} questions\n${rows}")
   if(NOT failed STREQUAL "")
     message(FATAL_ERROR "the cancel sweep failed:\n${failed}")
@@ -588,6 +657,12 @@ function(quorel_sweep_begin var before)
     return()
   endif()
   file(REMOVE_RECURSE ${WORK}.sweepbase ${WORK}.failedrow.txt ${WORK}.failedrow.err)
+  # The rows of an earlier run of the test go at its first road.
+  get_property(begun GLOBAL PROPERTY quorel_sweep_begun)
+  if(NOT begun)
+    file(REMOVE ${WORK}.sweep.txt)
+    set_property(GLOBAL PROPERTY quorel_sweep_begun ON)
+  endif()
   file(COPY ${WORK}/ DESTINATION ${WORK}.sweepbase)
   _sweep_sets(sets)
   set(${var} ON PARENT_SCOPE)

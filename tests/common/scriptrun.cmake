@@ -552,6 +552,7 @@ function(quorel_run script)
       ${limit} ${QUOREL} ${run_ARGS})
   quorel_sweep_begin(sweeping before)
   string(REPLACE "@SCRIPT@" "${script}" asrun "${command}")
+  string(TIMESTAMP started "%s")
   execute_process(
     COMMAND ${asrun}
     WORKING_DIRECTORY ${WORK}
@@ -569,6 +570,9 @@ function(quorel_run script)
     set(failure "the script ${script} did not run as written: ${err}")
   endif()
   if(sweeping AND failure STREQUAL "" AND NOT "${run_ENV}" MATCHES "QUOREL_KILL_AFTER_MS")
+    # Each row of the sweep may take the road's own time and its own limit.
+    string(TIMESTAMP ended "%s")
+    math(EXPR sweep_road_seconds "${ended} - ${started} + 1")
     quorel_sweep(${script} "${before}" ${command})
   endif()
   if(run_FAILURE)
