@@ -30,10 +30,12 @@ struct LinkRunState {
     bool renumbered = false;
     // "o" when the run was ended by a Cancel (the operation rolls back).
     QString runcancel;
-    // The new data file the link made for its target (empty for an existing
-    // set): it is removed with its empty members when the link ends before
-    // anything was written into it.
+    // The name a new set is to take and the file beside it that the link
+    // writes the set in until its commit puts it in the name's place; both
+    // empty for an existing set and once the set took its name. A link that
+    // ends before that removes the file and the set's members.
     QString newtarget;
+    QString newfile;
 };
 
 inline LinkRunState linkrun;
@@ -56,6 +58,9 @@ QString fieldtext(const QString &answer);
 void beginwrites();
 void movepoints();
 bool commitwrites();
+// Removes the new set of the link that did not take its name yet, with
+// its members, and leaves no set open; nothing when there is none.
+void dropnewtarget();
 // The finishing steps; false when the operation ended in them.
 bool finishlink();
 void linkgeneral();
