@@ -37,7 +37,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace generated {
 
 using dataset::ds;

@@ -93,10 +93,6 @@ void rollbackwrites()
     w.snapshot.reset();
 }
 
-} // namespace
-
-namespace {
-
 // A new set, complete, takes its name: the main file just rebuilt beside
 // the name is put in its place in one rename, and the set goes on under
 // its name. False when the rename failed (told as a failed rebuild).

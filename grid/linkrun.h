@@ -3,7 +3,8 @@
 // requests row by row and the finishing of the data set. Every write goes
 // to a working copy of the main file and to the members, which a failure,
 // a cancel or a refused count puts back as they were; the copy becomes the
-// data file only through a rebuild after the finishing steps.
+// data file only through a rebuild after the finishing steps, and a new
+// set, written beside its name, takes that name only then.
 #include "grid/linkparams.h"
 
 #include <QString>
@@ -54,7 +55,8 @@ QString fieldtext(const QString &answer);
 // The steps around the request run, public for the benchmarks: every write
 // of the link sent to a working copy of the main file; the point records
 // moved from the updated set's old curve count to the new one; the copy
-// committed by a rebuild (false when it failed and all was rolled back).
+// committed by a rebuild, a new set then put in its name (false when it
+// failed and all was rolled back).
 void beginwrites();
 void movepoints();
 bool commitwrites();
