@@ -1,5 +1,6 @@
 #include "dataset/replace.h"
 
+#include "dataset/layout.h"
 #include "dataset/services.h"
 #include "dataset/state.h"
 #include "messages/msgtext.h"
@@ -34,6 +35,9 @@ constexpr QLatin1String separator(".quorel-");
 constexpr QLatin1String stagingPrefix(".quorel-import-");
 // The longest file name the system takes, in bytes.
 constexpr int maxNameBytes = 255;
+// The members that hold a set's records: curves, general record, comments,
+// tunings, weights. A new set may leave these and its in-use marker.
+constexpr int recordMembers[] = {2, 3, 4, 5, 7};
 
 // What the name of a new file of the data file's begins with: the data
 // file's own name, so that the next opening of the set knows it.
@@ -221,6 +225,32 @@ QString makeBeside(const QString &path)
 }
 
 } // namespace
+
+QString beginNewSet(const QString &path, const QString &base)
+{
+    const bool replacing = QFileInfo(files::mapPath(path)).isFile();
+    removeleftovers(path);
+    const QString file = createBeside(path);
+    QStringList members{files::mapPath(memberPath(base, 0))};
+    for (int member : recordMembers)
+        members << files::mapPath(memberPath(base, member));
+    if (!files::noteworkingset(file, files::mapPath(path), members) && errno == ENOSPC) {
+        discard(file);
+        files::raiseFileError(ENOSPC, files::mapPath(path));
+    }
+    if (replacing) {
+        for (int member : recordMembers)
+            QFile::remove(files::mapPath(memberPath(base, member)));
+    }
+    return file;
+}
+
+void dropNewSet(const QString &file, const QString &base)
+{
+    for (int member : recordMembers)
+        QFile::remove(files::mapPath(memberPath(base, member)));
+    discard(files::mapPath(file));
+}
 
 QString createStaging(const QString &folder)
 {

@@ -25,6 +25,22 @@ QString createBeside(const QString &path);
 // A new empty staging folder in folder for an import's files, held until
 // discard; empty when it cannot be made.
 QString createStaging(const QString &folder);
+// The file a new data set that is to take the name path (a Windows or
+// native path) is written in: a new file beside path, noted in the run's
+// journal with the set's members (named from base), so that a run killed
+// before the set takes its name leaves nothing the next start does not
+// remove. What killed runs left beside path goes first, and so do the
+// members of a set path holds: they must not mix their records into the
+// new one. The set takes its name, complete, by replaceWith. Raises the
+// full-disk error naming path when the journal cannot take the note for a
+// full disk: the set could not be written anyway, and nothing would remove
+// it after a kill.
+QString beginNewSet(const QString &path, const QString &base);
+// A new set given up before it took its name: the members that hold its
+// records (named from base) and the file it was written in go; the file
+// its name holds, if any, stays as it was, and an in-use marker is the
+// caller's.
+void dropNewSet(const QString &file, const QString &base);
 // Puts the complete file temp in the place of path, with path's
 // permissions; raises the platform error when the rename fails. The new
 // file is on the disk before the rename, and the rename before the return.

@@ -209,7 +209,9 @@ Rebuilt rebuildxy()
 
 void reportrebuild(const runtime::vberror &error)
 {
-    messages::msgbox(0, messages::writefault(error, dataset::ds.datafile), ui::vbExclamation, messages::msgtext(37));
+    // A new set is rebuilt in a working file of ours: the box names the set.
+    messages::msgbox(0, messages::writefault(error, dataset::setnameof(dataset::ds.datafile)), ui::vbExclamation,
+                     messages::msgtext(37));
 }
 
 } // namespace editing

@@ -22,7 +22,6 @@
 #include "platform/files/filenum.h"
 #include "platform/files/fs.h"
 #include "platform/files/paths.h"
-#include "platform/files/working.h"
 #include "platform/runtime/convert.h"
 #include "platform/ui/dialogs.h"
 #include "plot/curves/state.h"
@@ -38,8 +37,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-
 namespace generated {
 
 using dataset::ds;
@@ -50,10 +47,6 @@ namespace {
 
 constexpr int MaxCurves = 15;
 constexpr int NameLength = 40;
-
-// The members a new set may have left: the in-use marker, curves, general
-// record, comments, tunings, weights.
-constexpr int Members[] = {0, 2, 3, 4, 5, 7};
 
 void removefile(const QString &path)
 {
@@ -171,27 +164,8 @@ bool beginnewset()
     // cut short. The opening of that name removes what a killed run left;
     // where the name has no file yet, there is nothing to open, and the next
     // start removes it through the run's journal.
-    const bool replacing = exists(ds.datafile);
     gs.replacedfile = ds.datafile;
-    // What a killed run of a generator left beside the name goes first.
-    dataset::removeleftovers(gs.replacedfile);
-    ds.datafile = dataset::createBeside(gs.replacedfile);
-    QStringList members;
-    for (int member : Members)
-        members << files::mapPath(dataset::memberPath(ds.setbase, member));
-    // On a full disk the new set could not be written anyway, and without
-    // the note nothing would remove it after a kill: it is not begun.
-    if (!files::noteworkingset(ds.datafile, files::mapPath(gs.replacedfile), members) && errno == ENOSPC) {
-        dataset::discard(ds.datafile);
-        ds.datafile = gs.replacedfile;
-        files::raiseFileError(ENOSPC, files::mapPath(gs.replacedfile));
-    }
-    // Members left by a replaced set must not mix their records into the
-    // new one.
-    if (replacing) {
-        for (int member : {2, 3, 4, 5, 7})
-            removefile(dataset::memberPath(ds.setbase, member));
-    }
+    ds.datafile = dataset::beginNewSet(gs.replacedfile, ds.setbase);
     ds.commentreclen = dataset::commentreclenFor(ds.extcomments);
     gs.newsetopen = true;
     return true;
@@ -415,11 +389,10 @@ void dropnewset()
         return;
     gs.newsetopen = false;
     dataset::closefile(0);
-    for (int member : Members)
-        removefile(dataset::memberPath(ds.setbase, member));
     // The main file is the new one the generator made (beside the replaced
     // file when there is one), never the file the user had before.
-    dataset::discard(files::mapPath(ds.datafile));
+    dataset::dropNewSet(ds.datafile, ds.setbase);
+    removefile(dataset::memberPath(ds.setbase, 0));
     gs.replacedfile.clear();
     ds.datafile.clear();
     ds.setbase.clear();

@@ -18,6 +18,7 @@
 #include "dataset/members.h"
 #include "dataset/opening.h"
 #include "dataset/records.h"
+#include "dataset/replace.h"
 #include "dataset/state.h"
 #include "messages/errors.h"
 #include "messages/inputbox.h"
@@ -217,20 +218,30 @@ void newlinkset()
         notice(msgtext(900), ui::vbInformation, QStringLiteral("information"));
         dataset::closefile(0);
     }
-    // A new target starts empty: a file the save dialog agreed to replace
-    // is emptied only when the link is committed.
-    linkrun.newtarget = files::exists(ds.datafile) ? QString() : ds.datafile;
-    dataset::openfile(0, ds.datafile, 1, QStringLiteral("b"), 0, 0);
-    if (messages::testflag(4))
-        return;
-    const QString file = shell::filepart(ds.datafile);
+    // A file the name holds is replaced only where it could be written: one
+    // the system refuses (read-only) is told as at any opening.
+    if (files::exists(ds.datafile)) {
+        dataset::openfile(0, ds.datafile, 1, QStringLiteral("b"), 0, 0);
+        if (messages::testflag(4))
+            return;
+        dataset::closefile(0);
+    }
+    const QString name = ds.datafile;
+    const QString file = shell::filepart(name);
     ds.settitle = file.left(file.size() - 3);
     ds.selname = file;
-    ds.setbase = ds.datafile.left(ds.datafile.size() - 3);
+    ds.setbase = name.left(name.size() - 3);
+    // A new set is written beside its name and takes it, complete, at the
+    // link's commit: a link given up, failed or killed on the way leaves
+    // the name with the file it had, or with none, and what it wrote goes
+    // at its end or at the next start.
+    dropnewtarget();
+    ds.datafile = dataset::beginNewSet(name, ds.setbase);
+    linkrun.newtarget = name;
+    linkrun.newfile = ds.datafile;
     dataset::fitnames();
     ds.setname = ds.settitle;
     dataset::namemembers();
-    dataset::closefile(0);
 }
 
 void askcurvepoints()

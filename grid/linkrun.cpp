@@ -16,6 +16,7 @@
 #include "dataset/layout.h"
 #include "dataset/pointblocks.h"
 #include "dataset/records.h"
+#include "dataset/replace.h"
 #include "dataset/state.h"
 #include "dataset/workcopy.h"
 #include "editing/rebuild.h"
@@ -92,6 +93,27 @@ void rollbackwrites()
     w.snapshot.reset();
 }
 
+// A new set, complete, takes its name: the main file just rebuilt beside
+// the name is put in its place in one rename, and the set goes on under
+// its name. False when the rename failed (told as a failed rebuild).
+bool takename()
+{
+    if (linkrun.newfile.isEmpty())
+        return true;
+    dataset::closefile(dataset::MainFile);
+    try {
+        dataset::replaceWith(linkrun.newfile, linkrun.newtarget);
+    } catch (const runtime::vberror &error) {
+        editing::reportrebuild(error);
+        return false;
+    }
+    ds.datafile = linkrun.newtarget;
+    linkrun.newtarget.clear();
+    linkrun.newfile.clear();
+    dataset::openfile(0, ds.datafile, dataset::MainFile, QStringLiteral("b"), 0, 0);
+    return true;
+}
+
 } // namespace
 
 // The members as they are and the main file copied, opened as file 1 in
@@ -123,7 +145,7 @@ bool commitwrites()
     }
     w.copy.reset();
     w.snapshot.reset();
-    return true;
+    return takename();
 }
 
 namespace {
@@ -858,29 +880,20 @@ Pass pathnotfound()
 
 } // namespace
 
-namespace {
-
-// A new target that received nothing is no data set: it goes, with the
-// empty members its opening made, and the link leaves no set open.
 void dropnewtarget()
 {
-    if (linkrun.newtarget.isEmpty() || files::FileLen(linkrun.newtarget) > 0)
+    if (linkrun.newfile.isEmpty())
         return;
     dataset::closefile(0);
-    for (const QString &member : {ds.setfile2, ds.setfile3, ds.setfile4, ds.setfile5, ds.setfile7}) {
-        if (!member.isEmpty() && files::exists(member) && files::FileLen(member) == 0)
-            files::killFile(member);
-    }
-    files::killFile(linkrun.newtarget);
-    if (ds.datafile == linkrun.newtarget) {
+    dataset::dropNewSet(linkrun.newfile, linkrun.newtarget.chopped(3));
+    if (ds.datafile == linkrun.newfile) {
         for (QString *name : {&ds.datafile, &ds.chosenfile, &ds.setbase, &ds.setfile2, &ds.setfile3, &ds.setfile4,
                               &ds.setfile5, &ds.setfile7})
             name->clear();
     }
     linkrun.newtarget.clear();
+    linkrun.newfile.clear();
 }
-
-} // namespace
 
 void run_ddelink()
 {

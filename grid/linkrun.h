@@ -3,7 +3,8 @@
 // requests row by row and the finishing of the data set. Every write goes
 // to a working copy of the main file and to the members, which a failure,
 // a cancel or a refused count puts back as they were; the copy becomes the
-// data file only through a rebuild after the finishing steps.
+// data file only through a rebuild after the finishing steps, and a new
+// set, written beside its name, takes that name only then.
 #include "grid/linkparams.h"
 
 #include <QString>
@@ -30,10 +31,12 @@ struct LinkRunState {
     bool renumbered = false;
     // "o" when the run was ended by a Cancel (the operation rolls back).
     QString runcancel;
-    // The new data file the link made for its target (empty for an existing
-    // set): it is removed with its empty members when the link ends before
-    // anything was written into it.
+    // The name a new set is to take and the file beside it that the link
+    // writes the set in until its commit puts it in the name's place; both
+    // empty for an existing set and once the set took its name. A link that
+    // ends before that removes the file and the set's members.
     QString newtarget;
+    QString newfile;
 };
 
 inline LinkRunState linkrun;
@@ -52,10 +55,14 @@ QString fieldtext(const QString &answer);
 // The steps around the request run, public for the benchmarks: every write
 // of the link sent to a working copy of the main file; the point records
 // moved from the updated set's old curve count to the new one; the copy
-// committed by a rebuild (false when it failed and all was rolled back).
+// committed by a rebuild, a new set then put in its name (false when it
+// failed and all was rolled back).
 void beginwrites();
 void movepoints();
 bool commitwrites();
+// Removes the new set of the link that did not take its name yet, with
+// its members, and leaves no set open; nothing when there is none.
+void dropnewtarget();
 // The finishing steps; false when the operation ended in them.
 bool finishlink();
 void linkgeneral();

@@ -36,7 +36,7 @@ out="${FAULTRUN_OUT:-$build/faultrun}"
 read -r -a writers <<< "${FAULTRUN_WRITERS:-}"
 [ ${#writers[@]} -gt 0 ] || writers=(editing_scriptrun progajout_scriptrun editing_pointweight_scriptrun progsupp_scriptrun
          traitmono_scriptrun progintero_scriptrun generated_scriptrun generated_logistic_scriptrun
-         generated_merge_scriptrun grid_entry_scriptrun grid_scriptrun dbimport_writerun
+         generated_merge_scriptrun grid_entry_scriptrun grid_scriptrun grid_link_scriptrun dbimport_writerun
          linescript_genercase_scriptrun printing_tofile_scriptrun paramfile_scriptrun
          detection_scriptrun deseason_scriptrun optionsdlg_tuning_scriptrun)
 
