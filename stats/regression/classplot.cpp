@@ -84,13 +84,16 @@ QString correlation(double value)
     return known(value) ? runtime::Format(value, QStringLiteral("0.#####")) : NotAvailable;
 }
 
+// The title stands 12 pixels above the base line, or higher where its text
+// is taller than that (a larger font or screen), so that the line never runs
+// through it.
 void title(const QString &french, const QString &english)
 {
-    at(50, pf.plotbottom - 12);
-    surfaces::drz_print(PlotPicture, 0,
-                        (shell::french() ? french : english) + QStringLiteral("  '") + dataset::ds.setname
-                            + QStringLiteral("'"),
-                        0, 0);
+    const QString text = (shell::french() ? french : english) + QStringLiteral("  '") + dataset::ds.setname
+                         + QStringLiteral("'");
+    const float rise = std::max(12.0f, surfaces::drz_textheight(PlotPicture, 0, text) + 3);
+    at(50, std::max(0.0f, pf.plotbottom - rise));
+    surfaces::drz_print(PlotPicture, 0, text, 0, 0);
 }
 
 // The ending of every plot: the wait on the plot window.

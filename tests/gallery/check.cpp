@@ -42,6 +42,9 @@
 //                  starts at the zoom's origin (del)
 //     readout=1    the cursor's read-out ("x= ... y= ...") printed in
 //                  black inside the yellow read-out box
+//     clearaxis=RRGGBB with painted=FILE: the x axis is the longest line
+//                  of this colour across the picture, and it runs through
+//                  no painted text (a title printed just above it)
 //     axiscolour=RRGGBB the axes are lines of this colour drawn over an
 //                  image that fills the picture (a fractal image): each
 //                  must run across a third of the picture at least
@@ -123,6 +126,7 @@ struct Options {
     int inkedxlabels = 0;
     bool coveredticks = false;
     std::optional<QRgb> axiscolour;
+    std::optional<QRgb> clearaxis;
     QString symmetry;
     bool readout = false;
     QString painted;
@@ -683,6 +687,31 @@ std::pair<Run, Run> imageaxes(const QImage &image, QRgb colour)
     return {xaxis, yaxis};
 }
 
+// The x axis, the longest line of its colour across the picture, runs
+// through no text's box along its length: the boxes of what was painted,
+// in pixels (the texts' places of a picture whose scale changed as it was
+// drawn are in more than one scale).
+void expectclearaxis(const QImage &image, const QString &painted, QRgb colour)
+{
+    QFile file(painted);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("clearaxis needs painted=FILE: cannot read \"%1\"").arg(painted));
+    QSizeF picture;
+    const Run xaxis = imageaxes(image, colour).first;
+    for (const gallery::Painted &piece : gallery::paintedpieces(QString::fromUtf8(file.readAll()), &picture)) {
+        const QRectF &box = piece.box;
+        if (piece.text.isEmpty())
+            continue;
+        const bool along = box.left() < xaxis.from + xaxis.length && box.right() > xaxis.from;
+        if (along && box.top() + 1 < xaxis.at && xaxis.at < box.bottom() - 1)
+            fail(QStringLiteral("the x axis line (row %1) runs through \"%2\" at %3,%4")
+                     .arg(xaxis.at)
+                     .arg(piece.text)
+                     .arg(box.left())
+                     .arg(box.top()));
+    }
+}
+
 // The share of the pixels that match their mirror about the x axis row, or
 // about the axes' crossing: an image drawn off its frame matches far fewer.
 void expectsymmetry(const QImage &image, const QString &kind, int row, int column)
@@ -1123,6 +1152,8 @@ Options parse(int argc, char **argv)
             o.readout = value == u"1";
         else if (key == u"axiscolour")
             o.axiscolour = QColor(u'#' + value).rgb() & 0xFFFFFF;
+        else if (key == u"clearaxis")
+            o.clearaxis = QColor(u'#' + value).rgb() & 0xFFFFFF;
         else if (key == u"painted")
             o.painted = value;
         else if (key == u"readable" && value == u"size")
@@ -1205,6 +1236,8 @@ int main(int argc, char **argv)
         expectmarks(image, texts, colour, wanted);
     if (o.hatched && o.frame)
         expecthatched(image, frame, *o.frame);
+    if (o.clearaxis)
+        expectclearaxis(image, o.painted, *o.clearaxis);
     if (o.axiscolour) {
         const auto [xaxis, yaxis] = imageaxes(image, *o.axiscolour);
         if (!o.symmetry.isEmpty())

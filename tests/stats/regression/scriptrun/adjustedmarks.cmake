@@ -46,9 +46,9 @@ quorel_run(${WORK}/script.txt TIMEOUT 90 ENV ${screen})
 
 # The 21 points of the set, 3 to 5 a class, in bright red off the
 # all-points line; the class markers in blue, one for each of the four
-# classes.
+# classes; the title above the black x axis, not crossed by it.
 execute_process(COMMAND ${CHECK} ${WORK}/adjusted.png ${WORK}/adjusted.txt noframe=1 painted=${WORK}/adjusted.painted
-  marks=ff0000:10 marks=0000ff:4
+  marks=ff0000:10 marks=0000ff:4 clearaxis=000000
   RESULT_VARIABLE checked ERROR_VARIABLE why)
 if(NOT checked EQUAL 0)
   message(FATAL_ERROR "the adjusted plot: ${why}")
