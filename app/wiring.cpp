@@ -58,13 +58,13 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/dispatch.h"
 // Printing
+#include "platform/printer/printer.h"
 #include "plot/content/links.h"
 #include "printing/feuille5.h"
 #include "printing/preview.h"
 #include "printing/printing.h"
 // PDF writer
 #include "platform/companion/folders.h"
-#include "platform/printer/printer.h"
 #include "platform/companion/settingsdamage.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialogs.h"
