@@ -166,6 +166,20 @@ float paperroom(float left, int out)
     return std::max(left, 8 + label);
 }
 
+// The paper's y axis at the right end has its labels right of it, 5 from
+// the axis: counted in the screen's columns that room is too narrow on a
+// page printed from a large screen, whose scale makes its font wider, and
+// the labels, kept inside the page, would stand on the axis. The axis
+// moves left instead and the x scale narrows to match (yaxisplace).
+float paperroomright(float left, int out)
+{
+    if (out <= 0)
+        return left;
+    const float right = surfaces::prz_getscaleleft(out) + surfaces::prz_getscalewidth(out);
+    const float label = 5 + paperlabelwidth(out) + surfaces::prz_gettextwidth(out, QStringLiteral(" ")) / 2;
+    return std::min(left, right - label);
+}
+
 } // namespace
 
 void yaxisplace(int window, DriverCase dc, int recordingflag)
@@ -176,6 +190,7 @@ void yaxisplace(int window, DriverCase dc, int recordingflag)
     const float extra = pf.fp.prnlabelextra;
     float &plotleft = pf.sc.plotleft;
     const bool axes = axesdrawn();
+    pf.paperaxismove = 0;
     if (dc.digit == 1) {
         plotleft = axes ? (ndig + 2) * 8 * winfont + 12 : 0;
         const int out = paperoutput(recordingflag);
@@ -190,7 +205,16 @@ void yaxisplace(int window, DriverCase dc, int recordingflag)
         pf.paperxfactor = 1;
         const float w = pf.plotwidth, free = pf.freecols * 8.0f;
         plotleft = axes ? raisetocolumn(w - 5 - (ndig + 2) * 8 * winfont - 12 + free * winfont) : w;
-        pf.paperleft = axes ? raisetocolumn(w - 5 - (ndig + extra) * 8 * prnfont + free * prnfont) : w;
+        const float counted = raisetocolumn(w - 5 - (ndig + extra) * 8 * prnfont + free * prnfont);
+        pf.paperleft = axes ? paperroomright(counted, paperoutput(recordingflag)) : w;
+        // The plot keeps its left end at the free strip: the x scale, and
+        // the paper's ticks and labels with it, narrows by the axis' move.
+        const float strip = free * prnfont;
+        if (pf.paperleft < counted && pf.paperleft > strip) {
+            pf.paperxfactor = (pf.paperleft - strip) / (counted - strip);
+            pf.sc.paperxscale = pf.sc.winxscale[window] * pf.paperxfactor;
+            pf.paperaxismove = counted - pf.paperleft;
+        }
     } else {
         // The share of the negative side is worked out in double: bounds
         // near the end of the single range overflow a float product, and an

@@ -212,6 +212,10 @@ struct FrameState {
     // when the page's labels push the axis right of the window's place, so
     // that the plot still ends where the window's does.
     float paperxfactor = 1;
+    // How far the paper's y axis at the right end stands left of the place
+    // counted from the screen's columns, to leave its labels room on the
+    // page; the x passes run as far as from that place.
+    float paperaxismove = 0;
     std::int16_t plotrows = 0, plotcols = 0;
     std::int16_t wincols = 0;
     std::int16_t freecols = 0;

@@ -369,7 +369,10 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
     const float F = pf.freecols * messages::resfont.plotfontsize / fp.winfontref;
     const float Fp = pf.freecols * messages::resfont.prnfontsize / fp.prnfontref;
     const float scr = shell::shell.scrwidth, pic = pf.su.picscalew;
-    const float tickend = (scr - F) * ratio - (pic - pf.paperleft) * ratio;
+    // The paper's distances from its axis narrow with its x scale when the
+    // axis moved left for its labels; the passes run as far as before.
+    const float counted = pf.paperleft + pf.paperaxismove, narrow = pf.paperxfactor;
+    const float tickend = (scr - F) * ratio - (pic - counted) * ratio;
     const float tickstep = pf.su.xtickstep * ratio;
     bool paperticks = onpaper;
     int i = -1;
@@ -381,30 +384,33 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
             win.moveto(pf.sc.plotleft - 8 * pos, pf.plotbottom);
             stroke(win, lrstroke(pos > 0), c, tag);
         }
+        const float pp = pos * narrow;
         if (paperticks) {
-            if (pf.paperleft * ratio - pos <= Fp + 0.5f) {
+            if (pf.paperleft * ratio - pp <= Fp + 0.5f) {
                 // The paper ticks have reached the left strip: the pass ends.
                 break;
             }
-            paper.moveto(pf.paperleft - 8 * pos, pf.plotbottom);
+            paper.moveto(pf.paperleft - 8 * pp, pf.plotbottom);
             stroke(paper, lrstroke(pos > 0), c, tag);
         }
-        fp.xlabelend2 = fp.xlabelend2p = pf.paperleft * ratio - pos;
+        fp.xlabelend2 = counted * ratio - pos;
+        fp.xlabelend2p = pf.paperleft * ratio - pp;
     }
     const float start = pf.su.xlabelstart, step = pf.su.xlabelstep * ratio;
-    const float end = (scr - F) - (pic - pf.paperleft) * ratio;
+    const float end = (scr - F) - (pic - counted) * ratio;
     i = c.letter == 'c' ? 0 : -1;
     for (float pos = start; step > 0 && pos <= end; pos += step) {
         const std::int16_t kind = rowkind(pos, start, end, step);
         ++i;
         const bool roomw = onwindow && pf.sc.plotleft * ratio - pos > F;
+        const float pp = pos * narrow;
+        const bool roomp = onpaper && pf.paperleft * ratio - pp > Fp;
         if (dateaxis()) {
-            const bool roomp = onpaper && pf.paperleft * ratio - pos > Fp;
             if (onwindow)
                 filldate(fp.datelabel, daynumber(-pos / ratio / pf.sc.winxscale[window] - pf.xorigin), true,
                          pos == start);
             if (onpaper)
-                filldate(fp.paperdatelabel, daynumber(-pos / ratio / pf.sc.paperxscale - pf.xorigin), true, false);
+                filldate(fp.paperdatelabel, daynumber(-pp / ratio / pf.sc.paperxscale - pf.xorigin), true, false);
             const bool histo = fp.dateera == u"histo";
             if (longspan() && !histo)
                 continue;
@@ -416,7 +422,7 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
                     daylabel();
             }
             if (roomp) {
-                xlabelposprn(pos, fp.prnrowpad, rowoffset);
+                xlabelposprn(pp, fp.prnrowpad, rowoffset);
                 if (longspan())
                     yearlabelprn(kindofyear(fp.paperdatelabel.year + 1900));
                 else
@@ -439,8 +445,8 @@ void grax2(int window, float rowoffset, const QString &code, int windowflag, int
         }
         // The same room as the paper's ticks and dates: a label past it is
         // cut by the page's left edge.
-        if (onpaper && pf.paperleft * ratio - pos > Fp) {
-            xlabelposprn(pos, fp.prnrowpad, rowoffset);
+        if (roomp) {
+            xlabelposprn(pp, fp.prnrowpad, rowoffset);
             xlabelp(pf.xdigits, i, recordingflag);
         }
     }

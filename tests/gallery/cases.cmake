@@ -98,7 +98,7 @@ macro(gallery_case name)
   elseif("${name}" STREQUAL "stacked")
     _gallery_plot(${growth} "${plain_growth}" Option12 "title=Growth of two cultures" ylabels=4 xlabels=3)
   elseif("${name}" STREQUAL "threed")
-    _gallery_plot(${growth} "${plain_growth}" Option10 "title=Growth of two cultures" ylabels=4 xlabels=3)
+    _gallery_plot(${growth} "${plain_growth}" Option10 "title=Growth of two cultures" ylabels=4 xlabels=3 ribbons=1)
     # The colour of the 3-D axes' ribbons on paper: the first one.
     string(APPEND options "wait feuille13\ntype feuille13.Text2 1\nclick feuille13.commande1\n")
   elseif("${name}" MATCHES "^threed(signed|below|left)$")

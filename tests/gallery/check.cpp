@@ -443,6 +443,12 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
     };
     std::vector<Pair> pairs;
     QString seen;
+    // The x axis runs along an end of the y axis when it is within a few
+    // pixels of it; a 3-D plot's y axis runs on across the x axis' ribbon,
+    // which stands out past the axis by its depth.
+    const int endreach = o.ribbons ? 24 : 12;
+    const bool axistop = xaxis.at <= yaxis.from + endreach;
+    const bool axisfoot = xaxis.at >= yaxis.from + yaxis.length - endreach;
     // The y labels stand on one side of the y axis: the side most numeric
     // texts beside it are on (the right of an axis inside the plot or at
     // its right end).
@@ -504,11 +510,11 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
             continue;
         // With the x axis along the top of the y axis (y below 0) the texts
         // above it are x labels.
-        if (xaxis.at <= yaxis.from + 12 && middle < xaxis.at - 2)
+        if (axistop && middle < xaxis.at - 2)
             continue;
         // With the x axis at the foot of the y axis the texts printed under
         // it are x labels.
-        if (xaxis.at >= yaxis.from + yaxis.length - 12 && t.y > xaxis.at - 2)
+        if (axisfoot && t.y > xaxis.at - 2)
             continue;
         int nearest = -1;
         for (int row : ticks)
@@ -586,7 +592,6 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
     };
     // They are printed below the x axis, or above it on paper when it runs
     // along the top (y below 0).
-    const bool axistop = xaxis.at <= yaxis.from + 12;
     const auto nearaxis = [&](const Text &t) {
         const bool under = t.y > xaxis.at - 8 && t.y < xaxis.at + 40;
         const bool over = axistop && t.y + t.height < xaxis.at + 8 && t.y > xaxis.at - 40;
