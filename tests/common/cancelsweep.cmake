@@ -455,7 +455,7 @@ function(quorel_sweep script before)
     # Message 744, the confirmation of the prompt window's own close button:
     # its OK is the leaving itself, and its Cancel goes back to the
     # question, as it is meant to.
-    if(line STREQUAL "box ok" AND previous MATCHES "^click [Ff]euille3\\.Commande3$")
+    if(line STREQUAL "box ok" AND previous MATCHES "^(click|press) [Ff]euille3\\.Commande3$")
       string(APPEND rows "${k} ${line} -> (none): the confirmation of the prompt window's close button, whose Cancel goes back to the question: not a question to leave\n")
       continue()
     endif()
