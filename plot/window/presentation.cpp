@@ -157,14 +157,17 @@ void growpage(double factor)
 }
 
 // The left margin in blanks. The design's margin grows with the screen's
-// width in blanks of a text that keeps its size; the grown text of a larger
-// screen would carry the box past the window's right, so there the margin
-// is the one that centres the box.
+// width in blanks of a text that keeps its size, which comes near the
+// centre on the screens it was made for, up to 1024 pixels wide. On a wider
+// screen it leaves the box off the centre (on a wide and low screen, whose
+// text keeps its size, by a sixth of the width), and a larger screen's grown
+// text would carry the box past the window's right: there the margin is the
+// one that centres the box.
 float presentationpad(const BoxLayout &layout, double factor)
 {
     using namespace surfaces;
     const QString font = drz_getfontname(MainPicture, 0);
-    if (factor <= 1)
+    if (factor <= 1 && shell::shell.scrwidth <= 1024)
         return leftpadfor(shell::shell.scrwidth, font);
     // A blank's advance in a run of blanks, as the margin prints them: one
     // blank alone is measured rounded.
