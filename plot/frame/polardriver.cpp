@@ -435,7 +435,13 @@ float polarpaperfactor()
     if (pf.sc.scalew == 0 || pf.sc.scaleh == 0)
         return 1;
     const float across = su.paperscalew / float(pf.sc.scalew);
-    const float down = su.paperscaleh / float(pf.sc.scaleh);
+    // A screen chosen lower than the window's picture (800 x 600 on a
+    // screen 800 wide and higher) holds the rings in its own height: the
+    // page's height is that one's, not the picture's with its band below.
+    float high = float(pf.sc.scaleh);
+    if (shell::shell.scrheight > 0 && shell::shell.scrheight < high)
+        high = float(shell::shell.scrheight);
+    const float down = su.paperscaleh / high;
     if (down <= 0)
         return across;
     // The page's rings take the room its height and its width leave them,
