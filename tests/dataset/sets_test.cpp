@@ -558,26 +558,9 @@ TEST_F(Sets, AStaleMarkerIsClearedAndToldOnce)
 TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
 {
     const QString file = make(QStringLiteral("set.xy"), handSet({curve("one", 2)}));
-    int ready[2];
-    int hold[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(hold), 0);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        // The other program: it tells its start and runs until the test
-        // ends.
-        const std::int64_t start = runtime::thisprocess().start;
-        (void)!::write(ready[1], &start, sizeof start);
-        ::close(hold[1]);
-        char c = 0;
-        (void)!::read(hold[0], &c, 1);
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(hold[0]);
-    runtime::ProcessStamp stamp = runtime::thisprocess();
-    stamp.pid = std::int32_t(other);
-    ASSERT_EQ(::read(ready[0], &stamp.start, sizeof stamp.start), ssize_t(sizeof stamp.start));
+    const testenv::OtherProgram other;
+    const runtime::ProcessStamp stamp = other.stamp();
+    ASSERT_GT(stamp.pid, 0);
     writemarker(member(0), InUseMarker{1, {stamp}});
     writeAll(member(3), "the other program's title");
     answer(QStringLiteral("box ok"));
@@ -586,7 +569,7 @@ TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
     ASSERT_EQ(ui::Script::instance().answered().size(), 1u);
     const QString said = ui::Script::instance().answered().front().text;
     EXPECT_TRUE(said.contains(file + QStringLiteral(" is open in another run of the program (process ")
-                              + QString::number(other) + u')'))
+                              + QString::number(stamp.pid) + u')'))
         << said.toStdString();
     EXPECT_TRUE(cancelled());
     EXPECT_NE(ds.openresult, QStringLiteral("o"));
@@ -595,10 +578,7 @@ TEST_F(Sets, ASetOpenInAnotherRunningProgramIsRefused)
     const InUseMarker marker = readmarker(member(0));
     EXPECT_EQ(marker.count, 1);
     ASSERT_EQ(marker.holders.size(), 1u);
-    EXPECT_EQ(marker.holders[0].pid, std::int32_t(other));
-    ::close(hold[1]);
-    ::waitpid(other, nullptr, 0);
-    ::close(ready[0]);
+    EXPECT_EQ(marker.holders[0].pid, stamp.pid);
 }
 
 // The bytes of a marker as a program that named no machines wrote it: the
