@@ -418,6 +418,16 @@ std::vector<int> tickrows(const QImage &image, const Ink &ink, int x, int side, 
     return rows;
 }
 
+// The tick row nearest to row middle, or -1 without ticks.
+int nearestrow(const std::vector<int> &ticks, double middle)
+{
+    int nearest = -1;
+    for (int row : ticks)
+        if (nearest < 0 || std::fabs(row - middle) < std::fabs(nearest - middle))
+            nearest = row;
+    return nearest;
+}
+
 void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &texts, const Options &o,
                  const Run &xaxis, const Run &yaxis)
 {
@@ -516,10 +526,7 @@ void checklabels(const QImage &image, const Ink &ink, const std::vector<Text> &t
         // it are x labels.
         if (axisfoot && t.y > xaxis.at - 2)
             continue;
-        int nearest = -1;
-        for (int row : ticks)
-            if (nearest < 0 || std::fabs(row - middle) < std::fabs(nearest - middle))
-                nearest = row;
+        const int nearest = nearestrow(ticks, middle);
         seen += QStringLiteral("\n  \"%1\" centred at row %2, nearest tick row %3").arg(t.text).arg(middle).arg(nearest);
         if (o.coveredticks)
             continue;
@@ -849,10 +856,7 @@ void expectnamesatticks(const QImage &image, const Ink &ink, const std::vector<T
         const double middle = t.y + t.height / 2;
         if (isnumber(t.text, &value) || t.x >= yaxis.at || yaxis.at - t.x > 160 || middle < top || middle > bottom)
             continue;
-        int nearest = -1;
-        for (int row : ticks)
-            if (nearest < 0 || std::fabs(row - middle) < std::fabs(nearest - middle))
-                nearest = row;
+        const int nearest = nearestrow(ticks, middle);
         seen += QStringLiteral("\n  \"%1\" centred at row %2, nearest tick row %3").arg(t.text).arg(middle).arg(nearest);
         const double atTick = o.dpi > 0 ? t.height : 7;
         if (nearest < 0 || std::fabs(nearest - middle) > atTick)
