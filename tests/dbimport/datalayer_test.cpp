@@ -436,6 +436,68 @@ TEST_F(DataLayer, OdbcDataSourceThroughUnixOdbc)
     EXPECT_EQ(fixtures::digest(file), before);
 }
 
+// A view reads as a table does, on an SQLite file opened in place and on the
+// ODBC road: listed once in the catalogue, its fields given, its records
+// read whole and through a request with a bound term.
+TEST_F(DataLayer, AViewIsListedAndReadAsATable)
+{
+    const QStringList statements{
+        QStringLiteral("create table pts (id integer, price double, qty integer)"),
+        QStringLiteral("insert into pts values (1, 6, 2)"),
+        QStringLiteral("insert into pts values (2, 7, 5)"),
+        QStringLiteral("insert into pts values (3, 8, 3)"),
+        QStringLiteral("insert into pts values (4, 2, 1)"),
+        QStringLiteral("insert into pts values (5, 9, 4)"),
+        QStringLiteral("create view \"v odd\" as select id, price, qty * 2 as twice from pts where id % 2 = 1"),
+    };
+    const struct {
+        const char *name;
+        std::function<db::Source()> make;  // empty source: the road cannot be tested here
+    } roads[] = {
+        {"an SQLite file",
+         [&] {
+             const QString file = path(QStringLiteral("views.db"));
+             fixtures::makesqlite(file, statements);
+             return src(db::SourceKind::Sqlite, file);
+         }},
+        {"an ODBC data source",
+         [&] {
+             if (!fixtures::odbcmissing().isEmpty())
+                 return src(db::SourceKind::Odbc, QString());
+             fixtures::odbcsource(statements);
+             return src(db::SourceKind::Odbc, QStringLiteral("quoreltest"));
+         }},
+    };
+    const QString view = QStringLiteral("v odd");
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.name);
+        const db::Source source = road.make();
+        if (source.path.isEmpty())
+            continue;
+        db::Connection c;
+        c.open(source);
+        EXPECT_EQ(c.tables().count(view), 1);
+        EXPECT_EQ(c.tables().count(QStringLiteral("pts")), 1);
+        QStringList names;
+        for (const db::Field &f : c.columns(view))
+            names << f.name;
+        EXPECT_EQ(names, (QStringList{QStringLiteral("id"), QStringLiteral("price"), QStringLiteral("twice")}));
+        const auto rs = c.opentable(view);
+        ASSERT_EQ(rs->recordcount(), 3);
+        rs->movelast();
+        EXPECT_EQ(rs->value(0).toInt(), 5);
+        EXPECT_EQ(rs->value(2).toDouble(), 8.0);
+        const auto q = c.openquery(QStringLiteral("select * from ") + db::Connection::quoted(view)
+                                       + QStringLiteral(" where \"price\" > ?"),
+                                   {7.0}, view);
+        ASSERT_EQ(q->recordcount(), 2);
+        EXPECT_EQ(q->valueat(0, 0).toInt(), 3);
+        EXPECT_EQ(q->valueat(1, 0).toInt(), 5);
+    }
+    qunsetenv("ODBCSYSINI");
+    qunsetenv("ODBCINI");
+}
+
 // The key index finds a key where an unindexed search finds it: values meet
 // when their key texts are equal, whole numbers and texts alike, and each
 // find takes the first such record at or after its start.

@@ -96,6 +96,52 @@ TEST_F(Finder, WithoutAKeyTheQueryFindsItsRecords)
     EXPECT_FALSE(messages::cancelled());
 }
 
+// Without a key, a table whose records repeat and hold nulls: each row of
+// the query lands on a record of its own, twins on both twins, a null
+// matching a null, and none on a record before the start.
+TEST_F(Finder, WithoutAKeyEachRowOfTheQueryTakesARecordOfItsOwn)
+{
+    const QString file = path(QStringLiteral("twins.db"));
+    fixtures::makesqlite(file, {
+        QStringLiteral("create table twins (name text, n integer, note text)"),
+        QStringLiteral("insert into twins values ('a', 1, null)"),
+        QStringLiteral("insert into twins values ('b', 2, 'x')"),
+        QStringLiteral("insert into twins values ('a', 1, null)"),
+        QStringLiteral("insert into twins values ('c', 3, '')"),
+        QStringLiteral("insert into twins values ('b', 2, 'x')"),
+        QStringLiteral("insert into twins values ('d', 1, 'x')"),
+    });
+    db::Connection twins;
+    twins.open({db::SourceKind::Sqlite, file, {}, {}});
+    state.opentable = QStringLiteral("twins");
+    target = twins.opentable(state.opentable);
+    finder.RecordSource(target.get(), &twins);
+    finder.Connect(&twins);
+    finder.SQLPrefix(QString());
+    const struct {
+        const char *name;
+        Criterion criterion;
+        int start;
+        std::vector<int> records;  // 0-based positions in the target
+    } rows[] = {
+        {"every record once, twins apart", {cond("n", ">=", {1})}, 0, {0, 1, 2, 3, 4, 5}},
+        {"a twin with nulls on each", {cond("n", "=", {1}), cond("name", "=", {QStringLiteral("a")})}, 0, {0, 2}},
+        {"the first twin before the start", {cond("name", "=", {QStringLiteral("a")})}, 1, {2}},
+        {"an empty text is no null", {cond("n", "=", {3})}, 0, {3}},
+        {"one field equal is not enough", {cond("note", "=", {QStringLiteral("x")})}, 2, {4, 5}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        target->moveto(row.start);
+        ASSERT_TRUE(finder.FindFirst(row.criterion));
+        std::vector<int> found{target->position()};
+        while (finder.FindNext())
+            found.push_back(target->position());
+        EXPECT_EQ(found, row.records);
+    }
+    EXPECT_FALSE(messages::cancelled());
+}
+
 TEST_F(Finder, ASortedTargetLosesNoMatch)
 {
     target = connection.openquery(QStringLiteral("select * from ") + db::Connection::quoted(table)

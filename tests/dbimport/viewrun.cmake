@@ -4,10 +4,12 @@
 # curve 1 over its records 1 to 3 and qty as y; "finselect", the target
 # folder and the writer's questions with their defaults; then Quit. The
 # view is taken at once (no "(not available)" box: the driver stops at any
-# box it was not told of), and the set holds its three records. LANG F runs
-# it in French. Skipped when the ODBC drivers are not installed.
+# box it was not told of), and the set holds its three records. CASE
+# criterion also chooses the key id and the criterion price > 6 on price:
+# the finds query the view, and the set holds its two records that meet it.
+# LANG F runs it in French. Skipped when the ODBC drivers are not installed.
 # Run with -DQUOREL=<program> -DSQLITEFILE=<maker of SQLite files>
-# -DWORK=<dir> -DLANG=<A|F>.
+# -DWORK=<dir> -DLANG=<A|F> [-DCASE=criterion].
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/importscript.cmake)
 quorel_menus(${LANG})
@@ -36,6 +38,21 @@ click Feuille10.sélectionner
 reply(1)
 reply(3)
 reply(x)
+set(records 3)
+if(CASE STREQUAL "criterion")
+  string(APPEND lines "# the key on id, then price > 6
+click Feuille10.précédent
+click Feuille10.cléprim
+box ok
+click Feuille10.suivant
+click Feuille10.critère
+")
+  reply(2)
+  reply(6)
+  # no other criterion
+  reply(n)
+  set(records 2)
+endif()
 string(APPEND lines "# qty as y
 click Feuille10.suivant
 click Feuille10.sélectionner
@@ -55,8 +72,8 @@ click Feuille2.${quit}
 run_import(${odbcenv})
 
 expect_alone(${out} v_odd.xy)
-# One curve of the view's three records.
+# One curve of the view's records that the selection takes.
 file(READ ${out}/v_odd.xy points OFFSET 103 LIMIT 4 HEX)
-if(NOT points STREQUAL "03000000")
-  message(FATAL_ERROR "the set's curve holds the points ${points}, not the view's 3 records")
+if(NOT points STREQUAL "0${records}000000")
+  message(FATAL_ERROR "the set's curve holds the points ${points}, not the view's ${records} records")
 endif()
