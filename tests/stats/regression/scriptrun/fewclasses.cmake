@@ -72,11 +72,12 @@ if(CASE MATCHES "^shared")
     set(notice "box ok\n")
   endif()
   # the two pages of introduction, the lower limit and the width; the
-  # scatter, then the class counts
+  # scatter, then the class counts, both pictures kept
   string(CONCAT classes "click Feuille3.Commande1\nclick Feuille3.Commande1\n"
     "type Feuille3.Texte2 1\nclick Feuille3.Commande1\ntype Feuille3.Texte2 ${width}\nclick Feuille3.Commande1\n"
     "${tables}box ok\nbox ok\n${notice}"
-    "wait Feuille1\nclick Feuille1.Commande1\nwait Feuille1\nclick Feuille1.Commande1\n")
+    "wait Feuille1\nsnap Feuille1.Image1 ${WORK}/scatter.png\nclick Feuille1.Commande1\n"
+    "wait Feuille1\nsnap Feuille1.Image1 ${WORK}/counts.png\nclick Feuille1.Commande1\n")
 else()
   string(CONCAT classes "${tables}box ok\nbox ok\nbox ok\nwait Feuille1\nclick Feuille1.Commande1\n")
 endif()
@@ -105,6 +106,18 @@ ${adjusted}wait Feuille2
 click Feuille2.${quit}
 ")
 quorel_run(${WORK}/script.txt TIMEOUT 90)
+# One shared class gives every point the class's middle as its x: the points
+# of the scatter and the bar of the counts (bright red) stand inside the
+# picture, not on its right border.
+if(CASE STREQUAL "shared1")
+  foreach(picture scatter counts)
+    execute_process(COMMAND ${PIXELS} ${WORK}/${picture}.png inside ff0000
+      RESULT_VARIABLE outside ERROR_VARIABLE why)
+    if(NOT outside EQUAL 0)
+      message(FATAL_ERROR "the ${picture} of one class: ${why}")
+    endif()
+  endforeach()
+endif()
 expect_texts("the results of the tests" ${WORK}/tests.txt "${note}" "${tline}" "${tableline}")
 file(READ ${WORK}/tests.txt results)
 string(REGEX MATCHALL "${computed}" said "${results}")
