@@ -364,8 +364,28 @@ bool oneclass()
     return cls.nclassocc <= 1;
 }
 
+// One class whose points all have one x (the class sharing gives each
+// point its class's x): the all-points line is undetermined too, so nothing
+// is left to test, and the forecasts, made on that line, are not offered.
+bool nothingtested()
+{
+    return oneclass() && cls.ptna == NotAvailable;
+}
+
 std::vector<Row> whynotested()
 {
+    if (nothingtested()) {
+        return {
+            text(QStringLiteral("Avec une seule classe dont tous les points ont le même x, ni la droite des moyennes "
+                                "intra-classes ni celle des données brutes ne sont définies :"),
+                 QStringLiteral("With one class whose points all have one x, neither the line of intra-class means nor "
+                                "that of brutto data is defined :")),
+            text(QStringLiteral("aucun test de Student, intervalle, test F ni test de linéarité F2 ne peut être "
+                                "calculé, et aucune prévision n'est proposée."),
+                 QStringLiteral("so no Student test, range, F test or linearity test F2 can be computed, and no "
+                                "forecast is offered.")),
+        };
+    }
     if (oneclass()) {
         return {
             text(QStringLiteral("Avec une seule classe la droite des moyennes intra-classes n'a qu'un point : elle "
@@ -393,6 +413,8 @@ std::vector<Row> whynotested()
 std::vector<Row> allpointsonly(const Ranges &r2, const Lookups &look)
 {
     std::vector<Row> rows = whynotested();
+    if (nothingtested())
+        return rows;
     rows.push_back(text(QStringLiteral("les résultats suivants sont ceux des données brutes :"),
                         QStringLiteral("the following results are those of brutto data :")));
     append(rows, coefficientrows(Ranges{}, r2, 3));
@@ -598,6 +620,8 @@ void Tests::results()
         default: break;
         }
     });
+    if (nothingtested())
+        return;
     const std::int32_t p = cls.nclassocc, n = cls.npts;
     const std::int32_t m = cls.fromsharing ? share.maxclasscount : cls.classsize;
     if (!oneclass())
@@ -631,8 +655,9 @@ void Tests::run()
     step([&] { stop = waitplot(); });
     if (stop || scope_.abandoned())
         return;
-    // The forecasts need t at N - 2: without it none is offered.
-    if (look_.t2)
+    // The forecasts need t at N - 2 and the all-points line: without them
+    // none is offered.
+    if (look_.t2 && !nothingtested())
         clsinference();
 }
 

@@ -444,6 +444,16 @@ bool classextremes(ClassScales &scales)
 
 void classscales(ClassScales &scales)
 {
+    // Points of one x (a single class, whose points all take its x) leave
+    // no spread to lay out: scaled on x alone they would stand on the
+    // frame's right border, or at 0 on its left one. They take a unit range
+    // centred on them, as a zero range does elsewhere, and stand inside the
+    // frame with the axis placed by the rules below. No line is drawn over
+    // such a range: the class-points line is undetermined there.
+    if (scales.xmin == scales.xmax) {
+        scales.xmin -= 0.5;
+        scales.xmax += 0.5;
+    }
     const double xmin = scales.xmin, xmax = scales.xmax;
     const double spread = xmax - xmin;
     const bool farright = xmin > 0 && std::fabs(spread) < std::fabs(xmin);

@@ -48,7 +48,8 @@ struct ClassScales {
 // The extremes of every class point (x) and plot::frame ploty1, ploty2;
 // false when cancelled in the progress line.
 bool classextremes(ClassScales &scales);
-// xscale, yscale and the origin for the plot width and height in force.
+// xscale, yscale and the origin for the plot width and height in force; a
+// range of one x is widened to a unit range centred on it.
 void classscales(ClassScales &scales);
 // A divisor of 0 becomes a unit range.
 double unitdivisor(double range);

@@ -313,6 +313,30 @@ TEST_F(ClassTests, OneClassTestsTheAllPointsLineAndSaysSoOnce)
     }
 }
 
+// One class whose points all have one x (the class sharing gives them the
+// class's x): neither line is defined. The page says so once, in place of
+// columns of "n/a" and of Fisher lines without a value, and no forecast is
+// offered (no box 258 comes: the script answers none).
+TEST_F(ClassTests, OneClassOfOneXSaysOnceThatNothingCanBeTested)
+{
+    const Classes one{{{2.5, 2}, {2.5, 3}, {2.5, 2.5}, {2.5, 4}}};
+    for (const Source source : {Source::Curves, Source::Shared}) {
+        SCOPED_TRACE(source == Source::Curves ? "a curve" : "shared");
+        prepare(one, source);
+        type(QStringLiteral("5"));
+        say(QStringLiteral("snap Feuille1.Image1 ") + snapshot());
+        dismiss();
+        clstests();
+        expectScriptClean();
+        EXPECT_TRUE(boxtexts().isEmpty());
+        EXPECT_EQ(results(),
+                  QStringList({QStringLiteral("With one class whose points all have one x, neither the line of "
+                                              "intra-class means nor that of brutto data is defined :"),
+                               QStringLiteral("so no Student test, range, F test or linearity test F2 can be "
+                                              "computed, and no forecast is offered.")}));
+    }
+}
+
 // A table too small for n - 2 asks message 256; No to the first box ends the
 // tests at once, without the results or the wait.
 TEST_F(ClassTests, NoToTheOverflowBoxEndsAtOnce)

@@ -286,6 +286,38 @@ TEST_F(RegClass, ScalesFollowTheRanges)
     EXPECT_DOUBLE_EQ(plot::frame::pf.sc.yscale, 600);
 }
 
+// Points that all have one x (the points of one shared class all take its
+// middle) stand inside the frame, away from both its borders, wherever that
+// x lies: on the x alone they were drawn at the right border, or at 0 and
+// below on the left one.
+TEST_F(RegClass, PointsOfOneXStandInsideTheFrame)
+{
+    plot::frame::pf.plotwidth = 1000;
+    plot::frame::pf.plotheight = 800;
+    shell::shell.scrheight = 800;
+    for (const double x : {2.5, 1000.0, 0.0, -3.0}) {
+        SCOPED_TRACE(x);
+        calls.clear();
+        setclasses({{{x, 2}, {x, 3}, {x, 4}}}, Source::Curves);
+        cls.nclass = 1;
+        cls.classn.redim(0, 1);
+        cls.classn[1] = 3;
+        stats::regression::ClassScales scales;
+        ASSERT_TRUE(stats::regression::classextremes(scales));
+        stats::regression::classscales(scales);
+        dismiss();
+        EXPECT_FALSE(stats::regression::clsscatter(scales.xmin, scales.xmax, scales.origin));
+        expectScriptClean();
+        const QStringList points = only(QStringLiteral("PSet "));
+        ASSERT_EQ(points.size(), 3);
+        for (const QString &call : points) {
+            const double column = call.mid(5).split(QLatin1Char(','))[0].toDouble();
+            EXPECT_GT(column, 100) << call.toStdString();
+            EXPECT_LT(column, 900) << call.toStdString();
+        }
+    }
+}
+
 TEST_F(RegClass, AxesAndBaseLinesFollowTheSignsOfTheRanges)
 {
     plot::frame::pf.plotwidth = 1000;

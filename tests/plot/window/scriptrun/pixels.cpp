@@ -8,6 +8,10 @@
 //   plotrun_pixels PICTURE drawn             exit 0 when the picture shows a
 //                                            drawing: besides its most common
 //                                            colour, another on enough pixels
+//   plotrun_pixels PICTURE inside COLOUR     exit 0 when the colour is found
+//                                            and all of it stands off the
+//                                            picture's sides, within its
+//                                            middle four fifths
 #include "tests/common/picturecheck.h"
 
 #include <QColor>
@@ -89,6 +93,29 @@ bool drawn(const QImage &image)
     return false;
 }
 
+// The columns that hold the colour stand within the middle four fifths of
+// the width: marks scaled onto the picture's side are not inside.
+bool inside(const QImage &image, QRgb colour)
+{
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == colour) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    if (last < 0) {
+        std::fprintf(stderr, "no pixel of colour %06x\n", colour);
+        return false;
+    }
+    const int margin = image.width() / 10;
+    if (first >= margin && last < image.width() - margin)
+        return true;
+    std::fprintf(stderr, "colour %06x from column %d to %d of %d: too near a side\n", colour, first, last,
+                 image.width());
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -102,6 +129,8 @@ int main(int argc, char **argv)
         return 2;
     if (argc == 3 && std::strcmp(argv[2], "drawn") == 0)
         return drawn(image) ? 0 : 1;
+    if (argc == 4 && std::strcmp(argv[2], "inside") == 0)
+        return inside(image, colourOf(argv[3])) ? 0 : 1;
     const QRect frame = QLatin1String(argv[2]) == QLatin1String("whole")
                             ? image.rect().adjusted(-1, -1, 1, 1)
                             : frameOf(image, colourOf(argv[2]));
