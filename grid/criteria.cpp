@@ -89,9 +89,8 @@ void loadmatches(std::int32_t start)
 
 std::optional<double> boundvalue(std::int16_t whole, std::int16_t digits, std::int16_t exponent)
 {
-    const QString text = QString::number(whole) + u'.' + QString::number(digits) + u'e' + QString::number(exponent);
     try {
-        const double v = runtime::Val(text);
+        const double v = runtime::Val(companion::boundtext(whole, digits, exponent));
         if (!std::isfinite(v))
             return std::nullopt;
         return v;

@@ -13,9 +13,9 @@
 
 namespace grid {
 
-// The bound of three criterion elements: "whole.digits" "e" "exponent"
-// read with "." as decimal point (a negative digits element ends the
-// number at the point); nullopt when a double cannot hold it.
+// The bound of three criterion elements: their text (companion::boundtext,
+// digits with leading zeros behind a marker included) read with "." as
+// decimal point; nullopt when a double cannot hold it.
 std::optional<double> boundvalue(std::int16_t whole, std::int16_t digits, std::int16_t exponent);
 // The condition of operator code op on v with its bounds.
 bool critmet(double v, std::int16_t op, double low, double high);

@@ -24,18 +24,30 @@ long long digitsvalue(const QString &digits)
     return digits.toLongLong();
 }
 
+// The digits element of a fraction. Digits without a leading zero are the
+// element itself; digits with leading zeros, which a plain integer loses,
+// are kept behind a marker 1 in a negative element (0001 is -10001), as
+// boundtext reads them. -1 when neither fits 16 bits.
+long long digitselement(const QString &fraction)
+{
+    if (fraction.isEmpty() || fraction[0] != u'0')
+        return digitsvalue(fraction);
+    const long long marked = digitsvalue(u'1' + fraction);
+    return marked >= 0 && fits16(-marked) ? -marked : -1;
+}
+
 // The significant digits all, times ten to the power e, as an integer part
 // and digits that each fit the 16-bit elements: a day number such as 726605
-// is 7.26605e5. The first split that fits is taken; a number that no split
-// fits (the digits after the point would start with a zero) has none.
+// is 7.26605e5, and 740001 is 74.0001e4 with its digits marked. The first
+// split that fits is taken; a number that no split fits has none.
 std::optional<BoundElements> splitelements(const QString &all, int sign, long long e)
 {
     for (qsizetype at = 1; at < all.size(); ++at) {
         const QString fraction = all.mid(at);
         const long long w = digitsvalue(all.left(at));
-        const long long d = digitsvalue(fraction);
+        const long long d = digitselement(fraction);
         const long long exponent = e + fraction.size();
-        if (fraction[0] == u'0' || w < 0 || d < 0 || !fits16(sign * w) || !fits16(d) || !fits16(exponent))
+        if (w < 0 || d == -1 || !fits16(sign * w) || !fits16(d) || !fits16(exponent))
             continue;
         return BoundElements{std::int16_t(sign * w), std::int16_t(d), std::int16_t(exponent)};
     }
@@ -45,6 +57,17 @@ std::optional<BoundElements> splitelements(const QString &all, int sign, long lo
 const char *const OperatorNames[8] = {"", "<", "=", ">", "<=", ">=", "[ ]", "] ["};
 
 } // namespace
+
+QString boundtext(std::int16_t whole, std::int16_t digits, std::int16_t exponent)
+{
+    QString fraction = QString::number(digits);
+    // A negative element of a marker 1 and more digits holds digits with
+    // leading zeros; any other negative element is written as it is, and
+    // its sign ends the number at the point.
+    if (digits < 0 && fraction.size() > 2 && fraction[1] == u'1')
+        fraction = fraction.mid(2);
+    return QString::number(whole) + u'.' + fraction + u'e' + QString::number(exponent);
+}
 
 std::optional<BoundElements> boundelements(const QString &text)
 {

@@ -26,11 +26,22 @@ struct BoundElements {
     std::int16_t exponent = 0;
 };
 
+// The text a bound is read from, "whole.digits" "e" "exponent": the
+// elements written in decimal with their signs, except that a negative
+// digits element of a marker 1 and more digits stands for the digits after
+// the marker, leading zeros and all (-10001 is the digits 0001). Any other
+// negative digits element is written as it is and ends the number at the
+// point when read.
+QString boundtext(std::int16_t whole, std::int16_t digits, std::int16_t exponent);
+
 // The elements of a typed bound ("." or "," as decimal separator, an
-// optional exponent): integer part and digits when the fraction has no
-// leading zero and both fit, else all significant digits as the integer
-// part with the exponent moved to match (3.05 is 305, 0, -2). nullopt when
-// the text is no number or no choice of 16-bit elements holds it exactly.
+// optional exponent), exact when read back through boundtext: integer part
+// and digits when the fraction has no leading zero and both fit, else all
+// significant digits as the integer part with the exponent moved to match
+// (3.05 is 305, 0, -2), else those digits split into an integer part and
+// digits, marked when they start with a zero (740001 is 74, -10001, 4).
+// nullopt when the text is no number or no choice of 16-bit elements holds
+// it exactly: every number of up to eight significant digits is held.
 std::optional<BoundElements> boundelements(const QString &text);
 
 // The operator codes offered by the two lists, in list order (0: none).

@@ -6,10 +6,12 @@
 
 #include "grid/criteria.h"
 #include "messages/msgtext.h"
+#include "platform/calc/calc.h"
 #include "platform/companion/sboxs.h"
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,11 @@ TEST(CriterionBounds, ElementsReadAsTheirText)
         {"7, 5, -3", 7, 5, -3, 0.0075},
         {"a negative digits element ends the number", 3, -5, 0, 3},
         {"a negative digits element ends it before the exponent", 3, -5, 2, 3},
+        {"one without a marker 1 ends it too", 3, -25, 2, 3},
+        {"the most negative element", 3, -32768, 0, 3},
+        {"a marker 1 keeps the leading zeros of its digits", 74, -10001, 4, 740001},
+        {"a marker 1 before one zero", 3, -105, 0, 3.05},
+        {"a marker 1 of a negative bound", -70, -10009, 4, -700009},
         {"zeros", 0, 0, 0, 0},
         {"largest exponent a double holds", 1, 0, 308, 1e308},
     };
@@ -69,6 +76,14 @@ TEST(CriterionBounds, TypedBoundsBecomeElementsThatReadBackTheSame)
         {"72.6605e4", 72, 6605, 4, 726605},
         {"123456", 1, 23456, 5, 123456},
         {"1.23456789", 12345, 6789, -4, 1.23456789},
+        // Digits that would start with a zero are kept behind a marker 1.
+        {"740001", 74, -10001, 4, 740001},
+        {"700001", 70, -10001, 4, 700001},
+        {"-740009", -74, -10009, 4, -740009},
+        {"74.0001e4", 74, -10001, 4, 740001},
+        {"3400001", 340, -10001, 4, 3400001},
+        {"16777217", 1677, 7217, 4, 16777217},
+        {"10000001", 1000, -10001, 4, 10000001},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.text);
@@ -79,10 +94,40 @@ TEST(CriterionBounds, TypedBoundsBecomeElementsThatReadBackTheSame)
         EXPECT_EQ(b->exponent, r.exponent);
         EXPECT_DOUBLE_EQ(*grid::boundvalue(b->whole, b->digits, b->exponent), r.value);
     }
-    for (const char *bad : {"abc", "-", "1e99999", "3.5.1", "12345678901", "740001"}) {
+    for (const char *bad : {"abc", "-", "1e99999", "3.5.1", "12345678901", "400000001"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(companion::boundelements(QString::fromLatin1(bad)).has_value());
     }
+}
+
+// Every day number the date frame gives for the years 1800 to 2200, before
+// year 1 too, and every number of up to eight significant digits whose
+// digits after the first one or two start with zeros, is kept exactly by
+// the dialog's elements.
+TEST(CriterionBounds, DayNumbersAndDigitsWithZerosInsideAreKeptExactly)
+{
+    std::vector<std::int64_t> numbers;
+    const std::int32_t from = calc::calcobj().daynumber(1, 1, 1800);
+    const std::int32_t to = calc::calcobj().daynumber(31, 12, 2200);
+    for (std::int32_t day = from; day <= to; ++day) {
+        numbers.push_back(day);
+        numbers.push_back(-day);
+    }
+    for (std::int64_t head = 1; head <= 99; ++head)
+        for (std::int64_t scale = 10; head * scale < 100'000'000; scale *= 10)
+            for (std::int64_t tail = 1; tail <= 9 && tail < scale / 10; ++tail)
+                numbers.push_back(head * scale + tail);
+    std::int32_t refused = 0;
+    std::int64_t first = 0;
+    for (std::int64_t n : numbers) {
+        const std::optional<companion::BoundElements> b = companion::boundelements(QString::number(n));
+        const std::optional<double> v = b ? grid::boundvalue(b->whole, b->digits, b->exponent) : std::nullopt;
+        if (!v || *v != double(n)) {
+            if (refused++ == 0)
+                first = n;
+        }
+    }
+    EXPECT_EQ(refused, 0) << "first number not kept: " << first;
 }
 
 TEST(CriterionTest, EveryOperatorCode)
@@ -150,9 +195,9 @@ TEST_F(CriterionDialog, OkFillsTheElementsAndARefusedBoundKeepsItOpen)
 {
     answer(QStringLiteral("type sboxs.Text1 1"));
     answer(QStringLiteral("type sboxs.Text3 2.5"));
-    // Split into a 16-bit integer part and digits, 740001 would need digits
-    // that start with a zero: no elements hold it.
-    answer(QStringLiteral("type sboxs.Text2 740001"));
+    // Nine significant digits that no split into a 16-bit integer part and
+    // digits holds.
+    answer(QStringLiteral("type sboxs.Text2 400000001"));
     answer(QStringLiteral("choose sboxs.Combo1 [ ]"));
     answer(QStringLiteral("choose sboxs.Combo2 >"));
     answer(QStringLiteral("click sboxs.commande1"));

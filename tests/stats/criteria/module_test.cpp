@@ -175,6 +175,41 @@ TEST_F(Criteria, SavedTableStaysOpenable)
     EXPECT_EQ(readfile(lin).size(), 14);
 }
 
+// Day numbers as criterion values, 3 May 1990 and 5 January 2027 among
+// them: saved whole in the value records and read back the same.
+TEST_F(Criteria, DayNumbersAsValuesAreSavedAndReadBackWhole)
+{
+    const QString lin = path(QStringLiteral("days.lin"));
+    start(false);
+    say(QStringLiteral("box yes"));
+    say(QStringLiteral("dialog ") + lin);
+    typetable({QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("726605"), QStringLiteral("740001"),
+               QStringLiteral("700001"), QStringLiteral("-740009"), QStringLiteral("1"), QStringLiteral("2"),
+               QStringLiteral("3"), QStringLiteral("4")});
+    toend();
+    run_criteria();
+    const QByteArray bytes = readfile(lin);
+    const std::int32_t values[] = {726605, 740001, 700001, -740009};
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(files::ByteReader(bytes.mid(dataset::linValuePos(r) - 1, 4)).i32(), values[r - 1]);
+    }
+
+    ui::Script::instance().reset();
+    calls.clear();
+    dataset::closefile(0);
+    dataset::ds = {};
+    crit = {};
+    start(true);
+    say(QStringLiteral("dialog ") + lin);
+    toend();
+    run_criteria();
+    EXPECT_EQ(crit.critxval[1], 726605.0f);
+    EXPECT_EQ(crit.critxval[2], 740001.0f);
+    EXPECT_EQ(crit.crityval[1], 700001.0f);
+    EXPECT_EQ(crit.crityval[2], -740009.0f);
+}
+
 // Without saving any number in the single range is taken.
 TEST_F(Criteria, UnsavedValuesKeepTheirFractions)
 {
