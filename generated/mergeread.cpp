@@ -203,7 +203,9 @@ std::int32_t writemergedcurves()
         }
 
         // Each weight names its point by the point's running record number
-        // in the merged set.
+        // in the merged set. The merged set stays in use: its weights are
+        // found from the curve's first record on, as the opening counts it.
+        ds.weightfirst[c] = ds.nweights + 1;
         CurvePoints points(xs, n);
         for (std::int32_t w = 1; w <= curve.nweights; ++w) {
             dataset::weightrec rec;

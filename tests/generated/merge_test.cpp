@@ -420,6 +420,16 @@ TEST_F(MergeTest, EachMergedWeightNamesAPointOfItsOwnCurve)
             EXPECT_EQ(merged.points[std::size_t(w.seqno - 1)].curve, w.curve) << "record " << w.seqno;
         }
         EXPECT_EQ(weights, row.weights);
+        // The merged set is the one in use: each weight is found at its
+        // point, by curve and abscissa, as the listing and the plot look
+        // it up.
+        for (std::size_t w = 0; w < merged.weights.size(); ++w) {
+            const dataset::weightrec &rec = merged.weights[w];
+            std::int32_t found = 0;
+            std::int32_t errors = 0;
+            EXPECT_EQ(dataset::findweight(1, rec.curve, rec.x, found, errors), rec.weight) << "abscissa " << rec.x;
+            EXPECT_EQ(found, std::int32_t(w + 1)) << "abscissa " << rec.x;
+        }
     }
 }
 
