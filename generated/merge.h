@@ -37,7 +37,8 @@ struct MergeState {
     std::int16_t maxweights = 0;                          // most weight values of one curve
     std::int32_t mergepoints = 0;                         // points of the merged set
     // mergeweights(field, weight index, merged curve): field 1 the abscissa,
-    // 2 the weight, 3 the record number raised by the points before.
+    // 2 the weight, 3 the rank within its curve of the point its record
+    // names.
     plot::curves::Table<float, 3> mergeweights;
 };
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace generated {
 
@@ -56,19 +57,58 @@ void readpoints(int file, std::int16_t setcurves, std::int32_t first, std::int32
 }
 
 // The weight records of merged curve k, next in the set's member 7 from
-// record next on. Their first field is the point's running record number in
-// its own set, over all of the set's curves: it is raised by offset, the
-// points of the sets merged before this one, so that it names the same
-// point of the same curve in the merged set.
-void readweights(int file, std::int32_t &next, int k, std::int32_t offset)
+// record next on. Their first field is the running record number, in their
+// own set, of the point they belong to: kept as the rank of that point
+// within its curve, before the set's points ahead of the curve, so that the
+// writing can name the point in the merged set.
+void readweights(int file, std::int32_t &next, int k, std::int32_t before)
 {
     for (std::int32_t w = 1; w <= ds.weightcount[k]; ++w, ++next) {
         dataset::getrec(0, file, 0, next, 7, QStringLiteral("r"));
         mst.mergeweights(1, w, k) = ds.weightbuf.x;
         mst.mergeweights(2, w, k) = ds.weightbuf.weight;
-        mst.mergeweights(3, w, k) = float(std::int64_t(ds.weightbuf.seqno) + offset);
+        mst.mergeweights(3, w, k) = float(std::int64_t(ds.weightbuf.seqno) - before);
     }
 }
+
+// The point of one merged curve that each of its weights belongs to. The
+// program matches a weight to its point by curve and abscissa (the plot,
+// the editors, the check), while the record number only names it, and a
+// number can be out of date where points were added before it since the
+// weight was entered: the point the record names is taken when it holds
+// the weight's abscissa, else the first point of the curve that does. A
+// weight whose abscissa no point holds keeps the rank its record gives,
+// brought within the curve, so that every record names a point of its own
+// curve.
+class CurvePoints {
+public:
+    CurvePoints(const std::vector<float> &xs, std::int32_t n) : xs_(xs), n_(n) {}
+
+    // The rank within the curve of the point of the weight at abscissa x
+    // whose record names the rank given; 0 when the curve has no point.
+    std::int32_t pointof(float x, std::int32_t named)
+    {
+        if (n_ < 1)
+            return 0;
+        if (named >= 1 && named <= n_ && xs_[std::size_t(named)] == x)
+            return named;
+        if (first_.empty()) {
+            for (std::int32_t j = 1; j <= n_; ++j)
+                first_.emplace(xs_[std::size_t(j)], j);
+        }
+        const auto found = first_.find(x);
+        if (found != first_.end())
+            return found->second;
+        return std::clamp(named, 1, n_);
+    }
+
+private:
+    const std::vector<float> &xs_;
+    std::int32_t n_;
+    // The first point of each abscissa, made at the first weight whose
+    // record does not name its point.
+    std::unordered_map<float, std::int32_t> first_;
+};
 
 // The points a set's curves claim must all be in its main file and end at
 // its marker "C3"; otherwise the claims would take weights, comments or
@@ -115,15 +155,14 @@ void readmergedcurves(const std::vector<MergeSetFlags> &sets)
     for (int i = 1; i <= int(sets.size()); ++i) {
         std::int32_t p = 1;
         std::int32_t nextweight = 1;
-        const std::int32_t offset = mst.mergepoints;
         for (int c = 1; c <= sets[std::size_t(i - 1)].ncurves; ++c) {
             ++k;
             const std::int32_t n = ds.storedpoints[k];
             mst.mergepoints += n;
             cv.pointtab.hold(k, n);
             readpoints(mainfile(i), sets[std::size_t(i - 1)].ncurves, p, n, k);
+            readweights(weightfile(i), nextweight, k, p - 1);
             p += n;
-            readweights(weightfile(i), nextweight, k, offset);
         }
     }
 }
@@ -162,17 +201,25 @@ std::int32_t writemergedcurves()
             files::Put(1, dataset::pointpos(std::int16_t(total), p + done + 1), block);
             done += records;
         }
-        p += n;
 
+        // Each weight names its point by the point's running record number
+        // in the merged set. The merged set stays in use: its weights are
+        // found from the curve's first record on, as the opening counts it.
+        ds.weightfirst[c] = ds.nweights + 1;
+        CurvePoints points(xs, n);
         for (std::int32_t w = 1; w <= curve.nweights; ++w) {
             dataset::weightrec rec;
-            rec.seqno = std::int32_t(std::nearbyint(double(mst.mergeweights(3, w, c))));
-            rec.curve = std::int16_t(c);
             rec.x = mst.mergeweights(1, w, c);
+            // A rank beyond the curve stays beyond it, whatever its size.
+            const double named = std::clamp(std::nearbyint(double(mst.mergeweights(3, w, c))), 0.0, double(n) + 1);
+            const std::int32_t point = points.pointof(rec.x, std::int32_t(named));
+            rec.seqno = point > 0 ? p + point : 0;
+            rec.curve = std::int16_t(c);
             rec.weight = mst.mergeweights(2, w, c);
             files::Put(7, ++weightrec, dataset::encode(rec));
             ++ds.nweights;
         }
+        p += n;
     }
     ds.hasweights = ds.nweights > 0 ? QStringLiteral("O") : QStringLiteral("n");
     return p;

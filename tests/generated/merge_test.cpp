@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -299,6 +300,137 @@ TEST_F(MergeTest, TwoSetsMergeInSelectionOrderWithTheirWeightsRaised)
     // The sets themselves are left as they were.
     EXPECT_EQ(readAll(a), setfile(setA()));
     EXPECT_EQ(readAll(b), setfile(setB()));
+}
+
+// A curve of the weight table: its abscissae (each ordinate ten times its
+// abscissa) and its weights, by abscissa, with the record number each
+// record carries: 0 for its point's running record number in the set, as
+// the program numbers a weight when it is entered.
+struct TableCurve {
+    std::vector<double> xs;
+    std::vector<std::pair<float, std::int32_t>> weights;
+};
+
+// A set of the weight table; every weight is a quarter of its abscissa.
+SetBytes tableset(const std::vector<TableCurve> &curves)
+{
+    SetBytes set;
+    std::int32_t before = 0;
+    for (const TableCurve &curve : curves) {
+        SetCurve c{QStringLiteral("c%1").arg(set.curves.size() + 1), 0, 0, 1, {}, {}};
+        for (double x : curve.xs)
+            c.points.push_back({x, 10 * x});
+        for (auto [x, seqno] : curve.weights) {
+            if (seqno == 0) {
+                const auto at = std::find(curve.xs.begin(), curve.xs.end(), double(x));
+                seqno = before + std::int32_t(at - curve.xs.begin()) + 1;
+            }
+            c.weights.push_back({seqno, x, x / 4});
+            set.weighted = QStringLiteral("O");
+        }
+        before += std::int32_t(curve.xs.size());
+        set.curves.push_back(c);
+    }
+    return set;
+}
+
+// Every weight record of a merged set names, by its first field, a point of
+// its own curve in the merged set: the point of its abscissa, whichever
+// curve of which set it came from, and whether the sets before it had
+// weights or not. A record whose number no longer names its point (points
+// were added before it since the weight was entered) is named by its
+// abscissa; one whose abscissa no point holds keeps its rank in its curve.
+TEST_F(MergeTest, EachMergedWeightNamesAPointOfItsOwnCurve)
+{
+    using Weight = std::pair<std::int32_t, std::int16_t>;  // (first field, curve)
+    const struct {
+        const char *row;
+        std::vector<std::vector<TableCurve>> sets;
+        std::vector<Weight> weights;
+    } rows[] = {
+        {"two sets, weights on the first curve of each",
+         {{{{1, 2, 3}, {{1.f, 0}, {3.f, 0}}}, {{4, 5}, {}}, {{6}, {}}}, {{{7, 8}, {{8.f, 0}}}, {{9, 10, 11}, {}}}},
+         {{1, 1}, {3, 1}, {8, 4}}},
+        {"two sets, weights on the middle curve of each",
+         {{{{1, 2}, {}}, {{3, 4, 5}, {{4.f, 0}}}, {{6}, {}}},
+          {{{7}, {}}, {{8, 9}, {{8.f, 0}, {9.f, 0}}}, {{10, 11}, {}}}},
+         {{4, 2}, {8, 5}, {9, 5}}},
+        {"two sets, weights on the last curve of each",
+         {{{{1, 2}, {}}, {{3}, {}}, {{4, 5}, {{5.f, 0}}}}, {{{6, 7, 8}, {}}, {{9, 10}, {{9.f, 0}, {10.f, 0}}}}},
+         {{5, 3}, {9, 5}, {10, 5}}},
+        {"three sets, the first weighted on its first curve, the middle without weights, the last on its middle "
+         "curve",
+         {{{{1, 2}, {{1.f, 0}, {2.f, 0}}}, {{3}, {}}},
+          {{{4, 5, 6}, {}}, {{7}, {}}},
+          {{{8}, {}}, {{9, 10}, {{10.f, 0}}}, {{11}, {}}}},
+         {{1, 1}, {2, 1}, {10, 6}}},
+        {"three sets, the first without weights, the others on their last curve",
+         {{{{1}, {}}, {{2, 3}, {}}}, {{{4}, {}}, {{5, 6}, {{6.f, 0}}}}, {{{7, 8}, {}}, {{9}, {{9.f, 0}}}}},
+         {{6, 4}, {9, 6}}},
+        {"three sets of 2, 1 and 2 curves: C's second curve counted once",
+         {{{{1, 2, 3}, {{1.f, 0}, {3.f, 0}}}, {{4, 5}, {}}},
+          {{{6, 7, 8}, {{6.f, 0}, {7.f, 0}, {8.f, 0}}}},
+          {{{9}, {}}, {{10, 11}, {{11.f, 0}}}}},
+         {{1, 1}, {3, 1}, {6, 3}, {7, 3}, {8, 3}, {11, 5}}},
+        {"a record naming a point of another curve, left so by a point added before it",
+         {{{{1, 2, 3}, {}}, {{4, 5}, {{4.f, 3}}}}, {{{6}, {{6.f, 0}}}}},
+         {{4, 2}, {6, 3}}},
+        {"a record of a later set naming another point of its own curve",
+         {{{{1, 2}, {}}, {{3, 4, 5}, {}}}, {{{6, 7}, {}}, {{8, 9}, {{9.f, 3}}}}},
+         {{9, 4}}},
+        {"of two points of one abscissa, the one the record names",
+         {{{{0.5}, {}}}, {{{1, 2, 2, 3}, {{2.f, 3}}}}},
+         {{4, 2}}},
+        {"abscissae no point holds: the rank in the curve, brought within it",
+         {{{{1, 2}, {}}, {{3, 4, 5}, {{4.5f, 4}, {4.75f, 9}, {4.875f, -3}}}}, {{{6}, {}}}},
+         {{4, 2}, {5, 2}, {3, 2}}},
+    };
+    int run = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.row);
+        ++run;
+        dataset::closefile(0);
+        ds = {};
+        mst = {};
+        plot::curves::cv = {};
+        plot::curves::cv.curvenames.redim(0, 15);
+        dataset::choice = {};
+        QStringList files;
+        for (std::size_t s = 0; s < row.sets.size(); ++s)
+            files << make(QStringLiteral("r%1set%2.xy").arg(run).arg(s + 1), tableset(row.sets[s]));
+        selectfirst(files[0]);
+        for (int s = 1; s < files.size(); ++s) {
+            if (s > 1)
+                reply(QStringLiteral("y"));
+            selectnext(files[s]);
+        }
+        endselection();
+        const QString result = path(QStringLiteral("r%1merged.xy").arg(run));
+        answer(QStringLiteral("dialog ") + result);
+        params(QStringLiteral("Merged"));
+        generated::mergesets();
+        ASSERT_FALSE(messages::cancelled());
+
+        const ReadSet merged = readset(readAll(result));
+        std::vector<Weight> weights;
+        for (const dataset::weightrec &w : merged.weights) {
+            weights.push_back({w.seqno, w.curve});
+            EXPECT_EQ(w.weight, w.x / 4) << "the weight of abscissa " << w.x;
+            ASSERT_TRUE(w.seqno >= 1 && w.seqno <= std::int32_t(merged.points.size())) << w.seqno;
+            EXPECT_EQ(merged.points[std::size_t(w.seqno - 1)].curve, w.curve) << "record " << w.seqno;
+        }
+        EXPECT_EQ(weights, row.weights);
+        // The merged set is the one in use: each weight is found at its
+        // point, by curve and abscissa, as the listing and the plot look
+        // it up.
+        for (std::size_t w = 0; w < merged.weights.size(); ++w) {
+            const dataset::weightrec &rec = merged.weights[w];
+            std::int32_t found = 0;
+            std::int32_t errors = 0;
+            EXPECT_EQ(dataset::findweight(1, rec.curve, rec.x, found, errors), rec.weight) << "abscissa " << rec.x;
+            EXPECT_EQ(found, std::int32_t(w + 1)) << "abscissa " << rec.x;
+        }
+    }
 }
 
 TEST_F(MergeTest, TheGeneralValuesCombine)
