@@ -231,11 +231,14 @@ struct XyCounts {
 };
 
 // Copies the 25 comment records; false when the file is too short for them
-// (the comments and tunings are then lost).
+// (the comments and tunings are then lost). A file that ends with the last
+// byte of the last comment holds them all: only the end marker and the
+// tunings behind them are missing, which the count of the point records
+// tells the user about.
 bool copyComments(const XyCounts &c)
 {
     const qint64 block = ds.commentreclen;
-    if (files::LOF(1) > c.P + block - 1) {
+    if (files::LOF(1) >= c.P + block - 1) {
         ds.setfile4 = memberPath(membersbase(), 4);
         writeMember(ds.setfile4, heldBytes(c.P, block));
         return true;
@@ -771,10 +774,11 @@ QString cutAfterCommentsText()
 {
     return shell::french()
         ? QString::fromUtf8("Le fichier de données s'arrête après ses commentaires : sa marque de fin \"E5\" et ses "
-                            "réglages manquent ; ses points et ses poids sont entiers. Voulez-vous continuer avec ce "
-                            "fichier ?")
+                            "réglages manquent ; ses points, ses poids et ses commentaires sont entiers. Voulez-vous "
+                            "continuer avec ce fichier ?")
         : QStringLiteral("The data file ends after its comments : its end marker \"E5\" and its tunings are "
-                         "missing ; its points and weights are whole. Do you want to continue with this file ?");
+                         "missing ; its points, weights and comments are whole. Do you want to continue with "
+                         "this file ?");
 }
 
 } // namespace

@@ -156,6 +156,72 @@ TEST_F(Sets, DeclinedDamageQuestionLeavesTheFileUntouched)
     }
 }
 
+// A set cut at the end of its comments or inside the end marker behind them
+// holds every point, weight and comment: the one question names what is
+// missing, the comments are kept, and the set's next rewrite gives back the
+// file it was before the cut. One byte more cut takes part of a comment: the
+// comments are then told lost, as before.
+TEST_F(Sets, ASetCutAfterItsCommentsKeepsThemAndIsToldWhatIsMissing)
+{
+    const QByteArray plain = handSet({curve("one", 3), curve("two", 4)});
+    const QByteArray weighted = handSet({curve("one", 3, 2), curve("two", 4, 1)});
+    // The same set with the extended comments: the letter "X" at byte 97
+    // and 25 records of 212 bytes.
+    QByteArray extended = plain.left(plain.size() - 2 - 25 * 82);
+    extended[96] = 'X';
+    for (int m = 1; m <= 25; ++m)
+        extended += QByteArray("extended comment ").append(QByteArray::number(m)).leftJustified(212, ' ');
+    extended += "E5";
+    const struct {
+        const char *what;
+        QByteArray whole;
+        int commentlen;
+        int cut;
+        bool commentsKept;
+    } rows[] = {
+        {"no end marker", plain, 82, 2, true},
+        {"no end marker, weighted", weighted, 82, 2, true},
+        {"no end marker, extended comments", extended, 212, 2, true},
+        {"half the end marker", weighted, 82, 1, true},
+        {"the last comment's last byte gone too", plain, 82, 3, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ds = {};
+        messages::ops = {};
+        const QByteArray cut = row.whole.left(row.whole.size() - row.cut);
+        const QString file = make(QStringLiteral("set.xy"), cut);
+        const QString question = path(QStringLiteral("question.txt"));
+        if (!row.commentsKept)
+            box("ok"); // message 839, the comments lost
+        answer(QStringLiteral("text messagef ") + question);
+        box("yes");
+        openregroup();
+        ASSERT_EQ(ds.openresult, QStringLiteral("o"));
+        EXPECT_EQ(ds.commentlen, row.commentlen);
+        const QString asked = QString::fromUtf8(readAll(question));
+        const int points = 7;
+        if (row.commentsKept) {
+            EXPECT_TRUE(asked.contains(QStringLiteral("its end marker \"E5\" and its tunings are missing ; its "
+                                                      "points, weights and comments are whole")))
+                << asked.toStdString();
+            EXPECT_EQ(ds.npointrecs, points);
+            const qint64 comments = row.whole.size() - 2 - 25 * row.commentlen;
+            EXPECT_EQ(readAll(member(4)), row.whole.mid(comments, 25 * row.commentlen));
+        } else {
+            EXPECT_TRUE(asked.contains(messages::msgtext(976).left(40))) << asked.toStdString();
+        }
+        EXPECT_EQ(ds.ntunings, 0);
+        setdirty(2, -1);
+        regroupement();
+        if (row.commentsKept) {
+            EXPECT_EQ(readAll(file), row.whole);
+        }
+        expectScriptClean();
+        ui::Script::instance().reset();
+    }
+}
+
 TEST_F(Sets, RegroupWithoutChangeGivesBackTheSameBytes)
 {
     const QByteArray bytes = handSet({curve("one", 3, 2), curve("two", 5, 1)}, {{1024, 10}});

@@ -5,9 +5,13 @@
 #include "editing/adddata.h"
 #include "editing/newcurves.h"
 #include "dataset/layout.h"
+#include "platform/calc/calc.h"
+#include "shell/flags.h"
 
 #include "tests/editing/programfixture.h"
 #include "tests/editing/xyfixture.h"
+
+#include <QDate>
 
 #include <algorithm>
 
@@ -120,6 +124,64 @@ TEST_F(NewCurvesTest, ACancelDuringTheThirdOfFourKeepsTheFirstTwo)
     EXPECT_TRUE(messages::cancelled());
     expectadded(readback(), spec.counts, {2, 3});
 }
+
+// The date flag of a set that has curves is the set's, not the new curve's:
+// it is written back with the letter it was stored with, whatever its case,
+// and a dated set still takes its new points as dates.
+struct FlagRow {
+    const char *name;
+    const char *flag;
+    std::vector<QStringList> points;  // the answers of each point, the ordinate last
+};
+
+void PrintTo(const FlagRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class StoredDateFlag : public NewCurvesTest, public testing::WithParamInterface<FlagRow> {};
+
+TEST_P(StoredDateFlag, IsWrittenBackAsStored)
+{
+    const FlagRow &row = GetParam();
+    SetSpec spec{{5, 4, 6}, false, false, 46};
+    const QString flag = QString::fromLatin1(row.flag);
+    spec.general = [&](dataset::generalrec &g) {
+        g.xdates = flag;
+        g.dateopt = 4;
+    };
+    makeset(spec);
+    startcurves(QStringLiteral("1"));
+    for (std::size_t k = 0; k < row.points.size(); ++k) {
+        replies(row.points[k]);
+        if (k > 0)
+            reply(QString());  // no more points
+    }
+    reply(QStringLiteral("new 4"));
+    box("no");  // the check
+    editing::progajout(QString());
+    expectScriptClean();
+    const Read r = readback();
+    ASSERT_EQ(r.curves.size(), 4u);
+    EXPECT_EQ(r.general.xdates, flag);
+    ASSERT_EQ(r.points.size(), 17u);
+    const double x = shell::isOany(flag) ? calc::calcobj().daynumber(5, 3, QDate::currentDate().year()) : 401.0;
+    EXPECT_EQ(r.points[15].x, x);
+}
+
+std::string flagname(const testing::TestParamInfo<FlagRow> &info)
+{
+    return info.param.name;
+}
+
+// Dated sets take their points by month and day (date option 4).
+INSTANTIATE_TEST_SUITE_P(
+    Flags, StoredDateFlag,
+    testing::Values(FlagRow{"LowerNo", "n", {{"401", "-1"}, {"402", "-2"}}},
+                    FlagRow{"UpperNo", "N", {{"401", "-1"}, {"402", "-2"}}},
+                    FlagRow{"LowerYes", "o", {{"3", "5", "-1"}, {"3", "6", "-2"}}},
+                    FlagRow{"UpperYes", "O", {{"3", "5", "-1"}, {"3", "6", "-2"}}}),
+    flagname);
 
 TEST_F(NewCurvesTest, RefusedCountsAreAskedAgain)
 {
