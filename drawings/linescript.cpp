@@ -777,31 +777,25 @@ void LineRun::droppedlinks(int drawn)
 {
     if (!linksplaced || drawn == nlinks)
         return;
-    const bool french = shell::french();
     const auto count = [](int n) { return runtime::CStr(n); };
-    QString text = french ? count(nlinks) + QStringLiteral(" lignes de liaison trouvées : ") + count(drawn)
-                                + QStringLiteral(" tracées, ") + count(nlinks - drawn) + QStringLiteral(" écartées.")
-                          : count(nlinks) + QStringLiteral(" link lines found : ") + count(drawn)
-                                + QStringLiteral(" drawn, ") + count(nlinks - drawn) + QStringLiteral(" left out.");
+    QString text = count(nlinks) + tr2(" lignes de liaison trouvées : ", " link lines found : ") + count(drawn)
+                   + tr2(" tracées, ", " drawn, ") + count(nlinks - drawn) + tr2(" écartées.", " left out.");
     const int unplaced = nlinks - drawn - nolayer;
-    if (unplaced > 0 && bellows) {
-        text += nl() + count(unplaced)
-                + (french ? QStringLiteral(" se trouvent sur des lignes de bord que ce patron n'a pas : un soufflet "
-                                           "n'a ses bords qu'avec une largeur au-dessus de 0, et seulement sur un "
-                                           "patron de 13 ou 26 lignes.")
-                          : QStringLiteral(" lie on border lines this pattern does not have : a bellows has its "
-                                           "borders only with a width above 0, and only on a pattern of 13 or 26 "
-                                           "lines."));
-    } else if (unplaced > 0) {
-        text += nl() + count(unplaced)
-                + (french ? QStringLiteral(" sont des lignes de longueur 0 à l'origine (0, 0).")
-                          : QStringLiteral(" are lines of length 0 at the origin (0, 0)."));
-    }
-    if (nolayer > 0) {
-        text += nl() + count(nolayer)
-                + (french ? QStringLiteral(" portent un attribut qui ne nomme aucun calque.")
-                          : QStringLiteral(" carry an attribute that names no layer."));
-    }
+    const auto why = [&](int n, const char *fr, const char *en) {
+        if (n > 0)
+            text += nl() + tr2(fr, en) + QStringLiteral(" : ") + count(n) + QLatin1Char('.');
+    };
+    if (bellows)
+        why(unplaced,
+            "Écartées sur des lignes de bord que ce patron n'a pas (un soufflet n'a ses bords qu'avec une "
+            "largeur au-dessus de 0, et seulement sur un patron de 13 ou 26 lignes)",
+            "Left out on border lines this pattern does not have (a bellows has its borders only with a width "
+            "above 0, and only on a pattern of 13 or 26 lines)");
+    else
+        why(unplaced, "Écartées comme lignes de longueur 0 à l'origine (0, 0)",
+            "Left out as lines of length 0 at the origin (0, 0)");
+    why(nolayer, "Écartées pour un attribut qui ne nomme aucun calque",
+        "Left out for an attribute that names no layer");
     box::notice(text, ui::vbInformation, box::infotitle());
 }
 
