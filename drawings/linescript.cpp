@@ -56,7 +56,8 @@ using messages::msgtext;
 namespace {
 
 constexpr int Console = 11;
-constexpr int MaxLines = 100;
+// The lines table of a run holds as many lines as a lines file can.
+constexpr int MaxLines = MostLines;
 
 // How a step ended: go on, end the run (the operation ends), leave at once
 // (the user was told already), or start again at the number of lines.
@@ -175,14 +176,19 @@ void printline(int i)
     scr_printif(dwg.fileno2, dwg.simplelines[i]);
 }
 
-void printlinklayer(int l, int nlinks)
+// Prints the statements of link layer l; returns how many link lines it
+// drew, the count the user is told.
+int printlinklayer(int l, int nlinks)
 {
+    int drawn = 0;
     for (int k = 1; k <= nlinks; ++k) {
         scr_printif(dwg.fileno1, dwg.linkdocvectors[l][k]);
-        scr_printif(dwg.fileno1, dwg.linkdoclines[l][k]);
+        if (scr_printif(dwg.fileno1, dwg.linkdoclines[l][k]) > 0)
+            ++drawn;
         scr_printif(dwg.fileno1, dwg.linkdocentities[l][k]);
         scr_printif(dwg.fileno2, dwg.linksimple[l][k]);
     }
+    return drawn;
 }
 
 // The input file of the run, when one was opened: number 0 would close every
@@ -228,12 +234,12 @@ private:
     void placelinks();
     void writescripts();
     void writemainlines();
-    void writelinks();
+    int writelinks();
     Flow datasetquestion();
     Flow reopen(const QString &path);
     Flow modelsmatch();
     void ribcounts();
-    void droppedlinks();
+    void droppedlinks(int drawn);
     void writediagonals();
     QString lineskind() const { return bellows ? QStringLiteral("belines") : QStringLiteral("lines"); }
 
@@ -241,7 +247,8 @@ private:
     int nlines = 0;
     float width = 0;
     int nlinks = 0;
-    int drawn = 0;  // link lines the scripts draw
+    bool linksplaced = false;  // the links were given their layers
+    int nolayer = 0;           // links whose attribute names no layer
     int nlayers = 1;
     int relation = 0;
     bool linkfileread = false;
@@ -452,15 +459,16 @@ Flow LineRun::savetyped()
         return Flow::End;
     if (!shell::isO(messages::yesno(msg.answer, QStringLiteral("oui"))))
         return Flow::Go;
-    // The header reader takes a lines file of 2 to 100 lines: a file of
-    // fewer would be one the program refuses to read, so none is written.
-    if (nlines < 2) {
+    // A file of fewer lines than a lines file holds would be one the
+    // header reader refuses, so none is written.
+    if (nlines < FewestLines) {
         const QString entered = nlines == 0 ? tr2("Aucune ligne n'a été entrée, ", "No line was entered, ")
                                             : tr2("Une seule ligne a été entrée, ", "A single line was entered, ");
         box::notice(entered
-                        + tr2("aucun fichier de lignes n'est écrit : un fichier de lignes en tient de 2 à ",
-                              "no lines file is written : a lines file holds from 2 to ")
-                        + runtime::CStr(MaxLines) + tr2(".", " lines."),
+                        + tr2("aucun fichier de lignes n'est écrit : un fichier de lignes en tient de ",
+                              "no lines file is written : a lines file holds from ")
+                        + runtime::CStr(FewestLines) + tr2(" à ", " to ") + runtime::CStr(MostLines)
+                        + tr2(".", " lines."),
                     ui::vbInformation, box::infotitle());
         return Flow::Go;
     }
@@ -530,7 +538,6 @@ void LineRun::equations()
 
 void LineRun::borders()
 {
-    sizeborders(nlines);
     // Only the thirteen or twenty-six lines of a compact or developed
     // pattern get borders in a bellows run, at half the allowance.
     if (bellows && nlines != 13 && nlines != 26)
@@ -735,7 +742,7 @@ Flow LineRun::relationquestion(bool &skipped)
 
 void LineRun::placelinks()
 {
-    drawn = 0;
+    nolayer = 0;
     const bool byattribute = dwg.linklayers == QLatin1String("atr");
     for (int k = 1; k <= nlinks; ++k) {
         const int layer = bellows ? calcriblinks(dwg.linktexts[k], k, relation)
@@ -752,34 +759,44 @@ void LineRun::placelinks()
         if (layer > 0) {
             scr_linkobj(k, layer, nlines);
             scr_linkadd(k, layer);
+        } else {
+            ++nolayer;
         }
-        if (layer > 0 && !zeroed(dwg.linklinetab[k]))
-            ++drawn;
     }
+    linksplaced = true;
     if (bellows)
         ribcounts();
-    droppedlinks();
 }
 
-// The count question announced every link record; the scripts and the data
-// set leave out a link without a layer and one whose end points were never
-// placed (four zeros, a line of length 0 at the origin). The user is told
-// how many of them are drawn and how many left out, and why.
-void LineRun::droppedlinks()
+// The layer question announced every link record; the scripts leave out a
+// link without a layer and one whose end points were never placed (four
+// zeros, a line of length 0 at the origin): in a bellows run, a link laid on
+// border lines the pattern does not have. drawn is the count of link lines
+// the scripts hold, so that what the user is told is what was written.
+void LineRun::droppedlinks(int drawn)
 {
-    if (drawn == nlinks)
+    if (!linksplaced || drawn == nlinks)
         return;
-    const QString found = runtime::CStr(nlinks), kept = runtime::CStr(drawn),
-                  left = runtime::CStr(nlinks - drawn);
-    box::notice(shell::french()
-                    ? found + QStringLiteral(" lignes de liaison trouvées : ") + kept + QStringLiteral(" tracées, ")
-                          + left
-                          + QStringLiteral(" écartées : leurs extrémités n'ont pu être placées sur les lignes du "
-                                           "dessin, ou elles n'ont pas de calque.")
-                    : found + QStringLiteral(" link lines found : ") + kept + QStringLiteral(" drawn, ") + left
-                          + QStringLiteral(" left out : their end points could not be placed on the lines of the "
-                                           "drawing, or they have no layer."),
-                ui::vbInformation, box::infotitle());
+    const auto count = [](int n) { return runtime::CStr(n); };
+    QString text = count(nlinks) + tr2(" lignes de liaison trouvées : ", " link lines found : ") + count(drawn)
+                   + tr2(" tracées, ", " drawn, ") + count(nlinks - drawn) + tr2(" écartées.", " left out.");
+    const int unplaced = nlinks - drawn - nolayer;
+    const auto why = [&](int n, const char *fr, const char *en) {
+        if (n > 0)
+            text += nl() + tr2(fr, en) + QStringLiteral(" : ") + count(n) + QLatin1Char('.');
+    };
+    if (bellows)
+        why(unplaced,
+            "Écartées sur des lignes de bord que ce patron n'a pas (un soufflet n'a ses bords qu'avec une "
+            "largeur au-dessus de 0, et seulement sur un patron de 13 ou 26 lignes)",
+            "Left out on border lines this pattern does not have (a bellows has its borders only with a width "
+            "above 0, and only on a pattern of 13 or 26 lines)");
+    else
+        why(unplaced, "Écartées comme lignes de longueur 0 à l'origine (0, 0)",
+            "Left out as lines of length 0 at the origin (0, 0)");
+    why(nolayer, "Écartées pour un attribut qui ne nomme aucun calque",
+        "Left out for an attribute that names no layer");
+    box::notice(text, ui::vbInformation, box::infotitle());
 }
 
 // A developed rib-link file cannot go with a compact pattern, nor the
@@ -856,20 +873,22 @@ void LineRun::writemainlines()
     }
 }
 
-void LineRun::writelinks()
+// Returns the count of link lines written.
+int LineRun::writelinks()
 {
     const bool split = dwg.linklayers == QLatin1String("%") || dwg.linklayers == QLatin1String("atr");
     if (split)
         scr_firstlinklayer();
     else
         scr_liaisons();
-    printlinklayer(1, nlinks);
+    int drawn = printlinklayer(1, nlinks);
     closelayer();
     for (int l = 2; split && l <= nlayers; ++l) {
         scr_linklayer(l);
-        printlinklayer(l, nlinks);
+        drawn += printlinklayer(l, nlinks);
         closelayer();
     }
+    return drawn;
 }
 
 // A script that cannot be opened (a folder that does not exist) has been
@@ -899,13 +918,15 @@ void LineRun::writescripts()
             scr_printborders(i);
         closelayer();
     }
+    int drawn = 0;
     if (shell::isO(linkanswer)) {
-        writelinks();
+        drawn = writelinks();
         if (bellows && dwg.hasriblines == 1)
             writediagonals();
     }
     dataset::closefile(dwg.fileno1);
     dataset::closefile(dwg.fileno2);
+    droppedlinks(drawn);
     box::notice(msgtext(1193) + docpath, ui::vbInformation, box::infotitle());
 }
 
@@ -953,6 +974,11 @@ void LineRun::go()
         const bool fromlines = dwg.inputkind == QLatin1String("adoc") || dwg.inputkind == QLatin1String("n/a");
         if (fromlines)
             equations();
+        // The border tables exist, all zero, when no border is computed: a
+        // rib link laid on them is then left out and told, where an index
+        // beyond them would stop every link with an error box.
+        if (fromlines)
+            sizeborders(nlines);
         if (fromlines && width > 0)
             borders();
         if (dwg.inputkind == QLatin1String("dxf"))

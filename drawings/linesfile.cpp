@@ -91,7 +91,7 @@ bool nblineskey(const QString &line, Header &h)
         return true;
     std::optional<int> count;
     try {
-        count = wholenumber(rest(line, at, 8), 2, 100);
+        count = wholenumber(rest(line, at, 8), FewestLines, MostLines);
     } catch (const runtime::vberror &) {
         count.reset();  // beyond 32 bits: no line count either
     }

@@ -9,6 +9,12 @@ namespace drawings {
 // Outcome of a validation pass that asks for the file to be chosen again.
 inline constexpr int ChooseAgain = 500;
 
+// A lines file holds from FewestLines to MostLines line records: the header
+// reader refuses any other "Nblines=" value, so a file written with another
+// count is one the program cannot read back.
+inline constexpr int FewestLines = 2;
+inline constexpr int MostLines = 100;
+
 // Reads the header of the lines file open for input under the number file.
 // Returns the "Nblines=" value when the header is complete (its key mask, in
 // mask, equals 255, or 247 for the overlap model), else -1 with mask -1. The

@@ -139,8 +139,9 @@ TEST_F(BellowsScript, ARibLinkFileOfTheOtherModelIsRefused)
             EXPECT_EQ(messages::ops.opcount, 1);
         } else {
             const auto &counts = boxes()[boxes().size() - (row.dropped ? 3 : 2)];
-            if (row.dropped)
+            if (row.dropped) {
                 EXPECT_TRUE(boxes()[boxes().size() - 2].text.contains(QStringLiteral(" drawn, ")));
+            }
             EXPECT_TRUE(counts.text.startsWith(QStringLiteral("nb opnrb, anorb, clsrb : "))) << counts.text.toStdString();
             // The note on sound counts comes only with counts that bear it
             // out: in cut-off mode none of the tested ribs lost a side.
@@ -154,6 +155,72 @@ TEST_F(BellowsScript, ARibLinkFileOfTheOtherModelIsRefused)
             EXPECT_GT(written.indexOf(QStringLiteral("function diagonals() {")),
                       written.indexOf(QStringLiteral("function output_l2() {")));
         }
+    }
+}
+
+// The ribs of a cut-off pattern lie on its border lines. A pattern that has
+// none, the overlap model or one given no width, leaves every rib out: the
+// box after the scripts counts the link lines they hold and says why, and no
+// rib stops on an error box for the border it lies on.
+TEST_F(BellowsScript, RibsWithoutTheirBordersAreLeftOutAndToldWhy)
+{
+    const struct {
+        const char *name;
+        const LinesFile *lines;
+        const char *pct;
+        bool nowidth;  // the diagonal 0, and the width asked left empty
+        bool leftout;
+    } rows[] = {
+        {"developed, its diagonal", &Develop, "develop", false, false},
+        {"developed, no width", &Develop, "develop", true, true},
+        {"overlap, compact ribs", &Overlap, "compact", false, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        messages::ops = {};
+        const QString script = QString::fromUtf8(row.name).replace(u' ', u'_').remove(u',') + QStringLiteral(".qs");
+        if (row.nowidth) {
+            QStringList lines = golden(QLatin1String(row.lines->golden));
+            lines.replace(int(lines.indexOf(QStringLiteral("Diagonal=2 ; cut-off"))),
+                          QStringLiteral("Diagonal=0 ; cut-off"));
+            replies({QStringLiteral("0"), QString()});
+            dialog(drawingfile(QStringLiteral("nowidth.txt"), lines));
+            reply(QString());  // the width
+            notes(row.lines->notes);
+        } else {
+            open(*row.lines);
+        }
+        withlinks(pctfile(row.pct), script);
+        replies({QStringLiteral("2")});    // the link layers by attributes
+        answer(QStringLiteral("box ok"));  // the counts
+        if (row.leftout)
+            answer(QStringLiteral("box ok"));
+        answer(QStringLiteral("box ok"));  // the script written
+        reply(QStringLiteral("n"));
+        drawings::run_bellowsscript();
+        expectScriptClean();
+        EXPECT_FALSE(messages::cancelled());
+        const int nlinks = dwg.linktab.ubound();
+        ASSERT_GT(nlinks, 0);
+        const QString simple = text(drawingpath(QString(script).replace(QStringLiteral(".qs"), QStringLiteral("_v3.qs"))));
+        const int drawn = simplelinklines(simple);
+        const QStringList said = boxtexts();
+        ASSERT_GE(said.size(), 2);
+        EXPECT_EQ(said.back(), msg(1193) + drawingpath(script));
+        if (!row.leftout) {
+            EXPECT_EQ(drawn, nlinks);
+            EXPECT_TRUE(said[said.size() - 2].startsWith(QStringLiteral("nb opnrb, anorb, clsrb : ")));
+            continue;
+        }
+        EXPECT_EQ(drawn, 0);
+        EXPECT_EQ(said[said.size() - 2],
+                  QStringLiteral("%1 link lines found : 0 drawn, %1 left out.").arg(nlinks) + shell::shell.nl
+                      + QStringLiteral("Left out on border lines this pattern does not have (a bellows has its "
+                                       "borders only with a width above 0, and only on a pattern of 13 or 26 "
+                                       "lines) : %1.")
+                            .arg(nlinks));
+        EXPECT_TRUE(said[said.size() - 3].startsWith(QStringLiteral("nb opnrb, anorb, clsrb : ")));
     }
 }
 

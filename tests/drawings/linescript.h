@@ -115,6 +115,23 @@ protected:
     static QString text(const QString &path) { return runtime::cp1252::decode(readAll(path)); }
     // The console's lines, as the plot window's picture printed them.
     static QStringList console() { return plot::window::mainplot().Image1.printedTexts(); }
+    // The link lines a simple script draws: its lines in the layers that
+    // are neither the signature, the lines, the borders nor the diagonals.
+    static int simplelinklines(const QString &script)
+    {
+        static const QStringList notlinks = {QStringLiteral("signature"), QStringLiteral("borders"),
+                                             QStringLiteral("diagonals")};
+        QString layer;
+        int count = 0;
+        for (const QString &line : script.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QLatin1String("setCurrentLayer('")))
+                layer = line.section(u'\'', 1, 1);
+            else if (line.startsWith(QLatin1String("addLine(")) && !notlinks.contains(layer)
+                     && !layer.startsWith(QLatin1String("edges")))
+                ++count;
+        }
+        return count;
+    }
     // The texts of the boxes answered so far.
     static QStringList boxtexts()
     {

@@ -119,6 +119,63 @@ TEST_F(LineScript, ThreeLinesAndTwoLinksGiveScriptsAndFiveCurves)
     reopen(datapath(QStringLiteral("three.xy")));
 }
 
+// The box after the scripts counts the link lines they hold and says why
+// the others are left out: a link of length 0 at the origin, or one whose
+// attribute names no layer (the 101st attribute of a file, beyond the
+// names kept, after box 1321).
+TEST_F(LineScript, TheLinksLeftOutAreCountedFromTheScriptsAndToldWhy)
+{
+    QStringList named;
+    for (int i = 1; i <= 101; ++i)
+        named << QStringLiteral("0.5:1:2 <a%1>").arg(i);
+    const QString nl = shell::shell.nl;
+    const struct {
+        const char *name;
+        QStringList links;
+        bool toomanynames;
+        int drawn;
+        QString said;
+    } rows[] = {
+        {"all drawn", {QStringLiteral("0.5:1:2"), QStringLiteral("0.25:2:3")}, false, 2, {}},
+        {"one at the origin", {QStringLiteral("0.5:1:2"), QStringLiteral("0:1:1")}, false, 1,
+         QStringLiteral("2 link lines found : 1 drawn, 1 left out.") + nl
+             + QStringLiteral("Left out as lines of length 0 at the origin (0, 0) : 1.")},
+        {"one without a layer", named, true, 100,
+         QStringLiteral("101 link lines found : 100 drawn, 1 left out.") + nl
+             + QStringLiteral("Left out for an attribute that names no layer : 1.")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::instance().reset();
+        const QString script = QString::fromUtf8(row.name).replace(u' ', u'_') + QStringLiteral(".qs");
+        replies({QStringLiteral("0"), QString()});
+        dialog(threelinesfile());
+        replies({QString(), QStringLiteral("y"), QString()});
+        dialog(drawingfile(QStringLiteral("links.pct"), pctheader() + row.links));
+        reply(QString());
+        dialog(drawingpath(script));
+        if (row.toomanynames)
+            answer(QStringLiteral("box ok"));  // 1321
+        reply(QString());                      // the link layers
+        if (!row.said.isEmpty())
+            answer(QStringLiteral("box ok"));
+        answer(QStringLiteral("box ok"));  // 1193
+        reply(QStringLiteral("n"));
+        drawings::run_linescript();
+        expectScriptClean();
+        EXPECT_FALSE(messages::cancelled());
+        const QStringList said = boxtexts();
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.back(), msg(1193) + drawingpath(script));
+        if (row.said.isEmpty())
+            EXPECT_EQ(said.size(), row.toomanynames ? 2 : 1);
+        else
+            EXPECT_EQ(said[said.size() - 2], row.said);
+        const QString simple = text(drawingpath(QString(script).replace(QStringLiteral(".qs"), QStringLiteral("_v3.qs"))));
+        EXPECT_EQ(simplelinklines(simple), row.drawn);
+    }
+}
+
 // A script typed into a folder that does not exist: the file-error box
 // names the path typed, and its Cancel leaves the scripts unwritten without
 // a box for the second script or one for a file number that is not open;

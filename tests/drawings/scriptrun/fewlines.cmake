@@ -1,14 +1,18 @@
 # The line-script command on typed lines through the program's English (LANG
-# A) or French (LANG F) menus, COUNT 1 or 2 lines, saved (Yes), no border, no
-# link, no data set. A lines file holds 2 to 100 lines, the count its header
-# reader takes:
-#   1  no lines file is written, and a box says why, with the limits (no save
-#      dialog comes: the driver stops at any dialog it was not told of);
-#   2  the lines file is written, then chosen again by a second run, which
-#      reads it without an error box (the driver stops at any box it was not
-#      told of) and shows both equations.
+# A) or French (LANG F) menus, COUNT 1, 2, 100 or 101 lines, saved (Yes), no
+# border, no link, no data set. A lines file holds 2 to 100 lines, the count
+# its header reader takes:
+#   1    no lines file is written, and a box says why, with the limits (no
+#        save dialog comes: the driver stops at any dialog it was not told
+#        of);
+#   2    the lines file is written, then chosen again by a second run, which
+#   100  reads it without an error box (the driver stops at any box it was
+#        not told of) and shows the first and the last equation;
+#   101  refused at the number of lines, which says its limit 100: message
+#        337, answered No, ends the run.
+# No line (0) is nolines.cmake.
 #
-#   cmake -DQUOREL=<program> -DLANG=<A|F> -DCOUNT=<1|2> -DWORK=<empty folder> -P fewlines.cmake
+#   cmake -DQUOREL=<program> -DLANG=<A|F> -DCOUNT=<1|2|100|101> -DWORK=<empty folder> -P fewlines.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(FOLDERS drawings)
 if(LANG STREQUAL "F")
@@ -18,12 +22,14 @@ if(LANG STREQUAL "F")
   set(yes o)
   set(no n)
   set(said "Une seule ligne a été entrée, aucun fichier de lignes n'est écrit : un fichier de lignes en tient de 2 à 100.")
+  set(refused "valeur incorrecte car non numérique, non entière ou en dehors des limites")
 else()
   set(menu genercase1)
   set(quit mnuquit1)
   set(yes y)
   set(no n)
   set(said "A single line was entered, no lines file is written : a lines file holds from 2 to 100 lines.")
+  set(refused "incorrect value because non-numerical, non integer or outside the accepted range")
 endif()
 set(ok "click Feuille3.Commande1")
 set(typed "")
@@ -37,6 +43,26 @@ else()
   set(saving "dialog ${WORK}/drawings/typed\n")
 endif()
 quorel_start_lines(starting)
+if(COUNT GREATER 100)
+  file(WRITE ${WORK}/script.txt "${starting}click Feuille2.${menu}
+# the question of the number of lines, and its limit
+text Feuille3.RichText1p ${WORK}/question.txt
+type Feuille3.Texte2 ${COUNT}
+${ok}
+text messagef ${WORK}/refused.txt
+box no
+wait Feuille2
+click Feuille2.${quit}
+")
+  quorel_run(${WORK}/script.txt ENV LC_ALL=C)
+  expect_texts("the number of lines asked" ${WORK}/question.txt "100)")
+  expect_texts("the number refused" ${WORK}/refused.txt "${refused}")
+  file(GLOB written ${WORK}/drawings/*)
+  if(written)
+    message(FATAL_ERROR "a refused run wrote: ${written}")
+  endif()
+  return()
+endif()
 set(script "${starting}click Feuille2.${menu}
 type Feuille3.Texte2 ${COUNT}
 ${ok}
@@ -52,7 +78,7 @@ type Feuille3.Texte2 ${no}
 ${ok}
 wait Feuille2
 ")
-if(COUNT EQUAL 2)
+if(COUNT GREATER_EQUAL 2)
   string(APPEND script "click Feuille2.${menu}
 # the number of lines: the file's header gives it
 type Feuille3.Texte2 0
@@ -84,6 +110,7 @@ if(COUNT EQUAL 1)
     message(FATAL_ERROR "a lines file of one line was written: ${written}")
   endif()
 else()
-  expect_texts("the lines file read back" ${WORK}/drawings/typed.txt "Nblines=2")
-  expect_texts("the console" ${WORK}/console.txt "equation 1 : y=0.1* x + 1" "equation 2 : y=0.1* x + 2")
+  expect_texts("the lines file read back" ${WORK}/drawings/typed.txt "Nblines=${COUNT}")
+  expect_texts("the console" ${WORK}/console.txt "equation 1 : y=0.1* x + 1"
+    "equation ${COUNT} : y=0.1* x + ${COUNT}")
 endif()
