@@ -11,7 +11,8 @@
 # The weight histogram of the set as it is left weights each point by its
 # own weight.
 #
-#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DLANG=<A|F> -DWORK=<empty folder> -P addedweights.cmake
+#   cmake -DQUOREL=<program> -DMKXY=<quorel_mkxy> -DPIXELS=<plotrun_pixels> -DLANG=<A|F>
+#         -DWORK=<empty folder> -P addedweights.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 quorel_work()
@@ -167,6 +168,13 @@ if(NOT weights STREQUAL wanted)
   message(FATAL_ERROR "after the deletion the weight records are ${weights}, not ${wanted}")
 endif()
 
-# The weight histogram: ordinates from a1's first (1 x 0.5) to a3's (7 x 4).
+# The weight histogram: ordinates from a1's first (1 x 0.5) to a3's (7 x 4),
+# and a2 (dark blue) reaching 6 x 3 = 18 on that scale, above half the
+# frame's height (its last point unweighted would stand at 6).
 expect_texts("the weight histogram" ${WORK}/weighted.txt "y1,2=.50,28.00")
+execute_process(COMMAND ${PIXELS} ${WORK}/weighted.png ffffcc reaches 000080 55
+  RESULT_VARIABLE high ERROR_VARIABLE why)
+if(NOT high EQUAL 0)
+  message(FATAL_ERROR "a2's weighted point is not drawn at its weighted ordinate: ${why}")
+endif()
 expect_no_members(set)
