@@ -522,6 +522,23 @@ void growweighttables(int ncurves)
         ds.weightfirst[c] = ds.nweights + 1;
 }
 
+void moveweights(std::int32_t from, std::int32_t by)
+{
+    if (by == 0 || ds.setfile7.isEmpty() || !files::exists(ds.setfile7))
+        return;
+    if (ds.opentable[7] == 0 && openfile(0, ds.setfile7, 7, QStringLiteral("r"), weightrec::length, 1) != 0)
+        return;
+    const std::int32_t n = static_cast<std::int32_t>(files::LOF(7) / weightrec::length);
+    for (std::int32_t r = 1; r <= n; ++r) {
+        weightrec w = decode<weightrec>(files::Get(7, r, weightrec::length));
+        if (w.seqno < from)
+            continue;
+        w.seqno += by;
+        files::Put(7, r, encode(w));
+        setdirty(7, -1);
+    }
+}
+
 std::int32_t countweights()
 {
     if (ds.setfile7.isEmpty())

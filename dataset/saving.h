@@ -38,6 +38,11 @@ void putweights(std::int32_t limit, std::int32_t seekpos, int fileno);
 // The per-curve weight tables reach curve ncurves: the curves added hold no
 // weight record yet, the counts of the others are kept.
 void growweighttables(int ncurves);
+// The point records from running number from on have moved by records
+// (an added point raises them, a deleted one lowers them): every weight
+// record of member 7 that names one of them names it at its new place, so
+// that a weight's number keeps naming its own point.
+void moveweights(std::int32_t from, std::int32_t by);
 // The live weight records of member 7 (opened as number 7 and left open).
 std::int32_t countweights();
 

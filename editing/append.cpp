@@ -9,6 +9,7 @@
 #include "dataset/general.h"
 #include "dataset/filetable.h"
 #include "dataset/pointblocks.h"
+#include "dataset/saving.h"
 #include "editing/ask.h"
 #include "editing/console.h"
 #include "editing/names.h"
@@ -301,6 +302,9 @@ void writepointat(std::int16_t c, std::int32_t position, std::int32_t last)
         s.beginwrite();
         if (last >= position)
             moveup(position, last, c);
+        // The weights name their points by running number: those of the
+        // points that moved follow them.
+        dataset::moveweights(position, 1);
         shell::unloadform(3);
         dataset::pointrec point;
         point.curve = c;

@@ -18,6 +18,7 @@
 #include "dataset/filetable.h"
 #include "dataset/layout.h"
 #include "dataset/records.h"
+#include "dataset/saving.h"
 #include "dataset/state.h"
 #include "editing/rebuild.h"
 #include "messages/errors.h"
@@ -143,14 +144,7 @@ void dropweights(std::int16_t curve, std::int32_t record)
             break;
         }
     }
-    for (std::int32_t r = 1; r <= ds.nweights; ++r) {
-        auto w = dataset::decode<dataset::weightrec>(files::Get(7, r, dataset::weightrec::length));
-        if (w.seqno > record) {
-            --w.seqno;
-            files::Put(7, r, dataset::encode(w));
-            dataset::setdirty(7, -1);
-        }
-    }
+    dataset::moveweights(record + 1, -1);
 }
 
 enum class Outcome { Ended, Deleted, Kept, Refused };

@@ -21,6 +21,11 @@ struct SetSpec {
     int tuningbytes = 92;              // member 5's length
     // Changes to the general record (dates, filters).
     std::function<void(dataset::generalrec &)> general = [](dataset::generalrec &) {};
+    // The weight of point k of curve c, 0 for none, when weights is on;
+    // unset, each point k of curve 1 weighs k / 2.
+    std::function<float(int c, int k)> weightof;
+    // Changes to each point record before it is written (its abscissa).
+    std::function<void(dataset::pointrec &)> adjust = [](dataset::pointrec &) {};
 };
 
 inline dataset::pointrec point(int c, int k)
@@ -62,25 +67,36 @@ inline SetBytes make(const SetSpec &spec)
         g.extcomments = QStringLiteral("X");
     spec.general(g);
     b.general = encode(g);
+    const auto weightof = [&spec](int c, int k) {
+        if (!spec.weights)
+            return 0.0f;
+        if (spec.weightof)
+            return spec.weightof(c, k);
+        return c == 1 ? float(k) / 2 : 0.0f;
+    };
     for (int c = 1; c <= b.ncurves; ++c) {
         curverec r;
         r.npoints = spec.counts[std::size_t(c - 1)];
         r.name = QStringLiteral("curve %1").arg(c);
         r.weight = 1;
-        r.nweights = spec.weights && c == 1 ? r.npoints : 0;
+        for (int k = 1; k <= r.npoints; ++k)
+            r.nweights += weightof(c, k) != 0 ? 1 : 0;
         r.color = std::int16_t(c);
         r.spare = QStringLiteral("    ");
         b.curves += encode(r);
         for (int k = 1; k <= r.npoints; ++k) {
-            b.points += encode(point(c, k));
+            pointrec p = point(c, k);
+            spec.adjust(p);
+            b.points += encode(p);
             ++b.npoints;
-            if (spec.weights && c == 1) {
+            if (weightof(c, k) != 0) {
                 weightrec w;
-                w.seqno = ++b.nweights;
-                w.curve = 1;
-                w.x = float(10 + k);
-                w.weight = float(k) / 2;
+                w.seqno = b.npoints;
+                w.curve = std::int16_t(c);
+                w.x = float(p.x);
+                w.weight = weightof(c, k);
                 b.weights += encode(w);
+                ++b.nweights;
             }
         }
     }

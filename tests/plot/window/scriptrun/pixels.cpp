@@ -12,6 +12,11 @@
 //                                            and all of it stands off the
 //                                            picture's sides, within its
 //                                            middle four fifths
+//   plotrun_pixels PICTURE FRAME reaches COLOUR PERCENT
+//                                            exit 0 when a pixel of the
+//                                            colour inside the frame stands
+//                                            at least PERCENT of the frame's
+//                                            height above its bottom
 #include "tests/common/picturecheck.h"
 
 #include <QColor>
@@ -21,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -116,6 +122,24 @@ bool inside(const QImage &image, QRgb colour)
     return false;
 }
 
+// How high the colour reaches inside the frame, in percent of its height
+// above the bottom; a curve's highest point tells its largest ordinate.
+bool reaches(const QImage &image, const QRect &frame, QRgb colour, int percent)
+{
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == colour) {
+                const int height = 100 * (frame.bottom() - y) / std::max(1, frame.height());
+                if (height >= percent)
+                    return true;
+                std::fprintf(stderr, "colour %06x reaches %d%% of the frame's height, not %d%%\n", colour, height,
+                             percent);
+                return false;
+            }
+    std::fprintf(stderr, "no pixel of colour %06x inside the frame\n", colour);
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -138,6 +162,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no frame of colour %s\n", argv[2]);
         return 1;
     }
+    if (argc == 6 && std::strcmp(argv[3], "reaches") == 0)
+        return reaches(image, frame, colourOf(argv[4]), std::atoi(argv[5])) ? 0 : 1;
     std::map<QRgb, int> counts;
     for (int y = frame.top() + 1; y < frame.bottom(); ++y)
         for (int x = frame.left() + 1; x < frame.right(); ++x)
