@@ -12,7 +12,8 @@ public:
     Feuille5();
 
     ui::TextBox Texte1{this, QStringLiteral("Texte1")};
-    ui::PictureBox Image1{this, QStringLiteral("Image1")};
+    // The print preview: the plot's text is sized for its paper.
+    ui::PictureBox Image1{this, QStringLiteral("Image1"), nullptr, ui::PrintedText::AsGiven};
     ui::CommandButton commande1{this, QStringLiteral("commande1")};
     ui::CommandButton commande2{this, QStringLiteral("commande2")};
     ui::CommandButton Commande3{this, QStringLiteral("Commande3")};

@@ -799,8 +799,8 @@ private:
 
 } // namespace
 
-PictureBox::PictureBox(Form *form, const QString &name, Control *container)
-    : Control(form, Kind::PictureBox, name, container)
+PictureBox::PictureBox(Form *form, const QString &name, Control *container, PrintedText printed)
+    : Control(form, Kind::PictureBox, name, container), printed_(printed)
 {
     auto *widget = new PictureWidget(this);
     changed = [widget] { widget->update(); };

@@ -136,13 +136,26 @@ private:
     int backStyle_ = 1;
 };
 
+// How the text printed on a picture box is drawn on a form drawn in
+// proportion (setPartScale in platform/ui/scaling.h).
+enum class PrintedText {
+    // At the form's factor, as the controls' texts are: the box's font is
+    // still set and read in the program's own points.
+    WithForm,
+    // At the size the program gives the text itself: a plot's fonts, which
+    // the user chooses and the plot fits to its picture and its paper.
+    AsGiven,
+};
+
 // A picture box: a control that is a drawing surface (Print, Line, Circle,
 // Cls, PaintPicture, AutoRedraw, Picture, Scale...). Mouse events give the
 // position in the surface's scale.
 class PictureBox : public Control, public gdi::Surface {
 public:
-    PictureBox(Form *form, const QString &name, Control *container = nullptr);
+    PictureBox(Form *form, const QString &name, Control *container = nullptr,
+               PrintedText printed = PrintedText::WithForm);
     ~PictureBox() override;
+    PrintedText printedText() const { return printed_; }
 
     void setVisible(bool on) override;
     long BackColor() const override { return gdi::Surface::BackColor(); }
@@ -192,6 +205,7 @@ protected:
 private:
     int borderStyle_ = 1;
     bool autoSize_ = false;
+    PrintedText printed_;
 };
 
 // An image control: shows a picture, stretched to its size when Stretch is on,

@@ -1,6 +1,7 @@
 #include "platform/ui/scaling.h"
 
 #include "platform/ui/control.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/toolbar.h"
@@ -99,10 +100,10 @@ void scalewidget(QWidget *widget, double factor)
     widget->setProperty(FactorProperty, factor);
 }
 
-// Pictures and picture boxes are drawing surfaces whose texts the program
-// sizes itself; a grid (of the controls built on this base) grows its rows
-// and columns with its font, as setPartScale tells it; the rest have no
-// drawn parts.
+// Pictures and picture boxes are drawing surfaces with no widget font to
+// grow: a picture box's printed text grows on its surface (scaleprinted);
+// a grid (of the controls built on this base) grows its rows and columns
+// with its font, as setPartScale tells it; the rest have no drawn parts.
 bool drawsparts(Kind kind)
 {
     switch (kind) {
@@ -117,6 +118,15 @@ bool drawsparts(Kind kind)
     default:
         return true;
     }
+}
+
+// The text printed on a picture box drawn at factor, unless the program
+// sizes that text itself: the box's font keeps the program's points, so
+// that a font set later, or a measure of the text, follows the factor too.
+void scaleprinted(PictureBox &picture, double factor)
+{
+    if (picture.printedText() == PrintedText::WithForm)
+        picture.setTextScale(factor);
 }
 
 } // namespace
@@ -134,6 +144,8 @@ void setPartScale(Form &form, double factor)
     for (Control *control : form.Controls()) {
         if (drawsparts(control->kind()))
             scalewidget(control->widget(), factor);
+        if (control->kind() == Kind::PictureBox)
+            scaleprinted(static_cast<PictureBox &>(*control), factor);
         if (control->kind() == Kind::Toolbar)
             static_cast<Toolbar *>(control)->showPictures();
         if (auto *grid = dynamic_cast<FlexGrid *>(control)) {

@@ -1,10 +1,10 @@
 // The parts of a form drawn in proportion with the form. The layout scales
 // a form and the places and sizes of its controls with the screen; with
 // setPartScale it scales, by one factor, what the controls draw inside
-// those places: their texts, the marks of check boxes and option buttons,
-// the menus and the toolbar's pictures. A control's font is still read and
-// set in the program's own points; it is drawn at those points times the
-// form's factor.
+// those places: their texts, the text printed on picture boxes, the marks
+// of check boxes and option buttons, the menus and the toolbar's pictures.
+// A control's font is still read and set in the program's own points; it is
+// drawn at those points times the form's factor.
 #pragma once
 
 class QWidget;

@@ -21,7 +21,9 @@ public:
 
     ui::CommandButton Commande1{this, QStringLiteral("Commande1")};
     ui::Timer Timer1{this, QStringLiteral("Timer1")};
-    ui::PictureBox Image1{this, QStringLiteral("Image1")};
+    // The plot's fonts are the user's and fitted to the plot; the pages of
+    // the main window grow their text themselves (pageinproportion).
+    ui::PictureBox Image1{this, QStringLiteral("Image1"), nullptr, ui::PrintedText::AsGiven};
     ui::Label Label1{this, QStringLiteral("Label1")};
 
     // Form-level variables: 1 after a completed mouse selection (its click

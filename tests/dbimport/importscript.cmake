@@ -119,7 +119,12 @@ function(run_import)
   if(DEFINED ENV{QUOREL_FULLDISK_SNAPSHOT} AND NOT EXISTS $ENV{QUOREL_FULLDISK_SNAPSHOT})
     file(COPY ${WORK}/ DESTINATION $ENV{QUOREL_FULLDISK_SNAPSHOT})
   endif()
-  set(command ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUOREL_SCRIPT=@SCRIPT@
+  # import_screen, when set (<width>x<height>), is the offscreen screen of the run.
+  set(platform QT_QPA_PLATFORM=offscreen)
+  if(import_screen)
+    quorel_screen_env(platform ${import_screen})
+  endif()
+  set(command ${CMAKE_COMMAND} -E env ${platform} QUOREL_SCRIPT=@SCRIPT@
                           LC_ALL=C.UTF-8 LANG=C.UTF-8 QUOREL_SETTINGS=${WORK}/settings QUOREL_DRIVES=${WORK}/drives
                           HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/config XDG_DATA_HOME=${WORK}/home/data
                           XDG_CACHE_HOME=${WORK}/home/cache ${extra} ${limit} ${QUOREL})

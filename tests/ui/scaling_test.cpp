@@ -39,9 +39,10 @@ int mark(const ui::Control &control, QStyle::PixelMetric metric)
 }
 
 // Scaled by 2.5, the controls draw their texts and marks 2.5 times as large
-// while the program reads and sets its own points; picture boxes, whose
-// texts the program sizes itself, are left alone; a factor given again does
-// not compound, and 1 gives the design back.
+// while the program reads and sets its own points; a picture box's widget
+// font, which draws nothing, is left alone (its printed text grows on its
+// surface, below); a factor given again does not compound, and 1 gives the
+// design back.
 TEST(PartScale, EveryPartOfAFormGrowsWithItsFactor)
 {
     Scaled form;
@@ -67,6 +68,52 @@ TEST(PartScale, EveryPartOfAFormGrowsWithItsFactor)
     ui::setPartScale(form, 1);
     EXPECT_DOUBLE_EQ(form.Label1.widget()->font().pointSizeF(), 10);
     EXPECT_EQ(mark(form.Check1, QStyle::PM_IndicatorWidth), checkmark);
+}
+
+// The text printed on a picture box grows with the form, as the controls'
+// texts do, in a font set before the scaling or after it, and its measure
+// with it, while the program reads its own points; a picture whose text the
+// program sizes itself (a plot's) keeps it as given; 1 gives the design back.
+TEST(PartScale, TextPrintedOnAPictureGrowsWithTheForm)
+{
+    Scaled form;
+    ui::PictureBox plot{&form, QStringLiteral("Picture2"), nullptr, ui::PrintedText::AsGiven};
+    // The height of a line as the program measures it, in pixels, checked
+    // against the one painted.
+    const auto line = [](ui::PictureBox &picture) {
+        picture.setScaleMode(gdi::vbPixels);
+        picture.Cls();
+        picture.Print(QStringLiteral("Ag"));
+        const QStringList painted = picture.paintedRecord().value(0).split(u' ');
+        const double measured = picture.TextHeight(QStringLiteral("Ag"));
+        EXPECT_DOUBLE_EQ(painted.value(4).toDouble(), measured);
+        return measured;
+    };
+    for (ui::PictureBox *picture : {&form.Picture1, &plot}) {
+        picture->Move(0, 0, 3000, 1500);
+        picture->setFontName(QStringLiteral("Arial"));
+        picture->setFontSize(8.25);
+    }
+    const double design = line(form.Picture1);
+    ASSERT_GT(design, 0);
+    ASSERT_DOUBLE_EQ(line(plot), design);
+
+    struct Row {
+        const char *what;
+        double factor;
+        double points;  // set after the scaling
+    };
+    for (const Row &row : {Row{"grown", 2.5, 8.25}, Row{"again", 2.5, 8.25}, Row{"font set later", 2.5, 16.5},
+                           Row{"back to the design", 1, 8.25}}) {
+        SCOPED_TRACE(row.what);
+        ui::setPartScale(form, row.factor);
+        for (ui::PictureBox *picture : {&form.Picture1, &plot})
+            picture->setFontSize(row.points);
+        const double points = row.points / 8.25;
+        EXPECT_NEAR(line(form.Picture1) / design, row.factor * points, 0.15 * row.factor * points);
+        EXPECT_DOUBLE_EQ(form.Picture1.FontSize(), row.points);
+        EXPECT_NEAR(line(plot) / design, points, 0.15 * points);
+    }
 }
 
 // A check box in a frame takes the frame's font; the frame grown first must
