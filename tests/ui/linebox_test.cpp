@@ -141,6 +141,31 @@ TEST(LineBox, AFontSetLaterIsFittedAgain)
     EXPECT_TRUE(drawnFault(form.box).isEmpty());
 }
 
+// A box that takes its font from its form keeps taking it once its text was
+// drawn smaller: a font the form is given later reaches it.
+TEST(LineBox, ABoxDrawnSmallerStillTakesItsFormsFont)
+{
+    ui::Form form(QStringLiteral("Inheriting"));
+    ui::TextBox box(&form, QStringLiteral("box"));
+    form.Move(0, 0, 6000, 3000);
+    QFont nine(QStringLiteral("DejaVu Sans"));
+    nine.setPointSizeF(9);
+    form.QWidget::setFont(nine);
+    form.Show();
+    box.Move(120, 120, 600, 300);
+    box.setText(QStringLiteral("740001"));
+    QCoreApplication::processEvents();
+    ASSERT_LT(box.drawnFont().pointSizeF(), 9);
+    EXPECT_FALSE(box.widget()->testAttribute(Qt::WA_SetFont));
+    QFont six = nine;
+    six.setPointSizeF(6);
+    form.QWidget::setFont(six);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(box.FontSize(), 6);
+    EXPECT_DOUBLE_EQ(box.drawnFont().pointSizeF(), 6);
+    EXPECT_TRUE(drawnFault(box).isEmpty());
+}
+
 // What the user types into a narrow box is drawn whole as it grows; the
 // cursor follows the typing, a click lands on the character drawn there, and
 // a selection holds what was selected.
