@@ -4,13 +4,19 @@
 # multiple conversions (the largest whole number in decimal, hexadecimal,
 # octal and binary), the view of the complex sequences (a zoomed window's
 # bounds with their fifteen figures) and the bellows (its twelve values and
-# the rib steps of three folds). A box that shows part of its number only by
+# the rib steps of three folds), and the options dialog of a plot (the
+# highest turbo level and a spacing of curve names). A box that shows part of its number only by
 # scrolling is said "scrolls" on its geometry line.
 #
 #   cmake -DQUOREL=<program> -DLANG=<A|F> -DSCREEN=<W>x<H> -DWORK=<empty folder> -P lineboxes.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
-quorel_work()
+quorel_work(COPY ${CMAKE_CURRENT_LIST_DIR}/../../../data/demo/growth.xy)
 quorel_screen_env(screen_env ${SCREEN})
+if(LANG STREQUAL "F")
+  quorel_menus(F)
+else()
+  quorel_menus(E)
+endif()
 if(LANG STREQUAL "F")
   file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
   set(conversions testbin3)
@@ -59,6 +65,27 @@ geometry bboxb ${WORK}/bellows.txt
 snap bboxb ${WORK}/bellows.png
 click bboxb.commande2
 wait Feuille2
+click Feuille2.${open}
+dialog ${data}
+wait Feuille2
+click Feuille2.${plot}
+wait Feuille1
+click Feuille1.Image1
+wait Feuille3
+type Feuille3.Texte2 ${read}
+click Feuille3.Commande1
+box yes
+# the variation offer, message 171 (no tuning) and the polar offer
+dialog 0
+box ok
+box no
+wait Feuille7
+type Feuille7.perftext 100
+type Feuille7.interspbox 20-20
+geometry Feuille7 ${WORK}/options.txt
+snap Feuille7 ${WORK}/options.png
+click Feuille7.Commande2
+wait Feuille2
 click Feuille2.${quit}
 ")
 quorel_run(${WORK}/script.txt TIMEOUT 120 ENV ${screen_env})
@@ -67,7 +94,8 @@ expect_texts("the binary conversion" ${WORK}/binary.txt "11111111111111111111111
 # Every box of each window is on its geometry line, and none scrolls.
 foreach(check "conversions;Text1;Text2;Text3;Text4"
               "sequences;Text1;Text2;Text3;Text4"
-              "bellows;Text1;Text2;Text3;Text4")
+              "bellows;Text1;Text2;Text3;Text4"
+              "options;perftext;interspbox")
   list(GET check 0 file)
   list(REMOVE_AT check 0)
   file(STRINGS ${WORK}/${file}.txt lines)
