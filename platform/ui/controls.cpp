@@ -29,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextBoundaryFinder>
@@ -463,6 +464,110 @@ private:
     bool showing_ = false;
 };
 
+// A one-line box shows the whole of its text, as the program set it or the
+// user typed it: when the text is wider than the box, it is laid out and
+// drawn with a smaller copy of the box's font, never below SmallestPoints,
+// and scrolls only when even that is too wide. The box's own font (the
+// widget's, which the program reads back) stays.
+//
+// Qt's line edit lays its text out in the font the widget has when it is
+// told of a font change, and draws it, places the cursor and the selection
+// and maps the mouse in that one layout. So the box takes the smaller font
+// and is told, then takes its own font back untold: what the user sees and
+// where a click lands agree, and the box's font is the program's.
+class LineEdit : public QLineEdit {
+public:
+    LineEdit() : drawn_(font())
+    {
+        connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
+    }
+
+    QFont drawnFont() const { return drawn_; }
+    bool showsWhole() const { return textFits(drawn_, displayText(), room(), Flags); }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QLineEdit::showEvent(event);
+        if (fitPending_)
+            fitText();
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLineEdit::resizeEvent(event);
+        fitText();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() != QEvent::FontChange || layingOut_) {
+            QLineEdit::changeEvent(event);
+            return;
+        }
+        if (restoring_)
+            return;
+        // A font set by the program, or inherited from the form: the text
+        // is laid out in it, then fitted again.
+        QLineEdit::changeEvent(event);
+        drawn_ = font();
+        fitText();
+    }
+
+private:
+    static constexpr int Flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    // Qt's line edit keeps this many pixels between its text and each side
+    // of its contents, and wants one more than the text's width before it
+    // shows the text without scrolling.
+    static constexpr int TextMargin = 2;
+
+    // The width the text may take; any height, since only a text wider than
+    // the box hides a part of itself.
+    QSize room() const
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins());
+        return {contents.width() - 2 * TextMargin - 1, QWIDGETSIZE_MAX};
+    }
+
+    // A hidden box is fitted when it is shown: a form being loaded or laid
+    // out sets texts and sizes that later ones replace before it is seen.
+    void fitText()
+    {
+        if (!isVisible()) {
+            fitPending_ = true;
+            return;
+        }
+        fitPending_ = false;
+        const QFont wanted = fittingFont(font(), displayText(), room(), Flags);
+        if (wanted != drawn_)
+            layOutIn(wanted);
+    }
+
+    void layOutIn(const QFont &wanted)
+    {
+        drawn_ = wanted;
+        if (wanted == font()) {
+            QEvent told(QEvent::FontChange);
+            QLineEdit::changeEvent(&told);
+            return;
+        }
+        const QFont own = testAttribute(Qt::WA_SetFont) ? font() : QFont();
+        {
+            const QScopedValueRollback told(layingOut_, true);
+            setFont(wanted);
+        }
+        const QScopedValueRollback untold(restoring_, true);
+        setFont(own);
+        update();
+    }
+
+    QFont drawn_;
+    bool fitPending_ = false;
+    bool layingOut_ = false;
+    bool restoring_ = false;
+};
+
 } // namespace
 
 // --- CaptionedControl ---------------------------------------------------------
@@ -550,7 +655,7 @@ void TextBox::build()
         QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [this] { fire(Change); });
         edit = plain;
     } else {
-        auto *line = new QLineEdit;
+        auto *line = new LineEdit;
         QObject::connect(line, &QLineEdit::textChanged, line, [this] { fire(Change); });
         edit = line;
     }
@@ -567,6 +672,20 @@ void TextBox::build()
         setAlignment(alignment_);
         setPasswordChar(passwordChar_);
     }
+}
+
+QFont TextBox::drawnFont() const
+{
+    if (auto *line = dynamic_cast<const LineEdit *>(widget()))
+        return line->drawnFont();
+    return static_cast<const QPlainTextEdit *>(widget())->document()->defaultFont();
+}
+
+bool TextBox::showsWhole() const
+{
+    if (auto *line = dynamic_cast<const LineEdit *>(widget()))
+        return line->showsWhole();
+    return static_cast<const QPlainTextEdit *>(widget())->verticalScrollBar()->maximum() == 0;
 }
 
 void TextBox::setMultiLine(bool on)

@@ -9,6 +9,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/toolbar.h"
 
+#include <QFont>
 #include <QStringList>
 
 #include <memory>
@@ -99,6 +100,11 @@ public:
     void setPasswordChar(const QString &ch);
     int Alignment() const { return alignment_; }
     void setAlignment(int alignment);
+    // The font the box draws its text in: its own, or a smaller copy of it
+    // when its text is wider (one line) or taller (multi-line) than the box.
+    QFont drawnFont() const;
+    // True when the whole text shows without scrolling the box.
+    bool showsWhole() const;
     std::function<void()> Change;
     ClickEvent Click;
 

@@ -1101,11 +1101,13 @@ bool inFront(Form *form, Control *control)
     return top && (top == widget || widget->isAncestorOf(top));
 }
 
-// A text pane whose text is taller than the pane: part of it shows only
-// by scrolling.
-bool scrolls(const QWidget *widget)
+// A text box or pane whose text is wider (one line) or taller than the box
+// even in the font it is drawn in: part of it shows only by scrolling.
+bool scrolls(const Control *control)
 {
-    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget);
+    if (const auto *box = dynamic_cast<const TextBox *>(control))
+        return !box->showsWhole();
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(control->widget());
     return area && area->verticalScrollBar()->maximum() > 0;
 }
 
@@ -1114,7 +1116,7 @@ bool scrolls(const QWidget *widget)
 // and borders included), its client area, the control that has the focus
 // and whether the form is the active window, then each visible control's
 // place on the screen, whether it is in front of the others and, for a
-// text pane whose text does not show whole, "scrolls".
+// text box or pane whose text does not show whole, "scrolls".
 void geometryVerb(Call &call)
 {
     Form *form = call.form;
@@ -1151,7 +1153,7 @@ void geometryVerb(Call &call)
         lines << QStringLiteral("control %1 %2 %3%4")
                      .arg(name, rectText(place),
                           inFront(form, control) ? QStringLiteral("front") : QStringLiteral("behind"),
-                          scrolls(widget) ? QStringLiteral(" scrolls") : QString());
+                          scrolls(control) ? QStringLiteral(" scrolls") : QString());
     }
     // The marks of check boxes and option buttons beside the height of
     // their texts, and the menu bar with the height of its texts: parts
