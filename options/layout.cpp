@@ -167,16 +167,6 @@ void scalecontrols(ui::Form &form, int mode, float f, Factors repaint)
     }
 }
 
-// What the controls draw inside their places (texts, check marks, menus,
-// the toolbar's pictures) grows with the form by the smaller of its two
-// ratios, so that a text still fits the control that holds it. A form on a
-// screen smaller than the design keeps its texts' size: a caption that does
-// not fit its control is drawn smaller there.
-void scaleparts(ui::Form &form, float f)
-{
-    ui::setPartScale(form, std::max(1.0, f * shell::designratio()));
-}
-
 // Registers each frame in the container of its Tag digit; returns the
 // highest container number in use (1 when the form has no frame).
 int registerframes(ui::Form &form, std::array<Container, ContainerCount + 1> &boxes)
@@ -406,9 +396,18 @@ void fitform(ui::Form &form, int mode)
     if (mode != 0 || !kept)
         scalecontrols(form, mode, f, repaint);
     if (mode == 0 && !kept)
-        scaleparts(form, f);
+        scaleparts(form);
     const int last = registerframes(form, boxes);
     fitcontrols(form, s, mode == 0 && !kept, nonclient, boxes, last);
+}
+
+// The smaller of the screen's two ratios to the design, so that a text
+// still fits the control that holds it. A form on a screen smaller than the
+// design keeps its texts' size: a caption that does not fit its control is
+// drawn smaller there.
+void scaleparts(ui::Form &form)
+{
+    ui::setPartScale(form, std::max(1.0, textfactor() * shell::designratio()));
 }
 
 } // namespace options

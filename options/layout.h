@@ -18,6 +18,11 @@ namespace options {
 // Mode 0 at a form's initialisation, 1 from its Paint after a user resize
 // (any other non-zero mode as 1, leaving layoutstate alone).
 void fitform(ui::Form &form, int mode);
+// What the form's controls draw inside their places (texts, check marks,
+// menus, the toolbar's pictures) grown with the screen from the design, as
+// the initial layout pass grows them; for a form that places its controls
+// by a routine of its own.
+void scaleparts(ui::Form &form);
 // Gives the form its reference size and its controls their design geometry
 // (saved on the first call for the form number).
 void resetgeom(ui::Form &form, int n);

@@ -1,6 +1,7 @@
 #include "printing/preview.h"
 
 #include "messages/errors.h"
+#include "options/layout.h"
 #include "plot/frame/frame.h"
 #include "plot/frame/state.h"
 #include "plot/window/window.h"
@@ -13,12 +14,36 @@
 #include "surfaces/surfaces.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace printing {
 
 namespace {
 
 using plot::frame::pf;
+
+// A place in the viewer's user scale, whose units span its outer size,
+// given to the control in twips of the client area the scale is drawn on:
+// once the viewer was shown its frame is known, and the client is smaller
+// than the outer size by that frame (before, the two are one size and the
+// places are the scale's own).
+struct ViewerScale {
+    double x = 1, y = 1;
+    void place(ui::Control &control, double left, double top, double width, double height) const
+    {
+        control.setLeft(left * x);
+        control.setTop(top * y);
+        control.setWidth(width * x);
+        control.setHeight(height * y);
+    }
+};
+
+// The twips the shown window's frame takes of an outer size: the window
+// has whole pixels, and none is taken before the window was first shown.
+double shownframe(double outer, double inner, int twips)
+{
+    return std::max(0.0, std::round(outer / twips) * twips - inner);
+}
 
 // The viewer sized to two thirds of the screen, the picture and the buttons
 // laid out in a scale equal to its outer size. A portrait page on a wide
@@ -46,25 +71,23 @@ void layoutviewer(Feuille5 &form)
     width = std::max(width, std::min(roomwidth, 2.0 * 600 * shell::shell.twipsx / 3));
     form.setWidth(width);
     form.setHeight(height);
+    form.relayout();
     surfaces::prz_scalewidth(1, float(width));
     surfaces::prz_scaleheight(1, float(height));
+    const ViewerScale scale{1 - shownframe(width, form.innerWidth(), shell::shell.twipsx) / width,
+                            1 - shownframe(height, form.innerHeight(), shell::shell.twipsy) / height};
     ui::PictureBox &picture = form.Image1;
-    picture.setTop(10);
-    picture.setLeft(10);
-    picture.setHeight(0.95 * height);
-    picture.setWidth(0.95 * width);
+    const double pw = 0.95 * width, ph = 0.95 * height;
+    scale.place(picture, 10, 10, pw, ph);
     surfaces::prz_scaleheight(0, float(picture.Height()));
     surfaces::prz_scalewidth(0, float(picture.Width()));
-    const double bw = 0.1 * picture.Width(), bh = 0.05 * picture.Height();
+    const double bw = 0.1 * pw, bh = 0.05 * ph;
     const double sw = width, sh = height;
-    form.commande1.setLeft(sw - (bw + 5));
-    form.commande1.setTop(sh - (bh + 5));
-    form.commande2.setLeft(sw - (2 * bw + 10));
-    form.commande2.setTop(sh - (bh + 5));
-    for (ui::CommandButton *button : {&form.commande1, &form.commande2}) {
-        button->setWidth(bw);
-        button->setHeight(bh);
-    }
+    scale.place(form.commande1, sw - (bw + 5), sh - (bh + 5), bw, bh);
+    scale.place(form.commande2, sw - (2 * bw + 10), sh - (bh + 5), bw, bh);
+    // The buttons' captions grow with the screen as every form's controls'
+    // texts do; the picture's plot text keeps the size the plot gives it.
+    options::scaleparts(form);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/runtime/vberror.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/fittext.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
@@ -27,11 +28,13 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextStream>
 #include <QTimer>
 
@@ -1178,6 +1181,25 @@ void geometryVerb(Call &call)
             lines << QStringLiteral("printed %1 %2")
                          .arg(control->Name())
                          .arg(std::ceil(QFontMetricsF(box->drawnFont()).height()));
+    }
+    // Each command button with the height of its caption's line as drawn
+    // and whether the caption is drawn whole: a caption left at its design
+    // size on a grown button, or one made smaller to fit, shows there.
+    for (Control *control : form->Controls()) {
+        auto *button = qobject_cast<QPushButton *>(control->widget());
+        if (!button || !button->isVisible() || control->kind() != Kind::CommandButton)
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        const CaptionLook look = captionLook(button->font(), option.text, room.size(), flags);
+        lines << QStringLiteral("button %1 %2 %3")
+                     .arg(control->Name())
+                     .arg(QFontMetrics(look.font).height())
+                     .arg(textFits(look.font, option.text, room.size(), look.flags) ? QStringLiteral("whole")
+                                                                                      : QStringLiteral("cut"));
     }
     if (const QMenuBar *bar = form->findChild<QMenuBar *>(); bar && bar->isVisible())
         lines << QStringLiteral("menubar %1 %2")

@@ -166,16 +166,21 @@ TEST_F(Preview, TheViewerTakesTwoThirdsOfTheScreen)
         answer(QStringLiteral("dialog orientation=") + QString::fromLatin1(row.orientation));
         answer(QStringLiteral("wait Feuille5"));
         answer(QStringLiteral("click Feuille5.commande1"));
-        // The picture fills 0.95 of the viewer's outer size both ways (the
-        // shown window reports its frame too, a few pixels).
+        // The picture fills 0.95 of the viewer's outer size both ways, in
+        // the scale that spans that size over the client area: a viewer
+        // shown before has its frame, a few pixels, and its picture is
+        // smaller by 0.95 of that frame.
+        double framewidth = 0, frameheight = 0;
         viewer.commande1.Click = [&] {
             width = viewer.Image1.Width() / 0.95;
             height = viewer.Image1.Height() / 0.95;
+            framewidth = 15.0 * (viewer.frameGeometry().width() - viewer.width());
+            frameheight = 15.0 * (viewer.frameGeometry().height() - viewer.height());
             viewer.commande1_Click();
         };
         printing::previewplot();
-        EXPECT_NEAR(width, row.width, 15);
-        EXPECT_NEAR(height, row.height, 15);
+        EXPECT_NEAR(width, row.width - framewidth, 15);
+        EXPECT_NEAR(height, row.height - frameheight, 15);
     }
     viewer.commande1.Click = [&] { viewer.commande1_Click(); };
 }
