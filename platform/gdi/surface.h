@@ -80,8 +80,8 @@ protected:
     void makeRoom(double bottom) override;
 
 private:
-    // Gives a grown surface back the widget's height, its units per pixel
-    // kept.
+    // Gives a grown surface back the widget's height, and a user scale the
+    // height the program gave it.
     void shrink();
     // Makes the image of a surface that holds its back colour alone, or of
     // the size the surface took since the image was last needed.
