@@ -383,7 +383,9 @@ void Canvas::printLine(const QString &text, bool endLine)
         // of an opaque text: each measure shapes the text anew.
         const QFont drawn = drawnFont();
         QPaintDevice *device = metricsDevice();
-        const double width = QFontMetricsF(drawn, device).horizontalAdvance(text);
+        const QFontMetricsF metrics(drawn, device);
+        const double width = metrics.horizontalAdvance(text);
+        makeRoom(at.y() + metrics.height());
         const HeldText placed{QPointF(std::round(at.x()), std::round(at.y())), drawn, foreColor_, backColor_,
                               fontTransparent_, text, width, device->logicalDpiY()};
         if (holding_)

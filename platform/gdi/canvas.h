@@ -281,6 +281,9 @@ protected:
     // Fills the whole target with BackColor (and what a subclass puts under
     // it, such as a Picture).
     virtual void clearTarget() = 0;
+    // Called before a text is printed whose line ends `bottom` device pixels
+    // down: a target that can grow makes room for it there.
+    virtual void makeRoom(double bottom) { (void)bottom; }
     void clearPrinted()
     {
         printedLines_.clear();

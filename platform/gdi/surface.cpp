@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -124,6 +125,9 @@ Surface::~Surface()
 
 void Surface::resize(int widthPx, int heightPx)
 {
+    view_ = QSize(widthPx, heightPx);
+    if (grown_ > 0 && widthPx > 0 && heightPx > 0)
+        heightPx = std::max(heightPx, grown_);
     size_ = widthPx > 0 && heightPx > 0 ? QSize(widthPx, heightPx) : QSize(0, 0);
     updateStandardScale();
     if (blank_) {
@@ -317,8 +321,37 @@ void Surface::drawn()
         changed();
 }
 
+void Surface::makeRoom(double bottom)
+{
+    const int height = size_.height();
+    if (!growsDown_ || height <= 0 || bottom <= height)
+        return;
+    if (grown_ == 0)
+        viewScale_ = ScaleHeight();
+    grown_ = int(std::ceil(bottom));
+    // A user scale spans the surface: it grows with it so that what was
+    // placed stays where it is.
+    if (ScaleMode() == vbUser) {
+        setScaleHeight(ScaleHeight() * grown_ / height);
+        grownScale_ = ScaleHeight();
+    }
+    resize(view_.width(), view_.height());
+}
+
+void Surface::shrink()
+{
+    grown_ = 0;
+    resize(view_.width(), view_.height());
+    // The user scale the program gave spans the surface again, unless the
+    // program chose another since.
+    if (ScaleMode() == vbUser && ScaleHeight() == grownScale_)
+        setScaleHeight(viewScale_);
+}
+
 void Surface::clearTarget()
 {
+    if (grown_ > 0)
+        shrink();
     // Cleared with AutoRedraw off, a surface keeps nothing of before.
     if (autoRedraw_)
         keptImages()[this] = Kept{};

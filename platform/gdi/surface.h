@@ -26,8 +26,16 @@ public:
     explicit Surface(int widthPx = 0, int heightPx = 0);
     ~Surface() override;
 
-    // Keeps the existing content top-left; the new area is BackColor.
+    // Keeps the existing content top-left; the new area is BackColor. A
+    // surface grown by its printed text keeps the height it grew to.
     void resize(int widthPx, int heightPx);
+    // A text page: a line printed below the bottom makes the surface taller,
+    // in the same units per pixel, so that every line printed is kept; the
+    // widget that shows it scrolls. Cls gives it back the widget's height.
+    void setGrowsDown(bool on) { growsDown_ = on; }
+    bool growsDown() const { return growsDown_; }
+    // The size the widget gives the surface; a grown surface is taller.
+    QSize viewSize() const { return view_; }
     // The backing image. While the surface holds its back colour alone
     // (nothing drawn since it was cleared, no Picture) the image is made only
     // when it is first drawn on or read: the forms' layouts resize their
@@ -69,8 +77,12 @@ public:
 
 protected:
     void clearTarget() override;
+    void makeRoom(double bottom) override;
 
 private:
+    // Gives a grown surface back the widget's height, and a user scale the
+    // height the program gave it.
+    void shrink();
     // Makes the image of a surface that holds its back colour alone, or of
     // the size the surface took since the image was last needed.
     void makeImage() const;
@@ -96,6 +108,14 @@ private:
     Picture picture_;
     bool autoRedraw_ = false;
     HWND hwnd_ = 0;
+    bool growsDown_ = false;
+    QSize view_{0, 0};
+    // The height printed text made the surface grow to; 0 while not grown.
+    int grown_ = 0;
+    // A user scale's height over the widget's height, and over the grown
+    // height.
+    double viewScale_ = 0;
+    double grownScale_ = 0;
 };
 
 } // namespace gdi

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFontMetricsF>
@@ -37,6 +38,7 @@
 #include <QTextOption>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -873,14 +875,50 @@ void Label::click()
 
 namespace {
 
-// Shows a picture box's backing image inside its border.
+// Shows a picture box's backing image inside its border. A text page grown
+// taller than its place scrolls: the bar follows the newest line printed, and
+// the user scrolls back to the first.
 class PictureWidget : public QFrame {
 public:
-    explicit PictureWidget(PictureBox *box) : box_(box)
+    explicit PictureWidget(PictureBox *box) : box_(box), bar_(new QScrollBar(Qt::Vertical, this))
     {
         setMouseTracking(true);
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
+        bar_->hide();
+        QObject::connect(bar_, &QScrollBar::valueChanged, this, [this] { update(); });
+    }
+
+    // The rows of the image shown: the bar's place is not.
+    QRect shown() const
+    {
+        const QRect inside = contentsRect();
+        const int width = bar_->isVisible() ? inside.width() - bar_->width() : inside.width();
+        return {0, offset(), std::max(0, width), inside.height()};
+    }
+
+    // The bar matched to the surface's height; a surface that grew since
+    // shows its bottom, where the newest line is.
+    void syncScroll()
+    {
+        const QRect inside = contentsRect();
+        const int height = box_->sizePixels().height();
+        const int overflow = height - inside.height();
+        if (overflow <= 0 || !box_->growsDown()) {
+            bar_->hide();
+            bar_->setValue(0);
+            shownHeight_ = height;
+            return;
+        }
+        const int width = bar_->sizeHint().width();
+        bar_->setGeometry(inside.right() + 1 - width, inside.top(), width, inside.height());
+        bar_->setRange(0, overflow);
+        bar_->setPageStep(inside.height());
+        bar_->setSingleStep(std::max(1, inside.height() / 20));
+        if (height > shownHeight_)
+            bar_->setValue(overflow);
+        shownHeight_ = height;
+        bar_->show();
     }
 
 protected:
@@ -888,7 +926,8 @@ protected:
     {
         {
             QPainter painter(this);
-            box_->paint(painter, contentsRect().topLeft());
+            painter.setClipRect(contentsRect());
+            box_->paint(painter, contentsRect().topLeft() - QPoint(0, offset()));
         }
         QFrame::paintEvent(event);
     }
@@ -899,21 +938,33 @@ protected:
         deliver(QEvent::MouseButtonRelease, event);
     }
     void mouseDoubleClickEvent(QMouseEvent *) override { fire(box_->DblClick); }
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (bar_->isVisible())
+            QCoreApplication::sendEvent(bar_, event);
+        else
+            QFrame::wheelEvent(event);
+    }
     void resizeEvent(QResizeEvent *event) override
     {
         QFrame::resizeEvent(event);
         box_->gdi::Surface::resize(contentsRect().width(), contentsRect().height());
+        syncScroll();
     }
 
 private:
+    int offset() const { return bar_->isVisible() ? bar_->value() : 0; }
     void deliver(QEvent::Type type, QMouseEvent *event)
     {
         const int button = type == QEvent::MouseMove ? vbButtons(event->buttons())
                                                      : vbButton(event->button());
         box_->mouseAt(type, button, shiftOf(event->modifiers()),
-                      event->position() - QPointF(contentsRect().topLeft()));
+                      event->position() - QPointF(contentsRect().topLeft()) + QPointF(0, offset()));
     }
     PictureBox *box_;
+    QScrollBar *bar_;
+    // The surface's height when the bar was last matched to it.
+    int shownHeight_ = 0;
 };
 
 } // namespace
@@ -922,8 +973,16 @@ PictureBox::PictureBox(Form *form, const QString &name, Control *container, Prin
     : Control(form, Kind::PictureBox, name, container), printed_(printed)
 {
     auto *widget = new PictureWidget(this);
-    changed = [widget] { widget->update(); };
+    changed = [widget] {
+        widget->syncScroll();
+        widget->update();
+    };
     attach(widget);
+}
+
+QRect PictureBox::shown() const
+{
+    return static_cast<const PictureWidget *>(widget())->shown();
 }
 
 PictureBox::~PictureBox()

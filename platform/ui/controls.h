@@ -193,6 +193,9 @@ public:
     void setPicture(const gdi::Picture &picture);
     // Repaints from the backing image; with AutoRedraw off Paint runs.
     void Refresh();
+    // The part of the backing image the box shows, in its pixels: all of it
+    // but for a text page grown taller than the box, which scrolls.
+    QRect shown() const;
 
     void click() override;
     ClickEvent Click;

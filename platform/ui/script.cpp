@@ -1177,10 +1177,14 @@ void geometryVerb(Call &call)
     // line: a page's text drawn out of proportion with the page shows there.
     for (Control *control : form->Controls()) {
         auto *box = dynamic_cast<PictureBox *>(control);
-        if (box && box->Visible() && !box->printedTexts().isEmpty())
-            lines << QStringLiteral("printed %1 %2")
-                         .arg(control->Name())
-                         .arg(std::ceil(QFontMetricsF(box->drawnFont()).height()));
+        if (!box || !box->Visible() || box->printedTexts().isEmpty())
+            continue;
+        lines << QStringLiteral("printed %1 %2")
+                     .arg(control->Name())
+                     .arg(std::ceil(QFontMetricsF(box->drawnFont()).height()));
+        // The rows of its picture that show, out of all it holds: a page
+        // taller than its box shows only part at a time.
+        lines << QStringLiteral("shown %1 %2 of %3").arg(control->Name(), rectText(box->shown())).arg(box->image().height());
     }
     // Each command button with the height of its caption's line as drawn
     // and whether the caption is drawn whole: a caption left at its design

@@ -98,8 +98,13 @@ void fillwindow(Feuille1 &window)
 // a screen larger than the 1024 x 768 their texts were made for: the text
 // printed on the picture, and the ok button with its caption, grow by the
 // smaller of the screen's two ratios, as the parts of the other forms do.
+// The page takes the window's room whatever the screen, and a page printed
+// past its bottom grows and scrolls, so that every line printed on it can
+// be read.
 void pageinproportion(Feuille1 &main)
 {
+    fillwindow(main);
+    main.Image1.setGrowsDown(true);
     const double factor = shell::partfactor();
     main.Image1.setTextScale(factor);
     main.Commande1.setHeight(std::round(375 * factor));

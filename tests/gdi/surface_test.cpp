@@ -378,6 +378,51 @@ TEST(Surface, PrintAdvancesLinesAndKeepsThePrintedTexts)
     EXPECT_EQ(countPixels(surface.image(), surface.image().rect(), white), 200 * 150);
 }
 
+// A text page grows down to keep every line printed past its bottom, in the
+// same units per pixel, in a user scale as in pixels; Cls gives it back the
+// height its widget gave it. A surface that does not grow keeps its size.
+TEST(Surface, ATextPageGrowsToKeepWhatIsPrintedBelowItsBottom)
+{
+    struct Case {
+        const char *name;
+        bool user;
+        bool grows;
+    };
+    for (const Case &c : {Case{"pixels", false, true}, Case{"user scale", true, true}, Case{"fixed", false, false}}) {
+        SCOPED_TRACE(c.name);
+        PixelSurface surface(200, 100);
+        if (c.user)
+            surface.Scale(0, 0, 640, 1000);
+        surface.setGrowsDown(c.grows);
+        const QPointF before = surface.toPixels(100, 50);
+        for (int i = 0; i < 20; ++i)
+            surface.Print(QStringLiteral("line %1").arg(i));
+        const double last = surface.pixelsY(surface.CurrentY());
+        if (!c.grows) {
+            EXPECT_EQ(surface.sizePixels(), QSize(200, 100));
+            continue;
+        }
+        EXPECT_GE(surface.sizePixels().height(), last);
+        EXPECT_LT(surface.sizePixels().height(), last + 2);
+        EXPECT_EQ(surface.sizePixels().width(), 200);
+        EXPECT_EQ(surface.viewSize(), QSize(200, 100));
+        EXPECT_EQ(surface.toPixels(100, 50), before);
+        // The last line is drawn on the grown image, below the old bottom.
+        const QImage &image = surface.image();
+        const QRect below(0, 100, 200, image.height() - 100);
+        EXPECT_LT(countPixels(image, below, white), below.width() * below.height());
+        // A resize of its widget leaves a grown page its height.
+        surface.resize(180, 120);
+        EXPECT_EQ(surface.sizePixels().height(), image.height());
+        surface.Cls();
+        EXPECT_EQ(surface.sizePixels(), QSize(180, 120));
+        // A user scale spans the page again, as the program set it.
+        if (c.user)
+            EXPECT_EQ(surface.ScaleHeight(), 1000);
+        EXPECT_EQ(surface.toPixels(100, 50), c.user ? QPointF(100 * 180 / 640.0, 50 * 120 / 1000.0) : before);
+    }
+}
+
 TEST(Surface, OpaqueTextPaintsItsBackground)
 {
     PixelSurface surface;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QMenuBar>
@@ -840,6 +841,40 @@ TEST_F(FormsTest, MouseEventsOfAPictureBoxComeInItsScale)
     Script::instance().queue(QStringLiteral("mouse Drawing.Image1 down 300 150"));
     ASSERT_TRUE(Script::instance().waitUntilDone());
     EXPECT_EQ(seen, (std::vector<double>{1, 20, 10}));
+}
+
+// A text page printed past its bottom shows its newest line, with a bar
+// that scrolls back to the first; a click lands on the row it shows, and a
+// clear gives the page back its box.
+TEST_F(FormsTest, APagePrintedPastItsBottomScrollsToItsNewestLine)
+{
+    Drawing form;
+    form.Image1.setGrowsDown(true);
+    form.Show();
+    const QRect box = form.Image1.shown();
+    ASSERT_EQ(box.topLeft(), QPoint(0, 0));
+    for (int i = 1; i <= 30; ++i)
+        form.Image1.Print(QStringLiteral("line %1").arg(i));
+    const int height = form.Image1.image().height();
+    const QRect shown = form.Image1.shown();
+    EXPECT_GT(height, box.height());
+    EXPECT_EQ(shown.top() + shown.height(), height);
+    EXPECT_LT(shown.width(), box.width());
+    auto *bar = form.Image1.widget()->findChild<QScrollBar *>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<double> seen;
+    form.Image1.MouseDown = [&](int, int, double x, double y) { seen = {x, y}; };
+    QWidget *widget = form.Image1.widget();
+    const QPoint at = widget->contentsRect().topLeft() + QPoint(5, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    EXPECT_EQ(seen, (std::vector<double>{5, double(shown.top())}));
+    bar->setValue(0);
+    EXPECT_EQ(form.Image1.shown().top(), 0);
+    form.Image1.Cls();
+    EXPECT_EQ(form.Image1.shown(), box);
+    EXPECT_EQ(form.Image1.image().height(), box.height());
 }
 
 TEST_F(FormsTest, EscapedErrorsOfHandlersGoToTheHook)

@@ -11,10 +11,20 @@
 #   101  refused at the number of lines, which says its limit 100: message
 #        337, answered No, ends the run.
 # No line (0) is nolines.cmake.
+# With SCREEN=<W>x<H> the run is made on a screen of that size, and the
+# console of equations is checked as a person reads it there: the picture
+# takes the window's room, its text grows with the screen as a page's does,
+# no text runs past its right edge, every line printed is kept on it, and
+# the last equation shows.
 #
-#   cmake -DQUOREL=<program> -DLANG=<A|F> -DCOUNT=<1|2|100|101> -DWORK=<empty folder> -P fewlines.cmake
+#   cmake -DQUOREL=<program> -DLANG=<A|F> -DCOUNT=<1|2|100|101> [-DSCREEN=<W>x<H>] -DWORK=<empty folder> -P fewlines.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../common/scriptrun.cmake)
 quorel_work(FOLDERS drawings)
+set(looking "")
+if(SCREEN)
+  set(ENV{QUOREL_TEST_SCREEN} ${SCREEN})
+  set(looking "geometry Feuille1 ${WORK}/console.geometry\npainted Feuille1.Image1 ${WORK}/console.painted\nsnap Feuille1 ${WORK}/console.png\n")
+endif()
 if(LANG STREQUAL "F")
   file(APPEND ${WORK}/config/quorel/settings "2=0,fra\n")
   set(menu genercase)
@@ -90,7 +100,7 @@ dialog ${WORK}/drawings/typed.txt
 ${ok}
 wait Feuille3
 text Feuille1.Image1 ${WORK}/console.txt
-# no link, no output script (message 21), no data set
+${looking}# no link, no output script (message 21), no data set
 ${ok}
 type Feuille3.Texte2 annul
 ${ok}
@@ -113,4 +123,8 @@ else()
   expect_texts("the lines file read back" ${WORK}/drawings/typed.txt "Nblines=${COUNT}")
   expect_texts("the console" ${WORK}/console.txt "equation 1 : y=0.1* x + 1"
     "equation ${COUNT} : y=0.1* x + ${COUNT}")
+endif()
+if(SCREEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/console.cmake)
+  check_console(${WORK} ${SCREEN} "equation ${COUNT} : ")
 endif()
