@@ -169,13 +169,13 @@ TEST_F(Preview, TheViewerTakesTwoThirdsOfTheScreen)
         // The picture fills 0.95 of the viewer's outer size both ways, in
         // the scale that spans that size over the client area: a viewer
         // shown before has its frame, a few pixels, and its picture is
-        // smaller by 0.95 of that frame.
-        double framewidth = 0, frameheight = 0;
+        // smaller by 0.95 of that frame. A viewer never shown has no frame
+        // yet (the first row when this test runs alone).
+        const double framewidth = 15.0 * (viewer.frameGeometry().width() - viewer.width());
+        const double frameheight = 15.0 * (viewer.frameGeometry().height() - viewer.height());
         viewer.commande1.Click = [&] {
             width = viewer.Image1.Width() / 0.95;
             height = viewer.Image1.Height() / 0.95;
-            framewidth = 15.0 * (viewer.frameGeometry().width() - viewer.width());
-            frameheight = 15.0 * (viewer.frameGeometry().height() - viewer.height());
             viewer.commande1_Click();
         };
         printing::previewplot();
