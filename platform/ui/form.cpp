@@ -107,6 +107,22 @@ std::map<const QWidget *, qint64> &settling()
     return *until;
 }
 
+// Where the window's frame stands, and the window's frame moved to at: a
+// form of ours through its own place, which it keeps while it settles.
+QPoint framePlaceOf(const QWidget &window)
+{
+    const auto *form = qobject_cast<const Form *>(&window);
+    return form ? form->framePlace() : window.frameGeometry().topLeft();
+}
+
+void moveFrame(QWidget &window, QPoint at)
+{
+    if (auto *form = qobject_cast<Form *>(&window))
+        form->placeFrame(at);
+    else if (at != window.frameGeometry().topLeft())
+        window.move(at);
+}
+
 // A form shows whole: one larger than the screen's available area, with
 // the frame it is to have, is made as large as the area; the program reads
 // back the size it has.
@@ -129,13 +145,12 @@ void placeInside(QWidget &form)
         return;
     const QMargins frame = expectedFrame(form);
     const QSize outer = form.size().grownBy(frame);
-    QPoint at = form.frameGeometry().topLeft();
+    QPoint at = framePlaceOf(form);
     if (maximised(&form))
         at = area.topLeft();
     at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
-    if (at != form.frameGeometry().topLeft())
-        form.move(at);
+    moveFrame(form, at);
 }
 
 // True when the form's frame stands inside the screen's available area.
@@ -258,7 +273,7 @@ void centreIn(QWidget &box, const QRect &around)
     QPoint at = around.center() - QPoint(outer.width() / 2, outer.height() / 2);
     at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
-    box.move(at);
+    moveFrame(box, at);
 }
 
 // Every dialog of the platform's comes centred on its window and active.
@@ -565,6 +580,10 @@ void Form::Show(int modal, QWidget *owner)
     if (!wasVisible && property(CentredProperty).toBool())
         centreon(*this, owner);
     placeInside(*this);
+    // The window manager places a window it maps where it likes, maybe late:
+    // the form keeps the place it has now (the program's) while it settles.
+    if (!wasVisible)
+        placeFrame(framePlace());
     // The window it belongs to is known to the window manager before the
     // window maps: it keeps the window over that one and gives it the
     // activation the window asks for (a window of no one's, shown over the
@@ -706,8 +725,38 @@ void Form::changeEvent(QEvent *event)
 
 // --- geometry -----------------------------------------------------------------
 
-double Form::Left() const { return pixelsToTwipsX(frameGeometry().x()); }
-double Form::Top() const { return pixelsToTwipsY(frameGeometry().y()); }
+double Form::Left() const { return pixelsToTwipsX(framePlace().x()); }
+double Form::Top() const { return pixelsToTwipsY(framePlace().y()); }
+
+bool Form::placeHeld() const
+{
+    return QDateTime::currentMSecsSinceEpoch() < askedUntil_;
+}
+
+QPoint Form::framePlace() const
+{
+    return placeHeld() ? asked_ : frameGeometry().topLeft();
+}
+
+void Form::placeFrame(QPoint at)
+{
+    asked_ = at;
+    askedUntil_ = QDateTime::currentMSecsSinceEpoch() + SettleMs;
+    if (at != frameGeometry().topLeft())
+        move(at);
+}
+
+// The window manager placed the window, or told of a place it had before
+// the program's last move: while the program's place is held, the form
+// goes back to it. Until the frame is counted, the frame's place Qt
+// reports is the window's own and tells nothing.
+void Form::keepPlace()
+{
+    if (!isVisible() || !placeHeld() || maximised(this) || shownFrame(this) != expectedFrame(*this))
+        return;
+    if (frameGeometry().topLeft() != asked_)
+        move(asked_);
+}
 
 double Form::Width() const
 {
@@ -723,12 +772,12 @@ double Form::Height() const
 
 void Form::setLeft(double twips)
 {
-    move(twipsToPixelsX(twips), frameGeometry().y());
+    placeFrame(QPoint(twipsToPixelsX(twips), framePlace().y()));
 }
 
 void Form::setTop(double twips)
 {
-    move(frameGeometry().x(), twipsToPixelsY(twips));
+    placeFrame(QPoint(framePlace().x(), twipsToPixelsY(twips)));
 }
 
 void Form::setWidth(double twips)
@@ -749,7 +798,7 @@ void Form::setHeight(double twips)
 
 void Form::Move(double left, double top)
 {
-    move(twipsToPixelsX(left), twipsToPixelsY(top));
+    placeFrame(QPoint(twipsToPixelsX(left), twipsToPixelsY(top)));
 }
 
 void Form::Move(double left, double top, double width, double height)
@@ -1010,6 +1059,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (placing && isVisible() && QDateTime::currentMSecsSinceEpoch() < settling()[this]
             && !standsInside(*this))
             placeFramed(*this);
+        else if (type == QEvent::Move)
+            keepPlace();
         return QWidget::eventFilter(watched, event);
     }
     switch (event->type()) {

@@ -83,6 +83,13 @@ public:
     void setHeight(double twips);
     void Move(double left, double top);
     void Move(double left, double top, double width, double height);
+    // Where the form's frame stands, in pixels: for a while after the
+    // program placed it (or showed it), the place the program gave it, which
+    // the window manager's late placements and reports do not change (the
+    // form is sent back there); after that, where the window stands.
+    QPoint framePlace() const;
+    // The one way the program moves the form: the frame to at, held there.
+    void placeFrame(QPoint at);
     // The client area (under the menu bar) in twips, whatever the ScaleMode.
     double innerWidth() const;
     double innerHeight() const;
@@ -188,6 +195,8 @@ private:
     void finishUnload();
     void unmap();
     void restoreControls();
+    bool placeHeld() const;
+    void keepPlace();
 
     QString tag_;
     int instanceIndex_ = -1;
@@ -199,6 +208,9 @@ private:
     int borderStyle_ = vbSizable;
     int mousePointer_ = 0;
     double width_ = 0, height_ = 0;
+    // The frame's place the program gave and until when it is held.
+    QPoint asked_;
+    qint64 askedUntil_ = 0;
     QEventLoop *modalLoop_ = nullptr;
     // The modal loop's mark as a wait for the user, told when it must end.
     runtime::UserWait *modalWait_ = nullptr;

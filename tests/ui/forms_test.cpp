@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QThread>
+#include <QWindow>
 #include <QMenuBar>
 
 #include <functional>
@@ -760,6 +762,52 @@ TEST_F(FormsTest, TwipsConvertBothWays)
     EXPECT_DOUBLE_EQ(form.Width(), 6000);
     EXPECT_EQ(form.frameGeometry().width(), 400);
     EXPECT_DOUBLE_EQ(ui::pixelsToTwipsY(7), 105);
+}
+
+// The window manager moves a window when it likes: it places one it maps
+// (under a load, after the program moved it), and may tell of a place the
+// window had before the program's last move. The form stands where the
+// program put it, and reads that place back; a move made once the form
+// has settled (the user's) is kept.
+TEST_F(FormsTest, AFormKeepsTheProgramsPlaceWhateverTheWindowManagerDoesMeanwhile)
+{
+    const auto manager = [](ui::Form &form, QPoint at) {
+        form.windowHandle()->setFramePosition(at);
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char *what;
+        std::function<void(ui::Form &)> meanwhile;
+        QPoint expected;
+    } cases[] = {
+        {"placed at the corner after the show", [&](ui::Form &form) { manager(form, QPoint(0, 0)); }, {100, 400}},
+        {"told of its old top before a new left",
+         [&](ui::Form &form) {
+             form.setTop(7500);
+             manager(form, QPoint(100, 400));
+             form.setLeft(3000);
+         },
+         {200, 500}},
+        {"moved once the form settled",
+         [&](ui::Form &form) {
+             QThread::msleep(1600);
+             manager(form, QPoint(30, 60));
+         },
+         {30, 60}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Options form;
+        form.Move(1500, 6000, 4500, 1500);
+        form.Show();
+        QCoreApplication::processEvents();
+        c.meanwhile(form);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.frameGeometry().topLeft(), c.expected);
+        EXPECT_DOUBLE_EQ(form.Left(), c.expected.x() * 15.0);
+        EXPECT_DOUBLE_EQ(form.Top(), c.expected.y() * 15.0);
+        form.Unload();
+    }
 }
 
 TEST_F(FormsTest, ControlArrayElementsAreFoundByIndexAndRuntimeOnesGoOnUnload)
