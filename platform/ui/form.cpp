@@ -117,9 +117,12 @@ QPoint framePlaceOf(const QWidget &window)
 
 void moveFrame(QWidget &window, QPoint at)
 {
+    // Where it is to be and stands already: no place of the program's to hold.
+    if (at == framePlaceOf(window) && at == window.frameGeometry().topLeft())
+        return;
     if (auto *form = qobject_cast<Form *>(&window))
         form->placeFrame(at);
-    else if (at != window.frameGeometry().topLeft())
+    else
         window.move(at);
 }
 
@@ -581,8 +584,9 @@ void Form::Show(int modal, QWidget *owner)
         centreon(*this, owner);
     placeInside(*this);
     // The window manager places a window it maps where it likes, maybe late:
-    // the form keeps the place it has now (the program's) while it settles.
-    if (!wasVisible)
+    // a form the program placed keeps that place while it settles (one it
+    // never placed is left where the window manager puts it).
+    if (!wasVisible && testAttribute(Qt::WA_Moved))
         placeFrame(framePlace());
     // The window it belongs to is known to the window manager before the
     // window maps: it keeps the window over that one and gives it the
