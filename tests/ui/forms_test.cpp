@@ -768,7 +768,8 @@ TEST_F(FormsTest, TwipsConvertBothWays)
 // (under a load, after the program moved it), and may tell of a place the
 // window had before the program's last move. The form stands where the
 // program put it, and reads that place back; a move made once the form
-// has settled (the user's) is kept.
+// has settled (the user's) is kept, as is the window manager's place for
+// a form the program never placed.
 TEST_F(FormsTest, AFormKeepsTheProgramsPlaceWhateverTheWindowManagerDoesMeanwhile)
 {
     const auto manager = [](ui::Form &form, QPoint at) {
@@ -777,18 +778,20 @@ TEST_F(FormsTest, AFormKeepsTheProgramsPlaceWhateverTheWindowManagerDoesMeanwhil
     };
     const struct {
         const char *what;
+        bool placed;
         std::function<void(ui::Form &)> meanwhile;
         QPoint expected;
     } cases[] = {
-        {"placed at the corner after the show", [&](ui::Form &form) { manager(form, QPoint(0, 0)); }, {100, 400}},
-        {"told of its old top before a new left",
+        {"placed at the corner after the show", true, [&](ui::Form &form) { manager(form, QPoint(0, 0)); }, {100, 400}},
+        {"never placed by the program", false, [&](ui::Form &form) { manager(form, QPoint(30, 60)); }, {30, 60}},
+        {"told of its old top before a new left", true,
          [&](ui::Form &form) {
              form.setTop(7500);
              manager(form, QPoint(100, 400));
              form.setLeft(3000);
          },
          {200, 500}},
-        {"moved once the form settled",
+        {"moved once the form settled", true,
          [&](ui::Form &form) {
              QThread::msleep(1600);
              manager(form, QPoint(30, 60));
@@ -798,7 +801,8 @@ TEST_F(FormsTest, AFormKeepsTheProgramsPlaceWhateverTheWindowManagerDoesMeanwhil
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Options form;
-        form.Move(1500, 6000, 4500, 1500);
+        if (c.placed)
+            form.Move(1500, 6000, 4500, 1500);
         form.Show();
         QCoreApplication::processEvents();
         c.meanwhile(form);
