@@ -519,6 +519,33 @@ function(quorel_screen_env var size)
   set(${var} QT_QPA_PLATFORM=offscreen:configfile=${WORK}/screen.json PARENT_SCOPE)
 endfunction()
 
+# In <out> the factor, in hundredths, by which every part of a form grows on
+# a screen of <width> x <height> pixels: the smaller of its two ratios to the
+# 1024 x 768 design, never below 1.
+function(quorel_part_scale width height out)
+  math(EXPR wscale "${width} * 100 / 1024")
+  math(EXPR hscale "${height} * 100 / 768")
+  set(scale ${wscale})
+  if(hscale LESS scale)
+    set(scale ${hscale})
+  endif()
+  if(scale LESS 100)
+    set(scale 100)
+  endif()
+  set(${out} ${scale} PARENT_SCOPE)
+endfunction()
+
+# The numbers of <text>, each cut to its whole part, in <out>.
+function(quorel_whole_numbers text out)
+  string(REGEX MATCHALL "-?[0-9]+(\\.[0-9]+)?" numbers "${text}")
+  set(whole "")
+  foreach(n IN LISTS numbers)
+    string(REGEX REPLACE "\\..*" "" n "${n}")
+    list(APPEND whole ${n})
+  endforeach()
+  set(${out} ${whole} PARENT_SCOPE)
+endfunction()
+
 function(quorel_run script)
   cmake_parse_arguments(PARSE_ARGV 1 run "ASWRITTEN" "TIMEOUT;CPU;ERRORS;FAILURE" "ENV;ARGS")
   if(NOT run_TIMEOUT)

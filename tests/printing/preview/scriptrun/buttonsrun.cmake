@@ -61,15 +61,7 @@ quorel_run(${WORK}/script.txt TIMEOUT 120 ENV ${screen})
 
 # The factor every form's texts grow by: the smaller of the screen's two
 # ratios to the design, never below 1 (in hundredths).
-math(EXPR wscale "${width} * 100 / 1024")
-math(EXPR hscale "${height} * 100 / 768")
-set(scale ${wscale})
-if(hscale LESS scale)
-  set(scale ${hscale})
-endif()
-if(scale LESS 100)
-  set(scale 100)
-endif()
+quorel_part_scale(${width} ${height} scale)
 # The viewer's buttons' font (Arial 8.25 bold) draws a 14-pixel line on the
 # design screen; a grown caption keeps within a pixel of its share. At or
 # below the design the caption keeps that size, or is drawn smaller where
